@@ -4,7 +4,8 @@
 //
 // Instructions per arrangement, counted with
 //   valgrind --tool=callgrind --toggle-collect='qv::BackingArrangement::arrange(*' \
-//       build/release/bench/quorvalen_backing_bench --benchmark_filter='^BM_Arrange.*/rock$' --benchmark_min_time=0.01
+//       build/release/bench/quorvalen_backing_bench --benchmark_filter='^BM_Arrange.*/rock$'
+//       --benchmark_min_time=0.01
 // (one iteration each; the count does not depend on the machine's load). The 32 arrangements of
 // BM_ArrangeThreeMinuteSong and BM_ArrangeEveryGroupOn, 16 styles each, took 4,306 million
 // instructions in all when the interplay passes read the chord symbol of every keys event again

@@ -58,7 +58,8 @@ class ToneKit final : public qv::DrumKitSource {
 public:
     void beginRender(bool) override {}
     void endRender() override {}
-    std::shared_ptr<const qv::Stem> processedSample(const qv::DrumHit& hit, const qv::DrumTone&, double) override
+    std::shared_ptr<const qv::Stem> processedSample(const qv::DrumHit& hit, const qv::DrumTone&,
+                                                    double) override
     {
         return hit.voice == qv::DrumVoice::kick ? kick_ : hat_;
     }
@@ -208,8 +209,9 @@ void BM_BackingRenderThreeMinutes(benchmark::State& state)
     ToneBrass brass;
     const qv::RenderSources sources{&kit, &organ, &guitar, &percussion, bassNote, nullptr, &strings, &brass};
     for (auto _ : state)
-        benchmark::DoNotOptimize(qv::BackingRenderer::render(parts, sources, benchRate, qv::BackingMix::standard(),
-                                                             nullptr, qv::BackingRenderer::renderThreads));
+        benchmark::DoNotOptimize(qv::BackingRenderer::render(parts, sources, benchRate,
+                                                             qv::BackingMix::standard(), nullptr,
+                                                             qv::BackingRenderer::renderThreads));
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peakMiB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
@@ -231,7 +233,10 @@ void BM_BackingHeadRender(benchmark::State& state)
 
 // CPU is the whole process's, both render threads together: on a loaded machine the wall time
 // varies with the other load, the CPU time much less.
-BENCHMARK(BM_BackingRenderThreeMinutes)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_BackingRenderThreeMinutes)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_BackingHeadRender)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace

@@ -51,9 +51,9 @@ struct SessionRig {
     qv::DefaultsStore defaults{QDir(folder.path()).filePath("defaults.json")};
     qv::AudioDeviceManager devices{defaults, std::make_unique<SilentMachine>()};
     qv::AudioHostService host{devices};
-    qv::BackingSession session{defaults,
-                               std::make_unique<qv::SampledRenderWork>(std::filesystem::path(QV_RENDERED_BACKING_DIR)),
-                               &host.host(), qv::BackingSession::Role::player};
+    qv::BackingSession session{
+        defaults, std::make_unique<qv::SampledRenderWork>(std::filesystem::path(QV_RENDERED_BACKING_DIR)),
+        &host.host(), qv::BackingSession::Role::player};
     Clock::time_point origin = Clock::now();
     std::int64_t rendered = 0;
     bool sounded = false;
@@ -79,8 +79,7 @@ struct SessionRig {
         }
         QCoreApplication::processEvents();
     }
-    template <typename Condition>
-    double secondsUntil(Condition condition)
+    template <typename Condition> double secondsUntil(Condition condition)
     {
         const auto from = Clock::now();
         while (!condition() && Clock::now() - from < std::chrono::seconds(30))

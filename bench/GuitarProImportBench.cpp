@@ -41,8 +41,8 @@ const std::vector<CorpusFile>& guitarProFiles()
 {
     static const std::vector<CorpusFile> files = [] {
         std::vector<CorpusFile> found;
-        const fs::path root = fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared"
-                              / "corpora" / "guitarpro";
+        const fs::path root =
+            fs::path(__FILE__).parent_path().parent_path().parent_path() / "shared" / "corpora" / "guitarpro";
         for (const char* generation : {"gp3", "gp4", "gp5", "gpx", "gp7"}) {
             std::error_code error;
             for (const auto& entry : fs::directory_iterator(root / generation, error)) {

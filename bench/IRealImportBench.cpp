@@ -22,7 +22,8 @@ const std::vector<std::string>& playlists()
 {
     static const std::vector<std::string> texts = [] {
         std::vector<std::string> read;
-        const fs::path root = fs::path(__FILE__).parent_path().parent_path() / ".." / "shared" / "corpora" / "ireal";
+        const fs::path root =
+            fs::path(__FILE__).parent_path().parent_path() / ".." / "shared" / "corpora" / "ireal";
         for (const char* name : {"pop400.txt", "blues50.txt"}) {
             std::ifstream in(root / name, std::ios::binary);
             read.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

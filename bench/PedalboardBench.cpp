@@ -51,7 +51,8 @@ void BM_PedalboardRenderThread(benchmark::State& state)
 
     std::vector<float> input(static_cast<std::size_t>(pedalboardRate));
     for (std::size_t i = 0; i < input.size(); ++i)
-        input[i] = static_cast<float>(0.4 * std::sin(2 * M_PI * 55.0 * static_cast<double>(i) / pedalboardRate));
+        input[i] =
+            static_cast<float>(0.4 * std::sin(2 * M_PI * 55.0 * static_cast<double>(i) / pedalboardRate));
     std::vector<float> left(static_cast<std::size_t>(block)), right(static_cast<std::size_t>(block));
     const int cyclesPerSecond = static_cast<int>(pedalboardRate) / block;
     for (auto _ : state) {

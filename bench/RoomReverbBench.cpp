@@ -22,7 +22,9 @@ void BM_RoomOfAThreeMinuteStem(benchmark::State& state, qv::Room::Kind kind)
     }
 }
 
-BENCHMARK_CAPTURE(BM_RoomOfAThreeMinuteStem, mediumRoom, qv::Room::Kind::mediumRoom)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_RoomOfAThreeMinuteStem, cathedral, qv::Room::Kind::cathedral)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RoomOfAThreeMinuteStem, mediumRoom, qv::Room::Kind::mediumRoom)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_RoomOfAThreeMinuteStem, cathedral, qv::Room::Kind::cathedral)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

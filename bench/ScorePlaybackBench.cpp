@@ -11,8 +11,8 @@
 #include "Audio/AudioHostService.h"
 #include "Audio/AudioSystem.h"
 #include "Audio/BassSampleLibrary.h"
-#include "ScorePlayer/ScorePlayer.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "ScorePlayer/ScorePlayer.h"
 
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"

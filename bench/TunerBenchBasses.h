@@ -18,8 +18,8 @@
 namespace qv::bench {
 
 struct Bass {
-    const char* name;   // as in the render's folder name
-    const char* family; // as in the benchmark's rows
+    const char* name;    // as in the render's folder name
+    const char* family;  // as in the benchmark's rows
     double humMains = 0; // the mains of the hum the note is played over from its start, if any
 };
 inline constexpr std::array<Bass, 5> basses{{{"finger", "finger"},
@@ -33,14 +33,15 @@ inline constexpr int highestRecorded = 55; // G3
 
 inline std::string recordedNoteName(int midi)
 {
-    static constexpr std::array<const char*, 12> names{"C", "Cs", "D", "Ds", "E", "F", "Fs", "G", "Gs", "A", "As", "B"};
+    static constexpr std::array<const char*, 12> names{"C",  "Cs", "D",  "Ds", "E",  "F",
+                                                       "Fs", "G",  "Gs", "A",  "As", "B"};
     return std::string(names[static_cast<std::size_t>(midi % 12)]) + std::to_string(midi / 12 - 1);
 }
 
 inline std::filesystem::path recordedFile(const Bass& bass, double rate, int midi)
 {
-    return std::filesystem::path(QV_TUNER_BENCH_BASSES) / (std::string(bass.name) + "-" + std::to_string(int(rate)))
-           / (recordedNoteName(midi) + ".wav");
+    return std::filesystem::path(QV_TUNER_BENCH_BASSES)
+           / (std::string(bass.name) + "-" + std::to_string(int(rate))) / (recordedNoteName(midi) + ".wav");
 }
 
 // The note brought to -10 dBFS peak over `mains` hum at -30 dBFS from its onset on (none for
@@ -61,8 +62,8 @@ inline std::vector<float> overHum(const std::vector<float>& samples, double rate
 }
 
 // The magnitude of the Hann-windowed spectrum of `segment` at `frequency`.
-inline double magnitudeAt(const std::vector<float>& segment, const std::vector<double>& taper, double frequency,
-                          double rate)
+inline double magnitudeAt(const std::vector<float>& segment, const std::vector<double>& taper,
+                          double frequency, double rate)
 {
     const std::complex<double> step = std::polar(1.0, -2 * std::numbers::pi * frequency / rate);
     std::complex<double> turn = 1, sum = 0;
@@ -114,7 +115,8 @@ inline double truthOfRecorded(const std::vector<float>& samples, double rate, do
                                      samples.begin() + static_cast<std::ptrdiff_t>(first + count));
     std::vector<double> taper(count);
     for (std::size_t i = 0; i < count; ++i)
-        taper[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(count));
+        taper[i] =
+            0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(count));
     const double nominal = 440 * std::exp2((midi - 69) / 12.0);
     std::vector<std::pair<double, double>> partials;
     for (int k = 1; k <= 8 && k * nominal < 1500; ++k) {

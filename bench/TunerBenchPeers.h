@@ -31,8 +31,8 @@ inline int scaledFrames(int frames, double rate)
 inline std::vector<TimedReading> runAubio(const std::filesystem::path& file, double rate, const char* method)
 {
     std::string command = "aubiopitch -B " + std::to_string(scaledFrames(4096, rate)) + " -H "
-                          + std::to_string(scaledFrames(512, rate)) + " -r " + std::to_string(static_cast<int>(rate))
-                          + " -i '" + file.string() + "'";
+                          + std::to_string(scaledFrames(512, rate)) + " -r "
+                          + std::to_string(static_cast<int>(rate)) + " -i '" + file.string() + "'";
     if (method)
         command += std::string(" -p ") + method;
     command += " 2>/dev/null";
@@ -53,15 +53,16 @@ inline std::vector<TimedReading> runSigmund(const std::filesystem::path& file, d
     const int points = scaledFrames(8192, rate), hop = scaledFrames(512, rate);
     auto patch = file;
     patch.replace_extension(".pd");
-    std::ofstream(patch) << "#N canvas 0 0 450 300 12;\n#X obj 10 10 loadbang;\n#X obj 10 30 t b b;\n"
-                         << "#X msg 10 60 read -resize " << file.string() << " snd;\n#X obj 10 90 soundfiler;\n"
-                         << "#X obj 10 120 tabplay~ snd;\n#X obj 10 150 sigmund~ -npts " << points << " -hop " << hop
-                         << " pitch;\n#X obj 10 180 print p;\n#X msg 200 60 \\; pd dsp 1;\n#X obj 200 120 t b;\n"
-                         << "#X msg 200 150 \\; pd quit;\n#X obj 200 200 table snd;\n#X connect 0 0 1 0;\n"
-                         << "#X connect 1 0 4 0;\n#X connect 1 1 2 0;\n#X connect 1 1 7 0;\n#X connect 2 0 3 0;\n"
-                         << "#X connect 4 0 5 0;\n#X connect 4 1 8 0;\n#X connect 5 0 6 0;\n#X connect 8 0 9 0;\n";
-    const std::string command = "pd -nogui -noaudio -batch -r " + std::to_string(static_cast<int>(rate)) + " -open '"
-                                + patch.string() + "' 2>&1";
+    std::ofstream(patch)
+        << "#N canvas 0 0 450 300 12;\n#X obj 10 10 loadbang;\n#X obj 10 30 t b b;\n"
+        << "#X msg 10 60 read -resize " << file.string() << " snd;\n#X obj 10 90 soundfiler;\n"
+        << "#X obj 10 120 tabplay~ snd;\n#X obj 10 150 sigmund~ -npts " << points << " -hop " << hop
+        << " pitch;\n#X obj 10 180 print p;\n#X msg 200 60 \\; pd dsp 1;\n#X obj 200 120 t b;\n"
+        << "#X msg 200 150 \\; pd quit;\n#X obj 200 200 table snd;\n#X connect 0 0 1 0;\n"
+        << "#X connect 1 0 4 0;\n#X connect 1 1 2 0;\n#X connect 1 1 7 0;\n#X connect 2 0 3 0;\n"
+        << "#X connect 4 0 5 0;\n#X connect 4 1 8 0;\n#X connect 5 0 6 0;\n#X connect 8 0 9 0;\n";
+    const std::string command = "pd -nogui -noaudio -batch -r " + std::to_string(static_cast<int>(rate))
+                                + " -open '" + patch.string() + "' 2>&1";
     std::vector<double> pitches;
     if (FILE* output = popen(command.c_str(), "r")) {
         char line[256];

@@ -12,7 +12,18 @@ namespace qv::bench {
 
 constexpr double toneSeconds = 3.0;
 
-enum class Family { sine, pluck, noisySine, noisyPluck, glide, hum, slap, humWithNote50, humWithNote60, recorded };
+enum class Family {
+    sine,
+    pluck,
+    noisySine,
+    noisyPluck,
+    glide,
+    hum,
+    slap,
+    humWithNote50,
+    humWithNote60,
+    recorded
+};
 
 struct FamilyInfo {
     Family family;

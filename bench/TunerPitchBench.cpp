@@ -101,7 +101,8 @@ double medianOf(std::vector<double> values)
 {
     if (values.empty())
         return std::numeric_limits<double>::infinity();
-    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2), values.end());
+    std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2),
+                     values.end());
     return values[values.size() / 2];
 }
 
@@ -119,8 +120,10 @@ Figures measure(const std::vector<TimedReading>& readings, double truth, double 
 {
     Figures figures;
     std::vector<double> steady;
-    double lock = std::numeric_limits<double>::infinity(), previous = std::numeric_limits<double>::quiet_NaN();
-    double first = std::numeric_limits<double>::infinity(), wrongSince = std::numeric_limits<double>::quiet_NaN();
+    double lock = std::numeric_limits<double>::infinity(),
+           previous = std::numeric_limits<double>::quiet_NaN();
+    double first = std::numeric_limits<double>::infinity(),
+           wrongSince = std::numeric_limits<double>::quiet_NaN();
     int blanks = 0, spanned = 0;
     for (std::size_t i = 0; i < readings.size(); ++i) {
         const auto& reading = readings[i];
@@ -206,7 +209,8 @@ double largestDifference(const std::vector<TimedReading>& readings, const std::v
     for (std::size_t i = 0; i < std::min(readings.size(), others.size()); ++i) {
         const double time = readings[i].time - onset;
         if (time >= 0.5 && time <= 2.5 && readings[i].frequency > 0 && others[i].frequency > 0)
-            largest = std::max(largest, std::fabs(1200 * std::log2(readings[i].frequency / others[i].frequency)));
+            largest =
+                std::max(largest, std::fabs(1200 * std::log2(readings[i].frequency / others[i].frequency)));
     }
     return largest;
 }
@@ -219,7 +223,8 @@ std::filesystem::path benchFolder()
 }
 
 // The tone, written as a file the peers read.
-bench::Tone prepareTone(const bench::FamilyInfo& family, double truth, double rate, const std::filesystem::path& file)
+bench::Tone prepareTone(const bench::FamilyInfo& family, double truth, double rate,
+                        const std::filesystem::path& file)
 {
     auto tone = bench::synthesise(family.family, truth, rate);
     SampleBuffer buffer;
@@ -242,16 +247,18 @@ void tunerAccuracy(benchmark::State& state, bench::FamilyInfo family, Note note,
             state.PauseTiming();
             const double truth = 440 * std::pow(2.0, (note.midi - 69 + detune / 100) / 12);
             const auto file = benchFolder()
-                              / (std::string(family.name) + "-" + note.name + "-" + std::to_string(int(rate)) + "-"
-                                 + std::to_string(static_cast<int>(detune)) + ".wav");
+                              / (std::string(family.name) + "-" + note.name + "-" + std::to_string(int(rate))
+                                 + "-" + std::to_string(static_cast<int>(detune)) + ".wav");
             const auto tone = prepareTone(family, truth, rate, file);
             const double seconds = static_cast<double>(tone.samples.size()) / rate;
             if (hasAubio) {
                 worst(yin, measure(bench::runAubio(file, rate, "yin"), truth, tone.onset, family.family));
-                worst(aubioDefault, measure(bench::runAubio(file, rate, nullptr), truth, tone.onset, family.family));
+                worst(aubioDefault,
+                      measure(bench::runAubio(file, rate, nullptr), truth, tone.onset, family.family));
             }
             if (hasPd)
-                worst(sigmund, measure(bench::runSigmund(file, rate, seconds), truth, tone.onset, family.family));
+                worst(sigmund,
+                      measure(bench::runSigmund(file, rate, seconds), truth, tone.onset, family.family));
             state.ResumeTiming();
             worst(ours, measure(analyse(tone.samples, rate), truth, tone.onset, family.family));
         }
@@ -292,7 +299,8 @@ bool measureRecorded(const bench::Bass& bass, double rate, int midi, Figures& fi
     const auto hummed = bench::overHum(samples, rate, onset, bass.humMains);
     const auto readings = analyse(hummed, rate);
     figures = measure(readings, truth, onset, bench::Family::recorded);
-    figures.humCents = largestDifference(readings, analyse(bench::overHum(samples, rate, onset, 0), rate), onset);
+    figures.humCents =
+        largestDifference(readings, analyse(bench::overHum(samples, rate, onset, 0), rate), onset);
     return true;
 }
 
@@ -357,7 +365,8 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
         for (const auto& family : bench::families)
             for (const auto& note : notes) {
-                const std::string name = std::string("TunerAccuracy/") + family.name + "/" + rateName + "/" + note.name;
+                const std::string name =
+                    std::string("TunerAccuracy/") + family.name + "/" + rateName + "/" + note.name;
                 benchmark::RegisterBenchmark(name.c_str(), tunerAccuracy, family, note, rate)
                     ->Iterations(1)
                     ->Unit(benchmark::kMillisecond);
@@ -366,13 +375,14 @@ const bool registered = [] {
     for (const double rate : bench::recordedRates)
         for (const auto& bass : bench::basses) {
             const std::string rateName = std::to_string(static_cast<int>(rate));
-            benchmark::RegisterBenchmark(("TunerRecorded/" + std::string(bass.family) + "/" + rateName).c_str(),
-                                         tunerRecorded, bass, rate, bench::lowestRecorded, bench::highestRecorded)
+            benchmark::RegisterBenchmark(
+                ("TunerRecorded/" + std::string(bass.family) + "/" + rateName).c_str(), tunerRecorded, bass,
+                rate, bench::lowestRecorded, bench::highestRecorded)
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
             for (int midi = bench::lowestRecorded; midi <= bench::highestRecorded; ++midi)
-                benchmark::RegisterBenchmark(("TunerRecordedNote/" + std::string(bass.family) + "/" + rateName + "/"
-                                              + bench::recordedNoteName(midi))
+                benchmark::RegisterBenchmark(("TunerRecordedNote/" + std::string(bass.family) + "/" + rateName
+                                              + "/" + bench::recordedNoteName(midi))
                                                  .c_str(),
                                              tunerRecorded, bass, rate, midi, midi)
                     ->Iterations(1)

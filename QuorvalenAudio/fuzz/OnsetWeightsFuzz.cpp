@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (const auto network = qv::OnsetMLP::read(std::span<const std::uint8_t>(data, size))) {
         constexpr int frames = 3;
-        const std::vector<float> features(static_cast<std::size_t>(frames * qv::OnsetFeatures::featureCount), 0.5F);
+        const std::vector<float> features(static_cast<std::size_t>(frames * qv::OnsetFeatures::featureCount),
+                                          0.5F);
         (void)network->predict(features, frames);
     }
     return 0;

@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     if (const auto instrument = qv::PitchedInstrument::fromJson(text)) {
-        for (const std::int64_t key : {std::int64_t{0}, std::int64_t{60}, std::int64_t{127}, INT64_MIN, INT64_MAX}) {
+        for (const std::int64_t key :
+             {std::int64_t{0}, std::int64_t{60}, std::int64_t{127}, INT64_MIN, INT64_MAX}) {
             for (const std::uint8_t velocity : {0, 64, 255}) {
                 const auto picked = instrument->pick(key, velocity, 3);
                 if (picked && std::isnan(picked->ratio)) {

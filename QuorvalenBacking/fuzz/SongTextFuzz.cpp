@@ -17,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const qv::songtext::Defaults defaults{"Untitled", "swing", 120, "piano"};
     if (const auto song = qv::songtext::read(text, defaults, qv::Timestamp{})) {
-        if (!std::isfinite(song->tempo) || !qv::songtext::read(qv::songtext::write(*song), defaults, qv::Timestamp{})) {
+        if (!std::isfinite(song->tempo)
+            || !qv::songtext::read(qv::songtext::write(*song), defaults, qv::Timestamp{})) {
             std::abort();
         }
     }

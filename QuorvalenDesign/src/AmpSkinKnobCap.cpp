@@ -8,8 +8,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include <cmath>
 #include <QtMath>
+#include <cmath>
 
 namespace qv {
 
@@ -122,7 +122,8 @@ public:
     QPointF onRay(const QRectF& layer, double distance, double angle) const
     {
         const QPointF m = layer.center();
-        return {m.x() + distance * std::sin(qDegreesToRadians(angle)), m.y() - distance * std::cos(qDegreesToRadians(angle))};
+        return {m.x() + distance * std::sin(qDegreesToRadians(angle)),
+                m.y() - distance * std::cos(qDegreesToRadians(angle))};
     }
 
 private:

@@ -6,8 +6,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
-#include <cmath>
 #include <QtMath>
+#include <cmath>
 
 namespace qv {
 
@@ -103,7 +103,8 @@ void paintMark(QPainter& p, const Geometry& g, const AmpSkin::Scale& s, int i, b
         if (lit) {
             paintGlow(p, base, 5, s.lit, 0.3);
         }
-        const QPointF across(half * std::cos(qDegreesToRadians(angle)), half * std::sin(qDegreesToRadians(angle)));
+        const QPointF across(half * std::cos(qDegreesToRadians(angle)),
+                             half * std::sin(qDegreesToRadians(angle)));
         QPainterPath tooth;
         tooth.moveTo(g.onRay(angle, r - length));
         tooth.lineTo(base + across);

@@ -1,7 +1,7 @@
 #include "QuorvalenDesign/BackingIconKnob.h"
 
-#include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/AmpSkinDrawing.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenDesign/KnobDrag.h"

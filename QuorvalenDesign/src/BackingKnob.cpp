@@ -117,7 +117,8 @@ void BackingKnob::paintEvent(QPaintEvent*)
         return;
     }
     paintLabelRow(p, label_, readingTop + readingMetrics.height() + rowGap,
-                  BrandColor::textSecondary().color(this), BrandColor::accent().color(this), fineBadgeTarget());
+                  BrandColor::textSecondary().color(this), BrandColor::accent().color(this),
+                  fineBadgeTarget());
 }
 
 } // namespace qv

@@ -1,9 +1,9 @@
 #include "QuorvalenDesign/EffectKnob.h"
 
-#include "QuorvalenDesign/AnimatedValue.h"
 #include "KnobPainting.h"
 #include "KnobText.h"
 #include "Painting.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"

@@ -29,7 +29,8 @@ void FocusRing::follow(QWidget* control)
         return;
     }
     // The control moves in its window also when a panel around it moves or grows.
-    for (QWidget* widget = control; widget != nullptr && !widget->isWindow(); widget = widget->parentWidget()) {
+    for (QWidget* widget = control; widget != nullptr && !widget->isWindow();
+         widget = widget->parentWidget()) {
         widget->installEventFilter(this);
         watched_.emplace_back(widget);
     }

@@ -153,7 +153,8 @@ bool KeyboardReach::keyPressed(QWidget* target, const QKeyEvent& key)
         window->close();
         return true;
     }
-    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier && window->property(closesOnEscape).toBool()) {
+    if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier
+        && window->property(closesOnEscape).toBool()) {
         window->close();
         return true;
     }

@@ -1,8 +1,8 @@
 #include "QuorvalenDesign/NameBubble.h"
 
-#include "QuorvalenDesign/AnimatedValue.h"
 #include "Painting.h"
 #include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 

@@ -1,10 +1,10 @@
 #include "QuorvalenDesign/RotaryKnob.h"
 
-#include "QuorvalenDesign/AnimatedValue.h"
+#include "Painting.h"
 #include "QuorvalenDesign/AmpSkinDrawing.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"
-#include "Painting.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -24,9 +24,9 @@ bool fineModifiers(Qt::KeyboardModifiers modifiers)
 } // namespace
 
 RotaryKnob::RotaryKnob(double size, double minimumDistance, QWidget* parent)
-    : KnobControl(parent), size_(size), minimumDistance_(minimumDistance), dragMotion_(BrandMotion::springMedium),
-      shown_(std::make_unique<AnimatedValue>(this, 0)), capScale_(std::make_unique<AnimatedValue>(this, 1)),
-      dragTint_(std::make_unique<AnimatedValue>(this, 0))
+    : KnobControl(parent), size_(size), minimumDistance_(minimumDistance),
+      dragMotion_(BrandMotion::springMedium), shown_(std::make_unique<AnimatedValue>(this, 0)),
+      capScale_(std::make_unique<AnimatedValue>(this, 1)), dragTint_(std::make_unique<AnimatedValue>(this, 0))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_Hover);

@@ -93,7 +93,8 @@ TEST(AppearanceModes, SwitchingRepaintsShownControlsInTheNewScheme)
     BrandAppearance::apply(Mode::light);
     QApplication::processEvents();
     EXPECT_GT(counter.paints, before);
-    EXPECT_EQ(page.grab().toImage().pixelColor(20, 0).rgb(), BrandColor::pageTop().color(ColorScheme::light).rgb());
+    EXPECT_EQ(page.grab().toImage().pixelColor(20, 0).rgb(),
+              BrandColor::pageTop().color(ColorScheme::light).rgb());
 }
 
 TEST(Motion, SpringsSettleOnTargetAndTimedCurvesEnd)

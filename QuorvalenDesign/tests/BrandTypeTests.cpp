@@ -90,7 +90,8 @@ TEST(BrandTextStyles, SixStylesAndOnlyTheLabelIsCapitalised)
 TEST(BrandTextStyles, ElidedLinesKeepAtMostTheirCount)
 {
     const QFont font = BrandType::font(BrandType::caption());
-    const QString text = QStringLiteral("Quatre cordes · 120 mesures · 4/4 · Do majeur · Grille de 32 accords");
+    const QString text =
+        QStringLiteral("Quatre cordes · 120 mesures · 4/4 · Do majeur · Grille de 32 accords");
     const QStringList lines = BrandType::elidedLines(text, font, 120, 2).split(QLatin1Char('\n'));
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(text.startsWith(lines[0]));

@@ -90,8 +90,9 @@ std::pair<int, int> inkRows(const QString& text, const BrandTextStyle& style, do
 TEST(MusicText, ANoteValueStandsAsTallAsTheDigitsBesideIt)
 {
     // At the sizes the tempo is read at, where the music font's own stem is a faint hairline.
-    for (const auto& [style, scale] : {std::pair{BrandType::caption(), 1.0}, std::pair{BrandType::control(), 1.0},
-                                       std::pair{BrandType::body(), 1.0}, std::pair{BrandType::sectionTitle(), 2.0}}) {
+    for (const auto& [style, scale] :
+         {std::pair{BrandType::caption(), 1.0}, std::pair{BrandType::control(), 1.0},
+          std::pair{BrandType::body(), 1.0}, std::pair{BrandType::sectionTitle(), 2.0}}) {
         const auto [digitsTop, baseline] = inkRows(QStringLiteral("120"), style, scale);
         const auto [noteTop, noteBottom] = inkRows(QStringLiteral("\u2669"), style, scale);
         EXPECT_NEAR(noteTop, digitsTop, 1) << style.size * scale;
@@ -134,7 +135,8 @@ TEST(MusicText, ShrinksUntilItFitsBeforeItIsCut)
     options.scale = 16.0 / BrandType::body().size;
     options.weight = BrandWeight::semibold;
     options.minimumScale = 0.5;
-    for (const QString& text : {QStringLiteral("Emaj7"), QStringLiteral("Em7\u266D5"), QStringLiteral("C7\u266F9")}) {
+    for (const QString& text :
+         {QStringLiteral("Emaj7"), QStringLiteral("Em7\u266D5"), QStringLiteral("C7\u266F9")}) {
         const double natural = BrandMusicText::size(text, BrandType::body(), options).width();
         for (double width = std::ceil(natural * 0.55); width <= natural + 1; width += 1) {
             BrandMusicText::Options fitted = options;

@@ -55,7 +55,8 @@ TEST_F(DesignTextTest, EveryKeyTheControlsLookUpHasAnEnglishText)
                 const QString text = english.value(key.captured(1)).toString();
                 const bool isFormat = match.captured(1) == "format";
                 if (text.isEmpty() || (isFormat && !text.contains("%lld"))) {
-                    missing.insert(key.captured(1).toStdString() + " (" + files.fileName().toStdString() + ")");
+                    missing.insert(key.captured(1).toStdString() + " (" + files.fileName().toStdString()
+                                   + ")");
                 }
             }
         }

@@ -31,11 +31,32 @@ QImage drawnSymbol(std::string_view name)
 
 TEST(SymbolTable, EveryNamedSymbolDrawsAndUnknownNamesDrawNothing)
 {
-    for (const char* name : {"power", "chevron.down", "chevron.up", "chevron.right", "chevron.left",
-                             "chevron.up.chevron.down", "magnifyingglass", "xmark", "xmark.circle.fill", "plus",
-                             "minus", "checkmark", "info", "info.circle", "questionmark", "questionmark.circle", "play.fill",
-                             "pause.fill", "stop.fill", "speaker.fill", "speaker.slash.fill", "speaker.wave.2.fill",
-                             "speaker.wave.3.fill", "rectangle.3.group", "music.note", "music.note.list",
+    for (const char* name : {"power",
+                             "chevron.down",
+                             "chevron.up",
+                             "chevron.right",
+                             "chevron.left",
+                             "chevron.up.chevron.down",
+                             "magnifyingglass",
+                             "xmark",
+                             "xmark.circle.fill",
+                             "plus",
+                             "minus",
+                             "checkmark",
+                             "info",
+                             "info.circle",
+                             "questionmark",
+                             "questionmark.circle",
+                             "play.fill",
+                             "pause.fill",
+                             "stop.fill",
+                             "speaker.fill",
+                             "speaker.slash.fill",
+                             "speaker.wave.2.fill",
+                             "speaker.wave.3.fill",
+                             "rectangle.3.group",
+                             "music.note",
+                             "music.note.list",
                              "square.and.pencil"}) {
         EXPECT_TRUE(Symbols::has(name)) << name;
         EXPECT_GT(inkedPixels(drawnSymbol(name)), 10) << name;

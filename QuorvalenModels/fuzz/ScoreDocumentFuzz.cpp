@@ -3,10 +3,10 @@
 // nlohmann::json accepts, short of nesting beyond the limit, and read the same values.
 // Built only with clang and -DQV_BUILD_FUZZ=ON; tools/fuzz.sh builds and runs it from the
 // hostile seeds in fuzz/corpus/ScoreDocument and the documents of the tests.
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Score/PitchSpelling.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
-#include "QuorvalenModels/Library/ScoreStore.h"
 
 #include <nlohmann/json.hpp>
 

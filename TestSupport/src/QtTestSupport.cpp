@@ -22,7 +22,8 @@ void collect(QtMsgType type, const QMessageLogContext& context, const QString& m
 {
     // The offscreen platform notes each window call it cannot carry out ("This plugin does
     // not support raise()"): a desktop carries them out, and its user's terminal shows none.
-    static const QRegularExpression offscreenNote(QStringLiteral("^This plugin does not support \\w+\\(\\)$"));
+    static const QRegularExpression offscreenNote(
+        QStringLiteral("^This plugin does not support \\w+\\(\\)$"));
     if (type != QtDebugMsg && type != QtInfoMsg && !offscreenNote.match(message).hasMatch())
         watchedLines << message;
     if (previousHandler != nullptr)

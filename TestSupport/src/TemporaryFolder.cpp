@@ -33,7 +33,8 @@ TemporaryFolder::~TemporaryFolder()
     std::filesystem::remove_all(root_, ignored);
 }
 
-std::filesystem::path TemporaryFolder::write(const std::filesystem::path& relative, std::string_view bytes) const
+std::filesystem::path TemporaryFolder::write(const std::filesystem::path& relative,
+                                             std::string_view bytes) const
 {
     const auto target = root_ / relative;
     std::filesystem::create_directories(target.parent_path());

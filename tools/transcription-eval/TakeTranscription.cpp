@@ -2,8 +2,8 @@
 
 #include "QuorvalenAudio/Transcription/CapturePipeline.h"
 #include "QuorvalenAudio/Transcription/OnsetNetworkFiles.h"
-#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Notation/TimeSignature.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenPlatform/Audio/AudioFile.h"
 
 namespace qv::transcriptioneval {

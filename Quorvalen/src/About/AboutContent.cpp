@@ -71,7 +71,7 @@ const std::vector<AboutLicenceCard>& licenceCards()
 
 const std::vector<std::string>& thanks()
 {
-    static const std::vector<std::string> list{"libraries", "debian", "fonts", "soundfont",
+    static const std::vector<std::string> list{"libraries", "debian",  "fonts", "soundfont",
                                                "family",    "players", "band"};
     return list;
 }

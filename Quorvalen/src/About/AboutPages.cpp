@@ -6,8 +6,8 @@
 #include "Amp/AmpSymbolView.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Shell/Views/SettingsForm.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/SettingsForm.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QGridLayout>

@@ -89,8 +89,10 @@ void musicMic(QPainter& p, const QRectF& box, const QColor& color, double stroke
 void registerAboutSymbols()
 {
     using Drawing = void (*)(QPainter&, const QRectF&, const QColor&, double);
-    const std::pair<const char*, Drawing> symbols[] = {
-        {"tuningfork", tuningFork}, {"amplifier", amplifier}, {"metronome", metronome}, {"music.mic", musicMic}};
+    const std::pair<const char*, Drawing> symbols[] = {{"tuningfork", tuningFork},
+                                                       {"amplifier", amplifier},
+                                                       {"metronome", metronome},
+                                                       {"music.mic", musicMic}};
     for (const auto& [name, drawing] : symbols) {
         if (!Symbols::has(name))
             Symbols::add(name, drawing);

@@ -1,8 +1,8 @@
 #include "About/LinkButton.h"
 
-#include "Shell/Help/ExternalLink.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Shell/Help/ExternalLink.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QPainter>

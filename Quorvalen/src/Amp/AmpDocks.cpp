@@ -1,11 +1,11 @@
 #include "Amp/AmpDocks.h"
 
 #include "Amp/AmpDockPanel.h"
-#include "Shell/Windows/AmpWindows.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Pedals/PedalSpec.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Windows/AmpWindows.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 

@@ -6,8 +6,8 @@
 #include "Amp/Skin/AmpSkinPanel.h"
 #include "Amp/Skin/AmpSkinStatusCluster.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "Amp/Skin/AmpSkinRule.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/AmpSkinEnvironment.h"
 #include "QuorvalenDesign/BrandColor.h"

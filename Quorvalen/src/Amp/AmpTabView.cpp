@@ -11,9 +11,9 @@
 #include "Amp/LevelStrip.h"
 #include "Audio/DemoButtonsView.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/KeyMonitor.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Tuner/TunerBanner.h"
 #include "Tuner/TunerSymbols.h"
 

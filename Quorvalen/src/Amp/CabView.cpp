@@ -5,8 +5,8 @@
 #include "Amp/AmpSymbols.h"
 #include "Amp/RealCabinet.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
@@ -225,10 +225,10 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     direct->addStretch();
     direct->addWidget(new AmpSymbolView("cable.connector", 28, BrandColor::textTertiary()), 0,
                       Qt::AlignHCenter);
-    direct->addWidget(
-        centredLabel(localized("cab.di.title"), BrandType::font(10, QFont::Bold), BrandColor::textSecondary()));
-    direct->addWidget(
-        centredLabel(localized("cab.di.subtitle"), BrandType::font(9, QFont::Normal), BrandColor::textTertiary()));
+    direct->addWidget(centredLabel(localized("cab.di.title"), BrandType::font(10, QFont::Bold),
+                                   BrandColor::textSecondary()));
+    direct->addWidget(centredLabel(localized("cab.di.subtitle"), BrandType::font(9, QFont::Normal),
+                                   BrandColor::textTertiary()));
     direct->addStretch();
     direct_->setAccessibleName(localized("cab.di.title"));
     direct_->setAccessibleDescription(localized("cab.di.subtitle"));

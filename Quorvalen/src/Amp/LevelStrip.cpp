@@ -1,9 +1,9 @@
 #include "Amp/LevelStrip.h"
 
 #include "Pedalboard/PedalboardEngine.h"
-#include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Localization/LocalizedFormat.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandColor.h"

@@ -1,5 +1,6 @@
 #include "App/AppDelegate.h"
 
+#include "App/ToolTipDelayStyle.h"
 #include "Metronome/MetronomeEngine.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Presets/PresetServices.h"
@@ -9,7 +10,6 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreFileInbox.h"
 #include "Shell/State/DefaultsDesignSettings.h"
-#include "App/ToolTipDelayStyle.h"
 #include "Shell/Windows/WindowFrameFit.h"
 
 #include <QApplication>

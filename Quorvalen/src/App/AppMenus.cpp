@@ -1,14 +1,14 @@
 // The application's own menu commands.
-#include "Shell/Help/ExternalLink.h"
+#include "App/MainWindow/ContentView.h"
+#include "App/MainWindow/MainWindow.h"
+#include "App/Menus/MenuCommands.h"
+#include "App/QuorvalenApp.h"
 #include "Help/HelpNavigation.h"
 #include "Help/ProductSite.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
-#include "App/QuorvalenApp.h"
-#include "App/MainWindow/MainWindow.h"
-#include "App/MainWindow/ContentView.h"
-#include "Shell/Navigation/Navigator.h"
+#include "Shell/Help/ExternalLink.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
-#include "App/Menus/MenuCommands.h"
+#include "Shell/Navigation/Navigator.h"
 #include "Shell/Windows/WindowManager.h"
 
 #include <QApplication>
@@ -41,7 +41,8 @@ void QuorvalenApp::makeMenuCommands()
         ExternalLink::open(QUrl(QString::fromLatin1(ProductSite::home)), QApplication::activeWindow());
     };
     handlers.openBugReport = [] {
-        ExternalLink::open(QUrl(QString::fromLatin1(ProductSite::supportContact)), QApplication::activeWindow());
+        ExternalLink::open(QUrl(QString::fromLatin1(ProductSite::supportContact)),
+                           QApplication::activeWindow());
     };
     handlers.navigate = [](AppTab tab) { Navigator::shared().requestTab(tab); };
     handlers.toggleSidebar = [] {

@@ -5,7 +5,8 @@
 namespace qv {
 
 std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
-                                                 const std::filesystem::path& sampleFolder, AudioServicesStart start)
+                                                 const std::filesystem::path& sampleFolder,
+                                                 AudioServicesStart start)
 {
     const bool deferred = start == AudioServicesStart::deferred;
     auto services = std::make_unique<AudioServices>();
@@ -19,7 +20,8 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::u
     services->demos = std::make_unique<DemoPlayer>(*services->samples);
     services->metronome =
         std::make_unique<MetronomeEngine>(*services->host, defaults, MonotonicClock::steady());
-    PedalboardEngine::Dependencies pedalboard{*services->host, *services->devices, defaults, services->notes.get()};
+    PedalboardEngine::Dependencies pedalboard{*services->host, *services->devices, defaults,
+                                              services->notes.get()};
     pedalboard.listPluginsAtOnce = !deferred;
     services->pedalboard = std::make_unique<PedalboardEngine>(pedalboard);
     services->playhead = std::make_unique<ScorePlayheadClock>();

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "App/AudioStartup.h"
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioEngine.h"
 #include "Audio/AudioHostService.h"
-#include "App/AudioStartup.h"
 #include "Audio/BassSampleLibrary.h"
 #include "Audio/ChordPlaybackEngine.h"
 #include "Audio/DemoPlayer.h"
 #include "Metronome/MetronomeEngine.h"
+#include "Notation/ScorePlayheadClock.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "ScorePlayer/ScorePlayer.h"
-#include "Notation/ScorePlayheadClock.h"
 
 #include <memory>
 

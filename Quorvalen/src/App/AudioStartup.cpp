@@ -32,12 +32,14 @@ void AudioStartup::begin()
     worker_ = std::thread([this, promise = std::move(promise), &system = services_.devices->system(),
                            selected = services_.devices->selectedDeviceUID(), opener = opener_]() mutable {
         promise.set_value(work(system, selected, opener));
-        QMetaObject::invokeMethod(this, [this] { services_.host->finishPendingStart(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { services_.host->finishPendingStart(); }, Qt::QueuedConnection);
     });
 }
 
 // [worker]
-AudioStartup::Outcome AudioStartup::work(AudioSystem& system, const std::string& selected, const Opener& opener)
+AudioStartup::Outcome AudioStartup::work(AudioSystem& system, const std::string& selected,
+                                         const Opener& opener)
 {
     Outcome outcome;
     outcome.devices = system.devices(AudioBackend::automatic);

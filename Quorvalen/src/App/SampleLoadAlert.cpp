@@ -1,9 +1,9 @@
 #include "App/SampleLoadAlert.h"
 
-#include "Audio/BassSampleLibrary.h"
-#include "Shell/Localization/Localizer.h"
 #include "App/MainWindow/MainWindow.h"
 #include "App/Splash/SplashView.h"
+#include "Audio/BassSampleLibrary.h"
+#include "Shell/Localization/Localizer.h"
 
 #include <QMessageBox>
 

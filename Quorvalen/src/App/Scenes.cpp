@@ -1,16 +1,20 @@
 // The scenes of the application: the windows it opens by identifier.
 #include "About/AboutView.h"
 #include "Amp/AmpPageServices.h"
-#include "Shell/Windows/AmpWindows.h"
 #include "Amp/ChainStrip/PedalboardView.h"
+#include "App/AppDelegate.h"
 #include "App/AudioServices.h"
+#include "App/MainWindow/ContentView.h"
+#include "App/MainWindow/MainWindow.h"
+#include "App/MainWindow/TabServices.h"
+#include "App/QuorvalenApp.h"
 #include "Backing/BackingSession.h"
+#include "Backing/BassLineStore.h"
 #include "BackingEditor/SongEditorWindow.h"
 #include "BackingLibrary/BackingDocumentRoute.h"
+#include "BackingLibrary/EditorBackTrack.h"
 #include "BassLines/BackingBassLineEditorWindow.h"
-#include "Backing/BassLineStore.h"
 #include "Help/HelpView.h"
-#include "Shell/Help/QuickHelp.h"
 #include "Help/QuickHelpPanel.h"
 #include "Notation/ScoreView.h"
 #include "Notation/StoredDisplay.h"
@@ -25,7 +29,6 @@
 #include "Presets/PresetServices.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
-#include "BackingLibrary/EditorBackTrack.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreExport/ScoreThumbnails.h"
 #include "ScoreReader/ScoreReaderWindow.h"
@@ -37,14 +40,11 @@
 #include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
 #include "Settings/SettingsView.h"
-#include "App/AppDelegate.h"
-#include "App/QuorvalenApp.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
-#include "App/MainWindow/MainWindow.h"
-#include "App/MainWindow/ContentView.h"
-#include "App/MainWindow/TabServices.h"
-#include "Shell/Windows/WindowFrameMemory.h"
+#include "Shell/Windows/AmpWindows.h"
 #include "Shell/Windows/WindowFrameFit.h"
+#include "Shell/Windows/WindowFrameMemory.h"
 #include "Shell/Windows/WindowManager.h"
 #include "Tuner/TunerServices.h"
 
@@ -119,13 +119,15 @@ QWidget* editorWindow(const std::optional<QUuid>& value)
     const std::optional<Uuid> id =
         value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
     const ScoresServices& services = ScoresServices::shared();
-    ScoreEditorWindow::Services editing{services.defaults, services.player, services.playhead, services.windows, {}};
+    ScoreEditorWindow::Services editing{
+        services.defaults, services.player, services.playhead, services.windows, {}};
     // The scores of the application's library can become backing songs.
     if (WindowManager* windows = services.windows)
         editing.backTrack = [windows](ScoreEditorController& editor, QWidget* parent) {
             return makeEditorBackTrackButton(editor, *windows, parent);
         };
-    ScoreEditorWindow* window = id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
+    ScoreEditorWindow* window =
+        id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
     if (window == nullptr) {
         QWidget* empty = sized(new QWidget, "scores.editor.title", QSize(1280, 820));
         empty->setAttribute(Qt::WA_DeleteOnClose);
@@ -231,7 +233,9 @@ void QuorvalenApp::registerScenes()
     windows_->registerWindow(
         QStringLiteral("quick-help"),
         [] { return sized(new QuickHelpPanel(QuickHelp::shared()), "quickhelp.title", QSize(320, 180)); },
-        [](QWidget& window) { window.move(QuickHelpPanel::openingPosition(window.screen()->availableGeometry())); });
+        [](QWidget& window) {
+            window.move(QuickHelpPanel::openingPosition(window.screen()->availableGeometry()));
+        });
 }
 
 void QuorvalenApp::installAmpPageServices()
@@ -280,9 +284,8 @@ void QuorvalenApp::installAmpPageServices()
 
 void QuorvalenApp::registerWindowGroups()
 {
-    windows_->registerGroup(QStringLiteral("score-editor"), [](const std::optional<QUuid>& value) {
-        return editorWindow(value);
-    });
+    windows_->registerGroup(QStringLiteral("score-editor"),
+                            [](const std::optional<QUuid>& value) { return editorWindow(value); });
     windows_->registerGroup(QStringLiteral("score-reader"), [](const std::optional<QUuid>& value) {
         return readerWindow(value, QSize(1240, 760));
     });
@@ -292,9 +295,8 @@ void QuorvalenApp::registerWindowGroups()
     windows_->registerGroup(QStringLiteral("grid-editor"), [](const std::optional<QUuid>& value) {
         return sized(SongEditorWindow::make(value), "backing.editor.title", QSize(1100, 720));
     });
-    windows_->registerGroup(QStringLiteral("backing-bass-line"), [](const std::optional<QUuid>& value) {
-        return bassLineWindow(value);
-    });
+    windows_->registerGroup(QStringLiteral("backing-bass-line"),
+                            [](const std::optional<QUuid>& value) { return bassLineWindow(value); });
 }
 
 } // namespace qv

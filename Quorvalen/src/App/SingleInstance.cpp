@@ -52,8 +52,8 @@ std::optional<QStringList> readPaths(const QByteArray& message, int maximumPaths
         quint32 length = 0;
         reader >> length;
         // A null string is marked by all bits set; any other length is in bytes of UTF-16.
-        const bool fits = length == 0xFFFFFFFFu
-                          || (length <= bytes.bytesAvailable() && length / 2 <= maximumPathLength);
+        const bool fits =
+            length == 0xFFFFFFFFu || (length <= bytes.bytesAvailable() && length / 2 <= maximumPathLength);
         if (reader.status() != QDataStream::Ok || !fits)
             return std::nullopt;
         bytes.seek(bytes.pos() - static_cast<qint64>(sizeof(quint32)));
@@ -88,9 +88,8 @@ QString SingleInstance::nameIn(const QString& runtimeFolder)
     const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
                                             | QFileDevice::ExeGroup | QFileDevice::ReadOther
                                             | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if (!runtimeFolder.isEmpty() && folder.isAbsolute() && folder.isDir()
-        && folder.ownerId() == ::getuid() && (folder.permissions() & ownerOnly) == ownerOnly
-        && (folder.permissions() & others) == 0)
+    if (!runtimeFolder.isEmpty() && folder.isAbsolute() && folder.isDir() && folder.ownerId() == ::getuid()
+        && (folder.permissions() & ownerOnly) == ownerOnly && (folder.permissions() & others) == 0)
         return folder.absoluteFilePath() + QStringLiteral("/com.quorvalen.Quorvalen");
     return QStringLiteral("com.quorvalen.Quorvalen-%1").arg(static_cast<qulonglong>(::getuid()));
 }

@@ -15,7 +15,8 @@ AudioDeviceManager::AudioDeviceManager(DefaultsStore& defaults, std::unique_ptr<
     selectedDeviceUID_ = defaults_.text(selectedDeviceKey).value_or(defaultUID);
     activeDeviceUID_ = selectedDeviceUID_;
     if (listing == ListingThread::worker) {
-        worker_ = std::make_unique<DeviceListWorker>([this](PolledDevices poll) { applyPoll(std::move(poll)); });
+        worker_ =
+            std::make_unique<DeviceListWorker>([this](PolledDevices poll) { applyPoll(std::move(poll)); });
         awaitingFirstList_ = true;
     } else {
         refreshDevices();
@@ -136,12 +137,13 @@ std::string AudioDeviceManager::deviceInForce(const std::string& selected,
     auto devices = listed;
     dropOwnClient(devices);
     const auto named = [&](const AudioDeviceDescription& device) { return device.name == selected; };
-    const bool available = std::any_of(devices.begin(), devices.end(), [&](const AudioDeviceDescription& device) {
-        return named(device) && device.inputChannels > 0 && device.outputChannels > 0;
-    });
+    const bool available =
+        std::any_of(devices.begin(), devices.end(), [&](const AudioDeviceDescription& device) {
+            return named(device) && device.inputChannels > 0 && device.outputChannels > 0;
+        });
     const auto output = std::find_if(devices.begin(), devices.end(), named);
     return available && output != devices.end() && output->outputChannels > 0 ? selected
-                                                                               : std::string(defaultUID);
+                                                                              : std::string(defaultUID);
 }
 
 void AudioDeviceManager::setActive(const std::string& uid)

@@ -50,7 +50,8 @@ public:
     void applyList(std::optional<AudioDeviceList> polled);
     // The device a choice puts in force on a list: the choice when the list has it as an
     // input and output device, else "default". [any thread]
-    static std::string deviceInForce(const std::string& selected, const std::vector<AudioDeviceDescription>& listed);
+    static std::string deviceInForce(const std::string& selected,
+                                     const std::vector<AudioDeviceDescription>& listed);
 
     const std::vector<AudioDevice>& availableDevices() const { return availableDevices_; }
     const std::vector<AudioDevice>& inputDevices() const { return inputDevices_; }

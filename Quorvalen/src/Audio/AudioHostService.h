@@ -50,7 +50,8 @@ signals:
     void audioSystemNotAnswering();
 
 private:
-    std::optional<AudioHostError> record(bool wasRunning, bool wasAwaiting, std::optional<AudioHostError> error);
+    std::optional<AudioHostError> record(bool wasRunning, bool wasAwaiting,
+                                         std::optional<AudioHostError> error);
     void applyChannels();
     void reportAbandonment(bool wasAwaiting);
     void loseStream();

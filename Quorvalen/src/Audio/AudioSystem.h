@@ -19,7 +19,10 @@ public:
     virtual std::optional<AudioDeviceList> devices(AudioBackend backend) = 0;
     // [main thread] How the input device listed by `backend` under `name` is attached; none
     // when the server does not say.
-    virtual std::optional<DeviceConnection> inputConnection(AudioBackend, const std::string&) { return std::nullopt; }
+    virtual std::optional<DeviceConnection> inputConnection(AudioBackend, const std::string&)
+    {
+        return std::nullopt;
+    }
 };
 
 // The sound server the host would open (JACK, else PulseAudio, else ALSA).

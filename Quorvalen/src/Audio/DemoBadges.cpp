@@ -124,8 +124,7 @@ void DemoLoadingRow::paintEvent(QPaintEvent*)
                      localized("demo.loading"));
 }
 
-DemoPowerHint::DemoPowerHint(QWidget* parent)
-    : QWidget(parent), opacity_(this, 0)
+DemoPowerHint::DemoPowerHint(QWidget* parent) : QWidget(parent), opacity_(this, 0)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     markAsDecorative(*this);

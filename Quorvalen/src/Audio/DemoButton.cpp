@@ -31,8 +31,7 @@ QFont titleFont()
 
 } // namespace
 
-DemoButton::DemoButton(QWidget* parent)
-    : QAbstractButton(parent), playing_(this, 0), opacity_(this, 1)
+DemoButton::DemoButton(QWidget* parent) : QAbstractButton(parent), playing_(this, 0), opacity_(this, 1)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
@@ -63,7 +62,8 @@ QString DemoButton::accessibleValue() const
 QSize DemoButton::sizeHint() const
 {
     const QFontMetricsF metrics(titleFont());
-    const double width = buttonSymbolSize + symbolGap + metrics.horizontalAdvance(title()) + 2 * horizontalInset;
+    const double width =
+        buttonSymbolSize + symbolGap + metrics.horizontalAdvance(title()) + 2 * horizontalInset;
     const double height = std::max(buttonSymbolSize, metrics.height()) + 2 * verticalInset;
     return QSizeF(width, height).toSize();
 }
@@ -89,12 +89,13 @@ void DemoButton::paintEvent(QPaintEvent*)
     const QFontMetricsF metrics(font);
     const double contentWidth = buttonSymbolSize + symbolGap + metrics.horizontalAdvance(title());
     const double left = (width() - contentWidth) / 2;
-    Symbols::paint(painter, state_.symbol, QPointF(left + buttonSymbolSize / 2, height() / 2.0), buttonSymbolSize, ink,
-                   QFont::Bold);
+    Symbols::paint(painter, state_.symbol, QPointF(left + buttonSymbolSize / 2, height() / 2.0),
+                   buttonSymbolSize, ink, QFont::Bold);
     painter.setFont(font);
     painter.setPen(ink);
-    painter.drawText(QRectF(left + buttonSymbolSize + symbolGap, 0, metrics.horizontalAdvance(title()) + 2, height()),
-                     Qt::AlignVCenter | Qt::AlignLeft, title());
+    painter.drawText(
+        QRectF(left + buttonSymbolSize + symbolGap, 0, metrics.horizontalAdvance(title()) + 2, height()),
+        Qt::AlignVCenter | Qt::AlignLeft, title());
 }
 
 } // namespace qv

@@ -2,9 +2,9 @@
 
 #include "Backing/BackingSessionParts.h"
 #include "Backing/BackingSessionSettings.h"
+#include "Backing/BassLineStore.h"
 #include "BackingPlayer/BackingPlayer.h"
 #include "QuorvalenBacking/Editing/ChartTransposition.h"
-#include "Backing/BassLineStore.h"
 #include "Scores/ScoreLibrary.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -21,7 +21,8 @@ namespace {
 // Twelve bars of blues in F: the song a session holds before anything is loaded.
 ChordChart startingBluesChart()
 {
-    auto parsed = parseChartText("| F7 | Bb7 | F7 | F7 | Bb7 | Bb7 | F7 | D7 | Gm7 | C7 | F7 | C7 |", "", Meter::fourFour);
+    auto parsed = parseChartText("| F7 | Bb7 | F7 | F7 | Bb7 | Bb7 | F7 | D7 | Gm7 | C7 | F7 | C7 |", "",
+                                 Meter::fourFour);
     auto chart = std::get<ChordChart>(std::move(parsed));
     chart.tempo = 120;
     return chart;
@@ -39,14 +40,9 @@ SongKey songKeyOf(const KeySignature& key)
 
 BackingSession::BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingRenderService::Work> work,
                                AudioHost* host, Role role, QObject* parent)
-    : QObject(parent),
-      defaults_(defaults),
-      isEditorCopy_(role == Role::editorCopy),
-      rendering_(std::make_unique<Rendering>()),
-      chart_(startingBluesChart()),
-      written_(chart_),
-      swapWait_([this] { return playerTime(); }),
-      headWait_([this] { return playerTime(); })
+    : QObject(parent), defaults_(defaults), isEditorCopy_(role == Role::editorCopy),
+      rendering_(std::make_unique<Rendering>()), chart_(startingBluesChart()), written_(chart_),
+      swapWait_([this] { return playerTime(); }), headWait_([this] { return playerTime(); })
 {
     if (work)
         rendering_->service = std::make_unique<BackingRenderService>(std::move(work));
@@ -99,9 +95,15 @@ BackingSession& BackingSession::shared()
     return silent;
 }
 
-void BackingSession::setShared(BackingSession* session) { sharedSession = session; }
+void BackingSession::setShared(BackingSession* session)
+{
+    sharedSession = session;
+}
 
-void BackingSession::setAudioStarter(std::function<bool()> start) { startAudio_ = std::move(start); }
+void BackingSession::setAudioStarter(std::function<bool()> start)
+{
+    startAudio_ = std::move(start);
+}
 
 void BackingSession::setChart(ChordChart chart)
 {
@@ -121,7 +123,8 @@ void BackingSession::setKey(KeySignature key)
         const KeySignature written =
             transposition_ == 0 ? key : ChartTransposition::transposedSimplest(key, 12 - transposition_);
         // The same key spelled otherwise is no change: the written spelling stays.
-        if (written.isMinor() != writtenKey_.isMinor() || written.tonicPitchClass() != writtenKey_.tonicPitchClass())
+        if (written.isMinor() != writtenKey_.isMinor()
+            || written.tonicPitchClass() != writtenKey_.tonicPitchClass())
             writtenKey_ = written;
     }
     key_ = key;

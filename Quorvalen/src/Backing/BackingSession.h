@@ -15,8 +15,8 @@
 #include "QuorvalenModels/Score/KeySignature.h"
 #include "QuorvalenModels/Storage/Uuid.h"
 
-#include "Backing/PlayerWait.h"
 #include "Backing/BackingScaleRule.h"
+#include "Backing/PlayerWait.h"
 
 #include <QObject>
 #include <QTimer>
@@ -84,8 +84,8 @@ public:
 
     // Without `work` the session holds and edits a song but renders nothing; without `host`
     // it renders but plays nothing.
-    BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingRenderWork> work, AudioHost* host, Role role,
-                   QObject* parent = nullptr);
+    BackingSession(DefaultsStore& defaults, std::unique_ptr<BackingRenderWork> work, AudioHost* host,
+                   Role role, QObject* parent = nullptr);
     ~BackingSession() override;
 
     // The session the application plays through; a silent one until one is set.
@@ -278,14 +278,16 @@ private:
     void renderIfRequestChanged();
     void renderFull(const BackingRequest& request, std::uint64_t job);
     // Exactly one of `render` and `error` is given.
-    void finishRender(const BackingRequest& request, std::uint64_t job, BackingRender* render, const RenderError* error);
+    void finishRender(const BackingRequest& request, std::uint64_t job, BackingRender* render,
+                      const RenderError* error);
     bool canPlayHead(const BackingRequest& request) const;
     // Places the head at the next beat, or at the next bar start when not `atBeats`.
     void chooseHead(const BackingRequest& request, std::uint64_t job, bool atBeats);
-    void requestHead(const BackingRequest& request, std::uint64_t job, std::shared_ptr<const HeadPoints> points,
-                     int retries);
-    void swapInHead(const BackingRequest& request, std::uint64_t job, const std::shared_ptr<const HeadPoints>& points,
-                    const SwapPoint& at, int retries, HeadRender* head);
+    void requestHead(const BackingRequest& request, std::uint64_t job,
+                     std::shared_ptr<const HeadPoints> points, int retries);
+    void swapInHead(const BackingRequest& request, std::uint64_t job,
+                    const std::shared_ptr<const HeadPoints>& points, const SwapPoint& at, int retries,
+                    HeadRender* head);
     // Whether a result of job `job` for `request` is still wanted; a stale one starts the
     // render of the present state, so that nothing waits for a render that will not come.
     bool isWanted(const BackingRequest& request, std::uint64_t job);

@@ -1,8 +1,8 @@
 #include "Backing/BackingSession.h"
 
 #include "Backing/CarnetEntries.h"
-#include "QuorvalenBacking/Editing/ChartTransposition.h"
 #include "Backing/SoundReplacement.h"
+#include "QuorvalenBacking/Editing/ChartTransposition.h"
 
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Library/BackingTemplate.h"
@@ -35,8 +35,9 @@ void BackingSession::setTransposition(int semitones)
 
 void BackingSession::showWritten()
 {
-    const KeySignature shown =
-        transposition_ == 0 ? writtenKey_ : ChartTransposition::transposedSimplest(writtenKey_, transposition_);
+    const KeySignature shown = transposition_ == 0
+                                   ? writtenKey_
+                                   : ChartTransposition::transposedSimplest(writtenKey_, transposition_);
     syncing_ = true;
     setKey(shown);
     setChart(ChartTransposition::transposed(written_, transposition_, shown));

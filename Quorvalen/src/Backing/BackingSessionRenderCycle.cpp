@@ -165,8 +165,10 @@ void BackingSession::failRender(const RenderError& error)
         stop();
     rendering_->render.reset();
     playWhenReady_ = false;
-    const bool wantsSounds = error.kind == RenderError::Kind::resources || error.kind == RenderError::Kind::take;
-    failedSounds_ = wantsSounds ? std::vector{BackingRenderer::Group::drums} : std::vector<BackingRenderer::Group>{};
+    const bool wantsSounds =
+        error.kind == RenderError::Kind::resources || error.kind == RenderError::Kind::take;
+    failedSounds_ =
+        wantsSounds ? std::vector{BackingRenderer::Group::drums} : std::vector<BackingRenderer::Group>{};
     setStatus(Status::failed, messageKey(error));
 }
 
@@ -235,8 +237,8 @@ void BackingSession::requestHead(const BackingRequest& request, std::uint64_t jo
 }
 
 void BackingSession::swapInHead(const BackingRequest& request, std::uint64_t job,
-                                const std::shared_ptr<const HeadPoints>& points, const SwapPoint& at, int retries,
-                                HeadRender* head)
+                                const std::shared_ptr<const HeadPoints>& points, const SwapPoint& at,
+                                int retries, HeadRender* head)
 {
     if (!isWanted(request, job))
         return;
@@ -247,7 +249,8 @@ void BackingSession::swapInHead(const BackingRequest& request, std::uint64_t job
     const auto i = static_cast<std::size_t>(at.index);
     const auto bar = static_cast<std::size_t>(points->bars[i]);
     // A head placed at a beat inside a bar starts with that beat.
-    const std::int64_t intoBar = bar < points->barFrames.size() ? points->frames[i] - points->barFrames[bar] : 0;
+    const std::int64_t intoBar =
+        bar < points->barFrames.size() ? points->frames[i] - points->barFrames[bar] : 0;
     // The head joins the song at the level and balance it plays at (see HeadBacking::joining):
     // at its own the band's level would move at the swap and again when the full render takes
     // over. The stems are the player's: the installed render keeps only its timing.

@@ -2,8 +2,8 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string_view>

@@ -14,7 +14,8 @@ std::unique_ptr<BackingSession> makeApplicationBackingSession(DefaultsStore& def
                                                               BassSampleLibrary& bassSamples)
 {
     auto session = std::make_unique<BackingSession>(
-        defaults, std::make_unique<SampledRenderWork>(BackingResources::folder()), &host.host(), BackingSession::Role::player);
+        defaults, std::make_unique<SampledRenderWork>(BackingResources::folder()), &host.host(),
+        BackingSession::Role::player);
     session->setAudioStarter([&host] { return host.ensureStarted(); });
     BackingSession* target = session.get();
     const auto takeSnapshot = [target, &bassSamples] {

@@ -85,7 +85,8 @@ void BackingSession::seekToBar(std::int64_t bar)
 double BackingSession::cursorStartTime() const
 {
     const BackingRender* installed = render();
-    if (installed == nullptr || cursor_ < 0 || cursor_ >= static_cast<std::int64_t>(installed->barStarts.size()))
+    if (installed == nullptr || cursor_ < 0
+        || cursor_ >= static_cast<std::int64_t>(installed->barStarts.size()))
         return 0;
     return installed->barStarts[static_cast<std::size_t>(cursor_)];
 }
@@ -140,9 +141,8 @@ std::optional<SessionPosition> BackingSession::position() const
     if (!seconds)
         return std::nullopt;
     // A swap that has sounded already although its completion is still to run.
-    const BackingRender* heard = transition_ && player_->heardTime() >= transition_->swap.sample
-                                     ? &transition_->render
-                                     : render();
+    const BackingRender* heard =
+        transition_ && player_->heardTime() >= transition_->swap.sample ? &transition_->render : render();
     return SessionPosition::at(*heard, chart_, *seconds);
 }
 

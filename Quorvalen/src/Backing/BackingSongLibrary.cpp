@@ -22,8 +22,9 @@ QString BackingSongLibrary::errorText() const
     const auto& error = store_.lastError();
     if (!error)
         return {};
-    const char* key = error->operation == BackingSongStore::Error::Operation::save ? "backing.library.error.save"
-                                                                                  : "backing.library.error.delete";
+    const char* key = error->operation == BackingSongStore::Error::Operation::save
+                          ? "backing.library.error.save"
+                          : "backing.library.error.delete";
     return localizedFormat(key, {error->description});
 }
 

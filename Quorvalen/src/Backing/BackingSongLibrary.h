@@ -34,7 +34,10 @@ public:
     std::vector<BackingSong> saveAll(const std::vector<BackingSong>& songs);
     // Songs made ready to save away from the main thread; `saveAll` of them only writes
     // their files. [any thread]
-    BackingSongStore::Prepared prepare(const std::vector<BackingSong>& songs) const { return store_.prepare(songs); }
+    BackingSongStore::Prepared prepare(const std::vector<BackingSong>& songs) const
+    {
+        return store_.prepare(songs);
+    }
     std::vector<BackingSong> saveAll(BackingSongStore::Prepared prepared);
     void remove(const std::vector<BackingSong>& songs);
 

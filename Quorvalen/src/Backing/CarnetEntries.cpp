@@ -165,7 +165,8 @@ std::vector<Entry> visibleEntries(std::vector<Entry> entries, const QString& que
                                   Collection collection, const StyleMenuOrder& styles)
 {
     if (!query.isEmpty()) {
-        std::erase_if(entries, [&](const Entry& entry) { return !TitleCollation::contains(entry.title, query); });
+        std::erase_if(entries,
+                      [&](const Entry& entry) { return !TitleCollation::contains(entry.title, query); });
     }
     const auto stylePosition = [&](const Entry& entry) {
         const auto found = styles.find(entry.style);

@@ -99,7 +99,8 @@ struct Selection {
 Selection clickSelection(const std::vector<Entry>& visible, const Selection& current, const std::string& id,
                          bool command, bool shift);
 // The visible entries whose ids are chosen, in display order.
-std::vector<const Entry*> selectedEntries(const std::vector<Entry>& visible, const std::set<std::string>& ids);
+std::vector<const Entry*> selectedEntries(const std::vector<Entry>& visible,
+                                          const std::set<std::string>& ids);
 // The songs a menu's export or delete acts on: the chosen ones when the entry under the pointer
 // is chosen and there are two or more, else the entry's own song (none for a score).
 std::vector<BackingSong> songsToExport(const std::vector<Entry>& visible, const std::set<std::string>& ids,

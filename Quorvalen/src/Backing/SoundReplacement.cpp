@@ -18,7 +18,7 @@ SoundReplacement::SoundReplacement(BackingSession& session) : QObject(&session),
 SoundReplacement& SoundReplacement::of(BackingSession& session)
 {
     if (auto* found = session.findChild<SoundReplacement*>(QStringLiteral("soundReplacement"),
-                                                            Qt::FindDirectChildrenOnly))
+                                                           Qt::FindDirectChildrenOnly))
         return *found;
     return *new SoundReplacement(session);
 }
@@ -28,9 +28,9 @@ void SoundReplacement::record(const BackingSound& previousSound, const std::vect
     expiry_.stop();
     BackingSound withoutPlay = previousSound;
     withoutPlay.drumPlay.reset();
-    const bool untouchedTrims = previousTrims.size() == static_cast<std::size_t>(BackingRenderer::groupCount)
-                                && std::all_of(previousTrims.begin(), previousTrims.end(),
-                                               [](double trim) { return trim == 0; });
+    const bool untouchedTrims =
+        previousTrims.size() == static_cast<std::size_t>(BackingRenderer::groupCount)
+        && std::all_of(previousTrims.begin(), previousTrims.end(), [](double trim) { return trim == 0; });
     if (withoutPlay == BackingSound{} && untouchedTrims) {
         drop();
         return;

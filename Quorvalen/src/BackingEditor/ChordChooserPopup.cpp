@@ -36,19 +36,22 @@ int accidentalLinesHeight(const QFont& font, qsizetype lines)
 // sets its least height, which a later setMinimumHeight would not survive. Every button is as
 // high as one whose chord holds accidentals, so that choosing a root (which brings them into
 // every chord) moves no row under the pointer.
-QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, double size = 11, int minHeight = 18)
+QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, double size = 11,
+                           int minHeight = 18)
 {
     auto* button = new QPushButton(text, parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(BrandType::font(size, BrandWeight::semibold));
     minHeight = std::max(minHeight, accidentalLinesHeight(button->font(), text.count(QLatin1Char('\n')) + 1));
-    const QColor fill = selected ? BrandColor::accent().color(parent) : BrandColor::text().color(parent, 0.08);
+    const QColor fill =
+        selected ? BrandColor::accent().color(parent) : BrandColor::text().color(parent, 0.08);
     const QColor ink = selected ? BrandColor::ink().color(parent) : BrandColor::text().color(parent);
-    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
-                                         " padding: 3px 7px; min-height: %3px; }")
-                              .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb))
-                              .arg(minHeight));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
+                       " padding: 3px 7px; min-height: %3px; }")
+            .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb))
+            .arg(minHeight));
     return button;
 }
 
@@ -143,9 +146,11 @@ QWidget* ChordChooserPopup::beatRow()
     const auto texts = chordchooser::beatTexts(inputs_.beats);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto beat = static_cast<std::int64_t>(i);
-        auto* button = chooserButton(QString::number(beat + 1) + QLatin1Char('\n') + chooserText(texts[i]), beat == inputs_.beat, row, 10);
+        auto* button = chooserButton(QString::number(beat + 1) + QLatin1Char('\n') + chooserText(texts[i]),
+                                     beat == inputs_.beat, row, 10);
         button->setFixedSize(56, 36);
-        button->setAccessibleName(localized("backing.chords.beat") + QLatin1Char(' ') + QString::number(beat + 1));
+        button->setAccessibleName(localized("backing.chords.beat") + QLatin1Char(' ')
+                                  + QString::number(beat + 1));
         connect(button, &QPushButton::clicked, this, [this, beat] {
             inputs_.beat = beat;
             inputs_.setBeat(beat);
@@ -177,7 +182,8 @@ QWidget* ChordChooserPopup::keyRow()
         layout->addWidget(button);
     }
     const bool minor = inputs_.key.isMinor();
-    auto* mode = chooserButton(localized(minor ? "backing.chords.minor" : "backing.chords.major"), false, row);
+    auto* mode =
+        chooserButton(localized(minor ? "backing.chords.minor" : "backing.chords.major"), false, row);
     mode->setAccessibleDescription(localized(minor ? "backing.chords.major" : "backing.chords.minor"));
     connect(mode, &QPushButton::clicked, this, [this] {
         inputs_.key = chordchooser::toggledMode(inputs_.key);
@@ -207,7 +213,8 @@ QWidget* ChordChooserPopup::suggestionRow()
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
         layout->addWidget(button);
     }
-    auto* none = chooserButton(chooserText(std::string(chordchooser::noChord)), false, row, 11, twoLineHeight);
+    auto* none =
+        chooserButton(chooserText(std::string(chordchooser::noChord)), false, row, 11, twoLineHeight);
     none->setToolTip(localized("backing.chords.nochord"));
     none->setAccessibleName(localized("backing.chords.nochord"));
     connect(none, &QPushButton::clicked, this, [this] { inputs_.pick(std::string(chordchooser::noChord)); });
@@ -225,7 +232,8 @@ QWidget* ChordChooserPopup::rootRow()
     layout->setSpacing(4);
     const auto names = chordchooser::rootNames(inputs_.key);
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-        auto* button = chooserButton(chooserText(names[static_cast<std::size_t>(pitchClass)]), pitchClass == root_, row, 10);
+        auto* button = chooserButton(chooserText(names[static_cast<std::size_t>(pitchClass)]),
+                                     pitchClass == root_, row, 10);
         connect(button, &QPushButton::clicked, this, [this, pitchClass] {
             root_ = pitchClass;
             rebuild();

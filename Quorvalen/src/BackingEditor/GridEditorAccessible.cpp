@@ -1,9 +1,9 @@
 #include "BackingEditor/GridEditorAccessible.h"
 
 #include "Accessibility/AccessibleFactory.h"
-#include "BackingWidgets/BarCell.h"
 #include "BackingEditor/GridEditorView.h"
 #include "BackingEditor/SongEditorController.h"
+#include "BackingWidgets/BarCell.h"
 #include "Shell/Localization/Localizer.h"
 
 namespace qv {
@@ -106,7 +106,10 @@ private:
 
 } // namespace
 
-GridEditorAccessible::GridEditorAccessible(GridEditorView* grid) : PaintedContainer(grid, QAccessible::Grouping) {}
+GridEditorAccessible::GridEditorAccessible(GridEditorView* grid)
+    : PaintedContainer(grid, QAccessible::Grouping)
+{
+}
 
 void GridEditorAccessible::install()
 {

@@ -1,10 +1,10 @@
 #include "BackingEditor/GridEditorView.h"
 
+#include "BackingEditor/GridEditorAccessible.h"
+#include "BackingEditor/SongEditorController.h"
 #include "BackingWidgets/BarCell.h"
 #include "QuorvalenBacking/Editing/ChartBarEdits.h"
 #include "QuorvalenBacking/Editing/ChartSectionEdits.h"
-#include "BackingEditor/GridEditorAccessible.h"
-#include "BackingEditor/SongEditorController.h"
 
 #include "Shell/Localization/Localizer.h"
 
@@ -20,9 +20,9 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QToolTip>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 namespace qv {
 
@@ -165,7 +165,8 @@ void GridEditorView::paintAddTile(QPainter& painter, const QRectF& tile) const
 {
     QPainterPath shape;
     shape.addRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
-    QPen dashed(BrandColor::textTertiary().color(this, 0.35), 1, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen dashed(BrandColor::textTertiary().color(this, 0.35), 1, Qt::CustomDashLine, Qt::FlatCap,
+                Qt::MiterJoin);
     dashed.setDashPattern({3, 3});
     painter.setPen(dashed);
     painter.setBrush(Qt::NoBrush);
@@ -186,18 +187,18 @@ QMenu* GridEditorView::barMenu(std::int64_t bar)
         });
     };
     const auto setHit = [edit](BarHit hit) {
-        edit([hit](ChartBar& edited) {
-            edited.hit = edited.hit == hit ? std::nullopt : std::optional(hit);
-        });
+        edit([hit](ChartBar& edited) { edited.hit = edited.hit == hit ? std::nullopt : std::optional(hit); });
     };
-    connect(menu->addAction(localized("backing.form.insert")), &QAction::triggered, this, [this, bar, exists] {
-        if (exists)
-            controller_.applyChartEdit([bar](ChordChart& edited) {
-                const auto at = std::min<std::int64_t>(bar + 1, static_cast<std::int64_t>(edited.bars.size()));
-                edited.bars.insert(edited.bars.begin() + at, chartedit::blankBar());
+    connect(menu->addAction(localized("backing.form.insert")), &QAction::triggered, this,
+            [this, bar, exists] {
+                if (exists)
+                    controller_.applyChartEdit([bar](ChordChart& edited) {
+                        const auto at =
+                            std::min<std::int64_t>(bar + 1, static_cast<std::int64_t>(edited.bars.size()));
+                        edited.bars.insert(edited.bars.begin() + at, chartedit::blankBar());
+                    });
+                controller_.select(bar + 1, 0);
             });
-        controller_.select(bar + 1, 0);
-    });
     connect(menu->addAction(localized("backing.form.clear")), &QAction::triggered, this,
             [edit] { edit([](ChartBar& edited) { edited.chords.clear(); }); });
     menu->addSeparator();
@@ -232,9 +233,11 @@ std::vector<GridEditorView::SpokenAction> GridEditorView::barActions(std::int64_
     if (!chartedit::canMoveBar(chart, bar))
         return actions;
     if (bar >= 1)
-        actions.push_back({localized("backing.a11y.bar.earlier"), [this, bar] { controller_.moveBarByOne(bar, -1); }});
+        actions.push_back(
+            {localized("backing.a11y.bar.earlier"), [this, bar] { controller_.moveBarByOne(bar, -1); }});
     if (bar < static_cast<std::int64_t>(chart.bars.size()) - 1)
-        actions.push_back({localized("backing.a11y.bar.later"), [this, bar] { controller_.moveBarByOne(bar, 1); }});
+        actions.push_back(
+            {localized("backing.a11y.bar.later"), [this, bar] { controller_.moveBarByOne(bar, 1); }});
     return actions;
 }
 
@@ -254,7 +257,8 @@ void GridEditorView::popUpBarMenu(std::int64_t bar, std::int64_t beat)
 void GridEditorView::addBar()
 {
     if (const auto block = controller_.selectedBlock())
-        controller_.applyChartEdit([index = block->index](ChordChart& edited) { chartedit::addBarToSection(edited, index); });
+        controller_.applyChartEdit(
+            [index = block->index](ChordChart& edited) { chartedit::addBarToSection(edited, index); });
 }
 
 void GridEditorView::contextMenuEvent(QContextMenuEvent* event)
@@ -379,7 +383,8 @@ void GridEditorView::keyPressEvent(QKeyEvent* event)
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        emit chooseChord(geometry().slotRect(controller_.selectedBar(), controller_.selectedBeat()).toAlignedRect());
+        emit chooseChord(
+            geometry().slotRect(controller_.selectedBar(), controller_.selectedBeat()).toAlignedRect());
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -396,7 +401,8 @@ bool GridEditorView::handleCommandKey(QKeyEvent* event)
         controller_.paste();
     else if (event->matches(QKeySequence::Undo))
         controller_.undo();
-    else if (event->modifiers() == Qt::AltModifier && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right))
+    else if (event->modifiers() == Qt::AltModifier
+             && (event->key() == Qt::Key_Left || event->key() == Qt::Key_Right))
         controller_.nudge(event->key() == Qt::Key_Left ? -1 : 1);
     else
         return false;

@@ -23,8 +23,8 @@ QRectF GridGeometry::cellRect(std::int64_t position) const
 {
     const auto row = position / barsPerRow;
     const auto column = position % barsPerRow;
-    return {static_cast<double>(column) * barWidth_, static_cast<double>(row) * (cellHeight + rowGap), barWidth_,
-            cellHeight};
+    return {static_cast<double>(column) * barWidth_, static_cast<double>(row) * (cellHeight + rowGap),
+            barWidth_, cellHeight};
 }
 
 QRectF GridGeometry::barRect(std::int64_t bar) const
@@ -43,7 +43,8 @@ QRectF GridGeometry::slotRect(std::int64_t bar, std::int64_t beat) const
 
 QRectF GridGeometry::addTileRect() const
 {
-    return cellRect(static_cast<std::int64_t>(pulses_.size())).adjusted(BarCell::padding, 0, -BarCell::padding, 0);
+    return cellRect(static_cast<std::int64_t>(pulses_.size()))
+        .adjusted(BarCell::padding, 0, -BarCell::padding, 0);
 }
 
 std::optional<std::int64_t> GridGeometry::barAt(QPointF point) const

@@ -128,8 +128,10 @@ void SectionChip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    painter.fillPath(chipCapsule(plate), isChosen() ? BrandColor::accent().color(this, 0.18) : BrandColor::well().color(this));
-    painter.strokePath(chipCapsule(plate), QPen((isChosen() ? BrandColor::accent() : BrandColor::line()).color(this), 1));
+    painter.fillPath(chipCapsule(plate),
+                     isChosen() ? BrandColor::accent().color(this, 0.18) : BrandColor::well().color(this));
+    painter.strokePath(chipCapsule(plate),
+                       QPen((isChosen() ? BrandColor::accent() : BrandColor::line()).color(this), 1));
     painter.setPen((isChosen() ? BrandColor::text() : BrandColor::textTertiary()).color(this));
     painter.drawText(rect().adjusted(8, 3, -8, -3), Qt::AlignCenter, text());
 }
@@ -140,7 +142,8 @@ SectionCardIcon::SectionCardIcon(const std::string& image, bool lit, bool tuned,
     const int side = static_cast<int>(cardIconSize + dotShift);
     setFixedSize(side, side);
     auto* circle = new BrandIconCircle(image, cardIconSize, lit, this);
-    circle->setGeometry(0, static_cast<int>(dotShift), static_cast<int>(cardIconSize), static_cast<int>(cardIconSize));
+    circle->setGeometry(0, static_cast<int>(dotShift), static_cast<int>(cardIconSize),
+                        static_cast<int>(cardIconSize));
     circle->setAttribute(Qt::WA_TransparentForMouseEvents);
     if (tuned_)
         (new TunedDot(this))->move(side - static_cast<int>(dotSize), 0);
@@ -154,7 +157,8 @@ void addSectionSymbols()
         lines(p, b, c, s, {{{0.2, 0.38}, {0.8, 0.38}}, {{0.2, 0.62}, {0.8, 0.62}}});
     });
     Symbols::add("speaker.wave.1.fill", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
-        SymbolStrokes::fill(p, b, c, {{0.08, 0.38}, {0.28, 0.38}, {0.52, 0.14}, {0.52, 0.86}, {0.28, 0.62}, {0.08, 0.62}});
+        SymbolStrokes::fill(
+            p, b, c, {{0.08, 0.38}, {0.28, 0.38}, {0.52, 0.14}, {0.52, 0.86}, {0.28, 0.62}, {0.08, 0.62}});
         QPainterPath wave;
         wave.moveTo(at(b, {0.66, 0.34}));
         wave.quadTo(at(b, {0.78, 0.5}), at(b, {0.66, 0.66}));

@@ -3,8 +3,8 @@
 #include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionSound.h"
 #include "BackingSound/SoundPanelParts.h"
-#include "Shell/Views/WrappingRow.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include <QuorvalenBacking/Brass/BrassStyle.h>
 #include <QuorvalenBacking/Percussion/PercussionKit.h>
@@ -121,8 +121,9 @@ QWidget* SectionInstrumentCard::header(const SectionCardSetup& setup, bool tacet
     auto* header = new QWidget(this);
     QHBoxLayout* row = bareRow(header, 8);
     row->addWidget(new SectionCardIcon(setup.image, !tacet, tuned_, header));
-    auto* name = SoundPanelParts::styledLabel(instrumentName(instrument_), BrandType::control(),
-                                              tacet ? BrandColor::textTertiary() : BrandColor::text(), header);
+    auto* name =
+        SoundPanelParts::styledLabel(instrumentName(instrument_), BrandType::control(),
+                                     tacet ? BrandColor::textTertiary() : BrandColor::text(), header);
     QFont font = name->font();
     font.setWeight(QFont::DemiBold);
     name->setFont(font);
@@ -141,16 +142,18 @@ QWidget* SectionInstrumentCard::partSegment(const SectionDrums& drums)
     row->setContentsMargins(3, 3, 3, 3);
     const auto current = drums.part(instrument_);
     for (const auto& choice : partChoices) {
-        auto* button = new SectionPartButton(choice.symbol, localized(choice.textKey), choice.part == current, well);
+        auto* button =
+            new SectionPartButton(choice.symbol, localized(choice.textKey), choice.part == current, well);
         connect(button, &QAbstractButton::clicked, this, [this, part = choice.part] {
             actions_.edit([this, part](SectionDrums& settings) { settings.setPart(part, instrument_); });
         });
         row->addWidget(button);
         parts_.push_back(button);
     }
-    well->setStyleSheet(QStringLiteral("#partWell { background: %1; border: 1px solid %2; border-radius: 7px; }")
-                            .arg(BrandColor::well().color(this).name(QColor::HexArgb),
-                                 BrandColor::line().color(this).name(QColor::HexArgb)));
+    well->setStyleSheet(
+        QStringLiteral("#partWell { background: %1; border: 1px solid %2; border-radius: 7px; }")
+            .arg(BrandColor::well().color(this).name(QColor::HexArgb),
+                 BrandColor::line().color(this).name(QColor::HexArgb)));
     return well;
 }
 
@@ -159,12 +162,14 @@ QWidget* SectionInstrumentCard::knob(const SectionCardSetup& setup, bool tacet)
     const std::string key(rawValue(instrument_));
     const auto& levels = setup.drums.levels;
     const auto stored = levels && levels->contains(key) ? std::optional(levels->at(key)) : std::nullopt;
-    const auto position = static_cast<float>(setup.levelDraft.value_or(static_cast<float>(sectionsound::positionOfLevel(stored))));
+    const auto position = static_cast<float>(
+        setup.levelDraft.value_or(static_cast<float>(sectionsound::positionOfLevel(stored))));
     auto* holder = new QWidget(this);
     QHBoxLayout* row = bareRow(holder, 0);
     row->setContentsMargins(4, 0, 4, 0);
-    knob_ = new BackingKnob(localizedFormat("backing.section.level", {instrumentName(instrument_).toStdString()}),
-                            position, 14, {-12, 12}, true, false, AmpSkin::thunder(), holder);
+    knob_ =
+        new BackingKnob(localizedFormat("backing.section.level", {instrumentName(instrument_).toStdString()}),
+                        position, 14, {-12, 12}, true, false, AmpSkin::thunder(), holder);
     connect(knob_, &BackingKnob::valueChanged, this, [this](float value) { actions_.dragLevel(value); });
     connect(knob_, &BackingKnob::released, this, [this] { actions_.releaseLevel(); });
     row->addWidget(knob_);
@@ -180,7 +185,8 @@ QWidget* SectionInstrumentCard::advancedRow(const SectionCardSetup& setup)
     auto* row = new QWidget(this);
     QHBoxLayout* layout = bareRow(row, 6);
     const bool isDrums = instrument_ == SectionInstrument::drums;
-    layout->addWidget(menuCell(isDrums ? sectionmenus::drums(context, drums) : sectionmenus::play(context, instrument_, drums)));
+    layout->addWidget(menuCell(isDrums ? sectionmenus::drums(context, drums)
+                                       : sectionmenus::play(context, instrument_, drums)));
     switch (instrument_) {
     case SectionInstrument::drums:
         layout->addWidget(crashCell(drums));
@@ -215,7 +221,8 @@ QWidget* SectionInstrumentCard::menuCell(const SectionMenu& menu)
         [icon = menu.icon](const QVariant& value) { return icon(choiceOf(value)); },
         [label = menu.label](const QVariant& value) { return label(choiceOf(value)); }, menu.unavailable);
     connect(control, &BackingIconMenu::selected, this, [this, choose = menu.choose](const QVariant& value) {
-        actions_.edit([&choose, choice = choiceOf(value)](SectionDrums& settings) { choose(settings, choice); });
+        actions_.edit(
+            [&choose, choice = choiceOf(value)](SectionDrums& settings) { choose(settings, choice); });
     });
     menus_.push_back(control);
     QWidget* cell = fixedCell(control);
@@ -225,10 +232,10 @@ QWidget* SectionInstrumentCard::menuCell(const SectionMenu& menu)
 
 QWidget* SectionInstrumentCard::crashCell(const SectionDrums& drums)
 {
-    crash_ = new BackingIconToggle("icone-crash", localized("backing.drums.crash"), drums.crash, false, false);
-    connect(crash_, &BackingIconToggle::isOnChanged, this, [this](bool on) {
-        actions_.edit([on](SectionDrums& settings) { settings.crash = on; });
-    });
+    crash_ =
+        new BackingIconToggle("icone-crash", localized("backing.drums.crash"), drums.crash, false, false);
+    connect(crash_, &BackingIconToggle::isOnChanged, this,
+            [this](bool on) { actions_.edit([on](SectionDrums& settings) { settings.crash = on; }); });
     QWidget* cell = fixedCell(crash_);
     const bool off = drums.feel == DrumFeel::off;
     SoundPanelParts::setPresence(*cell, off ? tacetOpacity : 1, !off);
@@ -242,11 +249,13 @@ QWidget* SectionInstrumentCard::chipRow(const SectionCardSetup& setup)
     row->setContentsMargins(0, 0, 0, 0);
     const PercussionInstrumentSet chosen = sectionmenus::chosenPercussion(setup.context, setup.drums);
     for (const auto instrument : sectionmenus::chipOrder) {
-        auto* chip = new SectionChip(localized(std::string("backing.percussion.") + std::string(rawValue(instrument))),
-                                     chosen.contains(instrument), holder);
+        auto* chip =
+            new SectionChip(localized(std::string("backing.percussion.") + std::string(rawValue(instrument))),
+                            chosen.contains(instrument), holder);
         connect(chip, &QAbstractButton::clicked, this, [this, chosen, instrument] {
             auto names = sectionmenus::toggledPercussion(chosen, instrument);
-            actions_.edit([names = std::move(names)](SectionDrums& settings) { settings.percussion = names; });
+            actions_.edit(
+                [names = std::move(names)](SectionDrums& settings) { settings.percussion = names; });
         });
         row->addWidget(chip);
         chips_.push_back(chip);

@@ -1,13 +1,13 @@
 #include "BackingEditor/SectionInstruments.h"
 
-#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 #include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionInstrumentCard.h"
 #include "BackingEditor/SectionSound.h"
 #include "BackingEditor/SongEditorController.h"
-#include "BackingWidgets/TileGrid.h"
 #include "BackingSound/SoundPanelOptions.h"
 #include "BackingSound/SoundPanelParts.h"
+#include "BackingWidgets/TileGrid.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenDesign/BrandChoice.h>
@@ -41,7 +41,8 @@ constexpr std::array<CardImage, 6> cardImages{{
 } // namespace
 
 SectionInstruments::SectionInstruments(SongEditorController& controller, DefaultsStore& defaults,
-                                       ContextSource context, std::optional<bool> previewAdvanced, QWidget* parent)
+                                       ContextSource context, std::optional<bool> previewAdvanced,
+                                       QWidget* parent)
     : QWidget(parent), controller_(controller), defaults_(defaults), context_(std::move(context)),
       previewAdvanced_(previewAdvanced)
 {
@@ -53,10 +54,12 @@ SectionInstruments::SectionInstruments(SongEditorController& controller, Default
 
     auto* header = new QHBoxLayout;
     header->setSpacing(14);
-    header->addWidget(SoundPanelParts::styledLabel(BrandType::styledText(BrandType::label(), localized("backing.instruments")),
-                                                   BrandType::label(), BrandColor::textTertiary(), this));
+    header->addWidget(SoundPanelParts::styledLabel(
+        BrandType::styledText(BrandType::label(), localized("backing.instruments")), BrandType::label(),
+        BrandColor::textTertiary(), this));
     header->addStretch();
-    toggle_ = new BrandToggle("slider.horizontal.3", std::nullopt, localized("backing.sound.advanced"), advanced(), this);
+    toggle_ = new BrandToggle("slider.horizontal.3", std::nullopt, localized("backing.sound.advanced"),
+                              advanced(), this);
     toggle_->setToolTip(localized("backing.sound.advanced.help"));
     SoundPanelParts::reportHover(*toggle_, QStringLiteral("guide.backing.sound.advanced"));
     connect(toggle_, &QAbstractButton::clicked, this, &SectionInstruments::toggleAdvanced);
@@ -70,8 +73,8 @@ SectionInstruments::SectionInstruments(SongEditorController& controller, Default
     column->addWidget(tiles_);
 
     auto* note = SoundPanelParts::styledLabel(localized("backing.instruments.note") + QLatin1Char(' ')
-                                                  + localized("backing.instruments.playNote") + QLatin1Char(' ')
-                                                  + localized("backing.drums.note.break"),
+                                                  + localized("backing.instruments.playNote")
+                                                  + QLatin1Char(' ') + localized("backing.drums.note.break"),
                                               BrandType::caption(), BrandColor::textTertiary(), this);
     note->setFont(BrandType::font(10, BrandWeight::regular));
     note->setWordWrap(true);
@@ -115,11 +118,17 @@ SectionInstrumentCard* SectionInstruments::card(SectionInstrument instrument) co
 void SectionInstruments::refresh(bool force)
 {
     const auto block = controller_.selectedBlock();
-    const SectionDrums drums = block ? chartedit::sectionDrums(controller_.chart(), block->index) : SectionDrums{};
+    const SectionDrums drums =
+        block ? chartedit::sectionDrums(controller_.chart(), block->index) : SectionDrums{};
     const SectionSoundContext context = context_();
-    Shown shown{block ? std::optional(block->index) : std::nullopt, drums, advanced(),
-                context.style != nullptr ? context.style->id : std::string(), context.songPlays, context.sound,
-                context.chartMeter, context.blockMeter};
+    Shown shown{block ? std::optional(block->index) : std::nullopt,
+                drums,
+                advanced(),
+                context.style != nullptr ? context.style->id : std::string(),
+                context.songPlays,
+                context.sound,
+                context.chartMeter,
+                context.blockMeter};
     if (!force && shown_ == shown)
         return;
     shown_ = shown;

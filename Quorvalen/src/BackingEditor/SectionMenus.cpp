@@ -37,7 +37,8 @@ QString playName(SectionInstrument instrument, const std::string& value, const S
     return localized(key);
 }
 
-std::optional<std::string> soundField(const SectionSoundContext& context, std::optional<std::string> BackingSound::*field)
+std::optional<std::string> soundField(const SectionSoundContext& context,
+                                      std::optional<std::string> BackingSound::*field)
 {
     return context.sound ? (*context.sound).*field : std::nullopt;
 }
@@ -56,7 +57,8 @@ std::vector<SectionChoice> withAsSong(const std::vector<std::string>& values)
 
 std::vector<std::string> offeredDrumPlays(const SectionSoundContext& context)
 {
-    auto plays = sectionplays::choices(SectionInstrument::drums, context.style, context.chartMeter, context.songPlays);
+    auto plays =
+        sectionplays::choices(SectionInstrument::drums, context.style, context.chartMeter, context.songPlays);
     std::erase(plays, std::string(halfTimePlay));
     return plays;
 }
@@ -125,7 +127,8 @@ SectionMenu drums(const SectionSoundContext& context, const SectionDrums& drums)
         menu.selection = std::string(doubleTime);
     else if (stored && contains(plays, *stored))
         menu.selection = stored;
-    const std::string song = sectionplays::songPlay(SectionInstrument::drums, context.style, context.songPlays);
+    const std::string song =
+        sectionplays::songPlay(SectionInstrument::drums, context.style, context.songPlays);
     menu.icon = [song](const SectionChoice& choice) -> std::string {
         if (choice == halfTime)
             return "icone-batteur-demi-temps";
@@ -160,23 +163,30 @@ SectionMenu drums(const SectionSoundContext& context, const SectionDrums& drums)
 
 SectionMenu play(const SectionSoundContext& context, SectionInstrument instrument, const SectionDrums& drums)
 {
-    const auto values = sectionplays::choices(instrument, context.style, context.chartMeter, context.songPlays);
+    const auto values =
+        sectionplays::choices(instrument, context.style, context.chartMeter, context.songPlays);
     const bool kits = instrument == SectionInstrument::percussion;
-    const std::string song = kits ? songKit(context) : sectionplays::songPlay(instrument, context.style, context.songPlays);
+    const std::string song =
+        kits ? songKit(context) : sectionplays::songPlay(instrument, context.style, context.songPlays);
     SectionMenu menu;
     menu.name = localized(kits ? "backing.percussion.kit" : "backing.instruments.play");
     menu.options = withAsSong(values);
     if (const auto stored = drums.play(instrument); stored && contains(values, *stored))
         menu.selection = stored;
-    menu.icon = [instrument, song](const SectionChoice& choice) { return sectionplays::iconName(instrument, choice.value_or(song)); };
+    menu.icon = [instrument, song](const SectionChoice& choice) {
+        return sectionplays::iconName(instrument, choice.value_or(song));
+    };
     menu.label = [instrument, song, context](const SectionChoice& choice) {
         return choice ? playName(instrument, *choice, context) : asSong(playName(instrument, song, context));
     };
-    menu.choose = [instrument](SectionDrums& settings, const SectionChoice& choice) { settings.setPlay(choice, instrument); };
+    menu.choose = [instrument](SectionDrums& settings, const SectionChoice& choice) {
+        settings.setPlay(choice, instrument);
+    };
     return menu;
 }
 
-SectionMenu school(const SectionSoundContext& context, SectionInstrument instrument, const SectionDrums& drums)
+SectionMenu school(const SectionSoundContext& context, SectionInstrument instrument,
+                   const SectionDrums& drums)
 {
     std::vector<std::string> ids;
     std::string prefix;
@@ -203,7 +213,8 @@ SectionMenu school(const SectionSoundContext& context, SectionInstrument instrum
     menu.options = {std::nullopt, automatic};
     menu.options.insert(menu.options.end(), ids.begin(), ids.end());
     if (drums.schools)
-        if (const auto found = drums.schools->find(std::string(rawValue(instrument))); found != drums.schools->end())
+        if (const auto found = drums.schools->find(std::string(rawValue(instrument)));
+            found != drums.schools->end())
             menu.selection = found->second;
     menu.icon = [](const SectionChoice&) { return std::string("icone-ecole"); };
     menu.label = [name, songID = song.value_or(automatic)](const SectionChoice& choice) {
@@ -219,7 +230,8 @@ SectionMenu school(const SectionSoundContext& context, SectionInstrument instrum
 
 SectionMenu drive(const SectionSoundContext& context, const SectionDrums& drums)
 {
-    const bool forced = context.style != nullptr && (context.style->kind && GuitarTone::forStyle(*context.style->kind).heavyDrive);
+    const bool forced = context.style != nullptr
+                        && (context.style->kind && GuitarTone::forStyle(*context.style->kind).heavyDrive);
     const bool songDrives = forced || context.songPlays.drive;
     SectionMenu menu;
     menu.name = localized("backing.guitardrive");
@@ -227,7 +239,8 @@ SectionMenu drive(const SectionSoundContext& context, const SectionDrums& drums)
     if (!forced && drums.drive)
         menu.selection = std::string(*drums.drive ? "on" : "off");
     menu.icon = [songDrives](const SectionChoice& choice) {
-        return std::string(choice.value_or(songDrives ? "on" : "off") == "on" ? "icone-disto" : "icone-guitare");
+        return std::string(choice.value_or(songDrives ? "on" : "off") == "on" ? "icone-disto"
+                                                                              : "icone-guitare");
     };
     menu.label = [songDrives](const SectionChoice& choice) {
         const auto name = [](bool on) { return localized(on ? "backing.drive.on" : "backing.drive.clean"); };
@@ -244,7 +257,8 @@ SectionMenu drive(const SectionSoundContext& context, const SectionDrums& drums)
 SectionMenu formation(const SectionSoundContext& context, const SectionDrums& drums)
 {
     const BrassFormation song =
-        brassFormationFromRaw(soundField(context, &BackingSound::brassFormation).value_or("")).value_or(BrassFormation::section);
+        brassFormationFromRaw(soundField(context, &BackingSound::brassFormation).value_or(""))
+            .value_or(BrassFormation::section);
     const auto shown = [song](const SectionChoice& choice) {
         return choice ? brassFormationFromRaw(*choice).value_or(song) : song;
     };
@@ -267,7 +281,9 @@ SectionMenu formation(const SectionSoundContext& context, const SectionDrums& dr
 SectionMenu density(const SectionSoundContext& context, const SectionDrums& drums)
 {
     const bool songRich = richDensity(soundField(context, &BackingSound::percussionDensity));
-    const auto rich = [songRich](const SectionChoice& choice) { return choice ? *choice == "rich" : songRich; };
+    const auto rich = [songRich](const SectionChoice& choice) {
+        return choice ? *choice == "rich" : songRich;
+    };
     SectionMenu menu;
     menu.name = localized("backing.percussion.density");
     menu.options = {std::nullopt, std::string("sober"), std::string("rich")};
@@ -278,7 +294,9 @@ SectionMenu density(const SectionSoundContext& context, const SectionDrums& drum
         const QString name = densityName(rich(choice));
         return choice ? name : asSong(name);
     };
-    menu.choose = [](SectionDrums& settings, const SectionChoice& choice) { settings.percussionDensity = choice; };
+    menu.choose = [](SectionDrums& settings, const SectionChoice& choice) {
+        settings.percussionDensity = choice;
+    };
     return menu;
 }
 
@@ -297,8 +315,8 @@ PercussionInstrumentSet chosenPercussion(const SectionSoundContext& context, con
     if (!kit)
         kit = percussionKitFromRawValue(soundField(context, &BackingSound::percussionKit).value_or(""));
     const bool rich = drums.percussionDensity == "sober" || drums.percussionDensity == "rich"
-                        ? drums.percussionDensity == "rich"
-                        : richDensity(soundField(context, &BackingSound::percussionDensity));
+                          ? drums.percussionDensity == "rich"
+                          : richDensity(soundField(context, &BackingSound::percussionDensity));
     return context.sound.value_or(BackingSound{}).percussionInstruments(*context.style, kit, rich);
 }
 

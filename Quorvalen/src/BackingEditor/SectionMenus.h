@@ -52,16 +52,17 @@ SectionMenu drums(const SectionSoundContext& context, const SectionDrums& drums)
 // The play of keys, guitar, brass or strings, or the kit of the percussion.
 SectionMenu play(const SectionSoundContext& context, SectionInstrument instrument, const SectionDrums& drums);
 // The comping school of keys, guitar or brass.
-SectionMenu school(const SectionSoundContext& context, SectionInstrument instrument, const SectionDrums& drums);
+SectionMenu school(const SectionSoundContext& context, SectionInstrument instrument,
+                   const SectionDrums& drums);
 SectionMenu drive(const SectionSoundContext& context, const SectionDrums& drums);
 SectionMenu formation(const SectionSoundContext& context, const SectionDrums& drums);
 SectionMenu density(const SectionSoundContext& context, const SectionDrums& drums);
 
 // The chips' order, which is also the order of every stored percussion list.
 inline constexpr std::array<PercussionInstrument, 9> chipOrder{
-    PercussionInstrument::shaker,  PercussionInstrument::tambourine, PercussionInstrument::cabasa,
-    PercussionInstrument::agogo,   PercussionInstrument::cowbell,    PercussionInstrument::claves,
-    PercussionInstrument::guiro,   PercussionInstrument::bongos,     PercussionInstrument::congas};
+    PercussionInstrument::shaker, PercussionInstrument::tambourine, PercussionInstrument::cabasa,
+    PercussionInstrument::agogo,  PercussionInstrument::cowbell,    PercussionInstrument::claves,
+    PercussionInstrument::guiro,  PercussionInstrument::bongos,     PercussionInstrument::congas};
 
 // The instruments the section plays: its own list, else the kit's at the density in force.
 PercussionInstrumentSet chosenPercussion(const SectionSoundContext& context, const SectionDrums& drums);

@@ -1,11 +1,11 @@
 #include "BackingEditor/SectionPane.h"
 
-#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 #include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionRepeatChoices.h"
 #include "BackingEditor/SongEditorController.h"
-#include "BackingWidgets/SectionLook.h"
 #include "BackingSound/SoundPanelParts.h"
+#include "BackingWidgets/SectionLook.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenBacking/Library/BackingPassage.h>
@@ -28,7 +28,7 @@ namespace {
 
 // The names the section name menu offers, in order; the empty name removes the label.
 constexpr std::array<const char*, 10> sectionNameTable{"Intro", "Verse", "Chorus", "Bridge", "Solo",
-                                                   "Outro", "A",     "B",      "C",      "D"};
+                                                       "Outro", "A",     "B",      "C",      "D"};
 constexpr std::array<const char*, 2> rowCaptions{"backing.repeat", "backing.energy"};
 
 // The section's colour as a narrow rounded bar.
@@ -81,7 +81,8 @@ protected:
         painter.setPen(QPen(BrandColor::text().color(this, 0.3), 1));
         painter.drawRoundedRect(plate, plate.height() / 2, plate.height() / 2);
         const QColor ink = BrandColor::textSecondary().color(this);
-        Symbols::paint(painter, "text.alignleft", QPointF(10 + 6, plate.center().y()), 11, ink, QFont::DemiBold);
+        Symbols::paint(painter, "text.alignleft", QPointF(10 + 6, plate.center().y()), 11, ink,
+                       QFont::DemiBold);
         painter.setPen(ink);
         painter.drawText(rect().adjusted(10 + 16, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
     }
@@ -89,7 +90,8 @@ protected:
 
 QLabel* noteLabel(const QString& text, QWidget* parent)
 {
-    auto* label = SoundPanelParts::styledLabel(text, BrandType::caption(), BrandColor::textTertiary(), parent);
+    auto* label =
+        SoundPanelParts::styledLabel(text, BrandType::caption(), BrandColor::textTertiary(), parent);
     label->setFont(BrandType::font(10, BrandWeight::regular));
     return label;
 }
@@ -115,7 +117,8 @@ SectionPane::SectionPane(SongEditorController& controller, DefaultsStore& defaul
     layout->addWidget(repeatRow(), 0, Qt::AlignLeft);
     layout->addWidget(energyRow(), 0, Qt::AlignLeft);
 
-    instruments_ = new SectionInstruments(controller_, defaults, [this] { return soundContext(); }, std::nullopt, this);
+    instruments_ = new SectionInstruments(
+        controller_, defaults, [this] { return soundContext(); }, std::nullopt, this);
     instruments_->setAccessibleName(localized("backing.instruments"));
     SoundPanelParts::reportHover(*instruments_, QStringLiteral("guide.backing.editor.instruments"));
     layout->addWidget(instruments_);
@@ -157,7 +160,8 @@ std::vector<BackingDropdown::Option> SectionPane::nameOptions() const
     std::vector<BackingDropdown::Option> options;
     for (const char* name : sectionNameTable)
         options.push_back(BackingDropdown::option(
-            QString::fromUtf8(name), SectionLook::name(label && base == name ? label : std::optional<std::string>(name))));
+            QString::fromUtf8(name),
+            SectionLook::name(label && base == name ? label : std::optional<std::string>(name))));
     options.push_back(BackingDropdown::option(QString(), localized("backing.section.none")));
     return options;
 }
@@ -169,27 +173,31 @@ QWidget* SectionPane::header()
     QHBoxLayout* title = paneRowLayout(titleGroup_);
     colorBar_ = new ColorBar(titleGroup_);
     title->addWidget(colorBar_);
-    name_ = new BackingDropdown(
-        localized("backing.section"), nameOptions(),
-        BackingDropdown::bind<QString>(
-            [this] {
-                const auto shown = controller_.selectedBlock();
-                return shown && shown->label ? QString::fromStdString(sectionBaseName(*shown->label)) : QString();
-            },
-            [this](const QString& chosen) {
-                const auto index = block();
-                controller_.applyChartEdit(
-                    [&](ChordChart& chart) { chartedit::renameSection(chart, chosen.toStdString(), index); });
-            }),
-        {.width = 160, .listWidth = 200, .showsTitle = false}, titleGroup_);
+    name_ = new BackingDropdown(localized("backing.section"), nameOptions(),
+                                BackingDropdown::bind<QString>(
+                                    [this] {
+                                        const auto shown = controller_.selectedBlock();
+                                        return shown && shown->label
+                                                   ? QString::fromStdString(sectionBaseName(*shown->label))
+                                                   : QString();
+                                    },
+                                    [this](const QString& chosen) {
+                                        const auto index = block();
+                                        controller_.applyChartEdit([&](ChordChart& chart) {
+                                            chartedit::renameSection(chart, chosen.toStdString(), index);
+                                        });
+                                    }),
+                                {.width = 160, .listWidth = 200, .showsTitle = false}, titleGroup_);
     title->addWidget(name_);
-    barCount_ = SoundPanelParts::styledLabel(QString(), BrandType::control(), BrandColor::textSecondary(), titleGroup_);
+    barCount_ = SoundPanelParts::styledLabel(QString(), BrandType::control(), BrandColor::textSecondary(),
+                                             titleGroup_);
     title->addWidget(barCount_);
 
     actionGroup_ = new QWidget(header);
     QHBoxLayout* actions = paneRowLayout(actionGroup_);
     actions->setSpacing(6);
-    duplicate_ = new BrandIconButton("plus.square.on.square", localized("backing.section.duplicate"), actionGroup_);
+    duplicate_ =
+        new BrandIconButton("plus.square.on.square", localized("backing.section.duplicate"), actionGroup_);
     connect(duplicate_, &QAbstractButton::clicked, this, [this] {
         const auto index = block();
         controller_.applyChartEdit([index](ChordChart& chart) { chartedit::duplicateSection(chart, index); });
@@ -200,7 +208,8 @@ QWidget* SectionPane::header()
         const auto index = block();
         controller_.applyChartEdit([index](ChordChart& chart) { chartedit::deleteSection(chart, index); });
         const auto bars = static_cast<std::int64_t>(controller_.chart().bars.size());
-        controller_.select(std::clamp<std::int64_t>(controller_.selectedBar(), 0, std::max<std::int64_t>(bars - 1, 0)), 0);
+        controller_.select(
+            std::clamp<std::int64_t>(controller_.selectedBar(), 0, std::max<std::int64_t>(bars - 1, 0)), 0);
     });
     actions->addWidget(delete_);
     for (QWidget* group : {titleGroup_, actionGroup_})
@@ -260,8 +269,9 @@ QWidget* SectionPane::repeatRow()
     std::vector<BrandSegment::Option> options;
     const auto& choices = sectionRepeatChoices();
     for (std::size_t i = 0; i < choices.size(); ++i)
-        options.push_back({QVariant::fromValue(static_cast<int>(i)),
-                           QString::fromUtf8(choices[i].title.data(), static_cast<int>(choices[i].title.size()))});
+        options.push_back(
+            {QVariant::fromValue(static_cast<int>(i)),
+             QString::fromUtf8(choices[i].title.data(), static_cast<int>(choices[i].title.size()))});
     repeat_ = new BrandSegment(QString(), options, QVariant(), row);
     repeat_->setOptionsHelp([](const QVariant& value) {
         return localized(sectionRepeatChoices()[static_cast<std::size_t>(value.toInt())].helpKey);
@@ -269,7 +279,8 @@ QWidget* SectionPane::repeatRow()
     connect(repeat_, &BrandSegment::selected, this, [this](const QVariant& value) {
         const SectionRepeat choice = sectionRepeatChoices()[static_cast<std::size_t>(value.toInt())].value;
         const auto index = block();
-        controller_.applyChartEdit([&](ChordChart& chart) { chartedit::setSectionRepeat(chart, choice, index); });
+        controller_.applyChartEdit(
+            [&](ChordChart& chart) { chartedit::setSectionRepeat(chart, choice, index); });
         refresh();
     });
     layout->addWidget(repeat_);
@@ -286,7 +297,8 @@ QWidget* SectionPane::energyRow()
     layout->addWidget(captionCell("backing.energy"));
     std::vector<BrandSegment::Option> options;
     for (const auto energy : allSectionEnergies)
-        options.push_back({QVariant(static_cast<int>(energy)), localized(std::string("backing.energy.") + std::string(rawValue(energy)))});
+        options.push_back({QVariant(static_cast<int>(energy)),
+                           localized(std::string("backing.energy.") + std::string(rawValue(energy)))});
     energy_ = new BrandSegment(QString(), options, QVariant(), row);
     connect(energy_, &BrandSegment::selected, this, [this](const QVariant& value) {
         const auto chosen = static_cast<SectionEnergy>(value.toInt());
@@ -331,7 +343,8 @@ void SectionPane::refresh()
     static_cast<ColorBar*>(colorBar_)->setLabel(label);
 
     name_->setOptions(nameOptions());
-    barCount_->setText(localizedFormat("backing.section.bars", {shown ? shown->end - shown->first : std::int64_t{0}}));
+    barCount_->setText(
+        localizedFormat("backing.section.bars", {shown ? shown->end - shown->first : std::int64_t{0}}));
     delete_->setEnabled(sectionBlocks(chart).size() >= 2);
 
     const SectionRepeat repeat = chartedit::sectionRepeat(chart, index);
@@ -342,8 +355,9 @@ void SectionPane::refresh()
     const SectionDrums drums = chartedit::sectionDrums(chart, index);
     energy_->setSelection(QVariant(static_cast<int>(drums.energy.value_or(defaultEnergy(label)))));
     energyNote_->setVisible(!drums.energy);
-    hint_->setText(localized(controller_.mode() == SongEditorController::Mode::current ? "backing.editor.hint.current"
-                                                                                         : "backing.editor.hint"));
+    hint_->setText(localized(controller_.mode() == SongEditorController::Mode::current
+                                 ? "backing.editor.hint.current"
+                                 : "backing.editor.hint"));
 }
 
 void SectionPane::placeBars(QWidget* bars)

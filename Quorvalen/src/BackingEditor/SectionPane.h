@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BackingWidgets/BackingDropdown.h"
 #include "BackingEditor/SectionMenus.h"
+#include "BackingWidgets/BackingDropdown.h"
 
 #include <QuorvalenBacking/Chart/SectionDrums.h>
 

@@ -13,8 +13,7 @@ namespace qv {
 
 namespace {
 
-template <typename Values>
-std::vector<std::string> rawTexts(const Values& values)
+template <typename Values> std::vector<std::string> rawTexts(const Values& values)
 {
     std::vector<std::string> texts;
     for (const auto value : values)
@@ -26,7 +25,7 @@ bool drivesPalmMute(const BackingStyle& style, const Meter& meter)
 {
     const auto family = style.key();
     return meter.denominator == 4 && meter.pulses == 4 && meter.pulseDivisor == 1
-        && (family == StyleKind::rock || family == StyleKind::blues || family == StyleKind::soul);
+           && (family == StyleKind::rock || family == StyleKind::blues || family == StyleKind::soul);
 }
 
 std::vector<std::string> drumChoices(const BackingStyle& style, const SongPlays& song)
@@ -43,7 +42,8 @@ std::vector<std::string> drumChoices(const BackingStyle& style, const SongPlays&
 
 } // namespace
 
-SongPlays SongPlays::make(KeysPlay keys, GuitarPlay guitar, bool drive, const std::optional<BackingSound>& sound)
+SongPlays SongPlays::make(KeysPlay keys, GuitarPlay guitar, bool drive,
+                          const std::optional<BackingSound>& sound)
 {
     SongPlays plays{keys, guitar, BrassLevel::punctuation, StringPlay::pads, std::nullopt, drive};
     if (!sound)
@@ -128,21 +128,31 @@ std::string iconName(SectionInstrument instrument, const std::string& value)
     using Icons = std::map<std::string, std::string, std::less<>>;
     static const std::map<SectionInstrument, std::pair<Icons, std::string>> table{
         {SectionInstrument::keys,
-         {{{"chords", "icone-jeu-accords"}, {"arpeggio", "icone-jeu-arpege"}, {"sequence", "icone-jeu-sequence"}},
+         {{{"chords", "icone-jeu-accords"},
+           {"arpeggio", "icone-jeu-arpege"},
+           {"sequence", "icone-jeu-sequence"}},
           "icone-jeu-accords"}},
         {SectionInstrument::guitar,
-         {{{"open", "icone-jeu-accords"}, {"palmMute", "icone-jeu-etouffe"}, {"arpeggio", "icone-jeu-arpege"}},
+         {{{"open", "icone-jeu-accords"},
+           {"palmMute", "icone-jeu-etouffe"},
+           {"arpeggio", "icone-jeu-arpege"}},
           "icone-jeu-accords"}},
         {SectionInstrument::brass,
-         {{{"punctuation", "icone-cuivres-ponctuations"}, {"riffs", "icone-cuivres-riffs"},
+         {{{"punctuation", "icone-cuivres-ponctuations"},
+           {"riffs", "icone-cuivres-riffs"},
            {"melodic", "icone-cuivres-melodique"}},
           "icone-cuivres-ponctuations"}},
         {SectionInstrument::strings,
          {{{"pads", "icone-cordes-nappes"}, {"pizzicato", "icone-cordes-pizz"}}, "icone-cordes-nappes"}},
         {SectionInstrument::percussion,
-         {{{"funk", "icone-perc-funk"}, {"disco", "icone-perc-disco"}, {"soul", "icone-perc-soul"},
-           {"popBallad", "icone-perc-ballad"}, {"bossa", "icone-perc-bossa"}, {"samba", "icone-perc-samba"},
-           {"chaCha", "icone-perc-chacha"}, {"reggae", "icone-perc-reggae"}},
+         {{{"funk", "icone-perc-funk"},
+           {"disco", "icone-perc-disco"},
+           {"soul", "icone-perc-soul"},
+           {"popBallad", "icone-perc-ballad"},
+           {"bossa", "icone-perc-bossa"},
+           {"samba", "icone-perc-samba"},
+           {"chaCha", "icone-perc-chacha"},
+           {"reggae", "icone-perc-reggae"}},
           "icone-percussions"}},
     };
     const auto& [icons, fallback] = table.at(instrument);

@@ -28,7 +28,8 @@ struct SongPlays {
     bool operator==(const SongPlays&) const = default;
 
     // Unknown stored texts, even in another letter case, give the first value.
-    static SongPlays make(KeysPlay keys, GuitarPlay guitar, bool drive, const std::optional<BackingSound>& sound);
+    static SongPlays make(KeysPlay keys, GuitarPlay guitar, bool drive,
+                          const std::optional<BackingSound>& sound);
 };
 
 // The play choices a section's instrument menus offer, their song-wide value, and the

@@ -1,12 +1,12 @@
 #include "BackingEditor/SectionSidebar.h"
 
-#include "QuorvalenBacking/Editing/ChartFormEdits.h"
 #include "BackingEditor/SidebarLook.h"
 #include "BackingEditor/SidebarRow.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "BackingEditor/SongEditorController.h"
 #include "BackingWidgets/SectionLook.h"
+#include "QuorvalenBacking/Editing/ChartFormEdits.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
@@ -37,27 +37,30 @@ constexpr int removeWidth = 24;
 void addSidebarSymbols()
 {
     static const bool added = [] {
-        Symbols::add("sidebar.left", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
-            painter.setPen(QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.setBrush(Qt::NoBrush);
-            const QRectF frame = box.adjusted(box.width() * 0.08, box.height() * 0.18, -box.width() * 0.08,
-                                              -box.height() * 0.18);
-            painter.drawRoundedRect(frame, box.width() * 0.12, box.width() * 0.12);
-            const double x = frame.left() + frame.width() * 0.34;
-            painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
-        });
-        Symbols::add("line.3.horizontal", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
+        Symbols::add(
+            "sidebar.left", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
+                painter.setPen(QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                painter.setBrush(Qt::NoBrush);
+                const QRectF frame = box.adjusted(box.width() * 0.08, box.height() * 0.18,
+                                                  -box.width() * 0.08, -box.height() * 0.18);
+                painter.drawRoundedRect(frame, box.width() * 0.12, box.width() * 0.12);
+                const double x = frame.left() + frame.width() * 0.34;
+                painter.drawLine(QPointF(x, frame.top()), QPointF(x, frame.bottom()));
+            });
+        Symbols::add("line.3.horizontal", [](QPainter& painter, const QRectF& box, const QColor& color,
+                                             double stroke) {
             painter.setPen(QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap));
             for (const double y : {0.25, 0.5, 0.75})
                 painter.drawLine(QPointF(box.left() + box.width() * 0.12, box.top() + box.height() * y),
                                  QPointF(box.right() - box.width() * 0.12, box.top() + box.height() * y));
         });
-        Symbols::add("circle.circle", [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
-            painter.setPen(QPen(color, stroke * box.width()));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(box.center(), box.width() * 0.42, box.width() * 0.42);
-            painter.drawEllipse(box.center(), box.width() * 0.2, box.width() * 0.2);
-        });
+        Symbols::add("circle.circle",
+                     [](QPainter& painter, const QRectF& box, const QColor& color, double stroke) {
+                         painter.setPen(QPen(color, stroke * box.width()));
+                         painter.setBrush(Qt::NoBrush);
+                         painter.drawEllipse(box.center(), box.width() * 0.42, box.width() * 0.42);
+                         painter.drawEllipse(box.center(), box.width() * 0.2, box.width() * 0.2);
+                     });
         return true;
     }();
     (void)added;
@@ -87,8 +90,8 @@ double drawRowText(QPainter& painter, double x, const QRect& rect, const QString
 }
 
 // Draws `text` ending at `right` and answers where it starts.
-double drawRowTextBefore(QPainter& painter, double right, const QRect& rect, const QString& text, const QFont& font,
-                         const QColor& color)
+double drawRowTextBefore(QPainter& painter, double right, const QRect& rect, const QString& text,
+                         const QFont& font, const QColor& color)
 {
     if (text.isEmpty())
         return right;
@@ -97,7 +100,8 @@ double drawRowTextBefore(QPainter& painter, double right, const QRect& rect, con
     return right - width - 8;
 }
 
-void addMoveActions(QWidget* row, std::int64_t index, std::size_t count, const std::function<void(std::int64_t)>& move)
+void addMoveActions(QWidget* row, std::int64_t index, std::size_t count,
+                    const std::function<void(std::int64_t)>& move)
 {
     row->setContextMenuPolicy(Qt::ActionsContextMenu);
     if (index >= 1) {
@@ -181,8 +185,8 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
     const auto selected = controller_.selectedBlock();
     auto* toggleRow = new SidebarRow(
         [this](QPainter& painter, const QRect& rect, bool) {
-            Symbols::paint(painter, "sidebar.left", QRectF(rect).center(), 13, BrandColor::textSecondary().color(this),
-                           QFont::DemiBold);
+            Symbols::paint(painter, "sidebar.left", QRectF(rect).center(), 13,
+                           BrandColor::textSecondary().color(this), QFont::DemiBold);
         },
         QSize(26, 26), content_);
     toggleRow->setFixedSize(26, 26);
@@ -245,8 +249,8 @@ void SectionSidebar::buildExpanded(QVBoxLayout* outer)
     headingRow->addStretch();
     auto* toggleRow = new SidebarRow(
         [this](QPainter& painter, const QRect& rect, bool) {
-            Symbols::paint(painter, "sidebar.left", QRectF(rect).center(), 13, BrandColor::textSecondary().color(this),
-                           QFont::DemiBold);
+            Symbols::paint(painter, "sidebar.left", QRectF(rect).center(), 13,
+                           BrandColor::textSecondary().color(this), QFont::DemiBold);
         },
         QSize(26, 26), heading);
     toggleRow->setFixedSize(26, 26);
@@ -257,8 +261,8 @@ void SectionSidebar::buildExpanded(QVBoxLayout* outer)
     headingRow->addWidget(toggleRow);
     column->addWidget(heading);
     for (const auto& block : blocks)
-        column->addWidget(sectionRow(block, used.contains(block.index), selected && selected->index == block.index,
-                                     blocks.size()));
+        column->addWidget(sectionRow(block, used.contains(block.index),
+                                     selected && selected->index == block.index, blocks.size()));
 
     auto* rule = new QWidget(inner);
     rule->setFixedHeight(1);
@@ -308,7 +312,8 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
             const QColor tertiary = BrandColor::textTertiary().color(this);
             const QColor music = BrandColor::music().color(this);
             double x = rect.left() + 8;
-            Symbols::paint(painter, "line.3.horizontal", QPointF(x + 5, rect.center().y()), 10, tertiary, QFont::Bold);
+            Symbols::paint(painter, "line.3.horizontal", QPointF(x + 5, rect.center().y()), 10, tertiary,
+                           QFont::Bold);
             x += 18;
             painter.setPen(Qt::NoPen);
             painter.setBrush(SectionLook::color(block.label, this));
@@ -318,18 +323,21 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
                             BrandType::font(13, selected ? QFont::Bold : QFont::DemiBold),
                             (selected ? BrandColor::text() : BrandColor::textSecondary()).color(this));
             if (!used)
-                drawRowText(painter, x + 8, rect, localized("backing.editor.unused"), BrandType::font(9, QFont::DemiBold),
-                            tertiary);
+                drawRowText(painter, x + 8, rect, localized("backing.editor.unused"),
+                            BrandType::font(9, QFont::DemiBold), tertiary);
             double right = rect.right() - 8;
-            right = drawRowTextBefore(painter, right, rect, bars, BrandType::font(10, QFont::Normal), tertiary);
+            right =
+                drawRowTextBefore(painter, right, rect, bars, BrandType::font(10, QFont::Normal), tertiary);
             QFont energyFont = BrandType::font(11, QFont::Black);
             energyFont.setItalic(true);
             right = drawRowTextBefore(painter, right, rect, energy.shown, energyFont, music);
             if (crash) {
-                Symbols::paint(painter, "circle.circle", QPointF(right - 5, rect.center().y()), 9, music, QFont::Bold);
+                Symbols::paint(painter, "circle.circle", QPointF(right - 5, rect.center().y()), 9, music,
+                               QFont::Bold);
                 right -= 16;
             }
-            right = drawRowTextBefore(painter, right, rect, feel.shown, BrandType::font(10, QFont::Black), music);
+            right =
+                drawRowTextBefore(painter, right, rect, feel.shown, BrandType::font(10, QFont::Black), music);
             drawRowTextBefore(painter, right, rect, repeat.shown, BrandType::font(10, QFont::Black), music);
         },
         QSize(expandedWidth - 36, 34), nullptr);
@@ -340,7 +348,8 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
     description.removeAll(QString());
     row->setAccessibleDescription(description.join(QStringLiteral(", ")));
     row->setToolTip(localized("backing.section.drag.help"));
-    row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::section, block.index}.text()), windowID_);
+    row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::section, block.index}.text()),
+                    windowID_);
     row->setClicked([this, block](QPoint) { controller_.selectBlock(block); });
     ScoreDropDelegate drop;
     drop.window = windowID_;
@@ -350,7 +359,8 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
     drop.targeted = [this, row](bool on) { markDrop(sectionRows_, row, on); };
     drop.perform = [this, index = block.index](const QString& text) {
         if (const auto payload = SidebarPayload::parse(text.toStdString()))
-            controller_.applyChartEdit([&](ChordChart& chart) { sidebardrop::sectionRowDrop(chart, *payload, index); });
+            controller_.applyChartEdit(
+                [&](ChordChart& chart) { sidebardrop::sectionRowDrop(chart, *payload, index); });
     };
     row->setDrop(std::move(drop));
     addMoveActions(row, block.index, count, [this, index = block.index, count](std::int64_t by) {
@@ -358,7 +368,8 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
             if (by < 0)
                 chartedit::moveSection(chart, index, index - 1, false);
             else
-                chartedit::moveSection(chart, index, index + 2, index + 2 >= static_cast<std::int64_t>(count));
+                chartedit::moveSection(chart, index, index + 2,
+                                       index + 2 >= static_cast<std::int64_t>(count));
         });
     });
     sectionRows_.push_back(row);
@@ -369,14 +380,15 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
 SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool selected, std::size_t count)
 {
     const QString name = SectionLook::name(passage.label);
-    const QString passes = passage.times >= 2 ? QStringLiteral("×") + QString::number(passage.times) : QString();
+    const QString passes =
+        passage.times >= 2 ? QStringLiteral("×") + QString::number(passage.times) : QString();
     auto* row = new SidebarRow(
         [=, this](QPainter& painter, const QRect& rect, bool marked) {
             const QColor tertiary = BrandColor::textTertiary().color(this);
             painter.setFont(BrandType::font(10, QFont::DemiBold));
             painter.setPen(tertiary);
-            painter.drawText(QRectF(rect.left(), rect.top(), 16, rect.height()), Qt::AlignVCenter | Qt::AlignRight,
-                             QString::number(passage.id + 1));
+            painter.drawText(QRectF(rect.left(), rect.top(), 16, rect.height()),
+                             Qt::AlignVCenter | Qt::AlignRight, QString::number(passage.id + 1));
             const QRectF chip(rect.left() + 24, rect.center().y() - 12, rect.width() - 24, 24);
             painter.setPen(Qt::NoPen);
             painter.setBrush(SectionLook::color(passage.label, this));
@@ -387,19 +399,24 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
                 painter.drawRoundedRect(chip.adjusted(-1, -1, 1, 1), 5, 5);
             }
             const QColor ink = BrandColor::ink().color(this);
-            const double x = drawRowText(painter, chip.left() + 8, chip.toRect(), name, BrandType::font(11, QFont::Bold), ink);
+            const double x = drawRowText(painter, chip.left() + 8, chip.toRect(), name,
+                                         BrandType::font(11, QFont::Bold), ink);
             drawRowText(painter, x + 5, chip.toRect(), passes, BrandType::font(9, QFont::Black), ink);
             painter.setOpacity(0.6);
-            Symbols::paint(painter, "xmark", QPointF(chip.right() - 12, chip.center().y()), 8, ink, QFont::Bold);
+            Symbols::paint(painter, "xmark", QPointF(chip.right() - 12, chip.center().y()), 8, ink,
+                           QFont::Bold);
             painter.setOpacity(1);
             if (marked)
-                painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 2), BrandColor::accent().color(this));
+                painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 2),
+                                 BrandColor::accent().color(this));
         },
         QSize(expandedWidth - 36, 30), nullptr);
     row->setAccessibleName(name);
-    row->setAccessibleDescription(passes.isEmpty() ? QString() : localizedFormat("a11y.sections.passes", {passage.times}));
+    row->setAccessibleDescription(
+        passes.isEmpty() ? QString() : localizedFormat("a11y.sections.passes", {passage.times}));
     row->setToolTip(localized("backing.structure.drag.help"));
-    row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::form, passage.id}.text()), windowID_);
+    row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::form, passage.id}.text()),
+                    windowID_);
     row->setClicked([this, row, passage](QPoint at) {
         // The remove mark sits at the chip's trailing end.
         if (at.x() >= row->width() - removeWidth)
@@ -417,11 +434,13 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
     drop.targeted = [this, row](bool on) { markDrop(structureRows_, row, on); };
     drop.perform = [this, id = passage.id](const QString& text) {
         if (const auto payload = SidebarPayload::parse(text.toStdString()))
-            controller_.applyChartEdit([&](ChordChart& chart) { sidebardrop::structureRowDrop(chart, *payload, id); });
+            controller_.applyChartEdit(
+                [&](ChordChart& chart) { sidebardrop::structureRowDrop(chart, *payload, id); });
     };
     row->setDrop(std::move(drop));
     addMoveActions(row, passage.id, count, [this, id = passage.id](std::int64_t by) {
-        controller_.applyChartEdit([&](ChordChart& chart) { chartedit::moveFormEntry(chart, id, by < 0 ? id - 1 : id + 2); });
+        controller_.applyChartEdit(
+            [&](ChordChart& chart) { chartedit::moveFormEntry(chart, id, by < 0 ? id - 1 : id + 2); });
     });
     row->addAction(remove);
     structureRows_.push_back(row);
@@ -460,10 +479,13 @@ SidebarRow* SectionSidebar::makeAddButton()
     });
     ScoreDropDelegate drop;
     drop.window = windowID_;
-    drop.accepts = [](const QString& text) { return sidebardrop::addButtonAccepts(SidebarPayload::parse(text.toStdString())); };
+    drop.accepts = [](const QString& text) {
+        return sidebardrop::addButtonAccepts(SidebarPayload::parse(text.toStdString()));
+    };
     drop.perform = [this](const QString& text) {
         if (const auto payload = SidebarPayload::parse(text.toStdString()))
-            controller_.applyChartEdit([&](ChordChart& chart) { sidebardrop::addButtonDrop(chart, *payload); });
+            controller_.applyChartEdit(
+                [&](ChordChart& chart) { sidebardrop::addButtonDrop(chart, *payload); });
     };
     button->setDrop(std::move(drop));
     addButton_ = button;

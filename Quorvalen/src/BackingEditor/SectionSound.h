@@ -15,9 +15,9 @@ namespace qv {
 namespace sectionsound {
 
 // The instruments of a section in the order their cards show.
-inline constexpr std::array<SectionInstrument, 6> cardOrder{SectionInstrument::drums,  SectionInstrument::percussion,
-                                                            SectionInstrument::keys,   SectionInstrument::guitar,
-                                                            SectionInstrument::brass,  SectionInstrument::strings};
+inline constexpr std::array<SectionInstrument, 6> cardOrder{
+    SectionInstrument::drums,  SectionInstrument::percussion, SectionInstrument::keys,
+    SectionInstrument::guitar, SectionInstrument::brass,      SectionInstrument::strings};
 
 // The level a knob cut to silence stores, and the level at or below which it reads as cut.
 inline constexpr double cutLevel = SectionDrums::cutLevel;

@@ -19,8 +19,9 @@ std::optional<SectionBlock> selectedBlock(const ChordChart& chart, const std::op
         if (named != blocks.end())
             return *named;
     }
-    const auto holding = std::ranges::find_if(
-        blocks, [&](const SectionBlock& block) { return block.first <= selectedBar && selectedBar < block.end; });
+    const auto holding = std::ranges::find_if(blocks, [&](const SectionBlock& block) {
+        return block.first <= selectedBar && selectedBar < block.end;
+    });
     return holding != blocks.end() ? *holding : blocks.front();
 }
 

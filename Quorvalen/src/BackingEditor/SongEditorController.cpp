@@ -1,9 +1,9 @@
 #include "BackingEditor/SongEditorController.h"
 
-#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
-#include "BackingEditor/SidebarLook.h"
-#include "QuorvalenBacking/Editing/SongKeys.h"
 #include "Backing/BackingSongLibrary.h"
+#include "BackingEditor/SidebarLook.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
+#include "QuorvalenBacking/Editing/SongKeys.h"
 
 #include <algorithm>
 
@@ -13,15 +13,17 @@ std::unique_ptr<SongEditorController> SongEditorController::forCurrentSong(Ports
 {
     BackingSong song = ports.session->song();
     SongDraft draft(song, song, ports.untitled);
-    return std::unique_ptr<SongEditorController>(new SongEditorController(Mode::current, std::move(ports), std::move(draft)));
+    return std::unique_ptr<SongEditorController>(
+        new SongEditorController(Mode::current, std::move(ports), std::move(draft)));
 }
 
-std::unique_ptr<SongEditorController> SongEditorController::forLibrarySong(Ports ports, std::optional<BackingSong> stored,
-                                                                           Timestamp now)
+std::unique_ptr<SongEditorController>
+SongEditorController::forLibrarySong(Ports ports, std::optional<BackingSong> stored, Timestamp now)
 {
     BackingSong song = stored ? *stored : makeBlankSong(now);
     SongDraft draft(std::move(song), std::move(stored), ports.untitled);
-    return std::unique_ptr<SongEditorController>(new SongEditorController(Mode::library, std::move(ports), std::move(draft)));
+    return std::unique_ptr<SongEditorController>(
+        new SongEditorController(Mode::library, std::move(ports), std::move(draft)));
 }
 
 SongEditorController::SongEditorController(Mode mode, Ports ports, SongDraft draft)
@@ -33,7 +35,8 @@ SongEditorController::SongEditorController(Mode mode, Ports ports, SongDraft dra
 void SongEditorController::select(std::int64_t bar, std::int64_t beat)
 {
     // The grid shows every section: a bar chosen outside the chosen section picks its own.
-    if (const auto shown = selectedBlock(); chosenSection_ && shown && (bar < shown->first || bar >= shown->end))
+    if (const auto shown = selectedBlock();
+        chosenSection_ && shown && (bar < shown->first || bar >= shown->end))
         chosenSection_.reset();
     selectedBar_ = bar;
     selectedBeat_ = beat;
@@ -165,7 +168,8 @@ void SongEditorController::deleteChord()
 void SongEditorController::nudge(std::int64_t by)
 {
     std::optional<chartedit::BarBeat> landed;
-    editChart([&](ChordChart& chart) { landed = chartedit::nudgeChord(chart, selectedBar_, selectedBeat_, by); });
+    editChart(
+        [&](ChordChart& chart) { landed = chartedit::nudgeChord(chart, selectedBar_, selectedBeat_, by); });
     if (landed)
         select(landed->bar, landed->beat);
 }
@@ -316,7 +320,8 @@ void SongEditorController::keepSelectionInChart()
 {
     const auto count = static_cast<std::int64_t>(draft_.song().chart.bars.size());
     selectedBar_ = std::clamp<std::int64_t>(selectedBar_, 0, std::max<std::int64_t>(count - 1, 0));
-    selectedBeat_ = std::clamp<std::int64_t>(selectedBeat_, 0, std::max<std::int64_t>(pulsesOf(selectedBar_) - 1, 0));
+    selectedBeat_ =
+        std::clamp<std::int64_t>(selectedBeat_, 0, std::max<std::int64_t>(pulsesOf(selectedBar_) - 1, 0));
 }
 
 void SongEditorController::publish()

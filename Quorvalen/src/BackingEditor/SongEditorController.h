@@ -59,8 +59,8 @@ public:
     // The editor of the playing song.
     static std::unique_ptr<SongEditorController> forCurrentSong(Ports ports);
     // The editor of a stored song, or of a new blank one.
-    static std::unique_ptr<SongEditorController> forLibrarySong(Ports ports, std::optional<BackingSong> stored,
-                                                                Timestamp now);
+    static std::unique_ptr<SongEditorController>
+    forLibrarySong(Ports ports, std::optional<BackingSong> stored, Timestamp now);
 
     Mode mode() const { return mode_; }
     const SongDraft& draft() const { return draft_; }

@@ -1,43 +1,43 @@
 #include "BackingEditor/SongEditorWindow.h"
 
-#include "BackingWidgets/BackingDropdown.h"
-#include "QuorvalenBacking/Editing/ChartBarEdits.h"
 #include "BackingEditor/ChartTextSheet.h"
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingEditor/GridEditorView.h"
 #include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SectionSidebar.h"
-#include "BackingEditor/SoundCopyLink.h"
 #include "BackingEditor/SongSettingsModel.h"
 #include "BackingEditor/SongSettingsRow.h"
+#include "BackingEditor/SoundCopyLink.h"
+#include "BackingWidgets/BackingDropdown.h"
+#include "QuorvalenBacking/Editing/ChartBarEdits.h"
 
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "BackingSound/BackingSoundPanel.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scores/ScoresServices.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Windows/PopupPlace.h"
 #include "Shell/Windows/WindowManager.h"
 
-#include <QuorvalenBacking/Session/BackingRenderService.h>
 #include "Shell/Localization/Localizer.h"
+#include <QuorvalenBacking/Session/BackingRenderService.h>
 
 #include <QuorvalenDesign/BrandButton.h>
 #include <QuorvalenDesign/BrandChoice.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandSegment.h>
 #include <QuorvalenDesign/BrandSurfaces.h>
-#include <QuorvalenPlatform/Defaults/DefaultsStore.h>
 #include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenPlatform/Defaults/DefaultsStore.h>
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QPainter>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -60,7 +60,8 @@ public:
     {
         QMessageBox box(QMessageBox::Question, localized("backing.editor.replace.title"),
                         localized("backing.editor.replace.why"), QMessageBox::NoButton, &window_);
-        QAbstractButton* load = box.addButton(localized("backing.editor.replace.load"), QMessageBox::DestructiveRole);
+        QAbstractButton* load =
+            box.addButton(localized("backing.editor.replace.load"), QMessageBox::DestructiveRole);
         box.addButton(localized("backing.editor.replace.keep"), QMessageBox::RejectRole);
         box.exec();
         return box.clickedButton() == load;
@@ -122,10 +123,11 @@ QLineEdit* makeTitleField(QWidget* parent)
     field->setFont(BrandType::font(BrandType::sectionTitle().size, BrandWeight::semibold));
     field->setMaximumWidth(360);
     field->setFrame(false);
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; color: %2; border: none; border-radius: 6px;"
-                                        " padding: 5px 8px; }")
-                             .arg(BrandColor::well().color(parent).name(QColor::HexArgb),
-                                  BrandColor::text().color(parent).name(QColor::HexArgb)));
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { background: %1; color: %2; border: none; border-radius: 6px;"
+                       " padding: 5px 8px; }")
+            .arg(BrandColor::well().color(parent).name(QColor::HexArgb),
+                 BrandColor::text().color(parent).name(QColor::HexArgb)));
     field->setAccessibleName(localized("backing.editor.songTitle"));
     return field;
 }
@@ -140,7 +142,8 @@ void setEditorTextColour(QLabel* label, const BrandColor& token)
 std::optional<BackingSong> storedSongOf(const std::vector<BackingSong>& songs, const QUuid& value)
 {
     const auto id = Uuid::parse(value.toString(QUuid::WithoutBraces).toStdString());
-    const auto found = std::ranges::find_if(songs, [&](const BackingSong& song) { return id && song.id == *id; });
+    const auto found =
+        std::ranges::find_if(songs, [&](const BackingSong& song) { return id && song.id == *id; });
     return found == songs.end() ? std::nullopt : std::optional(*found);
 }
 
@@ -168,19 +171,22 @@ SongEditorWindow* SongEditorWindow::make(const std::optional<QUuid>& value)
             windows->openWindow(QStringLiteral("backing-bass-line"),
                                 QUuid::fromString(QString::fromStdString(lineID.toString())));
     };
-    return make(value, {&BackingSession::shared(), &library, library.songs(), &DefaultsStore::standard(), openNewSong,
-                        openBassLine});
+    return make(value, {&BackingSession::shared(), &library, library.songs(), &DefaultsStore::standard(),
+                        openNewSong, openBassLine});
 }
 
-SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optional<BackingSong> stored, Services services)
+SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optional<BackingSong> stored,
+                                   Services services)
     : services_(std::move(services)), questions_(std::make_unique<MessageBoxQuestions>(*this)),
       sessionSong_(std::make_unique<BackingSongEditing>(*services_.session))
 {
     const SongEditorController::Ports ports{sessionSong_.get(), services_.library, questions_.get(),
-                                            &BarClipboard::shared(), localized("backing.untitled").toStdString()};
+                                            &BarClipboard::shared(),
+                                            localized("backing.untitled").toStdString()};
     controller_ = mode == SongEditorController::Mode::current
-                    ? SongEditorController::forCurrentSong(ports)
-                    : SongEditorController::forLibrarySong(ports, std::move(stored), std::chrono::system_clock::now());
+                      ? SongEditorController::forCurrentSong(ports)
+                      : SongEditorController::forLibrarySong(ports, std::move(stored),
+                                                             std::chrono::system_clock::now());
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(900, 560);
     setAutoFillBackground(true);
@@ -189,7 +195,8 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     setPalette(palette);
 
     if (mode == SongEditorController::Mode::library) {
-        soundCopy_ = std::make_unique<BackingSession>(defaults(), nullptr, nullptr, BackingSession::Role::editorCopy);
+        soundCopy_ =
+            std::make_unique<BackingSession>(defaults(), nullptr, nullptr, BackingSession::Role::editorCopy);
         soundLink_ = new SoundCopyLink(*controller_, *soundCopy_);
         soundLink_->load();
     }
@@ -222,7 +229,8 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
         layout->addWidget(editorRule(this));
         layout->addWidget(pendingRow());
         BackingSession* session = services_.session;
-        connect(session, &BackingSession::songChanged, controller_.get(), &SongEditorController::sessionChartChanged);
+        connect(session, &BackingSession::songChanged, controller_.get(),
+                &SongEditorController::sessionChartChanged);
         // A new title or another saved song (a load, a save) is a change of the song too.
         connect(session, &BackingSession::documentChanged, controller_.get(),
                 &SongEditorController::sessionChartChanged);
@@ -261,10 +269,11 @@ QWidget* SongEditorWindow::paneRow()
     reportQuickHelpHover(row, "guide.backing.editor.pane");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(20, 10, 20, 10);
-    paneSwitch_ = new BrandSegment(localized("backing.editor.pane"),
-                                   {{QVariant(static_cast<int>(Pane::grid)), localized("backing.editor.pane.grid")},
-                                    {QVariant(static_cast<int>(Pane::sound)), localized("backing.sound.title")}},
-                                   QVariant(static_cast<int>(Pane::grid)), row);
+    paneSwitch_ =
+        new BrandSegment(localized("backing.editor.pane"),
+                         {{QVariant(static_cast<int>(Pane::grid)), localized("backing.editor.pane.grid")},
+                          {QVariant(static_cast<int>(Pane::sound)), localized("backing.sound.title")}},
+                         QVariant(static_cast<int>(Pane::grid)), row);
     connect(paneSwitch_, &BrandSegment::selected, this,
             [this](const QVariant& value) { showPane(static_cast<Pane>(value.toInt())); });
     layout->addWidget(paneSwitch_);
@@ -335,8 +344,8 @@ void SongEditorWindow::showPane(Pane pane)
         auto* holder = new QWidget;
         auto* layout = new QVBoxLayout(holder);
         layout->setContentsMargins(20, 20, 20, 20);
-        soundPanel_ = new BackingSoundPanel(soundSession(), BackingSoundPanel::Presentation::editor, defaults(),
-                                            "standard", holder);
+        soundPanel_ = new BackingSoundPanel(soundSession(), BackingSoundPanel::Presentation::editor,
+                                            defaults(), "standard", holder);
         layout->addWidget(soundPanel_);
         layout->addStretch();
         soundScroll_->setWidget(holder);
@@ -376,7 +385,8 @@ QWidget* SongEditorWindow::header()
     layout->addWidget(dot_, 0, Qt::AlignVCenter);
     title_ = makeTitleField(row);
     title_->setText(QString::fromStdString(controller_->fieldTitle()));
-    connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) { controller_->setTitle(text.toStdString()); });
+    connect(title_, &QLineEdit::textEdited, this,
+            [this](const QString& text) { controller_->setTitle(text.toStdString()); });
     connect(title_, &QLineEdit::returnPressed, grid_, [this] { grid_->setFocus(); });
     layout->addWidget(title_, 1);
     if (library) {
@@ -430,7 +440,8 @@ QWidget* SongEditorWindow::pendingRow()
     pendingMessage_ = new QLabel(row);
     pendingMessage_->setFont(BrandType::font(11, BrandWeight::regular));
     layout->addWidget(pendingMessage_);
-    connect(controller_.get(), &SongEditorController::changed, dot, [this, dot] { dot->setVisible(controller_->hasPendingChanges()); });
+    connect(controller_.get(), &SongEditorController::changed, dot,
+            [this, dot] { dot->setVisible(controller_->hasPendingChanges()); });
     dot->setVisible(false);
     layout->addStretch();
     auto* cancel = new BrandButton(BrandButtonKind::secondary, localized("scores.cancel"), row);
@@ -451,7 +462,8 @@ void SongEditorWindow::refresh()
     const bool library = controller_->mode() == SongEditorController::Mode::library;
     const bool pending = controller_->hasPendingChanges();
     if (library) {
-        heading_->setText(localized(controller_->draft().saved() ? "backing.editor.edit" : "backing.library.new"));
+        heading_->setText(
+            localized(controller_->draft().saved() ? "backing.editor.edit" : "backing.library.new"));
         setWindowTitle(QString::fromStdString(controller_->composedTitle()));
         save_->setEnabled(pending);
         dot_->setAccessibleName(pending ? localized("backing.library.modified") : QString());
@@ -464,7 +476,8 @@ void SongEditorWindow::refresh()
             title_->setText(QString::fromStdString(controller_->fieldTitle()));
         const auto key = controller_->pendingMessageKey();
         pendingMessage_->setText(key.empty() ? QString() : localized(key));
-        const bool warns = key == "backing.editor.pending.outside" || key == "backing.editor.pending.otherSong";
+        const bool warns =
+            key == "backing.editor.pending.outside" || key == "backing.editor.pending.otherSong";
         setEditorTextColour(pendingMessage_, warns ? BrandColor::warning() : BrandColor::textSecondary());
         apply_->setEnabled(pending && key != "backing.editor.pending.otherSong");
         meter_->refresh();
@@ -600,11 +613,14 @@ void SongEditorWindow::openChartText()
 bool SongEditorWindow::askBeforeClosing()
 {
     const bool library = controller_->mode() == SongEditorController::Mode::library;
-    QMessageBox box(QMessageBox::Warning, localized(library ? "scores.close.title" : "backing.editor.close.title"),
-                    localized(library ? "scores.close.why" : "backing.editor.close.why"), QMessageBox::NoButton, this);
-    QAbstractButton* keep = box.addButton(localized(library ? "scores.save" : "backing.editor.apply"), QMessageBox::AcceptRole);
-    QAbstractButton* discard = box.addButton(localized(library ? "scores.close.discard" : "backing.editor.close.discard"),
-                                  QMessageBox::DestructiveRole);
+    QMessageBox box(
+        QMessageBox::Warning, localized(library ? "scores.close.title" : "backing.editor.close.title"),
+        localized(library ? "scores.close.why" : "backing.editor.close.why"), QMessageBox::NoButton, this);
+    QAbstractButton* keep =
+        box.addButton(localized(library ? "scores.save" : "backing.editor.apply"), QMessageBox::AcceptRole);
+    QAbstractButton* discard =
+        box.addButton(localized(library ? "scores.close.discard" : "backing.editor.close.discard"),
+                      QMessageBox::DestructiveRole);
     box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
     box.exec();
     if (box.clickedButton() == discard)

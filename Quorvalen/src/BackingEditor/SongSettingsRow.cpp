@@ -1,12 +1,12 @@
 #include "BackingEditor/SongSettingsRow.h"
 
-#include "BackingWidgets/BackingDropdown.h"
 #include "BackingEditor/SongEditorController.h"
 #include "BackingEditor/SongSettingsModel.h"
 #include "BackingStyleMenu/BackingStyleMenu.h"
+#include "BackingWidgets/BackingDropdown.h"
 
-#include "BassLines/BackingBassLineControls.h"
 #include "Backing/BassLineStore.h"
+#include "BassLines/BackingBassLineControls.h"
 #include "Notation/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/SeparatedRowLayout.h"
@@ -31,12 +31,13 @@ std::string keysLabelKey(BackingResources::Keys keys)
 {
     // The sequencer is stored as "sequence" but labelled by its full name.
     return keys == BackingResources::Keys::sequencer ? "backing.keys.sequencer"
-                                                      : "backing.keys." + std::string(rawValue(keys));
+                                                     : "backing.keys." + std::string(rawValue(keys));
 }
 
 constexpr std::array<BackingResources::Keys, 7> allKeys{
-    BackingResources::Keys::piano, BackingResources::Keys::vibes, BackingResources::Keys::organ, BackingResources::Keys::synth,
-    BackingResources::Keys::clav, BackingResources::Keys::electricPiano, BackingResources::Keys::sequencer};
+    BackingResources::Keys::piano,    BackingResources::Keys::vibes, BackingResources::Keys::organ,
+    BackingResources::Keys::synth,    BackingResources::Keys::clav,  BackingResources::Keys::electricPiano,
+    BackingResources::Keys::sequencer};
 
 // The thin vertical rule between two groups of the row.
 class GroupRule final : public QWidget {
@@ -69,7 +70,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
                           BrandColor::text().color(this, 0.3), 1);
-        Symbols::paint(painter, symbol_, QRectF(rect()).center(), 10, BrandColor::text().color(this), QFont::Bold);
+        Symbols::paint(painter, symbol_, QRectF(rect()).center(), 10, BrandColor::text().color(this),
+                       QFont::Bold);
     }
 
 private:
@@ -110,24 +112,28 @@ SongSettingsRow::SongSettingsRow(SongEditorController& controller, BackingSessio
         row->addWidget(item);
     };
 
-    style_ = new BackingStyleMenu(
-        [this] { return controller_.draft().style(); },
-        [this](const BackingStyle& style) { controller_.editSong([&](SongDraft& draft) { draft.setStyle(style); }); },
-        [this](const BackingTemplate& chosen) {
-            controller_.editSong([&](SongDraft& draft) { draft.applyTemplate(chosen); });
-        },
-        content);
+    style_ =
+        new BackingStyleMenu([this] { return controller_.draft().style(); },
+                             [this](const BackingStyle& style) {
+                                 controller_.editSong([&](SongDraft& draft) { draft.setStyle(style); });
+                             },
+                             [this](const BackingTemplate& chosen) {
+                                 controller_.editSong([&](SongDraft& draft) { draft.applyTemplate(chosen); });
+                             },
+                             content);
     add(style_);
 
     std::vector<BackingDropdown::Option> keys;
     for (const auto instrument : allKeys)
-        keys.push_back(BackingDropdown::option(static_cast<int>(instrument), localized(keysLabelKey(instrument))));
+        keys.push_back(
+            BackingDropdown::option(static_cast<int>(instrument), localized(keysLabelKey(instrument))));
     keys_ = new BackingDropdown(
         localized("backing.keys"), std::move(keys),
         BackingDropdown::bind<int>([this] { return static_cast<int>(controller_.draft().keys()); },
                                    [this](const int& value) {
                                        const auto instrument = static_cast<BackingResources::Keys>(value);
-                                       controller_.editSong([&](SongDraft& draft) { draft.setKeys(instrument); });
+                                       controller_.editSong(
+                                           [&](SongDraft& draft) { draft.setKeys(instrument); });
                                    }),
         {.width = 130}, content);
     add(keys_);
@@ -140,12 +146,13 @@ SongSettingsRow::SongSettingsRow(SongEditorController& controller, BackingSessio
                                                  QString::fromStdString(meter.description())));
     meter_ = new BackingDropdown(
         localized("backing.meter"), std::move(meters),
-        BackingDropdown::bind<QString>([this] { return QString::fromStdString(controller_.chart().meter.description()); },
-                                       [this](const QString& text) {
-                                           for (const auto& meter : songsettings::meterChoices())
-                                               if (QString::fromStdString(meter.description()) == text)
-                                                   controller_.setMeter(meter);
-                                       }),
+        BackingDropdown::bind<QString>(
+            [this] { return QString::fromStdString(controller_.chart().meter.description()); },
+            [this](const QString& text) {
+                for (const auto& meter : songsettings::meterChoices())
+                    if (QString::fromStdString(meter.description()) == text)
+                        controller_.setMeter(meter);
+            }),
         {.width = 90}, content);
     add(meter_);
     add(bassGroup(lineSession, std::move(openBassLine)));
@@ -169,14 +176,15 @@ QWidget* SongSettingsRow::keyGroup()
     layout->setSpacing(6);
     key_ = new BackingDropdown(
         localized("backing.key"), {},
-        BackingDropdown::bind<qlonglong>([this] { return static_cast<qlonglong>(controller_.draft().transposition()); },
-                                         [this](const qlonglong& offset) {
-                                             controller_.editSong([&](SongDraft& draft) { draft.setTransposition(offset); });
-                                         }),
+        BackingDropdown::bind<qlonglong>(
+            [this] { return static_cast<qlonglong>(controller_.draft().transposition()); },
+            [this](const qlonglong& offset) {
+                controller_.editSong([&](SongDraft& draft) { draft.setTransposition(offset); });
+            }),
         {.width = 140, .listWidth = 220}, group);
     layout->addWidget(key_, 0, Qt::AlignBottom);
-    for (const auto& [symbol, step, help] : {std::tuple{"minus", -1, "backing.transpose.down"},
-                                             std::tuple{"plus", 1, "backing.transpose.up"}}) {
+    for (const auto& [symbol, step, help] :
+         {std::tuple{"minus", -1, "backing.transpose.down"}, std::tuple{"plus", 1, "backing.transpose.up"}}) {
         auto* button = new TransposeButton(symbol, localized(help), group);
         connect(button, &QAbstractButton::clicked, this, [this, step] { stepTransposition(step); });
         layout->addWidget(button, 0, Qt::AlignBottom);
@@ -199,16 +207,19 @@ QWidget* SongSettingsRow::tempoGroup()
     layout->setSpacing(6);
     auto* caption = new BrandSectionLabel(localized("backing.tempo"), group);
     layout->addWidget(caption);
-    tempo_ = new TempoField(controller_.draft().song().tempo, 1, {40, 300}, true, 12, BrandColor::text(), group);
+    tempo_ =
+        new TempoField(controller_.draft().song().tempo, 1, {40, 300}, true, 12, BrandColor::text(), group);
     tempo_->setAccessibleName(localized("backing.tempo"));
     connect(tempo_, &TempoField::bpmChanged, this, [this](double bpm) {
-        controller_.editSong([&](SongDraft& draft) { draft.edit([&](BackingSong& song) { song.tempo = bpm; }); });
+        controller_.editSong(
+            [&](SongDraft& draft) { draft.edit([&](BackingSong& song) { song.tempo = bpm; }); });
     });
     layout->addWidget(tempo_);
     return group;
 }
 
-QWidget* SongSettingsRow::bassGroup(BackingSession* lineSession, std::function<void(const Uuid&)> openBassLine)
+QWidget* SongSettingsRow::bassGroup(BackingSession* lineSession,
+                                    std::function<void(const Uuid&)> openBassLine)
 {
     auto* group = new QWidget;
     auto* layout = new QHBoxLayout(group);
@@ -231,12 +242,13 @@ QWidget* SongSettingsRow::bassGroup(BackingSession* lineSession, std::function<v
         {.width = 150, .listWidth = 190}, group);
     layout->addWidget(bass_, 0, Qt::AlignBottom);
     if (lineSession != nullptr) {
-        auto* controls = new BackingBassLineControls(*lineSession, "standard", BackingBassLineStore::shared(),
-                                                     [open = std::move(openBassLine)](const Uuid& lineID) {
-                                                         if (open)
-                                                             open(lineID);
-                                                     },
-                                                     group);
+        auto* controls = new BackingBassLineControls(
+            *lineSession, "standard", BackingBassLineStore::shared(),
+            [open = std::move(openBassLine)](const Uuid& lineID) {
+                if (open)
+                    open(lineID);
+            },
+            group);
         lineControls_ = controls;
         layout->addWidget(controls, 0, Qt::AlignBottom);
     }

@@ -33,9 +33,8 @@ void SoundCopyLink::copyChanged()
     if (!(copy_.sound() == seenSound_)) {
         seenSound_ = copy_.sound();
         if (!(seenSound_ == controller_.draft().song().sound.value_or(BackingSound{})))
-            controller_.editSong([&](SongDraft& edited) {
-                edited.edit([&](BackingSong& song) { song.sound = seenSound_; });
-            });
+            controller_.editSong(
+                [&](SongDraft& edited) { edited.edit([&](BackingSong& song) { song.sound = seenSound_; }); });
     }
     if (copy_.keys() != seenKeys_) {
         seenKeys_ = copy_.keys();

@@ -16,8 +16,8 @@ class SongEditorController;
 
 // Keeps a private session in step with a library song's draft, so that the sound panel and
 // the song's own bass line can edit a song that does not play: the copy takes the draft's
-// song, and its sound, keys and bass line changes come back as undoable edits of the draft. Each side compares before it writes, so a
-// change travels once and stops. [main thread]
+// song, and its sound, keys and bass line changes come back as undoable edits of the draft. Each side
+// compares before it writes, so a change travels once and stops. [main thread]
 class SoundCopyLink : public QObject {
     Q_OBJECT
 

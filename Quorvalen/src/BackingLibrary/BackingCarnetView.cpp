@@ -1,21 +1,21 @@
 #include "BackingLibrary/BackingCarnetView.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingFileActions.h"
 #include "Backing/BackingSongLibrary.h"
+#include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/CarnetItem.h"
 #include "BackingLibrary/QtBackingFileDialogs.h"
-#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Shell/Views/LassoArea.h"
 #include "Scores/ScoreLibrary.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Shell/Views/LassoArea.h"
 
 #include <QuorvalenPlatform/Defaults/DefaultsStore.h>
 
@@ -59,8 +59,9 @@ void paintCarnetLabel(QLabel* label, const BrandColor& token)
 
 void reportCarnetHover(QWidget* widget, const char* topic)
 {
-    HoverReporter::attach(widget, QString::fromLatin1(topic),
-                          [](bool entered, const QString& key) { QuickHelp::shared().hoverChanged(entered, key); });
+    HoverReporter::attach(widget, QString::fromLatin1(topic), [](bool entered, const QString& key) {
+        QuickHelp::shared().hoverChanged(entered, key);
+    });
 }
 
 QWidget* carnetFailureRow(const BackingSongStore::Failure& failure)
@@ -70,7 +71,8 @@ QWidget* carnetFailureRow(const BackingSongStore::Failure& failure)
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(10, 6, 10, 6);
     lines->setSpacing(3);
-    auto* name = new QLabel(QStringLiteral("⚠ ") + QString::fromStdString(failure.path.filename().string()), row);
+    auto* name =
+        new QLabel(QStringLiteral("⚠ ") + QString::fromStdString(failure.path.filename().string()), row);
     name->setFont(BrandType::font(BrandType::caption()));
     auto* why = new QLabel(BackingSongLibrary::failureReason(failure), row);
     why->setFont(BrandType::font(10, BrandWeight::regular));
@@ -97,9 +99,11 @@ BackingCarnetView::BackingCarnetView(BackingSongLibrary& library, DefaultsStore&
 {
     setObjectName(QStringLiteral("BackingCarnetView"));
     setFocusPolicy(Qt::StrongFocus);
-    collection_ = carnet::collectionFromRaw(defaults_.text(carnetCollectionKey).value_or("")).value_or(carnet::Collection::mine);
+    collection_ = carnet::collectionFromRaw(defaults_.text(carnetCollectionKey).value_or(""))
+                      .value_or(carnet::Collection::mine);
     sort_ = carnet::sortFromRaw(defaults_.text(carnetSortKey).value_or("")).value_or(carnet::Sort::modified);
-    layout_ = carnet::layoutFromRaw(defaults_.text(carnetLayoutKey).value_or("")).value_or(carnet::Layout::grid);
+    layout_ =
+        carnet::layoutFromRaw(defaults_.text(carnetLayoutKey).value_or("")).value_or(carnet::Layout::grid);
     buildLayout();
     connect(&library_, &BackingSongLibrary::songsChanged, this, &BackingCarnetView::refresh);
     connect(&library_, &BackingSongLibrary::errorChanged, this, &BackingCarnetView::refresh);
@@ -123,7 +127,8 @@ void BackingCarnetView::buildLayout()
     column->setSpacing(14);
 
     std::vector<BrandSegment::Option> collections;
-    for (const auto collection : {carnet::Collection::mine, carnet::Collection::templates, carnet::Collection::scores}) {
+    for (const auto collection :
+         {carnet::Collection::mine, carnet::Collection::templates, carnet::Collection::scores}) {
         const std::string key = "backing.carnet." + std::string(rawValue(collection));
         collections.push_back({int(collection), localized(key)});
     }
@@ -142,11 +147,13 @@ void BackingCarnetView::buildLayout()
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    search_ = new BrandSearchField(localized("backing.carnet.search"), localized("scales.picker.search.clear"), header);
+    search_ = new BrandSearchField(localized("backing.carnet.search"),
+                                   localized("scales.picker.search.clear"), header);
     search_->setFixedWidth(240);
     connect(search_, &BrandSearchField::textChanged, this, &BackingCarnetView::setQuery);
     std::vector<BrandSegment::Option> sorts;
-    for (const auto sort : {carnet::Sort::title, carnet::Sort::modified, carnet::Sort::tempo, carnet::Sort::style})
+    for (const auto sort :
+         {carnet::Sort::title, carnet::Sort::modified, carnet::Sort::tempo, carnet::Sort::style})
         sorts.push_back({int(sort), sortLabel(sort)});
     sortChooser_ = new BrandSegment(QString(), sorts, int(sort_), header);
     sortChooser_->setToolTip(localized("partitions.sort"));
@@ -163,7 +170,8 @@ void BackingCarnetView::buildLayout()
     count_ = new QLabel(header);
     count_->setFont(BrandType::font(BrandType::label()));
     paintCarnetLabel(count_, BrandColor::textTertiary());
-    auto* importButton = new BrandButton(BrandButtonKind::secondary, localized("backing.import.choice.file"), header);
+    auto* importButton =
+        new BrandButton(BrandButtonKind::secondary, localized("backing.import.choice.file"), header);
     importButton->setSymbol("plus");
     connect(importButton, &QAbstractButton::clicked, this, [this] {
         presentImportChoice([this](const BackingFileActions::Imported& imported) {
@@ -282,7 +290,7 @@ void BackingCarnetView::showEntries()
     const bool listsFailures = collection_ == carnet::Collection::mine && !library_.failures().empty();
     const bool isEmpty = visible_.empty() && !listsFailures;
     empty_->setText(localized(collection_ == carnet::Collection::scores ? "backing.fromscore.empty"
-                                                                         : "backing.library.empty"));
+                                                                        : "backing.library.empty"));
     empty_->setVisible(isEmpty);
     scroll_->setVisible(!isEmpty);
 
@@ -308,7 +316,8 @@ void BackingCarnetView::showEntries()
         column->addLayout(grid);
     }
     for (std::size_t i = 0; i < visible_.size(); ++i) {
-        auto* item = new CarnetItem(visible_[i], collection_, layout_, selection_.ids.contains(visible_[i].id), content);
+        auto* item = new CarnetItem(visible_[i], collection_, layout_,
+                                    selection_.ids.contains(visible_[i].id), content);
         items_.push_back(item);
         connect(item, &CarnetItem::clicked, this, &BackingCarnetView::handleClick);
         connect(item, &CarnetItem::openRequested, this, [this](const std::string& id) {
@@ -505,8 +514,9 @@ void BackingCarnetView::requestDelete(const carnet::Entry& entry)
     requestDeleteSelection();
     selection_.ids = saved.ids;
     for (const auto& id : ids) {
-        if (std::ranges::find(library_.songs(), id, [](const BackingSong& song) { return song.id.toString(); }) ==
-            library_.songs().end())
+        if (std::ranges::find(library_.songs(), id,
+                              [](const BackingSong& song) { return song.id.toString(); })
+            == library_.songs().end())
             selection_.ids.erase(id);
     }
     showSelection();
@@ -520,12 +530,14 @@ QMenu* BackingCarnetView::contextMenu(const carnet::Entry& entry, QWidget* paren
     const auto addExport = [this, menu, entry] {
         QMenu* formats = menu->addMenu(localized("backing.carnet.export"));
         formats->addAction(localized("backing.file.export.quorvalen"), this, [this, entry] {
-            actions_->exportSongs(carnet::songsToExport(visible_, selection_.ids, entry, sessionKeys(), carnetNow()),
-                                  songexport::Format::document);
+            actions_->exportSongs(
+                carnet::songsToExport(visible_, selection_.ids, entry, sessionKeys(), carnetNow()),
+                songexport::Format::document);
         });
         formats->addAction(localized("backing.file.export.text"), this, [this, entry] {
-            actions_->exportSongs(carnet::songsToExport(visible_, selection_.ids, entry, sessionKeys(), carnetNow()),
-                                  songexport::Format::text);
+            actions_->exportSongs(
+                carnet::songsToExport(visible_, selection_.ids, entry, sessionKeys(), carnetNow()),
+                songexport::Format::text);
         });
     };
     if (const auto* song = std::get_if<BackingSong>(&entry.source)) {
@@ -669,14 +681,15 @@ void BackingCarnetView::keyPressEvent(QKeyEvent* event)
 
 bool BackingCarnetView::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress && (watched == scroll_->viewport() || watched == scroll_->widget())) {
+    if (event->type() == QEvent::MouseButtonPress
+        && (watched == scroll_->viewport() || watched == scroll_->widget())) {
         // A drag that adds to the selection starts with Shift or Ctrl held.
         if (!(static_cast<QMouseEvent*>(event)->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)))
             clearSelection();
         return false;
     }
-    if (event->type() == QEvent::Resize && watched == scroll_->viewport() && layout_ == carnet::Layout::grid &&
-        columns() != shownColumns_)
+    if (event->type() == QEvent::Resize && watched == scroll_->viewport() && layout_ == carnet::Layout::grid
+        && columns() != shownColumns_)
         QTimer::singleShot(0, this, &BackingCarnetView::showEntries);
     return QWidget::eventFilter(watched, event);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Backing/CarnetEntries.h"
 #include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/BackingFileDialogs.h"
-#include "Backing/CarnetEntries.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -9,9 +9,11 @@
 
 namespace qv {
 
-BackingDocumentOpening::BackingDocumentOpening(BackingSongLibrary& library, std::unique_ptr<BackingFileDialogs> dialogs,
+BackingDocumentOpening::BackingDocumentOpening(BackingSongLibrary& library,
+                                               std::unique_ptr<BackingFileDialogs> dialogs,
                                                ScoreLibrary* bassLines, Arrived arrived, QObject* parent)
-    : QObject(parent), dialogs_(std::move(dialogs)), actions_(library, *dialogs_), arrived_(std::move(arrived))
+    : QObject(parent), dialogs_(std::move(dialogs)), actions_(library, *dialogs_),
+      arrived_(std::move(arrived))
 {
     actions_.setBassLines(bassLines);
 }

@@ -4,8 +4,8 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
-#include <QuorvalenModels/Storage/AtomicFile.h>
 #include <QuorvalenModels/Library/ScoreStore.h>
+#include <QuorvalenModels/Storage/AtomicFile.h>
 
 #include <algorithm>
 #include <chrono>
@@ -36,7 +36,8 @@ QString shortList(const std::vector<QString>& lines)
     constexpr qsizetype longestLine = 160;
     QStringList shown;
     for (std::size_t at = 0; at < std::min(lines.size(), shownLines); ++at)
-        shown << (lines[at].size() > longestLine ? lines[at].left(longestLine - 1) + QChar(0x2026) : lines[at]);
+        shown << (lines[at].size() > longestLine ? lines[at].left(longestLine - 1) + QChar(0x2026)
+                                                 : lines[at]);
     if (lines.size() > shownLines)
         shown << QString::fromStdString(
             localizedCount("backing.import.more", static_cast<std::int64_t>(lines.size() - shownLines)));
@@ -69,27 +70,29 @@ BackingFileActions::Imported BackingFileActions::importFiles(const QStringList& 
 std::vector<BackingSong> BackingFileActions::importPastedLink()
 {
     std::vector<backingimport::ReadFile> files;
-    files.push_back(backingimport::readPastedText(dialogs_.clipboardText().toStdString(), defaults_, importTime()));
+    files.push_back(
+        backingimport::readPastedText(dialogs_.clipboardText().toStdString(), defaults_, importTime()));
     return store(std::move(files), false).songs;
 }
 
 bool BackingFileActions::startImport(const QStringList& paths, Finished finished)
 {
-    return startReading(static_cast<std::size_t>(paths.size()),
-                        [paths, defaults = defaults_](std::size_t index) {
-                            return backingimport::readFile(paths[static_cast<qsizetype>(index)], defaults,
-                                                           importTime());
-                        },
-                        std::move(finished));
+    return startReading(
+        static_cast<std::size_t>(paths.size()),
+        [paths, defaults = defaults_](std::size_t index) {
+            return backingimport::readFile(paths[static_cast<qsizetype>(index)], defaults, importTime());
+        },
+        std::move(finished));
 }
 
 bool BackingFileActions::startPastedLink(Finished finished)
 {
-    return startReading(1,
-                        [text = dialogs_.clipboardText().toStdString(), defaults = defaults_](std::size_t) {
-                            return backingimport::readPastedText(text, defaults, importTime());
-                        },
-                        std::move(finished));
+    return startReading(
+        1,
+        [text = dialogs_.clipboardText().toStdString(), defaults = defaults_](std::size_t) {
+            return backingimport::readPastedText(text, defaults, importTime());
+        },
+        std::move(finished));
 }
 
 bool BackingFileActions::startReading(std::size_t count, BackingImportWorker::Read read, Finished finished)
@@ -125,7 +128,8 @@ void BackingFileActions::tell(const QString& message, bool quietly)
         dialogs_.alert(message);
 }
 
-BackingFileActions::Imported BackingFileActions::store(std::vector<backingimport::ReadFile> files, bool quietly)
+BackingFileActions::Imported BackingFileActions::store(std::vector<backingimport::ReadFile> files,
+                                                       bool quietly)
 {
     using Kind = backingimport::ReadFile::Kind;
     std::vector<BackingSong> imported;
@@ -146,8 +150,9 @@ BackingFileActions::Imported BackingFileActions::store(std::vector<backingimport
                 imported.push_back(std::move(*song));
             break;
         case Kind::refusedDocument:
-            tell(localized(file.documentError == BackingTrackDocument::ReadError::tooNew ? "backing.file.tooNew"
-                                                                                       : "backing.file.unreadable"),
+            tell(localized(file.documentError == BackingTrackDocument::ReadError::tooNew
+                               ? "backing.file.tooNew"
+                               : "backing.file.unreadable"),
                  quietly);
             break;
         case Kind::links:
@@ -161,7 +166,8 @@ BackingFileActions::Imported BackingFileActions::store(std::vector<backingimport
             break;
         case Kind::noSong:
             // Only a pasted text has no path: a clipboard without a link says so.
-            tell(localized(file.path.isEmpty() ? "backing.import.noLink" : "backing.file.unreadableText"), quietly);
+            tell(localized(file.path.isEmpty() ? "backing.import.noLink" : "backing.file.unreadableText"),
+                 quietly);
             break;
         }
     }
@@ -180,11 +186,12 @@ BackingFileActions::Imported BackingFileActions::store(std::vector<backingimport
 }
 
 std::optional<std::vector<BackingSong>> BackingFileActions::storeLinks(backingimport::ReadFile& read,
-                                                                      bool quietly)
+                                                                       bool quietly)
 {
     const auto& links = *read.links;
     if (links.tooManySongs) {
-        tell(localizedFormat("backing.import.tooMany", {static_cast<std::int64_t>(songimport::maximumLinkedSongs)}),
+        tell(localizedFormat("backing.import.tooMany",
+                             {static_cast<std::int64_t>(songimport::maximumLinkedSongs)}),
              quietly);
         return std::vector<BackingSong>{};
     }
@@ -239,7 +246,8 @@ std::optional<Uuid> BackingFileActions::storeBassLine(const Score& bassLine, boo
         return line.id();
     // Linking the song to an id whose line was not written would play someone else's line,
     // or none, without a word: the song comes in without its line and the user is told.
-    tell(localizedFormat("backing.import.bassLineFailed", {bassLines_->errorText().value_or(QString()).toStdString()}),
+    tell(localizedFormat("backing.import.bassLineFailed",
+                         {bassLines_->errorText().value_or(QString()).toStdString()}),
          quietly);
     return std::nullopt;
 }
@@ -254,7 +262,8 @@ songexport::BassLineLookup BackingFileActions::bassLineLookup() const
     };
 }
 
-std::optional<BackingSong> BackingFileActions::addImportedSong(BackingSong song, const std::optional<Score>& bassLine)
+std::optional<BackingSong> BackingFileActions::addImportedSong(BackingSong song,
+                                                               const std::optional<Score>& bassLine)
 {
     return arrive(std::move(song), bassLine, false);
 }
@@ -298,8 +307,9 @@ void BackingFileActions::exportSongs(const std::vector<BackingSong>& songs, song
             dialogs_.alert(localized("backing.file.unencodable"));
             return;
         }
-        const auto path = dialogs_.chooseExportFile(QString::fromStdString(songexport::displayName(songs.front(), untitled)),
-                                                    QString::fromStdString(songexport::extension(format)));
+        const auto path = dialogs_.chooseExportFile(
+            QString::fromStdString(songexport::displayName(songs.front(), untitled)),
+            QString::fromStdString(songexport::extension(format)));
         if (!path)
             return;
         try {
@@ -314,7 +324,8 @@ void BackingFileActions::exportSongs(const std::vector<BackingSong>& songs, song
     const auto folder = dialogs_.chooseExportFolder(static_cast<int>(songs.size()));
     if (!folder)
         return;
-    const auto exported = songexport::exportToFolder(songs, format, folder->toStdString(), bassLineLookup(), untitled);
+    const auto exported =
+        songexport::exportToFolder(songs, format, folder->toStdString(), bassLineLookup(), untitled);
     if (exported.firstError)
         dialogs_.alert(QString::fromLocal8Bit(exported.firstError->c_str()));
     else if (exported.written.size() < songs.size())

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingFileDialogs.h"
 #include "BackingLibrary/BackingImportReading.h"
 #include "BackingLibrary/BackingImportWorker.h"
-#include "Backing/BackingSongLibrary.h"
 
 #include <QuorvalenBacking/Core/BackingStyle.h>
 #include <QuorvalenBacking/Library/SongExport.h>
@@ -58,12 +58,16 @@ public:
     // and never finishes. One import at a time: false, and nothing done, while one is under
     // way or when there is nothing to import.
     bool startImport(const QStringList& paths, Finished finished);
-    bool startChosenImport(Finished finished) { return startImport(dialogs_.chooseImportFiles(), std::move(finished)); }
+    bool startChosenImport(Finished finished)
+    {
+        return startImport(dialogs_.chooseImportFiles(), std::move(finished));
+    }
     bool startPastedLink(Finished finished);
     bool isImporting() const { return worker_.isRunning(); }
     // A song read from a document: saved, found already stored, or kept beside the stored
     // song of its id as the user chooses; none when cancelled or not saved.
-    std::optional<BackingSong> addImportedSong(BackingSong song, const std::optional<Score>& bassLine = std::nullopt);
+    std::optional<BackingSong> addImportedSong(BackingSong song,
+                                               const std::optional<Score>& bassLine = std::nullopt);
     // Keeps a bass line that came with a document; the id the library holds it under: its
     // own when it is new or already there unchanged, a new one beside a different score;
     // none, after telling the user, when it could not be written.

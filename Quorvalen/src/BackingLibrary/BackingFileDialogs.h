@@ -8,7 +8,6 @@
 
 namespace qv {
 
-
 // The questions and messages of the song import and export, so that the flows can run
 // without windows in tests.
 // [main thread]
@@ -24,7 +23,8 @@ public:
     // Text, HTML and document files; empty when cancelled.
     virtual QStringList chooseImportFiles() = 0;
     // Where one song goes; none when cancelled.
-    virtual std::optional<QString> chooseExportFile(const QString& suggestedName, const QString& extension) = 0;
+    virtual std::optional<QString> chooseExportFile(const QString& suggestedName,
+                                                    const QString& extension) = 0;
     // The folder several songs go to; none when cancelled.
     virtual std::optional<QString> chooseExportFolder(int songCount) = 0;
     // Whether the chosen songs really go; their titles are listed.

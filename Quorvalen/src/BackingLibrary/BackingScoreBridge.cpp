@@ -21,8 +21,8 @@ const Score* linkedScore(const BackingSong& song, const ScoreLibrary& scores)
     return song.linkedScoreID ? scores.score(*song.linkedScoreID) : nullptr;
 }
 
-std::optional<BackingSong> makeBackTrack(const Score& score, bool replace, const Band& band, BackingSongLibrary& songs,
-                                         ScoreLibrary& bassLines)
+std::optional<BackingSong> makeBackTrack(const Score& score, bool replace, const Band& band,
+                                         BackingSongLibrary& songs, ScoreLibrary& bassLines)
 {
     const auto chart = chartFromScore(score);
     if (!chart)
@@ -32,13 +32,15 @@ std::optional<BackingSong> makeBackTrack(const Score& score, bool replace, const
     const Uuid lineID = existing && existing->bassLineID ? *existing->bassLineID : Uuid::random();
     if (!bassLines.save(Score(lineID, score)))
         return std::nullopt;
-    const BackTrackOrigin origin{existing, band.style, band.keys, localized("backing.untitled").toStdString(), lineID,
-                                 existing || !linked};
+    const BackTrackOrigin origin{existing,  band.style,
+                                 band.keys, localized("backing.untitled").toStdString(),
+                                 lineID,    existing || !linked};
     return songs.save(songFromScore(score, *chart, origin, bassLines.now()));
 }
 
-std::variant<WrittenScore, OpenProblem> writeScore(const BackingSong& song, bool replace, const std::string& tuningID,
-                                                   ScoreLibrary& scores, const ScoreLibrary& bassLines,
+std::variant<WrittenScore, OpenProblem> writeScore(const BackingSong& song, bool replace,
+                                                   const std::string& tuningID, ScoreLibrary& scores,
+                                                   const ScoreLibrary& bassLines,
                                                    const std::function<bool(const Uuid&)>& isOpen)
 {
     const Score* linked = linkedScore(song, scores);
@@ -53,7 +55,8 @@ std::variant<WrittenScore, OpenProblem> writeScore(const BackingSong& song, bool
     if (!scores.save(Score(id, std::move(content))))
         return OpenProblem::notSaved;
     const Score* written = scores.score(id);
-    return WrittenScore{written ? *written : Score(id, ScoreContent{}), linked ? std::nullopt : std::optional(id)};
+    return WrittenScore{written ? *written : Score(id, ScoreContent{}),
+                        linked ? std::nullopt : std::optional(id)};
 }
 
 } // namespace qv::bridge

@@ -34,8 +34,8 @@ struct Band {
 // style and sound), otherwise a new song is made, linked to the score unless another song
 // already is. None when the score makes no chart or a library could not write (each library
 // tells its own error).
-std::optional<BackingSong> makeBackTrack(const Score& score, bool replace, const Band& band, BackingSongLibrary& songs,
-                                         ScoreLibrary& bassLines);
+std::optional<BackingSong> makeBackTrack(const Score& score, bool replace, const Band& band,
+                                         BackingSongLibrary& songs, ScoreLibrary& bassLines);
 
 enum class OpenProblem {
     // The score to replace is open in an editor window.
@@ -52,8 +52,9 @@ struct WrittenScore {
 
 // Writes the song as a score of the library: over its linked score with `replace`, else as a
 // new score. `isOpen` tells the scores open in editor windows.
-std::variant<WrittenScore, OpenProblem> writeScore(const BackingSong& song, bool replace, const std::string& tuningID,
-                                                   ScoreLibrary& scores, const ScoreLibrary& bassLines,
+std::variant<WrittenScore, OpenProblem> writeScore(const BackingSong& song, bool replace,
+                                                   const std::string& tuningID, ScoreLibrary& scores,
+                                                   const ScoreLibrary& bassLines,
                                                    const std::function<bool(const Uuid&)>& isOpen);
 
 } // namespace bridge

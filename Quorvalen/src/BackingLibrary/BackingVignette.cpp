@@ -58,8 +58,8 @@ BackingVignette BackingVignette::make(const ChordChart& chart, double width)
     const std::size_t shown = std::min(chart.bars.size(), maximumBars);
     for (std::size_t i = 0; i < shown; ++i) {
         const ChartBar& bar = chart.bars[i];
-        vignette.bars.push_back({bar.section ? SectionLook::name(bar.section).toUpper() : QString(), barChords(bar),
-                                 bar.repeatStart, bar.repeatEnd.has_value()});
+        vignette.bars.push_back({bar.section ? SectionLook::name(bar.section).toUpper() : QString(),
+                                 barChords(bar), bar.repeatStart, bar.repeatEnd.has_value()});
     }
     vignette.cut = chart.bars.size() > maximumBars;
     return vignette;

@@ -47,7 +47,8 @@ struct BackingVignette {
 
     static BackingVignette make(const ChordChart& chart, double width);
     // Draws the page with its top left corner at `origin`.
-    void paint(QPainter& painter, const QPointF& origin, const std::string& style, const KeySignature& key) const;
+    void paint(QPainter& painter, const QPointF& origin, const std::string& style,
+               const KeySignature& key) const;
 };
 
 } // namespace qv

@@ -1,8 +1,8 @@
 #include "BackingLibrary/BridgeButtons.h"
 
 #include "Backing/BackingSongLibrary.h"
-#include "Shell/Help/QuickHelp.h"
 #include "Scores/ScoreLibrary.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 
@@ -52,8 +52,9 @@ private:
 
 void reportBridgeHover(QWidget* widget, const char* topic)
 {
-    HoverReporter::attach(widget, QString::fromLatin1(topic),
-                          [](bool entered, const QString& key) { QuickHelp::shared().hoverChanged(entered, key); });
+    HoverReporter::attach(widget, QString::fromLatin1(topic), [](bool entered, const QString& key) {
+        QuickHelp::shared().hoverChanged(entered, key);
+    });
 }
 
 } // namespace
@@ -67,7 +68,8 @@ ScoreToBackTrackButton::ScoreToBackTrackButton(BackingSongLibrary& songs, ScoreL
                                                std::function<bridge::Band()> band,
                                                std::unique_ptr<BridgeDialogs> dialogs, QWidget* parent)
     : BrandButton(BrandButtonKind::secondary, localized("scores.toBackTrack"), parent), songs_(songs),
-      bassLines_(bassLines), band_(std::move(band)), dialogs_(dialogs ? std::move(dialogs) : makeQtBridgeDialogs(this))
+      bassLines_(bassLines), band_(std::move(band)),
+      dialogs_(dialogs ? std::move(dialogs) : makeQtBridgeDialogs(this))
 {
     setSymbol("play.fill");
     reportBridgeHover(this, "guide.partitions.tools.backtrack");
@@ -84,7 +86,8 @@ void ScoreToBackTrackButton::setScore(const Score& score)
 
 void ScoreToBackTrackButton::refresh()
 {
-    const auto problem = score_ ? backTrackProblem(*score_) : std::optional<std::string>("scores.toBackTrack.noGrid");
+    const auto problem =
+        score_ ? backTrackProblem(*score_) : std::optional<std::string>("scores.toBackTrack.noGrid");
     setEnabled(!problem);
     QString help = localized(problem.value_or("scores.toBackTrack.help"));
     // A chart stops at the most bars the backing plays: the user learns what is left out.
@@ -100,24 +103,26 @@ std::optional<BackingSong> ScoreToBackTrackButton::press()
         return std::nullopt;
     bool replace = false;
     if (const BackingSong* linked = bridge::linkedSong(score_->id(), songs_.songs())) {
-        const auto answer =
-            dialogs_->askLinked(QString::fromStdString(linked->title), localized("bridge.linked.toBackTrack"));
+        const auto answer = dialogs_->askLinked(QString::fromStdString(linked->title),
+                                                localized("bridge.linked.toBackTrack"));
         if (answer == BridgeDialogs::Answer::cancel)
             return std::nullopt;
         replace = answer == BridgeDialogs::Answer::replace;
     }
-    const auto made = bridge::makeBackTrack(*score_, replace, band_ ? band_() : bridge::Band{BackingStyle::blues().id, "piano"}, songs_,
-                                            bassLines_);
+    const auto made = bridge::makeBackTrack(*score_, replace,
+                                            band_ ? band_() : bridge::Band{BackingStyle::blues().id, "piano"},
+                                            songs_, bassLines_);
     if (made)
         emit songMade(*made);
     return made;
 }
 
 BackingToScoresButton::BackingToScoresButton(BackingSongLibrary& songs, ScoreLibrary& scores,
-                                             const ScoreLibrary& bassLines, std::function<bool(const Uuid&)> isOpen,
+                                             const ScoreLibrary& bassLines,
+                                             std::function<bool(const Uuid&)> isOpen,
                                              std::unique_ptr<BridgeDialogs> dialogs, QWidget* parent)
-    : BrandButton(BrandButtonKind::secondary, localized("backing.toScores"), parent), songs_(songs), scores_(scores),
-      bassLines_(bassLines), isOpen_(std::move(isOpen)),
+    : BrandButton(BrandButtonKind::secondary, localized("backing.toScores"), parent), songs_(songs),
+      scores_(scores), bassLines_(bassLines), isOpen_(std::move(isOpen)),
       dialogs_(dialogs ? std::move(dialogs) : makeQtBridgeDialogs(this))
 {
     setSymbol("music.note.list");

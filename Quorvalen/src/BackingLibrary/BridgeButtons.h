@@ -37,7 +37,8 @@ class ScoreToBackTrackButton : public BrandButton {
     Q_OBJECT
 
 public:
-    ScoreToBackTrackButton(BackingSongLibrary& songs, ScoreLibrary& bassLines, std::function<bridge::Band()> band,
+    ScoreToBackTrackButton(BackingSongLibrary& songs, ScoreLibrary& bassLines,
+                           std::function<bridge::Band()> band,
                            std::unique_ptr<BridgeDialogs> dialogs = nullptr, QWidget* parent = nullptr);
 
     void setScore(const Score& score);

@@ -1,12 +1,12 @@
 #include "BackingLibrary/CarnetItem.h"
 
 #include "BackingLibrary/BackingVignette.h"
-#include "Shell/Help/QuickHelp.h"
+#include "Notation/ScoreFacts.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Notation/ScoreFacts.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 
@@ -63,9 +63,11 @@ CarnetItem::CarnetItem(const carnet::Entry& entry, carnet::Collection collection
     setAccessibleName(entry.title);
     setAccessibleDescription(carnet::summary(entry, collection, true));
     setToolTip(entry.title);
-    setSizePolicy(layout == carnet::Layout::list ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
-    HoverReporter::attach(this, QStringLiteral("guide.backing.carnet.gestures"),
-                          [](bool entered, const QString& topic) { QuickHelp::shared().hoverChanged(entered, topic); });
+    setSizePolicy(layout == carnet::Layout::list ? QSizePolicy::Expanding : QSizePolicy::Fixed,
+                  QSizePolicy::Fixed);
+    HoverReporter::attach(
+        this, QStringLiteral("guide.backing.carnet.gestures"),
+        [](bool entered, const QString& topic) { QuickHelp::shared().hoverChanged(entered, topic); });
 }
 
 void CarnetItem::setSelected(bool selected)
@@ -105,7 +107,8 @@ void CarnetItem::paintTile(QPainter& p)
     if (selected_) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(BrandColor::accent().color(this), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-        p.drawPath(brandDocumentPath(page.adjusted(-tileOutline + 1, -tileOutline + 1, tileOutline - 1, tileOutline - 1)));
+        p.drawPath(brandDocumentPath(
+            page.adjusted(-tileOutline + 1, -tileOutline + 1, tileOutline - 1, tileOutline - 1)));
     }
     double y = page.bottom() + 8;
     p.setFont(BrandType::font(BrandType::body().size, BrandWeight::semibold));
@@ -128,16 +131,19 @@ void CarnetItem::paintRow(QPainter& p)
     if (selected_)
         p.fillRect(rect(), BrandColor::accent().color(this, 0.1));
     double x = carnetRowPadding;
-    paintCarnetMark(p, QRectF(x, (height() - carnetMarkSize) / 2.0, carnetMarkSize, carnetMarkSize), selected_, this);
+    paintCarnetMark(p, QRectF(x, (height() - carnetMarkSize) / 2.0, carnetMarkSize, carnetMarkSize),
+                    selected_, this);
     x += carnetMarkSize + carnetRowSpacing;
     constexpr std::size_t tempoCell = 3;
     const std::array<std::pair<QString, int>, 7> cells{{
         {entry_.title, 240},
-        {collection_ == carnet::Collection::scores ? QStringLiteral("—") : carnet::styleName(entry_.style), 80},
+        {collection_ == carnet::Collection::scores ? QStringLiteral("—") : carnet::styleName(entry_.style),
+         80},
         {QString::fromStdString(entry_.chart.meter.description()), 50},
         {QStringLiteral("\u2669 ") + QString::number(carnet::shownTempo(entry_.tempo)), 60},
         {ScoreFacts::keyName(entry_.key), 120},
-        {localizedFormat("backing.fromscore.bars", {static_cast<std::int64_t>(entry_.chart.bars.size())}), 90},
+        {localizedFormat("backing.fromscore.bars", {static_cast<std::int64_t>(entry_.chart.bars.size())}),
+         90},
         {carnetEntryDate(entry_.modified), 0},
     }};
     for (std::size_t i = 0; i < cells.size(); ++i) {
@@ -147,8 +153,8 @@ void CarnetItem::paintRow(QPainter& p)
                           : BrandType::font(BrandType::caption()));
         p.setPen((isTitle ? BrandColor::text() : BrandColor::textSecondary()).color(this));
         if (isDate) {
-            p.drawText(QRectF(x, 0, width() - x - carnetRowPadding, height()), Qt::AlignRight | Qt::AlignVCenter,
-                       cells[i].first);
+            p.drawText(QRectF(x, 0, width() - x - carnetRowPadding, height()),
+                       Qt::AlignRight | Qt::AlignVCenter, cells[i].first);
             break;
         }
         const QRectF cell(x, 0, cells[i].second, height());

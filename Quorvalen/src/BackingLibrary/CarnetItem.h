@@ -21,8 +21,8 @@ public:
     // A grid tile's size, its selection outline included.
     static QSize tileSize();
 
-    CarnetItem(const carnet::Entry& entry, carnet::Collection collection, carnet::Layout layout, bool selected,
-               QWidget* parent = nullptr);
+    CarnetItem(const carnet::Entry& entry, carnet::Collection collection, carnet::Layout layout,
+               bool selected, QWidget* parent = nullptr);
 
     const carnet::Entry& entry() const { return entry_; }
     bool isSelected() const { return selected_; }

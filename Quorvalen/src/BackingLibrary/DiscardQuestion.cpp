@@ -7,7 +7,8 @@
 
 namespace qv {
 
-bool confirmDiscard(QWidget* parent, const QString& question, const QString& detail, const QString& discardLabel)
+bool confirmDiscard(QWidget* parent, const QString& question, const QString& detail,
+                    const QString& discardLabel)
 {
     QMessageBox box(QMessageBox::Question, question, question, QMessageBox::NoButton, parent);
     box.setInformativeText(detail);

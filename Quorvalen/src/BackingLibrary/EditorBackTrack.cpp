@@ -22,20 +22,22 @@ QWidget* makeEditorBackTrackButton(ScoreEditorController& editor, WindowManager&
         const BackingSession& session = BackingSession::shared();
         return bridge::Band{session.style().id, std::string(rawValue(session.keys()))};
     };
-    auto* button = new ScoreToBackTrackButton(BackingSongLibrary::shared(), BackingBassLineStore::shared().library(), band, nullptr, parent);
+    auto* button = new ScoreToBackTrackButton(
+        BackingSongLibrary::shared(), BackingBassLineStore::shared().library(), band, nullptr, parent);
     button->setScore(editor.score());
     QObject::connect(&editor, &ScoreEditorController::changed, button,
                      [button, &editor] { button->setScore(editor.score()); });
     // Taking the new song asks first, as every other load does, when the Backing tab holds
     // unsaved edits.
     auto question = std::make_shared<UnsavedSongDialog>(button);
-    QObject::connect(button, &ScoreToBackTrackButton::songMade, button, [&windows, question](const BackingSong& song) {
-        if (!loadSongAskingFirst(BackingSession::shared(), *question, song))
-            return;
-        if (QWidget* main = windows.openWindow(QStringLiteral("main")))
-            main->activateWindow();
-        Navigator::shared().requestTab(AppTab::backing);
-    });
+    QObject::connect(button, &ScoreToBackTrackButton::songMade, button,
+                     [&windows, question](const BackingSong& song) {
+                         if (!loadSongAskingFirst(BackingSession::shared(), *question, song))
+                             return;
+                         if (QWidget* main = windows.openWindow(QStringLiteral("main")))
+                             main->activateWindow();
+                         Navigator::shared().requestTab(AppTab::backing);
+                     });
     return button;
 }
 

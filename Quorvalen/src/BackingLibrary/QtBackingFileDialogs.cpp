@@ -29,7 +29,8 @@ void QtBackingFileDialogs::alert(const QString& message)
 
 BackingFileDialogs::Conflict QtBackingFileDialogs::askConflict(const QString& storedTitle)
 {
-    QMessageBox box(QMessageBox::Question, localizedFormat("backing.file.conflict.title", {storedTitle.toStdString()}),
+    QMessageBox box(QMessageBox::Question,
+                    localizedFormat("backing.file.conflict.title", {storedTitle.toStdString()}),
                     localized("backing.file.conflict.text"), QMessageBox::NoButton, parent_);
     QPushButton* keepBoth = box.addButton(localized("scores.open.keepBoth"), QMessageBox::AcceptRole);
     QPushButton* replace = box.addButton(localized("scores.open.replace"), QMessageBox::DestructiveRole);
@@ -44,12 +45,13 @@ BackingFileDialogs::Conflict QtBackingFileDialogs::askConflict(const QString& st
 
 QStringList QtBackingFileDialogs::chooseImportFiles()
 {
-    return QFileDialog::getOpenFileNames(parent_, localized("backing.file.import.title"), QString(),
-                                         QStringLiteral("%1 (*.txt *.html *.htm *.quorvalen)")
-                                             .arg(localized("backing.file.import.filter")));
+    return QFileDialog::getOpenFileNames(
+        parent_, localized("backing.file.import.title"), QString(),
+        QStringLiteral("%1 (*.txt *.html *.htm *.quorvalen)").arg(localized("backing.file.import.filter")));
 }
 
-std::optional<QString> QtBackingFileDialogs::chooseExportFile(const QString& suggestedName, const QString& extension)
+std::optional<QString> QtBackingFileDialogs::chooseExportFile(const QString& suggestedName,
+                                                              const QString& extension)
 {
     KeepingSaveDialog dialog(parent_, localized("backing.file.export.title"), extension);
     dialog.setNameFilter(QStringLiteral("*.%1").arg(extension));
@@ -68,9 +70,10 @@ std::optional<QString> QtBackingFileDialogs::chooseExportFolder(int songCount)
 
 bool QtBackingFileDialogs::confirmDelete(const QStringList& titles)
 {
-    const QString title = titles.size() == 1
-                              ? localizedFormat("partitions.delete.confirm", {titles.front().toStdString()})
-                              : localizedFormat("backing.carnet.delete.confirmMany", {std::int64_t{titles.size()}});
+    const QString title =
+        titles.size() == 1
+            ? localizedFormat("partitions.delete.confirm", {titles.front().toStdString()})
+            : localizedFormat("backing.carnet.delete.confirmMany", {std::int64_t{titles.size()}});
     // The question is the dialog's text as well: not every window manager shows titles.
     QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, parent_);
     if (titles.size() > 1)
@@ -100,10 +103,12 @@ BackingFileDialogs::ImportChoice QtBackingFileDialogs::chooseImport(bool linkFir
 {
     QMessageBox box(QMessageBox::Question, localized("backing.import.choice.title"),
                     localized("backing.import.choice.text"), QMessageBox::NoButton, parent_);
-    QPushButton* first = box.addButton(localized(linkFirst ? "backing.import.choice.link" : "backing.import.choice.file"),
-                                       QMessageBox::AcceptRole);
-    QPushButton* second = box.addButton(
-        localized(linkFirst ? "backing.import.choice.file" : "backing.import.choice.link"), QMessageBox::AcceptRole);
+    QPushButton* first =
+        box.addButton(localized(linkFirst ? "backing.import.choice.link" : "backing.import.choice.file"),
+                      QMessageBox::AcceptRole);
+    QPushButton* second =
+        box.addButton(localized(linkFirst ? "backing.import.choice.file" : "backing.import.choice.link"),
+                      QMessageBox::AcceptRole);
     QPushButton* cancel = box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
     box.setDefaultButton(first);
     box.setEscapeButton(cancel);

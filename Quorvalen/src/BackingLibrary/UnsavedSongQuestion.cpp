@@ -9,15 +9,17 @@ namespace qv {
 bool UnsavedSongDialog::dropUnsavedEdits(const QString& currentTitle, const QString& incoming)
 {
     const QString title = currentTitle.trimmed().isEmpty() ? localized("backing.untitled") : currentTitle;
-    return confirmDiscard(parent_, localized("backing.unsaved.title"),
-                          localizedFormat("backing.unsaved.message",
-                                          {FormatArgument{title.toStdString()}, FormatArgument{incoming.toStdString()}}),
-                          localized("backing.editor.close.discard"));
+    return confirmDiscard(
+        parent_, localized("backing.unsaved.title"),
+        localizedFormat("backing.unsaved.message",
+                        {FormatArgument{title.toStdString()}, FormatArgument{incoming.toStdString()}}),
+        localized("backing.editor.close.discard"));
 }
 
 bool mayReplaceSong(const BackingSession& session, UnsavedSongQuestion& question, const QString& incoming)
 {
-    return !session.hasUnsavedEdits() || question.dropUnsavedEdits(QString::fromStdString(session.title()), incoming);
+    return !session.hasUnsavedEdits()
+           || question.dropUnsavedEdits(QString::fromStdString(session.title()), incoming);
 }
 
 bool loadSongAskingFirst(BackingSession& session, UnsavedSongQuestion& question, const BackingSong& song)

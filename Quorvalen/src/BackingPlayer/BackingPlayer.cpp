@@ -40,7 +40,8 @@ const HeadMaterial* BackingPlayer::own(const HeadBacking& head)
 
 void BackingPlayer::retain(const BackingTimeline& timeline)
 {
-    for (const void* material : {static_cast<const void*>(timeline.material), static_cast<const void*>(timeline.head)}) {
+    for (const void* material :
+         {static_cast<const void*>(timeline.material), static_cast<const void*>(timeline.head)}) {
         if (const auto found = owned_.find(material); found != owned_.end())
             ++found->second.references;
     }
@@ -110,7 +111,8 @@ std::optional<std::int64_t> BackingPlayer::play(std::int64_t startFrame, bool co
     timeline.material = loaded_;
     timeline.loopFrames = loaded_->firstLoop.frames();
     timeline.countInFrames = loaded_->countIn.frames();
-    timeline.startPhase = timeline.loopFrames >= 1 ? std::clamp<std::int64_t>(startFrame, 0, timeline.loopFrames - 1) : 0;
+    timeline.startPhase =
+        timeline.loopFrames >= 1 ? std::clamp<std::int64_t>(startFrame, 0, timeline.loopFrames - 1) : 0;
     timeline.countedIn = countIn;
     timeline.loopOrigin = countIn ? timeline.countInFrames : 0;
     timeline.gains = floatGains(gains_);
@@ -174,9 +176,15 @@ double BackingPlayer::volume(int group) const
     return static_cast<double>(voice_->volume(group)) * gains_[static_cast<std::size_t>(group)];
 }
 
-std::int64_t BackingPlayer::now() const { return host_.currentFrame() - startHostFrame_; }
+std::int64_t BackingPlayer::now() const
+{
+    return host_.currentFrame() - startHostFrame_;
+}
 
-std::int64_t BackingPlayer::heardTime() const { return now() - host_.clock().latencyFrames(); }
+std::int64_t BackingPlayer::heardTime() const
+{
+    return now() - host_.clock().latencyFrames();
+}
 
 std::optional<std::int64_t> BackingPlayer::heardLoopFrame() const
 {
@@ -186,9 +194,13 @@ std::optional<std::int64_t> BackingPlayer::heardLoopFrame() const
     return (v >= pendingFrom_ ? timeline_ : sounding_).loopFrameAt(v);
 }
 
-void BackingPlayer::setMasterGain(double gain) { host_.setClientGain(handle_, static_cast<float>(gain)); }
+void BackingPlayer::setMasterGain(double gain)
+{
+    host_.setClientGain(handle_, static_cast<float>(gain));
+}
 
-std::optional<SwapPoint> BackingPlayer::pointAhead(std::span<const std::int64_t> boundaries, double lead) const
+std::optional<SwapPoint> BackingPlayer::pointAhead(std::span<const std::int64_t> boundaries,
+                                                   double lead) const
 {
     if (!playing_ || !std::isfinite(lead))
         return std::nullopt;
@@ -202,13 +214,14 @@ BackingPlayer::Swap BackingPlayer::answer(const SwapPoint& point, std::vector<do
     return {point.phase, std::max(delay, 0.0), std::move(gains), point.sample};
 }
 
-std::optional<SwapPoint> BackingPlayer::nextSwapPoint(std::span<const std::int64_t> boundaries, double lead) const
+std::optional<SwapPoint> BackingPlayer::nextSwapPoint(std::span<const std::int64_t> boundaries,
+                                                      double lead) const
 {
     return pointAhead(boundaries, lead);
 }
 
-std::optional<BackingPlayer::Swap> BackingPlayer::swapLoop(PreparedBacking&& prepared,
-                                                           std::span<const std::int64_t> boundaries, double lead)
+std::optional<BackingPlayer::Swap>
+BackingPlayer::swapLoop(PreparedBacking&& prepared, std::span<const std::int64_t> boundaries, double lead)
 {
     releaseFinished();
     const std::int64_t loopFrames = prepared.firstLoop.frames();
@@ -249,7 +262,8 @@ std::optional<BackingPlayer::Swap> BackingPlayer::install(const SwapPoint& point
 
 std::optional<BackingPlayer::Swap> BackingPlayer::swapTo(PreparedBacking&& prepared,
                                                          std::span<const std::int64_t> boundaries,
-                                                         std::span<const std::int64_t> newBoundaries, double lead)
+                                                         std::span<const std::int64_t> newBoundaries,
+                                                         double lead)
 {
     releaseFinished();
     const std::int64_t loopFrames = prepared.firstLoop.frames();

@@ -68,7 +68,8 @@ public:
     std::optional<SwapPoint> nextSwapPoint(std::span<const std::int64_t> boundaries, double lead) const;
     /// A render of the same lengths, continuing at the next boundary.
     /// `prepared` is taken only when the swap is made.
-    std::optional<Swap> swapLoop(PreparedBacking&& prepared, std::span<const std::int64_t> boundaries, double lead);
+    std::optional<Swap> swapLoop(PreparedBacking&& prepared, std::span<const std::int64_t> boundaries,
+                                 double lead);
     /// A render of another layout: the new loop starts at the same-numbered boundary.
     std::optional<Swap> swapTo(PreparedBacking&& prepared, std::span<const std::int64_t> boundaries,
                                std::span<const std::int64_t> newBoundaries, double lead);

@@ -10,15 +10,20 @@ namespace {
 float channelAt(const Stem& stem, std::int64_t frame, int channel) noexcept
 {
     const std::vector<float>& samples = channel == 0 ? stem.left : stem.right;
-    return frame >= 0 && frame < static_cast<std::int64_t>(samples.size()) ? samples[static_cast<std::size_t>(frame)]
-                                                                             : 0.0f;
+    return frame >= 0 && frame < static_cast<std::int64_t>(samples.size())
+               ? samples[static_cast<std::size_t>(frame)]
+               : 0.0f;
 }
 
-float channelAt(const StemView& stem, std::int64_t frame, int channel) noexcept { return stem.at(channel, frame); }
+float channelAt(const StemView& stem, std::int64_t frame, int channel) noexcept
+{
+    return stem.at(channel, frame);
+}
 
 const StemView* groupOf(const Stems& stems, int group) noexcept
 {
-    return group < static_cast<int>(stems.groups.size()) ? &stems.groups[static_cast<std::size_t>(group)] : nullptr;
+    return group < static_cast<int>(stems.groups.size()) ? &stems.groups[static_cast<std::size_t>(group)]
+                                                         : nullptr;
 }
 
 // Boundaries inside the loop with their indices, frame 0 first.
@@ -41,7 +46,8 @@ std::optional<SwapPoint> headSwapPoint(const BackingTimeline& t, std::span<const
     // Offsets into the head of the boundaries it covers, in the order the head plays them.
     std::vector<std::pair<std::int64_t, std::pair<std::int64_t, std::int64_t>>> inside;
     for (const auto& candidate : candidatesOf(boundaries, t.loopFrames)) {
-        const std::int64_t offset = ((candidate.second - t.headPhase) % t.loopFrames + t.loopFrames) % t.loopFrames;
+        const std::int64_t offset =
+            ((candidate.second - t.headPhase) % t.loopFrames + t.loopFrames) % t.loopFrames;
         if (offset < t.head->frames)
             inside.emplace_back(offset, candidate);
     }
@@ -53,7 +59,8 @@ std::optional<SwapPoint> headSwapPoint(const BackingTimeline& t, std::span<const
     for (int pass = 0; pass < 2; ++pass, ++cycle) {
         for (const auto& [offset, candidate] : inside) {
             if (cycle * t.head->frames + offset >= position)
-                return SwapPoint{t.headStart + cycle * t.head->frames + offset, candidate.first, candidate.second, 1};
+                return SwapPoint{t.headStart + cycle * t.head->frames + offset, candidate.first,
+                                 candidate.second, 1};
         }
     }
     return std::nullopt;
@@ -66,7 +73,8 @@ float BackingTimeline::sample(int group, std::int64_t v, int channel) const noex
     if (headAt(v)) {
         if (head->frames <= 0 || group >= static_cast<int>(head->groups.size()))
             return 0.0f;
-        return channelAt(head->groups[static_cast<std::size_t>(group)], (v - headStart) % head->frames, channel);
+        return channelAt(head->groups[static_cast<std::size_t>(group)], (v - headStart) % head->frames,
+                         channel);
     }
     if (material == nullptr)
         return 0.0f;
@@ -111,7 +119,8 @@ std::optional<SwapPoint> swapPointOf(const BackingTimeline& t, std::span<const s
     for (int pass = 0; pass < 2; ++pass, ++cycle) {
         for (const auto& [index, frame] : candidates) {
             if (t.countInFrames + cycle * t.loopFrames + frame >= position)
-                return SwapPoint{t.loopOrigin + cycle * t.loopFrames + frame - t.startPhase, index, frame, cycle};
+                return SwapPoint{t.loopOrigin + cycle * t.loopFrames + frame - t.startPhase, index, frame,
+                                 cycle};
         }
     }
     return std::nullopt;

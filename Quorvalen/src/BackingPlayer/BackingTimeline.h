@@ -61,7 +61,7 @@ struct SwapPoint {
 /// reaches at or after player time `earliest`, never inside the count-in. While a head loops,
 /// only the boundaries the head covers count, on the head's own repeating timeline. None
 /// without a loop.
-std::optional<SwapPoint> swapPointOf(const BackingTimeline& timeline, std::span<const std::int64_t> boundaries,
-                                     std::int64_t earliest);
+std::optional<SwapPoint> swapPointOf(const BackingTimeline& timeline,
+                                     std::span<const std::int64_t> boundaries, std::int64_t earliest);
 
 } // namespace qv

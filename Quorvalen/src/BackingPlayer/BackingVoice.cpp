@@ -68,7 +68,8 @@ void BackingVoice::apply(const BackingCommand& command) noexcept
         rampStart_ = command.at;
         rampFrames_ = command.gainRampFrames;
         if (command.timeline.material == current_.material && command.timeline.head == current_.head
-            && command.timeline.loopOrigin == current_.loopOrigin && command.timeline.startPhase == current_.startPhase) {
+            && command.timeline.loopOrigin == current_.loopOrigin
+            && command.timeline.startPhase == current_.startPhase) {
             // Only the gains change.
             release(current_);
         } else {

@@ -80,7 +80,7 @@ private:
     static constexpr std::size_t heldByAudioThread = 3;
     static constexpr std::size_t releasedCapacity = 64;
     static_assert(releasedCapacity >= commandCapacity + heldByAudioThread,
-        "a full command ring must still leave room for every timeline it can release");
+                  "a full command ring must still leave room for every timeline it can release");
     SpscRing<BackingCommand, commandCapacity> commands_;
     SpscRing<BackingTimeline, releasedCapacity> released_;
     std::array<std::atomic<float>, BackingRenderer::groupCount> volumes_{};

@@ -244,7 +244,8 @@ void BackingChartGridView::contextMenuEvent(QContextMenuEvent* event)
 
 QRectF BackingChartGridView::slotRect(std::size_t item, std::int64_t beat) const
 {
-    return BarCell::slotRect(cellRect(item), BarCell::slotCount(inputs_.chart, layout_.items.at(item).bar), beat);
+    return BarCell::slotRect(cellRect(item), BarCell::slotCount(inputs_.chart, layout_.items.at(item).bar),
+                             beat);
 }
 
 std::optional<std::pair<std::size_t, std::int64_t>> BackingChartGridView::keyedBeat() const
@@ -278,7 +279,9 @@ void BackingChartGridView::keyPressEvent(QKeyEvent* event)
     if (!keyed)
         return QWidget::keyPressEvent(event);
     const auto [item, beat] = *keyed;
-    const auto beatsOf = [&](std::size_t at) { return BarCell::slotCount(inputs_.chart, layout_.items[at].bar); };
+    const auto beatsOf = [&](std::size_t at) {
+        return BarCell::slotCount(inputs_.chart, layout_.items[at].bar);
+    };
     const std::size_t last = layout_.items.size() - 1;
     const auto columns = static_cast<std::size_t>(this->columns());
     switch (event->key()) {

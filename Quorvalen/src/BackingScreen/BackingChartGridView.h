@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BackingWidgets/BarCell.h"
 #include "BackingScreen/ChartGridLayout.h"
+#include "BackingWidgets/BarCell.h"
 
 #include <QWidget>
 

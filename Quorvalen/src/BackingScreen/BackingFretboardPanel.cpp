@@ -36,7 +36,8 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
             [this] {
                 // A stored id that names no tuning shows as the Scales tab's, as on the neck.
                 const std::string& choice = controller_.tuningChoice();
-                const bool known = std::ranges::any_of(Tuning::all(), [&](const Tuning& tuning) { return tuning.id == choice; });
+                const bool known = std::ranges::any_of(
+                    Tuning::all(), [&](const Tuning& tuning) { return tuning.id == choice; });
                 return known ? QString::fromStdString(choice) : QString();
             },
             [this](const QString& chosen) { controller_.setTuningChoice(chosen.toStdString()); }),
@@ -91,11 +92,12 @@ void BackingFretboardPanel::refresh()
 
 void BackingFretboardPanel::fillTuningMenu()
 {
-    std::vector<BackingDropdown::Option> options{BackingDropdown::option(
-        QString(), localized("backing.tuning.likeScales"), QString::fromStdString(localizedName(appState_.tuning())))};
+    std::vector<BackingDropdown::Option> options{
+        BackingDropdown::option(QString(), localized("backing.tuning.likeScales"),
+                                QString::fromStdString(localizedName(appState_.tuning())))};
     for (const auto& tuning : Tuning::all())
-        options.push_back(
-            BackingDropdown::option(QString::fromStdString(tuning.id), QString::fromStdString(localizedName(tuning))));
+        options.push_back(BackingDropdown::option(QString::fromStdString(tuning.id),
+                                                  QString::fromStdString(localizedName(tuning))));
     tuningMenu_->setOptions(std::move(options));
 }
 
@@ -103,9 +105,10 @@ FretboardNow BackingFretboardPanel::makeNow() const
 {
     FretboardNow now = controller_.fretboardNow();
     const BackingSession& session = controller_.session();
-    now.bass = BassView::make({session.render(), session.chart(), session.showBassNotes() && !session.bassMuted(),
-                               now.played, now.pulses, now.countingIn, session.loopPosition(),
-                               TrackScreenSettings::shownTuning(controller_.tuningChoice(), appState_.tuning())});
+    now.bass =
+        BassView::make({session.render(), session.chart(), session.showBassNotes() && !session.bassMuted(),
+                        now.played, now.pulses, now.countingIn, session.loopPosition(),
+                        TrackScreenSettings::shownTuning(controller_.tuningChoice(), appState_.tuning())});
     return now;
 }
 

@@ -52,7 +52,6 @@ private:
     void show(const FretboardNow& now);
     void fillTuningMenu();
 
-
     TrackScreenController& controller_;
     const AppState& appState_;
     FretboardChordBlock* chordBlock_;

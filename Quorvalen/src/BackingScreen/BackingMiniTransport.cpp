@@ -123,7 +123,7 @@ BackingMiniTransport::BackingMiniTransport(BackingSession& session, QWidget* par
 QString BackingMiniTransport::subtitle(const std::string& styleID, double tempo)
 {
     return carnet::styleName(styleID) + QStringLiteral(" · ")
-         + QString::number(static_cast<long long>(std::trunc(tempo)));
+           + QString::number(static_cast<long long>(std::trunc(tempo)));
 }
 
 void BackingMiniTransport::paintEvent(QPaintEvent*)

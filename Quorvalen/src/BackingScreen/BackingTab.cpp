@@ -1,17 +1,17 @@
 #include "BackingScreen/BackingTab.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingCarnetView.h"
 #include "Backing/BackingSongLibrary.h"
+#include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BridgeButtons.h"
 #include "BackingScreen/BackingTrackScreen.h"
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingSound/BackingSoundPanel.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -24,7 +24,8 @@ namespace qv {
 BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, DefaultsStore& defaults,
                        const AppState& appState, PaletteManager& palette,
                        std::unique_ptr<UnsavedSongQuestion> question, QWidget* parent)
-    : QWidget(parent), session_(session), library_(library), appState_(appState), question_(std::move(question))
+    : QWidget(parent), session_(session), library_(library), appState_(appState),
+      question_(std::move(question))
 {
     setObjectName(QStringLiteral("BackingTab"));
     if (!question_)
@@ -40,9 +41,11 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
     reportQuickHelpHover(mode_, "guide.backing.carnet.switch");
     notebook_ = new BackingCarnetView(library, defaults, nullptr, this);
     screen_ = new BackingTrackScreen(*controller_, appState, palette, this);
-    sound_ = new BackingSoundPanel(session_, SoundPanelPresentation::inlined, defaults, appState.tuning().id, screen_);
+    sound_ = new BackingSoundPanel(session_, SoundPanelPresentation::inlined, defaults, appState.tuning().id,
+                                   screen_);
     soundWindow_ = new FloatingSoundWindow(
-        session_, defaults, appState.tuning().id, [this](BackingSoundPanel& panel) { preparePanel(panel); }, this);
+        session_, defaults, appState.tuning().id, [this](BackingSoundPanel& panel) { preparePanel(panel); },
+        this);
     preparePanel(*sound_);
     screen_->setSoundPanel(sound_);
     pages_ = new QStackedWidget(this);
@@ -75,7 +78,8 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
          {&BackingSession::songChanged, &BackingSession::documentChanged, &BackingSession::displayChanged})
         connect(&session_, signal, this, &BackingTab::publishMenuValues);
     // Queued: the save that failed finishes before the alert opens.
-    connect(&library, &BackingSongLibrary::errorChanged, this, &BackingTab::showLibraryError, Qt::QueuedConnection);
+    connect(&library, &BackingSongLibrary::errorChanged, this, &BackingTab::showLibraryError,
+            Qt::QueuedConnection);
     showMode();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BackingLibrary/BackingFileActions.h"
 #include "Backing/CarnetEntries.h"
+#include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/UnsavedSongQuestion.h"
 #include "Shell/Menus/FocusedValues.h"
 

@@ -1,9 +1,9 @@
 #include "BackingScreen/BackingTab.h"
 
 #include "Backing/BackingSession.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
-#include "Backing/BackingSongLibrary.h"
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "Shell/Localization/Localizer.h"
@@ -22,10 +22,12 @@ namespace {
 std::optional<songexport::Format> askExportFormat(QWidget* parent, std::size_t count)
 {
     QMessageBox box(QMessageBox::Question, localized("backing.file.export.title"),
-                    count > 1 ? localizedFormat("backing.file.export.titleMany", {static_cast<std::int64_t>(count)})
-                              : localized("backing.file.export.title"),
+                    count > 1
+                        ? localizedFormat("backing.file.export.titleMany", {static_cast<std::int64_t>(count)})
+                        : localized("backing.file.export.title"),
                     QMessageBox::NoButton, parent);
-    QPushButton* document = box.addButton(localized("backing.file.export.quorvalen"), QMessageBox::AcceptRole);
+    QPushButton* document =
+        box.addButton(localized("backing.file.export.quorvalen"), QMessageBox::AcceptRole);
     QPushButton* text = box.addButton(localized("backing.file.export.text"), QMessageBox::AcceptRole);
     box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
     box.exec();
@@ -71,7 +73,8 @@ FocusedValues BackingTab::menuValues()
         },
         [this] { exportSongs(); },
     };
-    values.newDocumentAction = NewDocumentAction{localized("backing.library.new"), [this] { emit newSongRequested(); }};
+    values.newDocumentAction =
+        NewDocumentAction{localized("backing.library.new"), [this] { emit newSongRequested(); }};
     return values;
 }
 

@@ -2,8 +2,8 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingWidgets/SectionLook.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenBacking/Session/BackingRender.h"
 

@@ -2,17 +2,17 @@
 
 #include "Backing/BackingSession.h"
 #include "Backing/CarnetEntries.h"
-#include "BackingStyleMenu/BackingStyleMenu.h"
 #include "BackingScreen/BackingStatusText.h"
 #include "BackingScreen/BackingTransportRow.h"
-#include "QuorvalenBacking/Editing/ChartTransposition.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/VolumeKnobScale.h"
-#include "Pedalboard/PedalboardEngine.h"
-#include "Shell/Views/QuickHelpHover.h"
-#include "ScoreWidgets/ScoreDropdownList.h"
+#include "BackingStyleMenu/BackingStyleMenu.h"
 #include "Notation/ScoreFacts.h"
+#include "Pedalboard/PedalboardEngine.h"
+#include "QuorvalenBacking/Editing/ChartTransposition.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Library/BackingTemplate.h"
@@ -135,9 +135,8 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     connect(meter_, &QAbstractButton::clicked, this, &BackingTransportBar::editRequested);
     connect(backingKnob_, &RotaryKnob::valueChanged, &controller_, &TrackScreenController::setBackingVolume);
     BackingSession& session = controller_.session();
-    for (const auto signal :
-         {&BackingSession::statusChanged, &BackingSession::songChanged, &BackingSession::mixChanged,
-          &BackingSession::renderInstalled})
+    for (const auto signal : {&BackingSession::statusChanged, &BackingSession::songChanged,
+                              &BackingSession::mixChanged, &BackingSession::renderInstalled})
         connect(&session, signal, this, &BackingTransportBar::refresh);
     refresh();
 }

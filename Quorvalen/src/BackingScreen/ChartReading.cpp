@@ -1,6 +1,5 @@
 #include "BackingScreen/ChartReading.h"
 
-
 #include <algorithm>
 
 namespace qv::ChartReading {

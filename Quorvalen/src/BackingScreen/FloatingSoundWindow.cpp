@@ -2,8 +2,8 @@
 
 #include "BackingSound/BackingSoundPanel.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
-#include "Shell/Windows/PanelPlacement.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/PanelPlacement.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
@@ -22,7 +22,8 @@ constexpr auto autosaveName = "Quorvalen.backing.sound.window";
 
 } // namespace
 
-FloatingSoundWindow::FloatingSoundWindow(BackingSession& session, DefaultsStore& defaults, std::string tuningID,
+FloatingSoundWindow::FloatingSoundWindow(BackingSession& session, DefaultsStore& defaults,
+                                         std::string tuningID,
                                          std::function<void(BackingSoundPanel&)> prepare, QWidget* owner)
     : QObject(owner), session_(session), defaults_(defaults), tuningID_(std::move(tuningID)),
       prepare_(std::move(prepare)), owner_(owner), options_(SoundPanelOptions::of(defaults))
@@ -39,7 +40,8 @@ void FloatingSoundWindow::setPlayerShown(bool shown)
 void FloatingSoundWindow::make()
 {
     window_ = new FloatingToolPanel(
-        {localized("backing.sound.title"), QString::fromLatin1(autosaveName), QSize(1000, 420), QSize(620, 260)},
+        {localized("backing.sound.title"), QString::fromLatin1(autosaveName), QSize(1000, 420),
+         QSize(620, 260)},
         &defaults_, [this] { options_.setFloating(false); }, owner_);
     panel_ = new BackingSoundPanel(session_, SoundPanelPresentation::window, defaults_, tuningID_, window_);
     window_->layout()->setContentsMargins(16, 16, 16, 16);
@@ -92,7 +94,8 @@ void FloatingSoundWindow::keepOnScreen()
 {
     if (window_ == nullptr || !window_->isVisible())
         return;
-    const QScreen* screen = window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     const QRect area = screen->availableGeometry();
@@ -121,15 +124,16 @@ void FloatingSoundWindow::placeUnderOwner()
     if (screen == nullptr)
         return;
     const QRect area = screen->availableGeometry();
-    const QMargins decoration = window_->frameGeometry().size() == window_->size()
-                                    ? QMargins()
-                                    : QMargins(0, window_->geometry().top() - window_->frameGeometry().top(), 0, 0);
+    const QMargins decoration =
+        window_->frameGeometry().size() == window_->size()
+            ? QMargins()
+            : QMargins(0, window_->geometry().top() - window_->frameGeometry().top(), 0, 0);
     const QSize room(area.width() - decoration.left() - decoration.right(),
                      area.height() - decoration.top() - decoration.bottom());
     window_->resize(window_->sizeHint().expandedTo(window_->minimumSize()).boundedTo(room));
     const QSize outer = window_->size().grownBy(decoration);
-    const auto origin = PanelPlacement::origin(PanelPlacement::Placement::bottom, QRectF(frame->frameGeometry()),
-                                               QSizeF(outer), QRectF(area));
+    const auto origin = PanelPlacement::origin(PanelPlacement::Placement::bottom,
+                                               QRectF(frame->frameGeometry()), QSizeF(outer), QRectF(area));
     if (origin)
         window_->move(origin->toPoint());
 }

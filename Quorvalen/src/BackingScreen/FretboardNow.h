@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BackingScreen/BackingNeckModel.h"
 #include "Backing/BackingScaleRule.h"
+#include "BackingScreen/BackingNeckModel.h"
 #include "BackingScreen/BassView.h"
 #include "BackingScreen/ChartReading.h"
 

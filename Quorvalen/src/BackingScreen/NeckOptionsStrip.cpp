@@ -1,11 +1,11 @@
 #include "BackingScreen/NeckOptionsStrip.h"
 
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesSymbols.h"
-#include "Shell/Views/WrappingRow.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"

@@ -3,8 +3,8 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "Backing/CarnetEntries.h"
-#include "BackingScreen/TrackScreenSettings.h"
 #include "BackingLibrary/UnsavedSongQuestion.h"
+#include "BackingScreen/TrackScreenSettings.h"
 #include "BackingScreen/VolumeKnobScale.h"
 
 #include "QuorvalenBacking/Library/BackingTemplate.h"

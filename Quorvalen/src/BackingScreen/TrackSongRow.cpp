@@ -3,10 +3,10 @@
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/DiscardQuestion.h"
 #include "BackingScreen/TrackScreenController.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "ScoreWidgets/EditorSymbols.h"
 #include "ScoreWidgets/SymbolStrokes.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"

@@ -25,18 +25,25 @@ namespace {
 
 using namespace SoundPanelParts;
 
-constexpr std::array<RoomKind, 6> ambienceRooms{RoomKind::dry,      RoomKind::smallRoom, RoomKind::mediumRoom,
-                                        RoomKind::largeHall, RoomKind::plate,    RoomKind::cathedral};
+constexpr std::array<RoomKind, 6> ambienceRooms{RoomKind::dry,        RoomKind::smallRoom,
+                                                RoomKind::mediumRoom, RoomKind::largeHall,
+                                                RoomKind::plate,      RoomKind::cathedral};
 
 std::string ambienceRoomIcon(RoomKind kind)
 {
     switch (kind) {
-    case RoomKind::dry: return "icone-salle-seche";
-    case RoomKind::smallRoom: return "icone-salle-petite";
-    case RoomKind::mediumRoom: return "icone-salle-piece";
-    case RoomKind::largeHall: return "icone-salle-grande";
-    case RoomKind::plate: return "icone-salle-plaque";
-    case RoomKind::cathedral: return "icone-salle-cathedrale";
+    case RoomKind::dry:
+        return "icone-salle-seche";
+    case RoomKind::smallRoom:
+        return "icone-salle-petite";
+    case RoomKind::mediumRoom:
+        return "icone-salle-piece";
+    case RoomKind::largeHall:
+        return "icone-salle-grande";
+    case RoomKind::plate:
+        return "icone-salle-plaque";
+    case RoomKind::cathedral:
+        return "icone-salle-cathedrale";
     }
     return "icone-salle-piece";
 }
@@ -60,10 +67,12 @@ QWidget* ambienceRoomMenu(BackingSession& session)
         localized("backing.sound.room"), options, static_cast<int>(session.sound().room),
         [](const QVariant& option) { return ambienceRoomIcon(static_cast<RoomKind>(option.toInt())); },
         [](const QVariant& option) {
-            return localized(std::string("backing.sound.room.") + std::string(rawValue(static_cast<RoomKind>(option.toInt()))));
+            return localized(std::string("backing.sound.room.")
+                             + std::string(rawValue(static_cast<RoomKind>(option.toInt()))));
         });
     QObject::connect(menu, &BackingIconMenu::selected, menu, [&session](const QVariant& option) {
-        SoundEdits::editSound(session, [&](BackingSound& s) { s.room = static_cast<RoomKind>(option.toInt()); });
+        SoundEdits::editSound(session,
+                              [&](BackingSound& s) { s.room = static_cast<RoomKind>(option.toInt()); });
     });
     reportHover(*menu, QStringLiteral("guide.backing.sound.room.room"));
     return menu;
@@ -77,7 +86,9 @@ QWidget* drumsSendKnob(BackingSession& session)
     setup.reset = static_cast<float>(DrumTone::forStyle(session.style()).room / 50);
     setup.text = ambienceSendText;
     setup.commitsOnRelease = true;
-    setup.onReset = [&session] { SoundEdits::editSound(session, [](BackingSound& s) { s.drumsRoom.reset(); }); };
+    setup.onReset = [&session] {
+        SoundEdits::editSound(session, [](BackingSound& s) { s.drumsRoom.reset(); });
+    };
     setup.size = 32;
     auto* knob = new BackingIconKnob(std::move(setup), SoundEdits::drumsSendPosition(session));
     QObject::connect(knob, &BackingIconKnob::valueChanged, knob,
@@ -93,8 +104,8 @@ QWidget* ambienceSends(BackingSession& session)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     layout->addWidget(drumsSendKnob(session), 0, Qt::AlignTop);
-    layout->addWidget(fieldKnob(session, {"icone-clavier", localized("backing.mixer.keys"), &BackingSound::keysRoom, 0,
-                                          50, 0.44F, ambienceSendText}),
+    layout->addWidget(fieldKnob(session, {"icone-clavier", localized("backing.mixer.keys"),
+                                          &BackingSound::keysRoom, 0, 50, 0.44F, ambienceSendText}),
                       0, Qt::AlignTop);
     layout->addWidget(fieldKnob(session, {"icone-guitare", localized("backing.mixer.guitar"),
                                           &BackingSound::guitarRoom, 0, 50, 0.24F, ambienceSendText}),
@@ -121,8 +132,8 @@ QWidget* buildAmbienceTab(SoundPanelContext& context)
     auto* groupRow = new QHBoxLayout(roomGroup);
     groupRow->setContentsMargins(0, 0, 0, 0);
     groupRow->setSpacing(18);
-    QWidget* amount = fieldKnob(session, {"icone-reverb", localized("backing.sound.amount"), &BackingSound::roomAmount,
-                                          0, 2, 0.5F, ambienceAmountText});
+    QWidget* amount = fieldKnob(session, {"icone-reverb", localized("backing.sound.amount"),
+                                          &BackingSound::roomAmount, 0, 2, 0.5F, ambienceAmountText});
     reportHover(*amount, QStringLiteral("guide.backing.sound.room.room"));
     groupRow->addWidget(amount, 0, Qt::AlignTop);
     groupRow->addWidget(divider(Qt::Vertical, 64), 0, Qt::AlignTop);
@@ -137,8 +148,8 @@ QWidget* buildAmbienceTab(SoundPanelContext& context)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(16);
     layout->addWidget(new BrandPanel(content));
-    layout->addWidget(styledLabel(localized("backing.sound.bassNote"), BrandType::caption(),
-                                  BrandColor::textTertiary()));
+    layout->addWidget(
+        styledLabel(localized("backing.sound.bassNote"), BrandType::caption(), BrandColor::textTertiary()));
     return tab;
 }
 

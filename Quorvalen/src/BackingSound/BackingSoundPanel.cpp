@@ -74,7 +74,8 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(QRectF(rect()).center());
         p.rotate(turn_.value());
-        Symbols::paint(p, "chevron.right", QPointF(), 11, BrandColor::textSecondary().color(this), QFont::Bold);
+        Symbols::paint(p, "chevron.right", QPointF(), 11, BrandColor::textSecondary().color(this),
+                       QFont::Bold);
     }
 
 private:
@@ -86,7 +87,10 @@ private:
 // style line, the space between them) opens or closes the panel, as the chevron does.
 class FoldingHeader : public QWidget {
 public:
-    explicit FoldingHeader(std::function<void()> fold) : fold_(std::move(fold)) { setCursor(Qt::PointingHandCursor); }
+    explicit FoldingHeader(std::function<void()> fold) : fold_(std::move(fold))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override
@@ -128,9 +132,10 @@ BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation prese
 {
 }
 
-BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation presentation, DefaultsStore& defaults,
-                                     std::string tuningID, QWidget* parent)
-    : QWidget(parent), context_{session, presentation, std::move(tuningID)}, options_(SoundPanelOptions::of(defaults))
+BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation presentation,
+                                     DefaultsStore& defaults, std::string tuningID, QWidget* parent)
+    : QWidget(parent), context_{session, presentation, std::move(tuningID)},
+      options_(SoundPanelOptions::of(defaults))
 {
     addPanelSymbols();
     auto* layout = new QVBoxLayout(this);
@@ -142,8 +147,8 @@ BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation prese
     connect(&rebuildTimer_, &QTimer::timeout, this, &BackingSoundPanel::rebuildWhenIdle);
     brassClock_.setInterval(soundBrassClockMs);
     connect(&brassClock_, &QTimer::timeout, this, &BackingSoundPanel::pollBrass);
-    for (auto signal : {&BackingSession::songChanged, &BackingSession::mixChanged, &BackingSession::displayChanged,
-                        &BackingSession::statusChanged})
+    for (auto signal : {&BackingSession::songChanged, &BackingSession::mixChanged,
+                        &BackingSession::displayChanged, &BackingSession::statusChanged})
         connect(&session, signal, this, &BackingSoundPanel::scheduleRebuild);
     connect(&options_, &SoundPanelOptions::changed, this, &BackingSoundPanel::scheduleRebuild);
     // The screen an inline panel is made in shows, over its bottom edge, the offer to bring
@@ -319,7 +324,8 @@ QWidget* BackingSoundPanel::buildFloatingPlaceholder()
     placeholder->setObjectName(QStringLiteral("placeholder"));
     QHBoxLayout* layout = soundHeaderRow(placeholder, 10);
     layout->addWidget(new BrandSectionLabel(localized("backing.sound.title")));
-    layout->addWidget(styledLabel(localized("backing.sound.inWindow"), BrandType::caption(), BrandColor::textSecondary()));
+    layout->addWidget(
+        styledLabel(localized("backing.sound.inWindow"), BrandType::caption(), BrandColor::textSecondary()));
     layout->addStretch();
     auto* dock = new BrandButton(BrandButtonKind::quiet, localized("backing.sound.dock"));
     dock->setObjectName(QStringLiteral("dock"));
@@ -347,7 +353,8 @@ QWidget* BackingSoundPanel::buildHeaderRow(bool withTabBar)
 {
     const Presentation presentation = context_.presentation;
     const bool collapsedInline = presentation == Presentation::inlined && options_.collapsed();
-    auto* header = presentation == Presentation::inlined ? new FoldingHeader([this] { toggleCollapsed(); }) : new QWidget;
+    auto* header = presentation == Presentation::inlined ? new FoldingHeader([this] { toggleCollapsed(); })
+                                                         : new QWidget;
     header->setObjectName(QStringLiteral("header"));
     QHBoxLayout* layout = soundHeaderRow(header, 14);
     layout->addWidget(buildTitleGroup());
@@ -364,8 +371,8 @@ QWidget* BackingSoundPanel::buildHeaderRow(bool withTabBar)
         layout->addWidget(reset);
     }
     if (presentation == Presentation::window || (presentation == Presentation::inlined && !collapsedInline)) {
-        auto* advanced = new BrandToggle("slider.horizontal.3", std::nullopt, localized("backing.sound.advanced"),
-                                         options_.advanced());
+        auto* advanced = new BrandToggle("slider.horizontal.3", std::nullopt,
+                                         localized("backing.sound.advanced"), options_.advanced());
         advanced->setObjectName(QStringLiteral("advanced"));
         advanced->setToolTip(localized("backing.sound.advanced.help"));
         connect(advanced, &QAbstractButton::clicked, this, &BackingSoundPanel::toggleAdvanced);
@@ -374,8 +381,9 @@ QWidget* BackingSoundPanel::buildHeaderRow(bool withTabBar)
     }
     if (presentation != Presentation::editor) {
         const bool inlined = presentation == Presentation::inlined;
-        auto* floatButton = new BrandIconButton(inlined ? "macwindow.on.rectangle" : "rectangle.bottomhalf.inset.filled",
-                                                localized(inlined ? "backing.sound.float" : "backing.sound.dock"));
+        auto* floatButton =
+            new BrandIconButton(inlined ? "macwindow.on.rectangle" : "rectangle.bottomhalf.inset.filled",
+                                localized(inlined ? "backing.sound.float" : "backing.sound.dock"));
         floatButton->setObjectName(QStringLiteral("float"));
         connect(floatButton, &QAbstractButton::clicked, this, &BackingSoundPanel::toggleFloating);
         reportHover(*floatButton, QStringLiteral("guide.backing.sound.header"));
@@ -396,9 +404,10 @@ QWidget* BackingSoundPanel::buildTitleGroup()
         layout->addWidget(collapse);
         layout->addWidget(new BrandSectionLabel(localized("backing.sound.title")));
     }
-    QLabel* basedOn = styledLabel(localizedFormat("backing.sound.basedOn",
-                                                  {SoundLabels::styleName(context_.session.style().id).toStdString()}),
-                                  BrandType::caption(), BrandColor::textTertiary());
+    QLabel* basedOn =
+        styledLabel(localizedFormat("backing.sound.basedOn",
+                                    {SoundLabels::styleName(context_.session.style().id).toStdString()}),
+                    BrandType::caption(), BrandColor::textTertiary());
     basedOn->setObjectName(QStringLiteral("basedOn"));
     layout->addWidget(basedOn);
     if (soundIsModified(context_.session)) {
@@ -421,8 +430,10 @@ QWidget* BackingSoundPanel::buildTabBar()
 {
     std::vector<BrandSegment::Option> options;
     for (Tab tab : allSoundTabs)
-        options.push_back({static_cast<int>(tab), localized(std::string("backing.sound.tab.") + std::string(rawValue(tab)))});
-    auto* segment = new BrandSegment(localized("backing.sound.title"), options, static_cast<int>(currentTab()));
+        options.push_back({static_cast<int>(tab),
+                           localized(std::string("backing.sound.tab.") + std::string(rawValue(tab)))});
+    auto* segment =
+        new BrandSegment(localized("backing.sound.title"), options, static_cast<int>(currentTab()));
     segment->setObjectName(QStringLiteral("tabs"));
     connect(segment, &BrandSegment::selected, this,
             [this](const QVariant& option) { selectTab(static_cast<Tab>(option.toInt())); });
@@ -435,11 +446,16 @@ QWidget* BackingSoundPanel::buildContent()
     if (showsSimpleView())
         return buildSimpleSoundView(context_);
     switch (currentTab()) {
-    case Tab::drums: return buildDrumsTab(context_);
-    case Tab::percussion: return buildPercussionTab(context_);
-    case Tab::instruments: return buildInstrumentsTab(context_);
-    case Tab::brass: return buildBrassTab(context_, brassNow_);
-    case Tab::ambience: return buildAmbienceTab(context_);
+    case Tab::drums:
+        return buildDrumsTab(context_);
+    case Tab::percussion:
+        return buildPercussionTab(context_);
+    case Tab::instruments:
+        return buildInstrumentsTab(context_);
+    case Tab::brass:
+        return buildBrassTab(context_, brassNow_);
+    case Tab::ambience:
+        return buildAmbienceTab(context_);
     }
     return buildDrumsTab(context_);
 }

@@ -1,8 +1,8 @@
 #include "BackingSound/BackingSoundRestoreBanner.h"
 
 #include "Accessibility/Announcer.h"
-#include "BackingSound/SoundPanelParts.h"
 #include "Backing/SoundReplacement.h"
+#include "BackingSound/SoundPanelParts.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -148,7 +148,8 @@ void BackingSoundRestoreBanner::followSlide()
 {
     const double travel = hiddenPosition().y() - restingPosition().y();
     const double left = hiddenPosition().y() - y();
-    static_cast<FadingShadow*>(graphicsEffect())->setOpacity(travel > 0 ? std::clamp(left / travel, 0.0, 1.0) : 1.0);
+    static_cast<FadingShadow*>(graphicsEffect())
+        ->setOpacity(travel > 0 ? std::clamp(left / travel, 0.0, 1.0) : 1.0);
 }
 
 void BackingSoundRestoreBanner::settle()

@@ -1,12 +1,12 @@
 #include "BackingSound/InstrumentControls.h"
 
 #include "Backing/BackingSession.h"
-#include "BassLines/BackingBassLineControls.h"
 #include "Backing/BassLineStore.h"
 #include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundPanelContext.h"
 #include "BackingSound/SoundPanelParts.h"
+#include "BassLines/BackingBassLineControls.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BackingIconControls.h"
@@ -20,12 +20,18 @@ using namespace SoundPanelParts;
 std::string bassModeIcon(BassMode mode)
 {
     switch (mode) {
-    case BassMode::roots: return "icone-basse-fondamentale";
-    case BassMode::arpeggio: return "icone-jeu-arpege";
-    case BassMode::scale: return "icone-basse-gamme";
-    case BassMode::style: return "icone-basse-style";
-    case BassMode::line: return "icone-basse-ligne";
-    case BassMode::custom: return "icone-basse-perso";
+    case BassMode::roots:
+        return "icone-basse-fondamentale";
+    case BassMode::arpeggio:
+        return "icone-jeu-arpege";
+    case BassMode::scale:
+        return "icone-basse-gamme";
+    case BassMode::style:
+        return "icone-basse-style";
+    case BassMode::line:
+        return "icone-basse-ligne";
+    case BassMode::custom:
+        return "icone-basse-perso";
     }
     return "icone-basse-style";
 }
@@ -39,10 +45,12 @@ QWidget* bassModeMenu(BackingSession& session)
         localized("backing.bassline"), options, static_cast<int>(session.bassMode()),
         [](const QVariant& option) { return bassModeIcon(static_cast<BassMode>(option.toInt())); },
         [](const QVariant& option) {
-            return localized(std::string("backing.bassline.") + std::string(rawValue(static_cast<BassMode>(option.toInt()))));
+            return localized(std::string("backing.bassline.")
+                             + std::string(rawValue(static_cast<BassMode>(option.toInt()))));
         });
-    QObject::connect(menu, &BackingIconMenu::selected, menu,
-                     [&session](const QVariant& option) { session.setBassMode(static_cast<BassMode>(option.toInt())); });
+    QObject::connect(menu, &BackingIconMenu::selected, menu, [&session](const QVariant& option) {
+        session.setBassMode(static_cast<BassMode>(option.toInt()));
+    });
     return menu;
 }
 
@@ -52,15 +60,18 @@ std::vector<QWidget*> bassControls(SoundPanelContext& context, bool isOn)
 {
     BackingSession& session = context.session;
     QWidget* mode = bassModeMenu(session);
-    BackingIconToggle* notes = powerToggle(localized("backing.bassnotes"), session.showBassNotes(), false, false,
-                                           [&session](bool on) { session.setShowBassNotes(on); }, "icone-manche");
+    BackingIconToggle* notes = powerToggle(
+        localized("backing.bassnotes"), session.showBassNotes(), false, false,
+        [&session](bool on) { session.setShowBassNotes(on); }, "icone-manche");
     reportHover(*notes, QStringLiteral("guide.backing.neck.bass"));
     if (!isOn) {
         setPresence(*mode, 0, false);
         setPresence(*notes, 0, false);
     }
     return {powerToggle(localized("backing.mixer.bass"), isOn, false, false,
-                        [&session](bool on) { SoundEdits::setGroupMuted(session, BackingRenderer::Group::bass, !on); }),
+                        [&session](bool on) {
+                            SoundEdits::setGroupMuted(session, BackingRenderer::Group::bass, !on);
+                        }),
             mode, notes};
 }
 

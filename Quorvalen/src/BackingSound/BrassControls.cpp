@@ -47,9 +47,12 @@ QWidget* brassFormationMenu(BackingSession& session)
 {
     const auto formation = brassFormationFromRaw(session.sound().brassFormation.value_or(std::string()));
     return textMenu({
-        localized("backing.brass.formation"), {"section", "trumpet", "duo", "horns"},
-        std::string(rawValue(formation.value_or(BrassFormation::section))), brassFormationIcon,
-        [](const std::string& raw) { return localized(std::string("backing.brass.formation.") + raw); }, std::nullopt,
+        localized("backing.brass.formation"),
+        {"section", "trumpet", "duo", "horns"},
+        std::string(rawValue(formation.value_or(BrassFormation::section))),
+        brassFormationIcon,
+        [](const std::string& raw) { return localized(std::string("backing.brass.formation.") + raw); },
+        std::nullopt,
         [&session](const std::string& raw) {
             SoundEdits::chooseText(session, &BackingSound::brassFormation, raw, "section");
         },
@@ -60,9 +63,12 @@ QWidget* brassLevelMenu(BackingSession& session)
 {
     const std::string stored = session.sound().brassLevel.value_or(std::string());
     return textMenu({
-        localized("backing.brass.level"), {"punctuation", "riffs", "melodic"},
-        stored == "riffs" || stored == "melodic" ? stored : std::string("punctuation"), brassLevelIcon,
-        [](const std::string& raw) { return localized(std::string("backing.brass.level.") + raw); }, std::nullopt,
+        localized("backing.brass.level"),
+        {"punctuation", "riffs", "melodic"},
+        stored == "riffs" || stored == "melodic" ? stored : std::string("punctuation"),
+        brassLevelIcon,
+        [](const std::string& raw) { return localized(std::string("backing.brass.level.") + raw); },
+        std::nullopt,
         [&session](const std::string& raw) {
             SoundEdits::chooseText(session, &BackingSound::brassLevel, raw, "punctuation");
         },
@@ -72,13 +78,17 @@ QWidget* brassLevelMenu(BackingSession& session)
 QWidget* brassScaleMenu(BackingSession& session)
 {
     return textMenu({
-        localized("backing.brass.scale"), scaleChoices(), session.sound().brassScale.value_or(std::string()),
+        localized("backing.brass.scale"),
+        scaleChoices(),
+        session.sound().brassScale.value_or(std::string()),
         [](const std::string&) { return std::string("icone-gamme"); },
         [](const std::string& rule) {
             return rule.empty() ? localized("backing.brass.scale.style") : SoundLabels::scaleRuleName(rule);
         },
         std::nullopt,
-        [&session](const std::string& rule) { SoundEdits::chooseText(session, &BackingSound::brassScale, rule); },
+        [&session](const std::string& rule) {
+            SoundEdits::chooseText(session, &BackingSound::brassScale, rule);
+        },
     });
 }
 
@@ -88,20 +98,25 @@ QWidget* brassSchoolMenu(BackingSession& session)
     for (const std::string& id : BrassSchools::ids())
         schools.push_back(id);
     BackingIconMenu* menu = textMenu({
-        localized("backing.brass.school"), schools, session.sound().brassSchool.value_or(std::string()),
+        localized("backing.brass.school"),
+        schools,
+        session.sound().brassSchool.value_or(std::string()),
         [](const std::string&) { return std::string("icone-ecole"); },
         [](const std::string& id) {
-            return localized(id.empty() ? std::string("backing.brass.school.auto") : "backing.brass.school." + id);
+            return localized(id.empty() ? std::string("backing.brass.school.auto")
+                                        : "backing.brass.school." + id);
         },
         std::nullopt,
-        [&session](const std::string& id) { SoundEdits::chooseText(session, &BackingSound::brassSchool, id); },
+        [&session](const std::string& id) {
+            SoundEdits::chooseText(session, &BackingSound::brassSchool, id);
+        },
     });
     reportHover(*menu, QStringLiteral("guide.backing.sound.schools"));
     return menu;
 }
 
 BackingIconKnob* brassAmountKnob(BackingSession& session, std::string icon, const char* nameKey, float reset,
-                            double BackingSound::*field)
+                                 double BackingSound::*field)
 {
     BackingIconKnob::Setup setup;
     setup.icon = std::move(icon);
@@ -110,9 +125,11 @@ BackingIconKnob* brassAmountKnob(BackingSession& session, std::string icon, cons
     setup.text = KnobFormats::percentText;
     setup.commitsOnRelease = true;
     setup.size = 32;
-    auto* knob = new BackingIconKnob(std::move(setup), static_cast<float>(soundInKnobRanges(session.sound()).*field));
+    auto* knob =
+        new BackingIconKnob(std::move(setup), static_cast<float>(soundInKnobRanges(session.sound()).*field));
     QObject::connect(knob, &BackingIconKnob::valueChanged, knob, [&session, field](float position) {
-        SoundEdits::editSound(session, [&](BackingSound& s) { s.*field = KnobFormats::brassAmount(position); });
+        SoundEdits::editSound(session,
+                              [&](BackingSound& s) { s.*field = KnobFormats::brassAmount(position); });
     });
     return knob;
 }
@@ -127,15 +144,18 @@ std::vector<QWidget*> brassControls(SoundPanelContext& context, const BrassFlags
     BackingIconToggle* power = powerToggle(localized("backing.mixer.brass"), flags.on, partial, flags.lit,
                                            [&session](bool on) { SoundEdits::setBrassOn(session, on); });
     power->setToolTip(localized(flags.bySection ? "backing.brass.bySection" : "backing.mixer.brass"));
-    auto* retake = new DrumDrawButton(session.sound().brassSchool
-                                          ? std::nullopt
-                                          : std::optional(localized("backing.brass.retake.none")),
-                                      localized("backing.brass.retake.help"));
+    auto* retake = new DrumDrawButton(
+        session.sound().brassSchool ? std::nullopt : std::optional(localized("backing.brass.retake.none")),
+        localized("backing.brass.retake.help"));
     QObject::connect(retake, &DrumDrawButton::drawn, retake,
                      [&session] { SoundEdits::anotherTake(session, &BackingSound::brassTake); });
     reportHover(*retake, QStringLiteral("guide.backing.sound.schools"));
-    std::vector<QWidget*> widgets{power,           brassFormationMenu(session), brassLevelMenu(session),
-                                  brassScaleMenu(session), brassSchoolMenu(session),   retake};
+    std::vector<QWidget*> widgets{power,
+                                  brassFormationMenu(session),
+                                  brassLevelMenu(session),
+                                  brassScaleMenu(session),
+                                  brassSchoolMenu(session),
+                                  retake};
     if (!flags.apply) {
         for (std::size_t at = 1; at < widgets.size(); ++at)
             setPresence(*widgets[at], 0, false);
@@ -146,9 +166,10 @@ std::vector<QWidget*> brassControls(SoundPanelContext& context, const BrassFlags
 std::vector<QWidget*> brassKnobs(SoundPanelContext& context, bool apply)
 {
     BackingSession& session = context.session;
-    std::vector<QWidget*> knobs{
-        brassAmountKnob(session, "icone-activite", "backing.brass.activity", 0.5F, &BackingSound::brassActivity),
-        brassAmountKnob(session, "icone-ornements", "backing.brass.ornaments", 0, &BackingSound::brassOrnaments)};
+    std::vector<QWidget*> knobs{brassAmountKnob(session, "icone-activite", "backing.brass.activity", 0.5F,
+                                                &BackingSound::brassActivity),
+                                brassAmountKnob(session, "icone-ornements", "backing.brass.ornaments", 0,
+                                                &BackingSound::brassOrnaments)};
     if (!apply) {
         for (QWidget* knob : knobs)
             setPresence(*knob, 0, false);

@@ -66,7 +66,8 @@ void DrumDrawButton::toggleExplanation()
     column->setContentsMargins(12, 12, 12, 12);
     auto* reason = new QLabel(unavailable_.value_or(QString()), frame);
     reason->setFont(BrandType::font(BrandType::control()));
-    reason->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
+    reason->setStyleSheet(
+        QStringLiteral("color: %1").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
     reason->setWordWrap(true);
     column->addWidget(reason);
     frame->setFixedWidth(220);

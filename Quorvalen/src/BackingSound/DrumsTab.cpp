@@ -1,7 +1,6 @@
 #include "BackingSound/DrumsTab.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingWidgets/BalancedRows.h"
 #include "BackingSound/DrumDrawButton.h"
 #include "BackingSound/DrumPieceKnobs.h"
 #include "BackingSound/KnobFormats.h"
@@ -15,6 +14,7 @@
 #include "BackingSound/SoundPanelParts.h"
 #include "BackingSound/SoundRanges.h"
 #include "BackingSound/TakeHand.h"
+#include "BackingWidgets/BalancedRows.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Catalogue/DrumVersion.h"
@@ -40,7 +40,8 @@ using namespace SoundPanelParts;
 
 constexpr int drumPieceMinimumWidth = 118;
 
-SoundKnob* drumPieceKnob(BackingSession& session, const DrumPiece& piece, const PieceKnob& spec, const QString& context)
+SoundKnob* drumPieceKnob(BackingSession& session, const DrumPiece& piece, const PieceKnob& spec,
+                         const QString& context)
 {
     SoundKnob::Setup setup;
     setup.label = localized(spec.labelKey);
@@ -51,8 +52,8 @@ SoundKnob* drumPieceKnob(BackingSession& session, const DrumPiece& piece, const 
     setup.context = context;
     setup.size = 28;
     const BackingSound shown = soundInKnobRanges(session.sound());
-    auto* knob = new SoundKnob(std::move(setup),
-                               KnobFormats::fieldPosition(shown.*piece.field.*spec.field, spec.low, spec.high));
+    auto* knob = new SoundKnob(
+        std::move(setup), KnobFormats::fieldPosition(shown.*piece.field.*spec.field, spec.low, spec.high));
     QObject::connect(knob, &SoundKnob::valueChanged, knob, [&session, piece, spec](float position) {
         SoundEdits::editSound(session, [&](BackingSound& s) {
             s.*piece.field.*spec.field = KnobFormats::fieldValue(position, spec.low, spec.high);
@@ -75,7 +76,8 @@ QWidget* drumPieceColumn(BackingSession& session, const DrumPiece& piece)
     grid->setVerticalSpacing(12);
     const auto& knobs = pieceKnobs();
     for (std::size_t at = 0; at < knobs.size(); ++at)
-        grid->addWidget(drumPieceKnob(session, piece, knobs[at], name), static_cast<int>(at / 2), static_cast<int>(at % 2));
+        grid->addWidget(drumPieceKnob(session, piece, knobs[at], name), static_cast<int>(at / 2),
+                        static_cast<int>(at % 2));
     layout->addLayout(grid);
     layout->setAlignment(grid, Qt::AlignHCenter);
     layout->addStretch();
@@ -118,11 +120,10 @@ std::vector<QWidget*> drumsControls(BackingSession& session)
     const BackingStyle& style = session.style();
     const bool on = !session.mutedTracks().contains(Group::drums);
     std::vector<QWidget*> widgets;
-    widgets.push_back(powerToggle(localized("backing.mixer.drums"), on,
-                                  on && SectionQueries::tacetSomewhere(session.chart(), SectionInstrument::drums),
-                                  false, [&session](bool isOn) {
-                                      SoundEdits::setGroupMuted(session, Group::drums, !isOn);
-                                  }));
+    widgets.push_back(
+        powerToggle(localized("backing.mixer.drums"), on,
+                    on && SectionQueries::tacetSomewhere(session.chart(), SectionInstrument::drums), false,
+                    [&session](bool isOn) { SoundEdits::setGroupMuted(session, Group::drums, !isOn); }));
 
     const BackingStyle played = withDrumVersion(style, sound.drumPlay);
     const DrumHand takeHand = TakeHand::of(played);
@@ -137,11 +138,13 @@ std::vector<QWidget*> drumsControls(BackingSession& session)
             return std::string(icons[static_cast<std::size_t>(option.toInt())]);
         },
         [](const QVariant& option) {
-            return localized(std::string("backing.sound.hand.") + std::string(rawValue(static_cast<DrumHand>(option.toInt()))));
+            return localized(std::string("backing.sound.hand.")
+                             + std::string(rawValue(static_cast<DrumHand>(option.toInt()))));
         });
-    QObject::connect(handMenu, &BackingIconMenu::selected, handMenu, [&session, takeHand](const QVariant& option) {
-        SoundEdits::chooseHand(session, static_cast<DrumHand>(option.toInt()), takeHand);
-    });
+    QObject::connect(handMenu, &BackingIconMenu::selected, handMenu,
+                     [&session, takeHand](const QVariant& option) {
+                         SoundEdits::chooseHand(session, static_cast<DrumHand>(option.toInt()), takeHand);
+                     });
     reportHover(*handMenu, QStringLiteral("guide.backing.sound.drums.hand"));
     widgets.push_back(handMenu);
 
@@ -151,11 +154,16 @@ std::vector<QWidget*> drumsControls(BackingSession& session)
     if (plays.empty())
         plays.emplace_back();
     const std::string first = plays.front();
-    const bool known = sound.drumPlay && std::find(plays.begin(), plays.end(), *sound.drumPlay) != plays.end();
+    const bool known =
+        sound.drumPlay && std::find(plays.begin(), plays.end(), *sound.drumPlay) != plays.end();
     BackingIconMenu* playMenu = textMenu({
-        localized("backing.sound.drumPlay"), plays, known ? *sound.drumPlay : first,
+        localized("backing.sound.drumPlay"),
+        plays,
+        known ? *sound.drumPlay : first,
         [](const std::string& id) { return SoundLabels::drumPlayIconName(id); },
-        [styleID = style.id](const std::string& id) { return localized(std::string("backing.drumPlay.") + styleID + "." + id); },
+        [styleID = style.id](const std::string& id) {
+            return localized(std::string("backing.drumPlay.") + styleID + "." + id);
+        },
         plays.size() < 2 ? std::optional(localized("backing.drumPlay.none")) : std::nullopt,
         [&session, first](const std::string& id) { SoundEdits::chooseDrumPlay(session, id, first); },
     });
@@ -247,8 +255,8 @@ QWidget* buildDrumsTab(SoundPanelContext& context)
     layout->setSpacing(12);
     layout->addWidget(new BrandSectionLabel(localized("backing.sound.kit")));
     if (context.presentation == SoundPanelPresentation::window)
-        layout->addWidget(new SoundWidthChoice(drumsWideForm(session, drumPieceRow(session, 0, drumPieces.size())),
-                                               drumsStackedForm(session)));
+        layout->addWidget(new SoundWidthChoice(
+            drumsWideForm(session, drumPieceRow(session, 0, drumPieces.size())), drumsStackedForm(session)));
     else
         layout->addWidget(drumsWideForm(session, drumPiecesWithChoice(session)));
     return tab;

@@ -15,9 +15,9 @@ using Group = BackingRenderer::Group;
 
 bool drumsSoundCustomised(const BackingSound& s, const BackingSound& standard)
 {
-    return s.kick != standard.kick || s.snare != standard.snare || s.toms != standard.toms || s.hiHat != standard.hiHat
-           || s.ride != standard.ride || s.crash != standard.crash || s.hand != standard.hand || s.drumPlay
-           || s.drumSeed != standard.drumSeed;
+    return s.kick != standard.kick || s.snare != standard.snare || s.toms != standard.toms
+           || s.hiHat != standard.hiHat || s.ride != standard.ride || s.crash != standard.crash
+           || s.hand != standard.hand || s.drumPlay || s.drumSeed != standard.drumSeed;
 }
 
 bool guitarSoundCustomised(const BackingSound& s, const BackingSound& standard)
@@ -40,8 +40,8 @@ bool sectionMark(const ChordChart& chart, SectionInstrument instrument, bool on)
               : SectionQueries::playsInSomeSection(chart, instrument);
 }
 
-GroupTile mutedGroupTileOf(const BackingSession& session, Group group, SectionInstrument instrument, std::string icon,
-                         std::string nameKey)
+GroupTile mutedGroupTileOf(const BackingSession& session, Group group, SectionInstrument instrument,
+                           std::string icon, std::string nameKey)
 {
     GroupTile tile{group, std::move(icon), std::move(nameKey)};
     tile.on = !session.mutedTracks().contains(group);
@@ -59,20 +59,22 @@ std::array<GroupTile, 7> groupTiles(const BackingSession& session)
     const ChordChart& chart = session.chart();
 
     GroupTile drums = mutedGroupTileOf(session, Group::drums, SectionInstrument::drums, "icone-batteur-rock",
-                                     "backing.mixer.drums");
+                                       "backing.mixer.drums");
     drums.customised = drumsSoundCustomised(s, standard);
 
     GroupTile percussion{Group::percussion, "icone-percussions", "backing.mixer.percussion"};
     percussion.available = allowsPercussion(style);
     percussion.on = percussion.available && s.percussion.value_or(hasPercussionKit(style));
-    percussion.bySection = percussion.available && sectionMark(chart, SectionInstrument::percussion, percussion.on);
+    percussion.bySection =
+        percussion.available && sectionMark(chart, SectionInstrument::percussion, percussion.on);
     percussion.customised = s.percussionOn || s.percussionLevels || s.percussionKit || s.percussionDensity;
 
-    GroupTile keys = mutedGroupTileOf(session, Group::keys, SectionInstrument::keys, "icone-clavier", "backing.mixer.keys");
+    GroupTile keys = mutedGroupTileOf(session, Group::keys, SectionInstrument::keys, "icone-clavier",
+                                      "backing.mixer.keys");
     keys.customised = s.keysSchool || s.keysBright != standard.keysBright;
 
     GroupTile guitar = mutedGroupTileOf(session, Group::guitar, SectionInstrument::guitar, "icone-guitare",
-                                      "backing.mixer.guitar");
+                                        "backing.mixer.guitar");
     guitar.customised = guitarSoundCustomised(s, standard);
 
     GroupTile bass{Group::bass, "icone-basse-electrique", "backing.mixer.bass"};

@@ -27,9 +27,12 @@ using namespace SoundPanelParts;
 std::string guitarPlayIcon(GuitarPlay play)
 {
     switch (play) {
-    case GuitarPlay::open: return "icone-jeu-accords";
-    case GuitarPlay::palmMute: return "icone-jeu-etouffe";
-    case GuitarPlay::arpeggio: return "icone-jeu-arpege";
+    case GuitarPlay::open:
+        return "icone-jeu-accords";
+    case GuitarPlay::palmMute:
+        return "icone-jeu-etouffe";
+    case GuitarPlay::arpeggio:
+        return "icone-jeu-arpege";
     }
     return "icone-jeu-accords";
 }
@@ -41,10 +44,12 @@ QWidget* guitarPlayMenu(BackingSession& session, const std::vector<GuitarPlay>& 
         options.emplace_back(static_cast<int>(play));
     const bool offered = std::find(choices.begin(), choices.end(), session.guitarPlay()) != choices.end();
     auto* menu = new SoundChoiceMenu(
-        localized("backing.guitarplay"), options, static_cast<int>(offered ? session.guitarPlay() : GuitarPlay::open),
+        localized("backing.guitarplay"), options,
+        static_cast<int>(offered ? session.guitarPlay() : GuitarPlay::open),
         [](const QVariant& option) { return guitarPlayIcon(static_cast<GuitarPlay>(option.toInt())); },
         [](const QVariant& option) {
-            return localized(std::string("backing.guitarplay.") + std::string(rawValue(static_cast<GuitarPlay>(option.toInt()))));
+            return localized(std::string("backing.guitarplay.")
+                             + std::string(rawValue(static_cast<GuitarPlay>(option.toInt()))));
         });
     QObject::connect(menu, &BackingIconMenu::selected, menu, [&session](const QVariant& option) {
         session.setGuitarPlay(static_cast<GuitarPlay>(option.toInt()));
@@ -58,7 +63,9 @@ QWidget* guitarToneMenu(BackingSession& session)
     for (std::string& id : SoundLabels::styleIDsByDisplayName())
         tones.push_back(std::move(id));
     return textMenu({
-        localized("backing.sound.guitarTone"), tones, session.sound().guitarTone.value_or(std::string()),
+        localized("backing.sound.guitarTone"),
+        tones,
+        session.sound().guitarTone.value_or(std::string()),
         [](const std::string&) { return std::string("icone-ampli"); },
         [](const std::string& id) {
             return id.empty() ? localized("backing.sound.guitarTone.style") : SoundLabels::styleName(id);
@@ -85,13 +92,17 @@ QWidget* guitarScaleMenu(BackingSession& session)
 {
     const BackingSound& sound = session.sound();
     return textMenu({
-        localized("backing.guitar.scale"), scaleChoices(), sound.guitarScale.value_or(std::string()),
+        localized("backing.guitar.scale"),
+        scaleChoices(),
+        sound.guitarScale.value_or(std::string()),
         [](const std::string&) { return std::string("icone-gamme"); },
         [](const std::string& rule) {
             return rule.empty() ? localized("backing.guitar.scale.style") : SoundLabels::scaleRuleName(rule);
         },
         sound.guitarSchool ? std::nullopt : std::optional(localized("backing.guitar.scale.none")),
-        [&session](const std::string& rule) { SoundEdits::chooseText(session, &BackingSound::guitarScale, rule); },
+        [&session](const std::string& rule) {
+            SoundEdits::chooseText(session, &BackingSound::guitarScale, rule);
+        },
     });
 }
 
@@ -101,13 +112,18 @@ QWidget* guitarSchoolMenu(BackingSession& session)
     for (const std::string& id : GuitarSchools::ids())
         schools.push_back(id);
     BackingIconMenu* menu = textMenu({
-        localized("backing.brass.school"), schools, session.sound().guitarSchool.value_or(std::string()),
+        localized("backing.brass.school"),
+        schools,
+        session.sound().guitarSchool.value_or(std::string()),
         [](const std::string&) { return std::string("icone-ecole"); },
         [](const std::string& id) {
-            return localized(id.empty() ? std::string("backing.brass.school.auto") : "backing.guitar.school." + id);
+            return localized(id.empty() ? std::string("backing.brass.school.auto")
+                                        : "backing.guitar.school." + id);
         },
         std::nullopt,
-        [&session](const std::string& id) { SoundEdits::chooseText(session, &BackingSound::guitarSchool, id); },
+        [&session](const std::string& id) {
+            SoundEdits::chooseText(session, &BackingSound::guitarSchool, id);
+        },
     });
     reportHover(*menu, QStringLiteral("guide.backing.sound.schools"));
     return menu;
@@ -117,8 +133,8 @@ QWidget* guitarSchoolMenu(BackingSession& session)
 
 const std::vector<std::string>& scaleChoices()
 {
-    static const std::vector<std::string> choices{"",           "chord",     "chord.compatible", "chord.blues",
-                                                  "chord.bebop", "key",      "key.blues"};
+    static const std::vector<std::string> choices{
+        "", "chord", "chord.compatible", "chord.blues", "chord.bebop", "key", "key.blues"};
     return choices;
 }
 
@@ -128,20 +144,20 @@ std::vector<QWidget*> guitarControls(SoundPanelContext& context, const std::vect
     BackingSession& session = context.session;
     const bool on = !session.mutedTracks().contains(BackingRenderer::Group::guitar);
     std::vector<QWidget*> widgets;
-    widgets.push_back(powerToggle(localized("backing.mixer.guitar"), on,
-                                  on && SectionQueries::tacetSomewhere(session.chart(), SectionInstrument::guitar),
-                                  false, [&session](bool isOn) {
-                                      SoundEdits::setGroupMuted(session, BackingRenderer::Group::guitar, !isOn);
-                                  }));
+    widgets.push_back(
+        powerToggle(localized("backing.mixer.guitar"), on,
+                    on && SectionQueries::tacetSomewhere(session.chart(), SectionInstrument::guitar), false,
+                    [&session](bool isOn) {
+                        SoundEdits::setGroupMuted(session, BackingRenderer::Group::guitar, !isOn);
+                    }));
     widgets.push_back(guitarPlayMenu(session, choices));
     widgets.push_back(guitarToneMenu(session));
     widgets.push_back(guitarDriveToggle(session, heavyDrive));
     widgets.push_back(guitarScaleMenu(session));
     widgets.push_back(guitarSchoolMenu(session));
-    auto* retake = new DrumDrawButton(session.sound().guitarSchool
-                                          ? std::nullopt
-                                          : std::optional(localized("backing.guitar.retake.none")),
-                                      localized("backing.guitar.retake.help"));
+    auto* retake = new DrumDrawButton(
+        session.sound().guitarSchool ? std::nullopt : std::optional(localized("backing.guitar.retake.none")),
+        localized("backing.guitar.retake.help"));
     QObject::connect(retake, &DrumDrawButton::drawn, retake,
                      [&session] { SoundEdits::anotherTake(session, &BackingSound::guitarTake); });
     reportHover(*retake, QStringLiteral("guide.backing.sound.schools"));
@@ -159,10 +175,11 @@ std::vector<QWidget*> guitarKnobs(SoundPanelContext& context)
     setup.text = KnobFormats::spreadText;
     setup.commitsOnRelease = true;
     setup.size = 32;
-    auto* spread = new BackingIconKnob(std::move(setup),
-                                       KnobFormats::spreadPosition(soundInKnobRanges(session.sound()).guitarSpread));
+    auto* spread = new BackingIconKnob(
+        std::move(setup), KnobFormats::spreadPosition(soundInKnobRanges(session.sound()).guitarSpread));
     QObject::connect(spread, &BackingIconKnob::valueChanged, spread, [&session](float position) {
-        SoundEdits::editSound(session, [position](BackingSound& s) { s.guitarSpread = KnobFormats::spread(position); });
+        SoundEdits::editSound(
+            session, [position](BackingSound& s) { s.guitarSpread = KnobFormats::spread(position); });
     });
     return {brightnessKnob(session, &BackingSound::guitarBright), spread};
 }

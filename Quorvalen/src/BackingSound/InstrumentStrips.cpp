@@ -1,13 +1,13 @@
 #include "BackingSound/InstrumentStrips.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingWidgets/BalancedRows.h"
-#include "BackingWidgets/FitColumns.h"
 #include "BackingSound/InstrumentControls.h"
 #include "BackingSound/SectionQueries.h"
 #include "BackingSound/SoundLayouts.h"
 #include "BackingSound/SoundPanelContext.h"
 #include "BackingSound/SoundPanelParts.h"
+#include "BackingWidgets/BalancedRows.h"
+#include "BackingWidgets/FitColumns.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Brass/BrassStyle.h"
@@ -70,10 +70,14 @@ QWidget* keysStrip(SoundPanelContext& context)
 {
     BackingSession& session = context.session;
     const bool isSequencer = session.keys() == BackingResources::Keys::sequencer;
-    return instrumentStripFrame(session, {"icone-clavier", !session.mutedTracks().contains(Group::keys), "backing.mixer.keys",
-                                Group::keys, keysControls(context, isSequencer),
-                                {SoundPanelParts::brightnessKnob(session, &BackingSound::keysBright)},
-                                "guide.backing.sound.keys"});
+    return instrumentStripFrame(session,
+                                {"icone-clavier",
+                                 !session.mutedTracks().contains(Group::keys),
+                                 "backing.mixer.keys",
+                                 Group::keys,
+                                 keysControls(context, isSequencer),
+                                 {SoundPanelParts::brightnessKnob(session, &BackingSound::keysBright)},
+                                 "guide.backing.sound.keys"});
 }
 
 QWidget* guitarStrip(SoundPanelContext& context)
@@ -82,11 +86,12 @@ QWidget* guitarStrip(SoundPanelContext& context)
     const auto& toneID = session.sound().guitarTone;
     const std::string toneStyle = toneID && BackingStyle::named(*toneID) ? *toneID : session.style().id;
     const bool heavyDrive = GuitarTone::forStyle(toneStyle).heavyDrive;
-    return instrumentStripFrame(session, {heavyDrive ? "icone-guitare-v" : "icone-guitare",
-                                !session.mutedTracks().contains(Group::guitar), "backing.mixer.guitar", Group::guitar,
-                                guitarControls(context, guitarPlayChoices(session.style(), session.chart().meter),
-                                               heavyDrive),
-                                guitarKnobs(context), "guide.backing.sound.guitar"});
+    return instrumentStripFrame(
+        session,
+        {heavyDrive ? "icone-guitare-v" : "icone-guitare", !session.mutedTracks().contains(Group::guitar),
+         "backing.mixer.guitar", Group::guitar,
+         guitarControls(context, guitarPlayChoices(session.style(), session.chart().meter), heavyDrive),
+         guitarKnobs(context), "guide.backing.sound.guitar"});
 }
 
 QWidget* bassStrip(SoundPanelContext& context)
@@ -108,17 +113,23 @@ QWidget* bassStrip(SoundPanelContext& context)
         afterLevel.push_back(column);
     }
     return instrumentStripFrame(session, {"icone-basse-electrique", isOn, "backing.mixer.bass", Group::bass,
-                                bassControls(context, isOn), std::move(afterLevel), "guide.backing.sound.bass"});
+                                          bassControls(context, isOn), std::move(afterLevel),
+                                          "guide.backing.sound.bass"});
 }
 
 QWidget* stringsStrip(SoundPanelContext& context)
 {
     BackingSession& session = context.session;
     const bool on = session.sound().strings.value_or(hasStrings(session.style()));
-    const bool bySection = !on && SectionQueries::playsInSomeSection(session.chart(), SectionInstrument::strings);
-    return instrumentStripFrame(session, {"icone-cordes", on, "backing.mixer.strings", Group::strings,
-                                stringsControls(context, on, bySection, on || bySection), {},
-                                "guide.backing.sound.strings"});
+    const bool bySection =
+        !on && SectionQueries::playsInSomeSection(session.chart(), SectionInstrument::strings);
+    return instrumentStripFrame(session, {"icone-cordes",
+                                          on,
+                                          "backing.mixer.strings",
+                                          Group::strings,
+                                          stringsControls(context, on, bySection, on || bySection),
+                                          {},
+                                          "guide.backing.sound.strings"});
 }
 
 std::vector<QWidget*> instrumentStrips(SoundPanelContext& context)
@@ -137,7 +148,8 @@ QWidget* buildInstrumentsTab(SoundPanelContext& context)
     if (context.presentation != SoundPanelPresentation::window)
         return columns;
     columns->setMinimumWidth(instrumentColumnsWidth);
-    return new SoundWidthChoice(columns, arrangedCells(new BalancedRows(250, 14, 14), instrumentStrips(context)),
+    return new SoundWidthChoice(columns,
+                                arrangedCells(new BalancedRows(250, 14, 14), instrumentStrips(context)),
                                 instrumentColumnsWidth);
 }
 
@@ -160,9 +172,9 @@ QWidget* buildBrassTab(SoundPanelContext& context, bool brassNow)
             lit = flags.lit;
         }
     }
-    QWidget* strip = instrumentStripFrame(session, {"icone-cuivres", lit, "backing.mixer.brass", Group::brass,
-                                          brassControls(context, flags), brassKnobs(context, flags.apply),
-                                          "guide.backing.sound.brass"});
+    QWidget* strip = instrumentStripFrame(
+        session, {"icone-cuivres", lit, "backing.mixer.brass", Group::brass, brassControls(context, flags),
+                  brassKnobs(context, flags.apply), "guide.backing.sound.brass"});
     if (!available)
         SoundPanelParts::setPresence(*strip, 0.4, false);
     strip->setMinimumWidth(420);

@@ -24,13 +24,20 @@ using Keys = BackingResources::Keys;
 std::string keysIcon(Keys keys)
 {
     switch (keys) {
-    case Keys::piano: return "icone-clavier";
-    case Keys::vibes: return "icone-vibraphone";
-    case Keys::organ: return "icone-orgue";
-    case Keys::synth: return "icone-synthe";
-    case Keys::clav: return "icone-clav";
-    case Keys::electricPiano: return "icone-piano-electrique";
-    case Keys::sequencer: return "icone-jeu-sequence";
+    case Keys::piano:
+        return "icone-clavier";
+    case Keys::vibes:
+        return "icone-vibraphone";
+    case Keys::organ:
+        return "icone-orgue";
+    case Keys::synth:
+        return "icone-synthe";
+    case Keys::clav:
+        return "icone-clav";
+    case Keys::electricPiano:
+        return "icone-piano-electrique";
+    case Keys::sequencer:
+        return "icone-jeu-sequence";
     }
     return "icone-clavier";
 }
@@ -38,9 +45,12 @@ std::string keysIcon(Keys keys)
 std::string keysPlayIcon(KeysPlay play)
 {
     switch (play) {
-    case KeysPlay::chords: return "icone-jeu-accords";
-    case KeysPlay::arpeggio: return "icone-jeu-arpege";
-    case KeysPlay::sequence: return "icone-jeu-sequence";
+    case KeysPlay::chords:
+        return "icone-jeu-accords";
+    case KeysPlay::arpeggio:
+        return "icone-jeu-arpege";
+    case KeysPlay::sequence:
+        return "icone-jeu-sequence";
     }
     return "icone-jeu-accords";
 }
@@ -59,8 +69,9 @@ QWidget* keysInstrumentMenu(BackingSession& session)
             const std::string suffix = keys == Keys::sequencer ? "sequencer" : std::string(rawValue(keys));
             return localized(std::string("backing.keys.") + suffix);
         });
-    QObject::connect(menu, &BackingIconMenu::selected, menu,
-                     [&session](const QVariant& option) { session.setKeys(static_cast<Keys>(option.toInt())); });
+    QObject::connect(menu, &BackingIconMenu::selected, menu, [&session](const QVariant& option) {
+        session.setKeys(static_cast<Keys>(option.toInt()));
+    });
     return menu;
 }
 
@@ -73,7 +84,8 @@ QWidget* keysPlayMenu(BackingSession& session, bool isSequencer)
         localized("backing.keysplay"), options, static_cast<int>(session.keysPlay()),
         [](const QVariant& option) { return keysPlayIcon(static_cast<KeysPlay>(option.toInt())); },
         [](const QVariant& option) {
-            return localized(std::string("backing.keysplay.") + std::string(rawValue(static_cast<KeysPlay>(option.toInt()))));
+            return localized(std::string("backing.keysplay.")
+                             + std::string(rawValue(static_cast<KeysPlay>(option.toInt()))));
         });
     QObject::connect(menu, &BackingIconMenu::selected, menu, [&session](const QVariant& option) {
         session.setKeysPlay(static_cast<KeysPlay>(option.toInt()));
@@ -91,11 +103,10 @@ std::vector<QWidget*> keysControls(SoundPanelContext& context, bool isSequencer)
     const BackingSound& sound = session.sound();
     const bool on = !session.mutedTracks().contains(BackingRenderer::Group::keys);
     std::vector<QWidget*> widgets;
-    widgets.push_back(powerToggle(localized("backing.mixer.keys"), on,
-                                  on && SectionQueries::tacetSomewhere(session.chart(), SectionInstrument::keys), false,
-                                  [&session](bool isOn) {
-                                      SoundEdits::setGroupMuted(session, BackingRenderer::Group::keys, !isOn);
-                                  }));
+    widgets.push_back(powerToggle(
+        localized("backing.mixer.keys"), on,
+        on && SectionQueries::tacetSomewhere(session.chart(), SectionInstrument::keys), false,
+        [&session](bool isOn) { SoundEdits::setGroupMuted(session, BackingRenderer::Group::keys, !isOn); }));
     widgets.push_back(keysInstrumentMenu(session));
     widgets.push_back(keysPlayMenu(session, isSequencer));
 
@@ -104,15 +115,20 @@ std::vector<QWidget*> keysControls(SoundPanelContext& context, bool isSequencer)
         schools.push_back(id);
     const bool offered = schools.size() > 1;
     const bool apply = offered && !isSequencer && session.keysPlay() != KeysPlay::sequence;
-    const bool chosen = sound.keysSchool && std::find(schools.begin() + 1, schools.end(), *sound.keysSchool) != schools.end();
+    const bool chosen =
+        sound.keysSchool && std::find(schools.begin() + 1, schools.end(), *sound.keysSchool) != schools.end();
     std::optional<QString> schoolUnavailable;
     if (!apply)
-        schoolUnavailable = localized(offered ? "backing.keys.school.chordsOnly" : "backing.keys.school.none");
+        schoolUnavailable =
+            localized(offered ? "backing.keys.school.chordsOnly" : "backing.keys.school.none");
     BackingIconMenu* schoolMenu = textMenu({
-        localized("backing.brass.school"), schools, chosen ? *sound.keysSchool : std::string(),
+        localized("backing.brass.school"),
+        schools,
+        chosen ? *sound.keysSchool : std::string(),
         [](const std::string&) { return std::string("icone-ecole"); },
         [](const std::string& id) {
-            return localized(id.empty() ? std::string("backing.brass.school.auto") : "backing.keys.school." + id);
+            return localized(id.empty() ? std::string("backing.brass.school.auto")
+                                        : "backing.keys.school." + id);
         },
         schoolUnavailable,
         [&session](const std::string& id) { SoundEdits::chooseKeysSchool(session, id); },

@@ -1,7 +1,6 @@
 #include "BackingSound/PercussionTab.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingWidgets/BalancedRows.h"
 #include "BackingSound/KnobFormats.h"
 #include "BackingSound/SectionQueries.h"
 #include "BackingSound/SoundEdits.h"
@@ -10,6 +9,7 @@
 #include "BackingSound/SoundLayouts.h"
 #include "BackingSound/SoundPanelContext.h"
 #include "BackingSound/SoundPanelParts.h"
+#include "BackingWidgets/BalancedRows.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
@@ -61,15 +61,19 @@ std::vector<QWidget*> percussionControlRow(BackingSession& session, const Percus
     auto* icon = new BrandIconCircle("icone-percussions", 30, board.on);
     BackingIconToggle* power = powerToggle(
         localized("backing.mixer.percussion"), board.on,
-        board.bySection || (board.on && SectionQueries::tacetSomewhere(session.chart(), SectionInstrument::percussion)),
+        board.bySection
+            || (board.on && SectionQueries::tacetSomewhere(session.chart(), SectionInstrument::percussion)),
         false, [&session](bool on) { SoundEdits::setPercussionOn(session, on); });
-    power->setToolTip(localized(board.bySection ? "backing.percussion.bySection" : "backing.mixer.percussion"));
+    power->setToolTip(
+        localized(board.bySection ? "backing.percussion.bySection" : "backing.mixer.percussion"));
 
     std::vector<std::string> kits{""};
     for (PercussionKit kit : allPercussionKits)
         kits.emplace_back(rawValue(kit));
     BackingIconMenu* kitMenu = textMenu({
-        localized("backing.percussion.kit"), kits, sound.percussionKit.value_or(std::string()),
+        localized("backing.percussion.kit"),
+        kits,
+        sound.percussionKit.value_or(std::string()),
         [styleKit](const std::string& raw) {
             return SoundLabels::percussionKitIcon(raw.empty() ? styleKit : percussionKitFromRawValue(raw));
         },
@@ -80,13 +84,20 @@ std::vector<QWidget*> percussionControlRow(BackingSession& session, const Percus
             return SoundLabels::percussionKitName(percussionKitFromRawValue(raw));
         },
         std::nullopt,
-        [&session](const std::string& raw) { SoundEdits::chooseText(session, &BackingSound::percussionKit, raw); },
+        [&session](const std::string& raw) {
+            SoundEdits::chooseText(session, &BackingSound::percussionKit, raw);
+        },
     });
     BackingIconMenu* densityMenu = textMenu({
-        localized("backing.percussion.density"), {"rich", "sober"}, sound.richPercussion() ? "rich" : "sober",
-        [](const std::string& raw) { return std::string(raw == "sober" ? "icone-perc-sobre" : "icone-perc-etoffe"); },
+        localized("backing.percussion.density"),
+        {"rich", "sober"},
+        sound.richPercussion() ? "rich" : "sober",
         [](const std::string& raw) {
-            return SoundLabels::percussionDensityName(percussionDensityFromRawValue(raw).value_or(PercussionDensity::rich));
+            return std::string(raw == "sober" ? "icone-perc-sobre" : "icone-perc-etoffe");
+        },
+        [](const std::string& raw) {
+            return SoundLabels::percussionDensityName(
+                percussionDensityFromRawValue(raw).value_or(PercussionDensity::rich));
         },
         std::nullopt,
         [&session](const std::string& raw) {
@@ -101,7 +112,8 @@ std::vector<QWidget*> percussionControlRow(BackingSession& session, const Percus
     return {icon, power, kitMenu, densityMenu};
 }
 
-QWidget* percussionColumn(BackingSession& session, PercussionInstrument instrument, const PercussionBoard& board)
+QWidget* percussionColumn(BackingSession& session, PercussionInstrument instrument,
+                          const PercussionBoard& board)
 {
     const bool played = board.played.contains(instrument);
     const QString name = localized(std::string("backing.percussion.") + std::string(rawValue(instrument)));
@@ -111,7 +123,8 @@ QWidget* percussionColumn(BackingSession& session, PercussionInstrument instrume
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 12, 0, 12);
     layout->setSpacing(10);
-    QLabel* label = styledLabel(name, BrandType::control(), played ? BrandColor::text() : BrandColor::textTertiary());
+    QLabel* label =
+        styledLabel(name, BrandType::control(), played ? BrandColor::text() : BrandColor::textTertiary());
     layout->addWidget(label, 0, Qt::AlignHCenter);
     layout->addWidget(powerToggle(name, played, false, false,
                                   [&session, instrument](bool on) {
@@ -135,7 +148,8 @@ QWidget* percussionColumn(BackingSession& session, PercussionInstrument instrume
     return column;
 }
 
-QWidget* percussionRow(BackingSession& session, const PercussionBoard& board, std::size_t first, std::size_t count)
+QWidget* percussionRow(BackingSession& session, const PercussionBoard& board, std::size_t first,
+                       std::size_t count)
 {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
@@ -181,8 +195,8 @@ QWidget* percussionWideForm(BackingSession& session, const PercussionBoard& boar
         row->addWidget(control);
     cellLayout->addLayout(row);
     cellLayout->addStretch();
-    cellLayout->addWidget(groupSoundKnob(session, Group::percussion, localized("backing.mixer.percussion")), 0,
-                          Qt::AlignHCenter);
+    cellLayout->addWidget(groupSoundKnob(session, Group::percussion, localized("backing.mixer.percussion")),
+                          0, Qt::AlignHCenter);
     cellLayout->addStretch();
 
     auto* content = new QWidget;
@@ -224,11 +238,13 @@ QWidget* buildPercussionTab(SoundPanelContext& context)
 {
     BackingSession& session = context.session;
     const PercussionBoard board = percussionBoardState(session);
-    QWidget* boardWidget = context.presentation == SoundPanelPresentation::window
-                               ? static_cast<QWidget*>(new SoundWidthChoice(
-                                   percussionWideForm(session, board, percussionRow(session, board, 0, percussionDisplayOrder.size())),
-                                   percussionStackedForm(session, board)))
-                               : percussionWideForm(session, board, percussionWithChoice(session, board));
+    QWidget* boardWidget =
+        context.presentation == SoundPanelPresentation::window
+            ? static_cast<QWidget*>(new SoundWidthChoice(
+                percussionWideForm(session, board,
+                                   percussionRow(session, board, 0, percussionDisplayOrder.size())),
+                percussionStackedForm(session, board)))
+            : percussionWideForm(session, board, percussionWithChoice(session, board));
     auto* tab = new QWidget;
     auto* layout = new QVBoxLayout(tab);
     layout->setContentsMargins(0, 0, 0, 0);

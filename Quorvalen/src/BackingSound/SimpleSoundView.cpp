@@ -1,14 +1,14 @@
 #include "BackingSound/SimpleSoundView.h"
 
 #include "Backing/BackingSession.h"
-#include "BackingWidgets/BalancedRows.h"
-#include "BackingWidgets/FitColumns.h"
 #include "BackingSound/GroupTiles.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundLayouts.h"
 #include "BackingSound/SoundPanelContext.h"
 #include "BackingSound/SoundPanelParts.h"
+#include "BackingWidgets/BalancedRows.h"
+#include "BackingWidgets/FitColumns.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BackingIconControls.h"
@@ -27,10 +27,18 @@ using Group = BackingRenderer::Group;
 void switchSimpleGroup(BackingSession& session, Group group, bool on)
 {
     switch (group) {
-    case Group::percussion: SoundEdits::setPercussionOn(session, on); break;
-    case Group::strings: SoundEdits::setStringsOn(session, on); break;
-    case Group::brass: SoundEdits::setBrassOn(session, on); break;
-    default: SoundEdits::setGroupMuted(session, group, !on); break;
+    case Group::percussion:
+        SoundEdits::setPercussionOn(session, on);
+        break;
+    case Group::strings:
+        SoundEdits::setStringsOn(session, on);
+        break;
+    case Group::brass:
+        SoundEdits::setBrassOn(session, on);
+        break;
+    default:
+        SoundEdits::setGroupMuted(session, group, !on);
+        break;
     }
 }
 
@@ -46,10 +54,9 @@ QWidget* simpleGroupTile(BackingSession& session, const GroupTile& tile)
     auto* circle = new BrandIconCircle(tile.icon, 30, tile.on);
     circle->setToolTip(name);
     row->addWidget(circle);
-    row->addWidget(SoundPanelParts::powerToggle(name, tile.on, tile.bySection, false, [&session, group = tile.group](
-                                                                                           bool on) {
-        switchSimpleGroup(session, group, on);
-    }));
+    row->addWidget(SoundPanelParts::powerToggle(
+        name, tile.on, tile.bySection, false,
+        [&session, group = tile.group](bool on) { switchSimpleGroup(session, group, on); }));
     if (tile.customised)
         row->addWidget(SoundPanelParts::accentDot(localized("backing.sound.tuned")));
     column->addLayout(row);
@@ -82,7 +89,8 @@ QWidget* buildSimpleSoundView(SoundPanelContext& context)
     QWidget* columns = arrangedCells(new FitColumns(12), simpleTiles(context.session));
     if (context.presentation != SoundPanelPresentation::window)
         return columns;
-    return new SoundWidthChoice(columns, arrangedCells(new BalancedRows(120, 12, 12), simpleTiles(context.session)));
+    return new SoundWidthChoice(columns,
+                                arrangedCells(new BalancedRows(120, 12, 12), simpleTiles(context.session)));
 }
 
 } // namespace qv

@@ -46,8 +46,8 @@ QWidgetAction* explanation(const QString& text, QMenu& menu)
 
 SoundChoiceMenu::SoundChoiceMenu(const QString& name, std::vector<QVariant> options, QVariant selection,
                                  std::function<std::string(const QVariant&)> icon,
-                                 std::function<QString(const QVariant&)> label, std::optional<QString> unavailable,
-                                 QWidget* parent)
+                                 std::function<QString(const QVariant&)> label,
+                                 std::optional<QString> unavailable, QWidget* parent)
     : BackingIconMenu(name, options, std::move(selection), icon, label, unavailable, parent), name_(name),
       options_(std::move(options)), icon_(std::move(icon)), label_(std::move(label)),
       unavailable_(std::move(unavailable))

@@ -18,7 +18,8 @@ class SoundChoiceMenu : public BackingIconMenu {
     Q_OBJECT
 public:
     SoundChoiceMenu(const QString& name, std::vector<QVariant> options, QVariant selection,
-                    std::function<std::string(const QVariant&)> icon, std::function<QString(const QVariant&)> label,
+                    std::function<std::string(const QVariant&)> icon,
+                    std::function<QString(const QVariant&)> label,
                     std::optional<QString> unavailable = std::nullopt, QWidget* parent = nullptr);
 
     // The open list, or none.

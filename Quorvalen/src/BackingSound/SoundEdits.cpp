@@ -71,12 +71,14 @@ void setBrassOn(BackingSession& session, bool on)
 
 void chooseHand(BackingSession& session, DrumHand hand, DrumHand takeHand)
 {
-    editSound(session, [&](BackingSound& s) { s.hand = hand == takeHand ? std::nullopt : std::optional(hand); });
+    editSound(session,
+              [&](BackingSound& s) { s.hand = hand == takeHand ? std::nullopt : std::optional(hand); });
 }
 
 void chooseDrumPlay(BackingSession& session, const std::string& id, const std::string& firstID)
 {
-    editSound(session, [&](BackingSound& s) { s.drumPlay = id == firstID ? std::nullopt : std::optional(id); });
+    editSound(session,
+              [&](BackingSound& s) { s.drumPlay = id == firstID ? std::nullopt : std::optional(id); });
 }
 
 void anotherTake(BackingSession& session, std::int64_t BackingSound::*counter)
@@ -87,8 +89,8 @@ void anotherTake(BackingSession& session, std::int64_t BackingSound::*counter)
     });
 }
 
-void chooseText(BackingSession& session, std::optional<std::string> BackingSound::*field, const std::string& value,
-                const std::string& absentValue)
+void chooseText(BackingSession& session, std::optional<std::string> BackingSound::*field,
+                const std::string& value, const std::string& absentValue)
 {
     editSound(session, [&](BackingSound& s) {
         s.*field = value.empty() || value == absentValue ? std::nullopt : std::optional(value);

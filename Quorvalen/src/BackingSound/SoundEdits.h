@@ -39,8 +39,8 @@ void chooseDrumPlay(BackingSession& session, const std::string& id, const std::s
 // The next take of a part: one more on its counter (kept at the largest value once there).
 void anotherTake(BackingSession& session, std::int64_t BackingSound::*counter);
 // An optional text setting: the empty text (or `absentValue`) stores none.
-void chooseText(BackingSession& session, std::optional<std::string> BackingSound::*field, const std::string& value,
-                const std::string& absentValue = {});
+void chooseText(BackingSession& session, std::optional<std::string> BackingSound::*field,
+                const std::string& value, const std::string& absentValue = {});
 // The keys school, and the school's own instrument with it.
 void chooseKeysSchool(BackingSession& session, const std::string& id);
 

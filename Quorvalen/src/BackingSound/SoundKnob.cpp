@@ -39,9 +39,11 @@ QFont soundKnobCaptionFont()
 } // namespace
 
 SoundKnob::SoundKnob(Setup setup, float value, QWidget* parent)
-    : KnobControl(parent), setup_(std::move(setup)), value_(value), capScale_(std::make_unique<AnimatedValue>(this, 1))
+    : KnobControl(parent), setup_(std::move(setup)), value_(value),
+      capScale_(std::make_unique<AnimatedValue>(this, 1))
 {
-    setAccessibleName(setup_.context.isEmpty() ? setup_.label : setup_.context + QStringLiteral(", ") + setup_.label);
+    setAccessibleName(setup_.context.isEmpty() ? setup_.label
+                                               : setup_.context + QStringLiteral(", ") + setup_.label);
     setFixedSize(sizeHint());
 }
 
@@ -53,7 +55,8 @@ QSize SoundKnob::sizeHint() const
     const double captionWidth = QFontMetricsF(soundKnobCaptionFont()).horizontalAdvance(caption()) + 2;
     const double width = std::max({dial, captionWidth, 44.0});
     return {static_cast<int>(std::ceil(width)),
-            static_cast<int>(std::ceil(dial + soundKnobRowGap + soundKnobValueHeight + soundKnobRowGap + soundKnobCaptionHeight))};
+            static_cast<int>(std::ceil(dial + soundKnobRowGap + soundKnobValueHeight + soundKnobRowGap
+                                       + soundKnobCaptionHeight))};
 }
 
 QRectF SoundKnob::dialRect() const
@@ -186,8 +189,8 @@ void SoundKnob::paintEvent(QPaintEvent*)
     const QPointF c = dial.center();
     const double scaleSide = setup_.size + 18;
     const float shown = shownValue();
-    paintAmpSkinScale(p, QRectF(c.x() - scaleSide / 2, c.y() - scaleSide / 2, scaleSide, scaleSide), skin.scale,
-                      shown);
+    paintAmpSkinScale(p, QRectF(c.x() - scaleSide / 2, c.y() - scaleSide / 2, scaleSide, scaleSide),
+                      skin.scale, shown);
     p.save();
     p.translate(c);
     p.scale(capScale_->value(), capScale_->value());

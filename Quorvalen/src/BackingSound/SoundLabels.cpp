@@ -53,14 +53,22 @@ std::string percussionKitIcon(std::optional<PercussionKit> kit)
     if (!kit)
         return "icone-percussions";
     switch (*kit) {
-    case PercussionKit::funk: return "icone-perc-funk";
-    case PercussionKit::disco: return "icone-perc-disco";
-    case PercussionKit::soul: return "icone-perc-soul";
-    case PercussionKit::ballad: return "icone-perc-ballad";
-    case PercussionKit::bossa: return "icone-perc-bossa";
-    case PercussionKit::samba: return "icone-perc-samba";
-    case PercussionKit::chaCha: return "icone-perc-chacha";
-    case PercussionKit::reggae: return "icone-perc-reggae";
+    case PercussionKit::funk:
+        return "icone-perc-funk";
+    case PercussionKit::disco:
+        return "icone-perc-disco";
+    case PercussionKit::soul:
+        return "icone-perc-soul";
+    case PercussionKit::ballad:
+        return "icone-perc-ballad";
+    case PercussionKit::bossa:
+        return "icone-perc-bossa";
+    case PercussionKit::samba:
+        return "icone-perc-samba";
+    case PercussionKit::chaCha:
+        return "icone-perc-chacha";
+    case PercussionKit::reggae:
+        return "icone-perc-reggae";
     }
     return "icone-percussions";
 }

@@ -13,7 +13,8 @@ constexpr std::string_view soundTabKey = "Quorvalen.backing.sound.tab";
 constexpr std::string_view soundCollapsedKey = "Quorvalen.backing.sound.collapsed";
 constexpr std::string_view soundAdvancedKey = "Quorvalen.backing.sound.advanced";
 
-constexpr std::array<std::string_view, 5> soundTabNames{"drums", "percussion", "instruments", "brass", "ambience"};
+constexpr std::array<std::string_view, 5> soundTabNames{"drums", "percussion", "instruments", "brass",
+                                                        "ambience"};
 
 } // namespace
 
@@ -31,7 +32,10 @@ std::optional<SoundTab> soundTabFromRaw(std::string_view raw)
     return std::nullopt;
 }
 
-SoundPanelOptions::SoundPanelOptions(DefaultsStore& defaults, QObject* parent) : QObject(parent), defaults_(defaults) {}
+SoundPanelOptions::SoundPanelOptions(DefaultsStore& defaults, QObject* parent)
+    : QObject(parent), defaults_(defaults)
+{
+}
 
 SoundPanelOptions& SoundPanelOptions::of(DefaultsStore& defaults)
 {

@@ -12,8 +12,8 @@ class DefaultsStore;
 
 // The sound panel's tabs in their order; the raw value is the case name.
 enum class SoundTab { drums, percussion, instruments, brass, ambience };
-inline constexpr std::array<SoundTab, 5> allSoundTabs{SoundTab::drums, SoundTab::percussion, SoundTab::instruments,
-                                                      SoundTab::brass, SoundTab::ambience};
+inline constexpr std::array<SoundTab, 5> allSoundTabs{
+    SoundTab::drums, SoundTab::percussion, SoundTab::instruments, SoundTab::brass, SoundTab::ambience};
 std::string_view rawValue(SoundTab tab);
 // Exactly one of the five texts; none for any other.
 std::optional<SoundTab> soundTabFromRaw(std::string_view raw);

@@ -112,7 +112,8 @@ void paintSoundPicture(QPainter& painter, const QString& path, const QRectF& box
 
 void addPanelSymbols()
 {
-    for (const char* name : {"slider.horizontal.3", "macwindow.on.rectangle", "rectangle.bottomhalf.inset.filled"}) {
+    for (const char* name :
+         {"slider.horizontal.3", "macwindow.on.rectangle", "rectangle.bottomhalf.inset.filled"}) {
         if (Symbols::has(name))
             continue;
         const QString path = QStringLiteral(":/qv/icons/%1.svg").arg(QString::fromUtf8(name));
@@ -135,7 +136,8 @@ QWidget* accentDot(const QString& text)
     return new SoundAccentDot(text);
 }
 
-QLabel* styledLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color, QWidget* parent)
+QLabel* styledLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
+                    QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(BrandType::textFont(style));
@@ -180,8 +182,9 @@ BackingIconKnob* levelKnob(BackingSession& session, BackingRenderer::Group group
     setup.commitsOnRelease = false;
     setup.size = 32;
     auto* knob = new BackingIconKnob(std::move(setup), SoundEdits::groupLevelPosition(session, group));
-    QObject::connect(knob, &BackingIconKnob::valueChanged, knob,
-                     [&session, group](float position) { SoundEdits::setGroupLevel(session, group, position); });
+    QObject::connect(knob, &BackingIconKnob::valueChanged, knob, [&session, group](float position) {
+        SoundEdits::setGroupLevel(session, group, position);
+    });
     return knob;
 }
 
@@ -195,8 +198,9 @@ SoundKnob* groupSoundKnob(BackingSession& session, BackingRenderer::Group group,
     setup.live = true;
     setup.size = 28;
     auto* knob = new SoundKnob(std::move(setup), SoundEdits::groupLevelPosition(session, group));
-    QObject::connect(knob, &SoundKnob::valueChanged, knob,
-                     [&session, group](float position) { SoundEdits::setGroupLevel(session, group, position); });
+    QObject::connect(knob, &SoundKnob::valueChanged, knob, [&session, group](float position) {
+        SoundEdits::setGroupLevel(session, group, position);
+    });
     return knob;
 }
 
@@ -232,12 +236,17 @@ BackingIconMenu* textMenu(const TextMenu& menu)
     options.reserve(menu.options.size());
     for (const std::string& option : menu.options)
         options.emplace_back(QString::fromStdString(option));
-    auto icon = [source = menu.icon](const QVariant& option) { return source(option.toString().toStdString()); };
-    auto label = [source = menu.label](const QVariant& option) { return source(option.toString().toStdString()); };
-    auto* widget = new SoundChoiceMenu(menu.name, std::move(options), QString::fromStdString(menu.selection), icon,
-                                       label, menu.unavailable);
-    QObject::connect(widget, &BackingIconMenu::selected, widget,
-                     [chosen = menu.chosen](const QVariant& option) { chosen(option.toString().toStdString()); });
+    auto icon = [source = menu.icon](const QVariant& option) {
+        return source(option.toString().toStdString());
+    };
+    auto label = [source = menu.label](const QVariant& option) {
+        return source(option.toString().toStdString());
+    };
+    auto* widget = new SoundChoiceMenu(menu.name, std::move(options), QString::fromStdString(menu.selection),
+                                       icon, label, menu.unavailable);
+    QObject::connect(
+        widget, &BackingIconMenu::selected, widget,
+        [chosen = menu.chosen](const QVariant& option) { chosen(option.toString().toStdString()); });
     return widget;
 }
 

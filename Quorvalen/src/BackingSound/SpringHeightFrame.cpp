@@ -49,7 +49,8 @@ int SpringHeightFrame::contentHeight(int width) const
 {
     if (content_ == nullptr)
         return 0;
-    const int natural = content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
+    const int natural =
+        content_->hasHeightForWidth() ? content_->heightForWidth(width) : content_->sizeHint().height();
     return std::max(natural, content_->minimumSizeHint().height());
 }
 

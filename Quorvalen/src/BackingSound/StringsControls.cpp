@@ -15,13 +15,17 @@ std::vector<QWidget*> stringsControls(SoundPanelContext& context, bool on, bool 
 {
     using namespace SoundPanelParts;
     BackingSession& session = context.session;
-    const bool partial = on ? SectionQueries::tacetSomewhere(session.chart(), SectionInstrument::strings) : bySection;
-    BackingIconToggle* power = powerToggle(localized("backing.mixer.strings"), on, partial, false,
-                                           [&session](bool isOn) { SoundEdits::setStringsOn(session, isOn); });
+    const bool partial =
+        on ? SectionQueries::tacetSomewhere(session.chart(), SectionInstrument::strings) : bySection;
+    BackingIconToggle* power =
+        powerToggle(localized("backing.mixer.strings"), on, partial, false,
+                    [&session](bool isOn) { SoundEdits::setStringsOn(session, isOn); });
     power->setToolTip(localized(bySection ? "backing.strings.bySection" : "backing.mixer.strings"));
     const std::string shown = session.sound().stringsPlay == "pizzicato" ? "pizzicato" : "pads";
     BackingIconMenu* play = textMenu({
-        localized("backing.strings.play"), {"pads", "pizzicato"}, shown,
+        localized("backing.strings.play"),
+        {"pads", "pizzicato"},
+        shown,
         [](const std::string& option) {
             return std::string(option == "pizzicato" ? "icone-cordes-pizz" : "icone-cordes-nappes");
         },

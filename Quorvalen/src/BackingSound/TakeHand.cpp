@@ -16,7 +16,8 @@ DrumHand of(const DrumPerformance& take)
     for (const DrumHit& hit : take.hits) {
         if (hit.voice == DrumVoice::ride || hit.voice == DrumVoice::rideBell)
             ++ride;
-        else if (hit.voice == DrumVoice::hatClosed || hit.voice == DrumVoice::hatSemi || hit.voice == DrumVoice::hatOpen)
+        else if (hit.voice == DrumVoice::hatClosed || hit.voice == DrumVoice::hatSemi
+                 || hit.voice == DrumVoice::hatOpen)
             ++hiHat;
     }
     return ride > hiHat ? DrumHand::ride : DrumHand::hiHat;

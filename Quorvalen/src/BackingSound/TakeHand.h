@@ -17,7 +17,8 @@ namespace TakeHand {
 DrumHand of(const DrumPerformance& take);
 // Reads the take from the backing resource folder (the running program's when none is
 // given) once per take and cut; the hi-hat when the take cannot be read. [main thread]
-DrumHand of(const BackingStyle& style, const std::optional<std::filesystem::path>& backingFolder = std::nullopt);
+DrumHand of(const BackingStyle& style,
+            const std::optional<std::filesystem::path>& backingFolder = std::nullopt);
 
 } // namespace TakeHand
 

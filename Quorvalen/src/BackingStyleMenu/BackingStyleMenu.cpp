@@ -23,7 +23,8 @@ namespace {
 // The face of the style button: the style's name, a chevron, a rounded well.
 class StyleButton final : public QAbstractButton {
 public:
-    StyleButton(std::function<QString()> name, QWidget* parent) : QAbstractButton(parent), name_(std::move(name))
+    StyleButton(std::function<QString()> name, QWidget* parent)
+        : QAbstractButton(parent), name_(std::move(name))
     {
         setFixedSize(static_cast<int>(BackingStyleMenu::buttonWidth), 30);
         setCursor(Qt::PointingHandCursor);
@@ -41,10 +42,12 @@ protected:
         painter.setPen(BrandColor::text().color(this));
         painter.setFont(BrandType::font(BrandType::body()));
         const QRectF text(inner.left(), inner.top(), inner.width() - chevron - 4, inner.height());
-        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(name_(), Qt::ElideRight, static_cast<int>(text.width())));
-        Symbols::paint(painter, "chevron.up.chevron.down", QPointF(inner.right() - chevron / 2, inner.center().y()),
-                       chevron, BrandColor::textSecondary().color(this));
+        painter.drawText(
+            text, Qt::AlignLeft | Qt::AlignVCenter,
+            painter.fontMetrics().elidedText(name_(), Qt::ElideRight, static_cast<int>(text.width())));
+        Symbols::paint(painter, "chevron.up.chevron.down",
+                       QPointF(inner.right() - chevron / 2, inner.center().y()), chevron,
+                       BrandColor::textSecondary().color(this));
     }
 
 private:
@@ -60,9 +63,10 @@ QAction* runningAction(QMenu& menu, const QString& title, std::function<void()> 
 
 } // namespace
 
-BackingStyleMenu::BackingStyleMenu(std::function<BackingStyle()> style, OnStyle onStyle, OnTemplate onTemplate,
-                                   QWidget* parent)
-    : QWidget(parent), style_(std::move(style)), onStyle_(std::move(onStyle)), onTemplate_(std::move(onTemplate))
+BackingStyleMenu::BackingStyleMenu(std::function<BackingStyle()> style, OnStyle onStyle,
+                                   OnTemplate onTemplate, QWidget* parent)
+    : QWidget(parent), style_(std::move(style)), onStyle_(std::move(onStyle)),
+      onTemplate_(std::move(onTemplate))
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -101,8 +105,8 @@ void BackingStyleMenu::sortByMenuTitle(std::vector<BackingTemplate>& templates)
     });
 }
 
-QMenu* BackingStyleMenu::makeMenu(const std::string& currentStyleID, bool withTemplates, const OnStyle& onStyle,
-                                  const OnTemplate& onTemplate, QWidget* parent)
+QMenu* BackingStyleMenu::makeMenu(const std::string& currentStyleID, bool withTemplates,
+                                  const OnStyle& onStyle, const OnTemplate& onTemplate, QWidget* parent)
 {
     auto* menu = new QMenu(parent);
     for (const BackingStyle& style : stylesByName()) {
@@ -117,7 +121,8 @@ QMenu* BackingStyleMenu::makeMenu(const std::string& currentStyleID, bool withTe
         QMenu* submenu = menu->addMenu(title);
         submenu->menuAction()->setCheckable(true);
         submenu->menuAction()->setChecked(current);
-        QAction* keep = runningAction(*submenu, localized("backing.template.keepChart"), [onStyle, style] { onStyle(style); });
+        QAction* keep = runningAction(*submenu, localized("backing.template.keepChart"),
+                                      [onStyle, style] { onStyle(style); });
         keep->setCheckable(true);
         keep->setChecked(current);
         std::vector<BackingTemplate> templates = BackingTemplate::forStyle(style.id);
@@ -126,7 +131,8 @@ QMenu* BackingStyleMenu::makeMenu(const std::string& currentStyleID, bool withTe
             continue;
         submenu->addSection(localized("backing.template.section"));
         for (const BackingTemplate& chosen : templates) {
-            QAction* item = runningAction(*submenu, carnet::templateTitle(chosen), [onTemplate, chosen] { onTemplate(chosen); });
+            QAction* item = runningAction(*submenu, carnet::templateTitle(chosen),
+                                          [onTemplate, chosen] { onTemplate(chosen); });
             item->setToolTip(localized("backing.template.load.help"));
         }
         submenu->setToolTipsVisible(true);

@@ -6,8 +6,8 @@
 
 namespace qv {
 
-BackingDropdown::BackingDropdown(const QString& title, std::vector<Option> options, Binding binding, Look look,
-                                 QWidget* parent)
+BackingDropdown::BackingDropdown(const QString& title, std::vector<Option> options, Binding binding,
+                                 Look look, QWidget* parent)
     : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -19,7 +19,8 @@ BackingDropdown::BackingDropdown(const QString& title, std::vector<Option> optio
         caption_->setAccessibleName(QString());
         layout->addWidget(caption_);
     }
-    field_ = new ScoreDropdown(title, std::move(options), std::move(binding), look.width, look.listWidth, this);
+    field_ =
+        new ScoreDropdown(title, std::move(options), std::move(binding), look.width, look.listWidth, this);
     field_->setCompact(look.compact);
     layout->addWidget(field_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

@@ -35,8 +35,7 @@ public:
                     QWidget* parent = nullptr);
 
     // A typed selection: `get` reads the value, `set` writes a picked one.
-    template <class T>
-    static Binding bind(std::function<T()> get, std::function<void(const T&)> set)
+    template <class T> static Binding bind(std::function<T()> get, std::function<void(const T&)> set)
     {
         return {[get] { return QVariant::fromValue(get()); },
                 [set](const QVariant& value) { set(value.value<T>()); }};

@@ -21,7 +21,8 @@ std::size_t ceilDivided(std::size_t count, std::size_t by)
 
 } // namespace
 
-std::size_t BalancedRows::columns(std::size_t count, std::optional<double> width, double minimumWidth, double spacing)
+std::size_t BalancedRows::columns(std::size_t count, std::optional<double> width, double minimumWidth,
+                                  double spacing)
 {
     if (!bounded(width) || count == 0)
         return std::max<std::size_t>(count, 1);
@@ -34,7 +35,8 @@ std::size_t BalancedRows::columns(std::size_t count, std::optional<double> width
     return ceilDivided(count, ceilDivided(count, largestRow));
 }
 
-double BalancedRows::cellWidth(std::size_t columns, std::optional<double> width, double minimumWidth, double spacing)
+double BalancedRows::cellWidth(std::size_t columns, std::optional<double> width, double minimumWidth,
+                               double spacing)
 {
     const auto count = static_cast<double>(columns);
     const double total = bounded(width) ? *width : count * minimumWidth + (count - 1) * spacing;
@@ -70,7 +72,8 @@ QSizeF BalancedRows::measure(const std::vector<LayoutChild>& children, std::opti
     return measure(children, width, minimumWidth_, spacing_, lineSpacing_);
 }
 
-std::vector<QRectF> BalancedRows::arrange(const std::vector<LayoutChild>& children, const QRectF& bounds) const
+std::vector<QRectF> BalancedRows::arrange(const std::vector<LayoutChild>& children,
+                                          const QRectF& bounds) const
 {
     return place(children, bounds, minimumWidth_, spacing_, lineSpacing_);
 }

@@ -9,11 +9,13 @@ namespace qv {
 // rows of three). The cells stretch or shrink to fill the width. [main thread]
 class BalancedRows : public LayoutContainer {
 public:
-    static std::size_t columns(std::size_t count, std::optional<double> width, double minimumWidth, double spacing);
+    static std::size_t columns(std::size_t count, std::optional<double> width, double minimumWidth,
+                               double spacing);
     // The width of one cell: `minimumWidth` on an open width, else the width shared out.
-    static double cellWidth(std::size_t columns, std::optional<double> width, double minimumWidth, double spacing);
-    static QSizeF measure(const std::vector<LayoutChild>& children, std::optional<double> width, double minimumWidth,
-                          double spacing, double lineSpacing);
+    static double cellWidth(std::size_t columns, std::optional<double> width, double minimumWidth,
+                            double spacing);
+    static QSizeF measure(const std::vector<LayoutChild>& children, std::optional<double> width,
+                          double minimumWidth, double spacing, double lineSpacing);
     static std::vector<QRectF> place(const std::vector<LayoutChild>& children, const QRectF& bounds,
                                      double minimumWidth, double spacing, double lineSpacing);
 
@@ -21,7 +23,8 @@ public:
 
 protected:
     QSizeF measure(const std::vector<LayoutChild>& children, std::optional<double> width) const override;
-    std::vector<QRectF> arrange(const std::vector<LayoutChild>& children, const QRectF& bounds) const override;
+    std::vector<QRectF> arrange(const std::vector<LayoutChild>& children,
+                                const QRectF& bounds) const override;
 
 private:
     double minimumWidth_;

@@ -26,7 +26,8 @@ bool inChart(const ChordChart& chart, std::int64_t index)
 
 std::optional<std::string> chordOn(const ChartBar& bar, std::int64_t beat)
 {
-    const auto found = std::ranges::find_if(bar.chords, [&](const ChartChord& chord) { return chord.beat == beat; });
+    const auto found =
+        std::ranges::find_if(bar.chords, [&](const ChartChord& chord) { return chord.beat == beat; });
     return found == bar.chords.end() ? std::nullopt : std::optional(found->symbol);
 }
 
@@ -40,7 +41,8 @@ void paintBarline(QPainter& painter, const QWidget* widget, const QRectF& column
 // sign: a thick and a thin line with two dots on the side of the repeated bars. The lines
 // stand on whole pixels: a line across two half-covered pixels reads as a pale band that
 // swallows the dots on a light page.
-void paintRepeatColumn(QPainter& painter, const QWidget* widget, const QRectF& column, bool repeat, bool opens)
+void paintRepeatColumn(QPainter& painter, const QWidget* widget, const QRectF& column, bool repeat,
+                       bool opens)
 {
     if (!repeat)
         return paintBarline(painter, widget, column);
@@ -123,7 +125,8 @@ QString BarCell::slotValue(const ChordChart& chart, std::int64_t beat) const
     if (const auto chord = chordOn(bar, beat))
         parts << QString::fromStdString(chordAccessibilityLabel(*chord, Localizer::shared()));
     else
-        parts << localized(beat == 0 && bar.chords.empty() ? "backing.a11y.slot.same" : "backing.a11y.slot.empty");
+        parts << localized(beat == 0 && bar.chords.empty() ? "backing.a11y.slot.same"
+                                                           : "backing.a11y.slot.empty");
     if (beat != 0)
         return parts.join(QStringLiteral(", "));
     if (opensSection)
@@ -153,7 +156,8 @@ QString BarCell::slotValue(const ChordChart& chart, std::int64_t beat) const
     return parts.join(QStringLiteral(", "));
 }
 
-void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& chart, const QRectF& cell) const
+void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& chart,
+                    const QRectF& cell) const
 {
     if (!inChart(chart, index))
         return;
@@ -170,8 +174,8 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
     if (playing)
         painter.fillPath(shape, BrandColor::music().color(widget, lit ? 0.75 : 0.18));
     else if (sectionTint)
-        painter.fillPath(shape, QColor::fromRgbF(sectionTint->redF(), sectionTint->greenF(), sectionTint->blueF(),
-                                                 lit ? 0.6 : 0.22));
+        painter.fillPath(shape, QColor::fromRgbF(sectionTint->redF(), sectionTint->greenF(),
+                                                 sectionTint->blueF(), lit ? 0.6 : 0.22));
     else
         painter.fillPath(shape, BrandColor::text().color(widget, lit ? 0.12 : 0.04));
 
@@ -222,18 +226,19 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
         painter.setFont(font);
         painter.setPen(name ? SectionLook::color(opensSection, widget) : BrandColor::music().color(widget));
         const double width = QFontMetricsF(font).horizontalAdvance(written[at]);
-        painter.drawText(QRectF(x, content.top() + 1, width + 1, 11), Qt::AlignLeft | Qt::AlignVCenter, written[at]);
+        painter.drawText(QRectF(x, content.top() + 1, width + 1, 11), Qt::AlignLeft | Qt::AlignVCenter,
+                         written[at]);
         x += width + 4;
     }
     QFont number = BrandType::font(7, QFont::Normal);
     number.setStyleHint(QFont::Monospace);
     painter.setFont(number);
     painter.setPen(BrandColor::textTertiary().color(widget, 0.6));
-    painter.drawText(QRectF(content.left(), content.top() + 1, content.width() - 10, 10), Qt::AlignRight | Qt::AlignVCenter,
-                     QString::number(index + 1));
+    painter.drawText(QRectF(content.left(), content.top() + 1, content.width() - 10, 10),
+                     Qt::AlignRight | Qt::AlignVCenter, QString::number(index + 1));
 
     if (lit) {
-        const QColor outline = playing      ? BrandColor::accent().color(widget)
+        const QColor outline = playing       ? BrandColor::accent().color(widget)
                                : sectionTint ? *sectionTint
                                              : BrandColor::music().color(widget);
         painter.setPen(QPen(outline, playing ? 2 : 1.5, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
@@ -248,7 +253,8 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
     if (sectionTint && opensSection)
         painter.fillRect(QRectF(content.left(), content.top(), 3, content.height()), *sectionTint);
     if (hasCursor)
-        painter.fillRect(QRectF(content.left(), content.top(), 2, content.height()), BrandColor::brass().color(widget));
+        painter.fillRect(QRectF(content.left(), content.top(), 2, content.height()),
+                         BrandColor::brass().color(widget));
     painter.restore();
 }
 

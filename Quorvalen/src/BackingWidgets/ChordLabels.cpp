@@ -81,7 +81,8 @@ std::string spokenNoteName(std::string_view name, const Localizer& texts)
     return spoken;
 }
 
-std::optional<std::pair<std::string, std::string>> spokenChordRoot(std::string_view text, const Localizer& texts)
+std::optional<std::pair<std::string, std::string>> spokenChordRoot(std::string_view text,
+                                                                   const Localizer& texts)
 {
     if (text.empty() || std::string_view("ABCDEFG").find(text.front()) == std::string_view::npos)
         return std::nullopt;
@@ -127,7 +128,8 @@ std::string chordAccessibilityLabel(std::string_view symbol, const Localizer& te
         return texts.text("backing.a11y.slot.empty");
     std::vector<std::string_view> parts;
     const auto slash = text.find('/');
-    for (const auto part : {text.substr(0, slash), slash == std::string_view::npos ? std::string_view{} : text.substr(slash + 1)})
+    for (const auto part : {text.substr(0, slash),
+                            slash == std::string_view::npos ? std::string_view{} : text.substr(slash + 1)})
         if (!part.empty())
             parts.push_back(part);
     if (parts.empty())

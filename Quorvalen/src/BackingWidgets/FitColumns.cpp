@@ -23,7 +23,8 @@ double gapsOf(std::size_t count, double spacing)
 
 } // namespace
 
-std::vector<double> FitColumns::columnWidths(const std::vector<double>& idealWidths, double width, double spacing)
+std::vector<double> FitColumns::columnWidths(const std::vector<double>& idealWidths, double width,
+                                             double spacing)
 {
     if (idealWidths.empty())
         return {};
@@ -43,13 +44,14 @@ std::vector<double> FitColumns::columnWidths(const std::vector<double>& idealWid
     return columns;
 }
 
-QSizeF FitColumns::measure(const std::vector<LayoutChild>& children, std::optional<double> width, double spacing)
+QSizeF FitColumns::measure(const std::vector<LayoutChild>& children, std::optional<double> width,
+                           double spacing)
 {
     if (children.empty())
         return {0, 0};
     const std::vector<double> ideals = idealWidthsOf(children);
-    const double total = width.value_or(std::accumulate(ideals.begin(), ideals.end(), 0.0)
-                                        + gapsOf(children.size(), spacing));
+    const double total =
+        width.value_or(std::accumulate(ideals.begin(), ideals.end(), 0.0) + gapsOf(children.size(), spacing));
     const std::vector<double> columns = columnWidths(ideals, total, spacing);
     double height = 0;
     for (std::size_t index = 0; index < children.size(); ++index)
@@ -57,7 +59,8 @@ QSizeF FitColumns::measure(const std::vector<LayoutChild>& children, std::option
     return {total, height};
 }
 
-std::vector<QRectF> FitColumns::place(const std::vector<LayoutChild>& children, const QRectF& bounds, double spacing)
+std::vector<QRectF> FitColumns::place(const std::vector<LayoutChild>& children, const QRectF& bounds,
+                                      double spacing)
 {
     const std::vector<double> columns = columnWidths(idealWidthsOf(children), bounds.width(), spacing);
     std::vector<QRectF> frames;

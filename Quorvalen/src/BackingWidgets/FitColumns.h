@@ -10,8 +10,10 @@ namespace qv {
 class FitColumns : public LayoutContainer {
 public:
     // The width of every column for a total width: children with no ideal width split it evenly.
-    static std::vector<double> columnWidths(const std::vector<double>& idealWidths, double width, double spacing);
-    static QSizeF measure(const std::vector<LayoutChild>& children, std::optional<double> width, double spacing);
+    static std::vector<double> columnWidths(const std::vector<double>& idealWidths, double width,
+                                            double spacing);
+    static QSizeF measure(const std::vector<LayoutChild>& children, std::optional<double> width,
+                          double spacing);
     static std::vector<QRectF> place(const std::vector<LayoutChild>& children, const QRectF& bounds,
                                      double spacing);
 
@@ -19,7 +21,8 @@ public:
 
 protected:
     QSizeF measure(const std::vector<LayoutChild>& children, std::optional<double> width) const override;
-    std::vector<QRectF> arrange(const std::vector<LayoutChild>& children, const QRectF& bounds) const override;
+    std::vector<QRectF> arrange(const std::vector<LayoutChild>& children,
+                                const QRectF& bounds) const override;
     double narrowest(const std::vector<LayoutChild>& children) const override;
 
 private:

@@ -27,8 +27,8 @@ std::vector<QRectF> GridRows::frames(QPointF origin, double cellWidth, double sp
         const std::size_t row = index / columns;
         if (index > 0 && index % columns == 0)
             y += heights[row - 1] + lineSpacing;
-        frames.emplace_back(origin.x() + static_cast<double>(index % columns) * (cellWidth + spacing), y, cellWidth,
-                            heights[row]);
+        frames.emplace_back(origin.x() + static_cast<double>(index % columns) * (cellWidth + spacing), y,
+                            cellWidth, heights[row]);
     }
     return frames;
 }

@@ -109,7 +109,8 @@ QSize LayoutContainer::minimumSize() const
     // ideal arrangement's, so that a parent sized for a wide container keeps no empty band.
     const QMargins margins = contentsMargins();
     const std::vector<LayoutChild> all = children();
-    return QSize(wholeLength(narrowest(all)), wholeLength(measure(all, std::nullopt).height())).grownBy(margins);
+    return QSize(wholeLength(narrowest(all)), wholeLength(measure(all, std::nullopt).height()))
+        .grownBy(margins);
 }
 
 int LayoutContainer::heightForWidth(int width) const
@@ -130,7 +131,8 @@ void LayoutContainer::setGeometry(const QRect& rect)
 
 QRect LayoutContainer::snapped(const QRectF& frame)
 {
-    const QPoint topLeft(static_cast<int>(std::lround(frame.left())), static_cast<int>(std::lround(frame.top())));
+    const QPoint topLeft(static_cast<int>(std::lround(frame.left())),
+                         static_cast<int>(std::lround(frame.top())));
     const QPoint bottomRight(static_cast<int>(std::lround(frame.right())),
                              static_cast<int>(std::lround(frame.bottom())));
     return {topLeft, QSize(bottomRight.x() - topLeft.x(), bottomRight.y() - topLeft.y())};

@@ -50,7 +50,8 @@ public:
 protected:
     // The size needed when `width` is proposed (none: the ideal size).
     virtual QSizeF measure(const std::vector<LayoutChild>& children, std::optional<double> width) const = 0;
-    virtual std::vector<QRectF> arrange(const std::vector<LayoutChild>& children, const QRectF& bounds) const = 0;
+    virtual std::vector<QRectF> arrange(const std::vector<LayoutChild>& children,
+                                        const QRectF& bounds) const = 0;
     // The narrowest width at which every child still gets its minimum.
     virtual double narrowest(const std::vector<LayoutChild>& children) const;
 

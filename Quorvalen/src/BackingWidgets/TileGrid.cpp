@@ -12,7 +12,8 @@ double TileGrid::tileWidth(const std::vector<LayoutChild>& children)
     return widestAtNarrowest(children);
 }
 
-std::size_t TileGrid::columns(std::size_t count, std::optional<double> width, double tileWidth, double spacing)
+std::size_t TileGrid::columns(std::size_t count, std::optional<double> width, double tileWidth,
+                              double spacing)
 {
     if (!width || !std::isfinite(*width) || tileWidth <= 0)
         return std::max<std::size_t>(count, 1);
@@ -22,8 +23,8 @@ std::size_t TileGrid::columns(std::size_t count, std::optional<double> width, do
     return fit >= 1 ? static_cast<std::size_t>(fit) : 1;
 }
 
-QSizeF TileGrid::measure(const std::vector<LayoutChild>& children, std::optional<double> width, double spacing,
-                         double lineSpacing)
+QSizeF TileGrid::measure(const std::vector<LayoutChild>& children, std::optional<double> width,
+                         double spacing, double lineSpacing)
 {
     if (children.empty())
         return {0, 0};
@@ -34,8 +35,8 @@ QSizeF TileGrid::measure(const std::vector<LayoutChild>& children, std::optional
     return {count * tile + (count - 1) * spacing, rows.height};
 }
 
-std::vector<QRectF> TileGrid::place(const std::vector<LayoutChild>& children, const QRectF& bounds, double spacing,
-                                    double lineSpacing)
+std::vector<QRectF> TileGrid::place(const std::vector<LayoutChild>& children, const QRectF& bounds,
+                                    double spacing, double lineSpacing)
 {
     const double tile = tileWidth(children);
     const std::size_t across = columns(children.size(), bounds.width(), tile, spacing);

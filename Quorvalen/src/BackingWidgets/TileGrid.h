@@ -13,17 +13,19 @@ public:
     static double tileWidth(const std::vector<LayoutChild>& children);
     // How many tiles stand side by side: all of them on an open width or with tiles of no
     // width, else as many as fit; always at least one.
-    static std::size_t columns(std::size_t count, std::optional<double> width, double tileWidth, double spacing);
-    static QSizeF measure(const std::vector<LayoutChild>& children, std::optional<double> width, double spacing,
-                          double lineSpacing);
-    static std::vector<QRectF> place(const std::vector<LayoutChild>& children, const QRectF& bounds, double spacing,
-                                     double lineSpacing);
+    static std::size_t columns(std::size_t count, std::optional<double> width, double tileWidth,
+                               double spacing);
+    static QSizeF measure(const std::vector<LayoutChild>& children, std::optional<double> width,
+                          double spacing, double lineSpacing);
+    static std::vector<QRectF> place(const std::vector<LayoutChild>& children, const QRectF& bounds,
+                                     double spacing, double lineSpacing);
 
     TileGrid(double spacing, double lineSpacing, QWidget* parent = nullptr);
 
 protected:
     QSizeF measure(const std::vector<LayoutChild>& children, std::optional<double> width) const override;
-    std::vector<QRectF> arrange(const std::vector<LayoutChild>& children, const QRectF& bounds) const override;
+    std::vector<QRectF> arrange(const std::vector<LayoutChild>& children,
+                                const QRectF& bounds) const override;
 
 private:
     double spacing_;

@@ -1,8 +1,8 @@
 #include "BassLines/BackingBassLineControls.h"
 
 #include "Backing/BackingSession.h"
-#include "BassLines/BackingActionButton.h"
 #include "Backing/BassLineStore.h"
+#include "BassLines/BackingActionButton.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 

@@ -1,10 +1,10 @@
 #include "Help/HelpBlocks.h"
 
-#include "Shell/Help/ExternalLink.h"
 #include "Help/HelpRichText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Help/ExternalLink.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 
@@ -15,8 +15,8 @@
 #include <QPainterPath>
 #include <QStringList>
 #include <QUrl>
-#include <QVariant>
 #include <QVBoxLayout>
+#include <QVariant>
 
 namespace qv::HelpBlocks {
 
@@ -83,10 +83,7 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter(this).fillRect(rect(), color_.color(this, opacity_));
-    }
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), color_.color(this, opacity_)); }
 
 private:
     const BrandColor& color_;
@@ -262,8 +259,8 @@ QWidget* howTo(const std::string& key, QWidget* parent)
     auto* column = new QVBoxLayout(text);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(3);
-    column->addWidget(new TokenLabel(localized("guide.howto").toUpper(), BrandType::textFont(BrandType::label()),
-                                     BrandColor::music(), text));
+    column->addWidget(new TokenLabel(localized("guide.howto").toUpper(),
+                                     BrandType::textFont(BrandType::label()), BrandColor::music(), text));
     column->addWidget(keyedText(key, text));
     QWidget* box = helpBox({&BrandColor::music(), 0.07, nullptr, 0, 6}, "hand.point.up.left.fill", 13,
                            BrandColor::music(), text, 10, 10, parent);
@@ -299,8 +296,9 @@ QWidget* table(const std::vector<std::string>& headerKeys, const std::vector<int
     const int columns = static_cast<int>(headerKeys.size());
     for (int column = 0; column < columns; ++column) {
         const std::string& key = headerKeys[static_cast<std::size_t>(column)];
-        auto* header = new TokenLabel(key.empty() ? QString() : localized(key).toUpper(),
-                                      BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), card);
+        auto* header =
+            new TokenLabel(key.empty() ? QString() : localized(key).toUpper(),
+                           BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), card);
         header->setContentsMargins(0, 0, 0, 6);
         // A header without text keeps only its space below.
         if (key.empty())
@@ -337,16 +335,19 @@ QWidget* commandTable(const std::vector<std::pair<QString, QString>>& rows, QWid
     std::vector<HelpTableRow> tableRows;
     for (const auto& [command, effect] : rows) {
         tableRows.push_back({[command, effect](QWidget* card) -> std::vector<QWidget*> {
-            auto* commandLabel = new TokenLabel(command, helpFont(BrandType::body(), QFont::DemiBold),
-                                                BrandColor::text(), card);
-            commandLabel->setObjectName(QStringLiteral("helpCommand"));
-            commandLabel->setWordWrap(true);
-            commandLabel->setContentsMargins(0, 7, 0, 7);
-            QLabel* effectLabel = helpRichLabel(effect, BrandType::font(BrandType::body()),
-                                                BrandColor::textSecondary(), card, HelpRichText::lineSpacing);
-            effectLabel->setContentsMargins(0, 7, 0, 7);
-            return {commandLabel, effectLabel};
-        }, true, Qt::AlignTop});
+                                 auto* commandLabel =
+                                     new TokenLabel(command, helpFont(BrandType::body(), QFont::DemiBold),
+                                                    BrandColor::text(), card);
+                                 commandLabel->setObjectName(QStringLiteral("helpCommand"));
+                                 commandLabel->setWordWrap(true);
+                                 commandLabel->setContentsMargins(0, 7, 0, 7);
+                                 QLabel* effectLabel = helpRichLabel(
+                                     effect, BrandType::font(BrandType::body()), BrandColor::textSecondary(),
+                                     card, HelpRichText::lineSpacing);
+                                 effectLabel->setContentsMargins(0, 7, 0, 7);
+                                 return {commandLabel, effectLabel};
+                             },
+                             true, Qt::AlignTop});
     }
     return table({std::string(), std::string()}, {180}, tableRows, parent);
 }
@@ -407,7 +408,8 @@ protected:
         const double middle = height() / 2.0;
         Symbols::paint(painter, icon_, QPointF(14 + 6.5, middle), 13, ink);
         painter.setPen(ink);
-        painter.drawText(QRect(14 + 13 + 8, 0, width() - 60, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+        painter.drawText(QRect(14 + 13 + 8, 0, width() - 60, height()), Qt::AlignVCenter | Qt::AlignLeft,
+                         text());
         Symbols::paint(painter, "arrow.up.right.square", QPointF(width() - 14 - 5.5, middle), 11,
                        BrandColor::textSecondary().color(this));
     }

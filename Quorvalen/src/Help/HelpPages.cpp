@@ -28,8 +28,7 @@ using HelpBlockMaker = std::function<QWidget*(QWidget*)>;
 // A block made from one localisation key.
 using KeyedBlock = QWidget* (*)(const std::string& key, QWidget* parent);
 
-template <KeyedBlock Make>
-HelpBlockMaker keyed(std::string key)
+template <KeyedBlock Make> HelpBlockMaker keyed(std::string key)
 {
     return [key = std::move(key)](QWidget* parent) { return Make(key, parent); };
 }
@@ -147,7 +146,8 @@ std::vector<HelpBlockMaker> tunerBlocks()
 }
 
 // A table of the command table's two columns, one row per entry of a catalogue.
-HelpBlockMaker catalogueTable(const char* name, std::function<std::vector<std::pair<QString, QString>>()> rows)
+HelpBlockMaker catalogueTable(const char* name,
+                              std::function<std::vector<std::pair<QString, QString>>()> rows)
 {
     return [name, rows = std::move(rows)](QWidget* parent) {
         QWidget* table = HelpBlocks::commandTable(rows(), parent);
@@ -164,7 +164,8 @@ std::vector<std::pair<QString, QString>> ampModelRows()
         const std::string_view name = displayName(model);
         const std::optional<AmpSkin> skin = AmpSkin::forModelName(name);
         rows.emplace_back(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()))
-                              + QStringLiteral(" · ") + QString::fromStdString(skin ? skin->era : std::string()),
+                              + QStringLiteral(" · ")
+                              + QString::fromStdString(skin ? skin->era : std::string()),
                           QString::fromStdString(localizedDescription(model)));
     }
     return rows;
@@ -281,8 +282,8 @@ std::vector<HelpBlockMaker> backingBlocks()
         sub(g + "sound.drums.title"),
         commands(g + "sound.drums", {"level", "hand", "play", "take", "pieces"}),
         sub(g + "sound.strings.title"),
-        commands(g + "sound", {"simple", "advanced", "partial", "keys", "guitar", "bass", "perso", "brass", "strings",
-                               "percussion", "schools"}),
+        commands(g + "sound", {"simple", "advanced", "partial", "keys", "guitar", "bass", "perso", "brass",
+                               "strings", "percussion", "schools"}),
         sub(g + "sound.room.title"),
         commands(g + "sound.room", {"room", "sends"}),
         text(g + "templates"),
@@ -312,7 +313,8 @@ std::vector<HelpBlockMaker> metronomeBlocks()
         part("guide.metronome.part.header"),
         commands("guide.metronome.header", {"play", "leds", "expand", "move"}),
         part("guide.metronome.part.panel"),
-        commands("guide.metronome.panel", {"tempo", "volume", "signature", "subdivision", "accent", "presets"}),
+        commands("guide.metronome.panel",
+                 {"tempo", "volume", "signature", "subdivision", "accent", "presets"}),
         text("guide.metronome.notes"),
         tip("guide.metronome.tip"),
     };

@@ -22,7 +22,8 @@ qsizetype closingMarker(const QString& text, const QString& token, qsizetype fro
 QString inlineHtml(const QString& text, const QColor& strong)
 {
     const std::array<InlineMarker, 4> markers{{
-        {QStringLiteral("**"), QStringLiteral("<b><span style=\"color:%1\">").arg(strong.name(QColor::HexArgb)),
+        {QStringLiteral("**"),
+         QStringLiteral("<b><span style=\"color:%1\">").arg(strong.name(QColor::HexArgb)),
          QStringLiteral("</span></b>")},
         {QStringLiteral("`"), QStringLiteral("<code>"), QStringLiteral("</code>")},
         {QStringLiteral("*"), QStringLiteral("<i>"), QStringLiteral("</i>")},
@@ -43,7 +44,8 @@ QString inlineHtml(const QString& text, const QColor& strong)
             if (end < 0)
                 continue;
             const QString inner = text.mid(start, end - start);
-            out += marker.open + (marker.token == QLatin1String("`") ? inner.toHtmlEscaped() : inlineHtml(inner, strong))
+            out += marker.open
+                   + (marker.token == QLatin1String("`") ? inner.toHtmlEscaped() : inlineHtml(inner, strong))
                    + marker.close;
             i = end + marker.token.size();
             matched = true;

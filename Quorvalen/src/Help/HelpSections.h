@@ -10,8 +10,8 @@ namespace qv {
 
 // The help sections in sidebar order, and what each shows in the sidebar and header.
 inline constexpr std::array<HelpSection, 10> allHelpSections{
-    HelpSection::gettingStarted, HelpSection::scales,   HelpSection::tuner,     HelpSection::amp,
-    HelpSection::partitions,     HelpSection::signs,    HelpSection::backing,   HelpSection::metronome,
+    HelpSection::gettingStarted, HelpSection::scales, HelpSection::tuner,   HelpSection::amp,
+    HelpSection::partitions,     HelpSection::signs,  HelpSection::backing, HelpSection::metronome,
     HelpSection::shortcuts,      HelpSection::legal,
 };
 

@@ -2,8 +2,8 @@
 
 #include "About/AboutSymbols.h"
 #include "Scales/ScalesSymbols.h"
-#include "ScoreWidgets/SymbolStrokes.h"
 #include "ScorePickers/PickerSymbols.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 
 #include "QuorvalenDesign/Symbols.h"
 
@@ -144,7 +144,8 @@ void envelope(QPainter& p, const QRectF& box, const QColor& color, double stroke
     p.save();
     p.setPen(symbolPen(box, color, stroke));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(at(box, {0.06, 0.2}), at(box, {0.94, 0.8})), 0.06 * box.width(), 0.06 * box.width());
+    p.drawRoundedRect(QRectF(at(box, {0.06, 0.2}), at(box, {0.94, 0.8})), 0.06 * box.width(),
+                      0.06 * box.width());
     p.restore();
     lines(p, box, color, stroke, {{P(0.08, 0.24), P(0.5, 0.56), P(0.92, 0.24)}});
 }

@@ -60,7 +60,8 @@ QString helpSectionTitle(HelpSection section)
 
 } // namespace
 
-HelpSectionRow::HelpSectionRow(HelpSection section, QWidget* parent) : QAbstractButton(parent), section_(section)
+HelpSectionRow::HelpSectionRow(HelpSection section, QWidget* parent)
+    : QAbstractButton(parent), section_(section)
 {
     setText(helpSectionTitle(section));
     setAccessibleName(text());
@@ -161,7 +162,8 @@ QWidget* HelpView::makeSidebar()
     list->setSpacing(0);
     for (HelpSection section : allHelpSections) {
         auto* row = new HelpSectionRow(section, sidebar);
-        row->setObjectName(QString::fromUtf8(rawValue(section).data(), static_cast<int>(rawValue(section).size())));
+        row->setObjectName(
+            QString::fromUtf8(rawValue(section).data(), static_cast<int>(rawValue(section).size())));
         connect(row, &QAbstractButton::clicked, this, [this, section] { navigation_.setSection(section); });
         rows_.push_back(row);
         list->addWidget(row);

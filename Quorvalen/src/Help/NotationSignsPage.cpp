@@ -5,17 +5,17 @@
 #include "Notation/EngravingGlyphs.h"
 #include "Notation/FigureGlyph.h"
 #include "Notation/MusicTermNames.h"
+#include "Notation/SectionChip.h"
+#include "Notation/SectionNames.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenModels/Notation/Tuplet.h"
 #include "QuorvalenModels/Theory/PluralRule.h"
-#include "ScoreWidgets/CompactDecimal.h"
 #include "ScorePanels/LinkGlyph.h"
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/TimeSignaturePicker.h"
-#include "Notation/SectionChip.h"
-#include "Notation/SectionNames.h"
+#include "ScoreWidgets/CompactDecimal.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
@@ -45,8 +45,8 @@ struct SignSample {
     };
 
     template <typename Paint>
-        requires std::is_invocable_v<Paint, QPainter&, const QRectF&>
-    SignSample(Paint paint) : paint(std::move(paint))
+    requires std::is_invocable_v<Paint, QPainter&, const QRectF&> SignSample(Paint paint)
+        : paint(std::move(paint))
     {
     }
     SignSample(SignPainter paint, Text written) : paint(std::move(paint)), text(std::move(written)) {}
@@ -142,21 +142,21 @@ SignSample textSign(QString text, QFont font, QColor ink)
 {
     SignSample::Text written{text, font};
     return {[text = std::move(text), font = std::move(font), ink](QPainter& painter, const QRectF& chip) {
-        QFont fitted = font;
-        // A mark too wide for its chip shrinks down to 70 % of its size, then is cut.
-        const double natural = QFontMetricsF(font).horizontalAdvance(text);
-        if (natural > chip.width() - 6) {
-            const double factor = std::max(0.7, (chip.width() - 6) / natural);
-            // The design fonts are sized in pixels, others in points.
-            if (font.pixelSize() > 0)
-                fitted.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
-            else
-                fitted.setPointSizeF(font.pointSizeF() * factor);
-        }
-        painter.setFont(fitted);
-        painter.setPen(ink);
-        painter.drawText(chip, Qt::AlignCenter | Qt::TextSingleLine, text);
-    },
+                QFont fitted = font;
+                // A mark too wide for its chip shrinks down to 70 % of its size, then is cut.
+                const double natural = QFontMetricsF(font).horizontalAdvance(text);
+                if (natural > chip.width() - 6) {
+                    const double factor = std::max(0.7, (chip.width() - 6) / natural);
+                    // The design fonts are sized in pixels, others in points.
+                    if (font.pixelSize() > 0)
+                        fitted.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * factor)));
+                    else
+                        fitted.setPointSizeF(font.pointSizeF() * factor);
+                }
+                painter.setFont(fitted);
+                painter.setPen(ink);
+                painter.drawText(chip, Qt::AlignCenter | Qt::TextSingleLine, text);
+            },
             std::move(written)};
 }
 
@@ -311,10 +311,11 @@ QWidget* dynamicsTable(QColor ink, QWidget* parent)
 
 QWidget* repeatsTable(QColor ink, QWidget* parent)
 {
-    return signTable("repeats",
-                     {keyedRow("guide.signs.repeatStart", boldMusicSign(QStringLiteral("\U0001D106"), 17, ink)),
-                      keyedRow("guide.signs.repeatEnd", boldMusicSign(QStringLiteral("\U0001D107"), 17, ink))},
-                     parent);
+    return signTable(
+        "repeats",
+        {keyedRow("guide.signs.repeatStart", boldMusicSign(QStringLiteral("\U0001D106"), 17, ink)),
+         keyedRow("guide.signs.repeatEnd", boldMusicSign(QStringLiteral("\U0001D107"), 17, ink))},
+        parent);
 }
 
 QWidget* jumpsTable(QColor ink, QWidget* parent)
@@ -429,7 +430,8 @@ QWidget* rehearsalTable(QWidget* parent)
 
 QWidget* signatureTable(QColor ink, QWidget* parent)
 {
-    return signTable("signature", {keyedRow("guide.signs.signature",
+    return signTable("signature",
+                     {keyedRow("guide.signs.signature",
                                [ink](QPainter& painter, const QRectF& chip) {
                                    paintSignatureSign(painter, chip.center(), TimeSignature::fourFour(), 24,
                                                       ink);
@@ -439,7 +441,8 @@ QWidget* signatureTable(QColor ink, QWidget* parent)
 
 QWidget* endingsTable(QColor ink, QWidget* parent)
 {
-    return signTable("endings", {keyedRow("guide.signs.ending",
+    return signTable("endings",
+                     {keyedRow("guide.signs.ending",
                                [ink](QPainter& painter, const QRectF& chip) {
                                    const QPointF origin = chip.topLeft() + QPointF(4, 8);
                                    QPainterPath bracket;

@@ -2,10 +2,10 @@
 
 #include "Help/HelpRichText.h"
 #include "Help/HelpSymbols.h"
-#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 
@@ -100,13 +100,14 @@ void QuickHelpPanel::showTopic(const QString& topic)
 {
     if (topic.isEmpty()) {
         title_->setText(localized("quickhelp.empty.title"));
-        explanation_->setText(
-            HelpRichText::html(localized("quickhelp.empty.text"), BrandColor::text().color(this), HelpRichText::lineSpacing));
+        explanation_->setText(HelpRichText::html(localized("quickhelp.empty.text"),
+                                                 BrandColor::text().color(this), HelpRichText::lineSpacing));
         return;
     }
     const std::string key = topic.toStdString();
     title_->setText(localized(key + ".cmd"));
-    explanation_->setText(HelpRichText::html(localized(key + ".fx"), BrandColor::text().color(this), HelpRichText::lineSpacing));
+    explanation_->setText(HelpRichText::html(localized(key + ".fx"), BrandColor::text().color(this),
+                                             HelpRichText::lineSpacing));
 }
 
 } // namespace qv

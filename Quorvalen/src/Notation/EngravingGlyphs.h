@@ -1,9 +1,9 @@
 #pragma once
 
-#include "QuorvalenModels/Score/GrooveHit.h"
-#include "QuorvalenModels/Score/PlayingTechniques.h"
 #include "QuorvalenModels/Notation/RhythmicValue.h"
 #include "QuorvalenModels/Notation/TimeSignature.h"
+#include "QuorvalenModels/Score/GrooveHit.h"
+#include "QuorvalenModels/Score/PlayingTechniques.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,11 +2,11 @@
 
 #include "Notation/LinePlanner.h"
 #include "Notation/PlayheadMark.h"
-#include "Notation/StaffDrawing.h"
-#include "Notation/TabDrawing.h"
 #include "Notation/ScorePlayheadClock.h"
 #include "Notation/SectionBands.h"
 #include "Notation/SectionBandsLayer.h"
+#include "Notation/StaffDrawing.h"
+#include "Notation/TabDrawing.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 

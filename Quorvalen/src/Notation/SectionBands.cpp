@@ -80,7 +80,8 @@ void SectionBands::paintSections(QPainter& painter, const std::vector<SectionMar
 {
     const std::vector<QRectF> rects = chipRects(marks);
     for (std::size_t i = 0; i < marks.size(); ++i) {
-        SectionChip::paint(painter, rects[i].topLeft(), marks[i].section.label, marks[i].section.passes, 10, widget);
+        SectionChip::paint(painter, rects[i].topLeft(), marks[i].section.label, marks[i].section.passes, 10,
+                           widget);
     }
 }
 

@@ -38,7 +38,8 @@ void SectionBandsLayer::paint(QPainter& painter, const QWidget* widget, const QR
 {
     for (const Placed& line : placed_) {
         // At most a section band and an ending band under the origin.
-        if (line.origin.y() > exposed.bottom() || line.origin.y() + 2 * SectionBands::bandHeight < exposed.top())
+        if (line.origin.y() > exposed.bottom()
+            || line.origin.y() + 2 * SectionBands::bandHeight < exposed.top())
             continue;
         painter.save();
         painter.translate(line.origin);

@@ -36,7 +36,8 @@ public:
     void begin(const Score& score);
     // Places the bands of one line with their top-left corner at (left, y); returns the y
     // under them.
-    double place(const ScoreSystem& system, const Score& score, const TabRenderer& tab, double left, double y);
+    double place(const ScoreSystem& system, const Score& score, const TabRenderer& tab, double left,
+                 double y);
     // Paints the bands placed within reach of `exposed`.
     void paint(QPainter& painter, const QWidget* widget, const QRectF& exposed) const;
 

@@ -108,8 +108,8 @@ void StaffPasses::drawTechniqueBand(const StaffPassContext& c)
     close();
 }
 
-std::vector<StaffPasses::DynamicMark> StaffPasses::dynamicMarks(const StaffRenderer& line,
-                                                               const std::vector<StaffRenderer::Placed>& placed)
+std::vector<StaffPasses::DynamicMark>
+StaffPasses::dynamicMarks(const StaffRenderer& line, const std::vector<StaffRenderer::Placed>& placed)
 {
     std::vector<DynamicMark> marks;
     if (line.dynamicsRoom() == 0) {
@@ -156,8 +156,8 @@ void StaffPasses::drawDynamics(const StaffPassContext& c)
 {
     const QFont font = dynamicFont(c.line);
     for (const DynamicMark& mark : dynamicMarks(c.line, c.placed)) {
-        EngravingGlyphs::drawText(c.painter, mark.text, font, c.ink.primary, mark.box.left(), mark.box.center().y(),
-                                  EngravingGlyphs::Anchor::leading);
+        EngravingGlyphs::drawText(c.painter, mark.text, font, c.ink.primary, mark.box.left(),
+                                  mark.box.center().y(), EngravingGlyphs::Anchor::leading);
     }
 }
 

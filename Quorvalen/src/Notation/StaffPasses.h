@@ -46,7 +46,8 @@ struct DynamicMark {
     QRectF box;
 };
 /// The dynamics the line shows, each clear of the one before it.
-std::vector<DynamicMark> dynamicMarks(const StaffRenderer& line, const std::vector<StaffRenderer::Placed>& placed);
+std::vector<DynamicMark> dynamicMarks(const StaffRenderer& line,
+                                      const std::vector<StaffRenderer::Placed>& placed);
 void drawDynamics(const StaffPassContext& c);
 void drawBeams(const StaffPassContext& c);
 void drawLinks(const StaffPassContext& c);

@@ -143,8 +143,8 @@ void drawPieces(const TabPassContext& c, const TranscribedNote& note, const std:
         const double length = (spacedTime(map, end) - spacedTime(map, start)) * m.pixelsPerSecond;
         if (length > m.minimumNoteSpacing) {
             QPainterPath bar;
-            bar.addRoundedRect(QRectF(x + m.minimumNoteSpacing / 2, y + f / 2 + 2, length - m.minimumNoteSpacing,
-                                      m.durationBarHeight),
+            bar.addRoundedRect(QRectF(x + m.minimumNoteSpacing / 2, y + f / 2 + 2,
+                                      length - m.minimumNoteSpacing, m.durationBarHeight),
                                m.durationBarHeight / 2, m.durationBarHeight / 2);
             fillPath(c.painter, bar,
                      highlighted ? withOpacity(c.ink.accentLight, 0.75) : withOpacity(c.ink.accent, 0.35));
@@ -185,7 +185,8 @@ void TabPasses::drawFretNumbers(const TabPassContext& c)
     const auto ink = [&](const TranscribedNote& note) {
         return line.highlightedNoteID == note.id()
                    ? c.ink.accentLight
-                   : withOpacity(c.ink.primary, std::clamp(static_cast<double>(note.confidence()), 0.45, 1.0));
+                   : withOpacity(c.ink.primary,
+                                 std::clamp(static_cast<double>(note.confidence()), 0.45, 1.0));
     };
     for (const TranscribedNote& note : line.incoming) {
         const auto& position = note.position();

@@ -1,8 +1,8 @@
 #include "PedalWindow/CategoryChips.h"
 
 #include "PedalWindow/PedalWindowController.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"

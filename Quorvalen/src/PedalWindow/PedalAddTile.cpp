@@ -65,8 +65,8 @@ void PedalAddTile::open()
             list_ = nullptr;
     });
     // Beside the tile's trailing edge, kept on its screen.
-    list_->move(popupplace::keptOnScreen(*this, mapToGlobal(QPoint(width() + 6, (height() - list_->height()) / 2)),
-                                         list_->size()));
+    list_->move(popupplace::keptOnScreen(
+        *this, mapToGlobal(QPoint(width() + 6, (height() - list_->height()) / 2)), list_->size()));
     list_->show();
 }
 

@@ -8,11 +8,11 @@
 #include "PedalWindow/PedalAddTile.h"
 #include "PedalWindow/PedalWindowController.h"
 #include "PedalWindow/PluginStageBlock.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "PedalWindow/WrappingRow.h"
 #include "Pedalboard/LoadedPlugin.h"
 #include "Pedals/PedalStompbox.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"

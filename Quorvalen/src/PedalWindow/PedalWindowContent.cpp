@@ -5,10 +5,10 @@
 #include "PedalWindow/PedalBoardSelectionStrip.h"
 #include "PedalWindow/PedalBoardView.h"
 #include "PedalWindow/PedalWindowController.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "PedalWindow/SignalRun.h"
 #include "Pedals/PedalEditorPanel.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandColor.h"

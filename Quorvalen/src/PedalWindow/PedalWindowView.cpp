@@ -1,8 +1,8 @@
 #include "PedalWindow/PedalWindowView.h"
 
-#include "Shell/Windows/AmpWindows.h"
 #include "PedalWindow/CaseTolex.h"
 #include "PedalWindow/PedalWindowContent.h"
+#include "Shell/Windows/AmpWindows.h"
 
 #include <QScrollBar>
 

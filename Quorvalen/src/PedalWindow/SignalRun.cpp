@@ -2,9 +2,9 @@
 
 #include "PedalWindow/HeldPedal.h"
 #include "PedalWindow/PedalWindowController.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Pedalboard/LoadedPlugin.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -34,7 +34,6 @@ namespace {
 constexpr double runDragThreshold = 3;
 constexpr double edgeZone = 36;
 const QColor onRed = QColor::fromRgbF(0.93f, 0.26f, 0.20f);
-
 
 std::set<std::string> catalogueIds()
 {

@@ -9,7 +9,6 @@
 
 namespace qv {
 
-
 PedalBodyKind bodyKind(const PedalDesign& design)
 {
     switch (design.family) {

@@ -129,8 +129,8 @@ void paintArtLayer(QPainter& painter, const QRectF& rect, const PedalSpec& spec)
     const PedalLook& look = spec.design.look;
     const Art& entry = found->second;
     if (entry.colorful) {
-        const QBrush fill = StompParts::diagonalGradient(
-            rect, {look.accent, look.ink, withOpacity(look.accent, 0.9)});
+        const QBrush fill =
+            StompParts::diagonalGradient(rect, {look.accent, look.ink, withOpacity(look.accent, 0.9)});
         printThroughMask(painter, rect, entry, fill, 0.8);
     } else {
         printThroughMask(painter, rect, entry, look.ink, 0.42);
@@ -142,8 +142,8 @@ void paintCreativeArtLayer(QPainter& painter, const QRectF& rect, const PedalSpe
     const auto found = creativeTable().find(spec.design.id);
     if (found == creativeTable().end())
         return;
-    printThroughMask(painter, rect, found->second,
-                     withOpacity(spec.design.look.accent, isOn ? 0.35 : 0.06), 1);
+    printThroughMask(painter, rect, found->second, withOpacity(spec.design.look.accent, isOn ? 0.35 : 0.06),
+                     1);
 }
 
 QPainterPath brushedLinesPath(const QRectF& rect)

@@ -17,7 +17,6 @@
 namespace qv {
 namespace {
 
-
 void saturation(DisplayCanvas& canvas, SaturationShape shape, double lineWidth)
 {
     canvas.grid({0.25, 0.5, 0.75}, {0.25, 0.5, 0.75}, 0.07);
@@ -235,7 +234,8 @@ void paintPedalDisplay(QPainter& painter, const QRectF& rect, const PedalSpec& s
         saturation(canvas, saturationShape(spec, values), lineWidth);
         break;
     case Kind::compressor:
-        dynamics(canvas, false, valueAt(values, 0), valueAt(values, 1), values.size() >= 5 ? values[4] : 0.0f);
+        dynamics(canvas, false, valueAt(values, 0), valueAt(values, 1),
+                 values.size() >= 5 ? values[4] : 0.0f);
         break;
     case Kind::gate:
         dynamics(canvas, true, valueAt(values, 0), 1, 0);

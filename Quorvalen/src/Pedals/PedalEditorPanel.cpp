@@ -56,10 +56,10 @@ QColor readableAccent(const QColor& accent, const QWidget* panel)
     const QColor text = BrandColor::text().color(panel);
     for (int step = 0; step <= 20; ++step) {
         const double amount = step / 20.0;
-        const QColor mixed = QColor::fromRgbF(
-            float(accent.redF() + (text.redF() - accent.redF()) * amount),
-            float(accent.greenF() + (text.greenF() - accent.greenF()) * amount),
-            float(accent.blueF() + (text.blueF() - accent.blueF()) * amount));
+        const QColor mixed =
+            QColor::fromRgbF(float(accent.redF() + (text.redF() - accent.redF()) * amount),
+                             float(accent.greenF() + (text.greenF() - accent.greenF()) * amount),
+                             float(accent.blueF() + (text.blueF() - accent.blueF()) * amount));
         if (contrastOf(mixed, surface) >= BrandMetrics::minimumContrast + 0.5)
             return mixed;
     }
@@ -217,9 +217,8 @@ void PedalEditorPanel::paintEvent(QPaintEvent*)
     const bool light = isLight(this);
     const QColor surface = BrandColor::surface().color(this);
     painter.fillPath(outline,
-                     StompParts::verticalGradient(
-                         area, light ? std::vector<QColor>{surface, surface}
-                                     : std::vector<QColor>{grey(0.09), grey(0.05)}));
+                     StompParts::verticalGradient(area, light ? std::vector<QColor>{surface, surface}
+                                                              : std::vector<QColor>{grey(0.09), grey(0.05)}));
     painter.save();
     painter.setClipPath(outline);
     painter.fillRect(header_->geometry(), light ? BrandColor::well().color(this) : grey(0.11));

@@ -18,7 +18,6 @@ namespace qv {
 // shadows. Plain painting functions; the bodies place them. [main thread]
 namespace StompParts {
 
-
 // A soft shadow (or glow) of a shape: the shape repeated, widening and fading, offset by `offset`.
 void shadow(QPainter& painter, const QPainterPath& shape, QColor color, double radius, QPointF offset);
 

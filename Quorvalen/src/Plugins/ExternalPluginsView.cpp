@@ -1,6 +1,5 @@
 #include "Plugins/ExternalPluginsView.h"
 
-#include "Shell/Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Plugins/CatalogueRow.h"
 #include "Plugins/PluginCatalogueSections.h"
@@ -9,8 +8,9 @@
 #include "Plugins/PluginThumbnailStore.h"
 #include "Plugins/PluginWindowController.h"
 #include "Plugins/RackModule.h"
-#include "Shell/Views/SettingsForm.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/SettingsForm.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
@@ -360,8 +360,7 @@ void ExternalPluginsView::remakeList(const std::vector<CatalogueSection>& sectio
         Block block{widget, {}};
         for (const auto& plugin : section.plugins) {
             CatalogueRow* row = nullptr;
-            if (const auto found = earlier.find(catalogueKey(plugin));
-                found != earlier.end()) {
+            if (const auto found = earlier.find(catalogueKey(plugin)); found != earlier.end()) {
                 row = found->second;
                 row->setParent(nullptr); // out of its old block, which goes below
                 earlier.erase(found);

@@ -1,7 +1,7 @@
 #include "Plugins/PluginsWindowView.h"
 
-#include "Shell/Windows/AmpWindows.h"
 #include "Plugins/ExternalPluginsView.h"
+#include "Shell/Windows/AmpWindows.h"
 
 #include <QVBoxLayout>
 

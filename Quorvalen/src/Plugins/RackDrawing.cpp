@@ -12,7 +12,6 @@ namespace qv::RackDrawing {
 
 namespace {
 
-
 } // namespace
 
 std::vector<double> holeTops(double height)

@@ -22,7 +22,6 @@ namespace {
 constexpr double earWidth = 18;
 constexpr double spacing = 12;
 
-
 void drawLine(QPainter& painter, const QRectF& box, const QString& text, const QFont& font,
               const QColor& colour, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {

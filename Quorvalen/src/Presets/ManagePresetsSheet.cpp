@@ -1,9 +1,9 @@
 #include "Presets/ManagePresetsSheet.h"
 
-#include "Shell/Help/QuickHelp.h"
 #include "Presets/PresetManager.h"
 #include "Presets/PresetSelectorController.h"
 #include "Presets/RenamePresetSheet.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 

@@ -15,8 +15,9 @@ bool isWholeSecondsUtc(std::string_view text)
 {
     constexpr std::string_view form = "0000-00-00T00:00:00Z"; // 0 stands for any digit
     return text.size() == form.size()
-           && std::equal(form.begin(), form.end(), text.begin(),
-                         [](char wanted, char c) { return wanted == '0' ? c >= '0' && c <= '9' : c == wanted; });
+           && std::equal(form.begin(), form.end(), text.begin(), [](char wanted, char c) {
+                  return wanted == '0' ? c >= '0' && c <= '9' : c == wanted;
+              });
 }
 
 Timestamp readDate(const nlohmann::json& object, PresetDateForm form)

@@ -4,8 +4,8 @@
 #include "Presets/PresetDocument.h"
 #include "Shell/Localization/Localizer.h"
 
-#include "QuorvalenModels/Storage/AtomicFile.h"
 #include "QuorvalenModels/Library/ScoreStore.h"
+#include "QuorvalenModels/Storage/AtomicFile.h"
 
 #include <system_error>
 

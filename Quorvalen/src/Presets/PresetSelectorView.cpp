@@ -1,6 +1,5 @@
 #include "Presets/PresetSelectorView.h"
 
-#include "Shell/Help/QuickHelp.h"
 #include "Presets/ManagePresetsSheet.h"
 #include "Presets/PresetManager.h"
 #include "Presets/PresetMenuButton.h"
@@ -8,6 +7,7 @@
 #include "Presets/QtPresetDialogs.h"
 #include "Presets/RenamePresetSheet.h"
 #include "Presets/SavePresetSheet.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 

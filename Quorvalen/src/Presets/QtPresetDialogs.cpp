@@ -1,7 +1,7 @@
 #include "Presets/QtPresetDialogs.h"
 
-#include "Shell/Windows/ExtensionKeeper.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/ExtensionKeeper.h"
 
 #include "QuorvalenModels/Library/ScoreStore.h"
 

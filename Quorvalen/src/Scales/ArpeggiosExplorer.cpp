@@ -6,11 +6,11 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Theory/NoteName.h"
 #include "Scales/ChordCards.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>

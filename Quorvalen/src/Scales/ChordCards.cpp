@@ -170,7 +170,8 @@ QSize ChordCard::sizeHint() const
 {
     const QSizeF title = BrandMusicText::size(text(), BrandType::sectionTitle());
     const QSizeF caption = BrandMusicText::size(caption_, BrandType::caption());
-    const double subtitle = subtitle_.isEmpty() ? 0 : BrandMusicText::size(subtitle_, BrandType::caption()).width();
+    const double subtitle =
+        subtitle_.isEmpty() ? 0 : BrandMusicText::size(subtitle_, BrandType::caption()).width();
     const double width = std::max({title.width(), subtitle, caption.width(), 80.0}) + 8;
     double height = 8 + caption.height() + 6 + title.height() + subtitleHeight() + 8;
     if (block_)
@@ -236,8 +237,8 @@ void ChordCard::paintEvent(QPaintEvent*)
         y += titleHeight + 4;
         painter.setPen(
             (subtitleHighlighted_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this));
-        BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), subtitleHeight() - 4), subtitle_,
-                             BrandType::caption(), centred);
+        BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), subtitleHeight() - 4),
+                             subtitle_, BrandType::caption(), centred);
     }
 }
 

@@ -72,7 +72,8 @@ public:
         const QPointF centre = CircleOfFifthsExplorer::cellCentre(key);
         setGeometry(QRectF(centre.x() - width / 2, centre.y() - height / 2, width, height).toRect());
         setCursor(Qt::PointingHandCursor);
-        setAccessibleName(circleText(CircleOfFifths::keyName(key)) + QStringLiteral(", ") + signatureText(key));
+        setAccessibleName(circleText(CircleOfFifths::keyName(key)) + QStringLiteral(", ")
+                          + signatureText(key));
         setAccessibleDescription(localized("a11y.circle.key.hint"));
         reportQuickHelpHover(this, "guide.scales.circle.cell");
         connect(this, &QAbstractButton::clicked, this, [this] { explorer_.pick(key_); });

@@ -2,9 +2,9 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Shell/Views/FirstFitLayout.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/FirstFitLayout.h"
 
 #include <QPainter>
 

@@ -5,10 +5,10 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Scales/ContentScaled.h"
-#include "Shell/Views/FirstFitLayout.h"
 #include "Scales/ScaleInfoTexts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>

@@ -2,11 +2,11 @@
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandSegment.h"
-#include "Shell/Views/FirstFitLayout.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/FirstFitLayout.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include <QHBoxLayout>
 

@@ -6,13 +6,13 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
-#include "Shell/Views/FirstFitLayout.h"
-#include "Shell/Views/QuickHelpHover.h"
 #include "Scales/ScaleTexts.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/FirstFitLayout.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QAbstractButton>

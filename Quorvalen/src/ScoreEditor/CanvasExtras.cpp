@@ -11,9 +11,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <QPainterPath>
 #include <QWidget>
+#include <algorithm>
 
 namespace qv {
 
@@ -26,13 +26,15 @@ void paintStripCell(QPainter& painter, const MeasureStripCell& cell, double top,
     const QRectF rect(cell.x, top, cell.width, MeasureStripCell::height);
     QPainterPath plate;
     plate.addRoundedRect(rect, 2, 2);
-    painter.fillPath(plate, cell.selected ? BrandColor::accent().color(widget) : QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.06f));
+    painter.fillPath(plate, cell.selected ? BrandColor::accent().color(widget)
+                                          : QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.06f));
     QFont font;
     font.setPixelSize(9);
     font.setWeight(cell.selected ? QFont::Bold : QFont::Medium);
     painter.setFont(font);
     painter.setPen(cell.selected ? BrandColor::ink().color(widget) : QColor::fromRgbF(0.45f, 0.45f, 0.45f));
-    painter.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, QString::number(cell.measure));
+    painter.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                     QString::number(cell.measure));
 }
 
 } // namespace
@@ -48,7 +50,8 @@ void CanvasExtras::begin(const std::vector<ScoreSystem>& systems)
 
 double CanvasExtras::xOf(std::size_t line, std::int64_t measure) const
 {
-    return LyricsBand::measureOffset(measure, drawn_[line].tab, systems_[line], editor_.score().tempo.secondsPerMeasure());
+    return LyricsBand::measureOffset(measure, drawn_[line].tab, systems_[line],
+                                     editor_.score().tempo.secondsPerMeasure());
 }
 
 double CanvasExtras::placeAbove(std::size_t line, const ScoreView::Line& drawn, double left, double y)
@@ -68,8 +71,8 @@ double CanvasExtras::placeAbove(std::size_t line, const ScoreView::Line& drawn, 
     extras.strip = QRectF(left, y, width, MeasureStripCell::height);
     y += MeasureStripCell::height + extrasGap;
     if (!score.marks.isEmpty()) {
-        MarksBand band = MarksBand::makeBand(range.lower, range.upper, score.marks,
-                                             [&](std::int64_t m) { return xOf(line, m); }, width);
+        MarksBand band = MarksBand::makeBand(
+            range.lower, range.upper, score.marks, [&](std::int64_t m) { return xOf(line, m); }, width);
         if (!band.isEmpty()) {
             extras.marksOrigin = QPointF(left, y);
             y += band.height() + extrasGap;
@@ -91,8 +94,9 @@ double CanvasExtras::placeLane(std::size_t line, double y)
         for (std::int64_t m = range.lower; m <= range.upper; ++m) {
             const double x = xOf(line, m);
             const double limit = m < range.upper ? xOf(line, m + 1) : endX;
-            lanePlaced_.push_back({{m, row}, QRectF(left + std::max(x, 0.0), top, std::max(limit - x - 6, 40.0),
-                                                    laneRowHeight)});
+            lanePlaced_.push_back(
+                {{m, row},
+                 QRectF(left + std::max(x, 0.0), top, std::max(limit - x - 6, 40.0), laneRowHeight)});
         }
     }
     y += 2 * laneRowHeight + laneRowSpacing + extrasGap;
@@ -214,8 +218,9 @@ bool CanvasExtras::mousePress(QMouseEvent& event, QWidget& canvas)
             QAction* action = from->addAction(QString::fromStdString(common[i].label()));
             action->setCheckable(true);
             action->setChecked(checked == i);
-            QObject::connect(action, &QAction::triggered, &canvas,
-                             [this, signature = common[i], measure] { editor_.changeSignature(signature, measure); });
+            QObject::connect(action, &QAction::triggered, &canvas, [this, signature = common[i], measure] {
+                editor_.changeSignature(signature, measure);
+            });
         }
         menu.exec(event.globalPosition().toPoint());
         return true;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Notation/ScoreView.h"
-#include "ScorePanels/LyricsBand.h"
 #include "ScoreEditor/LyricsLaneFields.h"
+#include "ScorePanels/LyricsBand.h"
 #include "ScorePanels/MarksBand.h"
 #include "ScorePanels/MeasureStripCells.h"
 

@@ -18,11 +18,12 @@ bool sameNote(const TranscribedNote& a, const TranscribedNote& b)
 {
     const TranscribedNote::Fields& x = a.fields();
     const TranscribedNote::Fields& y = b.fields();
-    return std::tie(x.id, x.midiNote, x.cents, x.onset, x.duration, x.velocity, x.confidence, x.isMuted, x.position,
-                    x.tuplet, x.isRest, x.articulation, x.link, x.techniques, x.dynamic, x.bend, x.grace)
+    return std::tie(x.id, x.midiNote, x.cents, x.onset, x.duration, x.velocity, x.confidence, x.isMuted,
+                    x.position, x.tuplet, x.isRest, x.articulation, x.link, x.techniques, x.dynamic, x.bend,
+                    x.grace)
            == std::tie(y.id, y.midiNote, y.cents, y.onset, y.duration, y.velocity, y.confidence, y.isMuted,
-                       y.position, y.tuplet, y.isRest, y.articulation, y.link, y.techniques, y.dynamic, y.bend,
-                       y.grace);
+                       y.position, y.tuplet, y.isRest, y.articulation, y.link, y.techniques, y.dynamic,
+                       y.bend, y.grace);
 }
 
 bool sameNotes(const std::vector<TranscribedNote>& a, const std::vector<TranscribedNote>& b)
@@ -34,16 +35,23 @@ bool sameNotes(const std::vector<TranscribedNote>& a, const std::vector<Transcri
 
 bool CanvasLines::sameSystem(const ScoreSystem& a, const ScoreSystem& b)
 {
-    return a.start == b.start && a.duration == b.duration && a.varying == b.varying && a.outgoing == b.outgoing
-           && a.isFinal == b.isFinal && a.showsSignature == b.showsSignature && a.writtenScore == b.writtenScore
-           && a.spacing == b.spacing && a.spellings == b.spellings && a.transposition == b.transposition
-           && a.drums == b.drums && sameNotes(a.notes, b.notes) && sameNotes(a.incoming, b.incoming);
+    return a.start == b.start && a.duration == b.duration && a.varying == b.varying
+           && a.outgoing == b.outgoing && a.isFinal == b.isFinal && a.showsSignature == b.showsSignature
+           && a.writtenScore == b.writtenScore && a.spacing == b.spacing && a.spellings == b.spellings
+           && a.transposition == b.transposition && a.drums == b.drums && sameNotes(a.notes, b.notes)
+           && sameNotes(a.incoming, b.incoming);
 }
 
 CanvasLines::Surroundings CanvasLines::surroundingsOf(const Score& score, double width, bool drums)
 {
-    return {score.tuningID, score.tempo, score.signatureChanges, score.displayedKeySignature(), score.marks,
-            score.grid,     width,       drums};
+    return {score.tuningID,
+            score.tempo,
+            score.signatureChanges,
+            score.displayedKeySignature(),
+            score.marks,
+            score.grid,
+            width,
+            drums};
 }
 
 void CanvasLines::clear()

@@ -29,7 +29,8 @@ CompactHeader::CompactHeader(ScoreEditorController& editor, DefaultsStore* defau
     display_ = new DisplayPicker(defaults, localized("partitions.display"), this);
     display_->setFixedWidth(250);
     connect(display_, &DisplayPicker::displayChosen, this, &CompactHeader::displayChosen);
-    drums_ = new DrumToggle({[&drums] { return drums.value(); }, [&drums](bool on) { drums.setValue(on); }}, this);
+    drums_ =
+        new DrumToggle({[&drums] { return drums.value(); }, [&drums](bool on) { drums.setValue(on); }}, this);
     connect(&drums, &StoredFlag::changed, drums_, &DrumToggle::refresh);
     row->addWidget(title_, 0, Qt::AlignVCenter);
     row->addWidget(status_, 0, Qt::AlignVCenter);

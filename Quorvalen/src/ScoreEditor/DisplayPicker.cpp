@@ -38,7 +38,8 @@ TranscriptionDisplay storedTranscriptionDisplay(const DefaultsStore* defaults)
 
 DisplayPicker::DisplayPicker(DefaultsStore* defaults, const QString& label, QWidget* parent)
     : BrandSegment(label, displayOptions(),
-                   QString::fromStdString(std::string(rawValue(storedTranscriptionDisplay(defaults)))), parent),
+                   QString::fromStdString(std::string(rawValue(storedTranscriptionDisplay(defaults)))),
+                   parent),
       stored_(new StoredDisplay(defaults, TranscriptionDisplay::tab, this))
 {
     setObjectName(QStringLiteral("displayPicker"));

@@ -85,7 +85,8 @@ QWidget* EditorBar::editingGroup()
     deleteRest_ = barIconButton("trash", "scores.delete.rest", "guide.partitions.bar.delete", group);
     connect(deleteRest_, &QAbstractButton::clicked, this,
             [this] { editor_.deleteSelectedNote(*editor_.selection().begin(), false); });
-    deleteClose_ = barIconButton("arrow.left.to.line", "scores.delete.close", "guide.partitions.bar.delete", group);
+    deleteClose_ =
+        barIconButton("arrow.left.to.line", "scores.delete.close", "guide.partitions.bar.delete", group);
     connect(deleteClose_, &QAbstractButton::clicked, this,
             [this] { editor_.deleteSelectedNote(*editor_.selection().begin(), true); });
     backspace_ = barIconButton("delete.left", "scores.backspace", "guide.partitions.bar.delete", group);
@@ -93,16 +94,18 @@ QWidget* EditorBar::editingGroup()
             [this] { editor_.applyDraftEdit([](ScoreDraft& draft) { draft.deleteBackward(); }); });
     cursorBack_ = barIconButton("chevron.left", "scores.cursor.back", "guide.partitions.bar.cursor", group);
     connect(cursorBack_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::stepCursorBack);
-    cursorForward_ = barIconButton("chevron.right", "scores.cursor.forward", "guide.partitions.bar.cursor", group);
+    cursorForward_ =
+        barIconButton("chevron.right", "scores.cursor.forward", "guide.partitions.bar.cursor", group);
     connect(cursorForward_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::stepCursorForward);
-    cursorEnd_ = barIconButton("chevron.right.to.line", "scores.cursor.end", "guide.partitions.bar.cursor", group);
+    cursorEnd_ =
+        barIconButton("chevron.right.to.line", "scores.cursor.end", "guide.partitions.bar.cursor", group);
     connect(cursorEnd_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::moveCursorToEnd);
     status_ = new EditorStatusLine(editor_, group);
     status_->text()->setContentsMargins(6, 0, 0, 0);
     reportQuickHelpHover(status_->text(), "guide.partitions.bar.status");
     reportQuickHelpHover(status_->clearButton(), "guide.partitions.bar.status");
-    for (QWidget* child : std::initializer_list<QWidget*>{undo_, deleteRest_, deleteClose_, backspace_, cursorBack_,
-                                                          cursorForward_, cursorEnd_, status_})
+    for (QWidget* child : std::initializer_list<QWidget*>{undo_, deleteRest_, deleteClose_, backspace_,
+                                                          cursorBack_, cursorForward_, cursorEnd_, status_})
         row->addWidget(child);
     return group;
 }

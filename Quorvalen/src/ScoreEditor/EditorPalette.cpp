@@ -26,7 +26,8 @@ namespace {
 constexpr int paletteKeyGap = 8;
 constexpr int paletteGridColumns = 5;
 
-QLabel* paletteTextLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color, QWidget* parent)
+QLabel* paletteTextLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
+                         QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(BrandType::font(style));
@@ -37,7 +38,8 @@ QLabel* paletteTextLabel(const QString& text, const BrandTextStyle& style, const
 
 QLabel* paletteCaption(std::string_view key, QWidget* parent)
 {
-    auto* caption = paletteTextLabel(localized(key).toUpper(), BrandType::label(), BrandColor::textTertiary(), parent);
+    auto* caption =
+        paletteTextLabel(localized(key).toUpper(), BrandType::label(), BrandColor::textTertiary(), parent);
     caption->setContentsMargins(0, 2, 0, 0);
     return caption;
 }
@@ -75,16 +77,17 @@ void describeKey(PaletteKey& key, const QString& text)
 const std::vector<RhythmicValue>& EditorPalette::figureValues()
 {
     static const std::vector<RhythmicValue> values{
-        RhythmicValue::doubleWhole, RhythmicValue::whole,        RhythmicValue::half,
-        RhythmicValue::quarter,     RhythmicValue::eighth,       RhythmicValue::sixteenth,
+        RhythmicValue::doubleWhole,  RhythmicValue::whole,       RhythmicValue::half,
+        RhythmicValue::quarter,      RhythmicValue::eighth,      RhythmicValue::sixteenth,
         RhythmicValue::thirtySecond, RhythmicValue::sixtyFourth, RhythmicValue::oneHundredTwentyEighth};
     return values;
 }
 
 const std::vector<RhythmicValue>& EditorPalette::restValues()
 {
-    static const std::vector<RhythmicValue> values{RhythmicValue::whole, RhythmicValue::half, RhythmicValue::quarter,
-                                                   RhythmicValue::eighth, RhythmicValue::sixteenth};
+    static const std::vector<RhythmicValue> values{RhythmicValue::whole, RhythmicValue::half,
+                                                   RhythmicValue::quarter, RhythmicValue::eighth,
+                                                   RhythmicValue::sixteenth};
     return values;
 }
 
@@ -102,7 +105,8 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     for (const Tuplet& tuplet : Tuplet::common()) {
         PaletteKey* key = addKey(PaletteKey::group(tuplet), [this, tuplet] { editor_.toggleGroup(tuplet); });
         key->setToolTip(PaletteTexts::groupKeyHelp(tuplet));
-        key->setAccessibleName(QString::fromStdString(MusicTermNames::tupletName(tuplet.count(), tuplet.inTimeOf())));
+        key->setAccessibleName(
+            QString::fromStdString(MusicTermNames::tupletName(tuplet.count(), tuplet.inTimeOf())));
         key->setAccessibleDescription(
             QString::fromStdString(MusicTermNames::tupletExplanation(tuplet.count(), tuplet.inTimeOf())));
         groupKeys_.push_back(key);
@@ -115,7 +119,8 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(paletteKeyGap);
-    durationSection_ = new PaletteSection(localized("scores.palette.duration"), "scores.palette.duration", defaults, this);
+    durationSection_ =
+        new PaletteSection(localized("scores.palette.duration"), "scores.palette.duration", defaults, this);
     auto* durations = new QWidget;
     auto* stack = new QVBoxLayout(durations);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -144,7 +149,8 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     refusalLine_->setFont(BrandType::font(10, BrandWeight::medium));
     refusalLine_->setContentsMargins(0, 6, 0, 6);
     column->addWidget(refusalLine_);
-    playSection_ = new PaletteSection(localized("scores.palette.play"), "scores.palette.play", defaults, this);
+    playSection_ =
+        new PaletteSection(localized("scores.palette.play"), "scores.palette.play", defaults, this);
     auto* playing = new QWidget;
     auto* playingStack = new QVBoxLayout(playing);
     playingStack->setContentsMargins(0, 0, 0, 0);

@@ -21,10 +21,9 @@ class NotationPalette;
 class PaletteSection;
 class ScoreEditorController;
 
-// The editor's palette column, in sections the user can fold away: figures, dots, rests and tuplet groups for the next entry
-// or the selected notes, the figure readout, the refusal line, and the playing section
-// with its mute key. Every key shows the editor's state and hands one operation back to
-// it. [main thread]
+// The editor's palette column, in sections the user can fold away: figures, dots, rests and tuplet groups for
+// the next entry or the selected notes, the figure readout, the refusal line, and the playing section with
+// its mute key. Every key shows the editor's state and hands one operation back to it. [main thread]
 class EditorPalette : public QWidget {
     Q_OBJECT
 

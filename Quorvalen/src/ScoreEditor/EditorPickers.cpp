@@ -37,8 +37,8 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == title_ && event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == title_ && event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             open();
             return true;
         }
@@ -80,12 +80,14 @@ QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     auto* techniques = new TechniquePicker(
-        muteKey, [&editor](PlayingTechniques technique, bool on) { editor.applyTechnique(technique, on); }, section);
-    auto* articulation =
-        new ArticulationPicker([&editor](const Articulation& chosen) { editor.applyArticulation(chosen); }, section);
-    auto* bend = new BendPicker([&editor](const std::optional<Bend>& chosen) { editor.applyBend(chosen); }, section);
-    auto* dynamic =
-        new DynamicPicker([&editor](const std::optional<Dynamic>& chosen) { editor.applyDynamic(chosen); }, section);
+        muteKey, [&editor](PlayingTechniques technique, bool on) { editor.applyTechnique(technique, on); },
+        section);
+    auto* articulation = new ArticulationPicker(
+        [&editor](const Articulation& chosen) { editor.applyArticulation(chosen); }, section);
+    auto* bend =
+        new BendPicker([&editor](const std::optional<Bend>& chosen) { editor.applyBend(chosen); }, section);
+    auto* dynamic = new DynamicPicker(
+        [&editor](const std::optional<Dynamic>& chosen) { editor.applyDynamic(chosen); }, section);
     column->addWidget(techniques);
     column->addWidget(articulation);
     column->addWidget(bend);
@@ -111,7 +113,9 @@ QWidget* signaturePalette(ScoreEditorController& editor, DefaultsStore* defaults
             editor.applyTimeSignature(signature, measure);
         },
         defaults, parent);
-    const auto refresh = [palette, &editor] { palette->setScore(editor.score(), editor.targetMeasures().lower); };
+    const auto refresh = [palette, &editor] {
+        palette->setScore(editor.score(), editor.targetMeasures().lower);
+    };
     QObject::connect(&editor, &ScoreEditorController::changed, palette, refresh);
     refresh();
     return palette;

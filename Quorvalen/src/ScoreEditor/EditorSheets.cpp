@@ -54,7 +54,9 @@ GridSheetText gridState(const ScoreEditorController& editor)
     const Score& score = editor.score();
     GridSheetText::BeatsOf beatsOf;
     if (!score.signatureChanges.empty())
-        beatsOf = [map = score.measureMap()](std::int64_t m) -> std::int64_t { return map.signatureAt(m).beats(); };
+        beatsOf = [map = score.measureMap()](std::int64_t m) -> std::int64_t {
+            return map.signatureAt(m).beats();
+        };
     return {score.grid, score.tempo.signature().beats(), beatsOf, score.keySignature};
 }
 

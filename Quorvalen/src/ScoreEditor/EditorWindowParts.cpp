@@ -2,10 +2,10 @@
 
 #include "Notation/EngravingInk.h"
 #include "ScoreEditor/EditorPalette.h"
+#include "ScoreEditor/EditorPickers.h"
 #include "ScoreEditor/FretboardAccessory.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
-#include "ScoreEditor/EditorPickers.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/InsetPanel.h"

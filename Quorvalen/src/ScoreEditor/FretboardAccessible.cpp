@@ -7,7 +7,10 @@
 
 namespace qv {
 
-FretboardAccessible::FretboardAccessible(FretboardEntry* entry) : QAccessibleWidget(entry, QAccessible::Button) {}
+FretboardAccessible::FretboardAccessible(FretboardEntry* entry)
+    : QAccessibleWidget(entry, QAccessible::Button)
+{
+}
 
 void FretboardAccessible::install()
 {

@@ -26,7 +26,8 @@ FretboardAccessory::FretboardAccessory(ScoreEditorController& editor, QWidget* p
     if (!editor_.toolWindows()) {
         grid_ = new BrandToggle("square.grid.2x2", std::nullopt, QString(), false, this);
         grid_->setToolTip(localized("scores.grid.title"));
-        connect(grid_, &QAbstractButton::clicked, this, [this] { EditorSheets::openGrid(editor_, window()); });
+        connect(grid_, &QAbstractButton::clicked, this,
+                [this] { EditorSheets::openGrid(editor_, window()); });
         row->addWidget(grid_, 0, Qt::AlignVCenter);
     }
     picker_ = new ScalePalettePicker(

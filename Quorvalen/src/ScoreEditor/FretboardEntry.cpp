@@ -60,7 +60,8 @@ FretboardEntry::FretboardEntry(ScoreEditorController& editor, QWidget* parent)
     connect(range_, &QAbstractButton::clicked, this, &FretboardEntry::switchFretRange);
     // The button follows the caption's width (what a tap does) and the colour scheme.
     connect(&editor_, &ScoreEditorController::changed, this, &FretboardEntry::placeRangeButton);
-    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &FretboardEntry::placeRangeButton);
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this,
+            &FretboardEntry::placeRangeButton);
     placeRangeButton();
 }
 
@@ -80,12 +81,14 @@ void FretboardEntry::placeRangeButton()
 {
     const QString shown = QStringLiteral("%1\u2013%2").arg(firstShownFret()).arg(lastShownFret());
     rangeText_->setText(shown);
-    rangeText_->setStyleSheet(QStringLiteral("color: %1;").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
+    rangeText_->setStyleSheet(
+        QStringLiteral("color: %1;").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
     range_->setAccessibleDescription(shown);
     range_->adjustSize();
     // In the caption row, after what a tap does.
     const double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium))
-                             .horizontalAdvance(localized(editor_.fretboardLabelKey())) + 8;
+                             .horizontalAdvance(localized(editor_.fretboardLabelKey()))
+                         + 8;
     range_->move(QPointF(after * zoom_, (captionHeight * zoom_ - range_->height()) / 2).toPoint());
     range_->setVisible(!spreadsAllFrets_);
 }
@@ -106,13 +109,15 @@ void FretboardEntry::fitTo(QSizeF room, bool floating)
 {
     // A floating neck keeps its fixed fret width and zooms to fit the room both ways.
     const double neckWidth = gutter + floatingFretWidth * maxFret;
-    const double neckHeight = captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand;
+    const double neckHeight =
+        captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand;
     double zoom = 1;
     if (floating && room.width() > 0 && room.height() > 0)
         zoom = std::min(room.width() / neckWidth, room.height() / neckHeight);
     // All frets where they fit at the narrowest width, the 12-fret window otherwise.
     const bool spreads = floating || room.width() <= 0 || room.width() >= gutter + narrowestFret * maxFret;
-    const double fret = floating ? floatingFretWidth : fretWidthFor(room.width(), spreads ? maxFret : windowFrets);
+    const double fret =
+        floating ? floatingFretWidth : fretWidthFor(room.width(), spreads ? maxFret : windowFrets);
     if (zoom == zoom_ && spreads == spreadsAllFrets_ && fret == fretWidth_)
         return;
     zoom_ = zoom;
@@ -142,9 +147,10 @@ void FretboardEntry::showEvent(QShowEvent* event)
 
 QSize FretboardEntry::sizeHint() const
 {
-    return {static_cast<int>(std::ceil((gutter + fretWidth_ * shownFretCount()) * zoom_)),
-            static_cast<int>(std::ceil(
-                (captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand) * zoom_))};
+    return {
+        static_cast<int>(std::ceil((gutter + fretWidth_ * shownFretCount()) * zoom_)),
+        static_cast<int>(std::ceil(
+            (captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand) * zoom_))};
 }
 
 QPointF FretboardEntry::place(std::int64_t string, std::int64_t fret) const
@@ -180,7 +186,8 @@ std::optional<std::pair<std::int64_t, std::int64_t>> FretboardEntry::positionAt(
 
 bool FretboardEntry::hasSingleDot(int fret)
 {
-    return fret == 3 || fret == 5 || fret == 7 || fret == 9 || fret == 15 || fret == 17 || fret == 19 || fret == 21;
+    return fret == 3 || fret == 5 || fret == 7 || fret == 9 || fret == 15 || fret == 17 || fret == 19
+           || fret == 21;
 }
 
 bool FretboardEntry::hasDoubleDot(int fret)
@@ -202,7 +209,8 @@ void FretboardEntry::stepSpokenFret(int direction)
 QString FretboardEntry::spokenValue() const
 {
     const std::int64_t strings = stringCount();
-    const std::int64_t string = std::clamp<std::int64_t>(editor_.entryString(), 0, std::max<std::int64_t>(strings - 1, 0));
+    const std::int64_t string =
+        std::clamp<std::int64_t>(editor_.entryString(), 0, std::max<std::int64_t>(strings - 1, 0));
     QString value = spokenFret_ != 0 ? localizedFormat("a11y.score.string", {string + 1, spokenFret_})
                                      : localizedFormat("a11y.score.string.open", {string + 1});
     const std::vector<int> open = editor_.score().tuning().openNotes();
@@ -231,7 +239,8 @@ QString FretboardEntry::caption() const
     // The chord under the cursor and its scale come first; the selected note's name otherwise.
     if (const std::optional<QString> chord = editor_.fretboardCaption())
         text += QStringLiteral(" \u00B7 ") + *chord;
-    else if (const TranscribedNote* single = editor_.singleSelectedNote(); single != nullptr && !single->isRest())
+    else if (const TranscribedNote* single = editor_.singleSelectedNote();
+             single != nullptr && !single->isRest())
         text += QStringLiteral(" \u00B7 ") + QString::fromStdString(single->noteName());
     return text;
 }
@@ -284,7 +293,8 @@ void FretboardEntry::paintEvent(QPaintEvent*)
         double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium)).horizontalAdvance(label) + 8;
         if (!spreadsAllFrets_)
             after += range_->width() / zoom_ + 8;
-        painter.drawText(QRectF(after, 0, shownWidth - after, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, note);
+        painter.drawText(QRectF(after, 0, shownWidth - after, captionHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, note);
     }
     paintNeck(painter, top, bottom);
     paintScale(painter);
@@ -357,8 +367,7 @@ void FretboardEntry::paintScale(QPainter& painter) const
         const int pitch = editor_.score().tuning().strings[static_cast<std::size_t>(mark.string)]
                           + static_cast<int>(mark.fret);
         if (const auto degree = Scale::degreeLabel(pitch, choice->scaleID, choice->tonic)) {
-            painter.setPen(mark.tonic ? onNeck(BrandColor::ink())
-                                      : onNeck(BrandColor::text(), 0.75));
+            painter.setPen(mark.tonic ? onNeck(BrandColor::ink()) : onNeck(BrandColor::text(), 0.75));
             BrandMusicText::draw(painter, QRectF(centre.x() - 12, centre.y() - 8, 24, 16),
                                  QString::fromStdString(*degree), BrandType::caption(),
                                  {17.0 / 22.0, BrandWeight::semibold, 0.6, Qt::AlignCenter});
@@ -394,11 +403,12 @@ void FretboardEntry::paintOpenStrings(QPainter& painter) const
         painter.setBrush(fill);
         painter.drawRoundedRect(badge, 5, 5);
         painter.setFont(BrandType::font(12, BrandWeight::bold));
-        const BrandColor& ink = filled ? BrandColor::ink()
+        const BrandColor& ink = filled                         ? BrandColor::ink()
                                 : row == editor_.entryString() ? BrandColor::accent()
                                                                : BrandColor::text();
         painter.setPen(ink.color(this));
-        painter.drawText(badge, Qt::AlignCenter, QString::fromStdString(names[static_cast<std::size_t>(row)]));
+        painter.drawText(badge, Qt::AlignCenter,
+                         QString::fromStdString(names[static_cast<std::size_t>(row)]));
     }
 }
 

@@ -23,9 +23,10 @@ namespace {
 QString laneFieldStyle(const QWidget* host)
 {
     const EngravingInk& ink = EngravingInk::screen();
-    return QStringLiteral("QLineEdit { background: transparent; color: %1; border: none; border-bottom: 1px solid %2;"
-                          " padding: 0 3px; }"
-                          " QLineEdit:focus { background: %3; border-bottom: 2px solid %4; }")
+    return QStringLiteral(
+               "QLineEdit { background: transparent; color: %1; border: none; border-bottom: 1px solid %2;"
+               " padding: 0 3px; }"
+               " QLineEdit:focus { background: %3; border-bottom: 2px solid %4; }")
         .arg(ink.primary.name(QColor::HexArgb), ink.faint.name(QColor::HexArgb),
              BrandColor::accent().color(host, 0.12).name(QColor::HexArgb),
              BrandColor::accent().color(host).name(QColor::HexArgb));
@@ -60,11 +61,13 @@ void LyricsLaneFields::sync(const std::vector<Placed>& placed)
             edit->setFont(font);
             edit->setPlaceholderText(QStringLiteral("\u2026"));
             edit->setStyleSheet(laneFieldStyle(&host_));
-            edit->setAccessibleName(localizedFormat("a11y.lyrics.slot", {place.slot.measure, place.slot.row + 1}));
+            edit->setAccessibleName(
+                localizedFormat("a11y.lyrics.slot", {place.slot.measure, place.slot.row + 1}));
             edit->setToolTip(localizedFormat("scores.lyrics.lane.measure", {place.slot.measure}));
             edit->installEventFilter(this);
             Field* raw = field.get();
-            connect(edit, &QLineEdit::textEdited, this, [raw](const QString& text) { raw->state.edit(text.toStdString()); });
+            connect(edit, &QLineEdit::textEdited, this,
+                    [raw](const QString& text) { raw->state.edit(text.toStdString()); });
             connect(edit, &QLineEdit::returnPressed, this, [this, raw] { returnPressed(*raw); });
             field->edit = edit;
             edit->show();

@@ -53,8 +53,10 @@ void PaletteSectionHeader::paintEvent(QPaintEvent*)
                BrandType::styledText(BrandType::label(), text()));
 }
 
-PaletteSection::PaletteSection(const QString& title, std::string key, DefaultsStore* defaults, QWidget* parent)
-    : QWidget(parent), key_(std::move(key)), defaults_(defaults), header_(new PaletteSectionHeader(title, this))
+PaletteSection::PaletteSection(const QString& title, std::string key, DefaultsStore* defaults,
+                               QWidget* parent)
+    : QWidget(parent), key_(std::move(key)), defaults_(defaults),
+      header_(new PaletteSectionHeader(title, this))
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

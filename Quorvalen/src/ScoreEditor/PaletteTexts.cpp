@@ -11,9 +11,10 @@ QString beats(double count, const Localizer& localizer)
 {
     constexpr std::string_view key = "scores.beats";
     const PluralCategory category = PluralRule::categoryForFraction(count, preferredLanguageCode(localizer));
-    const std::string format = localizedPluralVariant(category, key, localizer)
-                                   .value_or(localizedPluralVariant(PluralCategory::other, key, localizer)
-                                                 .value_or(localizer.text(key)));
+    const std::string format =
+        localizedPluralVariant(category, key, localizer)
+            .value_or(
+                localizedPluralVariant(PluralCategory::other, key, localizer).value_or(localizer.text(key)));
     return QString::fromStdString(formatLocalized(format, {formatCompactDecimal(count).toStdString()}));
 }
 

@@ -2,8 +2,8 @@
 
 #include "Notation/MusicTermNames.h"
 #include "ScorePlayer/ScorePlayerControl.h"
-#include "Shell/Localization/LocalizedNames.h"
 #include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
@@ -70,7 +70,8 @@ ScoreEditorController::StatusLine ScoreEditorController::statusLine() const
         return {localizedFormat("scores.editing", {name.toStdString()}), true, true};
     }
     if (selection_.size() >= 2)
-        return {QString::fromStdString(localizedCount("scores.selected", static_cast<std::int64_t>(selection_.size()))),
+        return {QString::fromStdString(
+                    localizedCount("scores.selected", static_cast<std::int64_t>(selection_.size()))),
                 true, true};
     const auto [measure, beat] = draft_.cursorPosition();
     return {localizedFormat("scores.cursor", {measure, decimalText(beat, 2).toStdString()}), false, false};

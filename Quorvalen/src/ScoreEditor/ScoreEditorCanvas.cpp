@@ -16,11 +16,11 @@
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QHelpEvent>
 #include <QToolTip>
 
 #include <cmath>

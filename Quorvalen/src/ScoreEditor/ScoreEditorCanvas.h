@@ -1,10 +1,10 @@
 #pragma once
 
 #include "Notation/ScoreView.h"
+#include "Notation/SectionBandsLayer.h"
+#include "ScoreEditor/CanvasExtras.h"
 #include "ScoreEditor/CanvasLineGeometry.h"
 #include "ScoreEditor/CanvasLines.h"
-#include "ScoreEditor/CanvasExtras.h"
-#include "Notation/SectionBandsLayer.h"
 
 #include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"

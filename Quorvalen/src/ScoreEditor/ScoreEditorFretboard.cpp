@@ -2,9 +2,9 @@
 
 #include "Scales/ScaleTexts.h"
 
-#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Theory/ChordScaleSuggestion.h"
 #include "QuorvalenModels/Theory/Scale.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include <cmath>
 
@@ -63,8 +63,8 @@ std::optional<TabPosition> ScoreEditorController::selectedNoteFretPosition() con
     if (single == nullptr)
         return std::nullopt;
     const auto& notes = score().notes;
-    const auto fingering = TabFingering::assign(notes, score().tuning(), neckFrets,
-                                                TabFingering::Weights::standard(), {});
+    const auto fingering =
+        TabFingering::assign(notes, score().tuning(), neckFrets, TabFingering::Weights::standard(), {});
     const auto index = static_cast<std::size_t>(single - notes.data());
     return index < fingering.positions.size() ? fingering.positions[index] : std::nullopt;
 }

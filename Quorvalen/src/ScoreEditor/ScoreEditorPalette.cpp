@@ -155,8 +155,8 @@ void ScoreEditorController::previewNoteWithID(const std::optional<Uuid>& id)
     if (!id || player_ == nullptr || (player_->isPlaying() && !isPlayingThisScore()))
         return;
     const auto& notes = score().notes;
-    const auto found =
-        std::find_if(notes.begin(), notes.end(), [&](const TranscribedNote& note) { return note.id() == *id; });
+    const auto found = std::find_if(notes.begin(), notes.end(),
+                                    [&](const TranscribedNote& note) { return note.id() == *id; });
     if (found != notes.end())
         player_->previewNote(*found);
 }

@@ -42,14 +42,16 @@ PlayingTechniques ScoreEditorController::commonTechniques() const
 
 Articulation ScoreEditorController::commonArticulation() const
 {
-    return sharedValue(selectedSoundingNotes(score(), selection_),
-                       [](const TranscribedNote& note) { return note.articulation(); }, Articulation::plain());
+    return sharedValue(
+        selectedSoundingNotes(score(), selection_),
+        [](const TranscribedNote& note) { return note.articulation(); }, Articulation::plain());
 }
 
 std::optional<Bend> ScoreEditorController::commonBend() const
 {
-    return sharedValue(selectedSoundingNotes(score(), selection_),
-                       [](const TranscribedNote& note) { return note.bend(); }, std::optional<Bend>());
+    return sharedValue(
+        selectedSoundingNotes(score(), selection_), [](const TranscribedNote& note) { return note.bend(); },
+        std::optional<Bend>());
 }
 
 std::optional<Dynamic> ScoreEditorController::selectionDynamic() const

@@ -1,10 +1,12 @@
 #include "ScoreEditor/ScoreEditorWindow.h"
 
 #include "Notation/DrumVisibilitySetting.h"
+#include "Notation/ScorePlayheadClock.h"
 #include "ScoreEditor/EditorBar.h"
+#include "ScoreEditor/EditorSectionsLink.h"
+#include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/EditorTimelineStrip.h"
 #include "ScoreEditor/EditorWindowParts.h"
-#include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreClipboard.h"
@@ -14,13 +16,11 @@
 #include "ScoreEditor/StoredFlag.h"
 #include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ToolsHeader.h"
-#include "ScoreEditor/EditorSheets.h"
-#include "ScorePickers/ScoreToolOwner.h"
 #include "ScoreExport/ScoreExportButton.h"
+#include "ScorePickers/ScoreToolOwner.h"
 #include "ScorePlayer/ScorePlayer.h"
-#include "Notation/ScorePlayheadClock.h"
-#include "ScoreEditor/EditorSectionsLink.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/QtScoreDialogs.h"
@@ -91,7 +91,8 @@ void ScoreEditorWindow::buildLayout()
     auto* barRow = new QHBoxLayout;
     barRow->addWidget(bar, 1);
     new EditorSectionsLink(*editor_, ScoreSectionsChannel::shared(), this);
-    connect(files_, &ScoreFileGroup::lyricsRequested, this, [this] { EditorSheets::openLyrics(*editor_, this); });
+    connect(files_, &ScoreFileGroup::lyricsRequested, this,
+            [this] { EditorSheets::openLyrics(*editor_, this); });
     if (WindowManager* windows = services_.windows) {
         const auto openSections = [this, windows] { ScoreWindows::openSections(*windows, editor_->score()); };
         connect(files_, &ScoreFileGroup::sectionsRequested, this, openSections);
@@ -106,14 +107,17 @@ void ScoreEditorWindow::buildLayout()
     std::function<std::vector<ToolMenuItem>()> rubricItems;
     if (DefaultsStore* defaults = services_.defaults)
         rubricItems = [defaults] { return ScoreToolSettings::rubricItems(*defaults); };
-    palettes_ = new ToolPanelHost({ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
-                                   ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120),
-                                   std::move(rubricItems)},
-                                  EditorWindowParts::paletteColumn(*editor_, services_.defaults, this),
-                                  services_.defaults, this);
-    fretboards_ = new ToolPanelHost({ScoreToolSettings::Tool::fretboard, "scores.tools.fretboard",
-                                     "scores.fretboard.menu.help", ScoreToolSettings::fretboardAutosaveName,
-                                     QSize(1100, 240), QSize(640, 140), {}},
+    palettes_ = new ToolPanelHost(
+        {ScoreToolSettings::Tool::palette, "scores.tools.palette", "scores.palette.menu.help",
+         ScoreToolSettings::paletteAutosaveName, QSize(230, 640), QSize(230, 120), std::move(rubricItems)},
+        EditorWindowParts::paletteColumn(*editor_, services_.defaults, this), services_.defaults, this);
+    fretboards_ = new ToolPanelHost({ScoreToolSettings::Tool::fretboard,
+                                     "scores.tools.fretboard",
+                                     "scores.fretboard.menu.help",
+                                     ScoreToolSettings::fretboardAutosaveName,
+                                     QSize(1100, 240),
+                                     QSize(640, 140),
+                                     {}},
                                     fretboardBody(), services_.defaults, this);
     grid_ = new GridPanelHost(*editor_, services_.defaults, *this);
     lyricsLane_ = new StoredFlag(services_.defaults, ScoreToolSettings::showsLyricsLaneKey, true, this);
@@ -123,7 +127,8 @@ void ScoreEditorWindow::buildLayout()
         openSections = [this, windows] { ScoreWindows::openSections(*windows, editor_->score()); };
     QWidget* backTrack = services_.backTrack ? services_.backTrack(*editor_, this) : nullptr;
     toolsHeader_ = new ToolsHeader(
-        *editor_, {*palettes_, *fretboards_, *grid_, *lyricsLane_, *drums_, std::move(openSections), backTrack}, this);
+        *editor_,
+        {*palettes_, *fretboards_, *grid_, *lyricsLane_, *drums_, std::move(openSections), backTrack}, this);
     column->addWidget(toolsHeader_);
     notice_ = new QLabel(this);
     notice_->setObjectName(QStringLiteral("editorNotice"));

@@ -59,9 +59,10 @@ std::vector<ToolMenuItem> ScoreToolSettings::rubricItems(DefaultsStore& defaults
                                     ToolMenuItem::section(localized("scores.palette.menu.rubrics"))};
     for (const PaletteRubrics::Entry& rubric : PaletteRubrics::catalog()) {
         const bool hidden = PaletteRubrics::isHidden(defaults, rubric.id);
-        items.push_back(ToolMenuItem::action(localized(rubric.titleKey), !hidden, [&defaults, id = rubric.id, hidden] {
-            PaletteRubrics::setHidden(defaults, id, !hidden);
-        }));
+        items.push_back(
+            ToolMenuItem::action(localized(rubric.titleKey), !hidden, [&defaults, id = rubric.id, hidden] {
+                PaletteRubrics::setHidden(defaults, id, !hidden);
+            }));
     }
     items.push_back(ToolMenuItem::separator());
     items.push_back(ToolMenuItem::action(localized("scores.palette.menu.collapseAll"), false,

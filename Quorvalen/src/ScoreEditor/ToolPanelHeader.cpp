@@ -29,9 +29,8 @@ ToolPanelHeader::ToolPanelHeader(const QString& title, const QString& menuHelp, 
     TokenStyle::colourLabel(label, BrandColor::textSecondary());
     row->addWidget(label);
     row->addStretch(1);
-    menuButton_ = new ToolMenuButton(menuHelp,
-                                     [this] { return items_(); },
-                                     this);
+    menuButton_ = new ToolMenuButton(
+        menuHelp, [this] { return items_(); }, this);
     menuButton_->setObjectName(QStringLiteral("toolPanelMenu"));
     row->addWidget(menuButton_);
 }

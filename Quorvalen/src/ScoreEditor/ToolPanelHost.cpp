@@ -1,11 +1,11 @@
 #include "ScoreEditor/ToolPanelHost.h"
 
-#include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreEditor/TokenStyle.h"
 #include "ScoreEditor/ToolPanelHeader.h"
-#include "Shell/Windows/PanelPlacement.h"
 #include "ScorePickers/PanelSizing.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/PanelPlacement.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -20,7 +20,6 @@
 
 #include <cmath>
 
-
 namespace qv {
 
 ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, QWidget* window)
@@ -30,20 +29,20 @@ ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, 
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    header_ = new ToolPanelHeader(localized(look.titleKey), localized(look.menuHelpKey),
-                                  [this] {
-                                      const bool docked = isDocked();
-                                      std::vector<ToolMenuItem> items{
-                                          ToolMenuItem::action(localized("scores.tools.menu.docked"), docked,
-                                                               [this] { setDocked(true); }),
-                                          ToolMenuItem::action(localized("scores.tools.menu.floating"), !docked,
-                                                               [this] { setDocked(false); })};
-                                      if (look_.moreItems)
-                                          for (ToolMenuItem& item : look_.moreItems())
-                                              items.push_back(std::move(item));
-                                      return items;
-                                  },
-                                  content_);
+    header_ = new ToolPanelHeader(
+        localized(look.titleKey), localized(look.menuHelpKey),
+        [this] {
+            const bool docked = isDocked();
+            std::vector<ToolMenuItem> items{ToolMenuItem::action(localized("scores.tools.menu.docked"),
+                                                                 docked, [this] { setDocked(true); }),
+                                            ToolMenuItem::action(localized("scores.tools.menu.floating"),
+                                                                 !docked, [this] { setDocked(false); })};
+            if (look_.moreItems)
+                for (ToolMenuItem& item : look_.moreItems())
+                    items.push_back(std::move(item));
+            return items;
+        },
+        content_);
     column->addWidget(header_);
     body->setParent(content_);
     column->addWidget(body, 1);
@@ -51,7 +50,8 @@ ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, 
     card_ = new QFrame(window);
     card_->setObjectName(QStringLiteral("dockedToolPanel"));
     TokenStyle::keepStyled(card_, [card = card_] {
-        return QStringLiteral("QFrame#dockedToolPanel { background: %1; border: 1px solid %2; border-radius: 10px; }")
+        return QStringLiteral(
+                   "QFrame#dockedToolPanel { background: %1; border: 1px solid %2; border-radius: 10px; }")
             .arg(BrandColor::well().color(card).name(QColor::HexArgb),
                  BrandColor::line().color(card).name(QColor::HexArgb));
     });
@@ -59,21 +59,22 @@ ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, 
     cardColumn->setContentsMargins(1, 1, 1, 1);
     card_->hide();
 
-    floating_ = new FloatingToolPanel({localized(look.titleKey), QString::fromLatin1(look.autosaveName),
-                                       look.floatingSize, look.floatingMinimum},
-                                      defaults, [this] { setShown(false); }, window);
+    floating_ = new FloatingToolPanel(
+        {localized(look.titleKey), QString::fromLatin1(look.autosaveName), look.floatingSize,
+         look.floatingMinimum},
+        defaults, [this] { setShown(false); }, window);
     // The neck keeps its shape; the palette hugs its rubrics up to what the screen allows.
     auto* scroll = qobject_cast<QScrollArea*>(body);
     QWidget* inner = scroll != nullptr && scroll->widget() != nullptr ? scroll->widget() : body;
     if (look.tool == ScoreToolSettings::Tool::fretboard) {
-        sizing_ = new PanelSizing(floating_, {PanelPlacement::Sizing::proportional, look.floatingSize,
-                                              look.floatingMinimum});
+        sizing_ = new PanelSizing(
+            floating_, {PanelPlacement::Sizing::proportional, look.floatingSize, look.floatingMinimum});
     } else {
         sizing_ = new PanelSizing(
             floating_, {PanelPlacement::Sizing::content, look.floatingSize, look.floatingMinimum},
             [this, inner] {
-                const QScreen* screen = window_->screen() != nullptr ? window_->screen()
-                                                                     : QGuiApplication::primaryScreen();
+                const QScreen* screen =
+                    window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
                 // Wrapped texts make the palette taller the narrower it is: measured at its width.
                 const int width = look_.floatingSize.width();
                 const int measured =
@@ -102,7 +103,8 @@ bool ToolPanelHost::isShown() const
 
 bool ToolPanelHost::isDocked() const
 {
-    return defaults_ == nullptr || !windowsCanBePlaced() || ScoreToolSettings::isDocked(*defaults_, look_.tool);
+    return defaults_ == nullptr || !windowsCanBePlaced()
+           || ScoreToolSettings::isDocked(*defaults_, look_.tool);
 }
 
 void ToolPanelHost::place(bool windowShown)
@@ -152,7 +154,8 @@ bool ToolPanelHost::eventFilter(QObject* watched, QEvent* event)
 void ToolPanelHost::placeBesideWindow()
 {
     // Never placed before: inside the window's leading edge, or centred under it.
-    const QScreen* screen = window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen =
+        window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr)
         return;
     const QRect area = screen->availableGeometry();
@@ -164,8 +167,9 @@ void ToolPanelHost::placeBesideWindow()
         floating_->resize(floating_->size().boundedTo(room));
         sizing_->fit();
     }
-    const auto placement = look_.tool == ScoreToolSettings::Tool::fretboard ? PanelPlacement::Placement::bottom
-                                                                            : PanelPlacement::Placement::leading;
+    const auto placement = look_.tool == ScoreToolSettings::Tool::fretboard
+                               ? PanelPlacement::Placement::bottom
+                               : PanelPlacement::Placement::leading;
     const auto origin = PanelPlacement::origin(placement, QRectF(window_->frameGeometry()),
                                                QSizeF(floating_->frameGeometry().size()), QRectF(area));
     if (origin)

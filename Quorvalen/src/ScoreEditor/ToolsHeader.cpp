@@ -50,15 +50,16 @@ ToolsHeader::ToolsHeader(ScoreEditorController& editor, Tools tools, QWidget* pa
         sectionsButton_ = toggle("rectangle.split.3x1", true, "guide.partitions.tools.sections");
         sectionsButton_->setToolTip(localized("scores.sections.title"));
         // It opens a window rather than switching anything: it stays drawn on.
-        connect(sectionsButton_, &QAbstractButton::clicked, sectionsButton_, [this, open = tools.openSections] {
-            sectionsButton_->setOn(true);
-            open();
-        });
+        connect(sectionsButton_, &QAbstractButton::clicked, sectionsButton_,
+                [this, open = tools.openSections] {
+                    sectionsButton_->setOn(true);
+                    open();
+                });
     }
 
     StoredFlag& drums = tools.drums;
-    drumsToggle_ = new DrumToggle({[&drums] { return drums.value(); }, [&drums](bool on) { drums.setValue(on); }},
-                                  this);
+    drumsToggle_ =
+        new DrumToggle({[&drums] { return drums.value(); }, [&drums](bool on) { drums.setValue(on); }}, this);
     reportQuickHelpHover(drumsToggle_, "guide.partitions.tools.drums");
     connect(&drums, &StoredFlag::changed, drumsToggle_, &DrumToggle::refresh);
     addGroup(drumsToggle_);

@@ -50,9 +50,13 @@ std::string seventhKind(TriadQuality quality, SeventhType seventh)
                : seventh == SeventhType::minor    ? "half-diminished"
                                                   : "other";
     case TriadQuality::minor:
-        return seventh == SeventhType::minor ? "minor-seventh" : seventh == SeventhType::major ? "major-minor" : "other";
+        return seventh == SeventhType::minor   ? "minor-seventh"
+               : seventh == SeventhType::major ? "major-minor"
+                                               : "other";
     case TriadQuality::major:
-        return seventh == SeventhType::minor ? "dominant" : seventh == SeventhType::major ? "major-seventh" : "other";
+        return seventh == SeventhType::minor   ? "dominant"
+               : seventh == SeventhType::major ? "major-seventh"
+                                               : "other";
     case TriadQuality::augmented:
         return seventh == SeventhType::minor   ? "augmented-seventh"
                : seventh == SeventhType::major ? "major-seventh"

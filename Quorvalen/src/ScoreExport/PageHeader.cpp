@@ -1,12 +1,12 @@
 #include "ScoreExport/PageHeader.h"
 
+#include "Notation/SectionNames.h"
 #include "ScoreExport/PDFLayout.h"
 #include "ScorePickers/CreditLines.h"
-#include "Notation/SectionNames.h"
 
+#include "Notation/ScoreFacts.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Score/Score.h"
-#include "Notation/ScoreFacts.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 

@@ -1,9 +1,9 @@
 #include "ScoreExport/PrintedSystem.h"
 
+#include "Notation/SectionNames.h"
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/PrintedLyrics.h"
 #include "ScorePanels/MarksBandDrawing.h"
-#include "Notation/SectionNames.h"
 
 #include "Notation/EngravingInk.h"
 #include "Notation/ScoreView.h"
@@ -111,7 +111,8 @@ PrintBlock marksBand(const ScoreSystem& system, const Score& score, double pixel
     const auto& marks = score.marks.byMeasure();
     band.reservesEndings = std::any_of(marks.begin(), marks.end(),
                                        [](const auto& entry) { return entry.second.ending.has_value(); });
-    return {QSizeF(band.width, band.height()), [band](QPainter& painter) { MarksBandDrawing::paint(painter, band); }};
+    return {QSizeF(band.width, band.height()),
+            [band](QPainter& painter) { MarksBandDrawing::paint(painter, band); }};
 }
 
 /// Labels of the sections that begin on the line, then the endings of the song form.

@@ -1,7 +1,7 @@
 #include "ScoreExport/QtScoreExportDialogs.h"
 
-#include "Shell/Windows/ExtensionKeeper.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/ExtensionKeeper.h"
 
 #include <QMessageBox>
 #include <QPushButton>

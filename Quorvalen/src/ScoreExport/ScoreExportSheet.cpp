@@ -4,12 +4,12 @@
 #include "ScoreExport/ExportRowButton.h"
 #include "ScoreExport/ScorePagePreview.h"
 
-#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 
@@ -338,7 +338,8 @@ void ScoreExportSheet::storeLayout(const PDFLayout& layout)
 void ScoreExportSheet::refreshPreview()
 {
     if (pdfExpanded_)
-        preview_->setInputs(score_, layout(), screenDisplay_->value(), !includeLyrics_ || includeLyrics_->isChecked());
+        preview_->setInputs(score_, layout(), screenDisplay_->value(),
+                            !includeLyrics_ || includeLyrics_->isChecked());
 }
 
 void ScoreExportSheet::keyPressEvent(QKeyEvent* event)

@@ -32,7 +32,8 @@ QString GraceChoice::label(const GraceChoice& choice)
         kind = localized(choice.offset < 0 ? "scores.grace.hammer" : "scores.grace.pullOff");
     else
         kind = localized("scores.grace");
-    return localizedFormat("scores.grace.choice", {kind.toStdString(), signedAmount(choice.offset).toStdString()});
+    return localizedFormat("scores.grace.choice",
+                           {kind.toStdString(), signedAmount(choice.offset).toStdString()});
 }
 
 std::optional<GraceChoice> GraceChoice::current(const std::vector<TranscribedNote>& notes,

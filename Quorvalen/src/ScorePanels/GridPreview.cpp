@@ -99,8 +99,9 @@ void GridPreview::paintEvent(QPaintEvent*)
             if (entry.beat() >= 2) {
                 painter.setFont(number);
                 painter.setPen(BrandColor::textTertiary().color(this));
-                painter.drawText(QPointF(x + 6 + chordMetrics.horizontalAdvance(symbol) + 3, y + chordMetrics.ascent()),
-                                 QString::number(entry.beat()));
+                painter.drawText(
+                    QPointF(x + 6 + chordMetrics.horizontalAdvance(symbol) + 3, y + chordMetrics.ascent()),
+                    QString::number(entry.beat()));
             }
             y += chordMetrics.height() + 2;
         }

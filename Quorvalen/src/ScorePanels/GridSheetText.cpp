@@ -25,13 +25,10 @@ std::string trimmedGridText(const std::string& text)
 
 } // namespace
 
-GridSheetText::GridSheetText(HarmonicGrid grid, std::int64_t beatsPerMeasure, BeatsOf beatsOf, KeySignature key)
-    : grid_(std::move(grid)),
-      beatsPerMeasure_(std::max<std::int64_t>(beatsPerMeasure, 1)),
-      beatsOf_(std::move(beatsOf)),
-      key_(key),
-      openedText_(grid_.text()),
-      text_(openedText_),
+GridSheetText::GridSheetText(HarmonicGrid grid, std::int64_t beatsPerMeasure, BeatsOf beatsOf,
+                             KeySignature key)
+    : grid_(std::move(grid)), beatsPerMeasure_(std::max<std::int64_t>(beatsPerMeasure, 1)),
+      beatsOf_(std::move(beatsOf)), key_(key), openedText_(grid_.text()), text_(openedText_),
       root_(tonicPitchClass(key))
 {
 }
@@ -101,7 +98,8 @@ std::vector<std::string> GridSheetText::rootNames() const
 {
     std::vector<std::string> names;
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
-        names.push_back(displayText(Note::makeFromPitchClass(pitchClass, key_.usesFlats()), NotationSystem::anglo));
+        names.push_back(
+            displayText(Note::makeFromPitchClass(pitchClass, key_.usesFlats()), NotationSystem::anglo));
     return names;
 }
 

@@ -37,7 +37,8 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
                                      std::function<void()> cancel, QWidget* parent)
     : QDialog(parent), state_(std::move(state)), commit_(std::move(commit)), cancel_(std::move(cancel))
 {
-    QVBoxLayout* column = SheetFrame::begin(*this, "harmonicGridSheet", "scores.grid.title", "scores.grid.hint");
+    QVBoxLayout* column =
+        SheetFrame::begin(*this, "harmonicGridSheet", "scores.grid.title", "scores.grid.hint");
     editor_ = new QPlainTextEdit(this);
     QFont mono(QStringLiteral("monospace"));
     mono.setStyleHint(QFont::Monospace);
@@ -53,8 +54,9 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     column->addWidget(count_);
     warning_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::accent(), this);
     column->addWidget(warning_);
-    column->addWidget(SheetFrame::label(BrandType::styledText(BrandType::label(), localized("scores.grid.preview")),
-                                     BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), this));
+    column->addWidget(
+        SheetFrame::label(BrandType::styledText(BrandType::label(), localized("scores.grid.preview")),
+                          BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), this));
     auto* scroll = new QScrollArea(this);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -65,7 +67,8 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     scroll->setWidget(preview);
     scroll->setWidgetResizable(false);
     column->addWidget(scroll);
-    SheetFrame::addButtons(*this, *column, [this] { this->cancel(); }, [this] { this->save(); });
+    SheetFrame::addButtons(
+        *this, *column, [this] { this->cancel(); }, [this] { this->save(); });
     refreshDerived();
 }
 
@@ -78,8 +81,9 @@ QWidget* HarmonicGridSheet::buildChordBar()
     column->setSpacing(6);
     auto* header = new QHBoxLayout;
     header->setSpacing(6);
-    header->addWidget(SheetFrame::label(BrandType::styledText(BrandType::label(), localized("scores.grid.chords")),
-                                     BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), bar));
+    header->addWidget(
+        SheetFrame::label(BrandType::styledText(BrandType::label(), localized("scores.grid.chords")),
+                          BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), bar));
     header->addStretch(1);
     barLine_ = new SheetChip(QStringLiteral("|"), true, std::nullopt, bar);
     barLine_->setAccessibleName(localized("a11y.grid.barline"));
@@ -93,8 +97,9 @@ QWidget* HarmonicGridSheet::buildChordBar()
     column->addLayout(header);
     const auto diatonic = state_.diatonicSymbols();
     if (diatonic.empty()) {
-        column->addWidget(SheetFrame::label(localized("scores.grid.nodiatonic"), BrandType::font(10, BrandWeight::regular),
-                                         BrandColor::textTertiary(), bar));
+        column->addWidget(SheetFrame::label(localized("scores.grid.nodiatonic"),
+                                            BrandType::font(10, BrandWeight::regular),
+                                            BrandColor::textTertiary(), bar));
     } else {
         auto* row = new QHBoxLayout;
         row->setSpacing(5);
@@ -141,7 +146,8 @@ void HarmonicGridSheet::rebuildChordChips()
     for (std::size_t i = 0; i < texts.size(); ++i) {
         auto* chip = new SheetChip(QString::fromStdString(texts[i]), false, std::nullopt, allPanel_);
         connect(chip, &QAbstractButton::clicked, this, [this, symbol = texts[i]] { insert(symbol); });
-        chordGrid_->addWidget(chip, static_cast<int>(i) / gridChipColumns, static_cast<int>(i) % gridChipColumns);
+        chordGrid_->addWidget(chip, static_cast<int>(i) / gridChipColumns,
+                              static_cast<int>(i) % gridChipColumns);
         chordChips_.push_back(chip);
     }
     for (std::size_t i = 0; i < rootChips_.size(); ++i)
@@ -157,13 +163,14 @@ void HarmonicGridSheet::textEdited()
 void HarmonicGridSheet::refreshDerived()
 {
     const HarmonicGrid parsed = state_.parsedGrid();
-    count_->setText(localizedFormat("scores.grid.count", {static_cast<std::int64_t>(parsed.entries().size()),
-                                                          parsed.lastMeasure()}));
+    count_->setText(localizedFormat(
+        "scores.grid.count", {static_cast<std::int64_t>(parsed.entries().size()), parsed.lastMeasure()}));
     const auto unparsed = state_.unparsedSymbols();
     QStringList symbols;
     for (const auto& symbol : unparsed)
         symbols << QString::fromStdString(symbol);
-    warning_->setText(QStringLiteral("\u26A0 ") + localizedFormat("scores.grid.unparsed", {symbols.join(", ").toStdString()}));
+    warning_->setText(QStringLiteral("\u26A0 ")
+                      + localizedFormat("scores.grid.unparsed", {symbols.join(", ").toStdString()}));
     warning_->setVisible(!unparsed.empty());
     static_cast<GridPreview*>(preview_)->setGrid(parsed);
 }

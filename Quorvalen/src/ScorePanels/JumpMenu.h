@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScoreWidgets/ScoreDropdownList.h"
 #include "ScoreWidgets/PaletteMenuRow.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 
 #include "QuorvalenModels/Score/ScoreMarks.h"
 
@@ -22,7 +22,8 @@ class JumpMenu : public PaletteMenuRow {
 public:
     using Apply = std::function<void(const std::optional<ScoreMarks::Jump>&)>;
 
-    JumpMenu(std::optional<ScoreMarks::Jump> current, std::int64_t measure, Apply apply, QWidget* parent = nullptr);
+    JumpMenu(std::optional<ScoreMarks::Jump> current, std::int64_t measure, Apply apply,
+             QWidget* parent = nullptr);
 
     ScoreDropdownList* list() const { return list_; }
     void open();

@@ -89,7 +89,8 @@ void LyricsBand::paint(QPainter& painter) const
     for (const Placed& p : placed) {
         const double width = textWidth(p, placed);
         painter.drawText(QRectF(p.x, tops[static_cast<std::size_t>(p.row)], width, 1e6),
-                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(p.line.text));
+                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                         QString::fromStdString(p.line.text));
     }
     painter.restore();
 }
@@ -138,7 +139,8 @@ QSizeF size(const std::vector<LyricLine>& lines, double width)
 {
     double height = QFontMetricsF(blockHeadingFont()).height() + 2;
     for (const LyricLine& line : lines)
-        height += blockSpacing + wrappedRect(blockBodyFont(), QString::fromStdString(line.text), width).height();
+        height +=
+            blockSpacing + wrappedRect(blockBodyFont(), QString::fromStdString(line.text), width).height();
     return {width, height};
 }
 
@@ -157,7 +159,8 @@ void paint(QPainter& painter, const std::vector<LyricLine>& lines, double width)
         const QString text = QString::fromStdString(line.text);
         const QRectF rect = wrappedRect(painter.font(), text, width);
         y += blockSpacing;
-        painter.drawText(QRectF(0, y, width, rect.height()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
+        painter.drawText(QRectF(0, y, width, rect.height()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                         text);
         y += rect.height();
     }
     painter.restore();

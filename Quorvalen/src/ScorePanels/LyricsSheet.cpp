@@ -22,17 +22,19 @@ namespace {
 
 QLabel* lyricsSectionLabel(const char* key, QWidget* parent)
 {
-    return SheetFrame::label(localized(key).toUpper(), BrandType::font(10, QFont::Bold), BrandColor::textTertiary(),
-                            parent);
+    return SheetFrame::label(localized(key).toUpper(), BrandType::font(10, QFont::Bold),
+                             BrandColor::textTertiary(), parent);
 }
 
 } // namespace
 
-LyricsSheet::LyricsSheet(const Lyrics& lyrics, std::int64_t measureCount, std::function<void(const Lyrics&)> commit,
-                         std::function<void()> cancel, QWidget* parent)
+LyricsSheet::LyricsSheet(const Lyrics& lyrics, std::int64_t measureCount,
+                         std::function<void(const Lyrics&)> commit, std::function<void()> cancel,
+                         QWidget* parent)
     : QDialog(parent), state_(lyrics, measureCount), commit_(std::move(commit)), cancel_(std::move(cancel))
 {
-    QVBoxLayout* column = SheetFrame::begin(*this, "lyricsSheet", "scores.lyrics.title", "scores.lyrics.hint");
+    QVBoxLayout* column =
+        SheetFrame::begin(*this, "lyricsSheet", "scores.lyrics.title", "scores.lyrics.hint");
     column->addWidget(lyricsSectionLabel("scores.lyrics.text", this));
     editor_ = new QPlainTextEdit(this);
     editor_->setFont(BrandType::font(BrandType::control()));
@@ -51,7 +53,8 @@ LyricsSheet::LyricsSheet(const Lyrics& lyrics, std::int64_t measureCount, std::f
     rows_->setSpacing(4);
     scroll->setWidget(anchorList_);
     column->addWidget(scroll);
-    SheetFrame::addButtons(*this, *column, [this] { this->cancel(); }, [this] { this->save(); });
+    SheetFrame::addButtons(
+        *this, *column, [this] { this->cancel(); }, [this] { this->save(); });
     rebuildRows();
 }
 
@@ -80,13 +83,15 @@ void LyricsSheet::rebuildRows()
         delete item;
     }
     const auto lines = state_.lines();
-    auto* scroll = anchorList_->parentWidget() != nullptr ? anchorList_->parentWidget()->parentWidget() : nullptr;
+    auto* scroll =
+        anchorList_->parentWidget() != nullptr ? anchorList_->parentWidget()->parentWidget() : nullptr;
     const int height = lines.empty() ? 40 : std::clamp(static_cast<int>(lines.size()) * 30, 56, 240);
     if (scroll != nullptr)
         scroll->setFixedHeight(height);
     if (lines.empty()) {
-        rows_->addWidget(SheetFrame::label(localized("scores.lyrics.empty"), BrandType::font(BrandType::caption()),
-                                          BrandColor::textSecondary(), anchorList_));
+        rows_->addWidget(SheetFrame::label(localized("scores.lyrics.empty"),
+                                           BrandType::font(BrandType::caption()), BrandColor::textSecondary(),
+                                           anchorList_));
         return;
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -94,8 +99,8 @@ void LyricsSheet::rebuildRows()
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
-        layout->addWidget(SheetFrame::label(QString::fromStdString(lines[i]), BrandType::font(BrandType::caption()),
-                                           BrandColor::text(), row),
+        layout->addWidget(SheetFrame::label(QString::fromStdString(lines[i]),
+                                            BrandType::font(BrandType::caption()), BrandColor::text(), row),
                           1);
         const auto anchor = state_.anchor(i);
         auto* button = new QPushButton(anchor ? localizedFormat("scores.lyrics.measure", {*anchor})
@@ -128,7 +133,8 @@ void LyricsSheet::toggleAnchor(std::size_t line)
 void LyricsSheet::setAnchor(std::size_t line, std::int64_t measure)
 {
     state_.setAnchor(measure, false, line);
-    QMetaObject::invokeMethod(this, [this] { showState(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { showState(); }, Qt::QueuedConnection);
 }
 
 void LyricsSheet::save()

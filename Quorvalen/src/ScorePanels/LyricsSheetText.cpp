@@ -42,7 +42,8 @@ void LyricsSheetText::setAnchor(std::int64_t measure, bool free, std::size_t ind
     syncAnchors();
     if (index >= anchors_.size())
         return;
-    anchors_[index] = free ? std::nullopt : std::optional(std::clamp<std::int64_t>(measure, 1, measureCount_));
+    anchors_[index] =
+        free ? std::nullopt : std::optional(std::clamp<std::int64_t>(measure, 1, measureCount_));
     sortByAnchor();
 }
 

@@ -56,8 +56,8 @@ void appendEndTexts(MarksBand& band, const ScoreMarks::Mark& mark, double nextMe
     band.glyphs.push_back({texts.join(QStringLiteral("  ")), nextMeasureX - 8, true, {}, help.join('\n')});
 }
 
-void appendBracket(MarksBand& band, std::int64_t m, std::int64_t first, std::int64_t last, const ScoreMarks& marks,
-                   const std::function<double(std::int64_t)>& xOfMeasure)
+void appendBracket(MarksBand& band, std::int64_t m, std::int64_t first, std::int64_t last,
+                   const ScoreMarks& marks, const std::function<double(std::int64_t)>& xOfMeasure)
 {
     const ScoreMarks::Mark mark = marks.mark(m);
     const auto& ending = mark.ending;
@@ -96,9 +96,8 @@ MarksBand MarksBand::makeBand(std::int64_t first, std::int64_t last, const Score
     return band;
 }
 
-std::pair<std::vector<double>, std::vector<double>> MarksBand::repeatTimes(const ScoreSystem& system,
-                                                                           const ScoreMarks& marks,
-                                                                           double measureDuration)
+std::pair<std::vector<double>, std::vector<double>>
+MarksBand::repeatTimes(const ScoreSystem& system, const ScoreMarks& marks, double measureDuration)
 {
     std::pair<std::vector<double>, std::vector<double>> times;
     const MeasureRange range = system.measureRange(measureDuration);

@@ -60,9 +60,8 @@ struct MarksBand {
     static MarksBand makeBand(std::int64_t first, std::int64_t last, const ScoreMarks& marks,
                               const std::function<double(std::int64_t)>& xOfMeasure, double width);
     // Times of the line's repeat starts and repeat ends, relative to the line's start.
-    static std::pair<std::vector<double>, std::vector<double>> repeatTimes(const ScoreSystem& system,
-                                                                           const ScoreMarks& marks,
-                                                                           double measureDuration);
+    static std::pair<std::vector<double>, std::vector<double>>
+    repeatTimes(const ScoreSystem& system, const ScoreMarks& marks, double measureDuration);
 
     bool isEmpty() const { return rehearsals.empty() && glyphs.empty() && brackets.empty(); }
     bool hasGlyphRow() const { return printed || !rehearsals.empty() || !glyphs.empty(); }

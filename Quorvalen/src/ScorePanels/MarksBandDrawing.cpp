@@ -46,10 +46,11 @@ double glyphSignSize(const MarksBand& band)
 QRectF glyphRect(const MarksBand& band, const MarksBand::Glyph& glyph)
 {
     const double rowHeight = band.printed ? MarksBand::printedGlyphRowHeight : MarksBand::glyphRowHeight;
-    const double textWidth = glyph.text.isEmpty() ? 0 : QFontMetricsF(glyphFont(band)).horizontalAdvance(glyph.text);
+    const double textWidth =
+        glyph.text.isEmpty() ? 0 : QFontMetricsF(glyphFont(band)).horizontalAdvance(glyph.text);
     const auto signCount = static_cast<double>(glyph.signs.size());
-    const double width =
-        textWidth + signCount * glyphSignSize(band) + std::max(0.0, signCount + (textWidth > 0 ? 1 : 0) - 1) * 4;
+    const double width = textWidth + signCount * glyphSignSize(band)
+                         + std::max(0.0, signCount + (textWidth > 0 ? 1 : 0) - 1) * 4;
     return {glyph.trailing ? glyph.x - width : glyph.x, 0, width, rowHeight};
 }
 
@@ -93,7 +94,8 @@ PlacedRow placedRow(const MarksBand& band)
     for (std::vector<QRectF>* list : {&row.rehearsals, &row.glyphs})
         for (QRectF& box : *list)
             items.push_back(&box);
-    std::stable_sort(items.begin(), items.end(), [](const QRectF* a, const QRectF* b) { return a->left() < b->left(); });
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QRectF* a, const QRectF* b) { return a->left() < b->left(); });
     const double gap = band.printed ? 3 : 4;
     std::optional<double> right;
     for (QRectF* box : items) {
@@ -104,7 +106,8 @@ PlacedRow placedRow(const MarksBand& band)
     return row;
 }
 
-void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::Rehearsal& rehearsal, const QRectF& box)
+void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::Rehearsal& rehearsal,
+                    const QRectF& box)
 {
     const QString text = rehearsalText(band, rehearsal);
     painter.setFont(rehearsalFont(band));
@@ -184,7 +187,8 @@ std::vector<std::pair<QRectF, QString>> helpAreas(const MarksBand& band)
     }
     const double lane = band.hasGlyphRow() ? MarksBand::glyphRowHeight + MarksBand::rowSpacing : 0;
     for (const auto& bracket : band.brackets)
-        areas.emplace_back(QRectF(bracket.from, lane, std::max(bracket.to - bracket.from, 8.0), MarksBand::bracketLaneHeight),
+        areas.emplace_back(QRectF(bracket.from, lane, std::max(bracket.to - bracket.from, 8.0),
+                                  MarksBand::bracketLaneHeight),
                            MarkHelpTexts::ending(bracket.title));
     return areas;
 }

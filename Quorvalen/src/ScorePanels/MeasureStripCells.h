@@ -21,7 +21,8 @@ struct MeasureStripCell {
 
     static constexpr double height = 14;
 
-    static std::vector<MeasureStripCell> cells(MeasureRange range, const std::function<double(std::int64_t)>& x,
+    static std::vector<MeasureStripCell> cells(MeasureRange range,
+                                               const std::function<double(std::int64_t)>& x,
                                                const std::optional<MeasureRange>& selected);
     // The index of the cell under `x`; the later cell wins where cells overlap.
     static std::optional<std::size_t> cellAt(const std::vector<MeasureStripCell>& cells, double x);

@@ -34,8 +34,9 @@ const char* rubricTitleKey(NotationPaletteKeys::Rubric rubric)
 
 } // namespace
 
-NotationPalette::NotationPalette(ScoreMarks marks, MeasureRange measures, std::function<void(const ScoreMarks&)> apply,
-                                 DefaultsStore& defaults, QWidget* parent)
+NotationPalette::NotationPalette(ScoreMarks marks, MeasureRange measures,
+                                 std::function<void(const ScoreMarks&)> apply, DefaultsStore& defaults,
+                                 QWidget* parent)
     : QWidget(parent), keys_(std::move(marks), measures), measures_(measures), apply_(std::move(apply)),
       defaults_(defaults)
 {
@@ -51,8 +52,10 @@ NotationPalette::NotationPalette(ScoreMarks marks, MeasureRange measures, std::f
         addKey(content, row, QStringLiteral("\U0001D106"), keys_.repeatStartSelected(),
                localized("scores.marks.help.repeatStart"), first, keys_.flipRepeatStart());
         for (std::int64_t count : NotationPaletteKeys::repeatCounts)
-            addKey(content, row, QStringLiteral("\U0001D107") + (count >= 3 ? QString::number(count) : QString()),
-                   keys_.repeatEndSelected(count), MarkHelpTexts::repeatEnd(count), last, keys_.pressRepeatEnd(count));
+            addKey(content, row,
+                   QStringLiteral("\U0001D107") + (count >= 3 ? QString::number(count) : QString()),
+                   keys_.repeatEndSelected(count), MarkHelpTexts::repeatEnd(count), last,
+                   keys_.pressRepeatEnd(count));
     });
     addRubric(Rubric::endings, [&](QVBoxLayout& content) {
         QWidget* row = nullptr;
@@ -64,15 +67,15 @@ NotationPalette::NotationPalette(ScoreMarks marks, MeasureRange measures, std::f
     });
     addRubric(Rubric::jumps, [&](QVBoxLayout& content) {
         QWidget* row = nullptr;
-        addKey(content, row, QStringLiteral("\U0001D10B"), keys_.segnoSelected(), localized("scores.marks.help.segno"),
-               first, keys_.flipSegno());
-        addKey(content, row, QStringLiteral("\U0001D10C"), keys_.codaSelected(), localized("scores.marks.help.coda"),
-               first, keys_.flipCoda());
+        addKey(content, row, QStringLiteral("\U0001D10B"), keys_.segnoSelected(),
+               localized("scores.marks.help.segno"), first, keys_.flipSegno());
+        addKey(content, row, QStringLiteral("\U0001D10C"), keys_.codaSelected(),
+               localized("scores.marks.help.coda"), first, keys_.flipCoda());
         row = nullptr;
-        addKey(content, row, QStringLiteral("To Coda"), keys_.toCodaSelected(), localized("scores.marks.help.toCoda"),
-               last, keys_.flipToCoda());
-        addKey(content, row, QStringLiteral("Fine"), keys_.fineSelected(), localized("scores.marks.help.fine"), last,
-               keys_.flipFine());
+        addKey(content, row, QStringLiteral("To Coda"), keys_.toCodaSelected(),
+               localized("scores.marks.help.toCoda"), last, keys_.flipToCoda());
+        addKey(content, row, QStringLiteral("Fine"), keys_.fineSelected(),
+               localized("scores.marks.help.fine"), last, keys_.flipFine());
         auto* menu = new JumpMenu(
             keys_.jump(), measures_.upper,
             [this](const std::optional<ScoreMarks::Jump>& jump) { press(keys_.setJump(jump)); }, this);
@@ -100,15 +103,17 @@ NotationPalette::NotationPalette(ScoreMarks marks, MeasureRange measures, std::f
     column_->addStretch(1);
 }
 
-void NotationPalette::addRubric(NotationPaletteKeys::Rubric rubric, const std::function<void(QVBoxLayout&)>& content)
+void NotationPalette::addRubric(NotationPaletteKeys::Rubric rubric,
+                                const std::function<void(QVBoxLayout&)>& content)
 {
     const std::string id = NotationPaletteKeys::rawValue(rubric);
     if (PaletteRubrics::isHidden(defaults_, id))
         return;
     const bool open = PaletteRubrics::isOpen(defaults_, id);
-    auto* header = new QPushButton(BrandType::styledText(BrandType::label(), localized(rubricTitleKey(rubric)))
-                                       + (keys_.carries(rubric) ? QStringLiteral("  \u25CF") : QString()),
-                                   this);
+    auto* header =
+        new QPushButton(BrandType::styledText(BrandType::label(), localized(rubricTitleKey(rubric)))
+                            + (keys_.carries(rubric) ? QStringLiteral("  \u25CF") : QString()),
+                        this);
     header->setFlat(true);
     header->setFont(BrandType::textFont(BrandType::label()));
     header->setAccessibleName(localized(rubricTitleKey(rubric)));
@@ -126,8 +131,9 @@ void NotationPalette::addRubric(NotationPaletteKeys::Rubric rubric, const std::f
     column_->addLayout(box);
 }
 
-QAbstractButton* NotationPalette::addKey(QVBoxLayout& column, QWidget*& row, const QString& face, bool selected,
-                                         const QString& name, const QString& place, std::optional<ScoreMarks> result)
+QAbstractButton* NotationPalette::addKey(QVBoxLayout& column, QWidget*& row, const QString& face,
+                                         bool selected, const QString& name, const QString& place,
+                                         std::optional<ScoreMarks> result)
 {
     if (row == nullptr) {
         row = new QWidget(this);

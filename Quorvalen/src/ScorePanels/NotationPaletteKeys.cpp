@@ -126,17 +126,15 @@ std::optional<ScoreMarks> NotationPaletteKeys::flipRepeatStart() const
 std::optional<ScoreMarks> NotationPaletteKeys::pressRepeatEnd(std::int64_t count) const
 {
     const bool selected = repeatEndSelected(count);
-    return change(measures_.upper, measures_.upper, [&](auto& mark) {
-        mark.repeatEnd = selected ? std::nullopt : std::optional(count);
-    });
+    return change(measures_.upper, measures_.upper,
+                  [&](auto& mark) { mark.repeatEnd = selected ? std::nullopt : std::optional(count); });
 }
 
 std::optional<ScoreMarks> NotationPaletteKeys::pressEnding(const std::vector<std::int64_t>& ending) const
 {
     const bool selected = endingSelected(ending);
-    return change(measures_.lower, measures_.upper, [&](auto& mark) {
-        mark.ending = selected ? std::nullopt : std::optional(ending);
-    });
+    return change(measures_.lower, measures_.upper,
+                  [&](auto& mark) { mark.ending = selected ? std::nullopt : std::optional(ending); });
 }
 
 std::optional<ScoreMarks> NotationPaletteKeys::flipSegno() const
@@ -167,9 +165,8 @@ std::optional<ScoreMarks> NotationPaletteKeys::setJump(const std::optional<Score
 std::optional<ScoreMarks> NotationPaletteKeys::pressRehearsal(const std::string& label) const
 {
     const bool selected = rehearsalSelected(label);
-    return change(measures_.lower, measures_.lower, [&](auto& mark) {
-        mark.rehearsal = selected ? std::nullopt : std::optional(label);
-    });
+    return change(measures_.lower, measures_.lower,
+                  [&](auto& mark) { mark.rehearsal = selected ? std::nullopt : std::optional(label); });
 }
 
 std::optional<ScoreMarks> NotationPaletteKeys::clear() const

@@ -20,12 +20,16 @@ namespace qv {
 class NotationPaletteKeys {
 public:
     enum class Rubric { repeats, endings, jumps, rehearsal };
-    static constexpr std::array allRubrics{Rubric::repeats, Rubric::endings, Rubric::jumps, Rubric::rehearsal};
+    static constexpr std::array allRubrics{Rubric::repeats, Rubric::endings, Rubric::jumps,
+                                           Rubric::rehearsal};
     static constexpr std::array repeatCounts{std::int64_t{2}, std::int64_t{3}, std::int64_t{4}};
     static const std::vector<std::vector<std::int64_t>>& endings();
     static const std::vector<std::string>& rehearsalLabels();
 
-    NotationPaletteKeys(ScoreMarks marks, MeasureRange measures) : marks_(std::move(marks)), measures_(measures) {}
+    NotationPaletteKeys(ScoreMarks marks, MeasureRange measures)
+        : marks_(std::move(marks)), measures_(measures)
+    {
+    }
 
     static std::string rawValue(Rubric rubric);
     static std::optional<Rubric> rubricFromRaw(const std::string& raw);
@@ -62,7 +66,8 @@ public:
     static QString endingLabel(const std::vector<std::int64_t>& ending);
 
 private:
-    template <typename Change> std::optional<ScoreMarks> change(std::int64_t from, std::int64_t to, Change change) const;
+    template <typename Change>
+    std::optional<ScoreMarks> change(std::int64_t from, std::int64_t to, Change change) const;
 
     ScoreMarks marks_;
     MeasureRange measures_;

@@ -1,7 +1,7 @@
 #include "ScorePanels/NoteLinkPickers.h"
 
-#include "ScoreWidgets/ScoreDropdownList.h"
 #include "ScorePanels/LinkGlyph.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/PopupPlace.h"
 
@@ -22,7 +22,8 @@ namespace {
 // One link button: its drawing above its name, on the choice frame when chosen.
 class LinkChoiceButton : public QAbstractButton {
 public:
-    LinkChoiceButton(NoteLink link, bool chosen, QWidget* parent) : QAbstractButton(parent), link_(link), chosen_(chosen)
+    LinkChoiceButton(NoteLink link, bool chosen, QWidget* parent)
+        : QAbstractButton(parent), link_(link), chosen_(chosen)
     {
         setFixedSize(70, 30 + 3 + 24 + 8);
         setAccessibleName(linkDisplayName(link));
@@ -37,7 +38,8 @@ protected:
         paintRoundedFrame(
             painter, QRectF(rect()), 6.5, chosen_ ? BrandColor::accent().color(this, 0.18) : Qt::transparent,
             chosen_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.15), 1);
-        LinkGlyph::paint(painter, QRectF((width() - 44) / 2.0, 4, 44, 30), link_, BrandColor::text().color(this));
+        LinkGlyph::paint(painter, QRectF((width() - 44) / 2.0, 4, 44, 30), link_,
+                         BrandColor::text().color(this));
         painter.setFont(BrandType::font(8, BrandWeight::regular));
         painter.setPen(chosen_ ? BrandColor::text().color(this) : BrandColor::textSecondary().color(this));
         painter.drawText(QRectF(2, 37, width() - 4, 22), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
@@ -52,11 +54,12 @@ private:
 } // namespace
 
 GracePicker::GracePicker(Apply apply, QWidget* parent)
-    : PaletteMenuRow(localized("scores.grace"),
-                     [](QPainter& painter, const QRectF& box, const QColor& color) {
-                         Symbols::paint(painter, "music.note", box.center(), 11, color, QFont::Bold);
-                     },
-                     parent),
+    : PaletteMenuRow(
+        localized("scores.grace"),
+        [](QPainter& painter, const QRectF& box, const QColor& color) {
+            Symbols::paint(painter, "music.note", box.center(), 11, color, QFont::Bold);
+        },
+        parent),
       apply_(std::move(apply))
 {
     setToolTip(localized("scores.grace.help"));
@@ -124,7 +127,8 @@ LinkChoices::LinkChoices(NoteLink current, std::function<void(NoteLink)> choose,
     row->setSpacing(6);
     for (NoteLink link : allNoteLinks) {
         auto* button = new LinkChoiceButton(link, link == current, this);
-        button->setObjectName(QString::fromUtf8(name(link).data(), static_cast<qsizetype>(name(link).size())));
+        button->setObjectName(
+            QString::fromUtf8(name(link).data(), static_cast<qsizetype>(name(link).size())));
         connect(button, &QAbstractButton::clicked, this, [choose, link] { choose(link); });
         row->addWidget(button);
     }
@@ -142,7 +146,8 @@ LinkChoices::LinkChoices(NoteLink current, std::function<void(NoteLink)> choose,
 
 QAbstractButton* LinkChoices::button(NoteLink link) const
 {
-    return findChild<QAbstractButton*>(QString::fromUtf8(name(link).data(), static_cast<qsizetype>(name(link).size())));
+    return findChild<QAbstractButton*>(
+        QString::fromUtf8(name(link).data(), static_cast<qsizetype>(name(link).size())));
 }
 
 LinkPicker::LinkPicker(std::function<void(NoteLink)> apply, QWidget* parent)

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ScoreWidgets/ScoreDropdownList.h"
 #include "ScorePanels/GraceChoices.h"
 #include "ScoreWidgets/PaletteMenuRow.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 
 #include <QFrame>
 #include <QPointer>

@@ -1,7 +1,7 @@
 #include "ScorePanels/ScalePalettePicker.h"
 
-#include "ScorePanels/ScalePaletteNames.h"
 #include "Scales/ScaleTexts.h"
+#include "ScorePanels/ScalePaletteNames.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/PopupPlace.h"
@@ -123,11 +123,13 @@ ScalePaletteChoices::ScalePaletteChoices(ScalePalette palette, Actions actions, 
         name->setContentsMargins(0, 5, 0, 0);
         list->addWidget(name);
         for (const Scale& scale : scales.get()) {
-            auto* row = scaleFlatButton(QString::fromStdString(scaleDisplayName(scale)) + QStringLiteral("   ")
-                                            + ScalePaletteNames::formulaText(scale.formula),
-                                        BrandType::font(BrandType::caption()), BrandColor::text(), catalogue);
-            connect(row, &QPushButton::clicked, this,
-                    [this, id = scale.id] { actions_.add(ScaleChoice{id, tonic_}); });
+            auto* row =
+                scaleFlatButton(QString::fromStdString(scaleDisplayName(scale)) + QStringLiteral("   ")
+                                    + ScalePaletteNames::formulaText(scale.formula),
+                                BrandType::font(BrandType::caption()), BrandColor::text(), catalogue);
+            connect(row, &QPushButton::clicked, this, [this, id = scale.id] {
+                actions_.add(ScaleChoice{id, tonic_});
+            });
             list->addWidget(row);
             scaleRows_.emplace_back(row, scale.id);
         }
@@ -166,7 +168,8 @@ void ScalePalettePicker::setPalette(ScalePalette palette)
 {
     palette_ = std::move(palette);
     const auto active = palette_.choiceWithID();
-    setAccessibleDescription(active ? ScalePaletteNames::choiceTitle(*active) : localized("scores.scale.none"));
+    setAccessibleDescription(active ? ScalePaletteNames::choiceTitle(*active)
+                                    : localized("scores.scale.none"));
     updateGeometry();
     update();
 }
@@ -205,20 +208,19 @@ void ScalePalettePicker::open()
 {
     if (popover_ != nullptr)
         return;
-    auto* popover = new ScalePaletteChoices(
-        palette_,
-        {[this](const std::optional<ScaleChoice>& choice) {
-             actions_.activate(choice);
-             if (popover_ != nullptr)
-                 popover_->close();
-         },
-         [this](const ScaleChoice& choice) {
-             actions_.add(choice);
-             if (popover_ != nullptr)
-                 popover_->close();
-         },
-         actions_.remove},
-        this);
+    auto* popover = new ScalePaletteChoices(palette_,
+                                            {[this](const std::optional<ScaleChoice>& choice) {
+                                                 actions_.activate(choice);
+                                                 if (popover_ != nullptr)
+                                                     popover_->close();
+                                             },
+                                             [this](const ScaleChoice& choice) {
+                                                 actions_.add(choice);
+                                                 if (popover_ != nullptr)
+                                                     popover_->close();
+                                             },
+                                             actions_.remove},
+                                            this);
     popover_ = popover;
     popover->adjustSize();
     popover->move(popupplace::below(*this, rect(), popover->size(), 4));

@@ -85,8 +85,8 @@ void SheetChip::paintEvent(QPaintEvent*)
     if (subtitle_) {
         painter.setFont(chipSubtitleFont());
         painter.setPen(BrandColor::textTertiary().color(this));
-        painter.drawText(QRectF(0, 3 + metrics.height() + 1, width(), height()), Qt::AlignHCenter | Qt::AlignTop,
-                         *subtitle_);
+        painter.drawText(QRectF(0, 3 + metrics.height() + 1, width(), height()),
+                         Qt::AlignHCenter | Qt::AlignTop, *subtitle_);
     }
 }
 

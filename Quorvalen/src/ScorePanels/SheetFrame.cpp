@@ -36,8 +36,10 @@ QVBoxLayout* begin(QDialog& sheet, const char* objectName, const char* titleKey,
     auto* column = new QVBoxLayout(&sheet);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);
-    column->addWidget(label(localized(titleKey), BrandType::font(BrandType::sectionTitle()), BrandColor::text(), &sheet));
-    column->addWidget(label(localized(hintKey), BrandType::font(BrandType::caption()), BrandColor::textTertiary(), &sheet));
+    column->addWidget(
+        label(localized(titleKey), BrandType::font(BrandType::sectionTitle()), BrandColor::text(), &sheet));
+    column->addWidget(
+        label(localized(hintKey), BrandType::font(BrandType::caption()), BrandColor::textTertiary(), &sheet));
     return column;
 }
 

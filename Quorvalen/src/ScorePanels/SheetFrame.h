@@ -21,7 +21,8 @@ namespace SheetFrame {
 
 // The sheet's column, already holding the title and the hint.
 QVBoxLayout* begin(QDialog& sheet, const char* objectName, const char* titleKey, const char* hintKey);
-void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel, std::function<void()> save);
+void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel,
+                std::function<void()> save);
 QLabel* label(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent);
 
 } // namespace SheetFrame

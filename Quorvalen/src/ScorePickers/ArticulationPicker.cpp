@@ -18,7 +18,8 @@ namespace qv {
 
 namespace {
 
-void strokeMark(QPainter& painter, const QPainterPath& path, const QColor& tint, double width, Qt::PenJoinStyle join)
+void strokeMark(QPainter& painter, const QPainterPath& path, const QColor& tint, double width,
+                Qt::PenJoinStyle join)
 {
     QPen pen(tint, width, Qt::SolidLine, Qt::RoundCap, join);
     pen.setMiterLimit(10);
@@ -158,7 +159,7 @@ void ArticulationPicker::setCurrent(const Articulation& current)
 {
     current_ = current;
     setGlyph([glyph = ArticulationChoices::rowGlyph(current)](QPainter& painter, const QRectF& box,
-                                                               const QColor& colour) {
+                                                              const QColor& colour) {
         paintArticulation(painter, box, glyph, 7, colour);
     });
     setRow(std::nullopt, !current.isPlain());
@@ -180,8 +181,8 @@ QWidget* ArticulationPicker::makeChoices()
     const auto section = [&](const char* titleKey, const std::vector<ArticulationChoices::Choice>& choices) {
         auto* title = new QLabel(localized(titleKey).toUpper(), content);
         title->setFont(BrandType::font(BrandType::label()));
-        title->setStyleSheet(
-            QStringLiteral("color: %1;").arg(BrandColor::textTertiary().color(content).name(QColor::HexArgb)));
+        title->setStyleSheet(QStringLiteral("color: %1;")
+                                 .arg(BrandColor::textTertiary().color(content).name(QColor::HexArgb)));
         auto* block = new QVBoxLayout;
         block->setSpacing(6);
         block->addWidget(title);
@@ -189,7 +190,8 @@ QWidget* ArticulationPicker::makeChoices()
         row->setSpacing(6);
         for (const auto& choice : choices) {
             auto* cell = new ArticulationCell(choice, content);
-            connect(cell, &QAbstractButton::clicked, this, [this, applied = choice.applied] { choose(applied); });
+            connect(cell, &QAbstractButton::clicked, this,
+                    [this, applied = choice.applied] { choose(applied); });
             row->addWidget(cell);
         }
         row->addStretch(1);
@@ -203,10 +205,11 @@ QWidget* ArticulationPicker::makeChoices()
     clear->setFlat(true);
     clear->setFont(BrandType::font(10, BrandWeight::semibold));
     clear->setEnabled(!current_.isPlain());
-    clear->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 4px; "
-                                        "padding: 5px 10px; }")
-                             .arg(BrandColor::text().color(content, current_.isPlain() ? 0.4 : 1.0).name(QColor::HexArgb),
-                                  BrandColor::text().color(content, 0.06).name(QColor::HexArgb)));
+    clear->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 4px; "
+                       "padding: 5px 10px; }")
+            .arg(BrandColor::text().color(content, current_.isPlain() ? 0.4 : 1.0).name(QColor::HexArgb),
+                 BrandColor::text().color(content, 0.06).name(QColor::HexArgb)));
     connect(clear, &QAbstractButton::clicked, this, [this] { choose(Articulation::plain()); });
     column->addWidget(clear, 0, Qt::AlignLeft);
     return content;

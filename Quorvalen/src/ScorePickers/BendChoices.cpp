@@ -38,11 +38,17 @@ QString displayText(const Bend& bend)
 const std::vector<std::optional<Bend>>& choices()
 {
     using Kind = Bend::Kind;
-    static const std::vector<std::optional<Bend>> list{
-        Bend(Kind::bend, 1),        Bend(Kind::bend, 2),           Bend(Kind::bend, 4),
-        Bend(Kind::bendRelease, 1), Bend(Kind::bendRelease, 2),    Bend(Kind::bendRelease, 4),
-        Bend(Kind::preBend, 2),     Bend(Kind::preBend, 4),        Bend(Kind::preBendRelease, 2),
-        Bend(Kind::preBendRelease, 4), std::nullopt};
+    static const std::vector<std::optional<Bend>> list{Bend(Kind::bend, 1),
+                                                       Bend(Kind::bend, 2),
+                                                       Bend(Kind::bend, 4),
+                                                       Bend(Kind::bendRelease, 1),
+                                                       Bend(Kind::bendRelease, 2),
+                                                       Bend(Kind::bendRelease, 4),
+                                                       Bend(Kind::preBend, 2),
+                                                       Bend(Kind::preBend, 4),
+                                                       Bend(Kind::preBendRelease, 2),
+                                                       Bend(Kind::preBendRelease, 4),
+                                                       std::nullopt};
     return list;
 }
 

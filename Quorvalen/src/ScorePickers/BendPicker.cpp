@@ -1,8 +1,8 @@
 #include "ScorePickers/BendPicker.h"
 
-#include "ScoreWidgets/ScoreDropdownList.h"
 #include "ScorePickers/BendChoices.h"
 #include "ScorePickers/PickerSymbols.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/Symbols.h"
@@ -12,11 +12,12 @@
 namespace qv {
 
 BendPicker::BendPicker(std::function<void(const std::optional<Bend>&)> apply, QWidget* parent)
-    : PopoverMenuRow(Side::trailing, localized("scores.bend"),
-                     [](QPainter& painter, const QRectF& box, const QColor& colour) {
-                         Symbols::paint(painter, "arrow.up.right", box.center(), 11, colour, QFont::Bold);
-                     },
-                     parent),
+    : PopoverMenuRow(
+        Side::trailing, localized("scores.bend"),
+        [](QPainter& painter, const QRectF& box, const QColor& colour) {
+            Symbols::paint(painter, "arrow.up.right", box.center(), 11, colour, QFont::Bold);
+        },
+        parent),
       apply_(std::move(apply))
 {
     registerPickerSymbols();
@@ -53,7 +54,8 @@ QWidget* BendPicker::makeChoices()
 {
     options_.clear();
     for (std::size_t row = 0; row < BendChoices::choices().size(); ++row)
-        options_.push_back({QVariant::fromValue(row), BendChoices::choiceLabel(BendChoices::choices()[row]), {}});
+        options_.push_back(
+            {QVariant::fromValue(row), BendChoices::choiceLabel(BendChoices::choices()[row]), {}});
     return new ScoreDropdownList(options_, chosenRow(), 220, [this](std::size_t row) { pick(row); });
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScoreWidgets/ScoreDropdown.h"
 #include "ScorePickers/PopoverMenuRow.h"
+#include "ScoreWidgets/ScoreDropdown.h"
 
 #include "QuorvalenModels/Score/Bend.h"
 

@@ -5,8 +5,8 @@
 namespace qv {
 
 DrumToggle::DrumToggle(PickerBinding<bool> binding, QWidget* parent)
-    : BrandToggle("circle", std::string("checkmark.circle.fill"), localized("scores.drums.toggle"), binding.get(),
-                  parent),
+    : BrandToggle("circle", std::string("checkmark.circle.fill"), localized("scores.drums.toggle"),
+                  binding.get(), parent),
       binding_(std::move(binding))
 {
     setObjectName(QStringLiteral("drumToggle"));

@@ -29,7 +29,8 @@ std::string_view fullName(Dynamic dynamic)
 
 QString helpText(Dynamic dynamic)
 {
-    return localizedFormat("scores.dynamic.help", {std::string(name(dynamic)), std::string(fullName(dynamic))});
+    return localizedFormat("scores.dynamic.help",
+                           {std::string(name(dynamic)), std::string(fullName(dynamic))});
 }
 
 std::optional<Dynamic> clicked(const std::optional<Dynamic>& current, Dynamic key)

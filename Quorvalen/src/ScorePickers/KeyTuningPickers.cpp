@@ -34,7 +34,8 @@ QFont semiboldCaption()
 }
 
 // The face both header buttons share: a text and a chevron on the well, 5 points apart.
-void paintHeaderButton(QPainter& painter, const PopoverButton& button, const QString& text, const QColor& colour)
+void paintHeaderButton(QPainter& painter, const PopoverButton& button, const QString& text,
+                       const QColor& colour)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(button.shownOpacity());
@@ -80,7 +81,8 @@ QLabel* tertiaryText(const QString& text, const QFont& font, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(font);
-    label->setStyleSheet(QStringLiteral("color: %1;").arg(BrandColor::textTertiary().color(parent).name(QColor::HexArgb)));
+    label->setStyleSheet(
+        QStringLiteral("color: %1;").arg(BrandColor::textTertiary().color(parent).name(QColor::HexArgb)));
     return label;
 }
 
@@ -130,22 +132,22 @@ QWidget* KeySignaturePicker::makeChoices()
         for (const bool minor : {false, true}) {
             const KeySignature key(row.fifths, minor);
             const bool selected = minor ? row.minorSelected : row.majorSelected;
-            auto* button = new ChoiceRow(QSize(108, 22),
-                                         [name = keyName(key), selected](QPainter& painter, const QRectF& box,
-                                                                         const QWidget& widget) {
-                                             if (selected) {
-                                                 painter.setPen(Qt::NoPen);
-                                                 painter.setBrush(BrandColor::accent().color(&widget, 0.12));
-                                                 painter.drawRoundedRect(box, 4, 4);
-                                             }
-                                             BrandMusicText::Options options;
-                                             if (selected)
-                                                 options.weight = BrandWeight::bold;
-                                             painter.setPen(BrandColor::text().color(&widget));
-                                             BrandMusicText::draw(painter, box.adjusted(6, 0, -6, 0), name,
-                                                                  BrandType::caption(), options);
-                                         },
-                                         content);
+            auto* button = new ChoiceRow(
+                QSize(108, 22),
+                [name = keyName(key), selected](QPainter& painter, const QRectF& box, const QWidget& widget) {
+                    if (selected) {
+                        painter.setPen(Qt::NoPen);
+                        painter.setBrush(BrandColor::accent().color(&widget, 0.12));
+                        painter.drawRoundedRect(box, 4, 4);
+                    }
+                    BrandMusicText::Options options;
+                    if (selected)
+                        options.weight = BrandWeight::bold;
+                    painter.setPen(BrandColor::text().color(&widget));
+                    BrandMusicText::draw(painter, box.adjusted(6, 0, -6, 0), name, BrandType::caption(),
+                                         options);
+                },
+                content);
             button->setAccessibleName(keyName(key));
             connect(button, &QAbstractButton::clicked, this, [this, key] {
                 binding_.set(key);
@@ -184,7 +186,8 @@ QSize TuningPicker::sizeHint() const
 void TuningPicker::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintHeaderButton(painter, *this, TuningChoices::stringText(binding_.get()), BrandColor::text().color(this));
+    paintHeaderButton(painter, *this, TuningChoices::stringText(binding_.get()),
+                      BrandColor::text().color(this));
 }
 
 QWidget* TuningPicker::makeChoices()
@@ -196,13 +199,14 @@ QWidget* TuningPicker::makeChoices()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
-    column->addWidget(tertiaryText(localized("scores.tuning.title").toUpper(), BrandType::font(BrandType::label()),
-                                   content));
+    column->addWidget(tertiaryText(localized("scores.tuning.title").toUpper(),
+                                   BrandType::font(BrandType::label()), content));
     for (const Tuning& tuning : TuningChoices::rows(current)) {
         const bool chosen = tuning.id == current.id;
         auto* row = new ChoiceRow(
             QSize(248, 22),
-            [name = QString::fromStdString(localizedName(tuning)), strings = TuningChoices::stringText(tuning),
+            [name = QString::fromStdString(localizedName(tuning)),
+             strings = TuningChoices::stringText(tuning),
              chosen](QPainter& painter, const QRectF& box, const QWidget& widget) {
                 if (chosen)
                     Symbols::paint(painter, "checkmark", QPointF(box.left() + 6, box.center().y()), 10,
@@ -223,7 +227,8 @@ QWidget* TuningPicker::makeChoices()
         });
         column->addWidget(row);
     }
-    QLabel* note = tertiaryText(localized("scores.tuning.note"), BrandType::font(10, BrandWeight::regular), content);
+    QLabel* note =
+        tertiaryText(localized("scores.tuning.note"), BrandType::font(10, BrandWeight::regular), content);
     note->setWordWrap(true);
     note->setContentsMargins(0, 4, 0, 0);
     column->addWidget(note);

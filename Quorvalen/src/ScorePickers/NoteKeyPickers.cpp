@@ -1,8 +1,8 @@
 #include "ScorePickers/NoteKeyPickers.h"
 
-#include "ScoreWidgets/PaletteKey.h"
 #include "ScorePickers/DynamicChoices.h"
 #include "ScorePickers/TechniqueChoices.h"
+#include "ScoreWidgets/PaletteKey.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandType.h"
@@ -34,7 +34,8 @@ void placeInGrid(QGridLayout* grid, QWidget* cell, int index)
 
 PaletteKey::Glyph textGlyph(QString text, QFont font)
 {
-    return [text = std::move(text), font = std::move(font)](QPainter& painter, const QRectF& face, const QColor& ink) {
+    return [text = std::move(text), font = std::move(font)](QPainter& painter, const QRectF& face,
+                                                            const QColor& ink) {
         painter.setFont(font);
         painter.setPen(ink);
         painter.drawText(face, Qt::AlignCenter, text);

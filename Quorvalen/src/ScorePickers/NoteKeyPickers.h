@@ -36,7 +36,8 @@ class TechniquePicker : public QWidget {
     Q_OBJECT
 
 public:
-    TechniquePicker(QWidget* leading, std::function<void(PlayingTechniques, bool)> apply, QWidget* parent = nullptr);
+    TechniquePicker(QWidget* leading, std::function<void(PlayingTechniques, bool)> apply,
+                    QWidget* parent = nullptr);
 
     void setState(PlayingTechniques current, bool enabled);
     const std::vector<PaletteKey*>& keys() const { return keys_; }

@@ -29,7 +29,8 @@ public:
 
     // `contentSize` is asked for the size of a `content` panel; `content`, when given, is
     // watched for layout changes that change that size.
-    PanelSizing(QWidget* panel, Rule rule, std::function<QSize()> contentSize = {}, QWidget* content = nullptr);
+    PanelSizing(QWidget* panel, Rule rule, std::function<QSize()> contentSize = {},
+                QWidget* content = nullptr);
 
     const Rule& rule() const { return rule_; }
     // Fits the panel's present size to the rule (after a frame was restored, or before it

@@ -6,8 +6,6 @@
 
 #include <functional>
 
-
-
 namespace qv {
 
 // The value a picker shows and edits: read each time it draws, written by a choice.

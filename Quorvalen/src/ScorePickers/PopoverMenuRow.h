@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScoreWidgets/PaletteMenuRow.h"
 #include "ScorePickers/PickerPopover.h"
+#include "ScoreWidgets/PaletteMenuRow.h"
 
 #include <functional>
 #include <optional>

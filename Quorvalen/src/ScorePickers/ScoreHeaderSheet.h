@@ -19,8 +19,8 @@ class ScoreHeaderSheet : public QDialog {
 
 public:
     ScoreHeaderSheet(const QString& title, const ScoreCredits& credits,
-                     std::function<void(const QString&, const ScoreCredits&)> apply, std::function<void()> cancel,
-                     QWidget* parent = nullptr);
+                     std::function<void(const QString&, const ScoreCredits&)> apply,
+                     std::function<void()> cancel, QWidget* parent = nullptr);
 
     QLineEdit* titleField() const { return fields_[0]; }
     QLineEdit* field(int row) const { return fields_[static_cast<std::size_t>(row)]; }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenModels/Score/Score.h"
 #include "QuorvalenModels/Notation/TimeSignature.h"
+#include "QuorvalenModels/Score/Score.h"
 
 #include <optional>
 #include <vector>

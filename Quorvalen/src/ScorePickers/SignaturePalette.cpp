@@ -25,7 +25,8 @@ constexpr const char* hiddenKey = "scores.palette.signature.hidden";
 // section carries something at the current measure.
 class RubricHeader final : public QAbstractButton {
 public:
-    RubricHeader(const SignaturePalette& palette, QWidget* parent) : QAbstractButton(parent), palette_(palette)
+    RubricHeader(const SignaturePalette& palette, QWidget* parent)
+        : QAbstractButton(parent), palette_(palette)
     {
         setText(localized("scores.palette.signature"));
         setAccessibleName(text());
@@ -83,13 +84,12 @@ SignaturePalette::SignaturePalette(Apply apply, DefaultsStore* defaults, QWidget
     auto* body = new QVBoxLayout(body_);
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(6);
-    picker_ = new TimeSignaturePicker(
-        {[this] { return SignatureChoices::signatureHere(score_, measure_); },
-         [this](const TimeSignature& signature) {
-             if (apply_)
-                 apply_(signature, measure_);
-         }},
-        QString(), body_);
+    picker_ = new TimeSignaturePicker({[this] { return SignatureChoices::signatureHere(score_, measure_); },
+                                       [this](const TimeSignature& signature) {
+                                           if (apply_)
+                                               apply_(signature, measure_);
+                                       }},
+                                      QString(), body_);
     body->addWidget(picker_);
     remove_ = new QPushButton(localized("scores.signature.remove"), body_);
     remove_->setObjectName(QStringLiteral("signatureRemove"));
@@ -134,8 +134,8 @@ void SignaturePalette::setScore(const Score& score, std::int64_t measure)
     picker_->setTitle(localizedFormat("scores.marks.help.at", measureArgument));
     picker_->setToolTip(localizedFormat("scores.signature.fromHere", measureArgument));
     picker_->setPaletteActive(carries());
-    remove_->setToolTip(localized("scores.signature.remove") + QLatin1Char('\n') +
-                        localizedFormat("scores.marks.help.at", measureArgument));
+    remove_->setToolTip(localized("scores.signature.remove") + QLatin1Char('\n')
+                        + localizedFormat("scores.marks.help.at", measureArgument));
     remove_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; text-align: left; }")
                                .arg(BrandColor::accent().color(this).name(QColor::HexArgb)));
     refreshVisibility();

@@ -3,8 +3,8 @@
 #include "Notation/EngravingGlyphs.h"
 #include "Notation/MusicTermNames.h"
 #include "ScorePickers/SignatureChoices.h"
-#include "Shell/Views/WrappingRow.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -64,7 +64,8 @@ private:
 
 class GroupingChip final : public QAbstractButton {
 public:
-    GroupingChip(SignatureChoices::Chip chip, QWidget* parent) : QAbstractButton(parent), chip_(std::move(chip))
+    GroupingChip(SignatureChoices::Chip chip, QWidget* parent)
+        : QAbstractButton(parent), chip_(std::move(chip))
     {
         setText(QString::fromStdString(TimeSignature::groupingLabel(chip_.groups)));
         setAccessibleName(text());
@@ -76,7 +77,8 @@ public:
         const QFontMetricsF label(labelFont());
         double width = label.horizontalAdvance(text());
         if (chip_.isDefault)
-            width += 4 + QFontMetricsF(BrandType::font(8, BrandWeight::regular)).horizontalAdvance(defaultText());
+            width +=
+                4 + QFontMetricsF(BrandType::font(8, BrandWeight::regular)).horizontalAdvance(defaultText());
         return {int(std::ceil(width + 14)), int(std::ceil(label.height() + 8))};
     }
 
@@ -93,8 +95,8 @@ protected:
         if (chip_.isDefault) {
             painter.setOpacity(0.7);
             painter.setFont(BrandType::font(8, BrandWeight::regular));
-            painter.drawText(QRectF(7 + labelWidth + 4, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
-                             defaultText());
+            painter.drawText(QRectF(7 + labelWidth + 4, 0, width(), height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, defaultText());
         }
     }
 
@@ -133,7 +135,8 @@ void paintSignatureSign(QPainter& painter, QPointF centre, const TimeSignature& 
     painter.restore();
 }
 
-TimeSignaturePicker::TimeSignaturePicker(Binding binding, std::optional<QString> paletteTitle, QWidget* parent)
+TimeSignaturePicker::TimeSignaturePicker(Binding binding, std::optional<QString> paletteTitle,
+                                         QWidget* parent)
     : PopoverMenuRow(Side::below, paletteTitle.value_or(QString()), {}, parent), binding_(std::move(binding)),
       palette_(paletteTitle.has_value())
 {
@@ -185,7 +188,8 @@ void TimeSignaturePicker::paintEvent(QPaintEvent* event)
     painter.drawRoundedRect(QRectF(rect()), 6, 6);
     const TimeSignature current = signature();
     const double glyph = TimeSignatureSign::width(current.beats(), current.unit(), 13).width;
-    paintSignatureSign(painter, QPointF(8 + glyph / 2, height() / 2.0), current, 26, BrandColor::text().color(this));
+    paintSignatureSign(painter, QPointF(8 + glyph / 2, height() / 2.0), current, 26,
+                       BrandColor::text().color(this));
     Symbols::paint(painter, "chevron.down", QPointF(8 + glyph + 5 + 4, height() / 2.0), 8,
                    BrandColor::textTertiary().color(this), QFont::Bold);
 }
@@ -201,7 +205,8 @@ QWidget* TimeSignaturePicker::makeChoices()
     for (const auto& row : SignatureChoices::familyRows()) {
         auto* block = new QVBoxLayout;
         block->setSpacing(6);
-        block->addWidget(sectionHeading(QString::fromStdString(MusicTermNames::familyName(row.family)), content));
+        block->addWidget(
+            sectionHeading(QString::fromStdString(MusicTermNames::familyName(row.family)), content));
         auto* cells = new QHBoxLayout;
         cells->setSpacing(6);
         for (const TimeSignature& preset : row.presets) {

@@ -1,7 +1,7 @@
 #include "ScorePlayer/ScorePlaybackBar.h"
 
-#include "ScorePlayer/ScorePlayer.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "ScorePlayer/ScorePlayer.h"
 #include "ScorePlayer/ScoreTimeline.h"
 #include "ScorePlayer/WarningLine.h"
 #include "Shell/Localization/Localizer.h"

@@ -2,8 +2,8 @@
 
 #include "Audio/AudioHostService.h"
 #include "Audio/BassSampleLibrary.h"
-#include "ScorePlayer/NoteRenderers.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "ScorePlayer/NoteRenderers.h"
 #include "ScorePlayer/ScoreVoices.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -267,7 +267,8 @@ void ScorePlayer::scheduleAhead(double elapsed)
         }
         if (drums) {
             for (const auto& hit : score.drums) {
-                if (hit.onset >= timing.start - positionTolerance && hit.onset < timing.end - positionTolerance)
+                if (hit.onset >= timing.start - positionTolerance
+                    && hit.onset < timing.end - positionTolerance)
                     planHit(plan, hit, hit.onset - timing.start);
             }
         }

@@ -1,7 +1,7 @@
 #include "ScorePlayer/ScoreTimeline.h"
 
-#include "Shell/Help/QuickHelp.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/LocalizedFormat.h"
 #include "Shell/Localization/Localizer.h"
 

@@ -84,8 +84,9 @@ std::vector<TimelineScale::Tick> TimelineScale::ticks(double width) const
 {
     if (!(measureLength_ > 0))
         return {};
-    const std::int64_t n = hasChanges() ? measureMap_->measureAtTime(total_ - 1e-6)
-                                        : static_cast<std::int64_t>(std::ceil((total_ - 1e-6) / measureLength_));
+    const std::int64_t n = hasChanges()
+                               ? measureMap_->measureAtTime(total_ - 1e-6)
+                               : static_cast<std::int64_t>(std::ceil((total_ - 1e-6) / measureLength_));
     if (n < 1 || n > maximumTickedMeasures)
         return {};
     const double w = std::max(width, 1.0);

@@ -1,11 +1,11 @@
 #include "ScoreReader/ReaderControlRow.h"
 
-#include "Shell/Views/QuickHelpHover.h"
 #include "ScoreEditor/EditorBar.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "ScoreSections/SectionsWidgets.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -88,10 +88,10 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
         cell->setFocusPolicy(Qt::TabFocus);
     // The drum switch shows what the row was last told and hands each click to the window,
     // which stores the shared setting and shows the row again.
-    drums_ = readerControl(new DrumToggle({[this] { return showsDrums_; },
-                                           [this](const bool& shown) { emit drumsToggled(shown); }},
-                                          view_),
-                           "guide.partitions.tools.drums");
+    drums_ = readerControl(
+        new DrumToggle(
+            {[this] { return showsDrums_; }, [this](const bool& shown) { emit drumsToggled(shown); }}, view_),
+        "guide.partitions.tools.drums");
     edit_ = readerControl(
         new BrandButton(BrandButtonKind::secondary, localized("partitions.editShort"), view_), nullptr);
     edit_->setSymbol("pencil");

@@ -1,14 +1,14 @@
 #include "ScoreSections/ScoreSectionsEditor.h"
 
-#include "ScoreWidgets/ScoreDropDelegate.h"
-#include "ScoreWidgets/ScoreDropdown.h"
-#include "ScoreSections/SectionBarGrid.h"
 #include "Notation/SectionChip.h"
 #include "Notation/SectionNames.h"
+#include "ScoreSections/SectionBarGrid.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "ScoreSections/SectionsWidgets.h"
 #include "ScoreSections/SongOrderDrag.h"
 #include "ScoreSections/SongOrderRows.h"
+#include "ScoreWidgets/ScoreDropDelegate.h"
+#include "ScoreWidgets/ScoreDropdown.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -96,7 +96,6 @@ private:
     bool focused_;
     bool played_;
 };
-
 
 QLabel* sectionsTitle(const char* key, QWidget* parent)
 {
@@ -259,7 +258,8 @@ QWidget* ScoreSectionsEditor::availableRow(const SongFormState::Block& block, bo
     auto* row = new AvailableSectionRow(block, focused, state_.isPlayed(block), left_->parentWidget());
     if (block.label)
         SongOrderDrag::makeDraggable(row, SongOrderDrag::sectionPayload(*block.label),
-                                     localizedScoreSectionName(block.label), SectionChip::tint(block.label).color(row));
+                                     localizedScoreSectionName(block.label),
+                                     SectionChip::tint(block.label).color(row));
     connect(row, &QAbstractButton::clicked, this, [this, block] {
         change([&](SongFormState& s) {
             s.selectWritten(block);
@@ -281,7 +281,8 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     position->setFont(BrandType::font(10, QFont::DemiBold));
     auto* chip = new PlayedSectionChip(block, row);
-    SongOrderDrag::makeDraggable(chip, SongOrderDrag::rowPayload(index), localizedScoreSectionName(block.label),
+    SongOrderDrag::makeDraggable(chip, SongOrderDrag::rowPayload(index),
+                                 localizedScoreSectionName(block.label),
                                  SectionChip::tint(block.label).color(chip));
     acceptSongDrops(row, index, row);
     connect(chip, &QAbstractButton::clicked, this, [this, block] {
@@ -497,8 +498,10 @@ QWidget* ScoreSectionsEditor::rangeRow(const ScoreSections::Section& section)
         capsule->setButtons(minus, plus);
         layout->addWidget(capsule);
     };
-    stepper("scores.sections.from", range->first, [](SongFormState& s, std::int64_t d) { return s.moveStartBy(d); });
-    stepper("scores.sections.to", range->last, [](SongFormState& s, std::int64_t d) { return s.moveEndBy(d); });
+    stepper("scores.sections.from", range->first,
+            [](SongFormState& s, std::int64_t d) { return s.moveStartBy(d); });
+    stepper("scores.sections.to", range->last,
+            [](SongFormState& s, std::int64_t d) { return s.moveEndBy(d); });
     layout->addStretch(1);
     return row;
 }

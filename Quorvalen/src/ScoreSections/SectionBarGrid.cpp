@@ -94,7 +94,8 @@ void SectionBarCell::paintEvent(QPaintEvent*)
     if (look_.endingTag) {
         p.setFont(BrandType::font(9, QFont::Black));
         p.setPen(BrandColor::music().color(this));
-        p.drawText(QRectF(paper.left() + 6, 2, paper.width(), 14), Qt::AlignLeft | Qt::AlignTop, *look_.endingTag);
+        p.drawText(QRectF(paper.left() + 6, 2, paper.width(), 14), Qt::AlignLeft | Qt::AlignTop,
+                   *look_.endingTag);
     }
     QFont number = BrandType::font(8, QFont::Normal);
     number.setStyleHint(QFont::Monospace);
@@ -134,10 +135,12 @@ SectionBarGrid::SectionBarGrid(SongFormState& state, const SongFormState::Block&
     const std::int64_t count = state_.measureCount();
     int index = 0;
     for (std::int64_t bar = block_.measures.first; bar <= block_.measures.last; ++bar, ++index) {
-        SectionBarCell::Look look{bar, strings, SectionBarCells::marksOfBar(score, fretted, bar), std::nullopt};
+        SectionBarCell::Look look{bar, strings, SectionBarCells::marksOfBar(score, fretted, bar),
+                                  std::nullopt};
         if (block_.label)
             look.endingTag = SectionBarCells::endingTag(state_.sections(), *block_.label, bar, count);
-        auto* cell = new SectionBarCell(std::move(look), [this, bar] { return commandsFor(bar); }, this);
+        auto* cell = new SectionBarCell(
+            std::move(look), [this, bar] { return commandsFor(bar); }, this);
         cells_.push_back(cell);
         grid->addWidget(cell, index / 4, index % 4);
     }

@@ -63,7 +63,8 @@ protected:
             pressedAt_.reset();
         } else if (event->type() == QEvent::MouseMove && pressedAt_) {
             const auto* move = static_cast<QMouseEvent*>(event);
-            if ((move->position().toPoint() - *pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+            if ((move->position().toPoint() - *pressedAt_).manhattanLength()
+                >= QApplication::startDragDistance()) {
                 pressedAt_.reset();
                 startDrag();
                 return true;

@@ -1,9 +1,9 @@
 #include "ScoreSections/SongOrderRows.h"
 
 #include "Accessibility/AccessibleFactory.h"
-#include "ScoreWidgets/ScoreDropdownList.h"
 #include "Notation/SectionChip.h"
 #include "Notation/SectionNames.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/PopupPlace.h"
 

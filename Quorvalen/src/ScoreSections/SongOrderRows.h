@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ScoreWidgets/ScoreDropdown.h"
 #include "ScoreSections/SongFormState.h"
+#include "ScoreWidgets/ScoreDropdown.h"
 
 #include <QAbstractButton>
 #include <QPointer>

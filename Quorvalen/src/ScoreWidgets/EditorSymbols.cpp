@@ -31,7 +31,10 @@ void registerEditorSymbols()
                {{0.58, 0.4}, {0.58, 0.74}}});
     });
     Symbols::add("arrow.left.to.line", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
-        lines(p, b, c, s, {{{0.14, 0.18}, {0.14, 0.82}}, {{0.86, 0.5}, {0.28, 0.5}}, {{0.5, 0.28}, {0.28, 0.5}, {0.5, 0.72}}});
+        lines(p, b, c, s,
+              {{{0.14, 0.18}, {0.14, 0.82}},
+               {{0.86, 0.5}, {0.28, 0.5}},
+               {{0.5, 0.28}, {0.28, 0.5}, {0.5, 0.72}}});
     });
     Symbols::add("delete.left", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
         lines(p, b, c, s,
@@ -48,7 +51,8 @@ void registerEditorSymbols()
     });
     Symbols::add("text.quote", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
         // Two opening quotation marks.
-        lines(p, b, c, s * 1.4, {{{0.4, 0.22}, {0.22, 0.5}, {0.22, 0.62}}, {{0.78, 0.22}, {0.6, 0.5}, {0.6, 0.62}}});
+        lines(p, b, c, s * 1.4,
+              {{{0.4, 0.22}, {0.22, 0.5}, {0.22, 0.62}}, {{0.78, 0.22}, {0.6, 0.5}, {0.6, 0.62}}});
     });
     Symbols::add("rectangle.split.3x1", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
         lines(p, b, c, s,

@@ -100,8 +100,9 @@ PaletteKey::Glyph PaletteKey::figure(const NotatedDuration& figure, bool isRest)
         style.roundHead = true;
         const QSizeF glyph(4.2 * style.unit, 5.4 * style.unit);
         // Whole and double-whole notes have no stem: raised, they sit in the key's middle.
-        const bool raised = !isRest
-                            && (figure.value() == RhythmicValue::whole || figure.value() == RhythmicValue::doubleWhole);
+        const bool raised =
+            !isRest
+            && (figure.value() == RhythmicValue::whole || figure.value() == RhythmicValue::doubleWhole);
         painter.save();
         painter.translate(face.center().x() - glyph.width() / 2,
                           face.center().y() - glyph.height() / 2 - (raised ? 5 : 0));

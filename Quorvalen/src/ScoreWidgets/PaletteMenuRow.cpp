@@ -44,8 +44,8 @@ void PaletteMenuRow::paintEvent(QPaintEvent*)
     paintFace(painter, *this, title_, glyph_, value_, active_);
 }
 
-void PaletteMenuRow::paintFace(QPainter& painter, const QWidget& widget, const QString& title, const Glyph& glyph,
-                               const std::optional<QString>& value, bool lit)
+void PaletteMenuRow::paintFace(QPainter& painter, const QWidget& widget, const QString& title,
+                               const Glyph& glyph, const std::optional<QString>& value, bool lit)
 {
     painter.setRenderHint(QPainter::Antialiasing);
     const double width = widget.width();
@@ -54,7 +54,8 @@ void PaletteMenuRow::paintFace(QPainter& painter, const QWidget& widget, const Q
                       BrandColor::text().color(&widget, 0.25), 1);
 
     double x = 6;
-    const QColor glyphColor = lit ? BrandColor::accent().color(&widget) : BrandColor::textTertiary().color(&widget);
+    const QColor glyphColor =
+        lit ? BrandColor::accent().color(&widget) : BrandColor::textTertiary().color(&widget);
     if (glyph)
         glyph(painter, QRectF(x, (height - 22) / 2.0, 22, 22), glyphColor);
     x += 22 + 8;

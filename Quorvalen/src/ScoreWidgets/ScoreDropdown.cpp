@@ -25,7 +25,9 @@ namespace {
 // not the dash); pressing it opens the list.
 class DropdownFieldAccessible final : public QAccessibleWidget {
 public:
-    explicit DropdownFieldAccessible(ScoreDropdown* field) : QAccessibleWidget(field, QAccessible::ComboBox) {}
+    explicit DropdownFieldAccessible(ScoreDropdown* field) : QAccessibleWidget(field, QAccessible::ComboBox)
+    {
+    }
 
     QString text(QAccessible::Text kind) const override
     {
@@ -114,8 +116,9 @@ void ScoreDropdown::open()
 {
     if (list_ != nullptr)
         return;
-    auto* list = new ScoreDropdownList(options_, chosenIndex(), listWidthFor(width_, listWidth_),
-                                       [this](std::size_t index) { pick(index); }, this);
+    auto* list = new ScoreDropdownList(
+        options_, chosenIndex(), listWidthFor(width_, listWidth_), [this](std::size_t index) { pick(index); },
+        this);
     list_ = list;
     connect(list, &QObject::destroyed, this, [this] {
         list_ = nullptr;
@@ -158,7 +161,8 @@ void ScoreDropdown::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(frame, 6, 6);
     painter.fillPath(shape, BrandColor::well().color(this));
-    painter.setPen(QPen(isOpen() ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25), 1));
+    painter.setPen(
+        QPen(isOpen() ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25), 1));
     painter.drawPath(shape);
     const double padding = compact_ ? 8 : 10;
     const QRectF inner = QRectF(rect()).adjusted(padding, 0, -padding, 0);
@@ -168,10 +172,12 @@ void ScoreDropdown::paintEvent(QPaintEvent*)
     text.minimumScale = 0.85;
     if (compact_)
         text.weight = BrandWeight::semibold;
-    BrandMusicText::draw(painter, QRectF(inner.left(), inner.top(), inner.width() - chevron - 4, inner.height()),
+    BrandMusicText::draw(painter,
+                         QRectF(inner.left(), inner.top(), inner.width() - chevron - 4, inner.height()),
                          shownLabel(), compact_ ? BrandType::caption() : BrandType::body(), text);
-    Symbols::paint(painter, "chevron.up.chevron.down", QPointF(inner.right() - chevron / 2, inner.center().y()),
-                   chevron, BrandColor::textSecondary().color(this), QFont::DemiBold);
+    Symbols::paint(painter, "chevron.up.chevron.down",
+                   QPointF(inner.right() - chevron / 2, inner.center().y()), chevron,
+                   BrandColor::textSecondary().color(this), QFont::DemiBold);
 }
 
 } // namespace qv

@@ -26,7 +26,8 @@ public:
     DropdownRows(const std::vector<ScoreDropdown::Option>& options, std::optional<std::size_t> chosen,
                  const std::optional<std::size_t>& highlighted, std::function<void(std::size_t)> pick,
                  QWidget* parent)
-        : QWidget(parent), options_(options), chosen_(chosen), highlighted_(highlighted), pick_(std::move(pick))
+        : QWidget(parent), options_(options), chosen_(chosen), highlighted_(highlighted),
+          pick_(std::move(pick))
     {
         setFixedHeight(static_cast<int>(ScoreDropdown::rowHeight * static_cast<double>(options.size())
                                         + 2 * ScoreDropdown::listPadding));
@@ -74,8 +75,8 @@ private:
         const double checkRoom = chosen ? 11 + 8 : 0;
         painter.setPen((chosen ? BrandColor::accent() : BrandColor::text()).color(this));
         const double labelWidth = std::min(labelSize.width(), inner.width() - checkRoom);
-        BrandMusicText::draw(painter, QRectF(inner.left(), inner.top(), labelWidth, inner.height()), option.label,
-                             BrandType::body(), text);
+        BrandMusicText::draw(painter, QRectF(inner.left(), inner.top(), labelWidth, inner.height()),
+                             option.label, BrandType::body(), text);
         if (option.note) {
             painter.setPen(BrandColor::textSecondary().color(this));
             painter.setFont(BrandType::font(BrandType::caption()));
@@ -131,7 +132,8 @@ ScoreDropdownList::ScoreDropdownList(const std::vector<ScoreDropdown::Option>& o
     }
     setFocusPolicy(Qt::StrongFocus);
     if (chosen)
-        scroll_->ensureVisible(0, rowRect(*chosen).center().y(), 0, static_cast<int>(ScoreDropdown::rowHeight));
+        scroll_->ensureVisible(0, rowRect(*chosen).center().y(), 0,
+                               static_cast<int>(ScoreDropdown::rowHeight));
 }
 
 QRect ScoreDropdownList::rowRect(std::size_t index) const
@@ -144,7 +146,8 @@ void ScoreDropdownList::moveHighlight(int step)
     if (count_ == 0)
         return;
     const auto last = static_cast<std::ptrdiff_t>(count_) - 1;
-    const std::ptrdiff_t from = highlighted_ ? static_cast<std::ptrdiff_t>(*highlighted_) : (step > 0 ? -1 : last + 1);
+    const std::ptrdiff_t from =
+        highlighted_ ? static_cast<std::ptrdiff_t>(*highlighted_) : (step > 0 ? -1 : last + 1);
     highlight(static_cast<std::size_t>(std::clamp<std::ptrdiff_t>(from + step, 0, last)));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/Dialogs/ConflictChoice.h"
 #include "QuorvalenModels/Score/Score.h"
+#include "Shell/Dialogs/ConflictChoice.h"
 
 #include <QString>
 #include <QStringList>

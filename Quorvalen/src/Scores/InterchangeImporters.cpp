@@ -49,8 +49,12 @@ ImportFailure musicXMLFailure(MusicXMLImport::Failure failure)
 GuitarProTrack libraryTrack(const GuitarProImport::Track& track)
 {
     const auto clampedIndex = std::min<std::int64_t>(track.index, std::numeric_limits<int>::max());
-    return {static_cast<int>(clampedIndex), track.name, static_cast<int>(track.tuning.size()), track.isBass,
-            track.isPercussion, track.hasBassInstrument};
+    return {static_cast<int>(clampedIndex),
+            track.name,
+            static_cast<int>(track.tuning.size()),
+            track.isBass,
+            track.isPercussion,
+            track.hasBassInstrument};
 }
 
 // The document read to list a file's tracks, kept for the import of the track chosen, so
@@ -153,9 +157,9 @@ ScoreImporters interchangeImporters()
             return std::nullopt;
         return static_cast<int>(*index);
     };
-    importers.guitarProTrack = [opened](const Bytes& data, int track, std::optional<int> drums,
-                                        const std::string& title, Timestamp created,
-                                        const ScoreImporters::SectionLabels& labels) -> ScoreImporters::Result {
+    importers.guitarProTrack =
+        [opened](const Bytes& data, int track, std::optional<int> drums, const std::string& title,
+                 Timestamp created, const ScoreImporters::SectionLabels& labels) -> ScoreImporters::Result {
         auto result = refusingWhatCannotBeHeld<ScoreImporters::Result>([&]() -> ScoreImporters::Result {
             const auto document = opened->open(data);
             if (!document)

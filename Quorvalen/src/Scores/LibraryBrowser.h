@@ -73,7 +73,10 @@ public:
     bool moveSelection(int offset);
     void clearSelection();
     // The selection a lasso drag made, with its anchor.
-    void lassoSelect(std::set<Uuid> selection, std::optional<Uuid> anchor) { setSelection(std::move(selection), anchor); }
+    void lassoSelect(std::set<Uuid> selection, std::optional<Uuid> anchor)
+    {
+        setSelection(std::move(selection), anchor);
+    }
     const std::set<Uuid>& selection() const { return selection_; }
 
     // Renames the library's current version of `score`; nothing when it is gone.

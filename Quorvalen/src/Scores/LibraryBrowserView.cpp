@@ -1,6 +1,5 @@
 #include "Scores/LibraryBrowserView.h"
 
-#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSearchField.h"
@@ -10,12 +9,13 @@
 #include "Scores/ScoreCard.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreRow.h"
-#include "Shell/Views/LassoArea.h"
-#include "Shell/Views/TabChain.h"
-#include "Shell/Views/TokenLabel.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Shell/Views/LassoArea.h"
+#include "Shell/Views/TabChain.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -205,17 +205,17 @@ void LibraryBrowserView::rebuild()
 
 void LibraryBrowserView::attachLasso(QWidget* content)
 {
-    new LassoArea<Uuid>(content, {[this] {
-                                      LassoFrames frames;
-                                      for (ScoreItem* item : items_)
-                                          frames.publish(QVariant::fromValue(item->score().id()),
-                                                         QRectF(item->geometry()));
-                                      return frames;
-                                  },
-                                  [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
-                                  [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
-                                      browser_.lassoSelect(std::move(selection), anchor);
-                                  }});
+    new LassoArea<Uuid>(
+        content, {[this] {
+                      LassoFrames frames;
+                      for (ScoreItem* item : items_)
+                          frames.publish(QVariant::fromValue(item->score().id()), QRectF(item->geometry()));
+                      return frames;
+                  },
+                  [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
+                  [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
+                      browser_.lassoSelect(std::move(selection), anchor);
+                  }});
 }
 
 void LibraryBrowserView::showSelection()
@@ -342,7 +342,8 @@ bool LibraryBrowserView::eventFilter(QObject* watched, QEvent* event)
     }
     // A click on the empty space around the scores clears the selection, unless it
     // starts a lasso that adds to it.
-    const bool adding = (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
+    const bool adding =
+        (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
     if (event->type() == QEvent::MouseButtonPress && watched != nullptr && !adding
         && !qobject_cast<ScoreItem*>(watched)) {
         setFocus(Qt::MouseFocusReason);

@@ -1,10 +1,10 @@
 #include "Scores/ScoreCard.h"
 
+#include "Notation/ScoreFacts.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Notation/ScoreFacts.h"
 #include "Scores/ScoreVignette.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
@@ -47,9 +47,9 @@ ScoreCard::ScoreCard(const Score& score, bool selected, TranscriptionDisplay dis
     // that the tempo's note value stands as tall as its digits.
     auto* facts = new QVBoxLayout;
     facts->setSpacing(0);
-    const QStringList lines =
-        BrandType::elidedLines(ScoreFacts::text(score), BrandType::font(BrandType::caption()), int(cardWidth), 2)
-            .split(QLatin1Char('\n'));
+    const QStringList lines = BrandType::elidedLines(ScoreFacts::text(score),
+                                                     BrandType::font(BrandType::caption()), int(cardWidth), 2)
+                                  .split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         auto* label = new BrandMusicLabel(line, BrandType::caption(), BrandColor::textSecondary(), this);
         label->setFixedWidth(int(cardWidth));

@@ -1,9 +1,9 @@
 #include "Scores/ScoreFileOpener.h"
 
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Storage/AtomicFile.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
 #include "QuorvalenModels/Storage/QuorvalenFileCodec.h"
-#include "QuorvalenModels/Library/ScoreStore.h"
 #include "Scores/DocumentOpeningDialogs.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreLibrary.h"

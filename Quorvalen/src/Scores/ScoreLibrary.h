@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenModels/Score/Score.h"
 #include "QuorvalenModels/Library/ScoreStore.h"
+#include "QuorvalenModels/Score/Score.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "Scores/ScoreRow.h"
 
+#include "Notation/ScoreFacts.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Notation/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QDateTime>

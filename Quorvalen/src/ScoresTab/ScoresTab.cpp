@@ -1,7 +1,7 @@
 #include "ScoresTab/ScoresTab.h"
 
-#include "QuorvalenDesign/BrandSurfaces.h"
 #include "Notation/StoredDisplay.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "Scores/LibraryBrowser.h"
@@ -32,7 +32,8 @@ ScoresTab::ScoresTab(ScoreLibrary& library, ScoresServices& services, QWidget* p
     actions.read = [this](const Score& score) { openReader(score); };
     actions.edit = [this](const Score& score) { ScoreWindows::openEditor(*services_.windows, score); };
     actions.newScore = [this] { newScore(); };
-    view_ = new LibraryBrowserView(*browser_, display->value(), services.thumbnails, std::move(actions), this);
+    view_ =
+        new LibraryBrowserView(*browser_, display->value(), services.thumbnails, std::move(actions), this);
     connect(display, &StoredDisplay::changed, view_, &LibraryBrowserView::setDisplay);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);

@@ -6,9 +6,9 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Settings/ColorWell.h"
 #include "Settings/PaletteManager.h"
-#include "Shell/Views/SettingsForm.h"
-#include "Shell/State/DefaultsDesignSettings.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/State/DefaultsDesignSettings.h"
+#include "Shell/Views/SettingsForm.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -9,8 +9,8 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "Settings/AudioChannelChoices.h"
 #include "Settings/InputLevelMeter.h"
-#include "Shell/Views/SettingsForm.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/SettingsForm.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QComboBox>

@@ -4,9 +4,9 @@
 #include "QuorvalenDesign/BrandSegment.h"
 #include "Settings/MetronomeSoundSetting.h"
 #include "Settings/SettingsCheckBox.h"
-#include "Shell/Views/SettingsForm.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/SettingsForm.h"
 
 #include <QVBoxLayout>
 
@@ -68,7 +68,8 @@ GeneralSettingsTab::GeneralSettingsTab(AppState& appState, DefaultsStore& defaul
     std::vector<BrandSegment::Option> sounds;
     for (const auto value : MetronomeSoundSetting::values) {
         const std::string soundKey = "settings.general.metronome." + std::string(value);
-        sounds.push_back({QString::fromLatin1(value.data(), static_cast<int>(value.size())), localized(soundKey)});
+        sounds.push_back(
+            {QString::fromLatin1(value.data(), static_cast<int>(value.size())), localized(soundKey)});
     }
     metronomeSound_ =
         new BrandSegment(localized("settings.general.metronome.sound"), sounds, sounds.front().value, this);

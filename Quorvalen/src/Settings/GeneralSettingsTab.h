@@ -2,7 +2,6 @@
 
 #include <QWidget>
 
-
 namespace qv {
 
 class AppState;

@@ -4,10 +4,12 @@
 
 namespace qv {
 
-CapturedTake collectCapture(const CapturePipeline& pipeline, std::vector<TranscribedNote> detected, double duration)
+CapturedTake collectCapture(const CapturePipeline& pipeline, std::vector<TranscribedNote> detected,
+                            double duration)
 {
-    std::stable_sort(detected.begin(), detected.end(),
-                     [](const TranscribedNote& a, const TranscribedNote& b) { return a.onset() < b.onset(); });
+    std::stable_sort(
+        detected.begin(), detected.end(),
+        [](const TranscribedNote& a, const TranscribedNote& b) { return a.onset() < b.onset(); });
     CapturedTake capture;
     capture.take = TakeAnalysis::capturedTake(pipeline, std::move(detected), duration);
     capture.onsetCount = pipeline.onsetCount();

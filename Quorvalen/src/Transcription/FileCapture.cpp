@@ -9,8 +9,9 @@ FileCapture captureFile(const std::filesystem::path& path, const TranscriptionSe
     FileCapture capture;
     auto read = AudioFile::readMono(path, FileCapture::maximumSeconds);
     if (!read.buffer) {
-        capture.failure = read.isTooLong ? CaptureFailure{CaptureFailure::Kind::tooLong, {}}
-                                         : CaptureFailure{CaptureFailure::Kind::unreadable, std::move(read.error)};
+        capture.failure = read.isTooLong
+                              ? CaptureFailure{CaptureFailure::Kind::tooLong, {}}
+                              : CaptureFailure{CaptureFailure::Kind::unreadable, std::move(read.error)};
         return capture;
     }
     const SampleBuffer& mono = *read.buffer;

@@ -15,7 +15,8 @@ template <typename Map> auto correctionFor(const Map& map, const Uuid& id) -> co
 TranscribedNote correctedNote(const TranscribedNote& note, const NoteCorrections& corrections)
 {
     TranscribedNote::Fields fields = note.fields();
-    if (const auto* pitch = correctionFor(corrections.pitchOverrides, note.id()); pitch && *pitch != fields.midiNote) {
+    if (const auto* pitch = correctionFor(corrections.pitchOverrides, note.id());
+        pitch && *pitch != fields.midiNote) {
         fields.midiNote = *pitch;
         fields.cents = 0;
         fields.position.reset();
@@ -42,8 +43,9 @@ std::vector<TranscribedNote> applyCorrections(const std::vector<TranscribedNote>
                 result.push_back(correctedNote(note, corrections));
         }
     }
-    std::stable_sort(result.begin(), result.end(),
-                     [](const TranscribedNote& a, const TranscribedNote& b) { return a.onset() < b.onset(); });
+    std::stable_sort(result.begin(), result.end(), [](const TranscribedNote& a, const TranscribedNote& b) {
+        return a.onset() < b.onset();
+    });
     return result;
 }
 

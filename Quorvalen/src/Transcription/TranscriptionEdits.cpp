@@ -59,7 +59,8 @@ void TranscriptionEdits::addNote(const TranscribedNote& note)
 void TranscriptionEdits::removeNote(const Uuid& id)
 {
     auto& added = corrections_.added;
-    const auto own = std::find_if(added.begin(), added.end(), [&](const auto& note) { return note.id() == id; });
+    const auto own =
+        std::find_if(added.begin(), added.end(), [&](const auto& note) { return note.id() == id; });
     if (own != added.end()) {
         added.erase(own);
         emit addedChanged();

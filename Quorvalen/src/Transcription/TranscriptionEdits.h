@@ -15,10 +15,13 @@ class TranscriptionEdits : public QObject {
     Q_OBJECT
     Q_PROPERTY(qv::NoteCorrections::PinnedPositions pinnedPositions READ pinnedPositions NOTIFY
                    pinnedPositionsChanged)
-    Q_PROPERTY(qv::NoteCorrections::PitchOverrides pitchOverrides READ pitchOverrides NOTIFY pitchOverridesChanged)
+    Q_PROPERTY(
+        qv::NoteCorrections::PitchOverrides pitchOverrides READ pitchOverrides NOTIFY pitchOverridesChanged)
     Q_PROPERTY(qv::NoteCorrections::Removed removed READ removed NOTIFY removedChanged)
-    Q_PROPERTY(qv::NoteCorrections::MutedOverrides mutedOverrides READ mutedOverrides NOTIFY mutedOverridesChanged)
-    Q_PROPERTY(qv::NoteCorrections::LinkOverrides linkOverrides READ linkOverrides NOTIFY linkOverridesChanged)
+    Q_PROPERTY(
+        qv::NoteCorrections::MutedOverrides mutedOverrides READ mutedOverrides NOTIFY mutedOverridesChanged)
+    Q_PROPERTY(
+        qv::NoteCorrections::LinkOverrides linkOverrides READ linkOverrides NOTIFY linkOverridesChanged)
     Q_PROPERTY(std::vector<qv::TranscribedNote> added READ added NOTIFY addedChanged)
 
 public:

@@ -40,7 +40,8 @@ TranscriptionSetup TranscriptionEngine::setupFor(std::optional<CaptureTempo> tem
     setup.tuning = tuning_;
     // The concert pitch the tuner keeps, under the same limits.
     const auto stored = services_.defaults->number(TunerEngine::referenceKey);
-    if (stored && *stored >= TunerEngine::lowestStoredReference && *stored <= TunerEngine::highestStoredReference)
+    if (stored && *stored >= TunerEngine::lowestStoredReference
+        && *stored <= TunerEngine::highestStoredReference)
         setup.referenceA4 = *stored;
     setup.tempo = tempo;
     return setup;
@@ -143,7 +144,8 @@ void TranscriptionEngine::beginRecording(std::optional<CaptureTempo> tempo)
     AudioHostService& service = *services_.host;
     if (!service.ensureStarted()) {
         const auto& failure = service.lastError();
-        setErrorText(localizedFormat("transcription.error.audio", {failure ? failure->description : std::string()}));
+        setErrorText(
+            localizedFormat("transcription.error.audio", {failure ? failure->description : std::string()}));
         return;
     }
     AudioHost& host = service.host();
@@ -248,10 +250,11 @@ void TranscriptionEngine::finishCapture(CapturedTake take)
 void TranscriptionEngine::startAnalysis()
 {
     setIsRefining(true);
-    worker_.post([this, token = captureToken_, setup = setup_, capture = capture_]() -> TranscriptionWorker::Delivery {
-        auto refinement = std::make_shared<TakeRefinement>(refineTake(*capture, setup));
-        return [this, token, refinement] { takeRefinement(token, *refinement); };
-    });
+    worker_.post(
+        [this, token = captureToken_, setup = setup_, capture = capture_]() -> TranscriptionWorker::Delivery {
+            auto refinement = std::make_shared<TakeRefinement>(refineTake(*capture, setup));
+            return [this, token, refinement] { takeRefinement(token, *refinement); };
+        });
 }
 
 void TranscriptionEngine::takeRefinement(std::int64_t token, TakeRefinement& refinement)

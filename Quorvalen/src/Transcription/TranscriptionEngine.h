@@ -51,7 +51,8 @@ class TranscriptionEngine : public QObject {
     Q_PROPERTY(qv::Tuning tuning READ tuning WRITE setTuning NOTIFY tuningChanged)
     Q_PROPERTY(std::int64_t onsetCount READ onsetCount NOTIFY onsetCountChanged)
     Q_PROPERTY(std::optional<QString> lastDiagnostics READ lastDiagnostics NOTIFY lastDiagnosticsChanged)
-    Q_PROPERTY(std::optional<QString> lastConfiguration READ lastConfiguration NOTIFY lastConfigurationChanged)
+    Q_PROPERTY(
+        std::optional<QString> lastConfiguration READ lastConfiguration NOTIFY lastConfigurationChanged)
     Q_PROPERTY(std::optional<std::int64_t> lastMedianCents READ lastMedianCents NOTIFY lastMedianCentsChanged)
     Q_PROPERTY(std::optional<qv::CaptureTempo> captureTempo READ captureTempo NOTIFY captureTempoChanged)
     Q_PROPERTY(std::int64_t reseatedByContext READ reseatedByContext NOTIFY reseatedByContextChanged)
@@ -62,7 +63,8 @@ class TranscriptionEngine : public QObject {
     Q_PROPERTY(bool isRefining READ isRefining NOTIFY isRefiningChanged)
     Q_PROPERTY(qv::TranscriptionEngine::QuantisedOnsets quantisedOnsets READ quantisedOnsets NOTIFY
                    quantisedOnsetsChanged)
-    Q_PROPERTY(std::optional<qv::RhythmGrid::Division> gridDivision READ gridDivision NOTIFY gridDivisionChanged)
+    Q_PROPERTY(
+        std::optional<qv::RhythmGrid::Division> gridDivision READ gridDivision NOTIFY gridDivisionChanged)
     Q_PROPERTY(std::optional<QUrl> lastCaptureURL READ lastCaptureURL NOTIFY lastCaptureURLChanged)
 
 public:

@@ -8,7 +8,8 @@ namespace qv {
 
 bool isExternalInterface(const std::optional<DeviceConnection>& connection)
 {
-    static constexpr std::array<std::string_view, 4> externalBuses{"usb", "firewire", "ieee1394", "thunderbolt"};
+    static constexpr std::array<std::string_view, 4> externalBuses{"usb", "firewire", "ieee1394",
+                                                                   "thunderbolt"};
     // Devices on those buses that hold a microphone near the speakers, or are the speakers.
     static constexpr std::array<std::string_view, 8> microphoneForms{
         "internal", "webcam", "microphone", "headset", "handset", "hands-free", "speaker", "headphone"};

@@ -3,8 +3,8 @@
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioHostService.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
-#include "Shell/Localization/Localizer.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
+#include "Shell/Localization/Localizer.h"
 #include "Tuner/MonitorPolicy.h"
 #include "Tuner/TunerCapture.h"
 
@@ -129,7 +129,8 @@ void TunerEngine::startListening()
             [this] { handleConfigurationChange(); });
     endCapture();
     const bool monitor = isExternalInterface(services_.devices->inputDeviceConnection());
-    auto capture = std::make_unique<TunerCapture>(host, monitor, [this] { watchdog_.heartbeat(); }, mains_);
+    auto capture = std::make_unique<TunerCapture>(
+        host, monitor, [this] { watchdog_.heartbeat(); }, mains_);
     if (!capture->isTapping()) {
         setError(localized("tuner.error.noMic"));
         return;

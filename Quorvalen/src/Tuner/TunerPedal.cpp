@@ -1,8 +1,8 @@
 #include "Tuner/TunerPedal.h"
 
-#include "Shell/Help/QuickHelp.h"
 #include "QuorvalenDesign/EffectKnob.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 #include "Tuner/TunerEngine.h"

@@ -3,11 +3,11 @@
 #include "Pedalboard/PedalboardFixture.h"
 
 #include "Amp/AmpPageServices.h"
-#include "Shell/Windows/AmpWindows.h"
 #include "Audio/DemoPlayer.h"
 #include "Presets/LivePresetEngine.h"
 #include "Presets/PedalBoard.h"
 #include "Presets/PresetManager.h"
+#include "Shell/Windows/AmpWindows.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
-#include "Audio/AudioFixtures.h"
 #include "App/AudioServices.h"
+#include "Audio/AudioFixtures.h"
 #include "AudioEndToEnd.h"
 #include "JackServer.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -58,7 +58,8 @@ void AudioStartupJackEndToEnd::TestBody()
     EXPECT_EQ(host.sampleRate(), 48000);
     EXPECT_EQ(host.inputChannelCount(), 2);
     const auto& listed = services->devices->availableDevices();
-    EXPECT_NE(std::find_if(listed.begin(), listed.end(), [](const AudioDevice& device) { return device.name == "system"; }),
+    EXPECT_NE(std::find_if(listed.begin(), listed.end(),
+                           [](const AudioDevice& device) { return device.name == "system"; }),
               listed.end());
     EXPECT_EQ(services->devices->listedBackend(), AudioBackend::jack);
     EXPECT_EQ(services->devices->engineInputChannels(), 2);
@@ -94,7 +95,8 @@ void AudioServerLossJackEndToEnd::TestBody()
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.isRunning(); }, test::patientMilliseconds));
     EXPECT_EQ(host.backend(), AudioBackend::jack);
     const auto before = host.callbackCount();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return host.callbackCount() > before + 2; }, test::patientMilliseconds));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return host.callbackCount() > before + 2; }, test::patientMilliseconds));
     EXPECT_EQ(told.count(), 1);
 }
 

@@ -1,8 +1,8 @@
-#include "Audio/AudioFixtures.h"
 #include "App/AudioServices.h"
-#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
-#include "App/QuorvalenApp.h"
 #include "App/MainWindow/MainWindow.h"
+#include "App/QuorvalenApp.h"
+#include "Audio/AudioFixtures.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
@@ -69,7 +69,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (!painted_ && event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_) {
+        if (!painted_ && event->type() == QEvent::Paint && widget != nullptr
+            && widget->window() == &window_) {
             painted_ = true;
             journal_.add("frame");
         }
@@ -91,11 +92,12 @@ protected:
     {
         auto services = makeAudioServices(defaults, std::make_unique<JournaledAudioSystem>(journal, devices),
                                           test::syntheticSampleFolder(), AudioServicesStart::deferred);
-        services->startup = std::make_unique<AudioStartup>(*services, [this](const AudioStreamRequest& request) {
-            const std::string device = request.deviceName.empty() ? "default" : request.deviceName;
-            journal.add("open " + device + (request.knownDevices ? " on the list" : " asking"));
-            return PreparedStream::failed({AudioHostErrorCode::noDevice, "nothing here"});
-        });
+        services->startup =
+            std::make_unique<AudioStartup>(*services, [this](const AudioStreamRequest& request) {
+                const std::string device = request.deviceName.empty() ? "default" : request.deviceName;
+                journal.add("open " + device + (request.knownDevices ? " on the list" : " asking"));
+                return PreparedStream::failed({AudioHostErrorCode::noDevice, "nothing here"});
+            });
         return services;
     }
 
@@ -114,7 +116,8 @@ TEST_F(AudioStartupTest, TheFirstFrameComesBeforeTheDevicesAreListedAndTheStream
     EXPECT_TRUE(journal.events().empty());
     EXPECT_TRUE(app.audio().devices->availableDevices().empty());
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return app.audio().startup->isFinished(); }, test::patientMilliseconds));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app.audio().startup->isFinished(); }, test::patientMilliseconds));
     // Listed once, and the stored device opened on that list.
     EXPECT_EQ(journal.events(), (std::vector<std::string>{"frame", "list", "open Interface on the list"}));
     EXPECT_EQ(app.audio().devices->availableDevices().size(), 2u);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Audio/AudioFixtures.h"
 #include "App/AudioServices.h"
-#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
-#include "App/QuorvalenApp.h"
 #include "App/MainWindow/MainWindow.h"
+#include "App/QuorvalenApp.h"
 #include "App/Splash/SplashView.h"
+#include "Audio/AudioFixtures.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
@@ -24,7 +24,8 @@ protected:
     {
         defaults.setBoolean("Quorvalen.hasLaunchedBefore", true);
         app = std::make_unique<QuorvalenApp>(
-            defaults, makeAudioServices(defaults, std::make_unique<FakeAudioSystem>(devices), folder / "samples"));
+            defaults,
+            makeAudioServices(defaults, std::make_unique<FakeAudioSystem>(devices), folder / "samples"));
         app->launch();
         ASSERT_TRUE(QTest::qWaitFor([this] { return app->mainWindow()->splash() == nullptr; },
                                     3000 + patientMilliseconds));

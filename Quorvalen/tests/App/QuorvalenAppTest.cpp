@@ -1,22 +1,22 @@
 #include "App/QuorvalenApp.h"
-#include "Audio/AudioFixtures.h"
-#include "QuorvalenBacking/Chart/ChartText.h"
-#include "QuorvalenBacking/Library/BackingTrackDocument.h"
 #include "App/AudioServices.h"
+#include "App/AudioSystemAlert.h"
+#include "App/MainWindow/ContentView.h"
+#include "App/MainWindow/MainWindow.h"
+#include "App/SingleInstance.h"
+#include "App/Splash/SplashView.h"
+#include "Audio/AudioFixtures.h"
 #include "ForwardFromElsewhere.h"
 #include "Help/HelpNavigation.h"
-#include "Shell/Help/QuickHelp.h"
+#include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Library/BackingTrackDocument.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreFileInbox.h"
-#include "App/AudioSystemAlert.h"
-#include "App/SingleInstance.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/QtTranslations.h"
-#include "App/MainWindow/MainWindow.h"
-#include "App/MainWindow/ContentView.h"
-#include "App/Splash/SplashView.h"
 #include "Shell/Windows/WindowManager.h"
 #include "TestSupport/TemporaryFolder.h"
 #include "Tuner/TunerView.h"
@@ -33,10 +33,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTranslator>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTranslator>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -112,8 +112,10 @@ TEST_F(QuorvalenAppInFrench, QtsOwnDialogsSpeakTheAppsLanguage)
     EXPECT_EQ(loadQtTranslations("fr", QString::fromStdString((folder / "none").string())), nullptr);
     auto app = makeApp();
     QDialogButtonBox buttons(QDialogButtonBox::Close | QDialogButtonBox::Cancel);
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().remove(QLatin1Char('&')).toStdString(), "Fermer");
-    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')).toStdString(), "Annuler");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Close)->text().remove(QLatin1Char('&')).toStdString(),
+              "Fermer");
+    EXPECT_EQ(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')).toStdString(),
+              "Annuler");
     QFileDialog dialog(nullptr, QString(), QString::fromStdString(folder.path().string()));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
@@ -162,8 +164,8 @@ TEST_F(QuorvalenAppTest, AHugeBackingTrackHandedOverKeepsTheWindowAnswering)
     song.chart.bars.resize(100'000, song.chart.bars.front());
     song.style = "blues";
     const Bytes bytes = BackingTrackDocument::encode(song, std::nullopt);
-    const QString path =
-        QString::fromStdString(folder.write("Endless.quorvalen", std::string(bytes.begin(), bytes.end())).string());
+    const QString path = QString::fromStdString(
+        folder.write("Endless.quorvalen", std::string(bytes.begin(), bytes.end())).string());
 
     QString told;
     int turns = 0;

@@ -22,8 +22,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <fcntl.h>
+#include <future>
 #include <memory>
 #include <sys/resource.h>
 #include <thread>

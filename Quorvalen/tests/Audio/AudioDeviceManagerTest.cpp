@@ -296,7 +296,8 @@ TEST_F(AudioDeviceManagerTest, TheDeviceInForceOnAListIsTheChoiceOnlyWhenItPlays
         {"Quorvalen", AudioDeviceManager::defaultUID}, // our own client
     };
     for (const auto& example : cases) {
-        EXPECT_EQ(AudioDeviceManager::deviceInForce(example.selected, devices), example.inForce) << example.selected;
+        EXPECT_EQ(AudioDeviceManager::deviceInForce(example.selected, devices), example.inForce)
+            << example.selected;
         // The same choice as the manager makes once it has the list.
         defaults.setText(AudioDeviceManager::selectedDeviceKey, example.selected);
         EXPECT_EQ(makeManager()->activeDeviceUID(), example.inForce) << example.selected;
@@ -381,8 +382,8 @@ class AudioDeviceManagerWorkerTest : public test::TemporaryFolderTest {
 protected:
     std::unique_ptr<AudioDeviceManager> makeManager()
     {
-        auto manager = std::make_unique<AudioDeviceManager>(defaults, std::make_unique<HeldAudioSystem>(server),
-                                                            AudioDeviceManager::ListingThread::worker);
+        auto manager = std::make_unique<AudioDeviceManager>(
+            defaults, std::make_unique<HeldAudioSystem>(server), AudioDeviceManager::ListingThread::worker);
         manager->applyList(AudioDeviceList{AudioBackend::jack, {deviceDescription("system", 2, 2, true)}});
         return manager;
     }

@@ -30,10 +30,14 @@ TEST(DemoButtonsModelTest, ButtonsFollowTheLoopThatPlays)
         std::string_view hint;
         DemoButtonAction action;
     } cases[] = {
-        {true, false, std::nullopt, Type::lourd, false, false, 1.0, "demo.button.hint.idle", DemoButtonAction::play},
-        {true, true, Type::lourd, Type::lourd, true, false, 1.0, "demo.button.hint.playing", DemoButtonAction::stop},
-        {true, true, Type::lourd, Type::funky, false, true, 0.5, "demo.button.hint.idle", DemoButtonAction::play},
-        {true, true, std::nullopt, Type::funky, false, true, 0.5, "demo.button.hint.idle", DemoButtonAction::play},
+        {true, false, std::nullopt, Type::lourd, false, false, 1.0, "demo.button.hint.idle",
+         DemoButtonAction::play},
+        {true, true, Type::lourd, Type::lourd, true, false, 1.0, "demo.button.hint.playing",
+         DemoButtonAction::stop},
+        {true, true, Type::lourd, Type::funky, false, true, 0.5, "demo.button.hint.idle",
+         DemoButtonAction::play},
+        {true, true, std::nullopt, Type::funky, false, true, 0.5, "demo.button.hint.idle",
+         DemoButtonAction::play},
         {false, false, std::nullopt, Type::funky, false, false, 0.4, "demo.needs.power",
          DemoButtonAction::showPowerHint},
     };

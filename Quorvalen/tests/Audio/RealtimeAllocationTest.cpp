@@ -5,8 +5,8 @@
 
 #include "Audio/AudioEngine.h"
 #include "Audio/ChordPlaybackEngine.h"
-#include "ScorePlayer/ScorePlayer.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "ScorePlayer/ScorePlayer.h"
 
 #include "MusicTheory/Chord.h"
 

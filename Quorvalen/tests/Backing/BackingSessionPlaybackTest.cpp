@@ -66,7 +66,8 @@ public:
 
     static std::vector<Stem> groupsOf(double seconds, float value)
     {
-        const std::vector<float> channel(static_cast<std::size_t>(std::llround(seconds * playbackRate)), value);
+        const std::vector<float> channel(static_cast<std::size_t>(std::llround(seconds * playbackRate)),
+                                         value);
         return std::vector<Stem>(BackingRenderer::groupCount, Stem{channel, channel});
     }
 
@@ -93,7 +94,8 @@ public:
 
     bool notesUnchanged(const BackingRequest&) override { return shared_->sameNotes; }
 
-    std::variant<HeadRender, RenderError> renderHead(const BackingRequest& request, std::int64_t fromBar) override
+    std::variant<HeadRender, RenderError> renderHead(const BackingRequest& request,
+                                                     std::int64_t fromBar) override
     {
         ++shared_->heads;
         if (shared_->headGate) {
@@ -121,8 +123,7 @@ protected:
         session.setChart(std::get<ChordChart>(parseChartText("| C | G |", "", Meter::fourFour)));
     }
 
-    template <typename Condition>
-    static bool eventually(Condition condition)
+    template <typename Condition> static bool eventually(Condition condition)
     {
         for (int turn = 0; turn < 2000 && !condition(); ++turn)
             QTest::qWait(10);
@@ -152,7 +153,8 @@ protected:
     }
 
     std::shared_ptr<ConstantRenderWork::Shared> work = std::make_shared<ConstantRenderWork::Shared>();
-    BackingSession session{defaults, std::make_unique<ConstantRenderWork>(work), &hostService.host(), BackingSession::Role::player};
+    BackingSession session{defaults, std::make_unique<ConstantRenderWork>(work), &hostService.host(),
+                           BackingSession::Role::player};
     // Host seconds of the player's start.
     double start = 0;
 };
@@ -320,7 +322,12 @@ TEST(BackingSessionBeats, BeatFramesCoverEveryPlayedBar)
         std::vector<std::int64_t> bars;
     } cases[] = {
         // A 4/4 bar of 2 seconds from 4.0 s: beats at 4.0, 4.5, 5.0 and 5.5 s.
-        {"| C | G | F |", Meter::fourFour, {0, 2, 4}, {0, 1, 2}, 6, {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55},
+        {"| C | G | F |",
+         Meter::fourFour,
+         {0, 2, 4},
+         {0, 1, 2},
+         6,
+         {0, 5, 10, 15, 20, 25, 30, 35, 40, 45, 50, 55},
          {0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2}},
         {"| C | G |", Meter::threeFour, {0, 3}, {0, 1}, 6, {0, 10, 20, 30, 40, 50}, {0, 0, 0, 1, 1, 1}},
         // A played bar whose chart bar lies outside the chart counts four beats.

@@ -73,17 +73,20 @@ TEST_F(SessionSongTest, EveryEditOfTheSongMakesItModified)
         {"title", [](BackingSession& s) { s.setTitle("Renamed"); }},
         {"tempo", [](BackingSession& s) { s.setTempo(150); }},
         {"transposition", [](BackingSession& s) { s.setTransposition(5); }},
-        {"sound", [](BackingSession& s) {
+        {"sound",
+         [](BackingSession& s) {
              BackingSound sound;
              sound.drumPlay = "even8";
              s.setSound(sound);
          }},
-        {"shown chart", [](BackingSession& s) {
+        {"shown chart",
+         [](BackingSession& s) {
              ChordChart chart = s.chart();
              chart.bars[0].chords[0].symbol = "E";
              s.setChart(chart);
          }},
-        {"written chart", [](BackingSession& s) { s.setWritten(chartOf("| C |"), s.writtenKey(), s.transposition()); }},
+        {"written chart",
+         [](BackingSession& s) { s.setWritten(chartOf("| C |"), s.writtenKey(), s.transposition()); }},
     };
     for (const auto& c : cases) {
         session.loadSong(storedSong(2));

@@ -67,11 +67,11 @@ class BackingSessionTest : public ::testing::Test {
 protected:
     std::unique_ptr<BackingSession> makeSession(BackingSession::Role role = BackingSession::Role::player)
     {
-        return std::make_unique<BackingSession>(defaults, std::make_unique<FakeRenderWork>(work), nullptr, role);
+        return std::make_unique<BackingSession>(defaults, std::make_unique<FakeRenderWork>(work), nullptr,
+                                                role);
     }
     // Lets the main thread run until the condition holds; generous, for a loaded machine.
-    template <typename Condition>
-    static bool eventually(Condition condition)
+    template <typename Condition> static bool eventually(Condition condition)
     {
         for (int turn = 0; turn < 2000 && !condition(); ++turn)
             QTest::qWait(10);
@@ -129,17 +129,28 @@ TEST_F(BackingSessionTest, OnlyChangesTheSoundDependsOnAskForARender)
         {"same sound", [](BackingSession& s) { s.setSound(s.sound()); }, false},
         {"same keys", [](BackingSession& s) { s.setKeys(s.keys()); }, false},
         {"key", [](BackingSession& s) { s.setKey(KeySignature(2, false)); }, false},
-        {"trims", [](BackingSession& s) { s.setTrims({1, 2, 3, 4, 5, 6, 7}); }, false},
+        {"trims",
+         [](BackingSession& s) {
+             s.setTrims({1, 2, 3, 4, 5, 6, 7});
+         },
+         false},
         {"volume", [](BackingSession& s) { s.setVolumeDB(-6); }, false},
         {"tempo", [](BackingSession& s) { s.setTempo(90); }, true},
         {"tempo not a number", [](BackingSession& s) { s.setTempo(std::nan("")); }, false},
         {"bass version", [](BackingSession& s) { s.setBassVersion(2); }, true},
         {"keys play", [](BackingSession& s) { s.setKeysPlay(KeysPlay::arpeggio); }, true},
         // The rule shapes only the scale and line basses; elsewhere it changes the neck alone.
-        {"scale rule, style bass", [](BackingSession& s) { s.setScaleRule({BackingScaleRule::Kind::key, {}}); }, false},
+        {"scale rule, style bass",
+         [](BackingSession& s) {
+             s.setScaleRule({BackingScaleRule::Kind::key, {}});
+         },
+         false},
         {"bass mode", [](BackingSession& s) { s.setBassMode(BassMode::scale); }, true},
         {"scale rule, scale bass",
-         [](BackingSession& s) { s.setScaleRule({BackingScaleRule::Kind::chordBlues, {}}); }, true},
+         [](BackingSession& s) {
+             s.setScaleRule({BackingScaleRule::Kind::chordBlues, {}});
+         },
+         true},
         {"same scale rule", [](BackingSession& s) { s.setScaleRule(s.scaleRule()); }, false},
     };
     for (const auto& c : cases) {
@@ -333,7 +344,8 @@ TEST_F(BackingSessionTest, MissingSoundsAreToldWhileTheRestPlays)
     session->play();
     ASSERT_TRUE(eventually([&] { return session->failure() == "backing.error.length"; }));
     EXPECT_TRUE(session->missingSounds().empty());
-    EXPECT_EQ(backingStatusText(*session), QStringLiteral("This song is too long to play (over ten minutes)"));
+    EXPECT_EQ(backingStatusText(*session),
+              QStringLiteral("This song is too long to play (over ten minutes)"));
 }
 
 TEST_F(BackingSessionTest, RequestsCarryTheShownKeyAsTonicAndMode)
@@ -343,11 +355,8 @@ TEST_F(BackingSessionTest, RequestsCarryTheShownKeyAsTonicAndMode)
         KeySignature key;
         SongKey expected;
     } cases[] = {
-        {{-1, false}, {5, false}},
-        {{-1, true}, {2, true}},
-        {{0, true}, {9, true}},
-        {{1, false}, {7, false}},
-        {{1, true}, {4, true}},
+        {{-1, false}, {5, false}}, {{-1, true}, {2, true}}, {{0, true}, {9, true}},
+        {{1, false}, {7, false}},  {{1, true}, {4, true}},
     };
     for (const auto& c : cases) {
         session->setKey(c.key);

@@ -1,7 +1,7 @@
 #include "BackingWidgets/BarCell.h"
 
-#include "TestSupport/ChartFixtures.h"
 #include "Shell/Localization/Localizer.h"
+#include "TestSupport/ChartFixtures.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -46,7 +46,9 @@ TEST(BarCellTest, SlotsFollowTheEffectiveMeterAndMarksAreWrittenInOrder)
         {1, std::nullopt, 3, {QStringLiteral("3/4")}},
         {2, std::nullopt, 3, {}},
         {3, std::nullopt, 2, {QStringLiteral("2."), QStringLiteral("6/8"), QStringLiteral("𝄌")}},
-        {4, std::nullopt, 7,
+        {4,
+         std::nullopt,
+         7,
          {QStringLiteral("7/8"), localized("backing.bar.marker.break"), localized("backing.bar.crash")}},
         {5, std::nullopt, 0, {}},
         {-1, std::nullopt, 0, {}},
@@ -69,14 +71,17 @@ TEST(BarCellTest, SlotsSpeakTheirChordOrWhetherTheChordGoesOn)
     BarCell cell;
     cell.index = 1;
     cell.playing = true;
-    EXPECT_EQ(cell.slotValue(chart, 0), localized("backing.a11y.slot.same") + ", " + localized("backing.a11y.bar.repeatEnd")
-                                              + ", " + localized("backing.a11y.bar.playing"));
-    EXPECT_EQ(cell.slotValue(chart, 2), localized("backing.a11y.slot.empty")) << "bar details only on the first beat";
+    EXPECT_EQ(cell.slotValue(chart, 0), localized("backing.a11y.slot.same") + ", "
+                                            + localized("backing.a11y.bar.repeatEnd") + ", "
+                                            + localized("backing.a11y.bar.playing"));
+    EXPECT_EQ(cell.slotValue(chart, 2), localized("backing.a11y.slot.empty"))
+        << "bar details only on the first beat";
     cell.index = 0;
     cell.playing = false;
     EXPECT_FALSE(cell.slotValue(chart, 2).isEmpty());
     EXPECT_NE(cell.slotValue(chart, 2), localized("backing.a11y.slot.empty"));
-    EXPECT_EQ(BarCell::slotLabel(0, 2), localizedFormat("backing.grid.slot", {std::int64_t{1}, std::int64_t{3}}));
+    EXPECT_EQ(BarCell::slotLabel(0, 2),
+              localizedFormat("backing.grid.slot", {std::int64_t{1}, std::int64_t{3}}));
 }
 
 TEST(BarCellTest, BeatsAreFoundBetweenTheBarlines)
@@ -87,7 +92,8 @@ TEST(BarCellTest, BeatsAreFoundBetweenTheBarlines)
     EXPECT_EQ(BarCell::beatAt(cell, 4, {190, 26}), 3);
     EXPECT_EQ(BarCell::beatAt(cell, 4, {198, 26}), std::nullopt);
     const QRectF second = BarCell::slotRect(cell, 4, 1);
-    EXPECT_NEAR(second.left() - BarCell::slotRect(cell, 4, 0).right(), 1, 1e-9) << "a 1 pt divider between beats";
+    EXPECT_NEAR(second.left() - BarCell::slotRect(cell, 4, 0).right(), 1, 1e-9)
+        << "a 1 pt divider between beats";
 }
 
 TEST(BarCellTest, TheBackgroundTellsSelectionPlayingAndDimmedSections)
@@ -113,13 +119,15 @@ TEST(BarCellTest, TheBackgroundTellsSelectionPlayingAndDimmedSections)
     selected.selectedBeat = 2;
     const QColor accent = BrandColor::accent().color(&host);
     const QColor chosen = draw(selected).pixelColor(inSlot);
-    EXPECT_LT(barColourGap(chosen, accent), barColourGap(idle, accent)) << "the selected beat takes the accent";
+    EXPECT_LT(barColourGap(chosen, accent), barColourGap(idle, accent))
+        << "the selected beat takes the accent";
 
     BarCell playing = plain;
     playing.playing = true;
     playing.sectionLit = true;
     const QColor music = BrandColor::music().color(&host);
-    EXPECT_LT(barColourGap(draw(playing).pixelColor(inSlot), music), 150) << "the bar playing is lit in the music colour";
+    EXPECT_LT(barColourGap(draw(playing).pixelColor(inSlot), music), 150)
+        << "the bar playing is lit in the music colour";
 
     BarCell unlit = playing;
     unlit.sectionLit.reset();

@@ -22,8 +22,10 @@ TEST(ChordChooserTest, RootsAndTonicsAreSpelledByTheKey)
     EXPECT_EQ(chooser::rootNames(KeySignature(-1, false)),
               (Names{"C", "D♭", "D", "E♭", "E", "F", "G♭", "G", "A♭", "A", "B♭", "B"}));
     EXPECT_EQ(chooser::rootNames(KeySignature(1, false))[10], "A♯");
-    EXPECT_EQ(chooser::tonicNames(false), (Names{"C", "D♭", "D", "E♭", "E", "F", "G♭", "G", "A♭", "A", "B♭", "B"}));
-    EXPECT_EQ(chooser::tonicNames(true), (Names{"C", "C♯", "D", "E♭", "E", "F", "F♯", "G", "G♯", "A", "B♭", "B"}));
+    EXPECT_EQ(chooser::tonicNames(false),
+              (Names{"C", "D♭", "D", "E♭", "E", "F", "G♭", "G", "A♭", "A", "B♭", "B"}));
+    EXPECT_EQ(chooser::tonicNames(true),
+              (Names{"C", "C♯", "D", "E♭", "E", "F", "F♯", "G", "G♯", "A", "B♭", "B"}));
 }
 
 TEST(ChordChooserTest, KeysFollowTheTonicAndModeButtons)
@@ -36,9 +38,12 @@ TEST(ChordChooserTest, KeysFollowTheTonicAndModeButtons)
 
 TEST(ChordChooserTest, SuggestionsAreTheKeysSeventhChords)
 {
-    EXPECT_EQ(chooser::suggestions(KeySignature(0, false)), (Names{"Cmaj7", "Dm7", "Em7", "Fmaj7", "G7", "Am7", "Bm7♭5"}));
-    EXPECT_EQ(chooser::suggestions(KeySignature(0, true)), (Names{"Am7", "Bm7♭5", "Cmaj7", "Dm7", "Em7", "Fmaj7", "G7"}));
-    EXPECT_EQ(chooser::suggestions(KeySignature(1, true)), (Names{"Em7", "F♯m7♭5", "Gmaj7", "Am7", "Bm7", "Cmaj7", "D7"}));
+    EXPECT_EQ(chooser::suggestions(KeySignature(0, false)),
+              (Names{"Cmaj7", "Dm7", "Em7", "Fmaj7", "G7", "Am7", "Bm7♭5"}));
+    EXPECT_EQ(chooser::suggestions(KeySignature(0, true)),
+              (Names{"Am7", "Bm7♭5", "Cmaj7", "Dm7", "Em7", "Fmaj7", "G7"}));
+    EXPECT_EQ(chooser::suggestions(KeySignature(1, true)),
+              (Names{"Em7", "F♯m7♭5", "Gmaj7", "Am7", "Bm7", "Cmaj7", "D7"}));
 }
 
 TEST(ChordChooserTest, QualitiesCoverTheCatalogueOnTheRoot)
@@ -66,7 +71,8 @@ std::multimap<QString, QRect> buttonPlaces(const ChordChooserPopup& chooser)
 QPushButton* rootButton(const ChordChooserPopup& chooser, const QString& name)
 {
     for (QPushButton* button : chooser.findChildren<QPushButton*>())
-        if (button->parentWidget()->objectName() == QStringLiteral("ChordChooserRoots") && button->text() == name)
+        if (button->parentWidget()->objectName() == QStringLiteral("ChordChooserRoots")
+            && button->text() == name)
             return button;
     return nullptr;
 }
@@ -117,10 +123,17 @@ TEST(ChordChooserPopupTest, ItsLayoutStaysStillWhateverIsChosen)
 TEST(ChordLabelsTest, ChordsAreSpokenAsWords)
 {
     const Localizer texts({{"en",
-                            {{"note.C", "C"}, {"note.Bb", "B flat"}, {"note.Fs", "F sharp"}, {"note.F", "F"}, {"note.E", "E"},
-                             {"backing.a11y.chord.major", "major"}, {"backing.a11y.chord.minor", "minor"},
-                             {"backing.a11y.chord.dim", "diminished"}, {"backing.a11y.chord.halfdim", "half-diminished"},
-                             {"backing.a11y.chord.aug", "augmented"}, {"backing.a11y.chord.bass", "bass %@"},
+                            {{"note.C", "C"},
+                             {"note.Bb", "B flat"},
+                             {"note.Fs", "F sharp"},
+                             {"note.F", "F"},
+                             {"note.E", "E"},
+                             {"backing.a11y.chord.major", "major"},
+                             {"backing.a11y.chord.minor", "minor"},
+                             {"backing.a11y.chord.dim", "diminished"},
+                             {"backing.a11y.chord.halfdim", "half-diminished"},
+                             {"backing.a11y.chord.aug", "augmented"},
+                             {"backing.a11y.chord.bass", "bass %@"},
                              {"backing.a11y.slot.empty", "empty"}}}},
                           {"en"});
     const std::pair<const char*, const char*> cases[] = {

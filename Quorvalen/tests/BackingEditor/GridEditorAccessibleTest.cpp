@@ -1,8 +1,8 @@
 #include "Backing/BackingSession.h"
-#include "BackingWidgets/ChordLabels.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingEditor/GridEditorView.h"
 #include "BackingEditor/SongEditorController.h"
-#include "Backing/BackingSongLibrary.h"
+#include "BackingWidgets/ChordLabels.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "SongEditorFakes.h"
@@ -28,8 +28,8 @@ class GridEditorAccessibleTest : public ::testing::Test {
 protected:
     void open(const std::string& chart)
     {
-        controller = SongEditorController::forLibrarySong({&editing, &library, &questions, &clipboard, "Untitled"},
-                                                          test::songWithChart("Song", chart), {});
+        controller = SongEditorController::forLibrarySong(
+            {&editing, &library, &questions, &clipboard, "Untitled"}, test::songWithChart("Song", chart), {});
         grid = std::make_unique<GridEditorView>(*controller, QStringLiteral("window"));
         grid->resize(720, 200);
         grid->show();
@@ -39,7 +39,10 @@ protected:
     }
 
     QAccessibleInterface* beat(int index) const { return shown->child(index); }
-    static QStringList actions(QAccessibleInterface* element) { return element->actionInterface()->actionNames(); }
+    static QStringList actions(QAccessibleInterface* element)
+    {
+        return element->actionInterface()->actionNames();
+    }
     static void run(QAccessibleInterface* element, const QString& action)
     {
         element->actionInterface()->doAction(action);
@@ -77,7 +80,8 @@ TEST_F(GridEditorAccessibleTest, EveryBeatOfTheSectionIsAnElementThenTheAddTile)
         QAccessibleInterface* element = beat(c.child);
         ASSERT_NE(element, nullptr) << c.child;
         EXPECT_EQ(element->role(), QAccessible::Button);
-        EXPECT_EQ(element->text(QAccessible::Name), localizedFormat("backing.grid.slot", {c.bar + 1, c.beat + 1}));
+        EXPECT_EQ(element->text(QAccessible::Name),
+                  localizedFormat("backing.grid.slot", {c.bar + 1, c.beat + 1}));
         EXPECT_EQ(element->text(QAccessible::Value), c.value) << c.child;
         EXPECT_EQ(element->parent(), shown);
         EXPECT_EQ(shown->indexOfChild(element), c.child);

@@ -35,12 +35,15 @@ TEST(SectionMenusTest, TheDrumsMenuMergesPlaysWithHalfAndDoubleTime)
     SectionSoundContext context{&metal};
     const SectionMenu fourFour = menus::drums(context, {});
     EXPECT_EQ(fourFour.options.front(), std::nullopt);
-    EXPECT_EQ(std::ranges::count(fourFour.options, SectionChoice("halfTime")), 0) << "half time stands for that play";
+    EXPECT_EQ(std::ranges::count(fourFour.options, SectionChoice("halfTime")), 0)
+        << "half time stands for that play";
     EXPECT_EQ(fourFour.options.back(), SectionChoice("feel.double"));
     EXPECT_EQ(fourFour.options.end()[-2], SectionChoice("feel.half"));
-    for (const auto& [meter, offered] : {std::pair{"3/4", false}, {"6/8", false}, {"7/8", false}, {"12/8", true}}) {
+    for (const auto& [meter, offered] :
+         {std::pair{"3/4", false}, {"6/8", false}, {"7/8", false}, {"12/8", true}}) {
         context.blockMeter = *Meter::parse(meter);
-        EXPECT_EQ(std::ranges::count(menus::drums(context, {}).options, SectionChoice("feel.half")), offered ? 1 : 0)
+        EXPECT_EQ(std::ranges::count(menus::drums(context, {}).options, SectionChoice("feel.half")),
+                  offered ? 1 : 0)
             << meter;
     }
     context.blockMeter = Meter::fourFour;
@@ -51,10 +54,16 @@ TEST(SectionMenusTest, TheDrumsMenuMergesPlaysWithHalfAndDoubleTime)
         SectionChoice shown;
     } shown[] = {
         {"nothing", {}, std::nullopt},
-        {"a stored halfTime play", {.plays = std::map<std::string, std::string>{{"drums", "halfTime"}}}, "feel.half"},
-        {"half feel over a play", {.feel = DrumFeel::half, .plays = std::map<std::string, std::string>{{"drums", "rock"}}}, "feel.half"},
+        {"a stored halfTime play",
+         {.plays = std::map<std::string, std::string>{{"drums", "halfTime"}}},
+         "feel.half"},
+        {"half feel over a play",
+         {.feel = DrumFeel::half, .plays = std::map<std::string, std::string>{{"drums", "rock"}}},
+         "feel.half"},
         {"double feel", {.feel = DrumFeel::doubleTime}, "feel.double"},
-        {"a play the style lacks", {.plays = std::map<std::string, std::string>{{"drums", "bossa"}}}, std::nullopt},
+        {"a play the style lacks",
+         {.plays = std::map<std::string, std::string>{{"drums", "bossa"}}},
+         std::nullopt},
     };
     for (const auto& c : shown)
         EXPECT_EQ(menus::drums(context, c.drums).selection, c.shown) << c.name;
@@ -71,7 +80,11 @@ TEST(SectionMenusTest, TheDrumsMenuMergesPlaysWithHalfAndDoubleTime)
         {"half time drops the play", withPlay, "feel.half", DrumFeel::half, std::nullopt},
         {"double time drops the play", withPlay, "feel.double", DrumFeel::doubleTime, std::nullopt},
         {"a play brings the normal feel", {.feel = DrumFeel::half}, "metal", DrumFeel::normal, "metal"},
-        {"as the song clears both", {.feel = DrumFeel::doubleTime}, std::nullopt, DrumFeel::normal, std::nullopt},
+        {"as the song clears both",
+         {.feel = DrumFeel::doubleTime},
+         std::nullopt,
+         DrumFeel::normal,
+         std::nullopt},
         {"silent drums stay silent", {.feel = DrumFeel::off}, "metal", DrumFeel::off, "metal"},
         {"half time replaces silence", {.feel = DrumFeel::off}, "feel.half", DrumFeel::half, std::nullopt},
     };
@@ -100,7 +113,8 @@ TEST(SectionMenusTest, PlayMenusShowTheSongsOwnPlayAsTheFirstChoice)
     EXPECT_EQ(keys.label(std::nullopt), asSong("backing.keysplay.sequence"));
     EXPECT_EQ(keys.icon(std::nullopt), "icone-jeu-sequence");
     const SectionDrums stale{.plays = std::map<std::string, std::string>{{"keys", "sequence"}}};
-    EXPECT_EQ(menus::play(context, I::keys, stale).selection, std::nullopt) << "a value no longer offered shows as the song";
+    EXPECT_EQ(menus::play(context, I::keys, stale).selection, std::nullopt)
+        << "a value no longer offered shows as the song";
     EXPECT_FALSE(menus::play(context, I::keys, stale).outlined());
 
     const SectionMenu kit = menus::play(context, I::percussion, {});
@@ -108,7 +122,8 @@ TEST(SectionMenusTest, PlayMenusShowTheSongsOwnPlayAsTheFirstChoice)
     EXPECT_EQ(kit.icon(std::nullopt), "icone-perc-samba");
     EXPECT_EQ(kit.icon(std::string("popBallad")), "icone-perc-ballad");
     context.style = &metal;
-    EXPECT_EQ(menus::play(context, I::percussion, {}).label(std::nullopt), asSong("backing.percussion.kit.basic"));
+    EXPECT_EQ(menus::play(context, I::percussion, {}).label(std::nullopt),
+              asSong("backing.percussion.kit.basic"));
     EXPECT_EQ(menus::play(context, I::percussion, {}).icon(std::nullopt), "icone-percussions");
 
     const SectionMenu brass = menus::play(context, I::brass, {});
@@ -131,7 +146,8 @@ TEST(SectionMenusTest, SchoolDriveFormationAndDensityMenus)
     EXPECT_EQ(keys.label(std::nullopt), asSong("backing.brass.school.auto"));
     const SectionDrums schooled = chosen(keys, {}, "auto");
     EXPECT_EQ(schooled.schools->at("keys"), "auto");
-    EXPECT_TRUE(chosen(keys, schooled, std::nullopt).isDefault()) << "the last school gone, nothing is stored";
+    EXPECT_TRUE(chosen(keys, schooled, std::nullopt).isDefault())
+        << "the last school gone, nothing is stored";
     const SectionDrums unknown{.schools = std::map<std::string, std::string>{{"guitar", "nowhere"}}};
     EXPECT_EQ(menus::school(context, I::guitar, unknown).selection, SectionChoice("nowhere"))
         << "a school outside the list still counts as the section's";
@@ -185,7 +201,8 @@ TEST(SectionMenusTest, PercussionChipsStoreWholeListsInChipOrder)
             read.insert(*percussionInstrumentFromRawValue(name));
         EXPECT_EQ(read, expected) << rawValue(tapped);
         EXPECT_TRUE(std::ranges::is_sorted(stored, {}, [](const std::string& name) {
-            return std::ranges::find(menus::chipOrder, *percussionInstrumentFromRawValue(name)) - menus::chipOrder.begin();
+            return std::ranges::find(menus::chipOrder, *percussionInstrumentFromRawValue(name))
+                   - menus::chipOrder.begin();
         }));
     }
 
@@ -195,7 +212,8 @@ TEST(SectionMenusTest, PercussionChipsStoreWholeListsInChipOrder)
     EXPECT_EQ(menus::toggledPercussion(shown, PercussionInstrument::cabasa),
               (std::vector<std::string>{"shaker", "cabasa", "congas"}));
     EXPECT_EQ(menus::toggledPercussion({PercussionInstrument::shaker}, PercussionInstrument::shaker),
-              std::vector<std::string>{}) << "the last chip off stores an empty list";
+              std::vector<std::string>{})
+        << "the last chip off stores an empty list";
 }
 
 } // namespace

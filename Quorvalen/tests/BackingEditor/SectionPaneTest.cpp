@@ -1,13 +1,13 @@
+#include "BackingEditor/SectionPane.h"
 #include "Backing/BackingSession.h"
-#include "BackingWidgets/BackingDropdown.h"
+#include "Backing/BackingSongLibrary.h"
 #include "BackingEditor/SectionCardParts.h"
 #include "BackingEditor/SectionInstrumentCard.h"
 #include "BackingEditor/SectionInstruments.h"
-#include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SongEditorController.h"
-#include "ScoreWidgets/ScoreDropDelegate.h"
-#include "Backing/BackingSongLibrary.h"
 #include "BackingSound/SoundPanelOptions.h"
+#include "BackingWidgets/BackingDropdown.h"
+#include "ScoreWidgets/ScoreDropDelegate.h"
 
 #include "SongEditorFakes.h"
 
@@ -44,19 +44,24 @@ protected:
     {
         BackingSong song = test::songWithChart("Song", chart);
         song.style = style;
-        controller = SongEditorController::forLibrarySong({&editing, &library, &questions, &clipboard, "Untitled"}, song, {});
+        controller = SongEditorController::forLibrarySong(
+            {&editing, &library, &questions, &clipboard, "Untitled"}, song, {});
         pane = std::make_unique<SectionPane>(*controller, defaults, [] { return SongPlays{}; });
         pane->resize(900, 900);
         pane->show();
         QApplication::processEvents();
     }
 
-    SectionDrums settings(std::size_t bar) const { return controller->chart().bars[bar].drums.value_or(SectionDrums{}); }
+    SectionDrums settings(std::size_t bar) const
+    {
+        return controller->chart().bars[bar].drums.value_or(SectionDrums{});
+    }
     SectionInstrumentCard& card(I instrument) const { return *pane->instruments()->card(instrument); }
 
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, BackingSession::Role::player};
+    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr,
+                           BackingSession::Role::player};
     BackingSongEditing editing{session};
     BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
@@ -73,7 +78,8 @@ TEST_F(SectionPaneTest, TheHeaderNamesDuplicatesAndDeletesTheSection)
     EXPECT_EQ(names.accessibleName(), localized("backing.section"));
     ASSERT_EQ(names.options().size(), 11U);
     EXPECT_EQ(names.chosenIndex(), std::optional<std::size_t>(1));
-    EXPECT_EQ(names.shownLabel(), localized("backing.section.Verse") + QStringLiteral(" 2")) << "its own entry reads its full name";
+    EXPECT_EQ(names.shownLabel(), localized("backing.section.Verse") + QStringLiteral(" 2"))
+        << "its own entry reads its full name";
     EXPECT_EQ(pane->barCount()->text(), localizedFormat("backing.section.bars", {std::int64_t{2}}));
     controller->select(2, 0);
     EXPECT_EQ(names.chosenIndex(), std::nullopt) << "a name outside the table selects nothing";
@@ -89,7 +95,8 @@ TEST_F(SectionPaneTest, TheHeaderNamesDuplicatesAndDeletesTheSection)
     EXPECT_EQ(controller->chart().bars[0].section, "Chorus") << "the entry after Verse";
     EXPECT_FALSE(list->isVisible()) << "a pick closes the list";
     pane->duplicateButton()->click();
-    EXPECT_EQ(barsText(controller->chart()), barsText("[Chorus] C | F | [Chorus%202] C | F | [Coda] G | C |"));
+    EXPECT_EQ(barsText(controller->chart()),
+              barsText("[Chorus] C | F | [Chorus%202] C | F | [Coda] G | C |"));
     controller->select(5, 0);
     pane->deleteButton()->click();
     EXPECT_EQ(controller->chart().bars.size(), 4U);
@@ -97,7 +104,8 @@ TEST_F(SectionPaneTest, TheHeaderNamesDuplicatesAndDeletesTheSection)
 
     open("C | F |");
     EXPECT_FALSE(pane->deleteButton()->isEnabled()) << "the only section cannot go";
-    EXPECT_EQ(pane->nameMenu()->field()->chosenIndex(), std::optional<std::size_t>(10)) << "no label selects the last entry";
+    EXPECT_EQ(pane->nameMenu()->field()->chosenIndex(), std::optional<std::size_t>(10))
+        << "no label selects the last entry";
 }
 
 TEST_F(SectionPaneTest, EnergyFollowsTheNameUntilChosen)
@@ -109,10 +117,13 @@ TEST_F(SectionPaneTest, EnergyFollowsTheNameUntilChosen)
     const struct {
         SectionEnergy chosen;
         std::optional<SectionEnergy> stored;
-    } steps[] = {{SectionEnergy::full, SectionEnergy::full}, {SectionEnergy::soft, std::nullopt}, {SectionEnergy::normal, SectionEnergy::normal}};
+    } steps[] = {{SectionEnergy::full, SectionEnergy::full},
+                 {SectionEnergy::soft, std::nullopt},
+                 {SectionEnergy::normal, SectionEnergy::normal}};
     for (const auto& step : steps) {
         emit energy.selected(QVariant(static_cast<int>(step.chosen)));
-        EXPECT_EQ(controller->chart().bars[0].drums.value_or(SectionDrums{}).energy, step.stored) << rawValue(step.chosen);
+        EXPECT_EQ(controller->chart().bars[0].drums.value_or(SectionDrums{}).energy, step.stored)
+            << rawValue(step.chosen);
         EXPECT_EQ(pane->energyNote()->isHidden(), step.stored.has_value());
     }
     emit energy.selected(QVariant(static_cast<int>(SectionEnergy::soft)));
@@ -143,7 +154,8 @@ TEST_F(SectionPaneTest, PartsAndTheAdvancedSwitch)
     ASSERT_TRUE(QTest::qWaitForWindowActive(pane.get()));
     card(I::strings).partButtons()[1]->setFocus();
     card(I::strings).partButtons()[1]->click();
-    EXPECT_EQ(QApplication::focusWidget(), card(I::strings).partButtons()[1]) << "the rebuilt card keeps the focus";
+    EXPECT_EQ(QApplication::focusWidget(), card(I::strings).partButtons()[1])
+        << "the rebuilt card keeps the focus";
 
     controller->applyChartEdit([](ChordChart& chart) { chart.bars[2].drums->drive = true; });
     EXPECT_TRUE(card(I::guitar).isTuned());
@@ -156,7 +168,8 @@ TEST_F(SectionPaneTest, PartsAndTheAdvancedSwitch)
     SoundPanelOptions::of(defaults).setAdvanced(false);
     EXPECT_EQ(card(I::keys).levelKnob(), nullptr) << "the sound panel's switch reaches the pane";
 
-    SectionInstruments preview(*controller, defaults, [] { return SectionSoundContext{}; }, true);
+    SectionInstruments preview(
+        *controller, defaults, [] { return SectionSoundContext{}; }, true);
     EXPECT_TRUE(preview.advanced());
     preview.toggleAdvanced();
     EXPECT_FALSE(preview.advanced());
@@ -178,7 +191,8 @@ TEST_F(SectionPaneTest, LevelKnobsStoreWholeDecibelsOnRelease)
             << "nothing is written while dragging" << drag.position;
         emit knob.released();
         const auto levels = settings(0).levels;
-        EXPECT_EQ(levels && levels->contains("strings") ? std::optional(levels->at("strings")) : std::nullopt, drag.stored)
+        EXPECT_EQ(levels && levels->contains("strings") ? std::optional(levels->at("strings")) : std::nullopt,
+                  drag.stored)
             << drag.position;
         // The next drag starts from the default level.
         controller->applyChartEdit([](ChordChart& chart) { chart.bars[0].drums.reset(); });
@@ -187,7 +201,9 @@ TEST_F(SectionPaneTest, LevelKnobsStoreWholeDecibelsOnRelease)
     emit card(I::keys).levelKnob()->released();
     EXPECT_EQ(controller->draft().song(), before) << "a knob released without a move writes nothing";
 
-    controller->applyChartEdit([](ChordChart& chart) { chart.bars[0].drums = SectionDrums{.levels = std::map<std::string, double>{{"keys", -30}}}; });
+    controller->applyChartEdit([](ChordChart& chart) {
+        chart.bars[0].drums = SectionDrums{.levels = std::map<std::string, double>{{"keys", -30}}};
+    });
     BackingKnob& cut = *card(I::keys).levelKnob();
     EXPECT_LT(cut.value(), 0);
     EXPECT_EQ(cut.reading(cut.value()), cut.reading(0)) << "deep cuts read as the cut position";
@@ -264,17 +280,20 @@ TEST_F(SectionPaneTest, CardsStandInAsManyColumnsAsTheWidthHolds)
         for (std::size_t index = 0; index < order.size(); ++index) {
             const QRect frame = frameOf(order[index]);
             EXPECT_EQ(frame.width(), tile) << paneWidth << ": equal tiles";
-            EXPECT_EQ(frame.left(), static_cast<int>(index % columns) * (tile + 8)) << paneWidth << " card " << index;
+            EXPECT_EQ(frame.left(), static_cast<int>(index % columns) * (tile + 8))
+                << paneWidth << " card " << index;
             const int row = static_cast<int>(index / columns);
             if (row > 0) {
                 EXPECT_EQ(frame.top(), frameOf(order[index - columns]).bottom() + 1 + 8) << paneWidth;
             }
             if (index % columns + 1 < columns && index + 1 < order.size()) {
-                EXPECT_NE(image.pixel(frame.right() - 4, frame.top() + 5), image.pixel(frame.right() + 4, frame.top() + 5))
+                EXPECT_NE(image.pixel(frame.right() - 4, frame.top() + 5),
+                          image.pixel(frame.right() + 4, frame.top() + 5))
                     << paneWidth << ": the card's well ends at its tile, the gap shows through";
             }
         }
-        EXPECT_LE(frameOf(order[columns - 1]).right(), instruments.width() - 1) << "the grid stays within the pane";
+        EXPECT_LE(frameOf(order[columns - 1]).right(), instruments.width() - 1)
+            << "the grid stays within the pane";
     }
     EXPECT_EQ(columnCounts.size(), 2U) << "the number of columns follows the width";
 }
@@ -285,14 +304,16 @@ TEST_F(SectionPaneTest, CardsDrawInBothAppearances)
     BrandAppearance::setAdaptive(true);
     const auto near = [](const QColor& drawn, const QColor& token) {
         return std::abs(drawn.red() - token.red()) + std::abs(drawn.green() - token.green())
-             + std::abs(drawn.blue() - token.blue()) < 60;
+                   + std::abs(drawn.blue() - token.blue())
+               < 60;
     };
     for (const auto mode : {BrandAppearance::Mode::dark, BrandAppearance::Mode::light}) {
         BrandAppearance::apply(mode);
         SoundPanelOptions::of(defaults).setAdvanced(false);
         open("[A] C | F |", "samba");
         controller->applyChartEdit([](ChordChart& chart) {
-            chart.bars[0].drums = SectionDrums{.schools = std::map<std::string, std::string>{{"keys", "auto"}}};
+            chart.bars[0].drums =
+                SectionDrums{.schools = std::map<std::string, std::string>{{"keys", "auto"}}};
         });
         QApplication::processEvents();
         const QColor accent = BrandColor::accent().color(pane.get());

@@ -23,7 +23,8 @@ BackingStyle styleNamed(const char* id)
 TEST(SectionPlaysTest, SongPlaysReadTheSongsSound)
 {
     EXPECT_EQ(SongPlays::make(KeysPlay::sequence, GuitarPlay::arpeggio, true, std::nullopt),
-              (SongPlays{KeysPlay::sequence, GuitarPlay::arpeggio, BrassLevel::punctuation, StringPlay::pads, std::nullopt, true}));
+              (SongPlays{KeysPlay::sequence, GuitarPlay::arpeggio, BrassLevel::punctuation, StringPlay::pads,
+                         std::nullopt, true}));
     BackingSound sound;
     sound.brassLevel = "Riffs";
     sound.stringsPlay = "pizzicato";
@@ -55,10 +56,17 @@ TEST(SectionPlaysTest, ChoicesDependOnInstrumentStyleAndMeter)
         {"rock guitar mutes in 4/4", I::guitar, &rock, Meter::fourFour, {"open", "palmMute", "arpeggio"}},
         {"but not in 3/4", I::guitar, &rock, Meter::threeFour, {"open", "arpeggio"}},
         {"nor in jazz", I::guitar, &jazz, Meter::fourFour, {"open", "arpeggio"}},
-        {"without a style every guitar play", I::guitar, nullptr, Meter::threeFour, {"open", "palmMute", "arpeggio"}},
+        {"without a style every guitar play",
+         I::guitar,
+         nullptr,
+         Meter::threeFour,
+         {"open", "palmMute", "arpeggio"}},
         {"brass", I::brass, nullptr, Meter::fourFour, {"punctuation", "riffs", "melodic"}},
         {"strings", I::strings, nullptr, Meter::fourFour, {"pads", "pizzicato"}},
-        {"percussion kits", I::percussion, nullptr, Meter::fourFour,
+        {"percussion kits",
+         I::percussion,
+         nullptr,
+         Meter::fourFour,
          {"funk", "disco", "soul", "popBallad", "bossa", "samba", "chaCha", "reggae"}},
         {"no drums without a style", I::drums, nullptr, Meter::fourFour, {}},
     };
@@ -80,7 +88,8 @@ TEST(SectionPlaysTest, DrumPlaysKeepTheSongsSticksOrBrushes)
         }
         SongPlays unknown;
         unknown.drums = "nowhere";
-        EXPECT_EQ(plays::songPlay(I::drums, &style, unknown), versions.empty() ? "" : versions.front().id) << style.id;
+        EXPECT_EQ(plays::songPlay(I::drums, &style, unknown), versions.empty() ? "" : versions.front().id)
+            << style.id;
     }
     EXPECT_EQ(plays::songPlay(I::drums, nullptr, SongPlays{}), "");
     EXPECT_EQ(plays::nameKey(I::drums, "x", nullptr), "");
@@ -107,7 +116,8 @@ TEST(SectionPlaysTest, NamesAndIconsOfPlayValues)
         EXPECT_EQ(plays::nameKey(c.instrument, c.value, nullptr), c.key) << c.value;
         EXPECT_EQ(plays::iconName(c.instrument, c.value), c.icon) << c.value;
     }
-    EXPECT_EQ(plays::iconName(I::drums, "oneDrop"), "icone-batteur-one-drop") << "drum plays show their drummer";
+    EXPECT_EQ(plays::iconName(I::drums, "oneDrop"), "icone-batteur-one-drop")
+        << "drum plays show their drummer";
     EXPECT_EQ(plays::songPlay(I::keys, nullptr, SongPlays{KeysPlay::sequence}), "sequence");
     EXPECT_EQ(plays::songPlay(I::percussion, nullptr, SongPlays{}), "");
 }
@@ -116,8 +126,12 @@ TEST(SectionPlaysTest, RepeatChoicesMatchOnlyTheirOwnRepeat)
 {
     using R = SectionRepeat;
     const std::pair<R, std::optional<std::size_t>> cases[] = {
-        {{R::None{}}, 0}, {{R::Times{2}}, 1}, {{R::Times{3}}, 2}, {{R::WithEndings{}}, 3},
-        {{R::Times{4}}, std::nullopt}, {{R::Custom{}}, std::nullopt},
+        {{R::None{}}, 0},
+        {{R::Times{2}}, 1},
+        {{R::Times{3}}, 2},
+        {{R::WithEndings{}}, 3},
+        {{R::Times{4}}, std::nullopt},
+        {{R::Custom{}}, std::nullopt},
     };
     for (const auto& [repeat, index] : cases)
         EXPECT_EQ(matchingRepeatChoice(repeat), index);

@@ -14,7 +14,8 @@ TEST(SectionSoundTest, LevelsAndKnobPositionsTurnIntoEachOther)
     for (const auto& c : stored)
         EXPECT_DOUBLE_EQ(sectionsound::positionOfLevel(c.level), c.position) << c.level.value_or(0);
 
-    const std::pair<double, double> dragged[] = {{0, -100}, {-0.1, -100}, {0.52, 0}, {0.5625, 2}, {0.4375, -2}, {1, 12}};
+    const std::pair<double, double> dragged[] = {{0, -100},   {-0.1, -100}, {0.52, 0},
+                                                 {0.5625, 2}, {0.4375, -2}, {1, 12}};
     for (const auto& [position, level] : dragged)
         EXPECT_EQ(sectionsound::levelOfPosition(position), level) << position;
 }
@@ -40,10 +41,14 @@ TEST(SectionSoundTest, ACardIsTunedBySettingsBeyondItsPart)
         bool tuned;
     } cases[] = {
         {"nothing", [](SectionDrums&) {}, SectionInstrument::keys, false},
-        {"a part alone", [](SectionDrums& d) { d.setPart(SectionPart::soft, SectionInstrument::keys); }, SectionInstrument::keys, false},
-        {"a level", [](SectionDrums& d) { d.setLevel(3, SectionInstrument::keys); }, SectionInstrument::keys, true},
-        {"a play", [](SectionDrums& d) { d.setPlay("arpeggio", SectionInstrument::keys); }, SectionInstrument::keys, true},
-        {"another's play", [](SectionDrums& d) { d.setPlay("arpeggio", SectionInstrument::guitar); }, SectionInstrument::keys, false},
+        {"a part alone", [](SectionDrums& d) { d.setPart(SectionPart::soft, SectionInstrument::keys); },
+         SectionInstrument::keys, false},
+        {"a level", [](SectionDrums& d) { d.setLevel(3, SectionInstrument::keys); }, SectionInstrument::keys,
+         true},
+        {"a play", [](SectionDrums& d) { d.setPlay("arpeggio", SectionInstrument::keys); },
+         SectionInstrument::keys, true},
+        {"another's play", [](SectionDrums& d) { d.setPlay("arpeggio", SectionInstrument::guitar); },
+         SectionInstrument::keys, false},
         {"guitar drive off", [](SectionDrums& d) { d.drive = false; }, SectionInstrument::guitar, true},
         {"crash", [](SectionDrums& d) { d.crash = true; }, SectionInstrument::drums, true},
         {"half time", [](SectionDrums& d) { d.feel = DrumFeel::half; }, SectionInstrument::drums, true},

@@ -1,5 +1,5 @@
-#include "QuorvalenBacking/Editing/ChartFormEdits.h"
 #include "BackingEditor/SidebarLook.h"
+#include "QuorvalenBacking/Editing/ChartFormEdits.h"
 
 #include "TestSupport/ChartFixtures.h"
 
@@ -29,14 +29,14 @@ TEST(SidebarEditsTest, FormEntriesMoveInsertAndGo)
         void (*edit)(ChordChart&);
         std::optional<Form> form;
     } cases[] = {
-        {"first onto third", formChart({"A", "B", "C", "D"}), [](ChordChart& c) { chartedit::moveFormEntry(c, 0, 2); },
-         Form{"B", "A", "C", "D"}},
-        {"fourth onto second", formChart({"A", "B", "C", "D"}), [](ChordChart& c) { chartedit::moveFormEntry(c, 3, 1); },
-         Form{"A", "D", "B", "C"}},
+        {"first onto third", formChart({"A", "B", "C", "D"}),
+         [](ChordChart& c) { chartedit::moveFormEntry(c, 0, 2); }, Form{"B", "A", "C", "D"}},
+        {"fourth onto second", formChart({"A", "B", "C", "D"}),
+         [](ChordChart& c) { chartedit::moveFormEntry(c, 3, 1); }, Form{"A", "D", "B", "C"}},
         {"to the end", formChart({"A", "B", "C"}), [](ChordChart& c) { chartedit::moveFormEntry(c, 0, 3); },
          Form{"B", "C", "A"}},
-        {"from outside the form", formChart({"A", "B"}), [](ChordChart& c) { chartedit::moveFormEntry(c, 5, 0); },
-         Form{"A", "B"}},
+        {"from outside the form", formChart({"A", "B"}),
+         [](ChordChart& c) { chartedit::moveFormEntry(c, 5, 0); }, Form{"A", "B"}},
         {"no form is made explicit first", chartOf("[A] C | [B] F |"),
          [](ChordChart& c) { chartedit::moveFormEntry(c, 1, 0); }, Form{"B", "A"}},
         {"insert before a passage", formChart({"A", "B"}),
@@ -45,10 +45,12 @@ TEST(SidebarEditsTest, FormEntriesMoveInsertAndGo)
          [](ChordChart& c) { chartedit::insertSectionIntoForm(c, 2, 9); }, Form{"A", "C"}},
         {"an unnamed opening is named from A", chartOf("C | [A] F |"),
          [](ChordChart& c) { chartedit::insertSectionIntoForm(c, 0, 2); }, Form{"A 2", "A", "A 2"}},
-        {"insert of no block", formChart({"A"}), [](ChordChart& c) { chartedit::insertSectionIntoForm(c, 7, 0); },
+        {"insert of no block", formChart({"A"}),
+         [](ChordChart& c) { chartedit::insertSectionIntoForm(c, 7, 0); }, Form{"A"}},
+        {"remove", formChart({"A", "B", "A"}), [](ChordChart& c) { chartedit::removeFormEntry(c, 1); },
+         Form{"A", "A"}},
+        {"remove outside", formChart({"A"}), [](ChordChart& c) { chartedit::removeFormEntry(c, 1); },
          Form{"A"}},
-        {"remove", formChart({"A", "B", "A"}), [](ChordChart& c) { chartedit::removeFormEntry(c, 1); }, Form{"A", "A"}},
-        {"remove outside", formChart({"A"}), [](ChordChart& c) { chartedit::removeFormEntry(c, 1); }, Form{"A"}},
         {"remove the last", formChart({"A"}),
          [](ChordChart& c) {
              chartedit::removeFormEntry(c, 0);
@@ -109,12 +111,8 @@ TEST(SidebarEditsTest, RowsTakeOnlyWhatTheyCanUse)
         bool structureRow1;
         bool addButton;
     } cases[] = {
-        {"section:1", false, true, true},
-        {"section:0", true, true, true},
-        {"bar:4", true, false, false},
-        {"form:1", false, false, true},
-        {"form:0", false, true, true},
-        {"other", false, false, false},
+        {"section:1", false, true, true}, {"section:0", true, true, true}, {"bar:4", true, false, false},
+        {"form:1", false, false, true},   {"form:0", false, true, true},   {"other", false, false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(sidebardrop::sectionRowAccepts(p(c.text), 1), c.sectionRow1) << c.text;
@@ -149,10 +147,12 @@ TEST(SidebarLookTest, TheChosenSectionWinsWhileItsLabelExists)
         std::int64_t bar;
         std::int64_t block;
     } cases[] = {
-        {std::nullopt, 2, 1}, {"A", 2, 0}, {"B", 0, 1}, {"Gone", 3, 2}, {std::nullopt, -1, 0}, {std::nullopt, 40, 0},
+        {std::nullopt, 2, 1}, {"A", 2, 0},           {"B", 0, 1},
+        {"Gone", 3, 2},       {std::nullopt, -1, 0}, {std::nullopt, 40, 0},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(sidebarlook::selectedBlock(chart, c.chosen, c.bar)->index, c.block) << c.chosen.value_or("-") << c.bar;
+        EXPECT_EQ(sidebarlook::selectedBlock(chart, c.chosen, c.bar)->index, c.block)
+            << c.chosen.value_or("-") << c.bar;
     EXPECT_FALSE(sidebarlook::selectedBlock(ChordChart{}, std::nullopt, 0));
     EXPECT_EQ(sidebarlook::usedBlocks(formChart({"B", "D"})), (std::set<std::int64_t>{1, 3}));
 }
@@ -165,10 +165,8 @@ TEST(SidebarLookTest, ChipsAndBadgesShowTheSection)
         EXPECT_EQ(sidebarlook::chipText(QString::fromUtf8(name)), QString::fromUtf8(chip)) << name;
 
     const std::pair<SectionRepeat, const char*> repeats[] = {
-        {{SectionRepeat::None{}}, ""},
-        {{SectionRepeat::WithEndings{}}, "1. 2."},
-        {{SectionRepeat::Custom{}}, "…"},
-        {{SectionRepeat::Times{3}}, "×3"},
+        {{SectionRepeat::None{}}, ""},     {{SectionRepeat::WithEndings{}}, "1. 2."},
+        {{SectionRepeat::Custom{}}, "…"},  {{SectionRepeat::Times{3}}, "×3"},
         {{SectionRepeat::Times{5}}, "×5"},
     };
     for (const auto& [repeat, shown] : repeats)
@@ -188,13 +186,15 @@ TEST(SidebarLookTest, ChipsAndBadgesShowTheSection)
         const char* label;
         const char* shown;
     } energies[] = {
-        {std::nullopt, "Verse 2", "p"}, {std::nullopt, "Chorus", "f"}, {std::nullopt, "Bridge", ""},
-        {SectionEnergy::normal, "Chorus", ""}, {SectionEnergy::full, "Verse", "f"},
+        {std::nullopt, "Verse 2", "p"},      {std::nullopt, "Chorus", "f"},
+        {std::nullopt, "Bridge", ""},        {SectionEnergy::normal, "Chorus", ""},
+        {SectionEnergy::full, "Verse", "f"},
     };
     for (const auto& c : energies) {
         SectionDrums settings;
         settings.energy = c.energy;
-        EXPECT_EQ(sidebarlook::energyBadge(settings, std::string(c.label)).shown, QString::fromUtf8(c.shown)) << c.label;
+        EXPECT_EQ(sidebarlook::energyBadge(settings, std::string(c.label)).shown, QString::fromUtf8(c.shown))
+            << c.label;
     }
 }
 

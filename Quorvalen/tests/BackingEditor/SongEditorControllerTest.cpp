@@ -44,7 +44,8 @@ protected:
 
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
-    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr, BackingSession::Role::player};
+    BackingSession session{defaults, std::make_unique<test::QuickRenderWork>(), nullptr,
+                           BackingSession::Role::player};
     BackingSongEditing editing{session};
     BackingSongLibrary library{folder / "songs"};
     test::FakeQuestions questions;
@@ -63,7 +64,8 @@ TEST_F(SongEditorControllerTest, ChartCommandsAreUndoableEditsOfTheShownChart)
     editor->select(2, 0);
     editor->paste();
     EXPECT_EQ(barsText(editor->chart()), barsText("| D . . A | G | D . . A | B |"));
-    EXPECT_EQ(barsText(editor->draft().song().chart), barsText("| C . . G | F | C . . G | A |")) << "written back";
+    EXPECT_EQ(barsText(editor->draft().song().chart), barsText("| C . . G | F | C . . G | A |"))
+        << "written back";
     editor->select(0, 3);
     editor->nudge(1);
     EXPECT_EQ(editor->selectedBar(), 1);
@@ -85,8 +87,9 @@ TEST_F(SongEditorControllerTest, TheSelectionStaysInTheChartAndInvalidEditsAreDr
     EXPECT_EQ(editor->selectedBar(), 1) << "the selection is kept in the chart";
     editor->deleteChord();
     EXPECT_EQ(barsText(editor->chart()), barsText("| C | % |"));
-    EXPECT_FALSE(editor->editChart([](ChordChart& chart) { chart.bars[0].chords.push_back({9, "X"}); }))
-        << "an invalid result is dropped";
+    EXPECT_FALSE(editor->editChart([](ChordChart& chart) {
+        chart.bars[0].chords.push_back({9, "X"});
+    })) << "an invalid result is dropped";
 }
 
 TEST_F(SongEditorControllerTest, AMeterChangeDropsChordsAndKeepsTheSelectionInTheBar)
@@ -111,7 +114,7 @@ TEST_F(SongEditorControllerTest, ArrowsMoveThroughBeatsAndRows)
         std::int64_t bar, beat;
     };
     const Step steps[] = {
-        {Move::left, 0, 0}, {Move::down, 4, 0}, {Move::down, 5, 0}, {Move::left, 4, 3},
+        {Move::left, 0, 0},  {Move::down, 4, 0},  {Move::down, 5, 0}, {Move::left, 4, 3},
         {Move::right, 5, 0}, {Move::right, 5, 1}, {Move::up, 1, 1},
     };
     for (const auto& step : steps) {
@@ -207,7 +210,8 @@ TEST_F(SongEditorControllerTest, SavingANewSongAsksBeforeDroppingTheSessionsEdit
         const auto saved = editor->draft().saved();
         ASSERT_TRUE(saved);
         EXPECT_EQ(saved->title, "Untitled");
-        EXPECT_TRUE(std::ranges::any_of(library.songs(), [&](const BackingSong& song) { return song.id == saved->id; }));
+        EXPECT_TRUE(std::ranges::any_of(library.songs(),
+                                        [&](const BackingSong& song) { return song.id == saved->id; }));
         EXPECT_EQ(questions.asked, c.asked);
         EXPECT_EQ(session.songID() == saved->id, c.loaded);
         EXPECT_EQ(!session.showsCarnet(), c.loaded) << "a new song goes to the player";
@@ -221,7 +225,10 @@ TEST_F(SongEditorControllerTest, SavingAStoredSongReloadsAnIdleSessionOnIt)
     struct Case {
         bool sameSong, playing, modified, reloads;
     };
-    const Case cases[] = {{true, false, false, true}, {true, true, false, false}, {true, false, true, false}, {false, false, false, false}};
+    const Case cases[] = {{true, false, false, true},
+                          {true, true, false, false},
+                          {true, false, true, false},
+                          {false, false, false, false}};
     for (const auto& c : cases) {
         session.stop();
         session.loadSong(c.sameSong ? song : playing);
@@ -236,7 +243,8 @@ TEST_F(SongEditorControllerTest, SavingAStoredSongReloadsAnIdleSessionOnIt)
     }
     std::ofstream(folder / "notAFolder") << "x";
     BackingSongLibrary broken{folder / "notAFolder"};
-    auto editor = SongEditorController::forLibrarySong({&editing, &broken, &questions, &clipboard, "Untitled"}, song, {});
+    auto editor = SongEditorController::forLibrarySong(
+        {&editing, &broken, &questions, &clipboard, "Untitled"}, song, {});
     editor->editSong([](SongDraft& draft) { draft.edit([](BackingSong& s) { s.tempo = 91; }); });
     EXPECT_FALSE(editor->save());
     EXPECT_FALSE(broken.errorText().isEmpty()) << "the library tells why";

@@ -1,4 +1,4 @@
-#include "BackingWidgets/BackingDropdown.h"
+#include "BackingEditor/SongEditorWindow.h"
 #include "BackingEditor/ChartTextSheet.h"
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingEditor/GridEditorView.h"
@@ -8,21 +8,21 @@
 #include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SectionSidebar.h"
 #include "BackingEditor/SidebarRow.h"
-#include "BackingEditor/SongEditorWindow.h"
 #include "BackingEditor/SongSettingsRow.h"
+#include "BackingSound/BackingSoundPanel.h"
 #include "BackingStyleMenu/BackingStyleMenu.h"
+#include "BackingWidgets/BackingDropdown.h"
 #include "Notation/ScoreFacts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
-#include "BackingSound/BackingSoundPanel.h"
 
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "SongEditorFakes.h"
 
-#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenBacking/Library/BackingPassage.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/TempoField.h"
@@ -61,9 +61,13 @@ protected:
 
     std::unique_ptr<SongEditorWindow> open(const std::optional<QUuid>& value)
     {
-        std::unique_ptr<SongEditorWindow> window(SongEditorWindow::make(
-            value, {&session, &library, {stored}, &defaults, [this] { ++newSongs; },
-                    [this](const Uuid& line) { openedLines.push_back(line); }}));
+        std::unique_ptr<SongEditorWindow> window(
+            SongEditorWindow::make(value, {&session,
+                                           &library,
+                                           {stored},
+                                           &defaults,
+                                           [this] { ++newSongs; },
+                                           [this](const Uuid& line) { openedLines.push_back(line); }}));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1000, 640);
         window->show();
@@ -127,9 +131,11 @@ TEST_F(SongEditorWindowTest, ChordsAreChosenOnTheSelectedBeat)
     QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
     chooser->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/song-editor-chooser.png"));
     for (auto* button : chooser->findChildren<QPushButton*>())
-        EXPECT_GE(button->height(), button->sizeHint().height()) << button->text().toStdString() << " is squeezed";
+        EXPECT_GE(button->height(), button->sizeHint().height())
+            << button->text().toStdString() << " is squeezed";
     dominant->click();
-    EXPECT_EQ(barsText(window->controller().chart()), barsText("[A] C | F . G7 . | G | C | [B] Am | Dm | G7 | C |"));
+    EXPECT_EQ(barsText(window->controller().chart()),
+              barsText("[A] C | F . G7 . | G | C | [B] Am | Dm | G7 | C |"));
     EXPECT_EQ(window->controller().selectedBar(), 2) << "the cursor moves to the next bar";
     QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->controller().chart(), stored.chart);
@@ -176,7 +182,8 @@ TEST_F(SongEditorWindowTest, BarDropsTakeOnlyThisWindowsCurrentDrag)
     foreign.setText(QStringLiteral("bar:1"));
     EXPECT_FALSE(dropOnBar(grid, foreign, 3)) << "plain text from another application";
 
-    const auto fromOther = ScoreDropDelegate::itemProvider(QStringLiteral("bar:1"), other->grid()->dropTarget().window);
+    const auto fromOther =
+        ScoreDropDelegate::itemProvider(QStringLiteral("bar:1"), other->grid()->dropTarget().window);
     EXPECT_FALSE(dropOnBar(grid, *fromOther, 3)) << "a drag of another editor window";
 
     const auto stale = ScoreDropDelegate::itemProvider(QStringLiteral("bar:1"), here);
@@ -272,13 +279,15 @@ TEST_F(SongEditorWindowTest, TheGridDrawsInBothAppearances)
         const QImage image = grid.grab().toImage();
         const QColor accent = BrandColor::accent().color(&grid);
         const auto gap = [](QColor a, QColor b) {
-            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green())
+                   + std::abs(a.blue() - b.blue());
         };
         const auto corner = [&](std::int64_t bar, std::int64_t beat) {
             const QRectF slot = grid.geometry().slotRect(bar, beat);
             return image.pixelColor(int(slot.left()) + 4, int(slot.top()) + 14);
         };
-        EXPECT_LT(gap(corner(5, 1), accent), gap(corner(5, 2), accent)) << "the selected beat takes the accent";
+        EXPECT_LT(gap(corner(5, 1), accent), gap(corner(5, 2), accent))
+            << "the selected beat takes the accent";
         const QRectF chordSlot = grid.geometry().slotRect(4, 0);
         const QColor ink = BrandColor::text().color(&grid);
         bool inked = false;
@@ -307,7 +316,8 @@ TEST_F(SongEditorWindowTest, TheSidebarChoosesAndMovesSectionsAndPlaysThemInOrde
 
     const QString here = window->grid()->dropTarget().window;
     auto other = open(uuidOf(stored));
-    const auto foreign = ScoreDropDelegate::itemProvider(QStringLiteral("section:1"), other->grid()->dropTarget().window);
+    const auto foreign =
+        ScoreDropDelegate::itemProvider(QStringLiteral("section:1"), other->grid()->dropTarget().window);
     EXPECT_FALSE(dropOnRow(*sidebar.sectionRows()[0], *foreign)) << "a section of another window";
     const auto onItself = ScoreDropDelegate::itemProvider(QStringLiteral("section:0"), here);
     EXPECT_FALSE(dropOnRow(*sidebar.sectionRows()[0], *onItself)) << "a section onto itself";
@@ -326,7 +336,8 @@ TEST_F(SongEditorWindowTest, TheSidebarChoosesAndMovesSectionsAndPlaysThemInOrde
     EXPECT_EQ(sidebar.structureRows().size(), 3u);
     sidebar.pickPassage("Bridge");
     EXPECT_EQ(window->controller().chart().bars.size(), 12u);
-    EXPECT_EQ(window->sectionPane()->nameMenu()->field()->shownLabel(), QStringLiteral("Bridge")) << "the new section is chosen";
+    EXPECT_EQ(window->sectionPane()->nameMenu()->field()->shownLabel(), QStringLiteral("Bridge"))
+        << "the new section is chosen";
     QTest::keyClick(window->grid(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->controller().chart().bars.size(), 8u) << "each sidebar edit is one undo step";
 }
@@ -348,7 +359,8 @@ TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
     SidebarRow& chip = *sidebar.sectionRows()[1];
     const QImage image = chip.grab().toImage();
     const QColor drawn = image.pixelColor(chip.width() / 2, 6);
-    EXPECT_EQ(drawn.rgb(), BrandColor::music().color(&chip).rgb()) << "a B section is drawn in the music colour";
+    EXPECT_EQ(drawn.rgb(), BrandColor::music().color(&chip).rgb())
+        << "a B section is drawn in the music colour";
     window->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/song-editor-collapsed.png"));
     QTest::mouseClick(&chip, Qt::LeftButton);
     EXPECT_EQ(window->sectionPane()->nameMenu()->field()->shownLabel(), QStringLiteral("B"));
@@ -539,7 +551,8 @@ TEST_F(SongEditorWindowTest, TheSettingsRowEditsTheDraftOneUndoStepAtATime)
     QTest::keyClick(settings.bassMenu()->field()->list(), Qt::Key_Return);
     EXPECT_EQ(editor.draft().song().bassMode(), BassMode::custom);
     EXPECT_TRUE(settings.lineControls()->isVisibleTo(&settings)) << "the song's own line shows with its mode";
-    EXPECT_EQ(window->soundSession().bassMode(), BassMode::custom) << "the line controls read the draft's song";
+    EXPECT_EQ(window->soundSession().bassMode(), BassMode::custom)
+        << "the line controls read the draft's song";
 
     const auto steps = editor.draft().historySize();
     EXPECT_EQ(steps, 4u) << "two steps of the key, the tempo and the bass line";

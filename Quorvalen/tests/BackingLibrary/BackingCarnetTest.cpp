@@ -1,6 +1,6 @@
+#include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
-#include "Backing/BackingSongLibrary.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingTrackDocument.h"
@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "BackingLibrary/CarnetItem.h"
-#include "ScriptedBackingDialogs.h"
 #include "Scores/ScoreLibrary.h"
+#include "ScriptedBackingDialogs.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -30,7 +30,8 @@
 namespace qv {
 namespace {
 
-BackingSong song(const std::string& title, double tempo, std::int64_t secondsAgo, const std::string& style = "blues")
+BackingSong song(const std::string& title, double tempo, std::int64_t secondsAgo,
+                 const std::string& style = "blues")
 {
     BackingSong made;
     made.id = Uuid::random();
@@ -45,7 +46,8 @@ BackingSong song(const std::string& title, double tempo, std::int64_t secondsAgo
 
 std::string linkSong(const std::string& title, const std::string& meter)
 {
-    return title + "=Composer==Medium%20Swing=C==1r34LbKcu7[T" + meter + "C%20%20%20|G%20%20%20Z=Jazz-Medium%20Swing=120=1";
+    return title + "=Composer==Medium%20Swing=C==1r34LbKcu7[T" + meter
+           + "C%20%20%20|G%20%20%20Z=Jazz-Medium%20Swing=120=1";
 }
 
 class BackingCarnetTest : public test::TemporaryFolderTest {
@@ -68,7 +70,8 @@ protected:
     void pressInList(int key) { QTest::keyClick(&view, static_cast<Qt::Key>(key)); }
     const carnet::Entry& shownEntry(const std::string& title) const
     {
-        const auto found = std::ranges::find(view.visible(), QString::fromStdString(title), &carnet::Entry::title);
+        const auto found =
+            std::ranges::find(view.visible(), QString::fromStdString(title), &carnet::Entry::title);
         EXPECT_NE(found, view.visible().end()) << title;
         return *found;
     }
@@ -87,7 +90,10 @@ protected:
             folder.write("Grilles/" + added.id.toString() + ".json", songFileText(added));
         library.reload();
     }
-    std::string write(const std::string& name, const std::string& bytes) const { return folder.write(name, bytes).string(); }
+    std::string write(const std::string& name, const std::string& bytes) const
+    {
+        return folder.write(name, bytes).string();
+    }
     // Runs the main thread's events until the background import has been delivered.
     static void waitForImport(const BackingFileActions& actions)
     {
@@ -123,8 +129,10 @@ TEST_F(BackingCarnetTest, SearchIgnoresAccentsAndSortsFollowTheStoredSetting)
     addSongs({song("Song 10", 120, 30), song("Éclair", 96.5, 20, "jazz"), song("Song 9", 120, 10)});
     EXPECT_EQ(shown(), (Strings{"Song 9", "Éclair", "Song 10"}));
 
-    const std::pair<const char*, Strings> searches[] = {
-        {"eclair", {"Éclair"}}, {"SONG", {"Song 9", "Song 10"}}, {"  ", {}}, {"", {"Song 9", "Éclair", "Song 10"}}};
+    const std::pair<const char*, Strings> searches[] = {{"eclair", {"Éclair"}},
+                                                        {"SONG", {"Song 9", "Song 10"}},
+                                                        {"  ", {}},
+                                                        {"", {"Song 9", "Éclair", "Song 10"}}};
     for (const auto& [query, expected] : searches) {
         view.setQuery(QString::fromUtf8(query));
         EXPECT_EQ(shown(), expected) << query;
@@ -337,7 +345,9 @@ TEST_F(BackingCarnetTest, RenameTrimsAndDuplicateMakesAChosenCopy)
     BackingSong stored = library.songs().front();
     stored.linkedScoreID = Uuid::random();
     const std::pair<std::optional<QString>, std::string> renames[] = {
-        {std::nullopt, "Blues"}, {QStringLiteral(" \n  "), "Blues"}, {QStringLiteral("  Slow  blues \n"), "Slow  blues"}};
+        {std::nullopt, "Blues"},
+        {QStringLiteral(" \n  "), "Blues"},
+        {QStringLiteral("  Slow  blues \n"), "Slow  blues"}};
     Strings announced;
     QObject::connect(&view, &BackingCarnetView::songRenamed,
                      [&](const BackingSong& renamed) { announced.push_back(renamed.title); });
@@ -408,7 +418,8 @@ TEST_F(BackingCarnetTest, ScoresWithChordsAreListedUnderTheSessionsStyle)
     ASSERT_EQ(shown(), Strings{"—"});
     const carnet::Entry& entry = view.visible().front();
     EXPECT_EQ(entry.style, "blues");
-    EXPECT_EQ(carnet::summary(entry, carnet::Collection::scores, false), QStringLiteral("\u2669 99 · 4/4 · 2 bars"));
+    EXPECT_EQ(carnet::summary(entry, carnet::Collection::scores, false),
+              QStringLiteral("\u2669 99 · 4/4 · 2 bars"));
     EXPECT_TRUE(view.selectedSongs().empty());
     std::unique_ptr<QMenu> menu(view.contextMenu(entry, &view));
     EXPECT_EQ(menuItems(menu.get()), Strings{"Open"});
@@ -461,13 +472,14 @@ TEST_F(BackingCarnetTest, ImportTellsEveryFailureAndKeepsTheGoodFiles)
     const auto futureBytes = BackingTrackDocument::encode(future, std::nullopt);
     const auto good = BackingTrackDocument::encode(song("From a friend", 100, 0), std::nullopt);
     const QStringList paths{
-        QString::fromStdString(write("future.quorvalen", std::string(futureBytes.begin(), futureBytes.end()))),
+        QString::fromStdString(
+            write("future.quorvalen", std::string(futureBytes.begin(), futureBytes.end()))),
         QString::fromStdString((folder / "missing.txt").string()),
         QString::fromStdString(write("notes.txt", "no chart here")),
         QString::fromStdString(write("Walk.txt", "Key: Bb\n| Bb | Eb | F7 | Bb |\n")),
         QString::fromStdString(write("friend.quorvalen", std::string(good.begin(), good.end()))),
-        QString::fromStdString(write("links.html", "<a href=\"irealb://" + linkSong("Odd", "58") + "===" +
-                                                       linkSong("Even", "44") + "===Set\">x</a>")),
+        QString::fromStdString(write("links.html", "<a href=\"irealb://" + linkSong("Odd", "58")
+                                                       + "===" + linkSong("Even", "44") + "===Set\">x</a>")),
     };
     const auto imported = view.fileActions().importFiles(paths).songs;
     EXPECT_EQ(dialogs->alerts, (Strings{"This backing track was made by a newer version of Quorvalen. Update "
@@ -501,12 +513,14 @@ TEST_F(BackingCarnetTest, ImportTellsEveryFailureAndKeepsTheGoodFiles)
 
 TEST_F(BackingCarnetTest, ImportTellsReplacedValuesAndRefusesPagesOfTooManySongs)
 {
-    const QString hostile = QString::fromStdString(write("Hostile.txt", "Tempo: 1e308\nMeter: 0/0\n| C | F |\n"));
+    const QString hostile =
+        QString::fromStdString(write("Hostile.txt", "Tempo: 1e308\nMeter: 0/0\n| C | F |\n"));
     const auto imported = view.fileActions().importFiles({hostile}).songs;
     ASSERT_EQ(imported.size(), 1u);
     EXPECT_EQ(imported.front().tempo, 300);
-    EXPECT_EQ(dialogs->alerts, Strings{"“Hostile” was imported, but these values could not be used as written and "
-                                       "were replaced: Tempo, Meter"});
+    EXPECT_EQ(dialogs->alerts,
+              Strings{"“Hostile” was imported, but these values could not be used as written and "
+                      "were replaced: Tempo, Meter"});
 
     // A section level beyond the mixer's reach is brought within it and told likewise.
     dialogs->alerts.clear();
@@ -535,10 +549,12 @@ TEST_F(BackingCarnetTest, ImportTellsReplacedValuesAndRefusesPagesOfTooManySongs
     dialogs->alerts.clear();
     std::string fast = linkSong("Fast", "44");
     fast.replace(fast.find("=120=1"), 6, "=1000=1");
-    dialogs->clipboard = QString::fromStdString("irealb://" + fast + "===" + linkSong("Plain", "44") + "===Set");
+    dialogs->clipboard =
+        QString::fromStdString("irealb://" + fast + "===" + linkSong("Plain", "44") + "===Set");
     EXPECT_EQ(view.fileActions().importPastedLink().size(), 2u);
-    EXPECT_EQ(dialogs->alerts, Strings{"“Fast” was imported, but these values could not be used as written and "
-                                       "were replaced: Tempo"});
+    EXPECT_EQ(dialogs->alerts,
+              Strings{"“Fast” was imported, but these values could not be used as written and "
+                      "were replaced: Tempo"});
 
     dialogs->alerts.clear();
     std::string page;
@@ -546,8 +562,9 @@ TEST_F(BackingCarnetTest, ImportTellsReplacedValuesAndRefusesPagesOfTooManySongs
         page += "irealb://" + linkSong("S", "44") + "\n";
     dialogs->clipboard = QString::fromStdString(page);
     EXPECT_TRUE(view.fileActions().importPastedLink().empty());
-    EXPECT_EQ(dialogs->alerts, Strings{"This text links more than 2000 songs, so nothing was imported. Import it in "
-                                       "smaller pages."});
+    EXPECT_EQ(dialogs->alerts,
+              Strings{"This text links more than 2000 songs, so nothing was imported. Import it in "
+                      "smaller pages."});
     EXPECT_EQ(library.songs().size(), 3u);
 }
 
@@ -569,8 +586,9 @@ TEST_F(BackingCarnetTest, LongPagesAreToldInAlertsOfAFewShortLines)
 
     const QStringList adjusted = QString::fromStdString(dialogs->alerts[0]).split(QLatin1Char('\n'));
     ASSERT_EQ(adjusted.size(), 13);
-    EXPECT_EQ(adjusted.front().toStdString(), "“Fast0” was imported, but these values could not be used as written "
-                                              "and were replaced: Tempo");
+    EXPECT_EQ(adjusted.front().toStdString(),
+              "“Fast0” was imported, but these values could not be used as written "
+              "and were replaced: Tempo");
     EXPECT_EQ(adjusted.back().toStdString(), "and 1 more");
 
     const QStringList refused = QString::fromStdString(dialogs->alerts[1]).split(QLatin1Char('\n'));
@@ -586,7 +604,8 @@ TEST_F(BackingCarnetTest, BackgroundImportsAreStoredAndToldOnTheMainThread)
     const QStringList paths{
         QString::fromStdString(write("Walk.txt", "Key: Bb\n| Bb | Eb | F7 | Bb |\n")),
         QString::fromStdString((folder / "missing.txt").string()),
-        QString::fromStdString(write("links.html", "irealb://" + linkSong("Odd", "58") + "===" + linkSong("Even", "44") + "===Set")),
+        QString::fromStdString(write("links.html", "irealb://" + linkSong("Odd", "58")
+                                                       + "===" + linkSong("Even", "44") + "===Set")),
         QString::fromStdString(write("Hostile.txt", "Tempo: NaN\n| C | F |\n")),
     };
     BackingFileActions& actions = view.fileActions();
@@ -607,11 +626,12 @@ TEST_F(BackingCarnetTest, BackgroundImportsAreStoredAndToldOnTheMainThread)
     waitForImport(actions);
     EXPECT_EQ(finished, (std::vector<Strings>{{"Even", "Walk", "Hostile"}}));
     EXPECT_EQ(library.songs().size(), 3u);
-    EXPECT_EQ(dialogs->alerts,
-              (Strings{"This file cannot be read as a backing song.",
-                       "1 song uses a meter the band cannot play yet:\nOdd (5/8)",
-                       "“Hostile” was imported, but these values could not be used as written and were replaced: "
-                       "Tempo"}));
+    EXPECT_EQ(
+        dialogs->alerts,
+        (Strings{"This file cannot be read as a backing song.",
+                 "1 song uses a meter the band cannot play yet:\nOdd (5/8)",
+                 "“Hostile” was imported, but these values could not be used as written and were replaced: "
+                 "Tempo"}));
     EXPECT_EQ(dialogs->progress, (std::vector<int>{-4, 1, 2, 3, 4}));
     EXPECT_FALSE(dialogs->progressShown);
 
@@ -647,7 +667,8 @@ TEST_F(BackingCarnetTest, ClosingTheWindowDuringAnImportLosesNothing)
     const auto conflicting = BackingTrackDocument::encode(theirs, std::nullopt);
     const auto fresh = BackingTrackDocument::encode(song("Fresh", 90, 0), std::nullopt);
     const QStringList paths{
-        QString::fromStdString(write("theirs.quorvalen", std::string(conflicting.begin(), conflicting.end()))),
+        QString::fromStdString(
+            write("theirs.quorvalen", std::string(conflicting.begin(), conflicting.end()))),
         QString::fromStdString(write("fresh.quorvalen", std::string(fresh.begin(), fresh.end()))),
         QString::fromStdString(write("Walk.txt", "| Bb | Eb |\n")),
         QString::fromStdString(write("links.txt", "irealb://" + linkSong("Linked", "44"))),
@@ -768,7 +789,8 @@ TEST_F(BackingCarnetTest, DocumentsCarryTheSongsOwnBassLineBothWays)
     std::filesystem::rename(folder / "Other", folder / "Moved");
     folder.write("Other", "a file where the folder was");
     dialogs->alerts.clear();
-    const auto arrived = view.fileActions().addImportedSong(song("Another Walk", 90, 0), lineScore(lineID, 45));
+    const auto arrived =
+        view.fileActions().addImportedSong(song("Another Walk", 90, 0), lineScore(lineID, 45));
     ASSERT_TRUE(arrived);
     EXPECT_FALSE(arrived->bassLineID);
     EXPECT_EQ(dialogs->alerts.size(), 1u);

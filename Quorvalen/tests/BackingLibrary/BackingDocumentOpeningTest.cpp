@@ -1,5 +1,5 @@
-#include "BackingLibrary/BackingDocumentRoute.h"
 #include "Backing/BackingSongLibrary.h"
+#include "BackingLibrary/BackingDocumentRoute.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingTrackDocument.h"
@@ -74,7 +74,9 @@ TEST_F(BackingDocumentOpeningTest, ReadsOnTheWorkerWithProgressThenShowsTheSongA
     // A document that cannot be used is told, shows nothing and goes all the same.
     const auto future = open(document("future.quorvalen", "Future", 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return future.isNull(); }, 60'000));
-    EXPECT_EQ(told, Strings{"This backing track was made by a newer version of Quorvalen. Update Quorvalen to open it."});
+    EXPECT_EQ(
+        told,
+        Strings{"This backing track was made by a newer version of Quorvalen. Update Quorvalen to open it."});
     EXPECT_EQ(arrived, Strings{"From a friend"});
     EXPECT_EQ(library.songs().size(), 1u);
 }

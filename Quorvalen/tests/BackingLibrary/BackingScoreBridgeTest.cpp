@@ -63,13 +63,18 @@ protected:
 TEST_F(BackingScoreBridgeTest, AScoreBecomesALinkedSongPlayingItsOwnBassLine)
 {
     auto* dialogs = new ScriptedBridgeDialogs;
-    ScoreToBackTrackButton button(songs, bassLines, [] { return bridge::Band{"funk", "organ"}; },
-                                  std::unique_ptr<BridgeDialogs>(dialogs));
+    ScoreToBackTrackButton button(
+        songs, bassLines,
+        [] {
+            return bridge::Band{"funk", "organ"};
+        },
+        std::unique_ptr<BridgeDialogs>(dialogs));
     const Score score = chordScore("");
     button.setScore(score);
     ASSERT_TRUE(button.isEnabled());
     std::vector<BackingSong> made;
-    QObject::connect(&button, &ScoreToBackTrackButton::songMade, [&](const BackingSong& song) { made.push_back(song); });
+    QObject::connect(&button, &ScoreToBackTrackButton::songMade,
+                     [&](const BackingSong& song) { made.push_back(song); });
 
     const auto first = button.press();
     ASSERT_TRUE(first);
@@ -190,8 +195,9 @@ TEST_F(BackingScoreBridgeTest, ASongBecomesAScoreAndRecordsItsLinkOnce)
 {
     std::set<Uuid> open;
     auto* dialogs = new ScriptedBridgeDialogs;
-    BackingToScoresButton button(songs, scores, bassLines, [&](const Uuid& id) { return open.contains(id); },
-                                 std::unique_ptr<BridgeDialogs>(dialogs));
+    BackingToScoresButton button(
+        songs, scores, bassLines, [&](const Uuid& id) { return open.contains(id); },
+        std::unique_ptr<BridgeDialogs>(dialogs));
     EXPECT_FALSE(button.isEnabled());
     EXPECT_EQ(button.toolTip(), QStringLiteral("Save the song first: only a saved song can become a score."));
 

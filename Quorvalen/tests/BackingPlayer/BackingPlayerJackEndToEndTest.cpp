@@ -33,8 +33,9 @@ public:
     {
         auto kick = Stem::silence(static_cast<std::int64_t>(0.2 * sampleRate));
         for (std::size_t i = 0; i < kick.left.size(); ++i)
-            kick.left[i] = kick.right[i] = static_cast<float>(
-                0.8 * std::exp(-static_cast<double>(i) / (0.05 * sampleRate)) * std::sin(2 * M_PI * 60 * static_cast<double>(i) / sampleRate));
+            kick.left[i] = kick.right[i] =
+                static_cast<float>(0.8 * std::exp(-static_cast<double>(i) / (0.05 * sampleRate))
+                                   * std::sin(2 * M_PI * 60 * static_cast<double>(i) / sampleRate));
         return std::make_shared<const Stem>(std::move(kick));
     }
 };
@@ -66,8 +67,8 @@ public:
 // QV_AUDIO_END_TO_END and runs it alone.
 [[maybe_unused]] const bool backingPlayerEndToEndRegistered = [] {
     if (std::getenv("QV_AUDIO_END_TO_END")) {
-        testing::RegisterTest("BackingPlayerJackEndToEnd", "PlaysALoopingBackingTrackThroughTheRealHost", nullptr,
-                              nullptr, __FILE__, __LINE__,
+        testing::RegisterTest("BackingPlayerJackEndToEnd", "PlaysALoopingBackingTrackThroughTheRealHost",
+                              nullptr, nullptr, __FILE__, __LINE__,
                               []() -> testing::Test* { return new BackingPlayerJackEndToEnd; });
     }
     return true;
@@ -108,8 +109,10 @@ void BackingPlayerJackEndToEnd::TestBody()
     // The first bar of each pass holds the A4 on top of the kicks; the second only kicks.
     for (const std::size_t pass : {std::size_t{1}, std::size_t{3}}) {
         const std::size_t bar = heard + pass * second;
-        EXPECT_GT(test::toneMagnitude(recording, rate, 440.0, bar + second / 10, bar + second / 2), 0.01) << pass;
-        EXPECT_LT(test::toneMagnitude(recording, rate, 440.0, bar + second + second / 4, bar + 2 * second - second / 10),
+        EXPECT_GT(test::toneMagnitude(recording, rate, 440.0, bar + second / 10, bar + second / 2), 0.01)
+            << pass;
+        EXPECT_LT(test::toneMagnitude(recording, rate, 440.0, bar + second + second / 4,
+                                      bar + 2 * second - second / 10),
                   0.005)
             << pass;
     }

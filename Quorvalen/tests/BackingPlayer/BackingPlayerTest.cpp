@@ -176,7 +176,8 @@ TEST_F(BackingPlayerTest, SwapToAnotherLayoutLandsOnTheSameBar)
     renderFrames(3000);
     const std::vector<std::int64_t> bars{0, 2400};
     // The new loop has three bars; the swap lands on its bar 0 at the old loop's end.
-    const auto swap = player.swapTo(preparedOf(0.4f, 7200), bars, std::vector<std::int64_t>{0, 2400, 4800}, 0.01);
+    const auto swap =
+        player.swapTo(preparedOf(0.4f, 7200), bars, std::vector<std::int64_t>{0, 2400, 4800}, 0.01);
     ASSERT_TRUE(swap);
     EXPECT_EQ(swap->sample, 4800);
     EXPECT_EQ(swap->phase, 0);

@@ -38,8 +38,9 @@ public:
 // QV_AUDIO_END_TO_END and runs it alone.
 [[maybe_unused]] const bool backingStyleEndToEndRegistered = [] {
     if (std::getenv("QV_AUDIO_END_TO_END")) {
-        testing::RegisterTest("BackingStyleJackEndToEnd", "PlaysARenderedStyleThroughTheRealHost", nullptr, nullptr,
-                              __FILE__, __LINE__, []() -> testing::Test* { return new BackingStyleJackEndToEnd; });
+        testing::RegisterTest("BackingStyleJackEndToEnd", "PlaysARenderedStyleThroughTheRealHost", nullptr,
+                              nullptr, __FILE__, __LINE__,
+                              []() -> testing::Test* { return new BackingStyleJackEndToEnd; });
     }
     return true;
 }();
@@ -75,8 +76,8 @@ void BackingStyleJackEndToEnd::TestBody()
     BackingArrangement::Options options;
     options.humanize = Humanize::standard();
     const ArrangedParts parts = ArrangedParts::of(
-        BackingArrangement::arrange(std::get<ChordChart>(chart), *style, style->takePerformance(*take), std::nullopt,
-                                    options, style->nativeTempo));
+        BackingArrangement::arrange(std::get<ChordChart>(chart), *style, style->takePerformance(*take),
+                                    std::nullopt, options, style->nativeTempo));
 
     test::JackServer server;
     ASSERT_TRUE(server.start(48000, 256)) << "jackd -d dummy did not start";
@@ -105,7 +106,8 @@ void BackingStyleJackEndToEnd::TestBody()
     const auto heard = test::firstLoudFrame(recording, 0, 1e-3f);
     ASSERT_LT(heard + loopFrames, recording.size());
     // Every second of the looped song sounds, and nothing clips on the way through the host.
-    for (std::size_t from = heard; from + static_cast<std::size_t>(rate) < std::min(recording.size(), heard + 2 * loopFrames);
+    for (std::size_t from = heard;
+         from + static_cast<std::size_t>(rate) < std::min(recording.size(), heard + 2 * loopFrames);
          from += static_cast<std::size_t>(rate))
         EXPECT_GT(recordedRms(recording, from, from + static_cast<std::size_t>(rate)), 0.01) << from / rate;
     float peak = 0;

@@ -1,5 +1,5 @@
-#include "BackingWidgets/ChordLabels.h"
 #include "BackingScreen/BackingChartGridView.h"
+#include "BackingWidgets/ChordLabels.h"
 #include "BackingWidgets/SectionLook.h"
 #include "Shell/Localization/Localizer.h"
 

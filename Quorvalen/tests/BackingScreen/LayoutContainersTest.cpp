@@ -82,8 +82,15 @@ TEST(BalancedRowsTest, RowsAreFilledAsEvenlyAsTheCountAllows)
         std::optional<double> width;
         std::size_t columns;
     } cases[] = {
-        {6, 450, 3}, {5, 450, 3}, {10, 450, 4}, {4, 450, 4}, {3, 450, 3},
-        {6, std::nullopt, 6}, {6, unbounded, 6}, {0, 450, 1}, {0, std::nullopt, 1},
+        {6, 450, 3},
+        {5, 450, 3},
+        {10, 450, 4},
+        {4, 450, 4},
+        {3, 450, 3},
+        {6, std::nullopt, 6},
+        {6, unbounded, 6},
+        {0, 450, 1},
+        {0, std::nullopt, 1},
         // Narrower than one cell: a single column.
         {6, 40, 1},
     };
@@ -125,17 +132,14 @@ TEST(TileGridTest, TilesAsWideAsTheWidestAtItsNarrowest)
         std::size_t columns;
         QSizeF size;
     } cases[] = {
-        {400, 3, {376, 20}},
-        {376, 3, {376, 20}},
-        {375, 2, {248, 20 + 8 + 10}},
-        {100, 1, {120, 20 + 8 + 20 + 8 + 10}},
-        {std::nullopt, 3, {376, 20}},
-        {unbounded, 3, {376, 20}},
+        {400, 3, {376, 20}},          {376, 3, {376, 20}},
+        {375, 2, {248, 20 + 8 + 10}}, {100, 1, {120, 20 + 8 + 20 + 8 + 10}},
+        {std::nullopt, 3, {376, 20}}, {unbounded, 3, {376, 20}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TileGrid::columns(children.size(), c.width, 120, 8), c.columns) << c.width.value_or(-1);
-        EXPECT_EQ(TileGrid::measure(children, c.width, 8, 8), c.size) << "the grid's own width, "
-                                                                        << c.width.value_or(-1);
+        EXPECT_EQ(TileGrid::measure(children, c.width, 8, 8), c.size)
+            << "the grid's own width, " << c.width.value_or(-1);
     }
     const auto frames = TileGrid::place(children, QRectF(10, 0, 375, 300), 8, 8);
     ASSERT_EQ(frames.size(), 3U);
@@ -176,7 +180,8 @@ TEST(LayoutContainersTest, WidgetsFollowTheWidthTheyAreGiven)
                 << c.width << " tile " << index;
             EXPECT_EQ(frame.size(), QSize(140, 30));
         }
-        EXPECT_EQ(image.pixelColor(c.columns * 148 - 9, 5), QColor(Qt::red)) << "the last tile of the first row";
+        EXPECT_EQ(image.pixelColor(c.columns * 148 - 9, 5), QColor(Qt::red))
+            << "the last tile of the first row";
         EXPECT_NE(image.pixelColor(c.columns * 148 - 4, 5), QColor(Qt::red)) << "then the gap";
     }
 

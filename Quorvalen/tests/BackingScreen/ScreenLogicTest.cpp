@@ -1,11 +1,11 @@
-#include "BackingScreen/BackingNeckModel.h"
 #include "Backing/BackingScaleRule.h"
+#include "BackingScreen/BackingNeckModel.h"
 #include "BackingScreen/BackingTransportRow.h"
 #include "BackingScreen/ChartGridLayout.h"
-#include "QuorvalenBacking/Editing/ChartTransposition.h"
 #include "BackingScreen/FretboardNow.h"
 #include "BackingScreen/TimelineSegments.h"
 #include "BackingScreen/VolumeKnobScale.h"
+#include "QuorvalenBacking/Editing/ChartTransposition.h"
 
 #include "QuorvalenBacking/Session/BackingRender.h"
 

@@ -1,11 +1,11 @@
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingCarnetView.h"
 #include "Backing/BackingSongLibrary.h"
-#include "BackingLibrary/BridgeButtons.h"
 #include "Backing/CarnetEntries.h"
+#include "BackingLibrary/BackingCarnetView.h"
+#include "BackingLibrary/BackingVignette.h"
+#include "BackingLibrary/BridgeButtons.h"
 #include "BackingScreen/BackingMiniTransport.h"
 #include "BackingScreen/BackingTab.h"
-#include "BackingLibrary/BackingVignette.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "Notation/EngravingInk.h"
 #include "Scores/ScoreLibrary.h"
@@ -62,7 +62,8 @@ TEST(BackingVignetteTest, ShowsTheFirstTwentyFourBarsFourToARowAndSaysWhenItCuts
         std::size_t shown;
         std::size_t rows;
         bool cut;
-    } cases[] = {{0, 0, 0, false}, {6, 6, 2, false}, {24, 24, 6, false}, {25, 24, 6, true}, {80, 24, 6, true}};
+    } cases[] = {
+        {0, 0, 0, false}, {6, 6, 2, false}, {24, 24, 6, false}, {25, 24, 6, true}, {80, 24, 6, true}};
     for (const auto& c : cases) {
         const auto vignette = BackingVignette::make(barsOf(c.bars), 180);
         EXPECT_EQ(vignette.bars.size(), c.shown) << c.bars;
@@ -72,8 +73,10 @@ TEST(BackingVignetteTest, ShowsTheFirstTwentyFourBarsFourToARowAndSaysWhenItCuts
     const auto narrow = BackingVignette::make(barsOf(4), 180);
     const auto wide = BackingVignette::make(barsOf(4), 360);
     EXPECT_DOUBLE_EQ(narrow.height, 198);
-    for (const auto& [small, large] : {std::pair{narrow.height, wide.height}, {narrow.padding, wide.padding},
-                                       {narrow.headerInset, wide.headerInset}, {narrow.cellWidth, wide.cellWidth}})
+    for (const auto& [small, large] : {std::pair{narrow.height, wide.height},
+                                       {narrow.padding, wide.padding},
+                                       {narrow.headerInset, wide.headerInset},
+                                       {narrow.cellWidth, wide.cellWidth}})
         EXPECT_DOUBLE_EQ(large, 2 * small);
 }
 
@@ -163,7 +166,11 @@ protected:
 
     AppState appState{defaults};
     BackingSongLibrary library{folder / "songs"};
-    BackingTab tab{session, library, defaults, appState, PaletteManager::of(defaults),
+    BackingTab tab{session,
+                   library,
+                   defaults,
+                   appState,
+                   PaletteManager::of(defaults),
                    std::make_unique<AgreeingQuestion>()};
 };
 
@@ -181,7 +188,8 @@ TEST_F(BackingTabMenuTest, MenuSavesWhileModifiedAndExportsTheSongsInView)
     tab.setExportFormatChoice([](std::size_t) { return songexport::Format::text; });
     tab.showNotebook(false);
     ASSERT_EQ(tab.songsToExport().size(), 1u);
-    EXPECT_EQ(tab.songsToExport().front().tempo, session.tempo()) << "the player exports the song as it plays";
+    EXPECT_EQ(tab.songsToExport().front().tempo, session.tempo())
+        << "the player exports the song as it plays";
     library.save(song("Other"));
     tab.showNotebook(true);
     emit tab.notebook()->selectedSongsChanged(library.songs());
@@ -200,7 +208,8 @@ TEST_F(BackingTabMenuTest, MenuSavesWhileModifiedAndExportsTheSongsInView)
     tab.openImported({{song("First"), song("Last")}, {first, second}});
     EXPECT_EQ(session.title(), "Last");
     EXPECT_FALSE(session.showsCarnet()) << "what was opened plays on the player";
-    EXPECT_EQ(read, (std::vector<std::string>{"Lead sheet", "Bass part"})) << "every score in a reader, in order";
+    EXPECT_EQ(read, (std::vector<std::string>{"Lead sheet", "Bass part"}))
+        << "every score in a reader, in order";
 
     tab.showNotebook(true);
     read.clear();

@@ -1,7 +1,6 @@
 #include "Backing/BackingSession.h"
-#include "BackingWidgets/BackingDropdown.h"
-#include "BackingLibrary/BackingCarnetView.h"
 #include "Backing/BackingSongLibrary.h"
+#include "BackingLibrary/BackingCarnetView.h"
 #include "BackingScreen/BackingChartGridView.h"
 #include "BackingScreen/BackingFretboardPanel.h"
 #include "BackingScreen/BackingNeckView.h"
@@ -12,9 +11,10 @@
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingSound/BackingSoundPanel.h"
+#include "BackingWidgets/BackingDropdown.h"
+#include "Notation/ScoreFacts.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
-#include "Notation/ScoreFacts.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
@@ -109,7 +109,8 @@ protected:
     test::TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     AppState appState{defaults};
-    BackingSession session{defaults, std::make_unique<InstantRenderWork>(held), nullptr, BackingSession::Role::player};
+    BackingSession session{defaults, std::make_unique<InstantRenderWork>(held), nullptr,
+                           BackingSession::Role::player};
     BackingSongLibrary library{folder / "songs"};
     int asked = 0;
     BackingTab tab{session,
@@ -319,11 +320,13 @@ TEST_F(TrackScreenWidgetsTest, TheNotebookLinesUpUnderTheTabsHeader)
 {
     tab.showNotebook(true);
     const auto edges = [this](const QWidget& widget) {
-        return std::pair(widget.mapTo(&tab, QPoint(0, 0)).x(), widget.mapTo(&tab, QPoint(widget.width(), 0)).x());
+        return std::pair(widget.mapTo(&tab, QPoint(0, 0)).x(),
+                         widget.mapTo(&tab, QPoint(widget.width(), 0)).x());
     };
     const auto* title = tab.findChild<BrandTabTitle*>();
     ASSERT_NE(title, nullptr);
-    const auto* collections = tab.notebook()->findChild<BrandSegment*>(QStringLiteral("BackingCarnetCollections"));
+    const auto* collections =
+        tab.notebook()->findChild<BrandSegment*>(QStringLiteral("BackingCarnetCollections"));
     ASSERT_NE(collections, nullptr);
     const BrandButton* import = nullptr;
     for (const auto* button : tab.notebook()->findChildren<BrandButton*>())
@@ -403,10 +406,9 @@ void expectInsideScreen(const QWidget& window, const char* when)
     };
     const bool placed = QTest::qWaitFor(inside, test::patientMilliseconds);
     const QRect area = window.screen()->availableGeometry();
-    EXPECT_TRUE(placed)
-        << when << ": frame " << window.frameGeometry().x() << "," << window.frameGeometry().y() << " "
-        << window.frameGeometry().width() << "x" << window.frameGeometry().height() << " on " << area.width()
-        << "x" << area.height();
+    EXPECT_TRUE(placed) << when << ": frame " << window.frameGeometry().x() << ","
+                        << window.frameGeometry().y() << " " << window.frameGeometry().width() << "x"
+                        << window.frameGeometry().height() << " on " << area.width() << "x" << area.height();
 }
 
 TEST_F(TrackScreenWidgetsTest, TheSoundWindowOpensAndReopensWhollyOnTheScreen)
@@ -421,7 +423,6 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowOpensAndReopensWhollyOnTheScreen)
     options.setFloating(false);
     options.setFloating(true);
     expectInsideScreen(window, "reopened");
-
 }
 
 TEST_F(TrackScreenWidgetsTest, TheSoundWindowRememberedOnALargerScreenOpensInsideThisOne)

@@ -1,11 +1,11 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
+#include "Backing/CarnetEntries.h"
+#include "Backing/SoundReplacement.h"
+#include "BackingLibrary/UnsavedSongQuestion.h"
 #include "BackingScreen/ChangeClock.h"
 #include "BackingScreen/FretboardNow.h"
-#include "Backing/CarnetEntries.h"
 #include "BackingScreen/TrackScreenController.h"
-#include "BackingLibrary/UnsavedSongQuestion.h"
-#include "Backing/SoundReplacement.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -143,14 +143,17 @@ TEST_F(TrackSongTest, LoadingAsksBeforeDroppingUnsavedEdits)
         {"untouched", [](BackingSession&) {}, false, false, true},
         {"tempo changed, kept", [](BackingSession& s) { s.setTempo(130); }, false, true, false},
         {"tempo changed, dropped", [](BackingSession& s) { s.setTempo(130); }, true, true, true},
-        {"only the title's blanks", [](BackingSession& s) { s.setTitle(s.title() + "  "); }, false, false, true},
+        {"only the title's blanks", [](BackingSession& s) { s.setTitle(s.title() + "  "); }, false, false,
+         true},
         {"transposed", [](BackingSession& s) { s.setTransposition(3); }, false, true, false},
     };
     for (const auto& c : cases) {
         // A song or a template loaded, then a song from the Backing tab or from the score
         // editor's "to backing track" button.
-        for (const auto& [fromTemplate, fromEditor] : {std::pair{false, false}, {false, true}, {true, false}}) {
-            SCOPED_TRACE(std::string(c.what) + (fromTemplate ? " template" : " song") + (fromEditor ? " editor" : ""));
+        for (const auto& [fromTemplate, fromEditor] :
+             {std::pair{false, false}, {false, true}, {true, false}}) {
+            SCOPED_TRACE(std::string(c.what) + (fromTemplate ? " template" : " song")
+                         + (fromEditor ? " editor" : ""));
             question.asked.clear();
             question.answer = c.answer;
             if (fromTemplate) {

@@ -1,13 +1,13 @@
-#include "BackingWidgets/BalancedRows.h"
-#include "BackingWidgets/FitColumns.h"
 #include "BackingSound/BackingSoundPanel.h"
+#include "Backing/SoundReplacement.h"
 #include "BackingSound/BackingSoundRestoreBanner.h"
 #include "BackingSound/DrumDrawButton.h"
 #include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundLayouts.h"
-#include "Backing/SoundReplacement.h"
 #include "BackingSound/SpringHeightFrame.h"
+#include "BackingWidgets/BalancedRows.h"
+#include "BackingWidgets/FitColumns.h"
 #include "ManualAnimationClock.h"
 #include "SoundSessionFixture.h"
 
@@ -16,10 +16,10 @@
 #include "QuorvalenBacking/Guitar/GuitarSchool.h"
 #include "QuorvalenBacking/Keys/KeysSchool.h"
 #include "QuorvalenDesign/BackingIconControls.h"
-#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -46,8 +46,7 @@ using Presentation = SoundPanelPresentation;
 using test::chartWithSection;
 using test::sectionWithPart;
 
-template <typename T>
-T* findNamed(QWidget& root, const QString& name)
+template <typename T> T* findNamed(QWidget& root, const QString& name)
 {
     for (T* widget : root.findChildren<T*>()) {
         if (widget->accessibleName() == name && widget->isVisibleTo(&root))
@@ -97,7 +96,8 @@ void choose(SoundChoiceMenu& menu, int index)
 
 class BackingSoundPanelTest : public test::SoundSessionFixture {
 protected:
-    std::unique_ptr<BackingSoundPanel> open(Presentation presentation, std::optional<SoundTab> tab = std::nullopt)
+    std::unique_ptr<BackingSoundPanel> open(Presentation presentation,
+                                            std::optional<SoundTab> tab = std::nullopt)
     {
         auto panel = std::make_unique<BackingSoundPanel>(session, presentation, defaults);
         if (tab) {
@@ -139,8 +139,11 @@ TEST_F(BackingSoundPanelTest, TheStoredTabIsReadExactlyAndAPreviewTabIsNeverStor
     const struct {
         const char* stored;
         SoundTab shown;
-    } cases[] = {{"ambience", SoundTab::ambience}, {"Drums", SoundTab::drums}, {"", SoundTab::drums},
-                 {"instruments", SoundTab::instruments}, {"brass ", SoundTab::drums}};
+    } cases[] = {{"ambience", SoundTab::ambience},
+                 {"Drums", SoundTab::drums},
+                 {"", SoundTab::drums},
+                 {"instruments", SoundTab::instruments},
+                 {"brass ", SoundTab::drums}};
     auto panel = open(Presentation::editor);
     for (const auto& c : cases) {
         defaults.setText("Quorvalen.backing.sound.tab", c.stored);
@@ -165,19 +168,54 @@ TEST_F(BackingSoundPanelTest, EachPresentationShowsItsOwnHeaderContentAndFooter)
         std::vector<const char*> hidden;
         const char* footer;
     } cases[] = {
-        {Presentation::inlined, false, false, false, {"collapse", "basedOn", "advanced", "float", "content"},
-         {"tabs", "reset", "placeholder"}, "backing.sound.footer.simple"},
-        {Presentation::inlined, true, false, false, {"tabs", "reset", "advanced", "float", "content"}, {},
-         "backing.sound.footer"},
-        {Presentation::inlined, true, true, false, {"collapse", "basedOn", "float"},
-         {"tabs", "reset", "advanced", "content", "footer"}, nullptr},
-        {Presentation::editor, false, true, false, {"tabs", "reset", "basedOn", "content"},
-         {"collapse", "advanced", "float"}, "backing.sound.footer"},
-        {Presentation::window, false, true, false, {"advanced", "float", "content"}, {"tabs", "reset", "collapse"},
+        {Presentation::inlined,
+         false,
+         false,
+         false,
+         {"collapse", "basedOn", "advanced", "float", "content"},
+         {"tabs", "reset", "placeholder"},
          "backing.sound.footer.simple"},
-        {Presentation::inlined, false, true, true, {"placeholder", "dock"}, {"header", "content", "collapse"},
+        {Presentation::inlined,
+         true,
+         false,
+         false,
+         {"tabs", "reset", "advanced", "float", "content"},
+         {},
+         "backing.sound.footer"},
+        {Presentation::inlined,
+         true,
+         true,
+         false,
+         {"collapse", "basedOn", "float"},
+         {"tabs", "reset", "advanced", "content", "footer"},
          nullptr},
-        {Presentation::window, true, false, true, {"tabs", "reset", "content"}, {"placeholder"},
+        {Presentation::editor,
+         false,
+         true,
+         false,
+         {"tabs", "reset", "basedOn", "content"},
+         {"collapse", "advanced", "float"},
+         "backing.sound.footer"},
+        {Presentation::window,
+         false,
+         true,
+         false,
+         {"advanced", "float", "content"},
+         {"tabs", "reset", "collapse"},
+         "backing.sound.footer.simple"},
+        {Presentation::inlined,
+         false,
+         true,
+         true,
+         {"placeholder", "dock"},
+         {"header", "content", "collapse"},
+         nullptr},
+        {Presentation::window,
+         true,
+         false,
+         true,
+         {"tabs", "reset", "content"},
+         {"placeholder"},
          "backing.sound.footer"},
     };
     for (const auto& c : cases) {
@@ -268,7 +306,9 @@ TEST_F(BackingSoundPanelTest, ResetAndTheModifiedMarkFollowTheSound)
 
     session.setStyle(*BackingStyle::named("bossa"));
     panel->rebuildNow();
-    EXPECT_TRUE(panel->findChild<QLabel*>(QStringLiteral("basedOn"))->text().contains(localized("backing.style.bossa")));
+    EXPECT_TRUE(panel->findChild<QLabel*>(QStringLiteral("basedOn"))
+                    ->text()
+                    .contains(localized("backing.style.bossa")));
 }
 
 TEST_F(BackingSoundPanelTest, ANarrowWindowMovesTheTabsUnderTheHeader)
@@ -283,8 +323,7 @@ TEST_F(BackingSoundPanelTest, ANarrowWindowMovesTheTabsUnderTheHeader)
     EXPECT_FALSE(header->showsWide());
 }
 
-template <typename Container>
-Container* containerIn(QWidget& root)
+template <typename Container> Container* containerIn(QWidget& root)
 {
     for (QLayout* layout : root.findChildren<QLayout*>()) {
         auto* container = dynamic_cast<Container*>(layout);
@@ -313,7 +352,8 @@ TEST_F(BackingSoundPanelTest, TheSimpleTilesShareTheWidthOrBalanceTheirRows)
         const std::vector<QRect> frames = framesIn(*columns);
         ASSERT_EQ(frames.size(), 7U);
         EXPECT_EQ(frames.front().left(), 0);
-        EXPECT_EQ(frames.back().right(), columns->parentWidget()->width() - 1) << width << ": the whole width";
+        EXPECT_EQ(frames.back().right(), columns->parentWidget()->width() - 1)
+            << width << ": the whole width";
         for (std::size_t index = 1; index < frames.size(); ++index) {
             EXPECT_EQ(frames[index].top(), frames[0].top()) << width << ": one row";
             EXPECT_NEAR(frames[index].left() - frames[index - 1].right() - 1, 12, 1) << width;
@@ -407,8 +447,7 @@ void press(QAbstractButton* button)
     button->click();
 }
 
-template <typename Knob>
-void turn(Knob* knob, float position)
+template <typename Knob> void turn(Knob* knob, float position)
 {
     ASSERT_NE(knob, nullptr);
     emit knob->valueChanged(position);
@@ -431,7 +470,8 @@ TEST_F(BackingSoundPanelTest, EverySectionsControlsWriteTheSessionAndTheNextRend
         // Drums
         {"hand", "rock", SoundTab::drums, [](QWidget& p) { pick(findMenu(p, "backing.sound.hand"), 1); },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().hand, DrumHand::ride); }},
-        {"drum play", "rock", SoundTab::drums, [](QWidget& p) { pick(findMenu(p, "backing.sound.drumPlay"), 1); },
+        {"drum play", "rock", SoundTab::drums,
+         [](QWidget& p) { pick(findMenu(p, "backing.sound.drumPlay"), 1); },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().drumPlay, "even8"); }},
         {"drum play first", "rock", SoundTab::drums,
          [](QWidget& p) { pick(findMenu(p, "backing.sound.drumPlay"), 0); },
@@ -441,13 +481,15 @@ TEST_F(BackingSoundPanelTest, EverySectionsControlsWriteTheSessionAndTheNextRend
          [](const BackingSession& s) { EXPECT_EQ(s.sound().drumSeed, 1); }},
         {"kick level", "rock", SoundTab::drums,
          [](QWidget& p) {
-             turn(findNamed<SoundKnob>(p, text("backing.sound.piece.kick") + ", " + text("backing.sound.knob.level")),
+             turn(findNamed<SoundKnob>(p, text("backing.sound.piece.kick") + ", "
+                                              + text("backing.sound.knob.level")),
                   0.75F);
          },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().kick.level, 6); }},
         {"snare pitch", "rock", SoundTab::drums,
          [](QWidget& p) {
-             turn(findNamed<SoundKnob>(p, text("backing.sound.piece.snare") + ", " + text("backing.sound.knob.pitch")),
+             turn(findNamed<SoundKnob>(p, text("backing.sound.piece.snare") + ", "
+                                              + text("backing.sound.knob.pitch")),
                   0.25F);
          },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().snare.pitch, -3); }},
@@ -464,9 +506,11 @@ TEST_F(BackingSoundPanelTest, EverySectionsControlsWriteTheSessionAndTheNextRend
              ASSERT_TRUE(s.sound().keysSchool);
              EXPECT_EQ(KeysSchools::instrument(*s.sound().keysSchool), s.keys());
          }},
-        {"keys instrument", "funk", SoundTab::instruments, [](QWidget& p) { pick(findMenu(p, "backing.keys"), 2); },
+        {"keys instrument", "funk", SoundTab::instruments,
+         [](QWidget& p) { pick(findMenu(p, "backing.keys"), 2); },
          [](const BackingSession& s) { EXPECT_EQ(s.keys(), BackingResources::Keys::organ); }},
-        {"keys play", "funk", SoundTab::instruments, [](QWidget& p) { pick(findMenu(p, "backing.keysplay"), 1); },
+        {"keys play", "funk", SoundTab::instruments,
+         [](QWidget& p) { pick(findMenu(p, "backing.keysplay"), 1); },
          [](const BackingSession& s) { EXPECT_EQ(s.keysPlay(), KeysPlay::arpeggio); }, false},
         {"keys brightness", "funk", SoundTab::instruments,
          [](QWidget& p) { turn(findNamed<BackingIconKnob>(p, text("backing.sound.knob.bright")), 0.8013F); },
@@ -488,7 +532,8 @@ TEST_F(BackingSoundPanelTest, EverySectionsControlsWriteTheSessionAndTheNextRend
          [](QWidget& p) { turn(findNamed<BackingIconKnob>(p, text("backing.sound.knob.spread")), 1); },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().guitarSpread, 2.0); }},
         // Bass
-        {"bass mode", "funk", SoundTab::instruments, [](QWidget& p) { pick(findMenu(p, "backing.bassline"), 0); },
+        {"bass mode", "funk", SoundTab::instruments,
+         [](QWidget& p) { pick(findMenu(p, "backing.bassline"), 0); },
          [](const BackingSession& s) { EXPECT_EQ(s.bassMode(), BassMode::roots); }, false},
         {"bass notes", "funk", SoundTab::instruments,
          [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.bassnotes"))); },
@@ -507,13 +552,17 @@ TEST_F(BackingSoundPanelTest, EverySectionsControlsWriteTheSessionAndTheNextRend
         {"brass off", "funk", SoundTab::brass,
          [](QWidget& p) { press(findNamed<BackingIconToggle>(p, text("backing.mixer.brass"))); },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().brass, false); }},
-        {"brass duo", "funk", SoundTab::brass, [](QWidget& p) { pick(findMenu(p, "backing.brass.formation"), 2); },
+        {"brass duo", "funk", SoundTab::brass,
+         [](QWidget& p) { pick(findMenu(p, "backing.brass.formation"), 2); },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().brassFormation, "duo"); }},
-        {"brass riffs", "funk", SoundTab::brass, [](QWidget& p) { pick(findMenu(p, "backing.brass.level"), 1); },
+        {"brass riffs", "funk", SoundTab::brass,
+         [](QWidget& p) { pick(findMenu(p, "backing.brass.level"), 1); },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().brassLevel, "riffs"); }},
-        {"brass scale", "funk", SoundTab::brass, [](QWidget& p) { pick(findMenu(p, "backing.brass.scale"), 1); },
+        {"brass scale", "funk", SoundTab::brass,
+         [](QWidget& p) { pick(findMenu(p, "backing.brass.scale"), 1); },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().brassScale, "chord"); }},
-        {"brass school", "funk", SoundTab::brass, [](QWidget& p) { pick(findMenu(p, "backing.brass.school"), 1); },
+        {"brass school", "funk", SoundTab::brass,
+         [](QWidget& p) { pick(findMenu(p, "backing.brass.school"), 1); },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().brassSchool, "oakland"); }},
         {"brass activity", "funk", SoundTab::brass,
          [](QWidget& p) { turn(findNamed<BackingIconKnob>(p, text("backing.brass.activity")), 0.37F); },
@@ -536,7 +585,8 @@ TEST_F(BackingSoundPanelTest, EverySectionsControlsWriteTheSessionAndTheNextRend
          [](const BackingSession& s) { EXPECT_EQ(s.sound().percussionOn->at("guiro"), true); }},
         {"congas level", "funk", SoundTab::percussion,
          [](QWidget& p) {
-             turn(findNamed<SoundKnob>(p, text("backing.percussion.congas") + ", " + text("backing.sound.knob.level")),
+             turn(findNamed<SoundKnob>(p, text("backing.percussion.congas") + ", "
+                                              + text("backing.sound.knob.level")),
                   0);
          },
          [](const BackingSession& s) { EXPECT_EQ(s.sound().percussionLevels->at("congas"), -100); }},
@@ -611,7 +661,8 @@ TEST_F(BackingSoundPanelTest, UnavailableControlsExplainInsteadOfActing)
     session.setStyle(*BackingStyle::named("funk"));
     panel->selectTab(SoundTab::drums);
     panel->rebuildNow();
-    EXPECT_EQ(findMenu(*panel, "backing.sound.drumPlay")->accessibleValue(), localized("backing.drumPlay.none"));
+    EXPECT_EQ(findMenu(*panel, "backing.sound.drumPlay")->accessibleValue(),
+              localized("backing.drumPlay.none"));
 }
 
 // A panel low on a short screen: the bass line list and the longest list (the guitar tones)
@@ -761,9 +812,12 @@ TEST_F(BackingSoundPanelTest, EveryViewDrawsInBothAppearances)
     sound.kick.pitch = 1.2;
     session.setSound(sound);
     BrandAppearance::setAdaptive(true);
-    const std::pair<std::optional<SoundTab>, const char*> views[] = {
-        {std::nullopt, "simple"},          {SoundTab::drums, "drums"},     {SoundTab::percussion, "percussion"},
-        {SoundTab::instruments, "instruments"}, {SoundTab::brass, "brass"}, {SoundTab::ambience, "ambience"}};
+    const std::pair<std::optional<SoundTab>, const char*> views[] = {{std::nullopt, "simple"},
+                                                                     {SoundTab::drums, "drums"},
+                                                                     {SoundTab::percussion, "percussion"},
+                                                                     {SoundTab::instruments, "instruments"},
+                                                                     {SoundTab::brass, "brass"},
+                                                                     {SoundTab::ambience, "ambience"}};
     for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
         BrandAppearance::apply(mode);
         QApplication::processEvents();
@@ -860,5 +914,5 @@ TEST_F(SoundPanelInFrench, DrumColumnsFitTheirCaptionsAndThePanelHoldsThemAll)
     }
 }
 
-} // namespace
+} // namespace sound_panel_test
 } // namespace qv

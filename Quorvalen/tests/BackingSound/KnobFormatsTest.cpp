@@ -96,9 +96,9 @@ TEST(KnobFormatsTest, SoundFieldsKeepPositionsToHundredthsOfTheirRange)
         double high;
         double value;
     } cases[] = {
-        {0.444F, 0, 50, 22},   {0.125F, -1, 1, -0.74}, {0.8013F, -1, 1, 0.6}, {0.451F, 0, 50, 22.5},
-        {0.5F, 0, 2, 1},       {1, 0, 2, 2},           {0.5F, -6, 6, 0},      {0.75F, -12, 12, 6},
-        {0.37F, 0, 1, 0.37},   {0.25F, -1, 1, -0.5},
+        {0.444F, 0, 50, 22}, {0.125F, -1, 1, -0.74}, {0.8013F, -1, 1, 0.6}, {0.451F, 0, 50, 22.5},
+        {0.5F, 0, 2, 1},     {1, 0, 2, 2},           {0.5F, -6, 6, 0},      {0.75F, -12, 12, 6},
+        {0.37F, 0, 1, 0.37}, {0.25F, -1, 1, -0.5},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(fieldValue(c.position, c.low, c.high), c.value, 1e-12) << c.position;
@@ -146,5 +146,5 @@ TEST(KnobFormatsTest, OutOfRangeSoundValuesAreBroughtIntoTheKnobRanges)
     EXPECT_EQ(soundInKnobRanges(BackingSound{}), BackingSound{});
 }
 
-} // namespace
+} // namespace knob_formats_test
 } // namespace qv

@@ -30,7 +30,10 @@ TEST(SoundKnobTest, DragsMoveThePositionByTravelAndFineMode)
         double dy;
         Qt::KeyboardModifiers modifiers;
         float expected;
-    } drags[] = {{-100, {}, 0.9F}, {-300, {}, 1}, {-100, Qt::ShiftModifier, 0.6F}, {100, {}, 0.1F},
+    } drags[] = {{-100, {}, 0.9F},
+                 {-300, {}, 1},
+                 {-100, Qt::ShiftModifier, 0.6F},
+                 {100, {}, 0.1F},
                  {-100, Qt::ControlModifier, 0.6F}};
     for (const auto& d : drags) {
         QWidget host;
@@ -45,7 +48,8 @@ TEST(SoundKnobTest, DragsMoveThePositionByTravelAndFineMode)
         EXPECT_EQ(knob->value(), 0.5F) << "not live: the binding waits for the release";
         EXPECT_NEAR(knob->shownValue(), d.expected, 1e-5) << d.dy;
         EXPECT_EQ(knob->valueLine(), QString::number(static_cast<int>(std::round(d.expected * 100))));
-        EXPECT_EQ(QAccessible::queryAccessibleInterface(knob)->text(QAccessible::Value), QStringLiteral("50"));
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(knob)->text(QAccessible::Value),
+                  QStringLiteral("50"));
         mouse.release(start + QPointF(0, 2 + d.dy), d.modifiers);
         ASSERT_EQ(writes.count(), 1) << "one write per gesture";
         EXPECT_NEAR(knob->value(), d.expected, 1e-5);
@@ -143,5 +147,5 @@ TEST(DrumDrawButtonTest, AvailableButtonsActAndFlashUnavailableOnesExplain)
     EXPECT_GE(explanation->y(), free.top());
 }
 
-} // namespace
+} // namespace sound_controls_test
 } // namespace qv

@@ -1,8 +1,8 @@
+#include "Backing/SoundReplacement.h"
 #include "BackingSound/GroupTiles.h"
 #include "BackingSound/SectionQueries.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundLabels.h"
-#include "Backing/SoundReplacement.h"
 #include "BackingSound/TakeHand.h"
 #include "SoundSessionFixture.h"
 
@@ -29,10 +29,14 @@ TEST(SoundLabelsTest, DrumPlaysKitsAndDensitiesHaveTheirPicturesAndLabels)
         const char* play;
         const char* picture;
     } pictures[] = {
-        {"halfTime", "icone-batteur-demi-temps"}, {"fast", "icone-batteur-swing-rapide"},
-        {"crossStick", "icone-batteur-cercle"},   {"hiHat", "icone-charley"},
-        {"neoSoul", "icone-batteur-rock"},        {"skate", "icone-batteur-skate"},
-        {"", "icone-backtrack"},                  {"swing ", "icone-backtrack"},
+        {"halfTime", "icone-batteur-demi-temps"},
+        {"fast", "icone-batteur-swing-rapide"},
+        {"crossStick", "icone-batteur-cercle"},
+        {"hiHat", "icone-charley"},
+        {"neoSoul", "icone-batteur-rock"},
+        {"skate", "icone-batteur-skate"},
+        {"", "icone-backtrack"},
+        {"swing ", "icone-backtrack"},
         {"Swing", "icone-backtrack"},
     };
     for (const auto& p : pictures)
@@ -59,7 +63,9 @@ TEST(SoundLabelsTest, StylesSortByTheirShownNamesAndKeepTiesInOrder)
     collator.setNumericMode(true);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     for (std::size_t at = 1; at < styles.size(); ++at)
-        EXPECT_LE(collator.compare(SoundLabels::styleName(styles[at - 1].id), SoundLabels::styleName(styles[at].id)), 0);
+        EXPECT_LE(collator.compare(SoundLabels::styleName(styles[at - 1].id),
+                                   SoundLabels::styleName(styles[at].id)),
+                  0);
 
     const std::vector<BackingStyle> sorted = styles;
     SoundLabels::sortByDisplayName(styles);
@@ -118,8 +124,8 @@ TEST(SectionQueriesTest, BrassPlaysNowFollowsTheSectionAroundThePlayedBar)
     const struct {
         std::optional<std::int64_t> bar;
         bool plays;
-    } cases[] = {{std::nullopt, false}, {2, false}, {4, true}, {7, true}, {8, false}, {11, false}, {12, false},
-                 {-1, false}};
+    } cases[] = {{std::nullopt, false}, {2, false},  {4, true},  {7, true}, {8, false},
+                 {11, false},           {12, false}, {-1, false}};
     for (const auto& c : cases)
         EXPECT_EQ(SectionQueries::brassPlaysAt(chart, c.bar), c.plays) << c.bar.value_or(-99);
     // Before any named section the playhead reads bar 0's settings.
@@ -181,12 +187,14 @@ TEST_F(GroupTilesTest, TilesFollowTheStyleTheSoundAndTheSections)
         {"punk", Group::percussion, [](BackingSound& s) { s.percussion = true; },
          sectionWithPart(I::percussion, SectionPart::full), false, false, false},
         {"funk", Group::percussion, nullptr, std::nullopt, true, false, true},
-        {"rock", Group::percussion, nullptr, sectionWithPart(I::percussion, SectionPart::soft), false, true, true},
-        {"funk", Group::percussion, nullptr, sectionWithPart(I::percussion, SectionPart::tacet), true, true, true},
+        {"rock", Group::percussion, nullptr, sectionWithPart(I::percussion, SectionPart::soft), false, true,
+         true},
+        {"funk", Group::percussion, nullptr, sectionWithPart(I::percussion, SectionPart::tacet), true, true,
+         true},
         {"punk", Group::brass, [](BackingSound& s) { s.brass = true; }, std::nullopt, false, false, false},
         {"funk", Group::brass, nullptr, std::nullopt, true, false, true},
-        {"funk", Group::brass, [](BackingSound& s) { s.brass = false; }, sectionWithPart(I::brass, SectionPart::soft),
-         false, true, true},
+        {"funk", Group::brass, [](BackingSound& s) { s.brass = false; },
+         sectionWithPart(I::brass, SectionPart::soft), false, true, true},
         {"popBallad", Group::strings, nullptr, std::nullopt, true, false, true},
         {"rock", Group::strings, nullptr, std::nullopt, false, false, true},
         {"rock", Group::strings, nullptr, sectionWithPart(I::strings, SectionPart::soft), false, true, true},
@@ -370,5 +378,5 @@ TEST_F(SoundReplacementTest, OnlyACustomisedSoundOrLevelIsKeptAndItComesBackWith
     EXPECT_FALSE(kept.sound());
 }
 
-} // namespace
+} // namespace sound_logic_test
 } // namespace qv

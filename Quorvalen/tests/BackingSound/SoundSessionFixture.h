@@ -2,9 +2,9 @@
 
 #include "Backing/BackingSession.h"
 
+#include "QuorvalenBacking/Session/BackingRender.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenBacking/Session/BackingRequest.h"
-#include "QuorvalenBacking/Session/BackingRender.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -64,12 +64,13 @@ protected:
     TemporaryFolder folder;
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     std::shared_ptr<Rendered> rendered = std::make_shared<Rendered>();
-    BackingSession session{defaults, std::make_unique<RecordingWork>(rendered), nullptr, BackingSession::Role::player};
+    BackingSession session{defaults, std::make_unique<RecordingWork>(rendered), nullptr,
+                           BackingSession::Role::player};
 };
 
 // A chart of `bars` bars whose bar `at` opens a section with `settings`.
-inline ChordChart chartWithSection(std::size_t bars, std::size_t at, const std::optional<SectionDrums>& settings,
-                                   const char* name = "Chorus")
+inline ChordChart chartWithSection(std::size_t bars, std::size_t at,
+                                   const std::optional<SectionDrums>& settings, const char* name = "Chorus")
 {
     ChordChart chart;
     chart.bars.resize(bars);

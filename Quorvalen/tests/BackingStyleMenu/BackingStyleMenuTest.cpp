@@ -1,7 +1,7 @@
 #include "BackingStyleMenu/BackingStyleMenu.h"
 
-#include "BackingWidgets/BackingDropdown.h"
 #include "Backing/CarnetEntries.h"
+#include "BackingWidgets/BackingDropdown.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -29,8 +29,8 @@ std::vector<QAction*> entriesOf(const QMenu& menu)
 TEST(BackingStyleMenuTest, AFlatMenuListsEveryStyleByNameWithTheCurrentOneChecked)
 {
     std::string chosen;
-    const std::unique_ptr<QMenu> menu(BackingStyleMenu::makeMenu(
-        "funk", false, [&](const BackingStyle& style) { chosen = style.id; }, {}));
+    const std::unique_ptr<QMenu> menu(
+        BackingStyleMenu::makeMenu("funk", false, [&](const BackingStyle& style) { chosen = style.id; }, {}));
     const auto entries = entriesOf(*menu);
     ASSERT_EQ(entries.size(), BackingStyle::builtIn().size());
     const auto styles = BackingStyleMenu::stylesByName();
@@ -42,7 +42,8 @@ TEST(BackingStyleMenuTest, AFlatMenuListsEveryStyleByNameWithTheCurrentOneChecke
     entries.front()->trigger();
     EXPECT_EQ(chosen, styles.front().id);
 
-    const std::unique_ptr<QMenu> none(BackingStyleMenu::makeMenu("nothing", false, [](const BackingStyle&) {}, {}));
+    const std::unique_ptr<QMenu> none(
+        BackingStyleMenu::makeMenu("nothing", false, [](const BackingStyle&) {}, {}));
     for (QAction* entry : entriesOf(*none))
         EXPECT_FALSE(entry->isChecked()) << "an unknown style checks nothing";
 }
@@ -79,11 +80,13 @@ TEST(BackingStyleMenuTest, WithTemplatesEachStyleKeepsTheChartOrLoadsATemplate)
 TEST(BackingStyleMenuTest, DropdownsShowTheChosenLabelAndWriteThePickedValue)
 {
     int bound = 2;
-    const auto options = std::vector{BackingDropdown::option(1, QStringLiteral("One")),
-                                     BackingDropdown::option(2, QStringLiteral("Two"), QStringLiteral("note"))};
-    BackingDropdown dropdown(QStringLiteral("Count"), options,
-                             BackingDropdown::bind<int>([&] { return bound; }, [&](const int& value) { bound = value; }),
-                             {.width = 120});
+    const auto options =
+        std::vector{BackingDropdown::option(1, QStringLiteral("One")),
+                    BackingDropdown::option(2, QStringLiteral("Two"), QStringLiteral("note"))};
+    BackingDropdown dropdown(
+        QStringLiteral("Count"), options,
+        BackingDropdown::bind<int>([&] { return bound; }, [&](const int& value) { bound = value; }),
+        {.width = 120});
     EXPECT_EQ(dropdown.field()->shownLabel(), QStringLiteral("Two"));
     EXPECT_NE(dropdown.caption(), nullptr);
     EXPECT_EQ(dropdown.field()->accessibleName(), QStringLiteral("Count"));
@@ -98,9 +101,10 @@ TEST(BackingStyleMenuTest, DropdownsShowTheChosenLabelAndWriteThePickedValue)
     bound = 7;
     EXPECT_EQ(dropdown.field()->shownLabel(), QStringLiteral("\u2014")) << "a value no option carries";
 
-    BackingDropdown compact(QStringLiteral("Count"), options,
-                            BackingDropdown::bind<int>([&] { return bound; }, [&](const int& value) { bound = value; }),
-                            {.width = 90, .showsTitle = false, .compact = true});
+    BackingDropdown compact(
+        QStringLiteral("Count"), options,
+        BackingDropdown::bind<int>([&] { return bound; }, [&](const int& value) { bound = value; }),
+        {.width = 90, .showsTitle = false, .compact = true});
     EXPECT_EQ(compact.caption(), nullptr);
     EXPECT_LT(compact.field()->height(), dropdown.field()->height()) << "the compact face is smaller";
 }

@@ -357,7 +357,8 @@ TEST_F(BassLineEditorWindowTest, TheEmbeddedEditorHasOneHeaderRowAndItsControlsA
     EXPECT_EQ(header.displayPicker()->width(), 250);
     emit header.displayPicker()->selected(QStringLiteral("staff"));
     EXPECT_EQ(window->canvas()->display(), TranscriptionDisplay::staff);
-    EXPECT_EQ(storedTranscriptionDisplay(&defaults), TranscriptionDisplay::staff) << "shared with the editor window";
+    EXPECT_EQ(storedTranscriptionDisplay(&defaults), TranscriptionDisplay::staff)
+        << "shared with the editor window";
 }
 
 } // namespace

@@ -57,7 +57,8 @@ TEST(ExternalLinkTest, ADesktopWithoutAnyBrowserIsToldInTheAppOnly)
     const char* const variables[] = {"PATH", "BROWSER", "DEFAULT_BROWSER"};
     std::vector<std::optional<QByteArray>> saved;
     for (const char* variable : variables) {
-        saved.push_back(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable)) : std::nullopt);
+        saved.push_back(qEnvironmentVariableIsSet(variable) ? std::optional(qgetenv(variable))
+                                                            : std::nullopt);
         qunsetenv(variable);
     }
     qputenv("PATH", emptyFolder.path().toLocal8Bit());

@@ -15,8 +15,9 @@ namespace {
 
 TEST(HelpSectionsTest, TenSectionsInSidebarOrderNamedByTheirCase)
 {
-    const std::vector<std::string> expected{"gettingStarted", "scales",   "tuner",     "amp",       "partitions",
-                                            "signs",          "backing",  "metronome", "shortcuts", "legal"};
+    const std::vector<std::string> expected{"gettingStarted", "scales", "tuner",   "amp",
+                                            "partitions",     "signs",  "backing", "metronome",
+                                            "shortcuts",      "legal"};
     ASSERT_EQ(allHelpSections.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(rawValue(allHelpSections[i]), expected[i]);
@@ -43,15 +44,16 @@ TEST(HelpRichTextTest, InlineMarkersBecomeMarkupAndTheRestStaysAsWritten)
         {QStringLiteral("`a*b*`"), QStringLiteral("<code>a*b*</code>")},
         {QStringLiteral("**never closed"), QStringLiteral("**never closed")},
         {QStringLiteral("lone * star"), QStringLiteral("lone * star")},
-        {QStringLiteral("XDG_DATA_HOME and snake_case_name"), QStringLiteral("XDG_DATA_HOME and snake_case_name")},
+        {QStringLiteral("XDG_DATA_HOME and snake_case_name"),
+         QStringLiteral("XDG_DATA_HOME and snake_case_name")},
         {QStringLiteral("line\nbreak"), QStringLiteral("line<br>break")},
         {QStringLiteral("two  spaces"), QStringLiteral("two  spaces")},
         {QStringLiteral("<b>&"), QStringLiteral("&lt;b&gt;&amp;")},
         {QStringLiteral("**bold _and it_**"), bold + QStringLiteral("bold <i>and it</i></span></b>")},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(HelpRichText::html(c.text, strong),
-                  QStringLiteral("<span style=\"white-space:pre-wrap\">") + c.inner + QStringLiteral("</span>"))
+        EXPECT_EQ(HelpRichText::html(c.text, strong), QStringLiteral("<span style=\"white-space:pre-wrap\">")
+                                                          + c.inner + QStringLiteral("</span>"))
             << c.text.toStdString();
 }
 

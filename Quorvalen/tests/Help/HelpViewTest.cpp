@@ -3,10 +3,10 @@
 #include "Help/HelpSections.h"
 #include "Help/HelpSymbols.h"
 #include "Help/NotationSignsPage.h"
-#include "Shell/Help/QuickHelp.h"
 #include "Help/QuickHelpPanel.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/QtTestSupport.h"
 

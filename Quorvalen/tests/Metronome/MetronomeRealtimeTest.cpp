@@ -1,6 +1,6 @@
-#include "TestSupport/AllocationCounter.h"
 #include "Audio/StandInAudioThread.h"
 #include "MetronomeFixture.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 

@@ -62,7 +62,8 @@ QString compareWithReference(const QStringList& lines, const QString& name);
 /// How many recorded lines contain `part`.
 inline qsizetype linesWith(const QStringList& lines, const QString& part)
 {
-    return std::count_if(lines.begin(), lines.end(), [&](const QString& line) { return line.contains(part); });
+    return std::count_if(lines.begin(), lines.end(),
+                         [&](const QString& line) { return line.contains(part); });
 }
 
 } // namespace qv::test

@@ -19,9 +19,10 @@ class SectionBandsTest : public ::testing::Test {
 protected:
     SectionBandsTest()
     {
-        score.sections = ScoreSections({{"Intro", 1},
-                                        {"Verse", 4, 2, std::nullopt, std::vector<Ending>{{8, 9, {1}}, {10, 10, {2}}}},
-                                        {"Chorus", 11}});
+        score.sections =
+            ScoreSections({{"Intro", 1},
+                           {"Verse", 4, 2, std::nullopt, std::vector<Ending>{{8, 9, {1}}, {10, 10, {2}}}},
+                           {"Chorus", 11}});
         systems = ScoreSystem::makeFixedLines(score, 4, score.tempo.secondsPerMeasure());
         lines = ScoreView::linesFor(score, systems);
     }

@@ -1,6 +1,5 @@
 #include "PedalWindowFixture.h"
 
-#include "Shell/Windows/AmpWindows.h"
 #include "PedalWindow/BoardStompbox.h"
 #include "PedalWindow/CategoryChips.h"
 #include "PedalWindow/PedalAddList.h"
@@ -14,6 +13,7 @@
 #include "Pedals/PedalEditorPanel.h"
 #include "Pedals/PedalStompbox.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/AmpWindows.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 

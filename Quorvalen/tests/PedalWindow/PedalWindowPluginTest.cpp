@@ -1,5 +1,5 @@
-#include "Plugins/SwhAmp.h"
 #include "PedalWindowFixture.h"
+#include "Plugins/SwhAmp.h"
 
 #include "PedalWindow/PedalBoardView.h"
 #include "PedalWindow/PedalWindowContent.h"

@@ -1,7 +1,7 @@
-#include "Plugins/SwhAmp.h"
-#include "TestSupport/AllocationCounter.h"
 #include "Audio/AudioFixtures.h"
 #include "JackServer.h"
+#include "Plugins/SwhAmp.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include "Pedalboard/EffectChainClient.h"
 #include "Pedalboard/PluginStage.h"
@@ -49,8 +49,7 @@ public:
 std::shared_ptr<PluginStage> swhAmplifier(double rate)
 {
     auto world = std::make_shared<PluginWorld>();
-    auto result =
-        PluginInstance::load(world, test::swhAmp, rate, 4096, WorkerMode::threaded);
+    auto result = PluginInstance::load(world, test::swhAmp, rate, 4096, WorkerMode::threaded);
     if (auto* instance = std::get_if<std::unique_ptr<PluginInstance>>(&result))
         return std::make_shared<PluginStage>(std::move(*instance));
     return nullptr;

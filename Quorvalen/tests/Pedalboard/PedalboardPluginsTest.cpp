@@ -1,5 +1,5 @@
-#include "Plugins/SwhAmp.h"
 #include "PedalboardFixture.h"
+#include "Plugins/SwhAmp.h"
 
 #include "Shell/Localization/Localizer.h"
 
@@ -232,9 +232,10 @@ TEST_F(PedalboardPluginsTest, AChainHoldsAtMostTheCapAndSaysSo)
 {
     QSignalSpy notices(&engine, &PedalboardEngine::pluginNotice);
     const std::int64_t cap = PedalboardEngine::maximumPlugins;
-    engine.applyPresetPlugins(std::vector<PluginState>(static_cast<std::size_t>(cap) + 8,
-                                                       PluginState{0, 0, 0, "A", false, std::nullopt, swhAmp}),
-                              false, std::nullopt);
+    engine.applyPresetPlugins(
+        std::vector<PluginState>(static_cast<std::size_t>(cap) + 8,
+                                 PluginState{0, 0, 0, "A", false, std::nullopt, swhAmp}),
+        false, std::nullopt);
     ASSERT_EQ(notices.count(), 1);
     EXPECT_EQ(notices[0][1].toString(), localizedFormat("plugins.notice.full.message", {cap + 8, cap}));
     ASSERT_TRUE(waitForPlugins(static_cast<std::size_t>(cap)));

@@ -1,6 +1,6 @@
-#include "TestSupport/AllocationCounter.h"
 #include "Audio/StandInAudioThread.h"
 #include "PedalboardFixture.h"
+#include "TestSupport/AllocationCounter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,6 @@
-#include "Plugins/SwhAmp.h"
 #include "Pedalboard/PedalboardFixture.h"
+#include "Plugins/SwhAmp.h"
 
-#include "Shell/Windows/AmpWindows.h"
 #include "Amp/ChainStrip/PedalboardView.h"
 #include "Plugins/CatalogueRow.h"
 #include "Plugins/EngineEditorProvider.h"
@@ -12,6 +11,7 @@
 #include "Plugins/PluginsWindowView.h"
 #include "Plugins/RackModule.h"
 #include "Plugins/TileAccessibility.h"
+#include "Shell/Windows/AmpWindows.h"
 
 #include "QuorvalenDesign/BrandSearchField.h"
 

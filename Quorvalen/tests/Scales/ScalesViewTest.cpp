@@ -9,7 +9,6 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/ChordCards.h"
 #include "Scales/FakeScalesPlayer.h"
-#include "Shell/Views/FirstFitLayout.h"
 #include "Scales/FretboardView.h"
 #include "Scales/PaletteLegend.h"
 #include "Scales/ScalePickerView.h"
@@ -19,6 +18,7 @@
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/FirstFitLayout.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 

@@ -1,5 +1,5 @@
-#include "ScoreEditorFixtures.h"
 #include "../Notation/RecordingPaintDevice.h"
+#include "ScoreEditorFixtures.h"
 
 #include "ScoreEditor/ScoreEditorCanvas.h"
 
@@ -142,7 +142,8 @@ TEST_F(CanvasLinesTest, ARepaintDrawsTheMeasureNumbersOfTheLinesInSightOnly)
         painter.end();
         int count = 0;
         for (int measure = 20; measure <= 24; ++measure) {
-            count += static_cast<int>(test::linesWith(device.lines(), QStringLiteral("text \"%1\"").arg(measure)));
+            count +=
+                static_cast<int>(test::linesWith(device.lines(), QStringLiteral("text \"%1\"").arg(measure)));
         }
         return count;
     };

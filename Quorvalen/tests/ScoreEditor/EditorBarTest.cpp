@@ -49,7 +49,8 @@ TEST_F(EditorBarTest, TheTempoNoteValueStandsAsTallAsItsDigits)
         TempoItem item(*shown);
         QImage image = test::renderWidget(item, item.sizeHint());
         const QRect note = item.findChild<BrandMusicLabel*>()->geometry();
-        const QRect digits = item.field()->findChild<QLineEdit*>()->geometry().translated(item.field()->pos());
+        const QRect digits =
+            item.field()->findChild<QLineEdit*>()->geometry().translated(item.field()->pos());
         return std::tuple{image, note, digits};
     };
     const auto [slow, note, digits] = render(120);
@@ -190,7 +191,8 @@ TEST_F(EditorBarTest, DisplaySegmentIsRememberedAndAnnounced)
 TEST_F(EditorBarTest, TempoIsClampedWideAndKeepsTheSignature)
 {
     open(2);
-    for (const auto& [written, stored] : std::vector<std::pair<double, double>>{{10, 20}, {500, 400}, {96, 96}}) {
+    for (const auto& [written, stored] :
+         std::vector<std::pair<double, double>>{{10, 20}, {500, 400}, {96, 96}}) {
         editor->setTempo(written);
         EXPECT_EQ(editor->score().tempo.bpm(), stored);
         EXPECT_EQ(editor->score().tempo.signature(), TimeSignature());

@@ -183,7 +183,8 @@ TEST_F(EditorPaletteTest, BeatsTextsCountInTheOpeningBeat)
     };
     for (const Case& c : cases)
         EXPECT_EQ(PaletteTexts::beats(PaletteTexts::beatsOf(c.figure, *c.score)), QString::fromUtf8(c.text));
-    EXPECT_TRUE(PaletteTexts::restKeyHelp({RhythmicValue::quarter}, sixEight).endsWith(QStringLiteral(" \u00B7 2 beats")));
+    EXPECT_TRUE(PaletteTexts::restKeyHelp({RhythmicValue::quarter}, sixEight)
+                    .endsWith(QStringLiteral(" \u00B7 2 beats")));
 }
 
 TEST_F(EditorPaletteTest, KeyGridsAndRowsKeepTheirShape)
@@ -256,7 +257,7 @@ TEST_F(EditorPaletteTest, PreviewSoundsOnlyANoteOfThisScoreWhenThePlayerIsFree)
         player.previews.clear();
         player.playing = c.playingThisScore.has_value();
         player.playingID = c.playingThisScore ? std::optional<Uuid>(*c.playingThisScore ? editor->score().id()
-                                                                                       : Uuid::random())
+                                                                                        : Uuid::random())
                                               : std::nullopt;
         std::optional<Uuid> id;
         if (c.note)

@@ -1,7 +1,7 @@
 #include "ScoreEditorFixtures.h"
 
-#include "ScoreEditor/EditorTimelineStrip.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "ScoreEditor/EditorTimelineStrip.h"
 #include "ScorePlayer/ScoreTimeline.h"
 
 #include <QTest>
@@ -41,7 +41,8 @@ TEST_F(EditorTimelineStripTest, SeekingWhilePlayingStopsAndShowsThePlayhead)
     editor->togglePlayback();
     ASSERT_TRUE(player.playing);
     const QRect ruler = strip->timeline()->rulerRect();
-    QTest::mouseClick(strip->timeline(), Qt::LeftButton, Qt::NoModifier, QPoint(ruler.center().x(), ruler.center().y()));
+    QTest::mouseClick(strip->timeline(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(ruler.center().x(), ruler.center().y()));
     EXPECT_FALSE(player.playing);
     EXPECT_TRUE(editor->transport().showsPlayhead);
     EXPECT_NEAR(editor->transport().playhead, 4, 0.6);

@@ -44,9 +44,9 @@ protected:
 
     void makeBar()
     {
-        bar = std::make_unique<EmbeddedEditorBar>(*editor, nullptr, [this](const QString& group, const QUuid& value) {
-            opened.emplace_back(group, value);
-        });
+        bar = std::make_unique<EmbeddedEditorBar>(
+            *editor, nullptr,
+            [this](const QString& group, const QUuid& value) { opened.emplace_back(group, value); });
     }
 
     std::unique_ptr<ScoreEditorController> editor;
@@ -76,7 +76,8 @@ TEST_F(EmbeddedEditorBarTest, ControlsFollowTheEditorState)
         {"one note selected", 4, 0, 0, 1, false, true, true, {}, lyrics},
         {"two notes selected", 4, 0, 0, 2, false, false, true, {}, lyrics},
         {"a region for the loop", 4, 0, 0, 0, true, false, true, {}, lyrics},
-        {"three sections, two lyric lines", 4, 3, 2, 0, false, false, true, sections + " (3)", lyrics + " (2)"},
+        {"three sections, two lyric lines", 4, 3, 2, 0, false, false, true, sections + " (3)",
+         lyrics + " (2)"},
         {"one section, no notes", 0, 1, 0, 0, false, false, false, sections + " (1)", lyrics},
     };
     for (const Case& c : cases) {
@@ -113,14 +114,15 @@ TEST_F(EmbeddedEditorBarTest, IconButtonsSpeakTheirKeysAndFillTheirFrame)
         const char* key;
     };
     editor->setSelection({noteIDs(*editor)[0]});
-    for (const Case& c : std::vector<Case>{{bar->deleteRestButton(), "trash", "scores.delete.rest"},
-                                           {bar->deleteCloseButton(), "arrow.left.to.line", "scores.delete.close"},
-                                           {bar->backspaceButton(), "delete.left", "scores.backspace"},
-                                           {bar->undoButton(), "arrow.uturn.backward", "scores.undo"},
-                                           {bar->cursorBackButton(), "chevron.left", "scores.cursor.back"},
-                                           {bar->cursorForwardButton(), "chevron.right", "scores.cursor.forward"},
-                                           {bar->cursorEndButton(), "chevron.right.to.line", "scores.cursor.end"},
-                                           {bar->rewindButton(), "backward.end.fill", "scores.rewind"}}) {
+    for (const Case& c :
+         std::vector<Case>{{bar->deleteRestButton(), "trash", "scores.delete.rest"},
+                           {bar->deleteCloseButton(), "arrow.left.to.line", "scores.delete.close"},
+                           {bar->backspaceButton(), "delete.left", "scores.backspace"},
+                           {bar->undoButton(), "arrow.uturn.backward", "scores.undo"},
+                           {bar->cursorBackButton(), "chevron.left", "scores.cursor.back"},
+                           {bar->cursorForwardButton(), "chevron.right", "scores.cursor.forward"},
+                           {bar->cursorEndButton(), "chevron.right.to.line", "scores.cursor.end"},
+                           {bar->rewindButton(), "backward.end.fill", "scores.rewind"}}) {
         SCOPED_TRACE(c.key);
         EXPECT_EQ(c.button->symbol(), c.symbol);
         EXPECT_EQ(c.button->toolTip(), localized(c.key));

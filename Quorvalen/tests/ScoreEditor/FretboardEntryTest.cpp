@@ -4,8 +4,8 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Theory/Scale.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -32,7 +32,8 @@ protected:
     }
     void tap(std::int64_t string, std::int64_t fret)
     {
-        QTest::mouseClick(entry.get(), Qt::LeftButton, Qt::NoModifier, entry->centreOf(string, fret).toPoint());
+        QTest::mouseClick(entry.get(), Qt::LeftButton, Qt::NoModifier,
+                          entry->centreOf(string, fret).toPoint());
     }
     const TranscribedNote* noteAt(double onset) const
     {
@@ -66,7 +67,9 @@ TEST_F(FretboardEntryTest, ClickedPositionsMapToStringsAndFrets)
     for (const Miss& m : std::vector<Miss>{
              {{100, 2}, std::nullopt, "the caption is more than a string away from the top string"},
              {{20, top + 4 * 34 + 6}, std::pair<std::int64_t, std::int64_t>{3, 0}, "the fret-number band"},
-             {{right - 1, top + 34}, std::pair<std::int64_t, std::int64_t>{0, 24}, "between two strings, the upper"},
+             {{right - 1, top + 34},
+              std::pair<std::int64_t, std::int64_t>{0, 24},
+              "between two strings, the upper"},
              {{right, top + 17}, std::nullopt, "the right edge of the neck"}})
         EXPECT_EQ(entry->positionAt(m.point), m.position) << m.why;
 }
@@ -74,7 +77,8 @@ TEST_F(FretboardEntryTest, ClickedPositionsMapToStringsAndFrets)
 TEST_F(FretboardEntryTest, NeckDrawsMarkersStringsAndTheSelectedNote)
 {
     open(true);
-    EXPECT_EQ(entry->sizeHint().height(), int(FretboardEntry::captionHeight + 4 * 34 + FretboardEntry::fretNumberBand));
+    EXPECT_EQ(entry->sizeHint().height(),
+              int(FretboardEntry::captionHeight + 4 * 34 + FretboardEntry::fretNumberBand));
     EXPECT_EQ(FretboardEntry::stringThickness(0), 1.4);
     EXPECT_EQ(FretboardEntry::stringThickness(5), 3.2) << "rows past the table keep the thickest";
     entry->resize(entry->sizeHint());
@@ -85,7 +89,8 @@ TEST_F(FretboardEntryTest, NeckDrawsMarkersStringsAndTheSelectedNote)
     const auto at = [&drawn](QPointF point) { return drawn.pixelColor(point.toPoint()); };
     const QColor neck = at({FretboardEntry::gutter + entry->fretWidth() * 1.5, middle - 8});
     EXPECT_NE(at({FretboardEntry::gutter + entry->fretWidth() * 4.5, middle}), neck) << "the dot of fret 5";
-    EXPECT_EQ(at({FretboardEntry::gutter + entry->fretWidth() * 3.5, middle - 8}), neck) << "no dot on fret 4";
+    EXPECT_EQ(at({FretboardEntry::gutter + entry->fretWidth() * 3.5, middle - 8}), neck)
+        << "no dot on fret 4";
     EXPECT_NE(at({FretboardEntry::gutter + entry->fretWidth() * 11.5, middle - 0.8 * 34}), neck) << "fret 12";
     EXPECT_NE(at(entry->centreOf(0, 0)), QColor(Qt::transparent)) << "an open-string badge";
 }
@@ -141,7 +146,8 @@ TEST_F(FretboardEntryTest, TheRangeButtonMovesTheWindowToTheUpperFrets)
     entry->resize(entry->sizeHint());
     const auto rangeText = [&] { return entry->rangeButton()->accessibleDescription(); };
     EXPECT_EQ(rangeText(), QStringLiteral("1\u201312"));
-    EXPECT_EQ(entry->positionAt({46 + 12 * 40 - 1, entry->centreOf(0, 0).y()}), (std::pair<std::int64_t, std::int64_t>{0, 12}));
+    EXPECT_EQ(entry->positionAt({46 + 12 * 40 - 1, entry->centreOf(0, 0).y()}),
+              (std::pair<std::int64_t, std::int64_t>{0, 12}));
     const auto nutDrawn = [&] {
         QImage drawn(entry->size(), QImage::Format_ARGB32);
         drawn.fill(Qt::transparent);
@@ -149,7 +155,8 @@ TEST_F(FretboardEntryTest, TheRangeButtonMovesTheWindowToTheUpperFrets)
         const QColor line = drawn.pixelColor(QPoint(46, int(entry->centreOf(1, 0).y()) + 8));
         const QColor brass = BrandColor::brass().color(ColorScheme::dark);
         return std::abs(line.red() - brass.red()) + std::abs(line.green() - brass.green())
-                   + std::abs(line.blue() - brass.blue()) < 24;
+                   + std::abs(line.blue() - brass.blue())
+               < 24;
     };
     EXPECT_TRUE(nutDrawn());
     QTest::mouseClick(entry->rangeButton(), Qt::LeftButton);
@@ -157,7 +164,8 @@ TEST_F(FretboardEntryTest, TheRangeButtonMovesTheWindowToTheUpperFrets)
     EXPECT_EQ(rangeText(), QStringLiteral("13\u201324"));
     EXPECT_FALSE(nutDrawn()) << "the window's first line is an ordinary fret";
     EXPECT_EQ(entry->positionAt(entry->centreOf(2, 13)), (std::pair<std::int64_t, std::int64_t>{2, 13}));
-    EXPECT_EQ(entry->positionAt({50, entry->centreOf(2, 0).y()}), (std::pair<std::int64_t, std::int64_t>{2, 13}));
+    EXPECT_EQ(entry->positionAt({50, entry->centreOf(2, 0).y()}),
+              (std::pair<std::int64_t, std::int64_t>{2, 13}));
     tap(2, 15); // A string, fifteenth fret: C3
     EXPECT_EQ(editor->singleSelectedNote()->midiNote(), 48);
     QTest::mouseClick(entry->rangeButton(), Qt::LeftButton);
@@ -171,7 +179,8 @@ TEST_F(FretboardEntryTest, TapEntersAtTheCursorInsertingOrOverwriting)
         bool toolWindows;
         double endAfter;
     };
-    for (const Case& c : {Case{"editor window inserts", true, 2.5}, Case{"embedded editor overwrites", false, 2.0}}) {
+    for (const Case& c :
+         {Case{"editor window inserts", true, 2.5}, Case{"embedded editor overwrites", false, 2.0}}) {
         open(c.toolWindows);
         editor->placeCursor(0.5);
         player.previews.clear();
@@ -222,11 +231,11 @@ TEST_F(FretboardEntryTest, MarkedPositionComesFromTheFingeringOfTheScore)
         score.notes.emplace_back(note);
         return note.id;
     };
-    const Uuid stored = add(45, TabPosition{1, 7});     // A2 on the D string
-    const Uuid unplaced = add(47, std::nullopt);         // B2 next to it
-    const Uuid wrong = add(48, TabPosition{3, 1});       // C3 stored where it does not sound
+    const Uuid stored = add(45, TabPosition{1, 7}); // A2 on the D string
+    const Uuid unplaced = add(47, std::nullopt);    // B2 next to it
+    const Uuid wrong = add(48, TabPosition{3, 1});  // C3 stored where it does not sound
     const Uuid rest = add(0, std::nullopt, true);
-    const Uuid tooHigh = add(90, std::nullopt);          // beyond the 24th fret of every string
+    const Uuid tooHigh = add(90, std::nullopt); // beyond the 24th fret of every string
     editor = std::make_unique<ScoreEditorController>(
         ScoreEditorController::Services{library(), clipboard, &player}, score, std::nullopt, std::set<Uuid>{},
         false, true);
@@ -284,8 +293,24 @@ TEST_F(FretboardEntryTest, ChordUnderTheCursorChoosesTheScaleAndCaption)
         {"measure 3 starts at 4 s", common, {{1, 1, "C7"}, {3, 1, "Am7"}}, false, 4.0, false, "Am7", 9, true},
         {"just before measure 3", common, {{1, 1, "C7"}, {3, 1, "Am7"}}, false, 3.99, false, "C7", 0, true},
         {"the selected note decides", common, {{1, 1, "C7"}, {3, 1, "Am7"}}, false, 0, true, "Am7", 9, true},
-        {"eighth beats under 6/8", sixEight, {{1, 1, "C7"}, {1, 4, "Am7"}}, false, 0.75, false, "Am7", 9, true},
-        {"an eighth beat earlier", sixEight, {{1, 1, "C7"}, {1, 4, "Am7"}}, false, 0.74, false, "C7", 0, true},
+        {"eighth beats under 6/8",
+         sixEight,
+         {{1, 1, "C7"}, {1, 4, "Am7"}},
+         false,
+         0.75,
+         false,
+         "Am7",
+         9,
+         true},
+        {"an eighth beat earlier",
+         sixEight,
+         {{1, 1, "C7"}, {1, 4, "Am7"}},
+         false,
+         0.74,
+         false,
+         "C7",
+         0,
+         true},
         {"first chord comes later", common, {{2, 1, "C7"}}, true, 0.5, false, std::nullopt, 5, false},
         {"empty grid, palette scale", common, {}, true, 0, false, std::nullopt, 5, false},
         {"empty grid, no palette", common, {}, false, 0, false, std::nullopt, std::nullopt, false},
@@ -334,13 +359,16 @@ TEST_F(FretboardEntryTest, ChordUnderTheCursorChoosesTheScaleAndCaption)
         EXPECT_EQ(marks.empty(), !scale);
         const std::vector<int>& open = editor->score().tuning().strings;
         for (const FretboardEntry::ScaleMark& mark : marks) {
-            const int pitchClass = (open[static_cast<std::size_t>(mark.string)] + static_cast<int>(mark.fret)) % 12;
+            const int pitchClass =
+                (open[static_cast<std::size_t>(mark.string)] + static_cast<int>(mark.fret)) % 12;
             EXPECT_TRUE(Scale::withID(scale->scaleID)->contains(pitchClass, scale->tonic));
             EXPECT_EQ(mark.tonic, pitchClass == scale->tonic);
         }
         if (scale) {
-            const auto roots = std::count_if(marks.begin(), marks.end(), [](const auto& mark) { return mark.tonic; });
-            EXPECT_GE(roots, static_cast<long>(open.size() * 2)) << "a root at least twice a string over 24 frets";
+            const auto roots =
+                std::count_if(marks.begin(), marks.end(), [](const auto& mark) { return mark.tonic; });
+            EXPECT_GE(roots, static_cast<long>(open.size() * 2))
+                << "a root at least twice a string over 24 frets";
         }
     }
 }
@@ -356,9 +384,11 @@ TEST_F(FretboardEntryTest, AssistiveTechnologiesWalkTheEntryStringAndTap)
     // A four-string tuning: entry on the lowest string, E1 (MIDI 28).
     ASSERT_EQ(editor->entryString(), 3);
     const auto note = [](int pitchClass, int octave) {
-        return localized("a11y.note." + std::to_string(pitchClass)) + QLatin1Char(' ') + QString::number(octave);
+        return localized("a11y.note." + std::to_string(pitchClass)) + QLatin1Char(' ')
+               + QString::number(octave);
     };
-    EXPECT_EQ(neck->text(QAccessible::Value), localizedFormat("a11y.score.string.open", {std::int64_t{4}}) + ", " + note(4, 1));
+    EXPECT_EQ(neck->text(QAccessible::Value),
+              localizedFormat("a11y.score.string.open", {std::int64_t{4}}) + ", " + note(4, 1));
     actions->doAction(QAccessibleActionInterface::increaseAction());
     EXPECT_EQ(neck->text(QAccessible::Value),
               localizedFormat("a11y.score.string", {std::int64_t{4}, std::int64_t{1}}) + ", " + note(5, 1));

@@ -1,5 +1,5 @@
-#include "ScoreWidgets/CompactDecimal.h"
 #include "ScoreEditor/ScoreToolSettings.h"
+#include "ScoreWidgets/CompactDecimal.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 

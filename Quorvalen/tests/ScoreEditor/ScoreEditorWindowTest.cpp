@@ -1,11 +1,11 @@
 #include "ScoreEditorFixtures.h"
 
 #include "Notation/MusicTermNames.h"
+#include "Notation/ScorePlayheadClock.h"
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScorePanels/SpokenTexts.h"
-#include "Notation/ScorePlayheadClock.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Localization/Localizer.h"
@@ -153,7 +153,8 @@ TEST_F(ScoreEditorWindowTest, TheCanvasSpeaksThroughAccessibility)
     // Pitch and octave, written value and measure.
     EXPECT_EQ(element->text(QAccessible::Value),
               SpokenTexts::describePitch(last) + QStringLiteral(", ")
-                  + QString::fromStdString(MusicTermNames::durationName(*window->editor().draft().figureOfNote(last.id()), false))
+                  + QString::fromStdString(
+                      MusicTermNames::durationName(*window->editor().draft().figureOfNote(last.id()), false))
                   + QStringLiteral(", ") + localizedFormat("a11y.timeline.measure", {std::int64_t(1)}));
     EXPECT_TRUE(actions->actionNames().contains(localized("a11y.score.action.up")));
 

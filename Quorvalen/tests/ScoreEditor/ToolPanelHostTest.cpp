@@ -4,16 +4,14 @@
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/FretboardEntry.h"
-#include "ScoreWidgets/FloatingToolPanel.h"
-#include "ScoreWidgets/PaletteKey.h"
-#include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/GridPanelHost.h"
+#include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
-#include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ScoreTitleButton.h"
 #include "ScoreEditor/ScoreToolSettings.h"
 #include "ScoreEditor/ToolPanelHeader.h"
+#include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ToolsHeader.h"
 #include "ScorePanels/HarmonicGridSheet.h"
 #include "ScorePanels/LyricsSheet.h"
@@ -21,6 +19,8 @@
 #include "ScorePanels/PaletteRubrics.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePickers/ScoreToolOwner.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
+#include "ScoreWidgets/PaletteKey.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Windows/PanelPlacement.h"
@@ -28,10 +28,9 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 
-#include <algorithm>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -41,6 +40,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,8 @@ protected:
     void SetUp() override
     {
         test::ScoreEditorTest::SetUp();
-        defaults = std::make_unique<DefaultsStore>(QString::fromStdString((folder / "defaults.json").string()));
+        defaults =
+            std::make_unique<DefaultsStore>(QString::fromStdString((folder / "defaults.json").string()));
         ASSERT_TRUE(library().save(score));
     }
 
@@ -123,7 +124,8 @@ TEST_F(ToolPanelHostTest, FloatingFramesComeBackFittedToTheirSizing)
     // shape of its default size.
     ToolPanelHost* palette = show()->palettes();
     const QSize hugging = palette->floatingPanel()->size();
-    EXPECT_EQ(palette->floatingPanel()->minimumSize(), palette->floatingPanel()->maximumSize()) << "not resizable";
+    EXPECT_EQ(palette->floatingPanel()->minimumSize(), palette->floatingPanel()->maximumSize())
+        << "not resizable";
     palette->floatingPanel()->setGeometry(QRect(QPoint(300, 40), hugging));
     FloatingToolPanel* neck = window->fretboards()->floatingPanel();
     neck->setGeometry(50, 300, 700, 500);
@@ -170,7 +172,8 @@ TEST_F(ToolPanelHostTest, FirstPanelsGoWithTheirWindowWhileItSettlesAndStayOnScr
         ToolPanelHost* host;
         PanelPlacement::Placement placement;
     } cases[] = {
-        {"the palette inside the window's leading edge", shown->palettes(), PanelPlacement::Placement::leading},
+        {"the palette inside the window's leading edge", shown->palettes(),
+         PanelPlacement::Placement::leading},
         // Wider than a small screen: it shrinks to the screen, keeping its shape.
         {"the neck centred under the window", shown->fretboards(), PanelPlacement::Placement::bottom},
     };
@@ -178,8 +181,8 @@ TEST_F(ToolPanelHostTest, FirstPanelsGoWithTheirWindowWhileItSettlesAndStayOnScr
         SCOPED_TRACE(each.what);
         FloatingToolPanel* panel = each.host->floatingPanel();
         ASSERT_TRUE(panel->isVisible());
-        const auto expected =
-            PanelPlacement::origin(each.placement, owner, QSizeF(panel->frameGeometry().size()), QRectF(area));
+        const auto expected = PanelPlacement::origin(each.placement, owner,
+                                                     QSizeF(panel->frameGeometry().size()), QRectF(area));
         ASSERT_TRUE(expected);
         EXPECT_EQ(panel->pos(), expected->toPoint());
         EXPECT_TRUE(area.contains(panel->frameGeometry()));
@@ -390,9 +393,9 @@ TEST_F(ToolPanelHostTest, PaletteMenuShowsHidesAndClosesRubrics)
     ASSERT_TRUE(palette->durationSection()->isOpen());
     const auto items = shown.palettes()->header()->items();
     EXPECT_TRUE(std::any_of(items.begin(), items.end(), [](const ToolMenuItem& item) {
-                                return item.kind == ToolMenuItem::Kind::section
-                                       && item.title == localized("scores.palette.menu.rubrics");
-                            }));
+        return item.kind == ToolMenuItem::Kind::section
+               && item.title == localized("scores.palette.menu.rubrics");
+    }));
     choose("scores.palette.duration");
     EXPECT_EQ(defaults->boolean("scores.palette.duration.hidden"), true);
     EXPECT_TRUE(palette->durationSection()->isHidden());
@@ -468,7 +471,9 @@ TEST_F(ToolPanelHostTest, SectionsDrumsAndBackTrackFollowTheScore)
     EXPECT_EQ(header.sectionsButton(), nullptr) << "no window manager: no sections window to open";
     EXPECT_TRUE(header.drumsToggle()->isHidden()) << "no drum hits";
 
-    shown.editor().applyDraftEdit([](ScoreDraft& draft) { draft.score.drums.push_back(GrooveHit{0.0, GroovePiece::kick, false}); });
+    shown.editor().applyDraftEdit([](ScoreDraft& draft) {
+        draft.score.drums.push_back(GrooveHit{0.0, GroovePiece::kick, false});
+    });
     ASSERT_FALSE(header.drumsToggle()->isHidden());
     EXPECT_TRUE(header.drumsToggle()->isOn());
     header.drumsToggle()->click();

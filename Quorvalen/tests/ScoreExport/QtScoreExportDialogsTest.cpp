@@ -26,7 +26,8 @@ TEST(QtScoreExportDialogsTest, TheSaveDialogListsTheFormatsFiles)
         });
         EXPECT_FALSE(dialogs.chooseSavePath(QStringLiteral("Groove"), format));
         ASSERT_EQ(listed.size(), 1);
-        EXPECT_EQ(listed.front(), QStringLiteral("%1 (*.%2)").arg(displayName(format), fileExtension(format)));
+        EXPECT_EQ(listed.front(),
+                  QStringLiteral("%1 (*.%2)").arg(displayName(format), fileExtension(format)));
     }
 }
 

@@ -187,22 +187,26 @@ TEST_F(ScoreExporterTest, ExportedChordsAndLyricsValidateAndReadBack)
         for (const ChordSymbol& symbol : ChordSymbol::all())
             for (const char* bass : {"", "/E"}) {
                 const auto chord = Chord::parse(root);
-                symbols.push_back(displayText(Chord{chord->root, symbol, std::nullopt}, NotationSystem::anglo) + bass);
+                symbols.push_back(displayText(Chord{chord->root, symbol, std::nullopt}, NotationSystem::anglo)
+                                  + bass);
             }
     const auto measures = static_cast<int>((symbols.size() + 1) / 2);
     Score score = test::writtenScore("Chords", measures);
     std::vector<ChordEntry> entries;
     for (std::size_t i = 0; i < symbols.size(); ++i)
-        entries.emplace_back(Uuid::random(), static_cast<std::int64_t>(i / 2 + 1), i % 2 == 0 ? 1 : 3, symbols[i]);
+        entries.emplace_back(Uuid::random(), static_cast<std::int64_t>(i / 2 + 1), i % 2 == 0 ? 1 : 3,
+                             symbols[i]);
     score.grid = HarmonicGrid(entries);
-    score.lyrics = Lyrics({LyricLine(Uuid::random(), "first words", 1), LyricLine(Uuid::random(), "later", 3)});
+    score.lyrics =
+        Lyrics({LyricLine(Uuid::random(), "first words", 1), LyricLine(Uuid::random(), "later", 3)});
     exportTo(score, ScoreExportFormat::musicXML, "chords.musicxml");
     if (const auto report = schemaReport("chords.musicxml")) {
         EXPECT_NE(report->find("rc=0"), std::string::npos) << report->substr(0, 2000);
     }
     const std::string bytes = folder.read("chords.musicxml");
-    const auto read = MusicXMLImport::importScore(std::as_bytes(std::span(bytes.data(), bytes.size())), "Chords",
-                                                  Timestamp(), [](const std::string& label) { return label; });
+    const auto read =
+        MusicXMLImport::importScore(std::as_bytes(std::span(bytes.data(), bytes.size())), "Chords",
+                                    Timestamp(), [](const std::string& label) { return label; });
     ASSERT_TRUE(std::holds_alternative<Score>(read));
     const Score& back = std::get<Score>(read);
     ASSERT_EQ(back.grid.entries().size(), score.grid.entries().size());

@@ -114,8 +114,9 @@ TEST(ScorePDFExportTest, PrintedMarksKeepOneBandHeightOnEveryLine)
     EXPECT_EQ(bands[1], bands[2]);
     EXPECT_GT(bands[0], 13 + 14);
     score.marks = ScoreMarks(ScoreMarks::ByMeasure{{1, ScoreMarks::Mark{.rehearsal = "A"}}});
-    const double withoutEndings = PrintedSystem::row(systems[1], score, TranscriptionDisplay::both, 100, 0).height()
-                                  - PrintedSystem::content(systems[1], score, TranscriptionDisplay::both, 100, 0).height();
+    const double withoutEndings =
+        PrintedSystem::row(systems[1], score, TranscriptionDisplay::both, 100, 0).height()
+        - PrintedSystem::content(systems[1], score, TranscriptionDisplay::both, 100, 0).height();
     EXPECT_LT(withoutEndings, bands[1]) << "no bracket lane without endings";
     EXPECT_GT(withoutEndings, 0) << "the glyph row is still laid out";
 }

@@ -94,7 +94,7 @@ TEST(GridSheetTextTest, InsertAppendsAfterTrimming)
 
 TEST(GridSheetTextTest, TonicOfTheKey)
 {
-    const std::tuple<std::int64_t, bool, int> cases[] = {{0, false, 0}, {0, true, 9}, {2, false, 2},
+    const std::tuple<std::int64_t, bool, int> cases[] = {{0, false, 0},  {0, true, 9},  {2, false, 2},
                                                          {-1, false, 5}, {-3, true, 0}, {1, true, 4}};
     for (const auto& [fifths, minor, tonic] : cases)
         EXPECT_EQ(GridSheetText::tonicPitchClass(KeySignature(fifths, minor)), tonic) << fifths << minor;
@@ -126,14 +126,14 @@ TEST(GridSheetTextTest, ChordBarSymbols)
 std::vector<std::string> chordSymbolTable()
 {
     const char* roots[] = {"C", "F♯", "B♭", "E", "Ab", "G#"};
-    const char* suffixes[] = {"",        "m",        "dim",     "aug",     "sus2",     "sus4",    "5",
-                              "6",       "m6",       "6/9",     "maj7",    "m7",       "7",       "dim7",
-                              "m7b5",    "mMaj7",    "aug7",    "maj7#5",  "7sus4",    "7sus2",   "add9",
-                              "madd9",   "add11",    "9",       "m9",      "maj9",     "11",      "m11",
-                              "13",      "m13",      "maj13",   "7b9",     "7#9",      "7#11",    "7b13",
-                              "maj9#11", "maj7#11",  "m9b5",    "13#11",   "9sus4",    "7b9#9",   "m11b5",
-                              "maj13#11", "7#5#9",   "7b5",     "m7#5",    "dim9",     "6add9",   "maj7add13",
-                              "m7add11", "7#9b13",   "aug9",    "13b9",    "9#11",     "m(maj9)", "7alt"};
+    const char* suffixes[] = {"",         "m",       "dim",   "aug",    "sus2",  "sus4",    "5",
+                              "6",        "m6",      "6/9",   "maj7",   "m7",    "7",       "dim7",
+                              "m7b5",     "mMaj7",   "aug7",  "maj7#5", "7sus4", "7sus2",   "add9",
+                              "madd9",    "add11",   "9",     "m9",     "maj9",  "11",      "m11",
+                              "13",       "m13",     "maj13", "7b9",    "7#9",   "7#11",    "7b13",
+                              "maj9#11",  "maj7#11", "m9b5",  "13#11",  "9sus4", "7b9#9",   "m11b5",
+                              "maj13#11", "7#5#9",   "7b5",   "m7#5",   "dim9",  "6add9",   "maj7add13",
+                              "m7add11",  "7#9b13",  "aug9",  "13b9",   "9#11",  "m(maj9)", "7alt"};
     const char* basses[] = {"", "/E", "/B♭"};
     std::vector<std::string> table;
     for (const char* root : roots)

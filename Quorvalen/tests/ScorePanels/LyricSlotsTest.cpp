@@ -23,8 +23,11 @@ TEST(LyricSlotsTest, FocusWalksRowsThenMeasures)
         LyricSlot from;
         std::optional<LyricSlot> to;
     };
-    const Case cases[] = {{{7, 0}, LyricSlot{7, 1}}, {{7, 1}, LyricSlot{8, 0}}, {{8, 1}, std::nullopt},
-                          {{8, 0}, LyricSlot{8, 1}}, {{1, 1}, LyricSlot{2, 0}}};
+    const Case cases[] = {{{7, 0}, LyricSlot{7, 1}},
+                          {{7, 1}, LyricSlot{8, 0}},
+                          {{8, 1}, std::nullopt},
+                          {{8, 0}, LyricSlot{8, 1}},
+                          {{1, 1}, LyricSlot{2, 0}}};
     for (const Case& c : cases)
         EXPECT_EQ(LyricSlots::next(c.from, 8), c.to) << c.from.measure << "/" << c.from.row;
 }

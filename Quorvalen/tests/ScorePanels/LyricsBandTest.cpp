@@ -53,7 +53,8 @@ TEST(LyricsBandTest, PlacesAreKeptInsideTheBand)
 
 TEST(LyricsBandTest, TextsKeepAtLeastFortyEightPoints)
 {
-    LyricsBand band{{lineAt("a", 1), lineAt("b", 2)}, [](std::int64_t m) { return m == 1 ? 0.0 : 20.0; }, 400};
+    LyricsBand band{
+        {lineAt("a", 1), lineAt("b", 2)}, [](std::int64_t m) { return m == 1 ? 0.0 : 20.0; }, 400};
     const auto placed = band.place();
     EXPECT_EQ(band.textWidth(placed[0], placed), 48);
 }
@@ -63,9 +64,9 @@ TEST(LyricsBandTest, HeightGrowsWithRowsAndWrapping)
     EXPECT_EQ(bandOf({}).size(), QSizeF(400, 0));
     EXPECT_EQ(bandOf({lineAt("a", 5)}).size().height(), LyricsBand::rowHeight);
     EXPECT_EQ(bandOf({lineAt("a", 5), lineAt("b", 5)}).size().height(), 2 * LyricsBand::rowHeight + 1);
-    const auto wrapped =
-        bandOf({lineAt("a long line of lyrics that cannot fit in the forty eight points it has", 5), lineAt("b", 6)},
-               400);
+    const auto wrapped = bandOf(
+        {lineAt("a long line of lyrics that cannot fit in the forty eight points it has", 5), lineAt("b", 6)},
+        400);
     EXPECT_GT(wrapped.size().height(), 2 * LyricsBand::rowHeight);
 }
 
@@ -103,7 +104,8 @@ TEST(LyricsBandTest, TrailingLinesLieBeyondTheLastLine)
             out.push_back(line.text);
         return out;
     };
-    EXPECT_EQ(texts(LyricsBand::trailingLines(score, {last})), (std::vector<std::string>{"free", "thirteen"}));
+    EXPECT_EQ(texts(LyricsBand::trailingLines(score, {last})),
+              (std::vector<std::string>{"free", "thirteen"}));
     EXPECT_EQ(texts(LyricsBand::trailingLines(score, {})),
               (std::vector<std::string>{"free", "twelve", "thirteen", "two"}));
 }

@@ -1,5 +1,5 @@
-#include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePanels/MarksBand.h"
+#include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePanels/MarksBandDrawing.h"
 
 #include "Notation/SectionNames.h"
@@ -20,21 +20,19 @@ using Mark = ScoreMarks::Mark;
 MarksBand bandOf(const ScoreMarks& marks, std::int64_t first, std::int64_t last)
 {
     return MarksBand::makeBand(
-        first, last, marks, [first](std::int64_t m) { return 100.0 * static_cast<double>(m - first) + 10; }, 800);
+        first, last, marks, [first](std::int64_t m) { return 100.0 * static_cast<double>(m - first) + 10; },
+        800);
 }
 
 using test::marksOf;
 
 TEST(MarksBandTest, SignsTextsAndRehearsalsOfAMeasure)
 {
-    const auto band = bandOf(marksOf({{1, Mark{.rehearsal = "Intro", .segno = true, .coda = true}},
-                                      {2,
-                                       Mark{.repeatEnd = 3,
-                                            .toCoda = true,
-                                            .fine = true,
-                                            .jump = ScoreMarks::Jump::daCapo}},
-                                      {3, Mark{.repeatEnd = 2}}}),
-                             1, 4);
+    const auto band = bandOf(
+        marksOf({{1, Mark{.rehearsal = "Intro", .segno = true, .coda = true}},
+                 {2, Mark{.repeatEnd = 3, .toCoda = true, .fine = true, .jump = ScoreMarks::Jump::daCapo}},
+                 {3, Mark{.repeatEnd = 2}}}),
+        1, 4);
     ASSERT_EQ(band.rehearsals.size(), 1u);
     EXPECT_EQ(band.rehearsals[0], (MarksBand::Rehearsal{"Intro", 8}));
     ASSERT_EQ(band.glyphs.size(), 2u);
@@ -56,7 +54,8 @@ TEST(MarksBandTest, SignsTextsAndRehearsalsOfAMeasure)
 TEST(MarksBandTest, RehearsalAtTheFirstMeasureIsClampedWhenDrawn)
 {
     const auto band = MarksBand::makeBand(
-        1, 1, marksOf({{1, Mark{.rehearsal = "A"}}}), [](std::int64_t m) { return m == 1 ? 1.0 : 90.0; }, 100);
+        1, 1, marksOf({{1, Mark{.rehearsal = "A"}}}), [](std::int64_t m) { return m == 1 ? 1.0 : 90.0; },
+        100);
     ASSERT_EQ(band.rehearsals.size(), 1u);
     EXPECT_EQ(band.rehearsals[0].x, -1); // the drawing moves it by max(x, 0)
     EXPECT_TRUE(band.glyphs.empty());
@@ -158,7 +157,8 @@ TEST(MarksBandTest, LabelsAndSignsOfNeighbouringMeasuresNeverOverlap)
         ASSERT_EQ(boxes.size(), 6u);
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                EXPECT_FALSE(boxes[i].intersects(boxes[j])) << i << " and " << j << (printed ? " printed" : "");
+                EXPECT_FALSE(boxes[i].intersects(boxes[j]))
+                    << i << " and " << j << (printed ? " printed" : "");
             }
         }
         EXPECT_DOUBLE_EQ(boxes[0].left(), 8) << "the first label keeps its place";
@@ -172,8 +172,9 @@ TEST(MarkHelpTextsTest, PlacesLabelsAndJumps)
               localizedFormat("scores.marks.help.atRange", {std::int64_t{3}, std::int64_t{6}}));
     EXPECT_EQ(MarkHelpTexts::ending(QStringLiteral("1.2.")),
               localizedFormat("scores.marks.help.ending", {std::string("1.2.")}));
-    EXPECT_EQ(MarkHelpTexts::rehearsal("Verse"),
-              localizedFormat("scores.marks.help.rehearsal", {localizedScoreSectionName("Verse").toStdString()}));
+    EXPECT_EQ(
+        MarkHelpTexts::rehearsal("Verse"),
+        localizedFormat("scores.marks.help.rehearsal", {localizedScoreSectionName("Verse").toStdString()}));
     const std::pair<ScoreMarks::Jump, const char*> jumps[] = {
         {ScoreMarks::Jump::daCapo, "D.C."},
         {ScoreMarks::Jump::dalSegno, "D.S."},

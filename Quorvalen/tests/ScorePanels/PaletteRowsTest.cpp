@@ -58,7 +58,8 @@ TEST(JumpMenuTest, ShowsTheStoredJumpAndPicksReplaceOrRemove)
     set.open();
     ASSERT_NE(set.list(), nullptr);
     QTest::mouseClick(set.list()->content(), Qt::LeftButton, {}, set.list()->rowRect(0).center());
-    EXPECT_EQ(applied, (std::vector<std::optional<ScoreMarks::Jump>>{std::nullopt, ScoreMarks::Jump::daCapo}));
+    EXPECT_EQ(applied,
+              (std::vector<std::optional<ScoreMarks::Jump>>{std::nullopt, ScoreMarks::Jump::daCapo}));
 }
 
 } // namespace
@@ -76,7 +77,8 @@ TEST(NotationPaletteTest, KeysApplyChangedMarksOnly)
     for (const auto& id : {"repeats", "endings", "jumps", "rehearsal"})
         PaletteRubrics::setOpen(defaults, id, true);
     std::vector<ScoreMarks> applied;
-    NotationPalette empty({}, {3, 6}, [&](const ScoreMarks& marks) { applied.push_back(marks); }, defaults);
+    NotationPalette empty(
+        {}, {3, 6}, [&](const ScoreMarks& marks) { applied.push_back(marks); }, defaults);
     EXPECT_EQ(empty.clearKey(), nullptr);
     ASSERT_NE(empty.key(localized("scores.marks.help.segno")), nullptr);
     empty.key(localized("scores.marks.help.segno"))->click();
@@ -88,8 +90,8 @@ TEST(NotationPaletteTest, KeysApplyChangedMarksOnly)
 
     ScoreMarks::ByMeasure byMeasure;
     byMeasure[4].fine = true;
-    NotationPalette marked(ScoreMarks(byMeasure), {3, 6}, [&](const ScoreMarks& marks) { applied.push_back(marks); },
-                           defaults);
+    NotationPalette marked(
+        ScoreMarks(byMeasure), {3, 6}, [&](const ScoreMarks& marks) { applied.push_back(marks); }, defaults);
     ASSERT_NE(marked.clearKey(), nullptr);
     marked.clearKey()->click();
     EXPECT_TRUE(applied.back().isEmpty());
@@ -105,7 +107,8 @@ TEST(NotationPaletteTest, EveryKeyFaceIsDrawnWithRealGlyphs)
     DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
     for (const auto& id : {"repeats", "endings", "jumps", "rehearsal"})
         PaletteRubrics::setOpen(defaults, id, true);
-    NotationPalette palette({}, {1, 4}, [](const ScoreMarks&) {}, defaults);
+    NotationPalette palette(
+        {}, {1, 4}, [](const ScoreMarks&) {}, defaults);
     QStringList faces;
     for (const SheetChip* key : palette.findChildren<SheetChip*>()) {
         faces.append(key->text());

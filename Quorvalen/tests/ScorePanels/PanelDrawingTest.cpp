@@ -68,10 +68,10 @@ TEST(MarksBandDrawingTest, PrintedBandDrawsGlyphsAndBracketsInTheirRows)
     MarksBandDrawing::paint(painter, band);
     painter.end();
     const int laneTop = static_cast<int>(MarksBand::printedGlyphRowHeight + MarksBand::rowSpacing);
-    EXPECT_GT(inkIn(image, QRect(100, 0, 12, laneTop)), 0);         // the segno at measure 2
-    EXPECT_EQ(inkIn(image, QRect(0, 0, 95, laneTop)), 0);           // nothing over measure 1
-    EXPECT_GT(inkIn(image, QRect(196, laneTop + 2, 3, 12)), 0);      // the bracket's left hook
-    EXPECT_GT(inkIn(image, QRect(288, laneTop + 10, 4, 4)), 0);      // its right hook (repeat end)
+    EXPECT_GT(inkIn(image, QRect(100, 0, 12, laneTop)), 0);     // the segno at measure 2
+    EXPECT_EQ(inkIn(image, QRect(0, 0, 95, laneTop)), 0);       // nothing over measure 1
+    EXPECT_GT(inkIn(image, QRect(196, laneTop + 2, 3, 12)), 0); // the bracket's left hook
+    EXPECT_GT(inkIn(image, QRect(288, laneTop + 10, 4, 4)), 0); // its right hook (repeat end)
     EXPECT_EQ(inkIn(image, QRect(0, laneTop, 190, 14)), 0);
 }
 

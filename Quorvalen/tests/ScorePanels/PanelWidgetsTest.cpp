@@ -1,9 +1,8 @@
 #include "../ScoreEditor/ScoreEditorFixtures.h"
 
 #include "ScoreEditor/EditorPalette.h"
-#include "ScoreWidgets/ScoreDropdownList.h"
-#include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/EditorSheets.h"
+#include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScorePanels/HarmonicGridSheet.h"
 #include "ScorePanels/LyricsSheet.h"
 #include "ScorePanels/MarkHelpTexts.h"
@@ -12,6 +11,7 @@
 #include "ScorePanels/ScalePaletteNames.h"
 #include "ScorePanels/ScalePalettePicker.h"
 #include "ScorePanels/SheetChip.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QLabel>
@@ -81,8 +81,9 @@ TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
     editor->commitGrid(grid);
     std::vector<HarmonicGrid> saved;
     int cancels = 0;
-    HarmonicGridSheet sheet(EditorSheets::gridState(*editor), [&](const HarmonicGrid& g) { saved.push_back(g); },
-                            [&] { ++cancels; });
+    HarmonicGridSheet sheet(
+        EditorSheets::gridState(*editor), [&](const HarmonicGrid& g) { saved.push_back(g); },
+        [&] { ++cancels; });
     EXPECT_EQ(sheet.editor()->toPlainText(), QStringLiteral("| C G |"));
     sheet.save();
     ASSERT_EQ(saved.size(), 1u);
@@ -108,10 +109,13 @@ TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
 TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)
 {
     std::optional<Lyrics> saved;
-    LyricsSheet sheet(Lyrics({LyricLine(Uuid::random(), "one", 1), LyricLine(Uuid::random(), "two")}), 8,
-                      [&](const Lyrics& lyrics) { saved = lyrics; }, [] {});
+    LyricsSheet sheet(
+        Lyrics({LyricLine(Uuid::random(), "one", 1), LyricLine(Uuid::random(), "two")}), 8,
+        [&](const Lyrics& lyrics) { saved = lyrics; }, [] {});
     EXPECT_EQ(sheet.editor()->toPlainText(), QStringLiteral("one\ntwo"));
-    const auto buttons = [&] { return sheet.anchorList()->findChildren<QPushButton*>(QStringLiteral("anchorButton")); };
+    const auto buttons = [&] {
+        return sheet.anchorList()->findChildren<QPushButton*>(QStringLiteral("anchorButton"));
+    };
     ASSERT_EQ(buttons().size(), 2);
     EXPECT_EQ(buttons()[1]->text(), localized("scores.lyrics.free"));
     sheet.show();
@@ -141,7 +145,8 @@ TEST_F(ScorePanelsTest, MeasureStripPicksMeasuresAndSignaturesChangeInOneStep)
     const auto& cells = canvas.extras().lines()[0].cells;
     ASSERT_FALSE(cells.empty());
     const QRectF strip = canvas.extras().lines()[0].strip;
-    const QPoint first(static_cast<int>(cells[0].x + cells[0].width / 2), static_cast<int>(strip.center().y()));
+    const QPoint first(static_cast<int>(cells[0].x + cells[0].width / 2),
+                       static_cast<int>(strip.center().y()));
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, first);
     EXPECT_EQ(editor->measureSelection(), (MeasureRange{1, 1}));
     EXPECT_TRUE(canvas.extras().lines()[0].cells[0].selected);
@@ -174,13 +179,15 @@ TEST_F(ScorePanelsTest, LyricsAndMarksAppearAroundTheLines)
     EXPECT_LT(line.marksOrigin.y(), canvas.bands().front().rect.top());
     const auto areas = MarksBandDrawing::helpAreas(*line.marks);
     ASSERT_EQ(areas.size(), 1u);
-    EXPECT_EQ(canvas.extras().toolTipAt(areas[0].first.center() + line.marksOrigin), MarkHelpTexts::rehearsal("A"));
+    EXPECT_EQ(canvas.extras().toolTipAt(areas[0].first.center() + line.marksOrigin),
+              MarkHelpTexts::rehearsal("A"));
     EXPECT_EQ(canvas.extras().toolTipAt(line.strip.center()), localized("scores.marks.measure.help"));
     EXPECT_EQ(canvas.extras().toolTipAt(QPointF(-50, -50)), std::nullopt);
     QLineEdit* first = canvas.findChild<QLineEdit*>();
     ASSERT_NE(first, nullptr);
     const auto fields = canvas.findChildren<QLineEdit*>();
-    const auto sung = std::find_if(fields.begin(), fields.end(), [](QLineEdit* f) { return f->text() == "sung"; });
+    const auto sung =
+        std::find_if(fields.begin(), fields.end(), [](QLineEdit* f) { return f->text() == "sung"; });
     ASSERT_NE(sung, fields.end());
     EXPECT_GT((*sung)->y(), canvas.bands().back().rect.top());
     editor->writeLyric(1, 1, "second");

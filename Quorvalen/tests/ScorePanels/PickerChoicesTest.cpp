@@ -44,8 +44,9 @@ TEST(GraceChoiceTest, TheFirstSelectedNoteDecides)
         fields.duration = 0.5;
         return TranscribedNote(fields);
     };
-    std::vector<TranscribedNote> notes{TranscribedNote::rest(0, 0.5), note(0.5, 40).withGrace(GraceNote(43, {}, NoteLink::legato)),
-                                       note(1, 45).withGrace(GraceNote(43, {}, NoteLink::slide)), note(1.5, 47)};
+    std::vector<TranscribedNote> notes{
+        TranscribedNote::rest(0, 0.5), note(0.5, 40).withGrace(GraceNote(43, {}, NoteLink::legato)),
+        note(1, 45).withGrace(GraceNote(43, {}, NoteLink::slide)), note(1.5, 47)};
     const auto ids = [&](std::initializer_list<std::size_t> at) {
         std::set<Uuid> set;
         for (std::size_t i : at)
@@ -69,7 +70,9 @@ TEST(GraceChoiceTest, TheFirstSelectedNoteDecides)
 TEST(MeasureStripCellTest, CellsSitOverTheirMeasures)
 {
     // Measure 5 is 100 points wide, 6 to 8 only 10.
-    const auto x = [](std::int64_t m) { return m <= 6 ? 100.0 * static_cast<double>(m - 5) + 20 : 120.0 + 10 * static_cast<double>(m - 6); };
+    const auto x = [](std::int64_t m) {
+        return m <= 6 ? 100.0 * static_cast<double>(m - 5) + 20 : 120.0 + 10 * static_cast<double>(m - 6);
+    };
     const auto cells = MeasureStripCell::cells({5, 8}, x, MeasureRange{3, 7});
     const std::vector<MeasureStripCell> expected{
         {5, 14, 98, true}, {6, 114, 12, true}, {7, 124, 12, true}, {8, 134, 12, false}};

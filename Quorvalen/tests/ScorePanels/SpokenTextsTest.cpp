@@ -1,5 +1,5 @@
-#include "ScorePanels/ScalePaletteNames.h"
 #include "ScorePanels/SpokenTexts.h"
+#include "ScorePanels/ScalePaletteNames.h"
 
 #include "Notation/MusicTermNames.h"
 #include "Scales/ScaleTexts.h"
@@ -15,7 +15,8 @@
 namespace qv {
 namespace {
 
-TranscribedNote noteOf(std::int64_t midi, std::optional<TabPosition> position = std::nullopt, bool muted = false)
+TranscribedNote noteOf(std::int64_t midi, std::optional<TabPosition> position = std::nullopt,
+                       bool muted = false)
 {
     TranscribedNote::Fields fields;
     fields.id = Uuid::random();
@@ -45,13 +46,16 @@ TEST(SpokenTextsTest, PitchesAndNotes)
     };
     const Case cases[] = {
         {TranscribedNote::rest(0, 1), std::nullopt, {localized("scores.rest"), measure(3)}},
-        {TranscribedNote::rest(0, 1), quarter,
+        {TranscribedNote::rest(0, 1),
+         quarter,
          {QString::fromStdString(MusicTermNames::durationName(quarter, true)), measure(3)}},
         {noteOf(40), std::nullopt, {SpokenTexts::describePitch(noteOf(40)), measure(3)}},
-        {noteOf(40, TabPosition{0, 5}), quarter,
+        {noteOf(40, TabPosition{0, 5}),
+         quarter,
          {SpokenTexts::describePitch(noteOf(40)), quarterName, measure(3),
           localizedFormat("a11y.score.string", {std::int64_t{1}, std::int64_t{5}})}},
-        {noteOf(28, TabPosition{3, 0}, true), std::nullopt,
+        {noteOf(28, TabPosition{3, 0}, true),
+         std::nullopt,
          {SpokenTexts::describePitch(noteOf(28)), measure(3),
           localizedFormat("a11y.score.string.open", {std::int64_t{4}}), localized("a11y.score.muted")}},
     };
@@ -62,8 +66,11 @@ TEST(SpokenTextsTest, PitchesAndNotes)
 TEST(SpokenTextsTest, SignaturesAndAdjustments)
 {
     const std::tuple<int, RhythmicValue, std::int64_t> cases[] = {
-        {6, RhythmicValue::eighth, 8}, {4, RhythmicValue::doubleWhole, 4}, {3, RhythmicValue::half, 2},
-        {2, RhythmicValue::whole, 1}, {9, RhythmicValue::oneHundredTwentyEighth, 128}};
+        {6, RhythmicValue::eighth, 8},
+        {4, RhythmicValue::doubleWhole, 4},
+        {3, RhythmicValue::half, 2},
+        {2, RhythmicValue::whole, 1},
+        {9, RhythmicValue::oneHundredTwentyEighth, 128}};
     for (const auto& [beats, unit, denominator] : cases)
         EXPECT_EQ(SpokenTexts::describeSignature(beats, unit),
                   localizedFormat("a11y.signature", {std::int64_t{beats}, denominator}));

@@ -23,7 +23,10 @@ protected:
         ids = noteIDs(*editor);
         ASSERT_TRUE(editor->score().notes[1].isRest());
     }
-    const TranscribedNote& note(int index) const { return editor->score().notes[static_cast<std::size_t>(index)]; }
+    const TranscribedNote& note(int index) const
+    {
+        return editor->score().notes[static_cast<std::size_t>(index)];
+    }
     void select(std::initializer_list<int> indices) { editor->setSelection(pick(ids, indices)); }
 
     std::unique_ptr<ScoreEditorController> editor;
@@ -52,13 +55,34 @@ TEST_F(EditorPickersTest, CommonValuesOfAMixedSelection)
         bool enabled;
     };
     for (const Case& c : {
-             Case{"one note", {0}, PlayingTechniques::vibrato | PlayingTechniques::slap,
-                  {Attack::accent, Length::staccato}, Bend(Bend::Kind::bend, 2), std::nullopt, true},
-             Case{"two notes share what both have", {0, 2}, PlayingTechniques::vibrato,
-                  {Attack::accent, Length::staccato}, std::nullopt, std::nullopt, true},
-             Case{"the rest is left out", {1, 2}, PlayingTechniques::vibrato, {Attack::accent, Length::staccato},
-                  std::nullopt, Dynamic::mf, true},
-             Case{"articulations differ", {0, 2, 3}, {}, Articulation::plain(), std::nullopt, std::nullopt, true},
+             Case{"one note",
+                  {0},
+                  PlayingTechniques::vibrato | PlayingTechniques::slap,
+                  {Attack::accent, Length::staccato},
+                  Bend(Bend::Kind::bend, 2),
+                  std::nullopt,
+                  true},
+             Case{"two notes share what both have",
+                  {0, 2},
+                  PlayingTechniques::vibrato,
+                  {Attack::accent, Length::staccato},
+                  std::nullopt,
+                  std::nullopt,
+                  true},
+             Case{"the rest is left out",
+                  {1, 2},
+                  PlayingTechniques::vibrato,
+                  {Attack::accent, Length::staccato},
+                  std::nullopt,
+                  Dynamic::mf,
+                  true},
+             Case{"articulations differ",
+                  {0, 2, 3},
+                  {},
+                  Articulation::plain(),
+                  std::nullopt,
+                  std::nullopt,
+                  true},
              Case{"only a rest", {1}, {}, Articulation::plain(), std::nullopt, std::nullopt, false},
              Case{"nothing", {}, {}, Articulation::plain(), std::nullopt, std::nullopt, false},
          }) {
@@ -142,8 +166,9 @@ TEST_F(EditorPickersTest, TempoNeverLeavesTheModelsRange)
         double typed;
         double stored;
     };
-    for (const Case& c : {Case{5, 20}, Case{1000, 400}, Case{-3, 20}, Case{std::numeric_limits<double>::infinity(), 400},
-                          Case{std::nan(""), 20}, Case{96, 96}}) {
+    for (const Case& c :
+         {Case{5, 20}, Case{1000, 400}, Case{-3, 20}, Case{std::numeric_limits<double>::infinity(), 400},
+          Case{std::nan(""), 20}, Case{96, 96}}) {
         editor->setTempo(c.typed);
         EXPECT_EQ(editor->score().tempo.bpm(), c.stored) << c.typed;
     }

@@ -28,9 +28,11 @@ TEST(ExtensionKeeperTest, CorrectedNames)
              Case{"Cover.png", "pdf", "Cover.pdf"},
              Case{".hidden", "txt", nullptr},
          }) {
-        const auto corrected = ExtensionKeeper::correctedFileName(QString::fromUtf8(c.typed), QString::fromUtf8(c.keep));
+        const auto corrected =
+            ExtensionKeeper::correctedFileName(QString::fromUtf8(c.typed), QString::fromUtf8(c.keep));
         if (c.corrected == nullptr)
-            EXPECT_FALSE(corrected.has_value()) << c.typed << " -> " << corrected.value_or(QString()).toStdString();
+            EXPECT_FALSE(corrected.has_value())
+                << c.typed << " -> " << corrected.value_or(QString()).toStdString();
         else
             EXPECT_EQ(corrected, QString::fromUtf8(c.corrected)) << c.typed;
     }

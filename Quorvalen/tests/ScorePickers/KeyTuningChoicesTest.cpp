@@ -44,11 +44,12 @@ TEST(TuningChoicesTest, StringTextsReadFromTheLowestString)
         const char* text;
         const char* spoken;
     };
-    for (const Case& c : {Case{Tuning::standard(), "EADG", "E A D G"}, Case{Tuning::dropD(), "DADG", "D A D G"},
-                          Case{Tuning::fiveString(), "BEADG", "B E A D G"},
-                          Case{Tuning::fiveStringHighC(), "EADGC", "E A D G C"},
-                          Case{Tuning::sixString(), "BEADGC", "B E A D G C"},
-                          Case{Tuning::halfStepDown(), "E♭A♭D♭G♭", "E ♭ A ♭ D ♭ G ♭"}}) {
+    for (const Case& c :
+         {Case{Tuning::standard(), "EADG", "E A D G"}, Case{Tuning::dropD(), "DADG", "D A D G"},
+          Case{Tuning::fiveString(), "BEADG", "B E A D G"},
+          Case{Tuning::fiveStringHighC(), "EADGC", "E A D G C"},
+          Case{Tuning::sixString(), "BEADGC", "B E A D G C"},
+          Case{Tuning::halfStepDown(), "E♭A♭D♭G♭", "E ♭ A ♭ D ♭ G ♭"}}) {
         EXPECT_EQ(TuningChoices::stringText(c.tuning), QString::fromUtf8(c.text)) << c.tuning.id;
         EXPECT_EQ(TuningChoices::spokenStringText(c.tuning), QString::fromUtf8(c.spoken)) << c.tuning.id;
     }

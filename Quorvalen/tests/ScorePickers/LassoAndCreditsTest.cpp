@@ -45,13 +45,13 @@ TEST_F(LassoSelectionTest, ADragReplacesOrAddsAndFollowsTheRectangle)
         const char* name;
         bool adding;
         Ids before;
-        Ids over;      // after reaching B
+        Ids over;       // after reaching B
         Ids pulledBack; // after pulling back to A alone
     };
     const QString a = QStringLiteral("A"), b = QStringLiteral("B"), c = QStringLiteral("C");
-    for (const Case& test : {Case{"plain drag", false, {c}, {a, b}, {a}},
-                             Case{"with Shift", true, {c}, {a, b, c}, {a, c}},
-                             Case{"with Shift over an empty start", true, {}, {a, b}, {a}}}) {
+    for (const Case& test :
+         {Case{"plain drag", false, {c}, {a, b}, {a}}, Case{"with Shift", true, {c}, {a, b, c}, {a, c}},
+          Case{"with Shift over an empty start", true, {}, {a, b}, {a}}}) {
         selection = test.before;
         anchor.reset();
         dragTo({120, 30}, test.adding);

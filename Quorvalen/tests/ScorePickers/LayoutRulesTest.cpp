@@ -1,6 +1,6 @@
-#include "Shell/Windows/PanelPlacement.h"
 #include "ScorePickers/PanelSizing.h"
 #include "Shell/Views/WrappingRow.h"
+#include "Shell/Windows/PanelPlacement.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -86,16 +86,36 @@ TEST(PanelPlacementTest, FirstPlacementBesideTheOwner)
         std::optional<QPointF> origin;
     };
     for (const Case& c : {
-             Case{"palette inside the leading edge", Placement::leading, {200, 100, 900, 700}, {230, 640}, screen,
+             Case{"palette inside the leading edge",
+                  Placement::leading,
+                  {200, 100, 900, 700},
+                  {230, 640},
+                  screen,
                   QPointF(212, 160)},
-             Case{"fretboard under the owner's bottom", Placement::bottom, {200, 100, 900, 500}, {600, 240}, screen,
+             Case{"fretboard under the owner's bottom",
+                  Placement::bottom,
+                  {200, 100, 900, 500},
+                  {600, 240},
+                  screen,
                   QPointF(350, 348)},
-             Case{"owner below the screen: above the visible bottom", Placement::bottom, {200, 300, 900, 900},
-                  {600, 240}, screen, QPointF(350, 723)},
-             Case{"pushed left at the right edge", Placement::bottom, {1200, 100, 380, 500}, {1100, 240}, screen,
+             Case{"owner below the screen: above the visible bottom",
+                  Placement::bottom,
+                  {200, 300, 900, 900},
+                  {600, 240},
+                  screen,
+                  QPointF(350, 723)},
+             Case{"pushed left at the right edge",
+                  Placement::bottom,
+                  {1200, 100, 380, 500},
+                  {1100, 240},
+                  screen,
                   QPointF(500, 348)},
-             Case{"larger than the screen: the right edge and the top win", Placement::leading,
-                  {0, 25, 500, 500}, {2000, 1200}, screen, QPointF(-400, 25)},
+             Case{"larger than the screen: the right edge and the top win",
+                  Placement::leading,
+                  {0, 25, 500, 500},
+                  {2000, 1200},
+                  screen,
+                  QPointF(-400, 25)},
              Case{"no screen", Placement::leading, {0, 0, 10, 10}, {5, 5}, std::nullopt, std::nullopt},
          })
         EXPECT_EQ(PanelPlacement::origin(c.placement, c.owner, c.panel, c.area), c.origin) << c.name;
@@ -107,7 +127,8 @@ TEST(PanelPlacementTest, RememberedFramesAreFittedToTodaysRules)
     const QSizeF minimum(230, 120);
     EXPECT_EQ(PanelPlacement::fittedSize(Sizing::free, {200, 300}, minimum, {}, {}), QSizeF(230, 300));
     EXPECT_EQ(PanelPlacement::fittedSize(Sizing::free, {300, 300}, minimum, {}, {}), std::nullopt);
-    EXPECT_EQ(PanelPlacement::fittedSize(Sizing::proportional, {550, 400}, {}, {1100, 240}, {}), QSizeF(550, 120));
+    EXPECT_EQ(PanelPlacement::fittedSize(Sizing::proportional, {550, 400}, {}, {1100, 240}, {}),
+              QSizeF(550, 120));
     EXPECT_EQ(PanelPlacement::fittedSize(Sizing::content, {1, 1}, {}, {}, {230, 500}), QSizeF(230, 500));
 }
 
@@ -134,7 +155,8 @@ TEST(PanelSizingTest, PanelsKeepToTheirSizingRule)
     QWidget contentPanel;
     auto* content = new QWidget(&contentPanel);
     QSize asked(230, 328);
-    PanelSizing byContent(&contentPanel, {Sizing::content, {230, 640}, {230, 120}}, [&] { return asked; }, content);
+    PanelSizing byContent(
+        &contentPanel, {Sizing::content, {230, 640}, {230, 120}}, [&] { return asked; }, content);
     EXPECT_EQ(contentPanel.size(), QSize(230, 328));
     EXPECT_EQ(contentPanel.minimumSize(), contentPanel.maximumSize());
     asked = QSize(230, 500);
@@ -149,7 +171,8 @@ TEST(PanelSizingTest, PanelsKeepToTheirSizingRule)
         QSize pulled;
         QSize kept;
     };
-    for (const Case& c : {Case{{880, 500}, {880, 192}}, Case{{1100, 100}, {1100, 240}}, Case{{300, 90}, {640, 140}}}) {
+    for (const Case& c :
+         {Case{{880, 500}, {880, 192}}, Case{{1100, 100}, {1100, 240}}, Case{{300, 90}, {640, 140}}}) {
         neck.resize(c.pulled);
         EXPECT_EQ(neck.size(), c.kept) << c.pulled.width() << "x" << c.pulled.height();
     }

@@ -38,12 +38,14 @@ TEST(ArticulationChoicesTest, EachAxisKeepsTheOtherAndMarksTheCurrentCase)
     }
     // Choosing an accent over staccato keeps the staccato; the normal length then drops it.
     const Articulation accented = attacks[1].applied;
-    EXPECT_EQ(ArticulationChoices::lengths(accented)[0].applied, (Articulation{Attack::accent, Length::normal}));
+    EXPECT_EQ(ArticulationChoices::lengths(accented)[0].applied,
+              (Articulation{Attack::accent, Length::normal}));
 }
 
 TEST(ArticulationChoicesTest, PlainArticulationShowsAnAccentOnTheRow)
 {
-    EXPECT_EQ(ArticulationChoices::rowGlyph(Articulation::plain()), (Articulation{Attack::accent, Length::normal}));
+    EXPECT_EQ(ArticulationChoices::rowGlyph(Articulation::plain()),
+              (Articulation{Attack::accent, Length::normal}));
     const Articulation tenuto{Attack::none, Length::tenuto};
     EXPECT_EQ(ArticulationChoices::rowGlyph(tenuto), tenuto);
     const auto attacks = ArticulationChoices::attacks(Articulation::plain());
@@ -58,8 +60,8 @@ TEST(BendChoicesTest, AmountsAndTheFixedList)
         std::int64_t quarterTones;
         const char* text;
     };
-    for (const Case& c : {Case{1, "¼"}, Case{2, "½"}, Case{3, "¾"}, Case{4, "full"}, Case{5, "1¼"}, Case{6, "1½"},
-                          Case{8, "2"}})
+    for (const Case& c : {Case{1, "¼"}, Case{2, "½"}, Case{3, "¾"}, Case{4, "full"}, Case{5, "1¼"},
+                          Case{6, "1½"}, Case{8, "2"}})
         EXPECT_EQ(BendChoices::amountLabel(c.quarterTones), QString::fromUtf8(c.text)) << c.quarterTones;
 
     const auto& choices = BendChoices::choices();
@@ -72,7 +74,8 @@ TEST(BendChoicesTest, AmountsAndTheFixedList)
     EXPECT_EQ(BendChoices::choiceLabel(choices[5]), QStringLiteral("Bend and release full"));
     EXPECT_EQ(BendChoices::choiceLabel(std::nullopt), QStringLiteral("No bend"));
     // A bend read from a file that the list lacks still names itself.
-    EXPECT_EQ(BendChoices::displayText(Bend::stored(Bend::Kind::preBend, 6)), QString::fromUtf8("Pre-bend 1½"));
+    EXPECT_EQ(BendChoices::displayText(Bend::stored(Bend::Kind::preBend, 6)),
+              QString::fromUtf8("Pre-bend 1½"));
 }
 
 TEST(DynamicChoicesTest, ClickingTheCurrentKeyClearsTheMark)
@@ -82,8 +85,9 @@ TEST(DynamicChoicesTest, ClickingTheCurrentKeyClearsTheMark)
         Dynamic key;
         std::optional<Dynamic> applied;
     };
-    for (const Case& c : {Case{Dynamic::mf, Dynamic::mf, std::nullopt}, Case{Dynamic::mf, Dynamic::f, Dynamic::f},
-                          Case{std::nullopt, Dynamic::ppp, Dynamic::ppp}})
+    for (const Case& c :
+         {Case{Dynamic::mf, Dynamic::mf, std::nullopt}, Case{Dynamic::mf, Dynamic::f, Dynamic::f},
+          Case{std::nullopt, Dynamic::ppp, Dynamic::ppp}})
         EXPECT_EQ(DynamicChoices::clicked(c.current, c.key), c.applied);
     EXPECT_EQ(DynamicChoices::helpText(Dynamic::pp), QString::fromUtf8("pp — pianissimo"));
     EXPECT_EQ(DynamicChoices::fullName(Dynamic::fff), "fortississimo");

@@ -1,4 +1,3 @@
-#include "ScoreWidgets/PaletteKey.h"
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/BendPicker.h"
 #include "ScorePickers/DrumToggle.h"
@@ -7,6 +6,7 @@
 #include "ScorePickers/ScoreHeaderSheet.h"
 #include "ScorePickers/SignaturePalette.h"
 #include "ScorePickers/TimeSignaturePicker.h"
+#include "ScoreWidgets/PaletteKey.h"
 #include "ScoreWidgets/ToolMenuButton.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -14,8 +14,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPointer>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -135,7 +135,8 @@ TEST(DrumToggleTest, EachClickFlipsTheBoundFlagOnce)
 {
     bool shown = true;
     int writes = 0;
-    DrumToggle toggle({[&] { return shown; }, [&](const bool& value) {
+    DrumToggle toggle({[&] { return shown; },
+                       [&](const bool& value) {
                            shown = value;
                            ++writes;
                        }});
@@ -192,7 +193,8 @@ TEST(NoteKeyPickersTest, TechniqueKeysSwitchAndTheLeadingViewStaysLit)
 TEST(TimeSignaturePickerTest, ASignatureWithGroupingsKeepsThePopupOpenWithItsChips)
 {
     TimeSignature bound;
-    TimeSignaturePicker picker({[&] { return bound; }, [&](const TimeSignature& s) { bound = s; }}, std::nullopt);
+    TimeSignaturePicker picker({[&] { return bound; }, [&](const TimeSignature& s) { bound = s; }},
+                               std::nullopt);
     picker.show();
     picker.openPopover();
     EXPECT_EQ(picker.popover()->findChild<QWidget*>(QStringLiteral("groupingBlock")), nullptr);
@@ -227,7 +229,8 @@ TEST(TimeSignaturePickerTest, ThePaletteRowLightsItsGlyphWhileActive)
         const QImage image = renderWidget(picker);
         const QColor accent = BrandColor::accent().color(&picker);
         return countPixels(image, QRect(6, 3, 22, 22), [&](QColor c) {
-            return c.alpha() > 200 && std::abs(c.red() - accent.red()) < 12 && std::abs(c.green() - accent.green()) < 12;
+            return c.alpha() > 200 && std::abs(c.red() - accent.red()) < 12
+                   && std::abs(c.green() - accent.green()) < 12;
         });
     };
     picker.setPaletteActive(false);
@@ -272,9 +275,12 @@ TEST(ScoreHeaderSheetTest, ConfirmGivesTheTitleAsTypedAndTrimmedCredits)
 {
     std::optional<std::pair<QString, ScoreCredits>> applied;
     int cancels = 0;
-    ScoreHeaderSheet sheet(QStringLiteral("Song"), ScoreCredits("Ann", "", "", ""),
-                           [&](const QString& title, const ScoreCredits& credits) { applied = {title, credits}; },
-                           [&] { ++cancels; });
+    ScoreHeaderSheet sheet(
+        QStringLiteral("Song"), ScoreCredits("Ann", "", "", ""),
+        [&](const QString& title, const ScoreCredits& credits) {
+            applied = {title, credits};
+        },
+        [&] { ++cancels; });
     EXPECT_EQ(sheet.field(1)->text(), QStringLiteral("Ann"));
     sheet.titleField()->setText(QStringLiteral("   "));
     EXPECT_FALSE(sheet.confirmButton()->isEnabled());
@@ -297,7 +303,8 @@ TEST(SignaturePaletteTest, RemoveButtonOnlyWhereAChangeStarts)
     Score score(Uuid::random(), content);
     score.signatureChanges = {{3, TimeSignature(3, RhythmicValue::quarter)}};
     std::vector<std::pair<TimeSignature, std::int64_t>> applied;
-    SignaturePalette palette([&](const TimeSignature& s, std::int64_t m) { applied.emplace_back(s, m); }, nullptr);
+    SignaturePalette palette([&](const TimeSignature& s, std::int64_t m) { applied.emplace_back(s, m); },
+                             nullptr);
     EXPECT_FALSE(palette.isOpen()) << "closed on first use";
     palette.setOpen(true);
     palette.show();
@@ -322,9 +329,9 @@ TEST(ToolMenuButtonTest, TheMenuShowsTodaysItemsAllEnabledAndRunsTheChosenOne)
     bool isDocked = true;
     std::vector<ToolMenuItem> extra;
     ToolMenuButton button(QStringLiteral("Palette menu"), [&] {
-        std::vector<ToolMenuItem> items{ToolMenuItem::action(QStringLiteral("Docked"), isDocked, [&] { ++docked; }),
-                                        ToolMenuItem::action(QStringLiteral("Floating"), !isDocked,
-                                                             [&] { ++floating; })};
+        std::vector<ToolMenuItem> items{
+            ToolMenuItem::action(QStringLiteral("Docked"), isDocked, [&] { ++docked; }),
+            ToolMenuItem::action(QStringLiteral("Floating"), !isDocked, [&] { ++floating; })};
         items.insert(items.end(), extra.begin(), extra.end());
         return items;
     });
@@ -360,7 +367,8 @@ TEST(ToolMenuButtonTest, TheMenuShowsTodaysItemsAllEnabledAndRunsTheChosenOne)
     EXPECT_EQ(docked, 1);
 
     QWidget parent;
-    EXPECT_TRUE(ToolMenuButton::buildMenu({}, &parent)->actions().isEmpty()) << "an empty list, an empty menu";
+    EXPECT_TRUE(ToolMenuButton::buildMenu({}, &parent)->actions().isEmpty())
+        << "an empty list, an empty menu";
 }
 
 } // namespace

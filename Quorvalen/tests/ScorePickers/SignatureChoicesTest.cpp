@@ -26,7 +26,8 @@ TEST(SignatureChoicesTest, PresetsAreListedByFamily)
             list.push_back(preset.label());
         return list;
     };
-    EXPECT_EQ(labels(rows[0]), (std::vector<std::string>{"4/4", "3/4", "2/4", "2/2", "3/2", "4/2", "6/4", "2/8"}));
+    EXPECT_EQ(labels(rows[0]),
+              (std::vector<std::string>{"4/4", "3/4", "2/4", "2/2", "3/2", "4/2", "6/4", "2/8"}));
     EXPECT_EQ(labels(rows[1]), (std::vector<std::string>{"6/8", "9/8", "12/8", "3/8", "6/16", "12/16"}));
     EXPECT_EQ(labels(rows[2]), (std::vector<std::string>{"5/4", "7/4", "5/8", "7/8", "11/8", "13/8"}));
 }
@@ -47,7 +48,8 @@ TEST(SignatureChoicesTest, CellClicksWriteAndClose)
              Case{"another simple preset", fourFour, {3, quarter}, {3, quarter}, true},
              Case{"a preset with groupings stays open", fourFour, sevenEight, sevenEight, false},
              Case{"the selected cell keeps its grouping", grouped, sevenEight, grouped, true},
-             Case{"the selected cell of a preset with groupings closes", sevenEight, sevenEight, sevenEight, true},
+             Case{"the selected cell of a preset with groupings closes", sevenEight, sevenEight, sevenEight,
+                  true},
          }) {
         const auto click = SignatureChoices::clickCell(c.preset, c.current);
         EXPECT_EQ(click.written, c.written) << c.name;
@@ -114,8 +116,9 @@ TEST(SignatureChoicesTest, PaletteReadsTheChangesInForceAtItsMeasure)
         bool change;
         TimeSignature removal;
     };
-    for (const Case& c : {Case{1, {4, quarter}, false, {4, quarter}}, Case{2, {4, quarter}, false, {4, quarter}},
-                          Case{3, {3, quarter}, true, {4, quarter}}, Case{5, {3, quarter}, false, {3, quarter}}}) {
+    for (const Case& c :
+         {Case{1, {4, quarter}, false, {4, quarter}}, Case{2, {4, quarter}, false, {4, quarter}},
+          Case{3, {3, quarter}, true, {4, quarter}}, Case{5, {3, quarter}, false, {3, quarter}}}) {
         EXPECT_EQ(SignatureChoices::signatureHere(score, c.measure), c.here) << c.measure;
         EXPECT_EQ(SignatureChoices::hasChange(score, c.measure), c.change) << c.measure;
         EXPECT_EQ(SignatureChoices::removal(score, c.measure), c.removal) << c.measure;

@@ -3,8 +3,8 @@
 #include "Audio/OfflineAudioFixture.h"
 #include "ScorePlayerFixtures.h"
 
-#include "ScorePlayer/ScorePlayer.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "ScorePlayer/ScorePlayer.h"
 
 #include <cmath>
 #include <optional>

@@ -6,8 +6,8 @@
 #include "Audio/BassSampleLibrary.h"
 #include "Audio/JackRecorder.h"
 #include "JackServer.h"
-#include "ScorePlayer/ScorePlayer.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "ScorePlayer/ScorePlayer.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 

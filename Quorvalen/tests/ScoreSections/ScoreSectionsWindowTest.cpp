@@ -1,12 +1,12 @@
 #include "../Scores/ScoreFixtures.h"
 
-#include "ScoreWidgets/ScoreDropDelegate.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "ScoreSections/ScoreSectionsEditor.h"
 #include "ScoreSections/ScoreSectionsWindow.h"
 #include "ScoreSections/SectionBarGrid.h"
 #include "ScoreSections/SongOrderDrag.h"
 #include "ScoreSections/SongOrderRows.h"
+#include "ScoreWidgets/ScoreDropDelegate.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -203,7 +203,9 @@ TEST_F(ScoreSectionsWindowTest, TheSongOrderTakesDragsFromItsOwnWindowOnly)
     shown->show();
     ScoreSectionsEditor& editor = *shown->editor();
     EXPECT_EQ(editor.addToSongButton()->text(), localized("scores.sections.addToSong"));
-    const auto form = [&] { return library.score(score.id())->sections.form().value_or(std::vector<std::string>{}); };
+    const auto form = [&] {
+        return library.score(score.id())->sections.form().value_or(std::vector<std::string>{});
+    };
     const auto drop = [&](QWidget* target, const QString& payload, const QString& fromWindow) {
         const std::unique_ptr<QMimeData> data = ScoreDropDelegate::itemProvider(payload, fromWindow);
         QDragEnterEvent enter(QPoint(4, 4), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
@@ -216,7 +218,8 @@ TEST_F(ScoreSectionsWindowTest, TheSongOrderTakesDragsFromItsOwnWindowOnly)
         return marked && enter.isAccepted();
     };
     const QString here = SongOrderDrag::windowOf(&editor);
-    EXPECT_TRUE(drop(editor.playedRows()[0], SongOrderDrag::rowPayload(1), here)) << "the insertion mark shows";
+    EXPECT_TRUE(drop(editor.playedRows()[0], SongOrderDrag::rowPayload(1), here))
+        << "the insertion mark shows";
     EXPECT_EQ(form(), (std::vector<std::string>{"Chorus", "Verse"}));
     drop(editor.addToSongButton(), SongOrderDrag::sectionPayload("Chorus"), here);
     EXPECT_EQ(form(), (std::vector<std::string>{"Chorus", "Verse", "Chorus"}));

@@ -193,8 +193,13 @@ TEST(SongFormStateTest, DropsMoveRowsBeforeTheTargetOrToTheEnd)
         {"row 2 on row 0 goes first", {2, {}}, 0, {"Chorus", "Intro", "Verse", "Outro"}},
         {"row 0 on row 2 goes between rows 1 and 2", {0, {}}, 2, {"Verse", "Intro", "Chorus", "Outro"}},
         {"row 1 at the end", {1, {}}, std::nullopt, {"Intro", "Chorus", "Outro", "Verse"}},
-        {"a section before row 1", {std::nullopt, "Chorus"}, 1, {"Intro", "Chorus", "Verse", "Chorus", "Outro"}},
-        {"a section at the end", {std::nullopt, "Verse"}, std::nullopt,
+        {"a section before row 1",
+         {std::nullopt, "Chorus"},
+         1,
+         {"Intro", "Chorus", "Verse", "Chorus", "Outro"}},
+        {"a section at the end",
+         {std::nullopt, "Verse"},
+         std::nullopt,
          {"Intro", "Verse", "Chorus", "Outro", "Verse"}},
         {"a row on itself", {1, {}}, 1, start},
         {"a label no section has", {std::nullopt, "Bridge"}, 0, start},
@@ -216,7 +221,8 @@ TEST(SongFormStateTest, BarCellsShowTheNotesOfTheirBarAndTheirEnding)
 {
     // Four quarter notes a bar in 4/4 at the fixture's tempo.
     Score score = scoreWithSections({section("Verse", 1, 2)});
-    score.sections.setEndings(ScoreSections::EndingPattern::each, "Verse", score.measureCount(), std::nullopt);
+    score.sections.setEndings(ScoreSections::EndingPattern::each, "Verse", score.measureCount(),
+                              std::nullopt);
     const auto notes = SectionBarCells::frettedNotes(score);
     ASSERT_EQ(notes.size(), 64u);
     const auto first = SectionBarCells::marksOfBar(score, notes, 1);
@@ -245,7 +251,8 @@ TEST(SongFormStateTest, BarCellsShowTheNotesOfTheirBarAndTheirEnding)
         std::int64_t bar;
         std::optional<QString> tag;
     };
-    for (const Case& c : {Case{1, std::nullopt}, Case{15, QStringLiteral("1.")}, Case{16, QStringLiteral("2.")}})
+    for (const Case& c :
+         {Case{1, std::nullopt}, Case{15, QStringLiteral("1.")}, Case{16, QStringLiteral("2.")}})
         EXPECT_EQ(SectionBarCells::endingTag(score.sections, "Verse", c.bar, score.measureCount()), c.tag)
             << c.bar;
 }

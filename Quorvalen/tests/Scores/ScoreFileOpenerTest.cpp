@@ -234,15 +234,16 @@ TEST_F(ScoreFileOpenerTest, TheReceiverReadsOffTheMainThreadWhileTheWindowAnswer
     const auto reader = [&](const QString& path) {
         readOnMainThread = QThread::currentThread() == mainThreadObject.thread();
         std::atomic<bool> turned = false;
-        QMetaObject::invokeMethod(&mainThreadObject, [&turned] { turned = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &mainThreadObject, [&turned] { turned = true; }, Qt::QueuedConnection);
         for (int waited = 0; !turned && waited < test::patientMilliseconds; waited += 5)
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         answeredWhileReading = turned.load();
         return ScoreFileOpener::read(path);
     };
     ScoreFileReceiver receiver(
-        ScoreFileInbox::shared(), opener, [&](const Score& score) { readers.push_back(score.title); }, nullptr,
-        reader);
+        ScoreFileInbox::shared(), opener, [&](const Score& score) { readers.push_back(score.title); },
+        nullptr, reader);
     ScoreFileInbox::shared().accept({writeScore("song.quorvalen", makeScore("Song"))});
     receiver.deliverPending();
     EXPECT_TRUE(receiver.isDelivering());

@@ -1,12 +1,12 @@
 #include "ScoreFixtures.h"
 
-#include "Audio/AudioFixtures.h"
 #include "App/AudioServices.h"
+#include "App/MainWindow/MainWindow.h"
+#include "App/QuorvalenApp.h"
+#include "Audio/AudioFixtures.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scores/ScoreWindows.h"
-#include "App/QuorvalenApp.h"
 #include "Shell/Localization/Localizer.h"
-#include "App/MainWindow/MainWindow.h"
 #include "Shell/Windows/WindowManager.h"
 
 #include "TestSupport/QtTestSupport.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenModels/Score/Score.h"
 #include "QuorvalenModels/Library/ScoreStore.h"
+#include "QuorvalenModels/Score/Score.h"
 #include "Scores/DocumentOpeningDialogs.h"
 #include "Scores/ScoreLibrary.h"
 #include "TestSupport/TemporaryFolder.h"

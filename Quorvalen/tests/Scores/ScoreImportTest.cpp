@@ -169,7 +169,8 @@ TEST_F(ScoreImportTest, WhatTheReaderCutIsToldWithTheScoreAndOversizedFilesAreRe
     ASSERT_NE(imported, nullptr);
     EXPECT_EQ(imported->warning, QString::fromStdString(localizedCount("scores.import.warning.notesCut", 2))
                                      + "\n" + localized("scores.import.warning.textsCut"));
-    EXPECT_TRUE(std::get<ScoreImport::Imported>(importFile("Clean.musicxml", importers({}))).warning.isEmpty());
+    EXPECT_TRUE(
+        std::get<ScoreImport::Imported>(importFile("Clean.musicxml", importers({}))).warning.isEmpty());
 
     readers.musicXML = [](const Bytes&, const std::string&, Timestamp, const auto&) {
         return ScoreImporters::Result(ImportFailure::tooLarge);
@@ -193,7 +194,8 @@ TEST(ScoreImportSectionsTest, LabelsMapOntoTheCanonicalSectionNames)
 // choice weighs what the track list does not show (tunings, note counts).
 TEST(ScoreImportTrackChoiceTest, TheAutomaticTrackIsTheFourStringBassOverABassySound)
 {
-    const std::filesystem::path file = std::filesystem::path(QV_CORPORA_DIR) / "guitarpro" / "gp5" / "canon.gp5";
+    const std::filesystem::path file =
+        std::filesystem::path(QV_CORPORA_DIR) / "guitarpro" / "gp5" / "canon.gp5";
     if (!std::filesystem::exists(file)) {
         GTEST_SKIP() << "no Guitar Pro corpus at " << file.string();
     }

@@ -33,10 +33,11 @@ TEST(ScoreItemsTest, TheTempoNoteValueStandsAsTallAsItsDigits)
     } cases[] = {
         {"card",
          [](double bpm) {
-             return std::make_unique<ScoreCard>(test::makeScore("Tempo", 1, bpm), false, TranscriptionDisplay::both,
-                                                ScoreVignetteCache::Renderer{});
+             return std::make_unique<ScoreCard>(test::makeScore("Tempo", 1, bpm), false,
+                                                TranscriptionDisplay::both, ScoreVignetteCache::Renderer{});
          }},
-        {"row", [](double bpm) { return std::make_unique<ScoreRow>(test::makeScore("Tempo", 1, bpm), false); }},
+        {"row",
+         [](double bpm) { return std::make_unique<ScoreRow>(test::makeScore("Tempo", 1, bpm), false); }},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.what);

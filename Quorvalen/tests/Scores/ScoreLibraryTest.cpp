@@ -58,8 +58,9 @@ TEST_F(ScoreLibraryTest, RepeatsAnOlderDocumentKeptInSectionsMoveToMarksOnceButA
     std::vector<Score> written;
     for (const bool ordered : {false, true}) {
         Score score = makeScore(ordered ? "Ordered" : "Older", 24);
-        score.sections = ordered ? ScoreSections(verseAndChorus(), std::vector<std::string>{"Chorus", "Verse"})
-                                 : ScoreSections(verseAndChorus());
+        score.sections = ordered
+                             ? ScoreSections(verseAndChorus(), std::vector<std::string>{"Chorus", "Verse"})
+                             : ScoreSections(verseAndChorus());
         writeOlderDocument(score);
         written.push_back(score);
     }

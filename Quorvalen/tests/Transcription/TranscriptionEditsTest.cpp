@@ -1,5 +1,5 @@
-#include "Transcription/CaptureTempo.h"
 #include "Transcription/TranscriptionEdits.h"
+#include "Transcription/CaptureTempo.h"
 #include "Transcription/TranscriptionSetup.h"
 
 #include <QSignalSpy>
@@ -64,7 +64,8 @@ TEST(TranscriptionEditsTest, CorrectionsApplyToTranscribedAndAddedNotes)
          },
          "0.00:40/12@3.2; 0.50:43/12@3.2; 1.00:45/12@3.2; "},
         // A new pitch drops the deviation and the fret measured on the played one.
-        {"pitch", [&](auto& e) { e.setPitchOverride(first, 38); }, "0.00:38/0@-; 0.50:43/12@3.2; 1.00:45/12@3.2; "},
+        {"pitch", [&](auto& e) { e.setPitchOverride(first, 38); },
+         "0.00:38/0@-; 0.50:43/12@3.2; 1.00:45/12@3.2; "},
         {"same pitch", [&](auto& e) { e.setPitchOverride(first, 40); },
          "0.00:40/12@3.2; 0.50:43/12@3.2; 1.00:45/12@3.2; "},
         {"pitch with a pinned position",
@@ -101,7 +102,8 @@ TEST(TranscriptionEditsTest, CorrectionsApplyToTranscribedAndAddedNotes)
              e.removeNote(added.id());
          },
          "0.00:40/12@3.2; 0.50:43/12@3.2; 1.00:45/12@3.2; "},
-        {"removed with overrides", [&](auto& e) {
+        {"removed with overrides",
+         [&](auto& e) {
              e.setPitchOverride(third, 47);
              e.removeNote(third);
          },

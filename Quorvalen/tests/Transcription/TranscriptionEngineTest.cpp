@@ -89,7 +89,8 @@ TEST_F(TranscriptionEngineTest, AFileIsCapturedThenRefinedAndQuantised)
     auto engine = makeEngine();
     EXPECT_EQ(engine->state(), TranscriptionEngine::State::idle);
     std::vector<TranscriptionEngine::State> states;
-    QObject::connect(engine.get(), &TranscriptionEngine::stateChanged, [&] { states.push_back(engine->state()); });
+    QObject::connect(engine.get(), &TranscriptionEngine::stateChanged,
+                     [&] { states.push_back(engine->state()); });
     QSignalSpy refining(engine.get(), &TranscriptionEngine::isRefiningChanged);
     std::vector<std::size_t> detectedCounts;
     QObject::connect(engine.get(), &TranscriptionEngine::stateChanged, [&] {
@@ -104,7 +105,8 @@ TEST_F(TranscriptionEngineTest, AFileIsCapturedThenRefinedAndQuantised)
     EXPECT_EQ(engine->lastCaptureURL(), QUrl::fromLocalFile(QString::fromStdString(path.string())));
     ASSERT_TRUE(settle(*engine));
 
-    EXPECT_EQ(states, (std::vector{TranscriptionEngine::State::recording, TranscriptionEngine::State::finished}));
+    EXPECT_EQ(states,
+              (std::vector{TranscriptionEngine::State::recording, TranscriptionEngine::State::finished}));
     EXPECT_EQ(refining.count(), 2);
     EXPECT_FALSE(engine->errorText());
     // The notes as detected were shown before the analysis replaced them.
@@ -121,9 +123,10 @@ TEST_F(TranscriptionEngineTest, AFileIsCapturedThenRefinedAndQuantised)
     EXPECT_EQ(engine->onsetCount(), static_cast<std::int64_t>(engine->captureDetectorOnsets().size()));
     EXPECT_FALSE(engine->captureProfile().empty());
     EXPECT_DOUBLE_EQ(engine->elapsed(), takeSeconds);
-    EXPECT_EQ(engine->lastConfiguration(),
-              QStringLiteral("natif 48000 Hz → décimé 8000 Hz (÷6) · la3 = 440 Hz · plage MIDI 28–67 · analyse "
-                             "alignée sur la note"));
+    EXPECT_EQ(
+        engine->lastConfiguration(),
+        QStringLiteral("natif 48000 Hz → décimé 8000 Hz (÷6) · la3 = 440 Hz · plage MIDI 28–67 · analyse "
+                       "alignée sur la note"));
     ASSERT_TRUE(engine->lastDiagnostics());
     EXPECT_TRUE(engine->lastDiagnostics()->startsWith(QStringLiteral("attaques perdues 0 · ")));
     EXPECT_TRUE(engine->lastMedianCents());
@@ -147,9 +150,8 @@ TEST_F(TranscriptionEngineTest, AResultOfAnEarlierCaptureIsDropped)
     const auto second = writeTake("second.wav", raised(line));
     const auto firstPitches = pitches(line);
     std::vector<std::vector<std::int64_t>> shown;
-    QObject::connect(engine.get(), &TranscriptionEngine::notesChanged, [&] {
-        shown.push_back(pitches(engine->notes()));
-    });
+    QObject::connect(engine.get(), &TranscriptionEngine::notesChanged,
+                     [&] { shown.push_back(pitches(engine->notes())); });
 
     engine->transcribeFile(first, fourToTheBar);
     engine->transcribeFile(second);
@@ -232,7 +234,8 @@ TEST_F(LiveTranscriptionTest, TheInputIsCapturedUntilStoppedThenAnalysed)
     play(takes::take(rate, lineSeconds, line));
     clock.advance(lineSeconds);
     // The screen is updated from the pipeline while the take goes on.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return engine->notes().size() >= 4 && engine->onsetCount() > 0; }, 30000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return engine->notes().size() >= 4 && engine->onsetCount() > 0; }, 30000));
     EXPECT_DOUBLE_EQ(engine->elapsed(), lineSeconds);
     EXPECT_EQ(engine->state(), TranscriptionEngine::State::recording);
 

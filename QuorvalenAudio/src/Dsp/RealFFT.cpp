@@ -65,7 +65,8 @@ std::span<const std::complex<float>> RealFFT::forward(std::span<const float> inp
         fftwf_execute(plan_->plan);
     }
     // fftwf_complex is layout-compatible with std::complex<float>.
-    return {reinterpret_cast<const std::complex<float>*>(plan_->output), static_cast<std::size_t>(size_ / 2 + 1)};
+    return {reinterpret_cast<const std::complex<float>*>(plan_->output),
+            static_cast<std::size_t>(size_ / 2 + 1)};
 }
 
 void RealFFT::magnitudes(std::span<const float> input, std::span<float> magnitudes, float scale)

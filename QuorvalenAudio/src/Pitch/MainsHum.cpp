@@ -258,7 +258,8 @@ void MainsHum::follow(double sample) noexcept
     const double smoothing = smoothing_;
     for (std::size_t p = 0; p < probes_.size(); ++p) {
         auto& probe = probes_[p];
-        std::complex<double> value = lines_[p / probesPerLine].sum * probe.turn / static_cast<double>(followFrames);
+        std::complex<double> value =
+            lines_[p / probesPerLine].sum * probe.turn / static_cast<double>(followFrames);
         probe.turn *= probe.step;
         for (auto& stage : probe.stages) {
             stage += smoothing * (value - stage);

@@ -86,7 +86,8 @@ std::optional<double> NoteMemory::add(double frequency) noexcept
     count_ = std::min(count_ + 1, capacity);
     // A note that moved (a glide, a turned peg) is followed from its latest estimates alone;
     // how far counts as a move grows with how much the estimates wander.
-    if (count_ > recentCount && std::fabs(recentMedian() - held) > std::max(moveCents, spreadRatio * spread(held)))
+    if (count_ > recentCount
+        && std::fabs(recentMedian() - held) > std::max(moveCents, spreadRatio * spread(held)))
         restartWith(recentCount);
     return shown();
 }

@@ -24,7 +24,8 @@ PhaseRefiner::PhaseRefiner(double sampleRate, int hopFrames)
     // Hann: its side lobes fall fast enough that the next harmonic of B0 (five bins away) is
     // some 55 dB down.
     for (int j = 0; j < windowFrames; ++j)
-        taper_[static_cast<std::size_t>(j)] = static_cast<float>(0.5 - 0.5 * std::cos(twoPi * (j + 0.5) / windowFrames));
+        taper_[static_cast<std::size_t>(j)] =
+            static_cast<float>(0.5 - 0.5 * std::cos(twoPi * (j + 0.5) / windowFrames));
 }
 
 long PhaseRefiner::settleHops() const noexcept
@@ -50,7 +51,8 @@ void PhaseRefiner::restart(double reference) noexcept
         return;
     reference_ = reference;
     const double highest = std::min(highestHarmonic, 0.45 * sampleRate_);
-    harmonics_ = std::min(harmonicCount, static_cast<std::size_t>(std::max(1.0, std::floor(highest / reference))));
+    harmonics_ =
+        std::min(harmonicCount, static_cast<std::size_t>(std::max(1.0, std::floor(highest / reference))));
 }
 
 void PhaseRefiner::restartOnHeardNote(double reference, std::span<const float> previous) noexcept

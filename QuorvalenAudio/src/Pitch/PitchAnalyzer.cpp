@@ -62,7 +62,6 @@ void PitchAnalyzer::reset()
     attackHopsInWindow_ = windowFrames / hopFrames + 1;
     isAttackInMemory_ = true;
     isListeningStart_ = true;
-
 }
 
 void PitchAnalyzer::restartAfterGap()
@@ -124,11 +123,12 @@ PitchReading PitchAnalyzer::analyse()
             // again from the window a hop back, so that it reads on at once. The estimates are
             // no stand-in meanwhile: the notches bend the partials beside the mains harmonics.
             if (const auto held = memory_.shown(); held && !isAfterOnset_ && attackHopsInWindow_ == 0) {
-                refiner_.restartOnHeardNote(*held, std::span<const float>(window_).first(PhaseRefiner::windowFrames));
+                refiner_.restartOnHeardNote(
+                    *held, std::span<const float>(window_).first(PhaseRefiner::windowFrames));
                 refinedGeneration_ = memory_.generation();
             }
-            reading.estimate =
-                PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
+            reading.estimate = PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency,
+                                                  clarityThreshold);
             earlier = PitchDSP::estimate(previousPitchWindow(), analysisRate(), minimumFrequency,
                                          maximumFrequency, clarityThreshold);
         }

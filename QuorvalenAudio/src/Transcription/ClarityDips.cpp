@@ -24,20 +24,23 @@ ClarityDips::ClarityDips(std::span<const float> samples, double sampleRate, doub
     : samples_(samples), rate_(sampleRate), window_(static_cast<std::int64_t>(sampleRate * window)),
       hop_(std::max<std::int64_t>(1, static_cast<std::int64_t>(sampleRate * step)))
 {
-    clarities_.assign(static_cast<std::size_t>((static_cast<std::int64_t>(samples.size()) - window_) / hop_ + 1),
-                      std::numeric_limits<float>::quiet_NaN());
+    clarities_.assign(
+        static_cast<std::size_t>((static_cast<std::int64_t>(samples.size()) - window_) / hop_ + 1),
+        std::numeric_limits<float>::quiet_NaN());
 }
 
 double ClarityDips::loudness(double time) const
 {
     const auto count = static_cast<std::int64_t>(samples_.size());
-    const std::int64_t start = std::max<std::int64_t>(0, static_cast<std::int64_t>(time * rate_) - window_ / 2);
+    const std::int64_t start =
+        std::max<std::int64_t>(0, static_cast<std::int64_t>(time * rate_) - window_ / 2);
     const std::int64_t end = std::min(start + window_, count);
     if (end <= start)
         return 0;
     double sum = 0;
     for (std::int64_t i = start; i < end; ++i)
-        sum += static_cast<double>(samples_[static_cast<std::size_t>(i)]) * samples_[static_cast<std::size_t>(i)];
+        sum += static_cast<double>(samples_[static_cast<std::size_t>(i)])
+               * samples_[static_cast<std::size_t>(i)];
     return std::sqrt(sum / static_cast<double>(end - start));
 }
 
@@ -70,8 +73,9 @@ ClarityDips::Dip ClarityDips::dipAt(double time, double step)
     return dip;
 }
 
-std::optional<ClarityDips::Reading> ClarityDips::readPitch(double time, double lowestFrequency, float threshold,
-                                                           double referenceA4, NoteSegmenter::PitchRange range) const
+std::optional<ClarityDips::Reading> ClarityDips::readPitch(double time, double lowestFrequency,
+                                                           float threshold, double referenceA4,
+                                                           NoteSegmenter::PitchRange range) const
 {
     std::vector<double> pitches;
     std::vector<float> clarities;

@@ -55,7 +55,8 @@ std::optional<double> Measurer::level(double time) const
         return std::nullopt;
     double sum = 0;
     for (std::int64_t i = start; i < start + levelWindow_; ++i)
-        sum += static_cast<double>(signal_[static_cast<std::size_t>(i)]) * signal_[static_cast<std::size_t>(i)];
+        sum +=
+            static_cast<double>(signal_[static_cast<std::size_t>(i)]) * signal_[static_cast<std::size_t>(i)];
     return 10 * std::log10(std::max(sum / static_cast<double>(levelWindow_), tiny));
 }
 
@@ -65,7 +66,8 @@ double Measurer::bandEnergy(const std::vector<float>& magnitudes, double low, do
     const std::int64_t last = std::min<std::int64_t>(127, std::llround(high * 256 / rate_));
     double sum = 0;
     for (std::int64_t k = first; k <= last; ++k)
-        sum += static_cast<double>(magnitudes[static_cast<std::size_t>(k)]) * magnitudes[static_cast<std::size_t>(k)];
+        sum += static_cast<double>(magnitudes[static_cast<std::size_t>(k)])
+               * magnitudes[static_cast<std::size_t>(k)];
     return sum + tiny;
 }
 
@@ -93,7 +95,8 @@ Features Measurer::measure(double onset, double next, std::span<const TakeTracke
         const auto early = narrow_.magnitudes(signal_, sampleAt(onset + earlyAt));
         const auto late = narrow_.magnitudes(signal_, sampleAt(onset + lateAt));
         if (early && late) {
-            features.highDecay = 10 * std::log10(bandEnergy(*late, 300, 2000) / bandEnergy(*early, 300, 2000));
+            features.highDecay =
+                10 * std::log10(bandEnergy(*late, 300, 2000) / bandEnergy(*early, 300, 2000));
             features.lowDecay = 10 * std::log10(bandEnergy(*late, 40, 300) / bandEnergy(*early, 40, 300));
             features.decayUnmeasured = false;
         }

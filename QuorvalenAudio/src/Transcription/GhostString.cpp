@@ -43,7 +43,8 @@ Neighbours neighboursOf(const std::vector<TranscribedNote>& notes, std::size_t i
     return n;
 }
 
-TranscribedNote rebuilt(const TranscribedNote& note, std::int64_t midi, bool muted, std::optional<TabPosition> position)
+TranscribedNote rebuilt(const TranscribedNote& note, std::int64_t midi, bool muted,
+                        std::optional<TabPosition> position)
 {
     auto fields = note.fields();
     fields.midiNote = midi;
@@ -83,7 +84,8 @@ std::optional<Placement> harmonicPlace(double pitch, std::span<const std::int64_
     std::optional<Placement> best;
     for (std::size_t s = 0; s < openStrings.size(); ++s) {
         for (int h = 3; h <= 8; ++h) {
-            const double sounding = static_cast<double>(openStrings[s]) + 12 * std::log2(static_cast<double>(h));
+            const double sounding =
+                static_cast<double>(openStrings[s]) + 12 * std::log2(static_cast<double>(h));
             const double error = std::abs(pitch - sounding);
             if (error > harmonicTolerance)
                 continue;
@@ -128,7 +130,8 @@ void placeHarmonics(std::vector<TranscribedNote>& notes, std::span<const TakeTra
                                                       + std::to_string(place->string) + " case "
                                                       + std::to_string(place->fret) + " (était "
                                                       + std::to_string(note.midiNote()) + " x)"});
-        notes[i] = rebuilt(note, midi, false, TabPosition{static_cast<std::int64_t>(place->string), place->fret});
+        notes[i] =
+            rebuilt(note, midi, false, TabPosition{static_cast<std::int64_t>(place->string), place->fret});
         ++result.placed;
     }
 }

@@ -27,8 +27,8 @@ const Configuration& Configuration::standard()
 }
 
 Result fill(const std::vector<TranscribedNote>& notes, std::span<const float> signal,
-            NoteSegmenter::PitchRange pitchRange, const Configuration& configuration, double sampleRate, double beat,
-            double referenceA4)
+            NoteSegmenter::PitchRange pitchRange, const Configuration& configuration, double sampleRate,
+            double beat, double referenceA4)
 {
     Result result{notes, 0, {}};
     if (notes.size() < fewestNotes || !(beat > 0) || !(sampleRate > 0))
@@ -68,12 +68,13 @@ Result fill(const std::vector<TranscribedNote>& notes, std::span<const float> si
         if (dip.before < configuration.clarityFloor || dip.after < configuration.clarityFloor
             || dip.depth() < configuration.dip)
             continue;
-        auto reading = dips.readPitch(t, readingLowest, configuration.clarityFloor - readingMargin, referenceA4,
-                                      pitchRange);
+        auto reading = dips.readPitch(t, readingLowest, configuration.clarityFloor - readingMargin,
+                                      referenceA4, pitchRange);
         if (!reading)
             continue;
         added.push_back(reading->newNote(t, grid->step, velocity));
-        result.additions.push_back({t, dip.before, dip.minimum, dip.after, std::move(reading->pitches), reading->note});
+        result.additions.push_back(
+            {t, dip.before, dip.minimum, dip.after, std::move(reading->pitches), reading->note});
     }
     if (added.empty())
         return result;

@@ -51,11 +51,12 @@ Result detect(const std::vector<TranscribedNote>& notes, std::span<const float> 
     for (std::size_t k = 0; k < notes.size(); ++k) {
         const double onset = notes[k].onset();
         Measurement measurement;
-        measurement.decay =
-            20 * std::log10(rms(envelope, onset + 0.045, onset + 0.075) / rms(envelope, onset + 0.01, onset + 0.03));
+        measurement.decay = 20
+                            * std::log10(rms(envelope, onset + 0.045, onset + 0.075)
+                                         / rms(envelope, onset + 0.01, onset + 0.03));
         measurement.relativeLevel = levels[k] - median;
-        measurement.muted =
-            measurement.decay < configuration.decayCeiling && measurement.relativeLevel < configuration.levelCeiling;
+        measurement.muted = measurement.decay < configuration.decayCeiling
+                            && measurement.relativeLevel < configuration.levelCeiling;
         result.measurements.push_back(measurement);
         if (measurement.muted) {
             ++result.muted;

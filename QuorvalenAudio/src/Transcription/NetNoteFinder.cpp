@@ -14,19 +14,19 @@ namespace {
 using TakeTracker::Frame;
 
 constexpr std::size_t fewestProfileFrames = 11;
-constexpr double leadSeconds = 0.08;        // how long after the attack a held pitch may begin
-constexpr double heldSpread = 0.5;          // semitones a held pitch may wander
-constexpr double detectorReach = 0.03;      // a detector onset this close confirms an attack
-constexpr float readingClarity = 0.6f;      // frames at least this clear count as readings
-constexpr double nearInteger = 0.35;        // a confirmed pitch lies this close to a note
-constexpr double driftLimit = 0.4;          // semitones a confirmed pitch may glide
-constexpr double advanceReach = 0.25;       // a note this soon after the attack may move to it
-constexpr double jumpDb = 5;                // a level jump this large is an attack of its own
-constexpr double decayDb = 3;               // a level falling this much is a decay, not an attack
-constexpr std::int64_t handReach = 12;      // semitones above the neighbours out of the hand's reach
-constexpr double retimeReach = 0.15;        // a note this soon before a same-pitch attack may be re-timed
-constexpr double retimeRiseDb = 4;          // … when its own start shows less of a rise than this
-constexpr double lastNoteSeconds = 0.25;    // an added note after the last one lasts this long
+constexpr double leadSeconds = 0.08;     // how long after the attack a held pitch may begin
+constexpr double heldSpread = 0.5;       // semitones a held pitch may wander
+constexpr double detectorReach = 0.03;   // a detector onset this close confirms an attack
+constexpr float readingClarity = 0.6f;   // frames at least this clear count as readings
+constexpr double nearInteger = 0.35;     // a confirmed pitch lies this close to a note
+constexpr double driftLimit = 0.4;       // semitones a confirmed pitch may glide
+constexpr double advanceReach = 0.25;    // a note this soon after the attack may move to it
+constexpr double jumpDb = 5;             // a level jump this large is an attack of its own
+constexpr double decayDb = 3;            // a level falling this much is a decay, not an attack
+constexpr std::int64_t handReach = 12;   // semitones above the neighbours out of the hand's reach
+constexpr double retimeReach = 0.15;     // a note this soon before a same-pitch attack may be re-timed
+constexpr double retimeRiseDb = 4;       // … when its own start shows less of a rise than this
+constexpr double lastNoteSeconds = 0.25; // an added note after the last one lasts this long
 constexpr float addedConfidence = 0.8f;
 
 struct Reading {
@@ -118,8 +118,9 @@ std::optional<Reading> Finder::heldReading(std::size_t g) const
 
 std::optional<Reading> Finder::confirmedReading(std::size_t g, const Attack& attack) const
 {
-    const bool detected = std::any_of(detectorOnsets_.begin(), detectorOnsets_.end(),
-                                      [&](double onset) { return std::abs(onset - attack.time) < detectorReach; });
+    const bool detected = std::any_of(detectorOnsets_.begin(), detectorOnsets_.end(), [&](double onset) {
+        return std::abs(onset - attack.time) < detectorReach;
+    });
     if (attack.strength < c_.confirmedStrength || !detected)
         return std::nullopt;
     const std::size_t start = std::min(g + 2, frames_.size() - held_);
@@ -134,8 +135,9 @@ std::optional<Reading> Finder::confirmedReading(std::size_t g, const Attack& att
     if (upperMedian(clarities) < c_.confirmedClarity || readings.size() < held_ / 2)
         return std::nullopt;
     const double pitch = upperMedian(readings);
-    const auto within = std::count_if(readings.begin(), readings.end(),
-                                      [&](double reading) { return std::abs(reading - pitch) <= heldSpread; });
+    const auto within = std::count_if(readings.begin(), readings.end(), [&](double reading) {
+        return std::abs(reading - pitch) <= heldSpread;
+    });
     std::vector<double> glide;
     for (std::size_t k = start; k < std::min(start + held_ + 6, frames_.size()); ++k) {
         if (isReading(frames_[k]))
@@ -165,7 +167,8 @@ bool Finder::advance(const Attack& attack, std::int64_t midi, std::size_t start)
     if (until < start)
         return false;
     for (std::size_t k = start; k <= until; ++k) {
-        if (frames_[k].clarity < c_.clarity - 0.1f || (k > start && frames_[k].level >= frames_[k - 1].level + jumpDb))
+        if (frames_[k].clarity < c_.clarity - 0.1f
+            || (k > start && frames_[k].level >= frames_[k - 1].level + jumpDb))
             return false;
     }
     result_.advanced.push_back({next->onset(), attack.time});
@@ -200,9 +203,11 @@ bool Finder::isInHand(const Attack& attack, std::int64_t midi, std::size_t g, co
 bool Finder::retime(const Attack& attack, std::int64_t midi, std::size_t g, const TranscribedNote& previous)
 {
     const std::size_t from = frameIndex(previous.onset());
-    const auto current = std::find_if(notes_.begin(), notes_.end(),
-                                      [&](const TranscribedNote& note) { return note.id() == previous.id(); });
-    if (!(attack.time - previous.onset() < retimeReach) || !(levelRise(from) < retimeRiseDb) || current == notes_.end())
+    const auto current = std::find_if(notes_.begin(), notes_.end(), [&](const TranscribedNote& note) {
+        return note.id() == previous.id();
+    });
+    if (!(attack.time - previous.onset() < retimeReach) || !(levelRise(from) < retimeRiseDb)
+        || current == notes_.end())
         return false;
     std::vector<float> clarities;
     for (std::size_t k = from; k < std::max(from + 1, g); ++k)
@@ -211,7 +216,8 @@ bool Finder::retime(const Attack& attack, std::int64_t midi, std::size_t g, cons
         return false;
     const double old = current->onset();
     result_.advanced.push_back({old, attack.time});
-    *current = NoteListRules::retimed(*current, attack.time, std::max(hop_, current->duration() - (attack.time - old)));
+    *current = NoteListRules::retimed(*current, attack.time,
+                                      std::max(hop_, current->duration() - (attack.time - old)));
     log(attack, midi, true, "recalée (était " + fixedText(old, 2) + " s)");
     return true;
 }
@@ -231,7 +237,8 @@ void Finder::examine(const Attack& attack)
 {
     const double t = attack.time;
     const auto isNear = [&](const TranscribedNote& note) { return std::abs(note.onset() - t) < c_.spacing; };
-    if (std::any_of(notes_.begin(), notes_.end(), isNear) || std::any_of(added_.begin(), added_.end(), isNear))
+    if (std::any_of(notes_.begin(), notes_.end(), isNear)
+        || std::any_of(added_.begin(), added_.end(), isNear))
         return;
     const std::size_t g = frameIndex(t);
     if (g + lead_ + held_ >= frames_.size()) {
@@ -260,7 +267,8 @@ void Finder::examine(const Attack& attack)
                 previous = &note;
         }
     }
-    const auto after = std::find_if(notes_.begin(), notes_.end(), [&](const auto& note) { return note.onset() > t; });
+    const auto after =
+        std::find_if(notes_.begin(), notes_.end(), [&](const auto& note) { return note.onset() > t; });
     const TranscribedNote* next = after != notes_.end() ? &*after : nullptr;
     if (!isInHand(attack, midi, g, previous, next))
         return;

@@ -51,7 +51,8 @@ inline TranscribedNote retimed(const TranscribedNote& note, double onset, double
 }
 
 /// `notes` and `added` sorted by onset, every note that lasts past the next onset cut to end there.
-inline std::vector<TranscribedNote> joined(std::vector<TranscribedNote> notes, const std::vector<TranscribedNote>& added)
+inline std::vector<TranscribedNote> joined(std::vector<TranscribedNote> notes,
+                                           const std::vector<TranscribedNote>& added)
 {
     notes.insert(notes.end(), added.begin(), added.end());
     sortByOnset(notes);

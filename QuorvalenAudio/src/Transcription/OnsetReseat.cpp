@@ -13,13 +13,13 @@ namespace {
 
 constexpr std::size_t fewestFrames = 5;
 constexpr std::size_t fewestSearchFrames = 4;
-constexpr double clearSpan = 0.06;     // seconds of clear frames after the rise
-constexpr double clearSearch = 0.08;   // seconds after the rise within which they begin
+constexpr double clearSpan = 0.06;   // seconds of clear frames after the rise
+constexpr double clearSearch = 0.08; // seconds after the rise within which they begin
 constexpr double nextGuard = 0.03;
-constexpr double otherPitch = 0.75;    // semitones from the note's pitch
-constexpr double ownPitch = 0.5;       // semitones
+constexpr double otherPitch = 0.75; // semitones from the note's pitch
+constexpr double ownPitch = 0.5;    // semitones
 constexpr double shortestNote = 0.02;
-constexpr double touching = 0.005;     // a note ending this close to an onset leads into it
+constexpr double touching = 0.005; // a note ending this close to an onset leads into it
 constexpr std::size_t earliestFrames = 3;
 
 std::size_t rounded(double frames, std::size_t atLeast)
@@ -59,7 +59,8 @@ class Reseater {
 public:
     Reseater(std::span<const TakeTracker::Frame> profile, const Configuration& c)
         : view_(profile), c_(c), clearFrames_(rounded(clearSpan / view_.hop(), 0)),
-          searchFrames_(rounded(clearSearch / view_.hop(), 0)), riseFrames_(rounded(c.riseSpan / view_.hop(), 1))
+          searchFrames_(rounded(clearSearch / view_.hop(), 0)),
+          riseFrames_(rounded(c.riseSpan / view_.hop(), 1))
     {
     }
 

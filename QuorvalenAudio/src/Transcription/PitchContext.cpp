@@ -58,17 +58,18 @@ Result apply(const std::vector<TranscribedNote>& notes, const Configuration& con
         confidences.push_back(note.confidence());
         cents.push_back(note.cents());
     }
-    const float threshold = configuration.confidenceFraction * NoteListRules::upperMedian(std::move(confidences));
+    const float threshold =
+        configuration.confidenceFraction * NoteListRules::upperMedian(std::move(confidences));
     const std::int64_t medianCents = NoteListRules::upperMedian(std::move(cents));
     const std::int64_t reach = std::max<std::int64_t>(1, configuration.maximumDistance);
     for (std::size_t k = 0; k < notes.size(); ++k) {
         const TranscribedNote& note = notes[k];
-        const bool doubtful =
-            note.confidence() < threshold || std::abs(note.cents() - medianCents) > configuration.centsDeviation;
+        const bool doubtful = note.confidence() < threshold
+                              || std::abs(note.cents() - medianCents) > configuration.centsDeviation;
         if (!doubtful)
             continue;
-        const auto pitch =
-            commonerPitch(note.midiNote(), counts[note.midiNote()] * configuration.frequencyRatio, reach, counts);
+        const auto pitch = commonerPitch(
+            note.midiNote(), counts[note.midiNote()] * configuration.frequencyRatio, reach, counts);
         if (!pitch)
             continue;
         TranscribedNote::Fields fields;

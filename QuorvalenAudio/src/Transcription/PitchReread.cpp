@@ -11,9 +11,9 @@ namespace qv::PitchReread {
 namespace {
 
 constexpr std::size_t fewestFrames = 11;
-constexpr double attackSkip = 0.02;   // the attack's frames are left out …
-constexpr double releaseSkip = 0.03;  // … and so are those running into the next note
-constexpr double agreement = 0.5;     // semitones the readings may spread
+constexpr double attackSkip = 0.02;  // the attack's frames are left out …
+constexpr double releaseSkip = 0.03; // … and so are those running into the next note
+constexpr double agreement = 0.5;    // semitones the readings may spread
 
 } // namespace
 
@@ -37,7 +37,8 @@ Result reread(const std::vector<TranscribedNote>& notes, std::span<const TakeTra
         if (note.isMuted() || note.isRest() || !(next - note.onset() < configuration.maximumLength))
             continue;
         std::vector<double> values;
-        for (std::size_t i = view.frameOf(note.onset() + attackSkip); i <= view.frameOf(next - releaseSkip); ++i) {
+        for (std::size_t i = view.frameOf(note.onset() + attackSkip); i <= view.frameOf(next - releaseSkip);
+             ++i) {
             const auto& frame = view[i];
             if (frame.midi && frame.clarity >= configuration.clarity)
                 values.push_back(*frame.midi);

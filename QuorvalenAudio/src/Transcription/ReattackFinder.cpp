@@ -35,8 +35,8 @@ bool fitsUnit(double c, double o, double p, double unit, double tolerance)
 
 class Finder {
 public:
-    Finder(const std::vector<TranscribedNote>& notes, std::span<const float> samples, TakeTracker::PitchRange range,
-           const Configuration& c, double sampleRate, double referenceA4);
+    Finder(const std::vector<TranscribedNote>& notes, std::span<const float> samples,
+           TakeTracker::PitchRange range, const Configuration& c, double sampleRate, double referenceA4);
 
     void scanGap(std::size_t j);
     Result finish();
@@ -70,15 +70,17 @@ Finder::Finder(const std::vector<TranscribedNote>& notes, std::span<const float>
     }
     velocity_ = upperMedian(std::move(velocities));
     loudness_ = upperMedian(std::move(loudness));
-    lowest_ = std::max(sampleRate / static_cast<double>(dips_.windowLength() / 2),
-                       lowestNoteMargin * referenceA4 * std::exp2((static_cast<double>(range.lower) - 69) / 12));
+    lowest_ =
+        std::max(sampleRate / static_cast<double>(dips_.windowLength() / 2),
+                 lowestNoteMargin * referenceA4 * std::exp2((static_cast<double>(range.lower) - 69) / 12));
 }
 
 std::optional<double> Finder::localInterval(std::size_t j) const
 {
     const auto neighbours = static_cast<std::size_t>(std::max<std::int64_t>(0, c_.rhythmNeighbours));
     std::vector<double> intervals;
-    for (std::size_t i = j >= neighbours ? j - neighbours : 0; i <= std::min(j + neighbours, notes_.size() - 2); ++i) {
+    for (std::size_t i = j >= neighbours ? j - neighbours : 0;
+         i <= std::min(j + neighbours, notes_.size() - 2); ++i) {
         const double interval = notes_[i + 1].onset() - notes_[i].onset();
         if (i != j && std::isfinite(interval) && interval > 0)
             intervals.push_back(interval);
@@ -129,8 +131,9 @@ void Finder::scanGap(std::size_t j)
 void Finder::judge(const Candidate& candidate, double o, double p, const std::vector<double>& units)
 {
     const double c = candidate.time;
-    if (std::any_of(added_.begin(), added_.end(),
-                    [&](const TranscribedNote& note) { return std::abs(note.onset() - c) < c_.minimumSpacing; }))
+    if (std::any_of(added_.begin(), added_.end(), [&](const TranscribedNote& note) {
+            return std::abs(note.onset() - c) < c_.minimumSpacing;
+        }))
         return;
     if (std::none_of(units.begin(), units.end(),
                      [&](double unit) { return fitsUnit(c, o, p, unit, c_.rhythmTolerance); })) {
@@ -144,7 +147,8 @@ void Finder::judge(const Candidate& candidate, double o, double p, const std::ve
     }
     added_.push_back(reading->newNote(c, std::max(c_.step, p - c), velocity_));
     const auto& dip = candidate.dip;
-    result_.additions.push_back({c, dip.before, dip.minimum, dip.after, std::move(reading->pitches), reading->note});
+    result_.additions.push_back(
+        {c, dip.before, dip.minimum, dip.after, std::move(reading->pitches), reading->note});
 }
 
 Result Finder::finish()
@@ -167,9 +171,9 @@ Result find(const std::vector<TranscribedNote>& notes, std::span<const float> sa
             double referenceA4)
 {
     const auto window = static_cast<std::int64_t>(std::max(0.0, sampleRate * configuration.analysisWindow));
-    if (notes.size() < 2 || !(sampleRate > 0) || !(configuration.step > 0) || !std::isfinite(notes.front().onset())
-        || !std::isfinite(notes.back().onset()) || window < smallestWindow
-        || static_cast<std::int64_t>(samples.size()) <= window)
+    if (notes.size() < 2 || !(sampleRate > 0) || !(configuration.step > 0)
+        || !std::isfinite(notes.front().onset()) || !std::isfinite(notes.back().onset())
+        || window < smallestWindow || static_cast<std::int64_t>(samples.size()) <= window)
         return Result{notes, 0, {}, 0, 0};
     Finder finder(notes, samples, pitchRange, configuration, sampleRate, referenceA4);
     for (std::size_t j = 0; j + 1 < notes.size(); ++j)

@@ -14,11 +14,11 @@ namespace {
 using NoteListRules::upperMedian;
 
 constexpr std::size_t fewestFrames = 11;
-constexpr double peakSpan = 0.12;     // a note's level is its highest in this span
+constexpr double peakSpan = 0.12;      // a note's level is its highest in this span
 constexpr double searchSeconds = 0.08; // the clear pitch begins this soon after the rise
-constexpr double steadySpread = 0.5;  // semitones
-constexpr double advanceReach = 0.25; // a note of the pitch this soon after the rise moves to it
-constexpr float advanceMargin = 0.1f; // clarity below `clarity` allowed on the way to it
+constexpr double steadySpread = 0.5;   // semitones
+constexpr double advanceReach = 0.25;  // a note of the pitch this soon after the rise moves to it
+constexpr float advanceMargin = 0.1f;  // clarity below `clarity` allowed on the way to it
 constexpr double lastNoteSeconds = 0.25;
 constexpr float addedConfidence = 0.8f;
 
@@ -79,7 +79,9 @@ bool Finder::rises(std::size_t m) const
 
 bool Finder::isNearNote(double t) const
 {
-    const auto near = [&](const TranscribedNote& note) { return std::abs(note.onset() - t) < c_.minimumSpacing; };
+    const auto near = [&](const TranscribedNote& note) {
+        return std::abs(note.onset() - t) < c_.minimumSpacing;
+    };
     return std::any_of(notes_.begin(), notes_.end(), near) || std::any_of(added_.begin(), added_.end(), near);
 }
 
@@ -111,8 +113,10 @@ std::optional<Pitch> Finder::clearPitch(std::size_t m) const
 // attack from the pitch to it, really began at the rise: it keeps its end.
 bool Finder::advance(double t, std::int64_t midi, std::size_t first)
 {
-    const auto next = std::find_if(notes_.begin(), notes_.end(), [&](const auto& note) { return note.onset() > t; });
-    if (next == notes_.end() || next->isMuted() || next->midiNote() != midi || !(next->onset() - t < advanceReach))
+    const auto next =
+        std::find_if(notes_.begin(), notes_.end(), [&](const auto& note) { return note.onset() > t; });
+    if (next == notes_.end() || next->isMuted() || next->midiNote() != midi
+        || !(next->onset() - t < advanceReach))
         return false;
     const std::size_t until = view_.frameOf(next->onset());
     if (until < first)
@@ -129,7 +133,8 @@ bool Finder::advance(double t, std::int64_t midi, std::size_t first)
 
 void Finder::add(double t, std::int64_t midi, double pitch)
 {
-    const auto next = std::find_if(notes_.begin(), notes_.end(), [&](const auto& note) { return note.onset() > t; });
+    const auto next =
+        std::find_if(notes_.begin(), notes_.end(), [&](const auto& note) { return note.onset() > t; });
     const double end = next != notes_.end() ? next->onset() : t + lastNoteSeconds;
     auto fields = NoteListRules::freshNote(t, end - t >= view_.hop() ? end - t : view_.hop());
     fields.midiNote = midi;

@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::size_t fewestSamples = 65;
 constexpr std::int64_t smallestWindow = 64;
-constexpr double rangeMargin = 0.6;     // semitones the search band reaches past the range
-constexpr double attackSkip = 0.04;     // the attack is left out …
-constexpr double nextGuard = 0.03;      // … and so is the run-up to the next note
+constexpr double rangeMargin = 0.6; // semitones the search band reaches past the range
+constexpr double attackSkip = 0.04; // the attack is left out …
+constexpr double nextGuard = 0.03;  // … and so is the run-up to the next note
 constexpr double longestWindow = 0.5;
 constexpr double shortestWindow = 0.19; // seconds; shorter windows are not measured
 constexpr float threshold = 0.2f;
@@ -43,13 +43,14 @@ Outcome review(const std::vector<TranscribedNote>& notes, std::span<const float>
         if (!(end - start >= shortestWindow))
             continue;
         const auto first = static_cast<std::int64_t>(start * sampleRate);
-        const auto last = std::min(static_cast<std::int64_t>(signal.size()), static_cast<std::int64_t>(end * sampleRate));
+        const auto last =
+            std::min(static_cast<std::int64_t>(signal.size()), static_cast<std::int64_t>(end * sampleRate));
         if (first < 0 || last - first < smallestWindow)
             continue;
         ++outcome.reviewed;
         const auto estimate = TranscriptionPitchDSP::estimate(
-            signal.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first)), sampleRate,
-            lowest, highest, threshold, peakAcceptance);
+            signal.subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(last - first)),
+            sampleRate, lowest, highest, threshold, peakAcceptance);
         if (!estimate || estimate->isAtSearchBoundary || !(estimate->frequency > 0))
             continue;
         const double pitch = 12 * std::log2(estimate->frequency / referenceA4) + 69;

@@ -30,7 +30,8 @@ std::unique_ptr<SpectralFlux> SpectralFlux::create(double sampleRate)
         return nullptr;
     const double binWidth = sampleRate / size;
     const int low = static_cast<int>(std::max(1.0, std::floor(bandLowHz / binWidth)));
-    const int high = static_cast<int>(std::min(static_cast<double>(half - 1), std::ceil(bandHighHz / binWidth)));
+    const int high =
+        static_cast<int>(std::min(static_cast<double>(half - 1), std::ceil(bandHighHz / binWidth)));
     return std::unique_ptr<SpectralFlux>(new SpectralFlux(low, high, std::move(fft)));
 }
 
@@ -39,7 +40,8 @@ SpectralFlux::SpectralFlux(int low, int high, std::unique_ptr<Dsp::RealFFT> fft)
       previous_(half)
 {
     for (int k = 0; k < size; ++k)
-        hann_[static_cast<std::size_t>(k)] = static_cast<float>(0.5 * (1 - std::cos(2 * std::numbers::pi * k / size)));
+        hann_[static_cast<std::size_t>(k)] =
+            static_cast<float>(0.5 * (1 - std::cos(2 * std::numbers::pi * k / size)));
 }
 
 SpectralFlux::~SpectralFlux() = default;

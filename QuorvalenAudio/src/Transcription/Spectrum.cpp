@@ -18,10 +18,12 @@ std::unique_ptr<Spectrum> Spectrum::create(int size)
 }
 
 Spectrum::Spectrum(int size, std::unique_ptr<Dsp::RealFFT> fft)
-    : size_(size), fft_(std::move(fft)), window_(static_cast<std::size_t>(size)), windowed_(static_cast<std::size_t>(size))
+    : size_(size), fft_(std::move(fft)), window_(static_cast<std::size_t>(size)),
+      windowed_(static_cast<std::size_t>(size))
 {
     for (int k = 0; k < size; ++k)
-        window_[static_cast<std::size_t>(k)] = static_cast<float>(0.5 * (1 - std::cos(2 * std::numbers::pi * k / size)));
+        window_[static_cast<std::size_t>(k)] =
+            static_cast<float>(0.5 * (1 - std::cos(2 * std::numbers::pi * k / size)));
 }
 
 Spectrum::~Spectrum() = default;

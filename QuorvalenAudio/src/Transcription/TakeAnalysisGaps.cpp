@@ -27,15 +27,15 @@ Gaps gaps(const Take& take, const Options& options)
         return result;
     const double t0 = uptime();
     if (options.gridFill && take.beat) {
-        result.grid = GridFiller::fill(result.notes, take.signal, take.pitchRange, options.gridFiller, take.sampleRate,
-                                       *take.beat, take.referenceA4);
+        result.grid = GridFiller::fill(result.notes, take.signal, take.pitchRange, options.gridFiller,
+                                       take.sampleRate, *take.beat, take.referenceA4);
         result.notes = result.grid->notes;
     }
     result.seconds.grid = uptime() - t0;
     const double t1 = uptime();
     if (options.reattacks) {
-        result.reattacks = ReattackFinder::find(result.notes, take.signal, take.pitchRange, options.reattackFinder,
-                                                take.sampleRate, take.referenceA4);
+        result.reattacks = ReattackFinder::find(result.notes, take.signal, take.pitchRange,
+                                                options.reattackFinder, take.sampleRate, take.referenceA4);
         result.notes = result.reattacks->notes;
     }
     result.seconds.reattacks = uptime() - t1;

@@ -13,7 +13,8 @@ namespace {
 // only when its record shows a change.
 class Refiner {
 public:
-    Refiner(const std::vector<TranscribedNote>& notes, const Take& take, const std::vector<TakeTracker::Frame>& profile,
+    Refiner(const std::vector<TranscribedNote>& notes, const Take& take,
+            const std::vector<TakeTracker::Frame>& profile,
             const std::vector<NetNoteFinder::Attack>& netOnsets, const Options& options)
         : take_(take), profile_(profile), netOnsets_(netOnsets), o_(options)
     {
@@ -103,7 +104,8 @@ void Refiner::readProfile()
             r_.notes = std::move(mutes.notes);
     }
     if (o_.profileRefinement && !profile_.empty()) {
-        r_.refinement = TakeTracker::refine(r_.notes, profile_, take_.pitchRange, TakeTracker::Configuration::standard());
+        r_.refinement =
+            TakeTracker::refine(r_.notes, profile_, take_.pitchRange, TakeTracker::Configuration::standard());
         if (r_.refinement->pitchCorrections > 0 || r_.refinement->addedMutes > 0)
             r_.notes = r_.refinement->notes;
     }
@@ -115,7 +117,8 @@ void Refiner::findMissedNotes()
     if (profile_.empty())
         return;
     if (o_.riseNotes) {
-        auto found = RiseNoteFinder::find(r_.notes, profile_, take_.pitchRange, RiseNoteFinder::Configuration());
+        auto found =
+            RiseNoteFinder::find(r_.notes, profile_, take_.pitchRange, RiseNoteFinder::Configuration());
         r_.riseNotes = found.added;
         r_.advancedOnsets = found.advanced;
         if (!found.added.empty() || !found.advanced.empty())
@@ -182,7 +185,8 @@ Result Refiner::run()
 
 } // namespace
 
-Result refine(const std::vector<TranscribedNote>& notes, const Take& take, const std::vector<TakeTracker::Frame>& profile,
+Result refine(const std::vector<TranscribedNote>& notes, const Take& take,
+              const std::vector<TakeTracker::Frame>& profile,
               const std::vector<NetNoteFinder::Attack>& netOnsets, const Options& options)
 {
     return Refiner(notes, take, profile, netOnsets, options).run();

@@ -50,8 +50,8 @@ std::optional<Rhythm> byModel(const std::vector<TranscribedNote>& notes, const s
                                  ? std::pair{1.0, 1.0}
                                  : std::pair{*std::min_element(decoded->tempo.begin(), decoded->tempo.end()),
                                              *std::max_element(decoded->tempo.begin(), decoded->tempo.end())};
-    rhythm.log = "rythme par modèle : maille " + divisionName(decoded->division) + " · tempo local " + percent(low)
-                 + "–" + percent(high) + " %";
+    rhythm.log = "rythme par modèle : maille " + divisionName(decoded->division) + " · tempo local "
+                 + percent(low) + "–" + percent(high) + " %";
     return rhythm;
 }
 

@@ -23,8 +23,10 @@ double Result::fMeasure() const
     return p + r > 0 ? 2 * p * r / (p + r) : 0;
 }
 
-std::optional<NeckCheck> checkOnNeck(std::size_t index, const std::vector<std::optional<TabPosition>>& positions,
-                                     const std::vector<std::int64_t>& openStrings, const ReferenceScore::Note& note)
+std::optional<NeckCheck> checkOnNeck(std::size_t index,
+                                     const std::vector<std::optional<TabPosition>>& positions,
+                                     const std::vector<std::int64_t>& openStrings,
+                                     const ReferenceScore::Note& note)
 {
     if (!note.openString || index >= positions.size() || !positions[index])
         return std::nullopt;
@@ -37,7 +39,8 @@ std::optional<NeckCheck> checkOnNeck(std::size_t index, const std::vector<std::o
     return check;
 }
 
-Result evaluate(const std::vector<TranscribedNote>& detected, const std::vector<std::optional<TabPosition>>& positions,
+Result evaluate(const std::vector<TranscribedNote>& detected,
+                const std::vector<std::optional<TabPosition>>& positions,
                 const std::vector<std::int64_t>& openStrings, const ReferenceScore::Reference& reference,
                 const std::unordered_map<Uuid, double>& times, std::optional<double> beat)
 {

@@ -35,7 +35,9 @@ Alignment alignByPitch(const std::vector<TranscribedNote>& detected, const std::
         return detected[sounded[i]].midiNote() == reference.notes[pitched[j]].pitch;
     };
     std::vector<std::int64_t> table((rows + 1) * (columns + 1), 0);
-    const auto at = [&](std::size_t i, std::size_t j) -> std::int64_t& { return table[i * (columns + 1) + j]; };
+    const auto at = [&](std::size_t i, std::size_t j) -> std::int64_t& {
+        return table[i * (columns + 1) + j];
+    };
     for (std::size_t i = rows; i-- > 0;) {
         for (std::size_t j = columns; j-- > 0;)
             at(i, j) = same(i, j) ? at(i + 1, j + 1) + 1 : std::max(at(i + 1, j), at(i, j + 1));
@@ -91,7 +93,8 @@ double expectedTime(std::size_t missingIndex, const std::vector<AlignedPair>& pa
 
 Result evaluateAligned(const std::vector<TranscribedNote>& detected,
                        const std::vector<std::optional<TabPosition>>& positions,
-                       const std::vector<std::int64_t>& openStrings, const ReferenceScore::Reference& reference,
+                       const std::vector<std::int64_t>& openStrings,
+                       const ReferenceScore::Reference& reference,
                        const std::unordered_map<Uuid, double>& times, std::optional<double> beat)
 {
     Result result(false);
@@ -121,7 +124,8 @@ Result evaluateAligned(const std::vector<TranscribedNote>& detected,
 
     for (const auto& pair : alignment.pairs) {
         Verdict verdict = Verdict::of(Verdict::Kind::right);
-        if (const auto check = checkOnNeck(pair.detected, positions, openStrings, reference.notes[pair.reference])) {
+        if (const auto check =
+                checkOnNeck(pair.detected, positions, openStrings, reference.notes[pair.reference])) {
             ++result.tabChecked;
             if (check->stringRight)
                 ++result.stringRight;
@@ -143,7 +147,8 @@ Result evaluateAligned(const std::vector<TranscribedNote>& detected,
                 continue;
             ++result.rhythmChecked;
             const double played = (t2->second - t1->second) / *beat;
-            const double written = reference.notes[second.reference].onset - reference.notes[first.reference].onset;
+            const double written =
+                reference.notes[second.reference].onset - reference.notes[first.reference].onset;
             if (std::abs(played - written) < rhythmTolerance)
                 ++result.rhythmRight;
         }

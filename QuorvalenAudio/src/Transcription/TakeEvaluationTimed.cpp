@@ -11,8 +11,8 @@ namespace {
 
 /// The unmatched reference note nearest to `onset` within the tolerance, the first in reference
 /// order among equal distances.
-std::optional<std::size_t> nearestFree(const std::vector<ReferenceScore::Note>& notes, const std::vector<bool>& taken,
-                                       double onset)
+std::optional<std::size_t> nearestFree(const std::vector<ReferenceScore::Note>& notes,
+                                       const std::vector<bool>& taken, double onset)
 {
     std::optional<std::size_t> best;
     double bestDistance = 0;

@@ -19,8 +19,8 @@ constexpr std::size_t smallestWindow = 9;
 void measurePitch(Frame& frame, std::span<const float> window, double sampleRate, double lowest,
                   double referenceA4)
 {
-    const auto estimate =
-        TranscriptionPitchDSP::estimate(window, sampleRate, lowest, highestSearchedFrequency, 0, peakAcceptance);
+    const auto estimate = TranscriptionPitchDSP::estimate(window, sampleRate, lowest,
+                                                          highestSearchedFrequency, 0, peakAcceptance);
     if (!estimate || !(estimate->frequency > 0) || estimate->isAtSearchBoundary)
         return;
     const double midi = 12 * std::log2(estimate->frequency / referenceA4) + 69;
@@ -38,17 +38,18 @@ const Configuration& Configuration::standard()
     return value;
 }
 
-std::vector<Frame> frames(std::span<const float> samples, PitchRange pitchRange, const Configuration& configuration,
-                          double sampleRate, double referenceA4)
+std::vector<Frame> frames(std::span<const float> samples, PitchRange pitchRange,
+                          const Configuration& configuration, double sampleRate, double referenceA4)
 {
     if (!(sampleRate > 0) || !std::isfinite(sampleRate))
         return {};
     const auto w = static_cast<std::size_t>(std::max(0.0, configuration.window * sampleRate));
-    const auto h = std::max<std::size_t>(1, static_cast<std::size_t>(std::max(0.0, configuration.hop * sampleRate)));
+    const auto h =
+        std::max<std::size_t>(1, static_cast<std::size_t>(std::max(0.0, configuration.hop * sampleRate)));
     if (w < smallestWindow || samples.size() <= w)
         return {};
-    const double lowestNote = lowestNoteMargin * referenceA4
-                              * std::exp2((static_cast<double>(pitchRange.lower) - 69) / 12);
+    const double lowestNote =
+        lowestNoteMargin * referenceA4 * std::exp2((static_cast<double>(pitchRange.lower) - 69) / 12);
     const double lowest = std::max(sampleRate / static_cast<double>(w / 2), lowestNote);
     const auto flux = SpectralFlux::create(sampleRate);
     std::vector<Frame> result;

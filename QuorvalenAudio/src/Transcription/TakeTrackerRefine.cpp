@@ -13,8 +13,8 @@ namespace {
 
 using namespace Rules;
 
-constexpr double sameReading = 0.3;     // semitones within which frames agree on a fundamental
-constexpr double candidateSlackDb = 6;  // candidate rises may be this much quieter than a mute
+constexpr double sameReading = 0.3;    // semitones within which frames agree on a fundamental
+constexpr double candidateSlackDb = 6; // candidate rises may be this much quieter than a mute
 
 bool isFaintPitch(const Frame& frame)
 {
@@ -54,8 +54,8 @@ std::optional<TranscribedNote> lowered(const TranscribedNote& note, std::span<co
     fields.dynamic.reset();
     fields.bend.reset();
     fields.grace.reset();
-    decisions.push_back({note.onset(), "harmonique " + number + " : " + std::to_string(note.midiNote()) + " → "
-                                           + std::to_string(fields.midiNote)});
+    decisions.push_back({note.onset(), "harmonique " + number + " : " + std::to_string(note.midiNote())
+                                           + " → " + std::to_string(fields.midiNote)});
     return TranscribedNote(std::move(fields));
 }
 
@@ -89,11 +89,14 @@ struct MuteSearch {
 
 std::optional<TranscribedNote> MuteSearch::muteAt(double t, const std::vector<TranscribedNote>& added) const
 {
-    const auto near = [&](const TranscribedNote& note) { return std::abs(note.onset() - t) < c.minimumSpacing; };
+    const auto near = [&](const TranscribedNote& note) {
+        return std::abs(note.onset() - t) < c.minimumSpacing;
+    };
     if (std::any_of(notes.begin(), notes.end(), near) || std::any_of(added.begin(), added.end(), near))
         return std::nullopt;
     constexpr double never = std::numeric_limits<double>::infinity();
-    const auto next = std::find_if(notes.begin(), notes.end(), [&](const auto& note) { return note.onset() > t; });
+    const auto next =
+        std::find_if(notes.begin(), notes.end(), [&](const auto& note) { return note.onset() > t; });
     const auto later = std::find_if(candidates.begin(), candidates.end(),
                                     [&](double other) { return other > t + c.minimumSpacing; });
     const double end = std::min({frames.back().time, later != candidates.end() ? *later : never,
@@ -126,8 +129,8 @@ std::optional<TranscribedNote> MuteSearch::muteAt(double t, const std::vector<Tr
 
 } // namespace
 
-Refinement refine(const std::vector<TranscribedNote>& notes, std::span<const Frame> frames, PitchRange pitchRange,
-                  const Configuration& configuration)
+Refinement refine(const std::vector<TranscribedNote>& notes, std::span<const Frame> frames,
+                  PitchRange pitchRange, const Configuration& configuration)
 {
     Refinement refinement{notes, 0, 0, 0, {}};
     if (notes.size() < 2 || frames.size() < fewestFrames)

@@ -73,8 +73,8 @@ bool isMuted(const Burst& burst, double peak, double medianPeak, const Configura
 
 std::string burstText(const Burst& burst, double peak, double medianPeak)
 {
-    return "salve " + fixedText(burst.length * 1000, 0) + " ms, clarté " + fixedText(burst.clarity, 2) + ", pic "
-           + fixedText(peak, 1) + " dB (médiane " + fixedText(medianPeak, 1) + ")";
+    return "salve " + fixedText(burst.length * 1000, 0) + " ms, clarté " + fixedText(burst.clarity, 2)
+           + ", pic " + fixedText(peak, 1) + " dB (médiane " + fixedText(medianPeak, 1) + ")";
 }
 
 float velocityOf(double peak, double reference)

@@ -41,8 +41,8 @@ struct Harmonic {
 template <typename Frames> std::optional<Harmonic> harmonicBelow(double pitch, const Frames& candidates);
 
 struct Burst {
-    double length = 0;  // seconds from the first to the last frame within 15 dB of the peak
-    float clarity = 0;  // highest clarity of the early frames within 6 dB of the peak
+    double length = 0; // seconds from the first to the last frame within 15 dB of the peak
+    float clarity = 0; // highest clarity of the early frames within 6 dB of the peak
 };
 
 /// The burst of an onset t over frames lo … hi whose highest level is `peak`.

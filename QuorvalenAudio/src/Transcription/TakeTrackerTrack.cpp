@@ -16,11 +16,11 @@ using namespace Rules;
 
 constexpr int fewestClearFrames = 3;
 constexpr double peakSpan = 0.12;
-constexpr double pitchSettle = 0.03;       // clear frames count from this long after the onset
-constexpr double pitchSpan = 0.15;         // the note's pitch is read over its first clear frames
-constexpr double silenceAfter = 0.05;      // a note ends at the first silent frame after this
-constexpr double distinctPitch = 0.6;      // semitones between the sides of a re-attack
-constexpr double reattackLevelDrop = 8;    // dB a re-attack may sit below the note before it
+constexpr double pitchSettle = 0.03;    // clear frames count from this long after the onset
+constexpr double pitchSpan = 0.15;      // the note's pitch is read over its first clear frames
+constexpr double silenceAfter = 0.05;   // a note ends at the first silent frame after this
+constexpr double distinctPitch = 0.6;   // semitones between the sides of a re-attack
+constexpr double reattackLevelDrop = 8; // dB a re-attack may sit below the note before it
 
 struct Draft {
     double onset = 0;
@@ -150,8 +150,8 @@ Draft Tracking::pitched(double t, double end, double peak, std::span<const Frame
     for (const Frame& frame : region) {
         if (frame.time >= t + pitchSettle && frame.midi && frame.clarity >= c.clarityFloor)
             clear.push_back(frame);
-        if (frame.time >= t + earlyFrom && frame.time <= t + earlyTo && frame.clarity >= faintClarity && frame.midi
-            && range.contains(static_cast<std::int64_t>(std::round(*frame.midi))))
+        if (frame.time >= t + earlyFrom && frame.time <= t + earlyTo && frame.clarity >= faintClarity
+            && frame.midi && range.contains(static_cast<std::int64_t>(std::round(*frame.midi))))
             early.push_back(frame);
     }
     const auto settled = std::find_if(clear.begin(), clear.end(), [&](const Frame& frame) {
@@ -232,8 +232,9 @@ Result track(std::span<const float> samples, PitchRange pitchRange, const Config
     result.onsets = findOnsets(profile, floor, configuration);
     if (result.onsets.empty())
         return result;
-    const Tracking tracking{profile, pitchRange, configuration, floor,
-                            medianPeakOf(profile, result.onsets, configuration.hop), result};
+    const Tracking tracking{
+        profile, pitchRange, configuration, floor, medianPeakOf(profile, result.onsets, configuration.hop),
+        result};
     std::vector<Draft> drafts;
     for (std::size_t k = 0; k < result.onsets.size(); ++k) {
         const double next = k + 1 < result.onsets.size() ? result.onsets[k + 1] : profile.back().time;

@@ -1,7 +1,7 @@
 #include "Effects/ProcessorTable.h"
 
-#include "TestSampleRate.h"
 #include "Effects/TestSignals.h"
+#include "TestSampleRate.h"
 #include "TestSupport/AllocationCounter.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "QuorvalenAudio/Effects/AmpModelDSP.h"
 
-#include "TestSampleRate.h"
 #include "Effects/TestSignals.h"
 #include "QuorvalenAudio/Effects/AmpSaturation.h"
 #include "QuorvalenAudio/Effects/AmpVoicing.h"
+#include "TestSampleRate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "QuorvalenAudio/Effects/CabinetDSP.h"
 
-#include "TestSampleRate.h"
 #include "Effects/TestSignals.h"
+#include "TestSampleRate.h"
 
 #include <gtest/gtest.h>
 

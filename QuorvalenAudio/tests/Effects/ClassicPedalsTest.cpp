@@ -1,6 +1,5 @@
 #include "Effects/TestSignals.h"
 
-#include "TestSampleRate.h"
 #include "QuorvalenAudio/Effects/BoostDSP.h"
 #include "QuorvalenAudio/Effects/DistortionDSP.h"
 #include "QuorvalenAudio/Effects/EnvelopeFilterDSP.h"
@@ -10,6 +9,7 @@
 #include "QuorvalenAudio/Effects/PhaserDSP.h"
 #include "QuorvalenAudio/Effects/TremoloDSP.h"
 #include "QuorvalenAudio/Effects/WahDSP.h"
+#include "TestSampleRate.h"
 
 #include <gtest/gtest.h>
 

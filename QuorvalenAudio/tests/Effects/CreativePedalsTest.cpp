@@ -1,6 +1,5 @@
 #include "Effects/TestSignals.h"
 
-#include "TestSampleRate.h"
 #include "QuorvalenAudio/Effects/BassChorusDSP.h"
 #include "QuorvalenAudio/Effects/FractureDSP.h"
 #include "QuorvalenAudio/Effects/PlasmaDSP.h"
@@ -8,6 +7,7 @@
 #include "QuorvalenAudio/Effects/SynthDSP.h"
 #include "QuorvalenAudio/Effects/TapeDSP.h"
 #include "QuorvalenAudio/Effects/WarpDSP.h"
+#include "TestSampleRate.h"
 
 #include <gtest/gtest.h>
 

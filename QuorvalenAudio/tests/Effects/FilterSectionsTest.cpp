@@ -1,9 +1,9 @@
 #include "Effects/TestSignals.h"
 
-#include "TestSampleRate.h"
 #include "QuorvalenAudio/Effects/BiquadFilter.h"
 #include "QuorvalenAudio/Effects/DCBlocker.h"
 #include "QuorvalenAudio/Effects/ToneStackFilter.h"
+#include "TestSampleRate.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,10 @@ struct DesignCase {
     double expectedDB;
 };
 
-void PrintTo(const DesignCase& designCase, std::ostream* out) { *out << designCase.name; }
+void PrintTo(const DesignCase& designCase, std::ostream* out)
+{
+    *out << designCase.name;
+}
 
 // Known points of the cookbook designs: a low- or high-pass has gain Q at its corner, a peak its full
 // gain at its centre, a shelf half its gain at its corner and its full gain far inside the shelf.

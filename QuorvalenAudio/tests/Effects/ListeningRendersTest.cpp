@@ -1,9 +1,9 @@
 #include "Effects/ProcessorTable.h"
 
-#include "TestSampleRate.h"
 #include "Effects/TestSignals.h"
 #include "QuorvalenAudio/Effects/AmpModelDSP.h"
 #include "QuorvalenAudio/Effects/CabinetDSP.h"
+#include "TestSampleRate.h"
 
 #include <gtest/gtest.h>
 

@@ -30,7 +30,10 @@ struct ProcessorCase {
 };
 
 // Test listings name a case instead of dumping its bytes.
-inline void PrintTo(const ProcessorCase& processorCase, std::ostream* out) { *out << processorCase.name; }
+inline void PrintTo(const ProcessorCase& processorCase, std::ostream* out)
+{
+    *out << processorCase.name;
+}
 
 /// The eight amplifier models, the cabinets, the gain stage, the 22 pedals and the alternative chorus.
 const std::vector<ProcessorCase>& allProcessors();

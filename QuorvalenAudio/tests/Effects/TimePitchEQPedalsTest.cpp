@@ -1,10 +1,10 @@
 #include "Effects/TestSignals.h"
 
-#include "TestSampleRate.h"
 #include "QuorvalenAudio/Effects/DelayDSP.h"
 #include "QuorvalenAudio/Effects/EQDSP.h"
 #include "QuorvalenAudio/Effects/OctaverDSP.h"
 #include "QuorvalenAudio/Effects/ReverbDSP.h"
+#include "TestSampleRate.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "QuorvalenAudio/Pitch/LevelGate.h"
 #include "QuorvalenAudio/Pitch/NoteMemory.h"
+#include "QuorvalenAudio/Pitch/LevelGate.h"
 
 #include <gtest/gtest.h>
 
@@ -67,7 +67,7 @@ TEST(NoteMemoryTest, ForgetsANoteTheEstimatesHaveLeft)
     // A slap: two sharp estimates agree, then the pitch falls a semitone a hop to the note.
     memory.add(at(30.87, 500));
     ASSERT_TRUE(memory.add(at(30.87, 480)));
-    EXPECT_TRUE(memory.add(at(30.87, 380))); // one estimate away may be noise: still shown
+    EXPECT_TRUE(memory.add(at(30.87, 380)));  // one estimate away may be noise: still shown
     EXPECT_FALSE(memory.add(at(30.87, 280))); // a second one elsewhere: the note has been left
     EXPECT_FALSE(memory.add(at(30.87, 180)));
     EXPECT_FALSE(memory.add(at(30.87, 60)));

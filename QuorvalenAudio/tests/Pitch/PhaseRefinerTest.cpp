@@ -22,7 +22,8 @@ double refinedCents(double frequency, double reference)
 
 // Harmonics 1-6 at 1/k, the frequency stepping to `moved` Hz after `moveSeconds`, over white
 // noise `noiseDb` under the fundamental (a fixed generator, so every run hears the same noise).
-std::vector<float> tone(double frequency, double seconds, double noiseDb, double moved = 0, double moveSeconds = 1e9)
+std::vector<float> tone(double frequency, double seconds, double noiseDb, double moved = 0,
+                        double moveSeconds = 1e9)
 {
     std::vector<float> samples(static_cast<std::size_t>(seconds * refinerRate));
     std::uint32_t state = 12345;
@@ -47,8 +48,8 @@ std::vector<std::optional<double>> refine(PhaseRefiner& refiner, const std::vect
 {
     std::vector<std::optional<double>> answers;
     for (std::size_t end = PhaseRefiner::windowFrames; end <= samples.size(); end += refinerHop)
-        answers.push_back(refiner.add(std::span(samples).subspan(end - PhaseRefiner::windowFrames,
-                                                                  PhaseRefiner::windowFrames)));
+        answers.push_back(refiner.add(
+            std::span(samples).subspan(end - PhaseRefiner::windowFrames, PhaseRefiner::windowFrames)));
     return answers;
 }
 

@@ -285,24 +285,20 @@ RoomCase pluckA1FromTheFirstSample()
     return fromTheFirstSample("an A1 pluck heard from the first sample", 33, 44100, 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(Families, PitchAnalyzerRoomTest,
-                         testing::Values(RoomSource{"noisyLateB0", noisyLateB0},
-                                         RoomSource{"humUnderE1", humUnderE1},
-                                         RoomSource{"humWithE1", humWithE1},
-                                         RoomSource{"hum60WithA1", hum60WithA1},
-                                         RoomSource{"hum60WithB0", hum60WithB0},
-                                         RoomSource{"hum60WithB0Found", hum60WithB0Found},
-                                         RoomSource{"hum50WithG2", hum50WithG2},
-                                         RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
-                                         RoomSource{"slapA1", slapA1},
-                                         RoomSource{"longDecayE1", longDecayE1},
-                                         RoomSource{"slapUndertoneA2", slapUndertoneA2},
-                                         RoomSource{"slapUndertoneF2", slapUndertoneF2},
-                                         RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
-                                         RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
-                                         RoomSource{"pluckAfterSilence", pluckAfterSilence},
-                                         RoomSource{"sineE1FromTheFirstSample", sineE1FromTheFirstSample},
-                                         RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample}));
+INSTANTIATE_TEST_SUITE_P(
+    Families, PitchAnalyzerRoomTest,
+    testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
+                    RoomSource{"humWithE1", humWithE1}, RoomSource{"hum60WithA1", hum60WithA1},
+                    RoomSource{"hum60WithB0", hum60WithB0}, RoomSource{"hum60WithB0Found", hum60WithB0Found},
+                    RoomSource{"hum50WithG2", hum50WithG2}, RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
+                    RoomSource{"slapA1", slapA1}, RoomSource{"longDecayE1", longDecayE1},
+                    RoomSource{"slapUndertoneA2", slapUndertoneA2},
+                    RoomSource{"slapUndertoneF2", slapUndertoneF2},
+                    RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
+                    RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
+                    RoomSource{"pluckAfterSilence", pluckAfterSilence},
+                    RoomSource{"sineE1FromTheFirstSample", sineE1FromTheFirstSample},
+                    RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {

@@ -48,7 +48,8 @@ TEST(DeadNoteFeaturesTest, MeasuresTheBandsDecayTheDropAndTheTrackerClarity)
 {
     std::vector<TakeTracker::Frame> profile;
     for (int k = 0; k < 200; ++k)
-        profile.push_back({0.01 * k, -20, 40.0, k >= 53 && k < 65 ? 0.5f + 0.01f * static_cast<float>(k - 53) : 0.1f, 0, 0});
+        profile.push_back({0.01 * k, -20, 40.0,
+                           k >= 53 && k < 65 ? 0.5f + 0.01f * static_cast<float>(k - 53) : 0.1f, 0, 0});
     const auto features = DeadNoteFeatures::measure({struck(0.5)}, dyingHighs(), profile, deadRate);
     ASSERT_EQ(features.size(), 1u);
     const Features& f = features[0];
@@ -76,7 +77,8 @@ TEST(DeadNoteFeaturesTest, GivesNeutralRecordsWhereItCannotMeasure)
     }
     EXPECT_EQ(DeadNoteFeatures::takeClarity(none), 1.0f);
     // The next note 100 ms later leaves no room for the late spectrum; one past the end, none.
-    const auto close = DeadNoteFeatures::measure({struck(0.5), struck(0.6), struck(1.99)}, signal, {}, deadRate);
+    const auto close =
+        DeadNoteFeatures::measure({struck(0.5), struck(0.6), struck(1.99)}, signal, {}, deadRate);
     EXPECT_TRUE(close[0].decayUnmeasured);
     EXPECT_FALSE(close[1].decayUnmeasured);
     EXPECT_TRUE(close[2].decayUnmeasured);

@@ -30,7 +30,8 @@ std::vector<TranscribedNote> onBeats(const std::vector<double>& onsets)
 GridFiller::Result fill(const std::vector<TranscribedNote>& notes, double beat = 0.5,
                         NoteSegmenter::PitchRange range = {23, 72})
 {
-    return GridFiller::fill(notes, restruckTake(), range, GridFiller::Configuration::standard(), fillRate, beat, 440);
+    return GridFiller::fill(notes, restruckTake(), range, GridFiller::Configuration::standard(), fillRate,
+                            beat, 440);
 }
 
 TEST(GridFillerTest, FillsTheBeatWhereTheSameNoteWasStruckAgain)

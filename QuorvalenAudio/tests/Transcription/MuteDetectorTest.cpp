@@ -45,8 +45,8 @@ TEST(MuteDetectorTest, MutesQuietNotesThatLoseTheirLevelRightAway)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         // Out of onset order on purpose: the order is kept.
-        const std::vector<TranscribedNote> notes{noteAt(1.0), noteAt(1.5, c.wasMuted), noteAt(0.0), noteAt(0.5),
-                                                 noteAt(2.0)};
+        const std::vector<TranscribedNote> notes{noteAt(1.0), noteAt(1.5, c.wasMuted), noteAt(0.0),
+                                                 noteAt(0.5), noteAt(2.0)};
         const auto result = MuteDetector::detect(notes, envelope(c.attack, c.tail));
         ASSERT_EQ(result.notes.size(), notes.size());
         ASSERT_EQ(result.measurements.size(), notes.size());

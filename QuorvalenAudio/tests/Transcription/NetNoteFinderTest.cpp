@@ -114,7 +114,13 @@ TEST(NetNoteFinderTest, DecidesEveryAttackNoNoteExplains)
     const auto spread = [](Scene& s) { s.frames[80].midi = 40.6; };
     const Case cases[] = {
         {"a held pitch", [](Scene&) {}, {"ajoutée"}, false, 1, 0, 0},
-        {"60 ms after a note", [](Scene& s) { s.notes.push_back(Scene::note(28, 0.74, 0.05)); }, {"ajoutée"}, false, 1, 0, 0},
+        {"60 ms after a note",
+         [](Scene& s) { s.notes.push_back(Scene::note(28, 0.74, 0.05)); },
+         {"ajoutée"},
+         false,
+         1,
+         0,
+         0},
         {"too near the end of the profile", [](Scene& s) { s.attack.time = 1.9; }, {}, false, 0, 0, 1},
         {"a spread reading, unconfirmed", spread, {}, false, 0, 0, 1},
         {"a spread reading the detector confirms",
@@ -122,60 +128,114 @@ TEST(NetNoteFinderTest, DecidesEveryAttackNoNoteExplains)
              spread(s);
              s.detectorOnsets = {0.81};
          },
-         {"ajoutée"}, false, 1, 0, 0},
+         {"ajoutée"},
+         false,
+         1,
+         0,
+         0},
         {"a confirmed reading of a weak attack",
          [&](Scene& s) {
              spread(s);
              s.detectorOnsets = {0.81};
              s.attack.strength = 0.65f;
          },
-         {}, false, 0, 0, 1},
+         {},
+         false,
+         0,
+         0,
+         1},
         {"the detector 40 ms away",
          [&](Scene& s) {
              spread(s);
              s.detectorOnsets = {0.84};
          },
-         {}, false, 0, 0, 1},
+         {},
+         false,
+         0,
+         0,
+         1},
         {"out of the range", [](Scene& s) { s.sound(77, 130, 80); }, {}, false, 0, 0, 1},
-        {"the next note of the pitch 0.2 s later", [](Scene& s) { s.notes.push_back(Scene::note(40, 1.0, 0.3)); },
-         {"avancée"}, false, 0, 1, 0},
-        {"the next note of the pitch 0.25 s later", [](Scene& s) { s.notes.push_back(Scene::note(40, 1.05, 0.3)); },
-         {"ajoutée"}, false, 1, 0, 0},
+        {"the next note of the pitch 0.2 s later",
+         [](Scene& s) { s.notes.push_back(Scene::note(40, 1.0, 0.3)); },
+         {"avancée"},
+         false,
+         0,
+         1,
+         0},
+        {"the next note of the pitch 0.25 s later",
+         [](Scene& s) { s.notes.push_back(Scene::note(40, 1.05, 0.3)); },
+         {"ajoutée"},
+         false,
+         1,
+         0,
+         0},
         {"a jump before the next note",
          [](Scene& s) {
              s.notes.push_back(Scene::note(40, 1.0, 0.3));
              s.sound(90, 130, 40, 0.95f, -14);
          },
-         {"ajoutée"}, false, 1, 0, 0},
-        {"decaying", [](Scene& s) { s.frames[74].level = -16.9; }, {"écartée : en décroissance"}, false, 0, 0, 1},
+         {"ajoutée"},
+         false,
+         1,
+         0,
+         0},
+        {"decaying",
+         [](Scene& s) { s.frames[74].level = -16.9; },
+         {"écartée : en décroissance"},
+         false,
+         0,
+         0,
+         1},
         {"out of the hand",
-         [](Scene& s) { s.notes = {Scene::note(28, 0.2, 0.4), Scene::note(27, 1.4, 0.4)}; },
-         {"écartée : hors de la main (montée 60.0 dB)"}, false, 0, 0, 1},
+         [](Scene& s) {
+             s.notes = {Scene::note(28, 0.2, 0.4), Scene::note(27, 1.4, 0.4)};
+         },
+         {"écartée : hors de la main (montée 60.0 dB)"},
+         false,
+         0,
+         0,
+         1},
         {"out of the hand but rising",
          [](Scene& s) {
              s.notes = {Scene::note(28, 0.2, 0.4), Scene::note(27, 1.4, 0.4)};
              s.configuration.outOfHandRise = 60;
          },
-         {"hors de la main mais montée 60.0 dB : gardée", "ajoutée"}, false, 1, 0, 0},
-        {"a weak attack at the pitch before", 
+         {"hors de la main mais montée 60.0 dB : gardée", "ajoutée"},
+         false,
+         1,
+         0,
+         0},
+        {"a weak attack at the pitch before",
          [](Scene& s) {
              s.notes[0] = Scene::note(40, 0.2, 0.4);
              s.attack.strength = 0.69f;
          },
-         {"écartée"}, true, 0, 0, 1},
-        {"a strong attack at the pitch before", 
+         {"écartée"},
+         true,
+         0,
+         0,
+         1},
+        {"a strong attack at the pitch before",
          [](Scene& s) {
              s.notes[0] = Scene::note(40, 0.2, 0.4);
              s.attack.strength = 0.7f;
          },
-         {"ajoutée"}, true, 1, 0, 0},
+         {"ajoutée"},
+         true,
+         1,
+         0,
+         0},
         {"a note of the pitch that began unclear just before",
          [](Scene& s) {
              s.sound(60, 77, 40, 0.5f);
              s.notes.push_back(Scene::note(40, 0.7, 0.3));
              s.attack.strength = 0.5f;
          },
-         {"recalée (était 0.70 s)"}, true, 0, 1, 0},
+         {"recalée (était 0.70 s)"},
+         true,
+         0,
+         1,
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -202,7 +262,8 @@ TEST(NetNoteFinderTest, AnAddedNoteFillsToTheNextNoteAndCutsTheOneRingingOverIt)
     for (const bool last : {false, true}) {
         SCOPED_TRACE(last ? "last" : "between two notes");
         Scene scene;
-        scene.notes = {Scene::note(33, 0.2, 0.7, 0.2f), Scene::note(45, 1.4, 0.4, 0.9f), Scene::note(35, 0.1, 0.05, 0.5f)};
+        scene.notes = {Scene::note(33, 0.2, 0.7, 0.2f), Scene::note(45, 1.4, 0.4, 0.9f),
+                       Scene::note(35, 0.1, 0.05, 0.5f)};
         for (std::size_t k = 80; k < 83; ++k)
             scene.frames[k].midi = 40.2; // the held readings' upper middle
         if (last)

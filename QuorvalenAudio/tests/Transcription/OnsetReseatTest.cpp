@@ -55,7 +55,8 @@ TEST(OnsetReseatTest, MovesAnOnsetThatCameBeforeItsNotesRise)
     };
     const Case cases[] = {
         {"unclear before the rise", [](EarlyTake&) {}, true, 0.35, 0.45},
-        {"another pitch before the rise", [](EarlyTake& take) { take.before(33.0, 0.95f); }, true, 0.35, 0.45},
+        {"another pitch before the rise", [](EarlyTake& take) { take.before(33.0, 0.95f); }, true, 0.35,
+         0.45},
         {"its own pitch before the rise", [](EarlyTake& take) { take.before(40.0, 0.95f); }, false, 0.3, 0.5},
         {"another pitch after the rise",
          [](EarlyTake& take) {
@@ -69,12 +70,12 @@ TEST(OnsetReseatTest, MovesAnOnsetThatCameBeforeItsNotesRise)
                  take.frames[k].level = -29;
          },
          false, 0.3, 0.5},
-        {"a previous note ending 10 ms before", [](EarlyTake& take) { take.notes[0] = EarlyTake::note(33, 0.0, 0.29); },
-         true, 0.29, 0.45},
-        {"a note shorter than the shift", [](EarlyTake& take) { take.notes[1] = EarlyTake::note(40, 0.3, 0.03); }, true,
-         0.35, 0.02},
-        {"a window of three frames", [](EarlyTake& take) { take.notes.push_back(EarlyTake::note(45, 0.36, 0.2)); },
-         false, 0.3, 0.5},
+        {"a previous note ending 10 ms before",
+         [](EarlyTake& take) { take.notes[0] = EarlyTake::note(33, 0.0, 0.29); }, true, 0.29, 0.45},
+        {"a note shorter than the shift",
+         [](EarlyTake& take) { take.notes[1] = EarlyTake::note(40, 0.3, 0.03); }, true, 0.35, 0.02},
+        {"a window of three frames",
+         [](EarlyTake& take) { take.notes.push_back(EarlyTake::note(45, 0.36, 0.2)); }, false, 0.3, 0.5},
         {"a rest", [](EarlyTake& take) { take.notes[1] = TranscribedNote::rest(0.3, 0.5); }, false, 0.3, 0.5},
     };
     for (const Case& c : cases) {

@@ -35,9 +35,15 @@ TEST(PitchRereadTest, AShortNoteTakesTheSemitoneItsClearFramesAgreeOn)
         {"three agreeing frames", {40.1, 40.2, 40.3}, none, 40},
         {"spread over more than half a semitone", {40.1, 40.7, 40.3}, none, 41},
         {"two frames", {40.1, 40.2}, none, 41},
-        {"frames less clear", {40.1, 40.2, 40.3}, [](auto& frames, auto&) { frames[24].clarity = 0.94f; }, 41},
+        {"frames less clear",
+         {40.1, 40.2, 40.3},
+         [](auto& frames, auto&) { frames[24].clarity = 0.94f; },
+         41},
         {"outside the range", {20.1, 20.2, 20.3}, none, 41},
-        {"the next note 0.25 s later", {40.1, 40.2, 40.3}, [](auto&, auto& notes) { notes[1] = shortNote(45, 0.45); }, 41},
+        {"the next note 0.25 s later",
+         {40.1, 40.2, 40.3},
+         [](auto&, auto& notes) { notes[1] = shortNote(45, 0.45); },
+         41},
         {"muted", {40.1, 40.2, 40.3}, [](auto&, auto& notes) { notes[0] = shortNote(41, 0.2, true); }, 41},
     };
     for (const Case& c : cases) {

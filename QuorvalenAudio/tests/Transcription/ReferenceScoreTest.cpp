@@ -87,8 +87,8 @@ TEST(ReferenceScoreTest, ReadsAnEventListSortedByOnset)
     EXPECT_FALSE(ReferenceScore::readEventXML(bytes("<events><event><onsetSec>1</onsetSec>"), "x"));
     for (const char* onset : {"-1", "1e308"}) {
         EXPECT_FALSE(ReferenceScore::readEventXML(
-            bytes("<events><event><onsetSec>1</onsetSec><pitch>40</pitch></event><event><onsetSec>" + std::string(onset)
-                  + "</onsetSec><pitch>40</pitch></event></events>"),
+            bytes("<events><event><onsetSec>1</onsetSec><pitch>40</pitch></event><event><onsetSec>"
+                  + std::string(onset) + "</onsetSec><pitch>40</pitch></event></events>"),
             "x"))
             << onset;
     }
@@ -109,17 +109,22 @@ TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
                                        "<octave-change>-1</octave-change></transpose></attributes>";
     const Case cases[] = {
         {"divisions of 0 refuse the score",
-         "<measure><attributes><divisions>0</divisions></attributes>" + pitched("E", 1) + "</measure>", {}},
+         "<measure><attributes><divisions>0</divisions></attributes>" + pitched("E", 1) + "</measure>",
+         {}},
         {"negative divisions refuse the score",
-         "<measure><attributes><divisions>-2</divisions></attributes>" + pitched("E", 1) + "</measure>", {}},
+         "<measure><attributes><divisions>-2</divisions></attributes>" + pitched("E", 1) + "</measure>",
+         {}},
         {"a backup before the start refuses the score",
-         "<measure>" + pitched("E", 1) + "<backup><duration>3</duration></backup>" + pitched("F", 1) + "</measure>",
+         "<measure>" + pitched("E", 1) + "<backup><duration>3</duration></backup>" + pitched("F", 1)
+             + "</measure>",
          {}},
         {"a note past a day of quarters refuses the score",
-         "<measure><forward><duration>1e300</duration></forward>" + pitched("E", 1) + "</measure>", {}},
+         "<measure><forward><duration>1e300</duration></forward>" + pitched("E", 1) + "</measure>",
+         {}},
         {"two voices", twoVoices, {heard(0, 28), heard(2, 38)}},
         {"a note of no length refuses the score",
-         "<measure>" + pitched("E", 1) + pitched("A", 1, "", 0) + "</measure>", {}},
+         "<measure>" + pitched("E", 1) + pitched("A", 1, "", 0) + "</measure>",
+         {}},
         {"a chord gives its lowest note, in whatever order it is written",
          "<measure>" + pitched("G", 1) + pitched("E", 1, "<chord/>") + pitched("B", 1, "<chord/>")
              + pitched("A", 1) + "</measure>",
@@ -199,8 +204,8 @@ TEST(ReferenceScoreTest, ASecondPartAndForeignXMLGiveNothing)
 // a file, and the reference reader refuses the same bytes.
 TEST(ReferenceScoreTest, RefusesTextOutsideTheRootElement)
 {
-    const std::string score = "<score-partwise><part id=\"P1\"><measure>" + pitched("E", 1)
-                              + "</measure></part></score-partwise>";
+    const std::string score =
+        "<score-partwise><part id=\"P1\"><measure>" + pitched("E", 1) + "</measure></part></score-partwise>";
     ASSERT_TRUE(ReferenceScore::readMusicXML(bytes(score + "\n"), "plain.musicxml"));
     for (const std::string& hostile : {score + "x", "x" + score, score + "<!-- -->tail"}) {
         EXPECT_FALSE(ReferenceScore::readMusicXML(bytes(hostile), "hostile.musicxml")) << hostile;

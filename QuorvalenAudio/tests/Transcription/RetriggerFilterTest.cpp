@@ -41,7 +41,8 @@ TEST(RetriggerFilterTest, DropsARepeatThatTheNextNoteFollowsAtOnce)
         {"E1 again well before G1", with({{28, 0.0}, {28, 0.4}, {31, 0.7}}), 0, 0},
         {"another pitch", with({{28, 0.0}, {29, 0.4}, {31, 0.5}}), 0, 0},
         {"the last note", last, 0, 0},
-        {"seven notes", line({{28, 0.0}, {28, 0.4}, {31, 0.45}, {33, 1.0}, {35, 1.5}, {36, 2.0}, {38, 2.5}}), 0, 0},
+        {"seven notes", line({{28, 0.0}, {28, 0.4}, {31, 0.45}, {33, 1.0}, {35, 1.5}, {36, 2.0}, {38, 2.5}}),
+         0, 0},
         {"all at once", line(std::vector<std::pair<std::int64_t, double>>(9, {28, 1.0})), 0, 0},
     };
     for (const Case& c : cases) {

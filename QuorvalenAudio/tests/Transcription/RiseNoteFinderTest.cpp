@@ -71,19 +71,22 @@ TEST(RiseNoteFinderTest, AddsAClearPitchAfterASteepRiseOrMovesTheNoteItBelongsTo
                  take.frames[k].midi = 40.6;
          },
          0, 0, 0, 0},
-        {"the pitch clear only after 140 ms", [](RisingTake& take) { take.sound(80, 94, 40, 0.5f); }, 0, 0, 0, 0},
+        {"the pitch clear only after 140 ms", [](RisingTake& take) { take.sound(80, 94, 40, 0.5f); }, 0, 0, 0,
+         0},
         {"too quiet", [](RisingTake& take) { take.sound(80, 120, 40, 0.95f, -32.1); }, 0, 0, 0, 0},
         {"another note 90 ms after the rise", [](RisingTake& take) { take.play(45, 0.89, 0.3); }, 0, 0, 0, 0},
-        {"a note of the pitch 0.2 s after the rise", [](RisingTake& take) { take.play(40, 1.0, 0.3); }, 0, 1, 40, 0.5},
-        {"a note of the pitch 0.25 s after the rise", [](RisingTake& take) { take.play(40, 1.05, 0.3); }, 1, 0, 40,
-         0.25},
+        {"a note of the pitch 0.2 s after the rise", [](RisingTake& take) { take.play(40, 1.0, 0.3); }, 0, 1,
+         40, 0.5},
+        {"a note of the pitch 0.25 s after the rise", [](RisingTake& take) { take.play(40, 1.05, 0.3); }, 1,
+         0, 40, 0.25},
         {"a second jump before the note of the pitch",
          [](RisingTake& take) {
              take.play(40, 1.0, 0.3);
              take.sound(95, 120, 40, 0.95f, -15);
          },
          1, 0, 40, 0.2},
-        {"another pitch 0.15 s after the rise", [](RisingTake& take) { take.play(45, 0.95, 0.3); }, 1, 0, 40, 0.15},
+        {"another pitch 0.15 s after the rise", [](RisingTake& take) { take.play(45, 0.95, 0.3); }, 1, 0, 40,
+         0.15},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

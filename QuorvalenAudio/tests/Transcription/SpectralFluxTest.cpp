@@ -35,7 +35,8 @@ TEST(SpectralFluxTest, MeasuresOnlyWhatChangesAfterAPrimingSpectrum)
     EXPECT_EQ(meter->process(take, 2500), (std::pair{0.0f, 0.0f}));
     // The same steady tone again has energy but no flux.
     const auto [steadyFlux, energy] = meter->process(take, 2500);
-    EXPECT_NEAR(energy, 0.25f, 0.01f); // a Hann-windowed sine of 0.5 spreads 0.125 over three bins, halved on the sides
+    EXPECT_NEAR(energy, 0.25f,
+                0.01f); // a Hann-windowed sine of 0.5 spreads 0.125 over three bins, halved on the sides
     EXPECT_NEAR(steadyFlux, 0, 1e-6f);
     // Silence after it: no flux at all, and the tone coming back is all flux.
     EXPECT_EQ(meter->process(take, 1000), (std::pair{0.0f, 0.0f}));

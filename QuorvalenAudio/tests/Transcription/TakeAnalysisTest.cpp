@@ -54,9 +54,10 @@ TEST(TakeAnalysisTest, APlayedLineComesThroughTheThreeStagesIntact)
     ASSERT_TRUE(gaps.grid);
     ASSERT_TRUE(gaps.reattacks);
     EXPECT_EQ(gaps.notes.size(), take.detected.size());
-    EXPECT_EQ(gaps.profile.size(), TakeTracker::frames(take.signal, take.pitchRange,
-                                                       TakeTracker::Configuration::standard(), analysisRate, 440)
-                                       .size());
+    EXPECT_EQ(gaps.profile.size(),
+              TakeTracker::frames(take.signal, take.pitchRange, TakeTracker::Configuration::standard(),
+                                  analysisRate, 440)
+                  .size());
     EXPECT_GE(gaps.seconds.profile, 0);
     const auto result = TakeAnalysis::refine(gaps.notes, take, gaps.profile, gaps.netOnsets);
     ASSERT_EQ(result.notes.size(), take.detected.size());
@@ -76,7 +77,8 @@ TEST(TakeAnalysisTest, APlayedLineComesThroughTheThreeStagesIntact)
     EXPECT_TRUE(rhythm->byModel);
     // Every note after the first lands a beat after the one before it.
     for (std::size_t k = 2; k < result.notes.size(); ++k)
-        EXPECT_NEAR(rhythm->times.at(result.notes[k].id()) - rhythm->times.at(result.notes[k - 1].id()), 0.5, 0.02);
+        EXPECT_NEAR(rhythm->times.at(result.notes[k].id()) - rhythm->times.at(result.notes[k - 1].id()), 0.5,
+                    0.02);
 }
 
 TEST(TakeAnalysisTest, ATakeWithoutItsSignalSkipsThePassesThatNeedIt)

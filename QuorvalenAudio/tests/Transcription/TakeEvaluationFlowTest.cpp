@@ -16,7 +16,7 @@ constexpr NoteSegmenter::PitchRange flowRange{28, 67};
 
 // A line on the beats of 0.5 s, as written: onsets in quarter notes from the first.
 const std::vector<takes::Pluck> flowLine{{33, 0.5}, {36, 1.0}, {38, 1.5}, {40, 2.0},
-                                     {38, 2.5}, {36, 3.0}, {33, 3.5}, {31, 4.0}};
+                                         {38, 2.5}, {36, 3.0}, {33, 3.5}, {31, 4.0}};
 
 ReferenceScore::Reference writtenLine(bool timed)
 {
@@ -50,8 +50,8 @@ TEST(TakeEvaluationFlowTest, ARenderedLineScoresWellAgainstWhatWasPlayed)
     for (const auto& note : refined.notes)
         positions.push_back(note.position());
 
-    const auto timed =
-        TakeEvaluation::evaluate(refined.notes, positions, take.openStrings, writtenLine(true), {}, std::nullopt);
+    const auto timed = TakeEvaluation::evaluate(refined.notes, positions, take.openStrings, writtenLine(true),
+                                                {}, std::nullopt);
     // A clean rendering of what was written: every note found on its pitch, none added.
     EXPECT_EQ(timed.annotated, static_cast<std::int64_t>(flowLine.size()));
     EXPECT_EQ(timed.verdicts.size(), refined.notes.size());
@@ -63,8 +63,8 @@ TEST(TakeEvaluationFlowTest, ARenderedLineScoresWellAgainstWhatWasPlayed)
     EXPECT_LT(*timed.medianOnsetError, 0.03);
     EXPECT_DOUBLE_EQ(timed.fMeasure(), 1);
 
-    const auto aligned = TakeEvaluation::evaluate(refined.notes, positions, take.openStrings, writtenLine(false),
-                                                  rhythm->times, flowBeat);
+    const auto aligned = TakeEvaluation::evaluate(refined.notes, positions, take.openStrings,
+                                                  writtenLine(false), rhythm->times, flowBeat);
     EXPECT_EQ(aligned.found, aligned.annotated);
     EXPECT_EQ(aligned.extra, 0);
     EXPECT_EQ(aligned.rhythmChecked, aligned.found - 1);

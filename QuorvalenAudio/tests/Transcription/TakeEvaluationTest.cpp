@@ -40,7 +40,8 @@ ReferenceScore::Reference referenceOf(std::vector<ReferenceScore::Note> notes, b
     return {std::move(notes), timed, "reference.txt"};
 }
 
-TakeEvaluation::Result evaluated(const std::vector<TranscribedNote>& detected, const ReferenceScore::Reference& reference,
+TakeEvaluation::Result evaluated(const std::vector<TranscribedNote>& detected,
+                                 const ReferenceScore::Reference& reference,
                                  const std::vector<std::optional<TabPosition>>& positions = {},
                                  const std::unordered_map<Uuid, double>& times = {},
                                  std::optional<double> beat = std::nullopt)
@@ -89,7 +90,8 @@ TEST(TakeEvaluationTest, TimedMatchingTakesTheNearestFreeNoteWithinTheTolerance)
         ASSERT_EQ(result.verdicts.size(), detected.size());
         std::int64_t extra = 0;
         for (std::size_t i = 0; i < detected.size(); ++i) {
-            const auto expected = c.taken[i] < 0 ? Verdict::of(Kind::extra) : Verdict::wrongPitch(40 + c.taken[i]);
+            const auto expected =
+                c.taken[i] < 0 ? Verdict::of(Kind::extra) : Verdict::wrongPitch(40 + c.taken[i]);
             extra += c.taken[i] < 0 ? 1 : 0;
             EXPECT_EQ(verdictOf(result, detected[i]), expected) << "detected note " << i;
         }
@@ -105,8 +107,8 @@ TEST(TakeEvaluationTest, TimedMatchingTakesTheNearestFreeNoteWithinTheTolerance)
 
 // The counts of one timed match that depend on its verdict.
 struct Counts {
-    std::int64_t pitchChecked, pitchRight, tabChecked, stringRight, tabRight, deadFound, deadMarked, realFound,
-        realMarked;
+    std::int64_t pitchChecked, pitchRight, tabChecked, stringRight, tabRight, deadFound, deadMarked,
+        realFound, realMarked;
     friend bool operator==(const Counts&, const Counts&) = default;
 };
 
@@ -130,31 +132,80 @@ TEST(TakeEvaluationTest, TimedVerdictsWeighPitchMuteAndPlaceOnTheNeck)
     const std::optional<TabPosition> lowest12{TabPosition{3, 12}};
     const std::vector<Case> cases{
         {"right everywhere", e2, {40, 1}, {lowest12}, Verdict::of(Kind::right), {1, 1, 1, 1, 1, 0, 0, 1, 0}},
-        {"right string, other fret", e2, {40, 1}, {TabPosition{3, 5}}, Verdict::of(Kind::right),
+        {"right string, other fret",
+         e2,
+         {40, 1},
+         {TabPosition{3, 5}},
+         Verdict::of(Kind::right),
          {1, 1, 1, 1, 0, 0, 0, 1, 0}},
-        {"fret not written", onString(40, 28, std::nullopt), {40, 1}, {lowest12}, Verdict::of(Kind::right),
+        {"fret not written",
+         onString(40, 28, std::nullopt),
+         {40, 1},
+         {lowest12},
+         Verdict::of(Kind::right),
          {1, 1, 1, 1, 0, 0, 0, 1, 0}},
-        {"another string", e2, {40, 1}, {TabPosition{2, 7}}, Verdict::of(Kind::wrongString),
+        {"another string",
+         e2,
+         {40, 1},
+         {TabPosition{2, 7}},
+         Verdict::of(Kind::wrongString),
          {1, 1, 1, 0, 0, 0, 0, 1, 0}},
-        {"another string at the written fret", e2, {40, 1}, {TabPosition{2, 12}}, Verdict::of(Kind::wrongString),
+        {"another string at the written fret",
+         e2,
+         {40, 1},
+         {TabPosition{2, 12}},
+         Verdict::of(Kind::wrongString),
          {1, 1, 1, 0, 0, 0, 0, 1, 0}},
-        {"wrong pitch is not checked on the neck", e2, {41, 1}, {TabPosition{2, 7}}, Verdict::wrongPitch(40),
+        {"wrong pitch is not checked on the neck",
+         e2,
+         {41, 1},
+         {TabPosition{2, 7}},
+         Verdict::wrongPitch(40),
          {1, 0, 0, 0, 0, 0, 0, 1, 0}},
-        {"muted with the wrong pitch", e2, {41, 1, true}, {TabPosition{2, 7}}, Verdict::of(Kind::falseMute),
+        {"muted with the wrong pitch",
+         e2,
+         {41, 1, true},
+         {TabPosition{2, 7}},
+         Verdict::of(Kind::falseMute),
          {1, 0, 0, 0, 0, 0, 0, 1, 1}},
-        {"muted on another string stays a false mute", e2, {40, 1, true}, {TabPosition{2, 7}},
-         Verdict::of(Kind::falseMute), {1, 1, 1, 0, 0, 0, 0, 1, 1}},
-        {"dead note missed", written(1, 40, true), {52, 1}, {lowest12}, Verdict::of(Kind::missedMute),
+        {"muted on another string stays a false mute",
+         e2,
+         {40, 1, true},
+         {TabPosition{2, 7}},
+         Verdict::of(Kind::falseMute),
+         {1, 1, 1, 0, 0, 0, 0, 1, 1}},
+        {"dead note missed",
+         written(1, 40, true),
+         {52, 1},
+         {lowest12},
+         Verdict::of(Kind::missedMute),
          {0, 0, 0, 0, 0, 1, 0, 0, 0}},
-        {"dead note marked", written(1, 40, true), {52, 1, true}, {lowest12}, Verdict::of(Kind::right),
+        {"dead note marked",
+         written(1, 40, true),
+         {52, 1, true},
+         {lowest12},
+         Verdict::of(Kind::right),
          {0, 0, 0, 0, 0, 1, 1, 0, 0}},
-        {"no open string written", written(1, 40), {40, 1}, {TabPosition{2, 7}}, Verdict::of(Kind::right),
+        {"no open string written",
+         written(1, 40),
+         {40, 1},
+         {TabPosition{2, 7}},
+         Verdict::of(Kind::right),
          {1, 1, 0, 0, 0, 0, 0, 1, 0}},
         {"no position", e2, {40, 1}, {std::nullopt}, Verdict::of(Kind::right), {1, 1, 0, 0, 0, 0, 0, 1, 0}},
         {"positions too short", e2, {40, 1}, {}, Verdict::of(Kind::right), {1, 1, 0, 0, 0, 0, 0, 1, 0}},
-        {"string past the tuning", e2, {40, 1}, {TabPosition{4, 0}}, Verdict::of(Kind::right),
+        {"string past the tuning",
+         e2,
+         {40, 1},
+         {TabPosition{4, 0}},
+         Verdict::of(Kind::right),
          {1, 1, 0, 0, 0, 0, 0, 1, 0}},
-        {"negative string", e2, {40, 1}, {TabPosition{-1, 0}}, Verdict::of(Kind::right), {1, 1, 0, 0, 0, 0, 0, 1, 0}},
+        {"negative string",
+         e2,
+         {40, 1},
+         {TabPosition{-1, 0}},
+         Verdict::of(Kind::right),
+         {1, 1, 0, 0, 0, 0, 0, 1, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,7 +213,8 @@ TEST(TakeEvaluationTest, TimedVerdictsWeighPitchMuteAndPlaceOnTheNeck)
         const auto result = evaluated(detected, referenceOf({c.reference}, true), c.positions);
         EXPECT_EQ(verdictOf(result, detected[0]), c.verdict);
         EXPECT_EQ((Counts{result.pitchChecked, result.pitchRight, result.tabChecked, result.stringRight,
-                          result.tabRight, result.deadFound, result.deadMarked, result.realFound, result.realMarked}),
+                          result.tabRight, result.deadFound, result.deadMarked, result.realFound,
+                          result.realMarked}),
                   c.counts);
         EXPECT_EQ(result.found, 1);
         EXPECT_EQ(result.mutesExpected, 0);
@@ -185,7 +237,8 @@ TEST(TakeEvaluationTest, TimedTotalsMedianErrorAndStyles)
     EXPECT_TRUE(result.isTimed);
     ASSERT_TRUE(result.medianOnsetError);
     EXPECT_NEAR(*result.medianOnsetError, 0.03, 1e-9); // of 0.01, 0.02, 0.03, 0.04: the upper middle
-    EXPECT_EQ(result.byStyle, (std::map<std::string, TakeEvaluation::StyleCount>{{"PO", {1, 1}}, {"SL", {1, 2}}}));
+    EXPECT_EQ(result.byStyle,
+              (std::map<std::string, TakeEvaluation::StyleCount>{{"PO", {1, 1}}, {"SL", {1, 2}}}));
     EXPECT_EQ(result.missing, (std::vector<TakeEvaluation::Missing>{{3, 45, false}}));
     EXPECT_EQ(result.annotated, 5);
     EXPECT_EQ(result.found, 4);
@@ -238,37 +291,61 @@ TEST(TakeEvaluationTest, UntimedAlignmentByPitchPlacesWhatIsMissing)
          {{40, 1.0}, {45, 2.0}},
          {right, right},
          {{1.5, 43, false}},
-         2, 0, 3, 0, 0},
+         2,
+         0,
+         3,
+         0,
+         0},
         {"placed by its share of the score",
          {written(0, 40), written(1, 43), written(4, 45)},
          {{40, 1.0}, {45, 3.0}},
          {right, right},
          {{1.5, 43, false}},
-         2, 0, 3, 0, 0},
+         2,
+         0,
+         3,
+         0,
+         0},
         {"neighbours at one onset go halfway",
          {written(1, 40), written(1, 43), written(1, 45)},
          {{40, 1.0}, {45, 2.0}},
          {right, right},
          {{1.5, 43, false}},
-         2, 0, 3, 0, 0},
+         2,
+         0,
+         3,
+         0,
+         0},
         {"a tie drops the detected note",
          {written(0, 40), written(1, 43)},
          {{43, 1.0}, {40, 2.0}},
          {extra, right},
          {{2.1, 43, false}},
-         1, 1, 2, 0, 0},
+         1,
+         1,
+         2,
+         0,
+         0},
         {"missing before the first pair",
          {written(0, 38), written(1, 40)},
          {{40, 0.5}},
          {right},
          {{0.4, 38, false}},
-         1, 0, 2, 0, 0},
+         1,
+         0,
+         2,
+         0,
+         0},
         {"never placed before the start",
          {written(0, 38), written(1, 40)},
          {{40, 0.05}},
          {right},
          {{0, 38, false}},
-         1, 0, 2, 0, 0},
+         1,
+         0,
+         2,
+         0,
+         0},
         {"nothing aligned", {written(0, 38)}, {{50, 0.5}}, {extra}, {{0, 38, false}}, 0, 1, 1, 0, 0},
         {"nothing detected", {written(0, 38)}, {}, {}, {{0, 38, false}}, 0, 0, 1, 0, 0},
         {"a mute against a score without dead notes",
@@ -276,13 +353,21 @@ TEST(TakeEvaluationTest, UntimedAlignmentByPitchPlacesWhatIsMissing)
          {{40, 1.0}, {40, 1.2, true}, {43, 1.5}},
          {right, falseMute, right},
          {},
-         2, 0, 2, 0, 1},
+         2,
+         0,
+         2,
+         0,
+         1},
         {"a mute against a score with a dead note",
          {written(0, 40), written(0.5, 40, true), written(1, 43)},
          {{40, 1.0}, {40, 1.2, true}, {43, 1.5}},
          {right, std::nullopt, right},
          {},
-         2, 0, 2, 1, 1},
+         2,
+         0,
+         2,
+         1,
+         1},
         {"reference only dead", {written(0, 40, true)}, {{40, 1.0}}, {extra}, {}, 0, 1, 0, 1, 0},
     };
     for (const auto& c : cases) {
@@ -320,11 +405,12 @@ TEST(TakeEvaluationTest, UntimedPairsAreCheckedOnTheNeck)
         note.fret = fret;
         return note;
     };
-    const auto reference =
-        referenceOf({onString(0, 40, 28, 12), onString(1, 45, 33, 12), onString(2, 43, 38, 5), written(3, 40)}, false);
+    const auto reference = referenceOf(
+        {onString(0, 40, 28, 12), onString(1, 45, 33, 12), onString(2, 43, 38, 5), written(3, 40)}, false);
     const auto detected = playedNotes({{40, 1}, {45, 1.5}, {43, 2}, {40, 2.5}});
-    const auto result = evaluated(detected, reference,
-                                  {TabPosition{3, 12}, TabPosition{3, 17}, TabPosition{2, 10}, TabPosition{3, 12}});
+    const auto result =
+        evaluated(detected, reference,
+                  {TabPosition{3, 12}, TabPosition{3, 17}, TabPosition{2, 10}, TabPosition{3, 12}});
     EXPECT_EQ(verdictOf(result, detected[0]), Verdict::of(Kind::right));
     EXPECT_EQ(verdictOf(result, detected[1]), Verdict::of(Kind::wrongString));
     EXPECT_EQ(verdictOf(result, detected[2]), Verdict::of(Kind::wrongString));
@@ -361,8 +447,8 @@ TEST(TakeEvaluationTest, UntimedRhythmIsCheckedInBeats)
             times[detected[0].id()] = 1.0;
         if (c.secondTimeKnown)
             times[detected[1].id()] = 1.5;
-        const auto result =
-            evaluated(detected, referenceOf({written(2, 40), written(2 + c.writtenGap, 43)}, false), {}, times, c.beat);
+        const auto result = evaluated(
+            detected, referenceOf({written(2, 40), written(2 + c.writtenGap, 43)}, false), {}, times, c.beat);
         EXPECT_EQ(result.rhythmChecked, c.checked);
         EXPECT_EQ(result.rhythmRight, c.right);
     }
@@ -372,7 +458,8 @@ TEST(TakeEvaluationTest, TimedReferenceIgnoresTimesAndBeat)
 {
     const auto detected = playedNotes({{40, 1.0}, {43, 1.5}});
     const std::unordered_map<Uuid, double> times{{detected[0].id(), 1.0}, {detected[1].id(), 1.5}};
-    const auto result = evaluated(detected, referenceOf({written(1.0, 40), written(1.5, 43)}, true), {}, times, 0.5);
+    const auto result =
+        evaluated(detected, referenceOf({written(1.0, 40), written(1.5, 43)}, true), {}, times, 0.5);
     EXPECT_EQ(result.rhythmChecked, 0);
     EXPECT_EQ(result.found, 2);
 }

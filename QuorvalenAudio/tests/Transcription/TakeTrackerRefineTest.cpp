@@ -136,8 +136,18 @@ TEST(TakeTrackerRefineTest, AddsTheMutedNotesTheListMisses)
         std::vector<TranscriptionDecision> decisions;
     };
     const Case cases[] = {
-        {"short burst", 90, 96, -22, false, {{0.904, "x — salve 50 ms, clarté 0.00, pic -22.0 dB (médiane -20.0)"}}},
-        {"too long", 90, 120, -22, false, {{0.904, "pas une étouffée — salve 290 ms, clarté 0.00, pic -22.0 dB (médiane -20.0)"}}},
+        {"short burst",
+         90,
+         96,
+         -22,
+         false,
+         {{0.904, "x — salve 50 ms, clarté 0.00, pic -22.0 dB (médiane -20.0)"}}},
+        {"too long",
+         90,
+         120,
+         -22,
+         false,
+         {{0.904, "pas une étouffée — salve 290 ms, clarté 0.00, pic -22.0 dB (médiane -20.0)"}}},
         {"too quiet to be a candidate", 90, 96, -40, false, {}},
         {"close to a note", 82, 88, -22, true, {}},
     };

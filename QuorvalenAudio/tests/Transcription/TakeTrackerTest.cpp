@@ -17,7 +17,8 @@ const TakeTracker::PitchRange bass{23, 72};
 void addNoise(std::vector<float>& take, double start, double length, float amplitude = 0.5f)
 {
     std::uint32_t state = 12345;
-    for (auto i = static_cast<std::size_t>(start * rate); i < static_cast<std::size_t>((start + length) * rate); ++i) {
+    for (auto i = static_cast<std::size_t>(start * rate);
+         i < static_cast<std::size_t>((start + length) * rate); ++i) {
         state = state * 1664525u + 1013904223u;
         take[i] += amplitude * (static_cast<float>(state >> 8) / 8388608.0f - 1.0f);
     }
@@ -41,7 +42,8 @@ TEST(TakeTrackerTest, MeasuresAFrameForEveryHopThatAWholeWindowFits)
     for (const Case& c : {Case{"one window", 512, rate, 0}, Case{"one more sample", 513, rate, 1},
                           Case{"one hop more", 512 + 80, rate, 2}, Case{"no rate", 592, 0, 0}}) {
         SCOPED_TRACE(c.what);
-        const auto frames = TakeTracker::frames(std::span(tone).first(c.samples), bass, standard, c.rate, 440);
+        const auto frames =
+            TakeTracker::frames(std::span(tone).first(c.samples), bass, standard, c.rate, 440);
         ASSERT_EQ(frames.size(), c.frames);
         for (std::size_t k = 0; k < frames.size(); ++k)
             EXPECT_DOUBLE_EQ(frames[k].time, (256.0 + 80.0 * static_cast<double>(k)) / rate);
@@ -61,7 +63,8 @@ TEST(TakeTrackerTest, FramesCarryLevelPitchAndClarity)
     const Case cases[] = {
         {"A2", 110, 0.5f, 23, 20 * std::log10(0.5 / std::sqrt(2.0)), 45},
         {"A4 tuned to 442 Hz", 442, 0.5f, 23, 20 * std::log10(0.5 / std::sqrt(2.0)), 69},
-        {"at the edge of two periods a window", 32, 0.5f, 20, 20 * std::log10(0.5 / std::sqrt(2.0)), std::nullopt},
+        {"at the edge of two periods a window", 32, 0.5f, 20, 20 * std::log10(0.5 / std::sqrt(2.0)),
+         std::nullopt},
         {"silence", 110, 0.0f, 23, -180, std::nullopt},
     };
     for (const Case& c : cases) {
@@ -115,7 +118,8 @@ TEST(TakeTrackerTest, TracksPluckedNotesFromTheirRises)
             EXPECT_FALSE(note.isMuted());
             EXPECT_GE(note.confidence(), 0.85f);
             EXPECT_GE(note.velocity(), 0.8f);
-            const double end = k + 1 < result.notes.size() ? result.notes[k + 1].onset() : result.frames.back().time;
+            const double end =
+                k + 1 < result.notes.size() ? result.notes[k + 1].onset() : result.frames.back().time;
             EXPECT_NEAR(note.endTime(), end, 1e-9);
         }
     }

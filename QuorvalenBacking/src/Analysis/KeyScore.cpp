@@ -26,7 +26,8 @@ double endingsScore(const SongKey& candidate, std::span<const RawChord> chords)
         score += fit(first, candidate) >= 2 ? 6 : 3;
     }
     if (last.root == candidate.tonic) {
-        const bool strong = fit(last, candidate) >= 2 || (last.quality == Quality::dominant && !candidate.minor);
+        const bool strong =
+            fit(last, candidate) >= 2 || (last.quality == Quality::dominant && !candidate.minor);
         score += strong ? 14 : 8;
         if (first.root == candidate.tonic) {
             score += 8;

@@ -15,7 +15,8 @@ bool isPlayed(const PlayedBar& bar)
 
 } // namespace
 
-SectionRole sectionRoleFromName(const std::optional<std::string>& name, SectionEnergy energy, bool letterSections)
+SectionRole sectionRoleFromName(const std::optional<std::string>& name, SectionEnergy energy,
+                                bool letterSections)
 {
     const std::string word = plaintext::lowered(plaintext::firstWord(name.value_or("")));
     if (word == "verse" || word == "couplet") {
@@ -24,7 +25,8 @@ SectionRole sectionRoleFromName(const std::optional<std::string>& name, SectionE
     if (word == "chorus" || word == "refrain" || word == "hook") {
         return SectionRole::chorus;
     }
-    const bool bridge = word == "bridge" || word == "pont" || word == "solo" || (word == "b" && letterSections);
+    const bool bridge =
+        word == "bridge" || word == "pont" || word == "solo" || (word == "b" && letterSections);
     if (bridge) {
         return SectionRole::bridge;
     }
@@ -52,8 +54,8 @@ std::vector<SectionPlace> SectionPlace::analyze(const std::vector<std::optional<
         const bool nextPlayed = hasNext && isPlayed(bars[k + 1]);
         const bool phraseEnd = k < phraseEnds.size() && phraseEnds[k];
         places.push_back({sectionRoleFromName(name, bars[k].energy, letterSections),
-                          static_cast<std::int64_t>(k - sectionStart), nextPlayed && bars[k + 1].entersSection,
-                          phraseEnd && nextPlayed, !hasNext});
+                          static_cast<std::int64_t>(k - sectionStart),
+                          nextPlayed && bars[k + 1].entersSection, phraseEnd && nextPlayed, !hasNext});
     }
     return places;
 }

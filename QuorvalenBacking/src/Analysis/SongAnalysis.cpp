@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <span>
+#include <unordered_map>
 
 namespace qv {
 
@@ -86,7 +86,8 @@ std::vector<RawChord> rawChords(const std::vector<PlayedBar>& bars, std::vector<
             if (found == read.end()) {
                 const bool noChord = isNoChordMark(chord.symbol);
                 found = read.emplace(chord.symbol,
-                                     Reading{noChord, noChord ? std::nullopt : SongAnalysis::classify(chord.symbol)})
+                                     Reading{noChord,
+                                             noChord ? std::nullopt : SongAnalysis::classify(chord.symbol)})
                             .first;
             }
             if (found->second.noChord) {
@@ -105,7 +106,8 @@ std::vector<RawChord> rawChords(const std::vector<PlayedBar>& bars, std::vector<
     return chords;
 }
 
-SongKey songKey(const analysis::FitTable& fits, const std::vector<RawChord>& chords, const std::optional<SongKey>& given)
+SongKey songKey(const analysis::FitTable& fits, const std::vector<RawChord>& chords,
+                const std::optional<SongKey>& given)
 {
     if (chords.empty()) {
         return given.value_or(SongKey{});
@@ -147,8 +149,8 @@ std::vector<SongKey> localKeys(const analysis::FitTable& fits, std::size_t barCo
         // The chords are in bar order, so the window of a bar is one run of them.
         const auto first = std::partition_point(chords.begin(), chords.end(),
                                                 [bar](const RawChord& chord) { return chord.bar + 4 < bar; });
-        const auto end =
-            std::partition_point(first, chords.end(), [bar](const RawChord& chord) { return chord.bar <= bar + 4; });
+        const auto end = std::partition_point(first, chords.end(),
+                                              [bar](const RawChord& chord) { return chord.bar <= bar + 4; });
         const std::span<const RawChord> window(first, end);
         if (window.empty()) {
             keys.push_back(song);
@@ -199,7 +201,8 @@ std::vector<Role> roles(const std::vector<RawChord>& chords)
     }
     for (std::size_t j = 0; j < chords.size(); ++j) {
         const RawChord& n = chords[next(j)];
-        const bool twoLike = chords[j].quality == Quality::minor || chords[j].quality == Quality::halfDiminished;
+        const bool twoLike =
+            chords[j].quality == Quality::minor || chords[j].quality == Quality::halfDiminished;
         const bool leadsToFive = assigned[next(j)] == Role::five || assigned[next(j)] == Role::tritoneSub;
         if (twoLike && n.quality == Quality::dominant && n.root == (chords[j].root + 5) % 12 && leadsToFive) {
             assigned[j] = Role::two;
@@ -238,10 +241,12 @@ SongAnalysis::Form formOf(const std::vector<PlayedBar>& bars, const std::vector<
     for (const std::size_t start : starts) {
         names.push_back(plaintext::uppered(plaintext::firstWord(bars[start].section.value_or(""))));
     }
-    return names == std::vector<std::string>{"A", "A", "B", "A"} ? SongAnalysis::Form::aaba : SongAnalysis::Form::other;
+    return names == std::vector<std::string>{"A", "A", "B", "A"} ? SongAnalysis::Form::aaba
+                                                                 : SongAnalysis::Form::other;
 }
 
-void placePhrases(std::vector<SongAnalysis::Bar>& result, const std::vector<std::size_t>& starts, SongAnalysis::Form form)
+void placePhrases(std::vector<SongAnalysis::Bar>& result, const std::vector<std::size_t>& starts,
+                  SongAnalysis::Form form)
 {
     for (std::size_t s = 0; s < starts.size(); ++s) {
         const std::size_t end = s + 1 < starts.size() ? starts[s + 1] : result.size();
@@ -268,9 +273,10 @@ void markTurnarounds(std::vector<SongAnalysis::Bar>& result, const std::vector<s
     candidates.push_back(result.size() - 1);
     for (const std::size_t index : candidates) {
         SongAnalysis::Bar& bar = result[index];
-        const bool cadence = std::any_of(bar.chords.begin(), bar.chords.end(), [](const SongAnalysis::ChordInfo& chord) {
-            return chord.role == Role::two || chord.role == Role::five;
-        });
+        const bool cadence =
+            std::any_of(bar.chords.begin(), bar.chords.end(), [](const SongAnalysis::ChordInfo& chord) {
+                return chord.role == Role::two || chord.role == Role::five;
+            });
         const bool restsOnTonic = !bar.chords.empty() && bar.chords.back().degree == 0;
         bar.turnaround = !(restsOnTonic && !cadence);
     }
@@ -325,8 +331,8 @@ SongAnalysis SongAnalysis::analyze(const std::vector<PlayedBar>& bars, std::opti
     for (std::size_t c = 0; c < chords.size(); ++c) {
         const RawChord& raw = chords[c];
         Bar& bar = analysis.bars[raw.bar];
-        bar.chords.push_back({raw.beat, raw.symbol, raw.root, raw.quality, (raw.root - bar.key.tonic + 12) % 12,
-                              chordRoles[c]});
+        bar.chords.push_back({raw.beat, raw.symbol, raw.root, raw.quality,
+                              (raw.root - bar.key.tonic + 12) % 12, chordRoles[c]});
     }
     placePhrases(analysis.bars, starts, analysis.form);
     markTurnarounds(analysis.bars, starts);

@@ -140,7 +140,8 @@ public:
             [this](const Meter& meter) { return grooves_.builtMeterPerformance(meter); });
         std::optional<std::vector<int>> lastVoicing;
         result_.comping = keysPart(context, accents, humanizer, random, lastVoicing);
-        result_.guitar = guitarPart(context, accents, humanizer, voicings_, result_.comping, result_.guitarDrive);
+        result_.guitar =
+            guitarPart(context, accents, humanizer, voicings_, result_.comping, result_.guitarDrive);
         writeBass();
         playFinalChord(humanizer, random, lastVoicing);
         playStops(humanizer, random, lastVoicing);
@@ -288,7 +289,8 @@ private:
     }
 
     /// A full chord struck down and left ringing, where the song stops or ends.
-    void strikeGuitar(const ChordTones& tones, std::int64_t tick, std::int64_t duration, std::uint8_t velocity)
+    void strikeGuitar(const ChordTones& tones, std::int64_t tick, std::int64_t duration,
+                      std::uint8_t velocity)
     {
         auto grip = voicings_.grip(tones, GuitarVoicer::Style::full, std::nullopt);
         if (!grip) {
@@ -308,16 +310,16 @@ private:
     /// chord meets the guitar's third.
     void fitKeysAndGuitar()
     {
-        result_.comping =
-            Interplay::repairKeysVoicings(result_.comping, result_.brass, result_.guitar, result_.bass, segments_);
+        result_.comping = Interplay::repairKeysVoicings(result_.comping, result_.brass, result_.guitar,
+                                                        result_.bass, segments_);
         Interplay::cutAtAnticipations(result_.comping, result_.guitar, result_.bars, result_.division);
         std::vector<std::int64_t> barStarts;
         barStarts.reserve(result_.bars.size());
         for (const ArrangedBar& bar : result_.bars) {
             barStarts.push_back(bar.start);
         }
-        auto [guitar, keys] =
-            Interplay::resolveSuspensions(result_.guitar, result_.comping, barStarts, result_.division, segments_);
+        auto [guitar, keys] = Interplay::resolveSuspensions(result_.guitar, result_.comping, barStarts,
+                                                            result_.division, segments_);
         result_.guitar = std::move(guitar);
         result_.comping = std::move(keys);
     }

@@ -82,11 +82,14 @@ std::vector<BrassNote> composedWithSchool(const ArrangerContext& context, Accent
     describeSongForBrass(request, context, formation, BrassLevel::riffs);
     request.school = school;
     request.take = context.options.sound.brassTake;
-    request.segment = [&segments = context.segments](std::int64_t tick) { return segmentIndex(tick, segments); };
+    request.segment = [&segments = context.segments](std::int64_t tick) {
+        return segmentIndex(tick, segments);
+    };
     request.place = [swing = context.swing](std::int64_t start, std::int64_t perPulse, double beat) {
         return tickOfBeat(start, perPulse, beat, swing);
     };
-    request.accents = [&accents, count = context.bars.size()](std::size_t index) -> std::optional<DrumAccents> {
+    request.accents = [&accents,
+                       count = context.bars.size()](std::size_t index) -> std::optional<DrumAccents> {
         if (index >= count) {
             return std::nullopt;
         }
@@ -134,19 +137,22 @@ std::vector<BackingArrangement::BrassCombo> brassCombos(std::size_t first, std::
     for (std::size_t i = first; i < end; ++i) {
         BackingArrangement::BrassCombo combo;
         combo.school = schoolID(played, i, SectionInstrument::brass, options.sound.brassSchool);
-        combo.formation = i < played.size() ? formationOr(played[i].drums.formation, defaultFormation)
-                                            : defaultFormation;
+        combo.formation =
+            i < played.size() ? formationOr(played[i].drums.formation, defaultFormation) : defaultFormation;
         combos.push_back(std::move(combo));
     }
     return combos;
 }
 
-std::vector<BrassNote> brassWithCombo(const std::vector<BrassNote>& notes, const std::vector<ArrangedBar>& bars,
-                                      std::int64_t division, const std::vector<PlayedBar>& played,
-                                      const BackingArrangement::Options& options, BrassFormation defaultFormation,
+std::vector<BrassNote> brassWithCombo(const std::vector<BrassNote>& notes,
+                                      const std::vector<ArrangedBar>& bars, std::int64_t division,
+                                      const std::vector<PlayedBar>& played,
+                                      const BackingArrangement::Options& options,
+                                      BrassFormation defaultFormation,
                                       const BackingArrangement::BrassCombo& target)
 {
-    const auto combos = brassCombos(0, std::max<std::size_t>(bars.size(), 1), played, defaultFormation, options);
+    const auto combos =
+        brassCombos(0, std::max<std::size_t>(bars.size(), 1), played, defaultFormation, options);
     std::vector<BrassNote> kept;
     for (const BrassNote& note : notes) {
         if (combos[brassBarOf(note.tick, bars, division)] == target) {
@@ -189,7 +195,8 @@ std::vector<BrassNote> brassPart(const ArrangerContext& context, AccentGrid& acc
         return {};
     }
     const BrassFormation defaultFormation = formationOr(sound.brassFormation, BrassFormation::section);
-    const auto combos = brassCombos(0, context.played.size(), context.played, defaultFormation, context.options);
+    const auto combos =
+        brassCombos(0, context.played.size(), context.played, defaultFormation, context.options);
     const std::set<BackingArrangement::BrassCombo> distinct(combos.begin(), combos.end());
     const auto vocabulary = BrassVocabulary::forStyle(context.style.id);
     std::vector<BrassNote> brass;
@@ -200,8 +207,8 @@ std::vector<BrassNote> brassPart(const ArrangerContext& context, AccentGrid& acc
         } else if (vocabulary) {
             written = voicedFromVocabulary(context, *vocabulary, combo.formation, random);
         }
-        const auto kept = brassWithCombo(written, context.bars, context.division, context.played, context.options,
-                                         defaultFormation, combo);
+        const auto kept = brassWithCombo(written, context.bars, context.division, context.played,
+                                         context.options, defaultFormation, combo);
         brass.insert(brass.end(), kept.begin(), kept.end());
     }
     sortByTick(brass);
@@ -221,8 +228,8 @@ void fitBandToBrass(BackingArrangement& arrangement, const std::vector<ChordSegm
     const bool schoolOverBook =
         BrassSchools::school(sound.brassSchool) && BrassVocabulary::forStyle(arrangement.style.id);
     if (!schoolOverBook) {
-        arrangement.brass =
-            Interplay::liftBrassRoots(std::move(arrangement.brass), arrangement.comping, arrangement.guitar, segments);
+        arrangement.brass = Interplay::liftBrassRoots(std::move(arrangement.brass), arrangement.comping,
+                                                      arrangement.guitar, segments);
     }
 }
 

@@ -33,9 +33,11 @@ std::vector<BackingArrangement::BrassCombo> brassCombos(std::size_t first, std::
 
 /// The brass notes of the bars whose school and formation are the target's; notes before the
 /// first bar count as bar 0's. Kept in their order.
-std::vector<BrassNote> brassWithCombo(const std::vector<BrassNote>& notes, const std::vector<ArrangedBar>& bars,
-                                      std::int64_t division, const std::vector<PlayedBar>& played,
-                                      const BackingArrangement::Options& options, BrassFormation defaultFormation,
+std::vector<BrassNote> brassWithCombo(const std::vector<BrassNote>& notes,
+                                      const std::vector<ArrangedBar>& bars, std::int64_t division,
+                                      const std::vector<PlayedBar>& played,
+                                      const BackingArrangement::Options& options,
+                                      BrassFormation defaultFormation,
                                       const BackingArrangement::BrassCombo& target);
 
 /// Whether the brass sounds at a tick: always before the first bar; with the song's brass on,

@@ -6,11 +6,13 @@
 
 namespace qv {
 
-GuitarStrum dropBassClashes(const GuitarStrum& strum, const std::vector<NoteEvent>& bass, std::int64_t division)
+GuitarStrum dropBassClashes(const GuitarStrum& strum, const std::vector<NoteEvent>& bass,
+                            std::int64_t division)
 {
     const std::int64_t near = division / 8;
-    const auto first = std::lower_bound(bass.begin(), bass.end(), strum.tick - near + 1,
-                                        [](const NoteEvent& note, std::int64_t tick) { return note.tick < tick; });
+    const auto first =
+        std::lower_bound(bass.begin(), bass.end(), strum.tick - near + 1,
+                         [](const NoteEvent& note, std::int64_t tick) { return note.tick < tick; });
     std::vector<int> under;
     for (auto it = first; it != bass.end() && it->tick < strum.tick + near; ++it) {
         under.push_back(static_cast<int>(it->midi));
@@ -21,9 +23,8 @@ GuitarStrum dropBassClashes(const GuitarStrum& strum, const std::vector<NoteEven
     std::vector<GuitarNote> kept;
     for (const GuitarNote& note : strum.notes) {
         const int pitch = GuitarVoicer::midiOf(note);
-        const bool rubs = std::any_of(under.begin(), under.end(), [&](int low) {
-            return pitch - low == 1 || pitch - low == 13;
-        });
+        const bool rubs = std::any_of(under.begin(), under.end(),
+                                      [&](int low) { return pitch - low == 1 || pitch - low == 13; });
         if (!rubs) {
             kept.push_back(note);
         }

@@ -33,8 +33,8 @@ using Grip = GuitarVoicer::Grip;
 
 /// The guitar school a bar plays: its arpeggio form when the guitar plays broken chords, none
 /// when the school has no arpeggio cells then.
-std::optional<GuitarSchool> barGuitarSchool(const std::vector<PlayedBar>& played, std::size_t index, GuitarPlay play,
-                                            const std::optional<std::string>& songSchool)
+std::optional<GuitarSchool> barGuitarSchool(const std::vector<PlayedBar>& played, std::size_t index,
+                                            GuitarPlay play, const std::optional<std::string>& songSchool)
 {
     auto school = GuitarSchools::school(schoolID(played, index, SectionInstrument::guitar, songSchool));
     if (school && play == GuitarPlay::arpeggio) {
@@ -110,7 +110,8 @@ public:
     {
         bluesSong_ = CompingIdioms::isBluesSong(context_.bars);
         for (std::size_t i = 0; i < context_.bars.size(); ++i) {
-            if (context_.bars[i].meter == Meter::fourFour && barGuitarSchool(context_.played, i, play_, context_.options.sound.guitarSchool)) {
+            if (context_.bars[i].meter == Meter::fourFour
+                && barGuitarSchool(context_.played, i, play_, context_.options.sound.guitarSchool)) {
                 continue;
             }
             if (play_ == GuitarPlay::arpeggio) {
@@ -142,7 +143,8 @@ private:
         const std::int64_t end = context_.barEnd(i);
         const double stepTicks = static_cast<double>(tpp) / steps;
         for (std::int64_t step = 0; step < meter.pulses * steps; ++step) {
-            const double position = static_cast<double>(step / steps) + static_cast<double>(step % steps) / steps;
+            const double position =
+                static_cast<double>(step / steps) + static_cast<double>(step % steps) / steps;
             const std::int64_t tick = tickOfBeat(bar.start, tpp, position, context_.swing);
             const ChordSegment* segment = tick < end ? guitarSegmentAt(context_, tick) : nullptr;
             if (segment == nullptr || !segment->tones) {
@@ -164,7 +166,8 @@ private:
             }
             const auto length = static_cast<std::int64_t>(arpeggioPattern_.size());
             const std::int64_t s = std::llround(static_cast<double>(tick - segment->start) / stepTicks);
-            const GuitarNote note = arpeggioPattern_[static_cast<std::size_t>(((s % length) + length) % length)];
+            const GuitarNote note =
+                arpeggioPattern_[static_cast<std::size_t>(((s % length) + length) % length)];
             const double level = step % steps == 0 ? 0.62 : 0.52;
             const std::uint8_t velocity = clampedVelocity((1 + 0.08 * random_.next()) * level * 127);
             const auto played = humanizer_.chord({GuitarVoicer::midiOf(note)}, velocity, tick, bar, random_);
@@ -211,7 +214,8 @@ private:
                 hits = CompingIdioms::chaChaGuitarBar(static_cast<std::int64_t>(i), analysed);
                 replaced = true;
             } else if ((style.kind == StyleKind::disco || style.kind == StyleKind::funk) && !phraseEnd) {
-                if (auto scratch = GuitarHit::styleScratchBar(style.kind, static_cast<std::int64_t>(i), analysed)) {
+                if (auto scratch =
+                        GuitarHit::styleScratchBar(style.kind, static_cast<std::int64_t>(i), analysed)) {
                     hits = std::move(*scratch);
                     replaced = true;
                 }
@@ -228,8 +232,8 @@ private:
             hits = CompingFeel::guitarHits(hits, accents_.accents(i), context_.swing, random_);
             reshaped = true;
         }
-        if (bar.meter == Meter::fourFour && open && ownBar && !replaced && !stop && !leadsOn && style.key() != StyleKind::jazz
-            && plainStrums(hits)) {
+        if (bar.meter == Meter::fourFour && open && ownBar && !replaced && !stop && !leadsOn
+            && style.key() != StyleKind::jazz && plainStrums(hits)) {
             hits = GuitarVoicer::phraseTouches(std::move(hits), static_cast<std::int64_t>(i), analysed,
                                                chordChanges(bar), 4, barChord(bar));
         }
@@ -376,8 +380,8 @@ private:
         if (hit.suspended) {
             grip = GuitarVoicer::suspend(*grip, tones);
         }
-        if (style.guitarLowMid && voicerStyle == GuitarVoicer::Style::full && tenue && play_ == GuitarPlay::open
-            && grip->size() >= 4) {
+        if (style.guitarLowMid && voicerStyle == GuitarVoicer::Style::full && tenue
+            && play_ == GuitarPlay::open && grip->size() >= 4) {
             grip = highestNotes(*grip, 3);
         } else if (reshaped && tenue && grip->size() >= 4) {
             if (hit.velocity < 0.5) {
@@ -441,7 +445,8 @@ private:
         const auto played = humanizer_.chord(pitchesOf(*grip), velocity, tick, bar, random_);
         double length = hit.length;
         if (drive_ && !hit.dry) {
-            const double until = k + 1 < hits.size() ? hits[k + 1].beat : static_cast<double>(bar.meter.pulses);
+            const double until =
+                k + 1 < hits.size() ? hits[k + 1].beat : static_cast<double>(bar.meter.pulses);
             length = std::max(length, until - hit.beat);
         }
         GuitarStrum strum;
@@ -537,8 +542,9 @@ private:
 
 } // namespace
 
-std::vector<GuitarStrum> guitarPart(const ArrangerContext& context, AccentGrid& accents, ChordHumanizer& humanizer,
-                                    GuitarVoicings& voicings, const std::vector<ChordEvent>& keys, bool drive)
+std::vector<GuitarStrum> guitarPart(const ArrangerContext& context, AccentGrid& accents,
+                                    ChordHumanizer& humanizer, GuitarVoicings& voicings,
+                                    const std::vector<ChordEvent>& keys, bool drive)
 {
     return GuitarWriter(context, accents, humanizer, voicings, keys, drive).write();
 }

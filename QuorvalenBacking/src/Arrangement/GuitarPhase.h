@@ -24,9 +24,10 @@ bool namesGuitarSchool(const std::vector<PlayedBar>& played, const std::optional
 
 /// The guitar part: broken chords or strummed chords by the options' guitar play, then the bars
 /// whose sections name a guitar school written by that school. Draws only from its own stream
-/// (`guitarRandomSeed`); the schools hear `keys`; `drive` turns full chords into power chords held to the next stroke.
-/// Sorted by tick, stable.
-std::vector<GuitarStrum> guitarPart(const ArrangerContext& context, AccentGrid& accents, ChordHumanizer& humanizer,
-                                    GuitarVoicings& voicings, const std::vector<ChordEvent>& keys, bool drive);
+/// (`guitarRandomSeed`); the schools hear `keys`; `drive` turns full chords into power chords held to the
+/// next stroke. Sorted by tick, stable.
+std::vector<GuitarStrum> guitarPart(const ArrangerContext& context, AccentGrid& accents,
+                                    ChordHumanizer& humanizer, GuitarVoicings& voicings,
+                                    const std::vector<ChordEvent>& keys, bool drive);
 
 } // namespace qv

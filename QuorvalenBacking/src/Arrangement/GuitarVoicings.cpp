@@ -24,7 +24,8 @@ std::string_view voicerStyleName(GuitarVoicer::Style style)
 
 } // namespace
 
-std::string GuitarVoicings::key(const ChordTones& tones, GuitarVoicer::Style style, const std::optional<Grip>& previous)
+std::string GuitarVoicings::key(const ChordTones& tones, GuitarVoicer::Style style,
+                                const std::optional<Grip>& previous)
 {
     std::int64_t position = -1;
     if (previous) {

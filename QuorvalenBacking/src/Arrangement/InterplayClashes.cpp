@@ -167,8 +167,9 @@ std::vector<int> liftedBrassPitches(const std::vector<BrassSound>& brass, const 
         std::vector<int> sounding = soundingKeys(keys, note.tick, note.duration);
         const std::vector<int> strummed = soundingGuitar(guitar, note.tick, note.duration);
         sounding.insert(sounding.end(), strummed.begin(), strummed.end());
-        if (std::any_of(sounding.begin(), sounding.end(),
-                        [&](int x) { return note.midi - x == semitoneAbove || note.midi - x == minorNinthAbove; })) {
+        if (std::any_of(sounding.begin(), sounding.end(), [&](int x) {
+                return note.midi - x == semitoneAbove || note.midi - x == minorNinthAbove;
+            })) {
             clashTicks.push_back(note.tick);
         }
     }

@@ -155,7 +155,9 @@ public:
         bool afterLeadIn = false;
         for (std::size_t i = 0; i < context_.bars.size(); ++i) {
             const bool plain44 = context_.bars[i].meter == Meter::fourFour;
-            if (plain44 && keysSchool(context_.played, i, style, context_.options.keysPlay, context_.options.sound.keysSchool)) {
+            if (plain44
+                && keysSchool(context_.played, i, style, context_.options.keysPlay,
+                              context_.options.sound.keysSchool)) {
                 afterLeadIn = false;
                 continue;
             }
@@ -183,8 +185,8 @@ private:
         const ArrangedBar& bar = context_.bars[i];
         const auto patterns = style.compPatterns(bar.meter);
         const SongAnalysis::Bar* analysed = context_.analysis.bar(static_cast<std::int64_t>(i));
-        std::vector<CompHit> hits =
-            keysBarCells(style, bar.meter, context_.stylePhraseBars[i], context_.stylePhraseEnds[i], patterns);
+        std::vector<CompHit> hits = keysBarCells(style, bar.meter, context_.stylePhraseBars[i],
+                                                 context_.stylePhraseEnds[i], patterns);
         if (place) {
             hits = CompingPatterns::sectionCompHits(hits, style, place->role, place->bar, place->leadsOn);
         }
@@ -214,8 +216,8 @@ private:
             // The last bar looks ahead to the song's top, as the song loops.
             const std::size_t following = i + 1 < context_.bars.size() ? i + 1 : 0;
             const SongAnalysis::Bar* next = context_.analysis.bar(static_cast<std::int64_t>(following));
-            const auto bar = CompingPatterns::jazzCompBar(context_.bars[i], context_.bars[following], analysed,
-                                                          next != nullptr ? *next : analysed, index,
+            const auto bar = CompingPatterns::jazzCompBar(context_.bars[i], context_.bars[following],
+                                                          analysed, next != nullptr ? *next : analysed, index,
                                                           jazzPattern_, style.brushes);
             hits = bar.hits;
             pushed_ = bar.pushed;
@@ -320,8 +322,7 @@ private:
         ChordEvent event =
             performed(humanizer_, random_, bar, shiftedByKeysOctave(std::move(voicing), style.keysOctave),
                       velocity, tick, length, tones.symbol);
-        const bool bridge = place && place->role == SectionRole::bridge
-                            && !style.isSteadyGroove();
+        const bool bridge = place && place->role == SectionRole::bridge && !style.isSteadyGroove();
         if (bridge || (style.kind == StyleKind::jazz && style.brushes)) {
             for (std::int64_t& offset : event.offsets) {
                 offset *= 5;

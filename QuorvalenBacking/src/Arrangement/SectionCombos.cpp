@@ -8,8 +8,8 @@ namespace qv {
 BackingArrangement::Combo baseCombo(const BackingStyle& style, const BackingArrangement::Options& options,
                                     bool guitarDrive)
 {
-    BackingArrangement::Combo combo{options.keysPlay, options.guitarPlay, options.sound.brassLevel, guitarDrive,
-                                    options.sound.drumPlay};
+    BackingArrangement::Combo combo{options.keysPlay, options.guitarPlay, options.sound.brassLevel,
+                                    guitarDrive, options.sound.drumPlay};
     const auto versions = drumVersions(style.id);
     if (!combo.drums && !versions.empty()) {
         combo.drums = versions.front().id;

@@ -36,8 +36,9 @@ std::uint8_t scaled(std::uint8_t velocity, Level level, Factors factors)
 std::optional<std::size_t> barOf(std::int64_t tick, std::int64_t lookAhead, std::span<const ArrangedBar> bars,
                                  std::span<const PlayedBar> played)
 {
-    const auto after = std::upper_bound(bars.begin(), bars.end(), tick + lookAhead,
-                                        [](std::int64_t at, const ArrangedBar& bar) { return at < bar.start; });
+    const auto after =
+        std::upper_bound(bars.begin(), bars.end(), tick + lookAhead,
+                         [](std::int64_t at, const ArrangedBar& bar) { return at < bar.start; });
     if (after == bars.begin()) {
         return std::nullopt;
     }
@@ -50,7 +51,9 @@ std::optional<std::size_t> barOf(std::int64_t tick, std::int64_t lookAhead, std:
 
 Level levelOf(SectionEnergy energy)
 {
-    return energy == SectionEnergy::soft ? Level::soft : energy == SectionEnergy::full ? Level::full : Level::unchanged;
+    return energy == SectionEnergy::soft   ? Level::soft
+           : energy == SectionEnergy::full ? Level::full
+                                           : Level::unchanged;
 }
 
 /// An instrument's level: its explicit soft or full part, else the bar's energy.
@@ -125,7 +128,8 @@ void shapeKeys(std::vector<ChordEvent>& keys, const Context& context)
     for (std::size_t i = 0; i < source.size(); ++i) {
         const ChordEvent& event = source[i];
         const auto bar = barFor(event);
-        const Level level = bar ? instrumentLevel(context.played[*bar], SectionInstrument::keys) : Level::unchanged;
+        const Level level =
+            bar ? instrumentLevel(context.played[*bar], SectionInstrument::keys) : Level::unchanged;
         if (level == Level::full) {
             shaped.push_back(scaledChord(event, keysFactors.full, std::nullopt));
             continue;
@@ -149,7 +153,8 @@ void shapeKeys(std::vector<ChordEvent>& keys, const Context& context)
         if (earlier && source[*earlier].symbol == event.symbol && barFor(source[*earlier]) == bar) {
             continue;
         }
-        const std::int64_t barEnd = *bar + 1 < context.bars.size() ? context.bars[*bar + 1].start : context.endTick;
+        const std::int64_t barEnd =
+            *bar + 1 < context.bars.size() ? context.bars[*bar + 1].start : context.endTick;
         std::int64_t until = barEnd;
         for (std::size_t j = i + 1; j < source.size(); ++j) {
             if (isChord(source[j]) && (source[j].symbol != event.symbol || barFor(source[j]) != bar)) {
@@ -166,8 +171,8 @@ void shapeKeys(std::vector<ChordEvent>& keys, const Context& context)
 /// A note near pulse 0, or pulse 2 of a four-pulse bar, keeps a soft bar of a written line.
 bool onStrongPulse(const NoteEvent& note, const ArrangedBar& bar, std::int64_t division)
 {
-    const double pulse = static_cast<double>(note.tick - bar.start)
-                         / static_cast<double>(bar.meter.ticksPerPulse(division));
+    const double pulse =
+        static_cast<double>(note.tick - bar.start) / static_cast<double>(bar.meter.ticksPerPulse(division));
     return std::fabs(pulse) < 0.2 || (bar.meter.pulses == 4 && std::fabs(pulse - 2) < 0.2);
 }
 
@@ -213,8 +218,9 @@ void applyToAccompaniment(const Accompaniment& parts, const Context& context)
     for (GuitarStrum& strum : parts.guitar) {
         const auto bar = barOf(strum.tick, context.division / 16, context.bars, context.played);
         if (bar) {
-            strum.velocity = scaled(strum.velocity, instrumentLevel(context.played[*bar], SectionInstrument::guitar),
-                                    guitarFactors);
+            strum.velocity =
+                scaled(strum.velocity, instrumentLevel(context.played[*bar], SectionInstrument::guitar),
+                       guitarFactors);
         }
     }
     shapeBass(parts.bass, context);

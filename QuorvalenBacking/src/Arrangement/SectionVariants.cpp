@@ -82,12 +82,14 @@ std::optional<std::vector<DrumHit>> referenceDrums(const BackingArrangement& arr
     // The song's own version is the one its sound names, when the style has it.
     const std::string& first = versions.front().id;
     const auto& named = request.options.sound.drumPlay;
-    const bool namesVersion =
-        named && std::any_of(versions.begin(), versions.end(), [&](const DrumVersion& v) { return v.id == *named; });
+    const bool namesVersion = named
+                              && std::any_of(versions.begin(), versions.end(),
+                                             [&](const DrumVersion& v) { return v.id == *named; });
     const std::string& songVersion = namesVersion ? *named : first;
     auto inUse = sectionTakeIDs(request.played, request.options);
     inUse.insert(songVersion);
-    if (inUse == std::set<std::string>{first} || !sameTakeFile(inUse, arrangement.style, versions.front().take)) {
+    if (inUse == std::set<std::string>{first}
+        || !sameTakeFile(inUse, arrangement.style, versions.front().take)) {
         return std::nullopt;
     }
     const auto firstTake = request.options.sectionTakes.find(first);
@@ -104,7 +106,8 @@ std::optional<std::vector<DrumHit>> referenceDrums(const BackingArrangement& arr
 void applySectionVariants(BackingArrangement& arrangement, const VariantRequest& request)
 {
     const auto base = baseCombo(arrangement.style, request.options, arrangement.guitarDrive);
-    const bool driveLocked = GuitarTone::forSong(arrangement.style.id, request.options.sound.guitarTone).heavyDrive;
+    const bool driveLocked =
+        GuitarTone::forSong(arrangement.style.id, request.options.sound.guitarTone).heavyDrive;
     const auto combos = sectionCombos(request.played, base, driveLocked, arrangement.style, request.options);
     const auto variants = variantCombos(combos, base);
     if (variants.empty()) {
@@ -137,7 +140,8 @@ void applySectionVariants(BackingArrangement& arrangement, const VariantRequest&
                      eventsWithCombo(arranged->comping, bars, division, combos, base, combo));
         appendEvents(arrangement.guitar,
                      eventsWithCombo(arranged->guitar, bars, division, combos, base, combo));
-        appendEvents(arrangement.brass, eventsWithCombo(arranged->brass, bars, division, combos, base, combo));
+        appendEvents(arrangement.brass,
+                     eventsWithCombo(arranged->brass, bars, division, combos, base, combo));
         appendEvents(arrangement.drums,
                      eventsWithCombo(arranged->drums, bars, division, combos, base, combo));
     }

@@ -34,8 +34,9 @@ BrassCell BrassCell::parse(std::string_view text, int stepsPerPulse)
             while (i + held < steps.size() && steps[i + held] == '-') {
                 ++held;
             }
-            cell.strokes.push_back({at, static_cast<double>(held) * step,
-                                    steps[i] == 'L' ? BrassStroke::Accent::held : BrassStroke::Accent::swell});
+            cell.strokes.push_back(
+                {at, static_cast<double>(held) * step,
+                 steps[i] == 'L' ? BrassStroke::Accent::held : BrassStroke::Accent::swell});
             break;
         }
         default:

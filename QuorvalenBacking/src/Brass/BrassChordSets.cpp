@@ -21,7 +21,8 @@ std::vector<int> defaultScale(const ChordTones& chord)
         return {0, 2, 3, 5, 6, 8, 10};
     }
     if (chord.third == 3) {
-        return chord.seventh == 9 ? std::vector<int>{0, 2, 3, 5, 7, 9, 11} : std::vector<int>{0, 2, 3, 5, 7, 9, 10};
+        return chord.seventh == 9 ? std::vector<int>{0, 2, 3, 5, 7, 9, 11}
+                                  : std::vector<int>{0, 2, 3, 5, 7, 9, 10};
     }
     if (chord.seventh == 10) {
         if (chord.hasTension(3)) {
@@ -104,7 +105,8 @@ std::vector<int> BrassSection::intervals(const std::set<int>& pitchClasses, cons
     return above;
 }
 
-std::vector<int> BrassComposer::scale(const ChordTones& chord, const std::optional<std::set<int>>& pitchClasses)
+std::vector<int> BrassComposer::scale(const ChordTones& chord,
+                                      const std::optional<std::set<int>>& pitchClasses)
 {
     if (!pitchClasses || pitchClasses->empty()) {
         return defaultScale(chord);

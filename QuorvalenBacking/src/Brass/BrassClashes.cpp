@@ -82,15 +82,15 @@ bool acceptsPitch(int c, Instrument instrument, int m, const ClashContext& conte
         return false;
     }
     const int pc = brassPitchClass(c);
-    if (!context.chordClasses.contains(pc) &&
-        !(c > 51 && (context.melodyClasses.contains(pc) || context.passingClasses.contains(pc)))) {
+    if (!context.chordClasses.contains(pc)
+        && !(c > 51 && (context.melodyClasses.contains(pc) || context.passingClasses.contains(pc)))) {
         return false;
     }
     const auto rubsAny = [c](const std::vector<int>& pitches, bool twoOctaves) {
         return std::ranges::any_of(pitches, [c, twoOctaves](int x) { return rubs(x, c, twoOctaves); });
     };
-    return !rubsAny(context.otherParts, false) && !rubsAny(context.bass, false) &&
-           !rubsAny(context.restOfSection, true);
+    return !rubsAny(context.otherParts, false) && !rubsAny(context.bass, false)
+           && !rubsAny(context.restOfSection, true);
 }
 
 } // namespace
@@ -102,7 +102,8 @@ BrassClash::Neighbours BrassClash::neighbourChords(std::size_t index, std::span<
     std::optional<std::int64_t> nextTick;
     for (std::size_t j = 0; j < notes.size(); ++j) {
         const BrassNote& other = notes[j];
-        if (j == index || other.instrument != note.instrument || std::abs(other.tick - note.tick) <= togetherWindow) {
+        if (j == index || other.instrument != note.instrument
+            || std::abs(other.tick - note.tick) <= togetherWindow) {
             continue;
         }
         if (other.tick < note.tick && (!previousTick || other.tick > *previousTick)) {
@@ -115,10 +116,12 @@ BrassClash::Neighbours BrassClash::neighbourChords(std::size_t index, std::span<
     Neighbours neighbours;
     for (std::size_t j = 0; j < notes.size(); ++j) {
         const BrassNote& other = notes[j];
-        if (j == index || other.instrument != note.instrument || std::abs(other.tick - note.tick) <= togetherWindow) {
+        if (j == index || other.instrument != note.instrument
+            || std::abs(other.tick - note.tick) <= togetherWindow) {
             continue;
         }
-        if (other.tick < note.tick && previousTick && std::abs(other.tick - *previousTick) <= togetherWindow) {
+        if (other.tick < note.tick && previousTick
+            && std::abs(other.tick - *previousTick) <= togetherWindow) {
             neighbours.previous.push_back(other.midi);
         }
         if (other.tick > note.tick && nextTick && std::abs(other.tick - *nextTick) <= togetherWindow) {
@@ -135,8 +138,8 @@ bool BrassClash::keepsVoiceLeading(std::size_t index, int to, std::span<const Br
     bool top = false;
     bool together = false;
     for (std::size_t j = 0; j < notes.size(); ++j) {
-        if (j != index && notes[j].instrument == note.instrument &&
-            std::abs(notes[j].tick - note.tick) <= togetherWindow) {
+        if (j != index && notes[j].instrument == note.instrument
+            && std::abs(notes[j].tick - note.tick) <= togetherWindow) {
             together = true;
             top = top || notes[j].midi > m;
         }
@@ -150,12 +153,14 @@ bool BrassClash::keepsVoiceLeading(std::size_t index, int to, std::span<const Br
         }
         references.push_back(isTop ? std::ranges::max(*chord) : *nearestPitch(*chord, m));
     }
-    return std::ranges::none_of(references, [&](int g) { return std::abs(g - to) > 12 && std::abs(g - m) <= 12; });
+    return std::ranges::none_of(references,
+                                [&](int g) { return std::abs(g - to) > 12 && std::abs(g - m) <= 12; });
 }
 
 std::vector<BrassNote> resolveBrassClashes(std::vector<BrassNote> notes, std::span<const ChordEvent> keys,
-                                           std::span<const GuitarStrum> guitar, std::span<const NoteEvent> bass,
-                                           std::int64_t division, const BrassChordLookup& chords)
+                                           std::span<const GuitarStrum> guitar,
+                                           std::span<const NoteEvent> bass, std::int64_t division,
+                                           const BrassChordLookup& chords)
 {
     if (keys.empty() && guitar.empty() && bass.empty()) {
         return notes;
@@ -168,7 +173,8 @@ std::vector<BrassNote> resolveBrassClashes(std::vector<BrassNote> notes, std::sp
         SoundingPart part{strum.tick, strum.duration, {}};
         for (const GuitarNote& note : strum.notes) {
             if (note.string >= 1 && note.string <= 6) {
-                part.midi.push_back(GuitarVoicer::openStrings[static_cast<std::size_t>(note.string - 1)] + note.fret);
+                part.midi.push_back(GuitarVoicer::openStrings[static_cast<std::size_t>(note.string - 1)]
+                                    + note.fret);
             }
         }
         parts.push_back(part);
@@ -226,8 +232,8 @@ std::vector<BrassNote> resolveBrassClashes(std::vector<BrassNote> notes, std::sp
             classes.insert(brassPitchClass(pitch));
         }
         const bool diminished = classes.size() == 4 && std::ranges::all_of(classes, [m](int pc) {
-            return brassPitchClass(pc - m) % 3 == 0;
-        });
+                                    return brassPitchClass(pc - m) % 3 == 0;
+                                });
         if (diminished) {
             continue;
         }
@@ -241,7 +247,8 @@ std::vector<BrassNote> resolveBrassClashes(std::vector<BrassNote> notes, std::sp
             scaleClasses.insert(chord->pitchClass(interval));
         }
         const std::optional<ChordTones> coming = chords(probe + division / 2);
-        const std::set<int> comingClasses = coming ? BrassSection::chordPitchClasses(*coming) : context.chordClasses;
+        const std::set<int> comingClasses =
+            coming ? BrassSection::chordPitchClasses(*coming) : context.chordClasses;
         for (const int pitch : context.otherParts) {
             const int pc = brassPitchClass(pitch);
             if (scaleClasses.contains(pc) || comingClasses.contains(pc)) {
@@ -264,8 +271,8 @@ std::vector<BrassNote> resolveBrassClashes(std::vector<BrassNote> notes, std::sp
             }
         }
         const auto resolvesByStep = [&](const std::optional<int>& neighbour, int c) {
-            if (!neighbour || context.chordClasses.contains(brassPitchClass(*neighbour)) ||
-                std::abs(*neighbour - m) > 2) {
+            if (!neighbour || context.chordClasses.contains(brassPitchClass(*neighbour))
+                || std::abs(*neighbour - m) > 2) {
                 return true;
             }
             return std::abs(*neighbour - c) <= 2;
@@ -273,17 +280,17 @@ std::vector<BrassNote> resolveBrassClashes(std::vector<BrassNote> notes, std::sp
         const auto accepted = [&](const ClashContext& tested) {
             std::vector<int> found;
             for (int c = m - width; c <= m + width; ++c) {
-                if ((above && c >= *above) || (below && c <= *below) ||
-                    !acceptsPitch(c, note.instrument, m, tested)) {
+                if ((above && c >= *above) || (below && c <= *below)
+                    || !acceptsPitch(c, note.instrument, m, tested)) {
                     continue;
                 }
                 const int shift = c - m;
                 const bool doublingsFit = std::ranges::all_of(doublings, [&](std::size_t j) {
-                    return acceptsPitch(notes[j].midi + shift, notes[j].instrument, m, tested) &&
-                           BrassClash::keepsVoiceLeading(j, notes[j].midi + shift, notes);
+                    return acceptsPitch(notes[j].midi + shift, notes[j].instrument, m, tested)
+                           && BrassClash::keepsVoiceLeading(j, notes[j].midi + shift, notes);
                 });
-                if (doublingsFit && BrassClash::keepsVoiceLeading(i, c, notes) && resolvesByStep(previousNearest, c) &&
-                    resolvesByStep(nextNearest, c)) {
+                if (doublingsFit && BrassClash::keepsVoiceLeading(i, c, notes)
+                    && resolvesByStep(previousNearest, c) && resolvesByStep(nextNearest, c)) {
                     found.push_back(c);
                 }
             }
@@ -333,7 +340,8 @@ std::map<std::size_t, std::int64_t> nextStartsByVoice(std::span<const BrassNote>
             }
         }
         for (std::vector<std::size_t>& cluster : clusters) {
-            std::ranges::stable_sort(cluster, std::greater<>(), [&notes](std::size_t i) { return notes[i].midi; });
+            std::ranges::stable_sort(cluster, std::greater<>(),
+                                     [&notes](std::size_t i) { return notes[i].midi; });
         }
         for (std::size_t c = 0; c < clusters.size(); ++c) {
             for (std::size_t q = 0; q < clusters[c].size(); ++q) {

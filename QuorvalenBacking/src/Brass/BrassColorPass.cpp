@@ -58,7 +58,8 @@ std::vector<BrassNote> colorBrassNotes(std::vector<BrassNote> notes, const Brass
         const BrassNote above = notes[i];
         const int tuba = *above.tubaBelow;
         const bool rubs = std::ranges::any_of(notes, [&](const BrassNote& other) {
-            return std::abs(other.tick - above.tick) < chordWindow && other.midi > tuba && (other.midi - tuba) % 12 == 1;
+            return std::abs(other.tick - above.tick) < chordWindow && other.midi > tuba
+                   && (other.midi - tuba) % 12 == 1;
         });
         if (rubs) {
             continue;

@@ -61,7 +61,8 @@ BrassComposition::BrassComposition(BrassComposeRequest request) : song(std::move
         chorusIndex[i] = std::max<std::int64_t>(counter, 0);
     }
     lastChorus = counter;
-    performer = BrassPerformer::make(school, song.division, song.tempo, song.ornaments, song.take, song.formation);
+    performer =
+        BrassPerformer::make(school, song.division, song.tempo, song.ornaments, song.take, song.formation);
 }
 
 std::optional<BrassComposition::Bar> BrassComposition::makeBar(std::size_t index) const
@@ -138,8 +139,8 @@ std::vector<BrassNote> BrassComposition::composeSong()
 
 void BrassComposition::entryHit(const Bar& bar, std::vector<BrassEvent>& events) const
 {
-    if (!bar.played.entersSection || bar.index == 0 || bar.spot.role == SectionRole::verse || !bar.fourFour ||
-        std::ranges::any_of(events, [](const BrassEvent& e) { return e.beat < 0.25; })) {
+    if (!bar.played.entersSection || bar.index == 0 || bar.spot.role == SectionRole::verse || !bar.fourFour
+        || std::ranges::any_of(events, [](const BrassEvent& e) { return e.beat < 0.25; })) {
         return;
     }
     const ChordTones* chord = chordAt(bar, 0);
@@ -169,8 +170,8 @@ std::vector<BrassEvent> BrassComposition::fillHits(const Bar& bar, double from)
     for (int i = 0; i < drums.stepCount(); ++i) {
         const double beat = static_cast<double>(i) / static_cast<double>(std::max(drums.steps, 1));
         const auto step = static_cast<std::size_t>(i);
-        const bool struck = (step < drums.kick.size() && drums.kick[step]) ||
-                            (step < drums.snare.size() && drums.snare[step]);
+        const bool struck = (step < drums.kick.size() && drums.kick[step])
+                            || (step < drums.snare.size() && drums.snare[step]);
         if (beat >= from && struck) {
             strokes.push_back({beat, 0.25, BrassStroke::Accent::normal});
         }
@@ -210,7 +211,8 @@ void BrassComposition::pushesAndFills(const Bar& bar, std::vector<BrassEvent>& e
     };
     if (drumFill && song.school.hitsWithFills) {
         removeFrom(2.0);
-        if (act >= 0.5 && turn && std::ranges::none_of(events, [](const BrassEvent& e) { return e.beat < 2; })) {
+        if (act >= 0.5 && turn
+            && std::ranges::none_of(events, [](const BrassEvent& e) { return e.beat < 2; })) {
             append(hitLine(bar, {{0, 1.75, BrassStroke::Accent::held}}, 0, 0.9));
         }
         append(fillHits(bar, 2.0));
@@ -218,7 +220,8 @@ void BrassComposition::pushesAndFills(const Bar& bar, std::vector<BrassEvent>& e
         const BrassCell& cell = pushes[dice.nextIndex(pushes.size())];
         removeFrom(cut - 0.01);
         std::vector<BrassStroke> late;
-        std::ranges::copy_if(cell.strokes, std::back_inserter(late), [cut](const BrassStroke& s) { return s.beat >= cut; });
+        std::ranges::copy_if(cell.strokes, std::back_inserter(late),
+                             [cut](const BrassStroke& s) { return s.beat >= cut; });
         append(hitLine(bar, late, 0, 0.75));
     } else if (drumFill) {
         removeFrom(1.0);
@@ -259,18 +262,21 @@ std::vector<BrassNote> BrassComposition::composeBar(const Bar& bar)
     if (bar.fourFour && act > 0.75 && song.level != BrassLevel::punctuation && !bar.spot.last && !drumFill) {
         const double d = (act - 0.75) * 4;
         std::vector<BrassEvent> standing;
-        std::ranges::copy_if(events, std::back_inserter(standing), [](const BrassEvent& e) { return e.texture != Texture::pad; });
-        if (std::ranges::none_of(standing, [](const BrassEvent& e) { return e.beat >= 1.9 || e.beat + e.length > 2.1; }) &&
-            d > dice.next()) {
+        std::ranges::copy_if(events, std::back_inserter(standing),
+                             [](const BrassEvent& e) { return e.texture != Texture::pad; });
+        if (std::ranges::none_of(standing,
+                                 [](const BrassEvent& e) { return e.beat >= 1.9 || e.beat + e.length > 2.1; })
+            && d > dice.next()) {
             const std::vector<BrassEvent> more = stabs(bar, 0.85);
             events.insert(events.end(), more.begin(), more.end());
         }
-        if (act >= 0.9 && std::ranges::none_of(standing, [](const BrassEvent& e) { return e.beat < 1.9; }) &&
-            std::ranges::none_of(events, [](const BrassEvent& e) { return e.texture == Texture::pad; }) &&
-            d > dice.next()) {
+        if (act >= 0.9 && std::ranges::none_of(standing, [](const BrassEvent& e) { return e.beat < 1.9; })
+            && std::ranges::none_of(events, [](const BrassEvent& e) { return e.texture == Texture::pad; })
+            && d > dice.next()) {
             if (const std::optional<BrassCell> cell = pickHit(bar)) {
                 std::vector<BrassStroke> early;
-                std::ranges::copy_if(cell->strokes, std::back_inserter(early), [](const BrassStroke& s) { return s.beat < 1.9; });
+                std::ranges::copy_if(cell->strokes, std::back_inserter(early),
+                                     [](const BrassStroke& s) { return s.beat < 1.9; });
                 for (BrassEvent event : hitLine(bar, early, 0, 1.0)) {
                     event.force = 0.85;
                     events.push_back(event);
@@ -284,7 +290,8 @@ std::vector<BrassNote> BrassComposition::composeBar(const Bar& bar)
     for (std::size_t i = 0; i < order.size(); ++i) {
         order[i] = i;
     }
-    std::ranges::stable_sort(order, [&events](std::size_t a, std::size_t b) { return events[a].beat < events[b].beat; });
+    std::ranges::stable_sort(
+        order, [&events](std::size_t a, std::size_t b) { return events[a].beat < events[b].beat; });
     std::vector<std::size_t> kept;
     for (const std::size_t i : order) {
         const auto close = std::ranges::find_if(
@@ -331,16 +338,19 @@ std::vector<BrassNote> BrassComposition::composeBar(const Bar& bar)
     const bool building = bar.fourFour && bar.spot.turn && !bar.spot.last && act >= 0.15;
     const double buildFrom = act < 0.5 ? 1.99 : -0.01;
     for (BrassEvent& event : events) {
-        event.intent = building && event.texture == Texture::hit && event.beat >= buildFrom ? BrassIntent::building : base;
+        event.intent = building && event.texture == Texture::hit && event.beat >= buildFrom
+                           ? BrassIntent::building
+                           : base;
     }
 
     const double anticipation = song.school.anticipation;
     if (!events.empty() && anticipation > 0 && bar.index >= 1 && freeTail == bar.index - 1) {
         BrassEvent& first = events.front();
-        const bool struck = first.accent == Accent::accent || first.accent == Accent::held || first.accent == Accent::swell;
+        const bool struck =
+            first.accent == Accent::accent || first.accent == Accent::held || first.accent == Accent::swell;
         const bool close = !first.lead || !tailLead || std::abs(*first.lead - *tailLead) <= 12;
-        if (std::abs(first.beat) <= 0.01 && first.texture != Texture::pad && struck && close &&
-            anticipation > dice.next()) {
+        if (std::abs(first.beat) <= 0.01 && first.texture != Texture::pad && struck && close
+            && anticipation > dice.next()) {
             const double step = 1.0 / static_cast<double>(std::max(song.school.stepsPerPulse, 1));
             first.beat = -step;
             first.length += step;
@@ -351,10 +361,14 @@ std::vector<BrassNote> BrassComposition::composeBar(const Bar& bar)
     tailLead = events.empty() ? std::nullopt : events.back().lead;
 
     const std::optional<SectionPart> part = bar.played.drums.part(SectionInstrument::brass);
-    const bool loud = part == SectionPart::soft || part == SectionPart::full ? part == SectionPart::full
-                                                                             : bar.played.energy == SectionEnergy::full;
-    const BrassBarContext context{bar.bar,    static_cast<std::int64_t>(bar.index), sb % 4, bar.spot.role, loud,
-                                  bar.pulse,  bar.barEnd,  song.place,  song.segment, song.segments};
+    const bool loud = part == SectionPart::soft || part == SectionPart::full
+                          ? part == SectionPart::full
+                          : bar.played.energy == SectionEnergy::full;
+    const BrassBarContext context{bar.bar,      static_cast<std::int64_t>(bar.index),
+                                  sb % 4,       bar.spot.role,
+                                  loud,         bar.pulse,
+                                  bar.barEnd,   song.place,
+                                  song.segment, song.segments};
     return performer.perform(events, context);
 }
 

@@ -95,8 +95,9 @@ BrassVoicing BrassFormations::hornsVoicing(const BrassVoicing& voicing)
         });
         horn = inner != voicing.end() ? inner->midi : intoHornRange(voicing[1].midi);
     }
-    const auto trombone = std::find_if(voicing.rbegin(), voicing.rend(),
-                                       [](const BrassVoice& voice) { return voice.instrument == Instrument::trombone; });
+    const auto trombone = std::find_if(voicing.rbegin(), voicing.rend(), [](const BrassVoice& voice) {
+        return voice.instrument == Instrument::trombone;
+    });
     BrassVoicing result{{top, Instrument::trumpet}};
     if (horn && *horn < top) {
         result.push_back({*horn, Instrument::horn});
@@ -107,8 +108,8 @@ BrassVoicing BrassFormations::hornsVoicing(const BrassVoicing& voicing)
     return result;
 }
 
-BrassVoicing BrassFormations::voice(BrassFormation formation, const BrassVoicing& voicing, BrassMaterial material,
-                                    const ChordTones& chord)
+BrassVoicing BrassFormations::voice(BrassFormation formation, const BrassVoicing& voicing,
+                                    BrassMaterial material, const ChordTones& chord)
 {
     if (voicing.empty() || formation == BrassFormation::section) {
         return voicing;

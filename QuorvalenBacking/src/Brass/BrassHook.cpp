@@ -23,8 +23,8 @@ BrassMotif rebasedMotif(const std::vector<BrassStroke>& strokes, const std::vect
 
 } // namespace
 
-std::vector<int> BrassComposer::walk(const std::vector<BrassStroke>& strokes, int start, const BrassSchool& school,
-                                     BrassDice& dice)
+std::vector<int> BrassComposer::walk(const std::vector<BrassStroke>& strokes, int start,
+                                     const BrassSchool& school, BrassDice& dice)
 {
     std::vector<int> degrees;
     if (strokes.empty()) {
@@ -51,8 +51,8 @@ std::vector<int> BrassComposer::walk(const std::vector<BrassStroke>& strokes, in
     return degrees;
 }
 
-BrassComposer::Hook BrassComposer::writeHook(const std::vector<BrassStroke>& strokes, const BrassSchool& school,
-                                             BrassDice& dice, double answerPoint)
+BrassComposer::Hook BrassComposer::writeHook(const std::vector<BrassStroke>& strokes,
+                                             const BrassSchool& school, BrassDice& dice, double answerPoint)
 {
     static constexpr std::array<int, 4> anchors{0, 2, 4, 4};
     static constexpr std::array<std::array<int, 4>, 4> shapes{

@@ -15,7 +15,8 @@ double BrassOrnaments::stableDraw(std::uint64_t key)
     return static_cast<double>((z >> 11) ^ (z >> 42)) * 0x1.0p-53;
 }
 
-std::vector<int> BrassOrnaments::scaleIntervals(const ChordTones& chord, const std::optional<std::set<int>>& userScale)
+std::vector<int> BrassOrnaments::scaleIntervals(const ChordTones& chord,
+                                                const std::optional<std::set<int>>& userScale)
 {
     std::vector<int> intervals;
     if (userScale && !userScale->empty()) {
@@ -32,11 +33,13 @@ std::vector<int> BrassOrnaments::scaleIntervals(const ChordTones& chord, const s
     return intervals;
 }
 
-BrassOrnaments::Ornamented BrassOrnaments::ornament(
-    std::vector<Added> notes, std::uint64_t seed,
-    const std::function<std::int64_t(std::int64_t, std::int64_t, double)>& placement,
-    const std::function<std::optional<std::size_t>(std::int64_t)>& segmentAt, double amount, const ArrangedBar& bar,
-    std::int64_t ticksPerPulse, std::span<const ChordSegment> segments, const std::optional<BrassScaleChoices>& scales)
+BrassOrnaments::Ornamented
+BrassOrnaments::ornament(std::vector<Added> notes, std::uint64_t seed,
+                         const std::function<std::int64_t(std::int64_t, std::int64_t, double)>& placement,
+                         const std::function<std::optional<std::size_t>(std::int64_t)>& segmentAt,
+                         double amount, const ArrangedBar& bar, std::int64_t ticksPerPulse,
+                         std::span<const ChordSegment> segments,
+                         const std::optional<BrassScaleChoices>& scales)
 {
     Ornamented result;
     if (!(amount > 0) || notes.empty()) {
@@ -60,12 +63,14 @@ BrassOrnaments::Ornamented BrassOrnaments::ornament(
         if (std::abs(interval) < 3) {
             if (std::fmod(next.beat, 0.5) == 0 && stableDraw(graceBase + offset) < 0.75) {
                 result.added.push_back({next.beat - 0.125, 0.1, next.velocity * 0.72, next.lead - 1});
-                result.shortened[note.beat] = std::min(note.length, std::max(next.beat - 0.125 - note.beat - 0.03, 0.2));
+                result.shortened[note.beat] =
+                    std::min(note.length, std::max(next.beat - 0.125 - note.beat - 0.03, 0.2));
             }
             continue;
         }
         std::set<int> scale;
-        const std::optional<std::size_t> segment = segmentAt(placement(bar.start, ticksPerPulse, next.beat) + 1);
+        const std::optional<std::size_t> segment =
+            segmentAt(placement(bar.start, ticksPerPulse, next.beat) + 1);
         if (segment && *segment < segments.size() && segments[*segment].tones) {
             const ChordTones& chord = *segments[*segment].tones;
             std::optional<std::set<int>> user;
@@ -81,18 +86,20 @@ BrassOrnaments::Ornamented BrassOrnaments::ornament(
         const int direction = interval > 0 ? 1 : -1;
         std::optional<int> passing;
         for (int candidate = note.lead + direction; candidate != next.lead; candidate += direction) {
-            if (scale.contains(brassPitchClass(candidate)) &&
-                (!passing || std::abs(candidate - next.lead) < std::abs(*passing - next.lead))) {
+            if (scale.contains(brassPitchClass(candidate))
+                && (!passing || std::abs(candidate - next.lead) < std::abs(*passing - next.lead))) {
                 passing = candidate;
             }
         }
         if (passing) {
             result.added.push_back({next.beat - 0.25, 0.22, next.velocity * 0.8, *passing});
-            result.shortened[note.beat] = std::min(note.length, std::max(next.beat - 0.25 - note.beat - 0.04, 0.2));
+            result.shortened[note.beat] =
+                std::min(note.length, std::max(next.beat - 0.25 - note.beat - 0.04, 0.2));
         }
     }
     for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (notes[i].length >= 0.6 && amount * 0.9 > stableDraw(scoopBase + static_cast<std::uint64_t>(i) * perNote)) {
+        if (notes[i].length >= 0.6
+            && amount * 0.9 > stableDraw(scoopBase + static_cast<std::uint64_t>(i) * perNote)) {
             result.scooped.insert(notes[i].beat);
         }
     }

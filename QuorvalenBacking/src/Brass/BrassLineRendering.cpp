@@ -19,8 +19,8 @@ bool isStruck(Accent accent)
 
 bool isMelodicTexture(Texture texture)
 {
-    return texture == Texture::line || texture == Texture::harmonized || texture == Texture::trumpets ||
-           texture == Texture::trombones;
+    return texture == Texture::line || texture == Texture::harmonized || texture == Texture::trumpets
+           || texture == Texture::trombones;
 }
 
 bool inScale(int midi, const ChordTones& chord, const std::vector<int>& scale)
@@ -31,8 +31,8 @@ bool inScale(int midi, const ChordTones& chord, const std::vector<int>& scale)
 } // namespace
 
 std::vector<BrassEvent> BrassComposition::line(const Bar& bar, const std::vector<BrassStroke>& strokes,
-                                               const std::vector<int>& degrees, BrassEvent::Texture texture, int lift,
-                                               double window, double offset, bool barOnly)
+                                               const std::vector<int>& degrees, BrassEvent::Texture texture,
+                                               int lift, double window, double offset, bool barOnly)
 {
     const BrassSchool& school = song.school;
     rootAnchor = 60;
@@ -72,8 +72,8 @@ std::vector<BrassEvent> BrassComposition::line(const Bar& bar, const std::vector
 
     const double ornamentScale = song.ornaments * 2.5 + 0.5;
     for (std::size_t i = 0; i + 1 < events.size(); ++i) {
-        if (events[i + 1].accent == Accent::accent && events[i + 1].beat - events[i].beat <= 0.26 &&
-            ornamentScale * school.chromatic > dice.next()) {
+        if (events[i + 1].accent == Accent::accent && events[i + 1].beat - events[i].beat <= 0.26
+            && ornamentScale * school.chromatic > dice.next()) {
             events[i].lead = *events[i + 1].lead - 1;
         }
     }
@@ -84,8 +84,8 @@ std::vector<BrassEvent> BrassComposition::line(const Bar& bar, const std::vector
         for (std::size_t i = 0; i < events.size(); ++i) {
             const BrassEvent& event = events[i];
             const bool roomBefore = i == 0 || events[i - 1].beat < event.beat - 2 * d;
-            if (isStruck(event.accent) && event.lead && event.beat - d >= 0 && roomBefore &&
-                std::min((school.chromatic + 0.15) * 2 * song.ornaments, 0.6) > dice.next()) {
+            if (isStruck(event.accent) && event.lead && event.beat - d >= 0 && roomBefore
+                && std::min((school.chromatic + 0.15) * 2 * song.ornaments, 0.6) > dice.next()) {
                 BrassEvent grace;
                 grace.beat = event.beat - d;
                 grace.length = 0.9 * d;
@@ -108,7 +108,8 @@ std::vector<BrassEvent> BrassComposition::line(const Bar& bar, const std::vector
                 return e.lead && (*e.lead + shift < lo || *e.lead + shift > hi);
             });
         };
-        const int firstLead = *std::ranges::find_if(events, [](const BrassEvent& e) { return e.lead.has_value(); })->lead;
+        const int firstLead =
+            *std::ranges::find_if(events, [](const BrassEvent& e) { return e.lead.has_value(); })->lead;
         int best = 0;
         for (const int shift : {-12, 12}) {
             const auto misses = outside(shift);
@@ -171,8 +172,8 @@ void BrassComposition::fitLeadsToScale(const Bar& bar, std::vector<BrassEvent>& 
         if (chord == nullptr || !chordScale || inScale(*event.lead, *chord, *chordScale)) {
             continue;
         }
-        if (i + 1 < events.size() && events[i + 1].lead && std::abs(*events[i + 1].lead - *event.lead) <= 2 &&
-            events[i + 1].beat - event.beat <= 0.51) {
+        if (i + 1 < events.size() && events[i + 1].lead && std::abs(*events[i + 1].lead - *event.lead) <= 2
+            && events[i + 1].beat - event.beat <= 0.51) {
             continue;
         }
         for (const int move : {-1, 1, -2, 2}) {

@@ -9,7 +9,8 @@
 namespace qv {
 namespace {
 
-std::optional<std::set<int>> userScaleOf(const std::optional<BrassScaleChoices>& scales, const ChordTones& chord)
+std::optional<std::set<int>> userScaleOf(const std::optional<BrassScaleChoices>& scales,
+                                         const ChordTones& chord)
 {
     if (!scales) {
         return std::nullopt;
@@ -37,7 +38,8 @@ double brassHumanDraw(std::uint32_t& state)
 
 double BrassSection::vocabularyLevel(std::int64_t group, bool loud, double velocity, double beat)
 {
-    double level = (0.42 + 1.6 * (velocity - 0.6)) * (0.9 + 0.04 * static_cast<double>(std::clamp<std::int64_t>(group, 0, 3)));
+    double level = (0.42 + 1.6 * (velocity - 0.6))
+                   * (0.9 + 0.04 * static_cast<double>(std::clamp<std::int64_t>(group, 0, 3)));
     if (loud) {
         level *= 1.1;
     }
@@ -47,7 +49,8 @@ double BrassSection::vocabularyLevel(std::int64_t group, bool loud, double veloc
     return std::clamp(level, 0.3, 1.0);
 }
 
-std::set<int> BrassSection::scalePitchClasses(const ChordTones& chord, const std::optional<std::set<int>>& userScale)
+std::set<int> BrassSection::scalePitchClasses(const ChordTones& chord,
+                                              const std::optional<std::set<int>>& userScale)
 {
     std::set<int> classes;
     for (const int interval : BrassOrnaments::scaleIntervals(chord, userScale)) {
@@ -67,7 +70,8 @@ std::vector<BrassNote> BrassSection::melodicFill(const BrassMelodicFill& fill, s
     const std::int64_t start = fill.bar.start;
     std::vector<double> grid = grids[static_cast<std::size_t>(((fill.number / 4) % 3 + 3) % 3)];
     if (!fill.noFall) {
-        while (grid.size() >= 3 && fill.barEnd - fill.placement(start, p, grid.back()) - fill.fallTicks - 1 < p / 4) {
+        while (grid.size() >= 3
+               && fill.barEnd - fill.placement(start, p, grid.back()) - fill.fallTicks - 1 < p / 4) {
             grid.pop_back();
         }
     }
@@ -168,8 +172,8 @@ std::vector<BrassNote> BrassSection::melodicFill(const BrassMelodicFill& fill, s
         }
         duration = std::max<std::int64_t>(duration, 1);
         const double s = i < half ? static_cast<double>(i) / static_cast<double>(half)
-                                  : static_cast<double>(count - 1 - i) /
-                                        static_cast<double>(std::max<std::int64_t>(count - 1 - half, 1));
+                                  : static_cast<double>(count - 1 - i)
+                                        / static_cast<double>(std::max<std::int64_t>(count - 1 - half, 1));
         double base = 0.5 + 0.3 * s;
         if (!whole) {
             base *= 0.92;

@@ -23,8 +23,8 @@ std::vector<std::vector<std::size_t>> BrassMotif::groups(const std::vector<Brass
 {
     std::vector<std::vector<std::size_t>> grouped;
     for (std::size_t i = 0; i < strokes.size(); ++i) {
-        if (!grouped.empty() && grouped.back().size() <= 4 &&
-            strokes[i].beat < strokes[grouped.back().back()].beat + 0.75) {
+        if (!grouped.empty() && grouped.back().size() <= 4
+            && strokes[i].beat < strokes[grouped.back().back()].beat + 0.75) {
             grouped.back().push_back(i);
         } else {
             grouped.push_back({i});
@@ -42,7 +42,8 @@ std::vector<int> BrassMotif::intervals(const std::vector<int>& degrees)
     return steps;
 }
 
-std::vector<int> BrassMotif::degreesFromIntervals(const std::vector<int>& intervals, int start, std::size_t count)
+std::vector<int> BrassMotif::degreesFromIntervals(const std::vector<int>& intervals, int start,
+                                                  std::size_t count)
 {
     std::vector<int> result;
     if (count == 0) {
@@ -81,8 +82,9 @@ std::vector<int> BrassMotif::land(std::vector<int> degrees, const std::set<int>&
     return degrees;
 }
 
-std::vector<int> BrassMotif::fillDegrees(const std::vector<BrassStroke>& strokes, const std::array<int, 4>& shape,
-                                         const std::vector<int>& idea, int anchor, double answerPoint,
+std::vector<int> BrassMotif::fillDegrees(const std::vector<BrassStroke>& strokes,
+                                         const std::array<int, 4>& shape, const std::vector<int>& idea,
+                                         int anchor, double answerPoint,
                                          const std::vector<std::vector<std::size_t>>& groups, BrassDice& dice)
 {
     std::vector<int> filled(strokes.size(), 0);
@@ -128,7 +130,8 @@ std::vector<int> BrassMotif::fillDegrees(const std::vector<BrassStroke>& strokes
             x = std::clamp(x, anchor - 4, anchor + 6);
         }
         const bool last = k + 1 == groups.size();
-        if (strokes[group.back()].beat < answerPoint && (last || strokes[groups[k + 1].front()].beat >= answerPoint)) {
+        if (strokes[group.back()].beat < answerPoint
+            && (last || strokes[groups[k + 1].front()].beat >= answerPoint)) {
             restated = land(restated, {2, 1, 6});
         }
         if (last) {
@@ -175,8 +178,9 @@ std::optional<BrassMotif> BrassMotif::answer(Answer answer, const BrassMotif& id
     case Answer::cell:
         if (cell && !cell->empty()) {
             motif.strokes = *cell;
-            motif.degrees = degreesFromIntervals(intervalsOrStill(idea.degrees), idea.degrees.empty() ? 0 : idea.degrees.front(),
-                                    cell->size());
+            motif.degrees =
+                degreesFromIntervals(intervalsOrStill(idea.degrees),
+                                     idea.degrees.empty() ? 0 : idea.degrees.front(), cell->size());
         }
         break;
     case Answer::phrase:

@@ -8,8 +8,7 @@ namespace {
 
 /// Reads `source` at a moving fractional position, `step(i)` ahead after output sample i;
 /// the output stops (stays silent) once the next sample to interpolate lies past the end.
-template <typename Step>
-void resampleInto(std::span<const float> source, std::vector<float>& out, Step step)
+template <typename Step> void resampleInto(std::span<const float> source, std::vector<float>& out, Step step)
 {
     double position = 0;
     for (std::size_t i = 0; i < out.size(); ++i) {

@@ -16,8 +16,8 @@ using Instrument = BrassNote::Instrument;
 
 bool isLegatoTexture(Texture texture)
 {
-    return texture == Texture::line || texture == Texture::harmonized || texture == Texture::trumpets ||
-           texture == Texture::trombones;
+    return texture == Texture::line || texture == Texture::harmonized || texture == Texture::trumpets
+           || texture == Texture::trombones;
 }
 
 double accentFactor(Accent accent)
@@ -112,8 +112,8 @@ struct PlayedEvent {
 
 } // namespace
 
-BrassPerformer BrassPerformer::make(const BrassSchool& school, std::int64_t division, double tempo, double ornaments,
-                                    std::int64_t take, BrassFormation formation)
+BrassPerformer BrassPerformer::make(const BrassSchool& school, std::int64_t division, double tempo,
+                                    double ornaments, std::int64_t take, BrassFormation formation)
 {
     BrassPerformer performer;
     performer.school = school;
@@ -127,7 +127,8 @@ BrassPerformer BrassPerformer::make(const BrassSchool& school, std::int64_t divi
     return performer;
 }
 
-std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> events, const BrassBarContext& context)
+std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> events,
+                                               const BrassBarContext& context)
 {
     const std::int64_t p = context.ticksPerPulse;
     const auto pulses = static_cast<double>(p);
@@ -135,8 +136,11 @@ std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> event
 
     const double secondsPerTick = 60.0 / (static_cast<double>(division) * tempo);
     const double pulseSeconds = secondsPerTick * pulses;
-    const auto ticks = [secondsPerTick](double seconds) { return static_cast<std::int64_t>(seconds / secondsPerTick); };
-    const double ornamentScale = (2.5 * ornaments + 0.5) * (formation == BrassFormation::trumpet ? 1.33 : 1.0);
+    const auto ticks = [secondsPerTick](double seconds) {
+        return static_cast<std::int64_t>(seconds / secondsPerTick);
+    };
+    const double ornamentScale =
+        (2.5 * ornaments + 0.5) * (formation == BrassFormation::trumpet ? 1.33 : 1.0);
     const double fallLength = std::min(0.5 * pulseSeconds, 0.3) * (ornaments + 1);
     const double scoopLength = std::min(0.18 * pulseSeconds, 0.06) * (ornaments + 1);
     const double doitLength = std::min(0.3 * pulseSeconds, 0.14);
@@ -157,7 +161,8 @@ std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> event
             continue;
         }
         const std::optional<std::size_t> segmentIndex = context.segmentAt(std::max(t, barStart) + 1);
-        if (!segmentIndex || *segmentIndex >= context.segments.size() || !context.segments[*segmentIndex].tones) {
+        if (!segmentIndex || *segmentIndex >= context.segments.size()
+            || !context.segments[*segmentIndex].tones) {
             continue;
         }
         const ChordTones& chord = *context.segments[*segmentIndex].tones;
@@ -220,8 +225,8 @@ std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> event
             played.rip = dice.chance((event.intent == BrassIntent::shout ? 0.45 : 0.0) * ornamentScale);
         }
         const auto duration = static_cast<double>(played.duration);
-        played.vibrato = (event.intent == BrassIntent::calm && duration >= 1.5 * pulses) ||
-                         (event.intent == BrassIntent::singing && duration >= 0.9 * pulses);
+        played.vibrato = (event.intent == BrassIntent::calm && duration >= 1.5 * pulses)
+                         || (event.intent == BrassIntent::singing && duration >= 0.9 * pulses);
         played.fp = duration >= 0.9 * pulses && event.intent == BrassIntent::building;
         played.swell = !played.fp && (duration >= 1.5 * pulses || event.accent == Accent::swell);
         played.sustained = d >= 0.45 || played.fall || played.shake;
@@ -241,8 +246,8 @@ std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> event
                                              BrassMaterial::chord, chord);
             break;
         case Texture::line:
-            voicing =
-                BrassFormations::voice(formation, BrassSection::lineVoicing(lead, chord), BrassMaterial::line, chord);
+            voicing = BrassFormations::voice(formation, BrassSection::lineVoicing(lead, chord),
+                                             BrassMaterial::line, chord);
             break;
         case Texture::pad: {
             const BrassVoicing pad = BrassSection::padVoicing(chord, near);
@@ -251,7 +256,8 @@ std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> event
             break;
         }
         case Texture::trumpets:
-            voicing = {{lead, Instrument::trumpet}, {lead - 12 >= 55 ? lead - 12 : lead, Instrument::trumpet}};
+            voicing = {{lead, Instrument::trumpet},
+                       {lead - 12 >= 55 ? lead - 12 : lead, Instrument::trumpet}};
             break;
         case Texture::trombones: {
             int v = event.lead.value_or(60);
@@ -271,8 +277,8 @@ std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> event
             break;
         }
         }
-        if ((event.texture == Texture::trumpets || event.texture == Texture::trombones) &&
-            formation != BrassFormation::section && voicing.size() > 1) {
+        if ((event.texture == Texture::trumpets || event.texture == Texture::trombones)
+            && formation != BrassFormation::section && voicing.size() > 1) {
             voicing.resize(1);
         }
 
@@ -281,19 +287,21 @@ std::vector<BrassNote> BrassPerformer::perform(std::span<const BrassEvent> event
         voicing = BrassSection::playable(voicing);
 
         std::optional<int> tuba;
-        if (school.tubaHits && (formation == BrassFormation::section || formation == BrassFormation::horns) &&
-            event.texture == Texture::hit && event.accent == Accent::accent && !singleTrumpet) {
+        if (school.tubaHits && (formation == BrassFormation::section || formation == BrassFormation::horns)
+            && event.texture == Texture::hit && event.accent == Accent::accent && !singleTrumpet) {
             const int bass = brassPitchClass(chord.bass);
             tuba = bass <= 10 ? 36 + bass : 35;
         }
 
-        const double eventLevel = event.force * barLevel * accentFactor(event.accent) * roleFactor(context.role) *
-                                  (context.loud ? 1.06 : 1.0) *
-                                  levelFactor(event.intent, event.beat, static_cast<double>(context.bar.meter.pulses)) *
-                                  offbeatFactor(event);
+        const double eventLevel =
+            event.force * barLevel * accentFactor(event.accent) * roleFactor(context.role)
+            * (context.loud ? 1.06 : 1.0)
+            * levelFactor(event.intent, event.beat, static_cast<double>(context.bar.meter.pulses))
+            * offbeatFactor(event);
         const double jitter = (dice.next() - 0.5) * 0.004;
         const double push = school.push + intentPush(event.intent);
-        const bool mutedIntent = std::ranges::find(school.mutedIntents, event.intent) != school.mutedIntents.end();
+        const bool mutedIntent =
+            std::ranges::find(school.mutedIntents, event.intent) != school.mutedIntents.end();
 
         for (std::size_t i = 0; i < voicing.size(); ++i) {
             const BrassVoice& voice = voicing[i];

@@ -29,8 +29,8 @@ int signOf(int value)
 
 bool settlesIntoTrill(BrassContour contour)
 {
-    return contour == C::thirdsUp || contour == C::thirdsDown || contour == C::arpeggioUp ||
-           contour == C::arpeggioDown || contour == C::zigzagUp || contour == C::zigzagDown;
+    return contour == C::thirdsUp || contour == C::thirdsDown || contour == C::arpeggioUp
+           || contour == C::arpeggioDown || contour == C::zigzagUp || contour == C::zigzagDown;
 }
 
 std::size_t drawIndex(double u, std::size_t count)
@@ -42,8 +42,9 @@ std::size_t drawIndex(double u, std::size_t count)
 
 double brassPhraseDraw(std::int64_t a, std::int64_t b, std::int64_t salt)
 {
-    std::uint64_t x = static_cast<std::uint64_t>(a) * 0x9E3779B9ULL + static_cast<std::uint64_t>(b) * 0x85EBCA6BULL +
-                      static_cast<std::uint64_t>(salt) * 0xC2B2AE35ULL + 0x12345678ULL;
+    std::uint64_t x = static_cast<std::uint64_t>(a) * 0x9E3779B9ULL
+                      + static_cast<std::uint64_t>(b) * 0x85EBCA6BULL
+                      + static_cast<std::uint64_t>(salt) * 0xC2B2AE35ULL + 0x12345678ULL;
     x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ULL;
     x = (x ^ (x >> 27)) * 0x94D049BB133111EBULL;
     return static_cast<double>((x ^ (x >> 31)) >> 11) * 0x1.0p-53;
@@ -62,20 +63,20 @@ BrassPhraseMaker::Choices BrassPhraseMaker::choices(std::string_view play, bool 
         choices.rhythms.insert(choices.rhythms.end(), {R::triplets, R::triplets});
     }
     if (play == "stabs") {
-        choices.contours = {C::repeatThenGo, C::zigzagUp, C::zigzagDown, C::runUp, C::runDown,
+        choices.contours = {C::repeatThenGo, C::zigzagUp, C::zigzagDown, C::runUp,    C::runDown,
                             C::sequenceUp,   C::valley,   C::leapBack,   C::thirdsUp, C::enclosure};
     } else if (play == "shout") {
-        choices.contours = {C::arpeggioUp,  C::arpeggioDown, C::enclosure, C::turn,  C::chromatic,
-                            C::thirdsDown,  C::sequenceDown, C::arch,      C::runUp, C::zigzagUp};
+        choices.contours = {C::arpeggioUp, C::arpeggioDown, C::enclosure, C::turn,  C::chromatic,
+                            C::thirdsDown, C::sequenceDown, C::arch,      C::runUp, C::zigzagUp};
     } else if (play == "soul") {
-        choices.contours = {C::arch, C::thirdsUp, C::thirdsDown, C::runUp, C::turn, C::valley, C::sequenceUp,
-                            C::repeatThenGo};
+        choices.contours = {C::arch, C::thirdsUp, C::thirdsDown, C::runUp,
+                            C::turn, C::valley,   C::sequenceUp, C::repeatThenGo};
     } else if (play == "accent") {
-        choices.contours = {C::leapBack, C::runUp,  C::runDown,  C::repeatThenGo, C::thirdsUp,  C::arch,
-                            C::sequenceDown, C::valley, C::zigzagUp, C::thirdsDown, C::turn};
+        choices.contours = {C::leapBack,     C::runUp,  C::runDown,  C::repeatThenGo, C::thirdsUp, C::arch,
+                            C::sequenceDown, C::valley, C::zigzagUp, C::thirdsDown,   C::turn};
     } else if (play == "latin") {
-        choices.contours = {C::zigzagUp, C::zigzagDown, C::thirdsUp,     C::thirdsDown,
-                            C::sequenceUp, C::runUp,    C::arpeggioDown, C::enclosure};
+        choices.contours = {C::zigzagUp,   C::zigzagDown, C::thirdsUp,     C::thirdsDown,
+                            C::sequenceUp, C::runUp,      C::arpeggioDown, C::enclosure};
     } else {
         for (int raw = 0; raw < brassContourCount; ++raw) {
             choices.contours.push_back(static_cast<BrassContour>(raw));
@@ -98,10 +99,10 @@ int BrassPhraseMaker::stepIn(int midi, int by, const std::set<int>& pitchClasses
     return midi;
 }
 
-std::vector<BrassPhraseNote> BrassPhraseMaker::phrase(std::string_view play, bool triplets, const std::set<int>& scale,
-                                                      const std::vector<int>& chord, const std::vector<int>& targets,
-                                                      double span, double end, double step, double level,
-                                                      std::int64_t a, std::int64_t b)
+std::vector<BrassPhraseNote>
+BrassPhraseMaker::phrase(std::string_view play, bool triplets, const std::set<int>& scale,
+                         const std::vector<int>& chord, const std::vector<int>& targets, double span,
+                         double end, double step, double level, std::int64_t a, std::int64_t b)
 {
     if (span <= 0 || scale.empty() || targets.empty()) {
         return {};
@@ -153,8 +154,8 @@ std::vector<BrassPhraseNote> BrassPhraseMaker::phrase(std::string_view play, boo
     const int aim = std::clamp(near + offsets[drawIndex(brassPhraseDraw(a, b, 14), offsets.size())], 64, 78);
     int goal = aim;
     for (int candidate = 60, best = -1; candidate <= 82; ++candidate) {
-        if (brassPitchClass(candidate) == brassPitchClass(goalClass) &&
-            (best < 0 || std::abs(candidate - aim) < best)) {
+        if (brassPitchClass(candidate) == brassPitchClass(goalClass)
+            && (best < 0 || std::abs(candidate - aim) < best)) {
             goal = candidate;
             best = std::abs(candidate - aim);
         }

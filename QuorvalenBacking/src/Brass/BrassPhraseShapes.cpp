@@ -65,7 +65,8 @@ std::vector<BrassOnset> onsets(BrassRhythm rhythm, double span, double end, doub
         return offbeats;
     }
     case BrassRhythm::triplets: {
-        const std::int64_t count = std::max<std::int64_t>(static_cast<std::int64_t>(std::floor(span * 3 + 0.001)), 1);
+        const std::int64_t count =
+            std::max<std::int64_t>(static_cast<std::int64_t>(std::floor(span * 3 + 0.001)), 1);
         std::vector<BrassOnset> triplets;
         for (std::int64_t k = count; k >= 1; --k) {
             triplets.push_back({end - static_cast<double>(k) / 3, 0.3});

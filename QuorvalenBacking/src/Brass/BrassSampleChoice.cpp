@@ -39,7 +39,8 @@ BrassSampleSource brassInstrumentSource(const BrassNote& note, const BrassSample
     case Instrument::trumpet:
         return plainSource(note.sustained && folders.trumpetSustain ? Plain::trumpetSustain : Plain::trumpet);
     case Instrument::trombone:
-        return plainSource(note.sustained && folders.tromboneSustain ? Plain::tromboneSustain : Plain::trombone);
+        return plainSource(note.sustained && folders.tromboneSustain ? Plain::tromboneSustain
+                                                                     : Plain::trombone);
     case Instrument::horn:
         if (note.sustained && has(BrassColor::hornSustain)) {
             return colorSource(BrassColor::hornSustain);
@@ -47,7 +48,8 @@ BrassSampleSource brassInstrumentSource(const BrassNote& note, const BrassSample
         if (has(BrassColor::horn)) {
             return colorSource(BrassColor::horn);
         }
-        return plainSource(note.sustained && folders.tromboneSustain ? Plain::tromboneSustain : Plain::trombone);
+        return plainSource(note.sustained && folders.tromboneSustain ? Plain::tromboneSustain
+                                                                     : Plain::trombone);
     case Instrument::tuba:
         return has(BrassColor::tuba) ? colorSource(BrassColor::tuba) : plainSource(Plain::trombone);
     }
@@ -59,8 +61,8 @@ BrassSampleChoice brassSampleChoice(const BrassNote& note, const BrassSampleFold
     if (const auto mute = muteColor(note); mute && folders.colors.contains(*mute)) {
         return {.source = colorSource(*mute), .vibratoInSample = false, .gainOffset = -1.5};
     }
-    if (note.vibrato && note.sustained &&
-        (note.instrument == Instrument::trumpet || note.instrument == Instrument::trombone)) {
+    if (note.vibrato && note.sustained
+        && (note.instrument == Instrument::trumpet || note.instrument == Instrument::trombone)) {
         const BrassColor color =
             note.instrument == Instrument::trumpet ? BrassColor::trumpetVibrato : BrassColor::tromboneVibrato;
         if (folders.colors.contains(color)) {

@@ -95,8 +95,8 @@ public:
                 ++sections;
                 vocabulary_ = request_.vocabulary.varied(harmony_ + 7919 * sections);
             }
-            if (i >= request_.played.size() || request_.played[i].hit == BarHit::stop ||
-                request_.played[i].drums.feel == DrumFeel::off) {
+            if (i >= request_.played.size() || request_.played[i].hit == BarHit::stop
+                || request_.played[i].drums.feel == DrumFeel::off) {
                 continue;
             }
             const std::vector<BrassNote> bar = writeBar(i);
@@ -165,8 +165,8 @@ private:
         return found == request_.scales->end() ? std::nullopt : std::optional(found->second);
     }
 
-    std::vector<SectionStroke> padsAtChanges(const std::vector<std::int64_t>& changes, double limit, double velocity,
-                                             bool entering) const
+    std::vector<SectionStroke> padsAtChanges(const std::vector<std::int64_t>& changes, double limit,
+                                             double velocity, bool entering) const
     {
         std::vector<SectionStroke> strokes;
         const auto pulse = static_cast<double>(perPulse_);
@@ -195,16 +195,17 @@ private:
             }
         }
         double step = runStep_;
-        const std::uint64_t key = static_cast<std::uint64_t>(index_) * 0x9E3779B9ULL +
-                                  static_cast<std::uint64_t>(kind) * 0x85EBCA6BULL + halvedStepSalt;
-        if (step >= 0.5 && !vocabulary_.swing && request_.activity > 0.75 && BrassOrnaments::stableDraw(key) < 0.3) {
+        const std::uint64_t key = static_cast<std::uint64_t>(index_) * 0x9E3779B9ULL
+                                  + static_cast<std::uint64_t>(kind) * 0x85EBCA6BULL + halvedStepSalt;
+        if (step >= 0.5 && !vocabulary_.swing && request_.activity > 0.75
+            && BrassOrnaments::stableDraw(key) < 0.3) {
             step /= 2;
         }
         const std::set<int> scale = BrassSection::scalePitchClasses(*chord, userScale(*chord));
         const std::vector<BrassPhraseNote> notes =
-            phrases_.phrase(vocabulary_.phrases, vocabulary_.swing, scale, BrassSection::chordToneList(*chord),
-                            BrassSection::chordToneList(*next), pulses_ - from, pulses_, step, level,
-                            static_cast<std::int64_t>(index_), kind);
+            phrases_.phrase(vocabulary_.phrases, vocabulary_.swing, scale,
+                            BrassSection::chordToneList(*chord), BrassSection::chordToneList(*next),
+                            pulses_ - from, pulses_, step, level, static_cast<std::int64_t>(index_), kind);
         std::vector<SectionStroke> strokes;
         for (const BrassPhraseNote& note : notes) {
             strokes.push_back({note.beat, note.length, note.level, Lead{note.midi}});
@@ -212,11 +213,13 @@ private:
         return strokes;
     }
 
-    static std::vector<SectionStroke> hitStrokes(const std::vector<BrassVocabulary::Hit>& cell, bool background)
+    static std::vector<SectionStroke> hitStrokes(const std::vector<BrassVocabulary::Hit>& cell,
+                                                 bool background)
     {
         std::vector<SectionStroke> strokes;
         for (const BrassVocabulary::Hit& hit : cell) {
-            strokes.push_back({hit.beat, hit.length, hit.velocity, background ? Voices{Background{}} : Voices{Chord{}}});
+            strokes.push_back(
+                {hit.beat, hit.length, hit.velocity, background ? Voices{Background{}} : Voices{Chord{}}});
         }
         return strokes;
     }
@@ -252,8 +255,9 @@ private:
         }
         changes.push_back(barEnd_);
         const std::optional<SectionPart> part = played.drums.part(SectionInstrument::brass);
-        const bool loud = part == SectionPart::soft || part == SectionPart::full ? part == SectionPart::full
-                                                                                 : played.energy == SectionEnergy::full;
+        const bool loud = part == SectionPart::soft || part == SectionPart::full
+                              ? part == SectionPart::full
+                              : played.energy == SectionEnergy::full;
         const double a = request_.activity;
         const double ornaments = request_.ornaments;
         const std::int64_t g = spot.bar;
@@ -266,22 +270,26 @@ private:
         switch (spot.role) {
         case SectionRole::chorus:
             if (!fourFour || (punctuation && vocabulary_.chorusHeld)) {
-                strokes = padsAtChanges(changes, noLimit, vocabulary_.chorusHeld ? 0.68 : 0.55, played.entersSection);
+                strokes = padsAtChanges(changes, noLimit, vocabulary_.chorusHeld ? 0.68 : 0.55,
+                                        played.entersSection);
                 if (fourFour) {
                     thin(strokes, a, g);
                 }
             } else if (level == BrassLevel::riffs) {
-                strokes = lickStrokes(BrassOrnaments::varyRiff(vocabulary_.riff[static_cast<std::size_t>(g % 2)], g / 2, ornaments));
+                strokes = lickStrokes(BrassOrnaments::varyRiff(
+                    vocabulary_.riff[static_cast<std::size_t>(g % 2)], g / 2, ornaments));
                 thin(strokes, a, g);
             } else if (level == BrassLevel::melodic && g % 4 >= 2 && !runBar && !spot.last) {
                 melodic = true;
             } else {
                 strokes = hitStrokes(vocabulary_.hits[static_cast<std::size_t>(g % 2)], false);
                 for (std::size_t k = 1; k + 1 < changes.size(); ++k) {
-                    const double beat = std::max(
-                        0.0, static_cast<double>(changes[k] - bar_->start) / static_cast<double>(perPulse_) -
-                                 vocabulary_.anticipation);
-                    if (std::ranges::none_of(strokes, [beat](const SectionStroke& s) { return std::abs(s.beat - beat) < 0.3; })) {
+                    const double beat = std::max(0.0, static_cast<double>(changes[k] - bar_->start)
+                                                              / static_cast<double>(perPulse_)
+                                                          - vocabulary_.anticipation);
+                    if (std::ranges::none_of(strokes, [beat](const SectionStroke& s) {
+                            return std::abs(s.beat - beat) < 0.3;
+                        })) {
                         strokes.push_back({beat, 0.4, 0.82, Chord{}});
                     }
                 }
@@ -315,7 +323,8 @@ private:
                 break;
             }
             if (pads) {
-                strokes = padsAtChanges(changes, answer || lateLine ? 2.0 : noLimit, 0.55, played.entersSection);
+                strokes =
+                    padsAtChanges(changes, answer || lateLine ? 2.0 : noLimit, 0.55, played.entersSection);
             }
             if (answer) {
                 std::vector<SectionStroke> more;
@@ -329,7 +338,8 @@ private:
                 strokes.insert(strokes.end(), more.begin(), more.end());
             }
             if (lateLine) {
-                const std::vector<SectionStroke> more = leadLine(2, barDraw(lateLineSalt) < 0.5 ? 2.5 : 3.0, 0.64);
+                const std::vector<SectionStroke> more =
+                    leadLine(2, barDraw(lateLineSalt) < 0.5 ? 2.5 : 3.0, 0.64);
                 strokes.insert(strokes.end(), more.begin(), more.end());
             }
             break;
@@ -337,27 +347,29 @@ private:
         }
         if (spot.role != SectionRole::verse && i > 0 && played.entersSection) {
             keepStrokes(strokes, [](const SectionStroke& s) { return s.beat >= 0.5; });
-            strokes.insert(strokes.begin(), {0, vocabulary_.entry.length, vocabulary_.entry.velocity, Chord{}});
+            strokes.insert(strokes.begin(),
+                           {0, vocabulary_.entry.length, vocabulary_.entry.velocity, Chord{}});
         }
 
         const double fallSeconds = std::min(secondsPerTick_ * static_cast<double>(perPulse_) * 0.5, 0.3);
         const auto fallTicks = static_cast<std::int64_t>(fallSeconds / secondsPerTick_);
         if (melodic) {
             const bool falls = vocabulary_.falls && (g % 8 == 7 || spot.last);
-            const BrassMelodicFill fill{*bar_,
-                                        g,
-                                        perPulse_,
-                                        barEnd_,
-                                        request_.segments,
-                                        [this](std::int64_t, std::int64_t, double beat) { return place(beat); },
-                                        spot.role == SectionRole::verse ? 0.85 : 1.0,
-                                        [this](std::int64_t tick) { return segmentAt(tick); },
-                                        loud,
-                                        fallSeconds,
-                                        fallTicks,
-                                        !falls,
-                                        request_.scales,
-                                        request_.formation};
+            const BrassMelodicFill fill{
+                *bar_,
+                g,
+                perPulse_,
+                barEnd_,
+                request_.segments,
+                [this](std::int64_t, std::int64_t, double beat) { return place(beat); },
+                spot.role == SectionRole::verse ? 0.85 : 1.0,
+                [this](std::int64_t tick) { return segmentAt(tick); },
+                loud,
+                fallSeconds,
+                fallTicks,
+                !falls,
+                request_.scales,
+                request_.formation};
             return BrassSection::melodicFill(fill, random_);
         }
 
@@ -380,10 +392,12 @@ private:
                 const double chance = odd ? (a - 0.5) * 2.2 : (a - 0.8) * 2.5;
                 if (r < chance) {
                     const std::vector<double> lengths =
-                        runStep_ >= 0.5 ? (a <= 0.8 ? std::vector<double>{1, 1.5, 2} : std::vector<double>{1.5, 2, 2, 1})
-                                        : (a <= 0.8 ? std::vector<double>{1, 1, 1.5} : std::vector<double>{1, 1.5, 2, 1});
-                    const auto k = static_cast<std::size_t>(static_cast<double>(lengths.size()) * barDraw(fillLengthSalt)) %
-                                   lengths.size();
+                        runStep_ >= 0.5
+                            ? (a <= 0.8 ? std::vector<double>{1, 1.5, 2} : std::vector<double>{1.5, 2, 2, 1})
+                            : (a <= 0.8 ? std::vector<double>{1, 1, 1.5} : std::vector<double>{1, 1.5, 2, 1});
+                    const auto k = static_cast<std::size_t>(static_cast<double>(lengths.size())
+                                                            * barDraw(fillLengthSalt))
+                                   % lengths.size();
                     const double from = pulses_ - lengths[k];
                     keepStrokes(strokes, [from](const SectionStroke& s) { return s.beat < from - 0.02; });
                     for (SectionStroke& stroke : strokes) {
@@ -391,12 +405,14 @@ private:
                             stroke.length = std::max(from - stroke.beat - 0.05, 0.2);
                         }
                     }
-                    const std::vector<SectionStroke> more = leadLine(4, from, vocabulary_.chorusHeld ? 0.62 : 0.8);
+                    const std::vector<SectionStroke> more =
+                        leadLine(4, from, vocabulary_.chorusHeld ? 0.62 : 0.8);
                     strokes.insert(strokes.end(), more.begin(), more.end());
                 }
             }
             const bool chorus = spot.role == SectionRole::chorus;
-            if (vocabulary_.falls && (spot.last || (chorus && g % 8 == 7) || (chorus && ornaments > 0.5 && g % 4 == 3))) {
+            if (vocabulary_.falls
+                && (spot.last || (chorus && g % 8 == 7) || (chorus && ornaments > 0.5 && g % 4 == 3))) {
                 std::vector<double> beats;
                 for (const SectionStroke& stroke : strokes) {
                     if (!std::holds_alternative<Background>(stroke.voices)) {
@@ -405,7 +421,8 @@ private:
                 }
                 std::ranges::sort(beats, std::greater<>());
                 for (const double beat : beats) {
-                    if (beat >= pulses_ / 2 && (barEnd_ - place(beat) - fallTicks) - perPulse_ / 16 >= perPulse_ / 4) {
+                    if (beat >= pulses_ / 2
+                        && (barEnd_ - place(beat) - fallTicks) - perPulse_ / 16 >= perPulse_ / 4) {
                         fallBeat = beat;
                         break;
                     }
@@ -424,18 +441,21 @@ private:
                 const ChordTones* chord = lick != nullptr ? chordOf(place(stroke.beat)) : nullptr;
                 if (chord != nullptr && stroke.beat != fallBeat) {
                     const int top =
-                        BrassSection::lickVoicing(*chord, lick->step, vocabulary_.bluesy, userScale(*chord)).front().midi;
+                        BrassSection::lickVoicing(*chord, lick->step, vocabulary_.bluesy, userScale(*chord))
+                            .front()
+                            .midi;
                     line.push_back({stroke.beat, stroke.length, stroke.velocity, top});
                 }
             }
             const BrassOrnaments::Ornamented ornamented = BrassOrnaments::ornament(
                 line, static_cast<std::uint64_t>(i),
                 [this](std::int64_t, std::int64_t, double beat) { return place(beat); },
-                [this](std::int64_t tick) { return segmentAt(tick); }, ornaments, *bar_, perPulse_, request_.segments,
-                request_.scales);
+                [this](std::int64_t tick) { return segmentAt(tick); }, ornaments, *bar_, perPulse_,
+                request_.segments, request_.scales);
             for (SectionStroke& stroke : strokes) {
                 if (std::holds_alternative<Lick>(stroke.voices)) {
-                    if (const auto found = ornamented.shortened.find(stroke.beat); found != ornamented.shortened.end()) {
+                    if (const auto found = ornamented.shortened.find(stroke.beat);
+                        found != ornamented.shortened.end()) {
                         stroke.length = found->second;
                     }
                 }
@@ -464,12 +484,14 @@ private:
             std::int64_t duration = std::max(ticks, isLead ? perPulse_ / 16 : minimum_);
             const bool falls = fallBeat && stroke.beat == *fallBeat;
             if (falls) {
-                duration = std::min(std::max(duration, perPulse_ / 2), barEnd_ - tick - fallTicks - perPulse_ / 16);
+                duration =
+                    std::min(std::max(duration, perPulse_ / 2), barEnd_ - tick - fallTicks - perPulse_ / 16);
             }
             BrassVoicing voicing;
             BrassMaterial material = BrassMaterial::line;
             if (const Lick* lick = std::get_if<Lick>(&stroke.voices)) {
-                voicing = BrassSection::lickVoicing(*chord, lick->step, vocabulary_.bluesy, userScale(*chord));
+                voicing =
+                    BrassSection::lickVoicing(*chord, lick->step, vocabulary_.bluesy, userScale(*chord));
             } else if (const Lead* lead = std::get_if<Lead>(&stroke.voices)) {
                 voicing = BrassSection::lineVoicing(lead->midi, *chord);
             } else if (std::holds_alternative<Background>(stroke.voices)) {
@@ -481,13 +503,15 @@ private:
                 previousChord_ = voicing;
                 material = BrassMaterial::chord;
             }
-            voicing = BrassSection::playable(BrassFormations::voice(request_.formation, voicing, material, *chord));
+            voicing =
+                BrassSection::playable(BrassFormations::voice(request_.formation, voicing, material, *chord));
             const bool scoops = std::holds_alternative<Lick>(stroke.voices) && scooped.contains(stroke.beat);
-            const double strokeLevel = BrassSection::vocabularyLevel(g % 4, loud, stroke.velocity, stroke.beat);
+            const double strokeLevel =
+                BrassSection::vocabularyLevel(g % 4, loud, stroke.velocity, stroke.beat);
             for (std::size_t j = 0; j < voicing.size(); ++j) {
                 const double u1 = brassHumanDraw(random_);
-                const auto offset = static_cast<std::int64_t>((u1 * 0.012 + (j >= 2 ? 0.004 : 0.0)) *
-                                                              static_cast<double>(perPulse_));
+                const auto offset = static_cast<std::int64_t>((u1 * 0.012 + (j >= 2 ? 0.004 : 0.0))
+                                                              * static_cast<double>(perPulse_));
                 const double u2 = brassHumanDraw(random_);
                 const double x = BrassFormations::level(request_.formation,
                                                         (u2 * 0.06 + 1) * (j == 0 ? 1.0 : 0.9) * strokeLevel);
@@ -500,7 +524,8 @@ private:
                 note.sustained = falls || stroke.length >= 0.45;
                 note.swell = stroke.length >= 1.5;
                 note.fall = falls ? std::optional(fallSeconds) : std::nullopt;
-                note.scoop = scoops ? std::optional(std::min(secondsPerTick_ * static_cast<double>(perPulse_) * 0.18, 0.06))
+                note.scoop = scoops ? std::optional(
+                                 std::min(secondsPerTick_ * static_cast<double>(perPulse_) * 0.18, 0.06))
                                     : std::nullopt;
                 note.lead = j == 0 && voicing[j].instrument == Instrument::trumpet;
                 notes.push_back(note);
@@ -517,7 +542,8 @@ BrassVoicing BrassSection::lickVoicing(const ChordTones& chord, std::int64_t ste
 {
     const std::vector<int> riff = BrassOrnaments::riffScale(chord, bluesy, userScale);
     const int root = chord.root == 0 ? 60 : 60 + brassPitchClass(chord.root);
-    const auto at = static_cast<std::size_t>(std::clamp<std::int64_t>(step, 0, static_cast<std::int64_t>(riff.size()) - 1));
+    const auto at = static_cast<std::size_t>(
+        std::clamp<std::int64_t>(step, 0, static_cast<std::int64_t>(riff.size()) - 1));
     return lineVoicing(root + riff[at], chord);
 }
 

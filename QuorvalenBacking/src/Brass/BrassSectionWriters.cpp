@@ -74,8 +74,8 @@ std::optional<BrassCell> BrassComposition::pickHit(const Bar& bar)
                 const auto step = static_cast<std::int64_t>(std::round(stroke.beat * drums.steps));
                 if (step >= 0 && step < drums.stepCount()) {
                     const auto at = static_cast<std::size_t>(step);
-                    score += (at < drums.kick.size() && drums.kick[at] ? 1.0 : 0.0) +
-                             (at < drums.snare.size() && drums.snare[at] ? 0.6 : 0.0);
+                    score += (at < drums.kick.size() && drums.kick[at] ? 1.0 : 0.0)
+                             + (at < drums.snare.size() && drums.snare[at] ? 0.6 : 0.0);
                 }
             }
             weight = song.school.drumLock * 4 * (score / static_cast<double>(hits[i].strokes.size())) + 1;
@@ -176,11 +176,13 @@ std::vector<BrassEvent> BrassComposition::stabs(const Bar& bar, double force)
             cell = answers[dice.nextIndex(answers.size())].strokes;
         }
         if (std::optional<BrassMotif> motif = BrassMotif::answer(kind, hook->idea, hook->lastGroup, cell)) {
-            const double end = motif->strokes.empty() ? 1.0 : motif->strokes.back().beat + motif->strokes.back().length;
+            const double end =
+                motif->strokes.empty() ? 1.0 : motif->strokes.back().beat + motif->strokes.back().length;
             const std::array<double, 3> starts{0.5 * p, 0.5 * p - 0.5, 0.5 * p + 0.25};
             const double offset = std::min(starts[dice.nextIndex(starts.size())], std::max(0.5 * p, p - end));
             const bool closing = bar.spot.bar % 4 == 3;
-            motif->degrees = BrassMotif::land(motif->degrees, closing ? std::set<int>{0, 4} : std::set<int>{2, 1, 6});
+            motif->degrees =
+                BrassMotif::land(motif->degrees, closing ? std::set<int>{0, 4} : std::set<int>{2, 1, 6});
             if (closing && !motif->strokes.empty()) {
                 BrassStroke& last = motif->strokes.back();
                 if (dice.next() < 0.5 && p - 0.75 >= last.beat + offset) {
@@ -190,7 +192,8 @@ std::vector<BrassEvent> BrassComposition::stabs(const Bar& bar, double force)
                     last.accent = Accent::accent;
                 }
             }
-            std::vector<BrassEvent> events = line(bar, motif->strokes, motif->degrees, Texture::line, 0, p, offset, true);
+            std::vector<BrassEvent> events =
+                line(bar, motif->strokes, motif->degrees, Texture::line, 0, p, offset, true);
             for (BrassEvent& event : events) {
                 event.force = force;
             }
@@ -293,8 +296,8 @@ std::vector<BrassEvent> BrassComposition::verse(const Bar& bar)
         removeFromBeat(events, 2);
         for (BrassEvent event : stabs(bar, 0.85)) {
             if (event.texture == BrassEvent::Texture::line) {
-                event.texture = punctuation                ? Texture::hit
-                                : act > 0.6 && m == 1      ? Texture::trombones
+                event.texture = punctuation                    ? Texture::hit
+                                : act > 0.6 && m == 1          ? Texture::trombones
                                 : level == BrassLevel::melodic ? Texture::harmonized
                                                                : Texture::line;
             }
@@ -322,7 +325,8 @@ std::vector<BrassEvent> BrassComposition::verse(const Bar& bar)
             }
         }
         std::vector<BrassStroke> late;
-        std::ranges::copy_if(cell->strokes, std::back_inserter(late), [](const BrassStroke& s) { return s.beat >= 2; });
+        std::ranges::copy_if(cell->strokes, std::back_inserter(late),
+                             [](const BrassStroke& s) { return s.beat >= 2; });
         for (BrassEvent event : hitLine(bar, late, 0, 1.0)) {
             event.force = 0.85;
             early.push_back(event);
@@ -360,7 +364,8 @@ std::vector<BrassEvent> BrassComposition::chorus(const Bar& bar)
         if (!cell) {
             return {};
         }
-        return hitLine(bar, cell->strokes.size() >= 4 ? firstStrokes(cell->strokes, 3) : cell->strokes, 0, 1.0);
+        return hitLine(bar, cell->strokes.size() >= 4 ? firstStrokes(cell->strokes, 3) : cell->strokes, 0,
+                       1.0);
     }
     if (!hook || act < 0.3) {
         if (sb % 2 == 1 && act < 0.5) {
@@ -402,9 +407,9 @@ std::vector<BrassEvent> BrassComposition::chorus(const Bar& bar)
             events = *riffCache;
             for (std::size_t i = 0; i < events.size(); ++i) {
                 BrassEvent& event = events[i];
-                const bool struck = event.accent == BrassStroke::Accent::accent ||
-                                    event.accent == BrassStroke::Accent::held ||
-                                    event.accent == BrassStroke::Accent::swell;
+                const bool struck = event.accent == BrassStroke::Accent::accent
+                                    || event.accent == BrassStroke::Accent::held
+                                    || event.accent == BrassStroke::Accent::swell;
                 const ChordTones* chord = chordAt(bar, event.beat);
                 if (!struck || !event.lead || chord == nullptr) {
                     continue;
@@ -433,7 +438,8 @@ std::vector<BrassEvent> BrassComposition::chorus(const Bar& bar)
                 event.lead = best.value_or(*event.lead);
             }
         } else {
-            const Texture texture = song.level == BrassLevel::melodic || final ? Texture::harmonized : Texture::line;
+            const Texture texture =
+                song.level == BrassLevel::melodic || final ? Texture::harmonized : Texture::line;
             events = line(bar, strokes, paired, texture, final ? 5 : 0, 2 * p - offset, -offset, false);
             for (BrassEvent& event : events) {
                 event.force = final ? 1.1 : 1.0;

@@ -9,8 +9,8 @@ namespace qv {
 
 bool hasBrass(const BackingStyle& style)
 {
-    static constexpr std::array<StyleKind, 8> withBrass{StyleKind::funk,  StyleKind::disco,  StyleKind::soul,
-                                                        StyleKind::jazz,  StyleKind::blues,  StyleKind::reggae,
+    static constexpr std::array<StyleKind, 8> withBrass{StyleKind::funk,  StyleKind::disco, StyleKind::soul,
+                                                        StyleKind::jazz,  StyleKind::blues, StyleKind::reggae,
                                                         StyleKind::samba, StyleKind::chaCha};
     return style.kind && std::ranges::find(withBrass, *style.kind) != withBrass.end();
 }

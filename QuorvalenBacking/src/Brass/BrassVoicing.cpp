@@ -101,11 +101,13 @@ BrassVoicing BrassSection::playable(const BrassVoicing& voicing)
 BrassVoicing BrassSection::hitVoicing(int lead, const ChordTones& chord)
 {
     const std::set<int> classes = chordPitchClasses(chord);
-    const int second = firstDown(lead - 3, lead - 9, [&](int x) {
-                           return classes.contains(brassPitchClass(x)) && brassPitchClass(x) != brassPitchClass(lead);
-                       }).value_or(lead - 5);
-    const int third =
-        firstDown(second - 3, second - 9, [&](int x) { return classes.contains(brassPitchClass(x)); }).value_or(second - 4);
+    const int second =
+        firstDown(lead - 3, lead - 9, [&](int x) {
+            return classes.contains(brassPitchClass(x)) && brassPitchClass(x) != brassPitchClass(lead);
+        }).value_or(lead - 5);
+    const int third = firstDown(second - 3, second - 9, [&](int x) {
+                          return classes.contains(brassPitchClass(x));
+                      }).value_or(second - 4);
     return avoidClashes(trumpetsOverTrombones(lead, second, third, placedRoot(chord.root)), chord);
 }
 
@@ -127,7 +129,8 @@ BrassVoicing BrassSection::quartalVoicing(int lead, const ChordTones& chord)
             .value_or(above - 5);
     };
     const int second = fourthBelow(lead);
-    return avoidClashes(trumpetsOverTrombones(lead, second, fourthBelow(second), placedRoot(chord.root)), chord);
+    return avoidClashes(trumpetsOverTrombones(lead, second, fourthBelow(second), placedRoot(chord.root)),
+                        chord);
 }
 
 BrassVoicing BrassSection::harmonizedVoicing(int lead, const ChordTones& chord)
@@ -164,8 +167,10 @@ BrassVoicing BrassSection::harmonizedVoicing(int lead, const ChordTones& chord)
 BrassVoicing BrassSection::ledHitVoicing(const ChordTones& chord, const std::optional<BrassVoicing>& previous)
 {
     const std::set<int> classes = voicingPitchClasses(chord);
-    const std::vector<int> trumpets = previous ? sortedDown(*previous, Instrument::trumpet) : std::vector<int>{};
-    const std::vector<int> trombones = previous ? sortedDown(*previous, Instrument::trombone) : std::vector<int>{};
+    const std::vector<int> trumpets =
+        previous ? sortedDown(*previous, Instrument::trumpet) : std::vector<int>{};
+    const std::vector<int> trombones =
+        previous ? sortedDown(*previous, Instrument::trombone) : std::vector<int>{};
 
     int top = 72;
     double bestScore = -1;
@@ -173,8 +178,8 @@ BrassVoicing BrassSection::ledHitVoicing(const ChordTones& chord, const std::opt
         if (!classes.contains(brassPitchClass(x))) {
             continue;
         }
-        const double score = trumpets.empty() ? std::abs(x - 72)
-                                              : std::abs(x - trumpets[0]) + 0.3 * std::abs(x - 72);
+        const double score =
+            trumpets.empty() ? std::abs(x - 72) : std::abs(x - trumpets[0]) + 0.3 * std::abs(x - 72);
         if (bestScore < 0 || score < bestScore) {
             top = x;
             bestScore = score;
@@ -220,8 +225,8 @@ BrassVoicing BrassSection::ledHitVoicing(const ChordTones& chord, const std::opt
         }
         std::optional<int> best;
         for (int x = std::max(46, root + 3); x <= std::min(60, secondNote - 3); ++x) {
-            if (colour.contains(brassPitchClass(x)) &&
-                (!best || std::abs(x - trombones[0]) < std::abs(*best - trombones[0]))) {
+            if (colour.contains(brassPitchClass(x))
+                && (!best || std::abs(x - trombones[0]) < std::abs(*best - trombones[0]))) {
                 best = x;
             }
         }
@@ -263,7 +268,9 @@ BrassVoicing BrassSection::padVoicing(const ChordTones& chord, int near)
         });
     }
     const BrassVoicing lower = ledHitVoicing(chord, std::nullopt);
-    return avoidClashes({{top, Instrument::trumpet}, {second.value_or(top - 5), Instrument::trumpet}, lower[2], lower[3]}, chord);
+    return avoidClashes(
+        {{top, Instrument::trumpet}, {second.value_or(top - 5), Instrument::trumpet}, lower[2], lower[3]},
+        chord);
 }
 
 } // namespace qv

@@ -9,14 +9,16 @@ namespace json = jsonfields;
 
 namespace {
 
-template <typename Value> void putOptional(nlohmann::json& object, const char* key, const std::optional<Value>& value)
+template <typename Value>
+void putOptional(nlohmann::json& object, const char* key, const std::optional<Value>& value)
 {
     if (value) {
         object[key] = *value;
     }
 }
 
-template <typename Enum> void putRaw(nlohmann::json& object, const char* key, const std::optional<Enum>& value)
+template <typename Enum>
+void putRaw(nlohmann::json& object, const char* key, const std::optional<Enum>& value)
 {
     if (value) {
         object[key] = std::string(rawValue(*value));
@@ -41,7 +43,8 @@ std::optional<Enum> optionalEnum(const nlohmann::json& object, std::string_view 
 }
 
 template <typename Value, typename Read>
-std::optional<std::map<std::string, Value>> optionalMap(const nlohmann::json& object, std::string_view key, Read read)
+std::optional<std::map<std::string, Value>> optionalMap(const nlohmann::json& object, std::string_view key,
+                                                        Read read)
 {
     const auto* value = json::member(object, key);
     if (value == nullptr) {
@@ -97,7 +100,8 @@ Meter meterFromJson(const nlohmann::json& value)
 {
     const auto& object = json::object(value, "meter");
     const Meter meter{json::requiredInt(object, "numerator"), json::requiredInt(object, "denominator"),
-                      json::requiredInt(object, "pulses"), json::optionalInt(object, "pulseDivisor").value_or(1)};
+                      json::requiredInt(object, "pulses"),
+                      json::optionalInt(object, "pulseDivisor").value_or(1)};
     const bool divisorKnown = meter.pulseDivisor == 1 || meter.pulseDivisor == 2 || meter.pulseDivisor == 4;
     if (meter.numerator < 1 || meter.denominator < 1 || meter.pulses < 1 || !divisorKnown) {
         throw JsonReadError("\"pulses\" mesure invalide");
@@ -133,9 +137,10 @@ SectionDrums sectionDrumsFromJson(const nlohmann::json& value)
     settings.feel = enumFrom<DrumFeel>(json::required(object, "feel"), "feel", drumFeelFromRaw);
     settings.crash = json::requiredBool(object, "crash");
     settings.energy = optionalEnum<SectionEnergy>(object, "energy", sectionEnergyFromRaw);
-    settings.parts = optionalMap<SectionPart>(object, "parts", [](const nlohmann::json& entry, std::string_view key) {
-        return enumFrom<SectionPart>(entry, key, sectionPartFromRaw);
-    });
+    settings.parts =
+        optionalMap<SectionPart>(object, "parts", [](const nlohmann::json& entry, std::string_view key) {
+            return enumFrom<SectionPart>(entry, key, sectionPartFromRaw);
+        });
     settings.plays = optionalMap<std::string>(object, "plays", stringOf);
     settings.drive = json::optionalBool(object, "drive");
     settings.levels = optionalMap<double>(object, "levels", json::toDouble);
@@ -152,8 +157,8 @@ nlohmann::json toJson(const ChartBar& bar)
     for (const ChartChord& chord : bar.chords) {
         chords.push_back(toJson(chord));
     }
-    nlohmann::json object{{"chords", chords},    {"repeatStart", bar.repeatStart}, {"segno", bar.segno},
-                          {"coda", bar.coda},    {"toCoda", bar.toCoda},           {"fine", bar.fine}};
+    nlohmann::json object{{"chords", chords}, {"repeatStart", bar.repeatStart}, {"segno", bar.segno},
+                          {"coda", bar.coda}, {"toCoda", bar.toCoda},           {"fine", bar.fine}};
     putOptional(object, "section", bar.section);
     if (bar.meter) {
         object["meter"] = toJson(*bar.meter);
@@ -220,8 +225,9 @@ ValidatedChart chordChartFromJson(const nlohmann::json& value)
     }
     return ChordChart::make(json::requiredString(object, "title"), json::optionalString(object, "composer"),
                             json::optionalString(object, "style"), json::optionalString(object, "key"),
-                            json::optionalDouble(object, "tempo"), meterFromJson(json::required(object, "meter")),
-                            std::move(bars), optionalStrings(object, "form"));
+                            json::optionalDouble(object, "tempo"),
+                            meterFromJson(json::required(object, "meter")), std::move(bars),
+                            optionalStrings(object, "form"));
 }
 
 } // namespace qv

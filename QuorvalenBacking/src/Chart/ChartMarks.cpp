@@ -41,7 +41,8 @@ std::string_view jumpText(ChartJump jump)
 
 bool jumpsToSegno(ChartJump jump)
 {
-    return jump == ChartJump::dalSegno || jump == ChartJump::dalSegnoAlCoda || jump == ChartJump::dalSegnoAlFine;
+    return jump == ChartJump::dalSegno || jump == ChartJump::dalSegnoAlCoda
+           || jump == ChartJump::dalSegnoAlFine;
 }
 
 bool jumpEndsAtFine(ChartJump jump)

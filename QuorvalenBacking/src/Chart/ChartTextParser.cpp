@@ -1,9 +1,9 @@
 #include "QuorvalenBacking/Chart/ChartText.h"
 
+#include "../Text/PlainText.h"
 #include "QuorvalenBacking/Chart/SectionLabelText.h"
 #include "QuorvalenBacking/Chart/SectionOptionsText.h"
 #include "WholeNumber.h"
-#include "../Text/PlainText.h"
 
 #include <QuorvalenModels/Text/TextTrimming.h>
 
@@ -119,7 +119,8 @@ private:
     {
         const std::size_t slash = token.find('/');
         const auto digits = [](std::string_view part) {
-            return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+            return !part.empty()
+                   && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
         };
         if (slash == std::string_view::npos) {
             return false;
@@ -311,8 +312,8 @@ ParsedChart parseChartText(std::string_view text, std::string title, Meter meter
             return ChartTextError{ChartValidationError{ChartValidationError::Kind::symbolTooLong, *bar}};
         }
     }
-    ChordChart chart{std::move(title), std::nullopt, std::nullopt, std::nullopt, std::nullopt, meter,
-                     parser.finish(),  std::nullopt};
+    ChordChart chart{std::move(title), std::nullopt, std::nullopt,    std::nullopt,
+                     std::nullopt,     meter,        parser.finish(), std::nullopt};
     const std::vector<std::string> bounded = chart.boundSectionLevels();
     if (adjusted != nullptr) {
         adjusted->insert(adjusted->end(), bounded.begin(), bounded.end());

@@ -19,7 +19,7 @@ NoteSpelling spellingForKey(const std::optional<std::string>& key, int semitones
     constexpr std::array<int, 6> flatMinors{2, 7, 0, 5, 10, 3};
     const auto& flatKeys = minor ? flatMinors : flatMajors;
     return std::find(flatKeys.begin(), flatKeys.end(), tonic) != flatKeys.end() ? NoteSpelling::flats
-                                                                                  : NoteSpelling::sharps;
+                                                                                : NoteSpelling::sharps;
 }
 
 ValidatedChart validated(ChordChart chart)

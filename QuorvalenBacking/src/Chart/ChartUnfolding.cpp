@@ -22,8 +22,8 @@ std::vector<std::int64_t> lastEndings(const std::vector<ChartBar>& bars)
             largest = std::max(largest, *bars[end].ending);
             ++end;
         }
-        std::fill(last.begin() + static_cast<std::ptrdiff_t>(first), last.begin() + static_cast<std::ptrdiff_t>(end),
-                  largest);
+        std::fill(last.begin() + static_cast<std::ptrdiff_t>(first),
+                  last.begin() + static_cast<std::ptrdiff_t>(end), largest);
         first = std::max(end, first + 1);
     }
     return last;
@@ -186,7 +186,8 @@ PlayOrder playOrder(const ChordChart& chart, std::int64_t start, std::int64_t en
     return OrderWalk(chart, start, end, limit).run();
 }
 
-UnfoldedChart makePlayedBars(const ChordChart& chart, const std::vector<std::int64_t>& indices, bool truncated)
+UnfoldedChart makePlayedBars(const ChordChart& chart, const std::vector<std::int64_t>& indices,
+                             bool truncated)
 {
     const std::vector<Meter> meters = chart.barMeters();
     const std::vector<std::size_t> openers = sectionOpeners(chart.bars);
@@ -222,14 +223,16 @@ UnfoldedChart unfold(const ChordChart& chart, std::int64_t limit)
     std::vector<std::int64_t> indices;
     bool truncated = false;
     for (const std::string& name : *chart.form) {
-        const auto found = std::find_if(chart.bars.begin(), chart.bars.end(),
-                                        [&name](const ChartBar& bar) { return bar.section && sameText(*bar.section, name); });
+        const auto found = std::find_if(chart.bars.begin(), chart.bars.end(), [&name](const ChartBar& bar) {
+            return bar.section && sameText(*bar.section, name);
+        });
         if (found == chart.bars.end()) {
             continue;
         }
         const auto start = static_cast<std::size_t>(found - chart.bars.begin());
         const auto room = std::max<std::int64_t>(0, limit - static_cast<std::int64_t>(indices.size()));
-        PlayOrder order = playOrder(chart, static_cast<std::int64_t>(start), sectionEnd(chart.bars, start), room);
+        PlayOrder order =
+            playOrder(chart, static_cast<std::int64_t>(start), sectionEnd(chart.bars, start), room);
         indices.insert(indices.end(), order.indices.begin(), order.indices.end());
         if (order.truncated || static_cast<std::int64_t>(indices.size()) >= limit) {
             truncated = true;

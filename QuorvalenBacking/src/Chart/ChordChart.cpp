@@ -31,8 +31,8 @@ bool jumpFindsTargets(const std::vector<ChartBar>& bars, ChartJump jump)
 // would overflow.
 bool unplayableMeter(const Meter& meter)
 {
-    return meter.pulses < 1 || meter.numerator < 1 || meter.denominator < 1 || meter.numerator > Meter::maximumNumerator
-           || meter.pulses > 4 * Meter::maximumNumerator;
+    return meter.pulses < 1 || meter.numerator < 1 || meter.denominator < 1
+           || meter.numerator > Meter::maximumNumerator || meter.pulses > 4 * Meter::maximumNumerator;
 }
 
 std::optional<ChartValidationError> barError(const std::vector<ChartBar>& bars, std::int64_t index,
@@ -79,8 +79,8 @@ ValidatedChart ChordChart::make(std::string title, std::optional<std::string> co
     if (tempo) {
         tempo = clampedTempo(*tempo);
     }
-    ChordChart chart{std::move(title), std::move(composer), std::move(style), std::move(key),
-                     tempo,            meter,               std::move(bars),  std::move(form)};
+    ChordChart chart{std::move(title), std::move(composer), std::move(style), std::move(key), tempo, meter,
+                     std::move(bars),  std::move(form)};
     if (auto error = chart.validate()) {
         return *std::move(error);
     }
@@ -126,8 +126,9 @@ std::optional<ChartValidationError> ChordChart::validate() const
         return ChartValidationError{Kind::tooManyBars, static_cast<std::int64_t>(maximumBars)};
     }
     for (const std::string& name : form.value_or(std::vector<std::string>{})) {
-        const bool labelled = std::any_of(bars.begin(), bars.end(),
-                                          [&name](const ChartBar& bar) { return bar.section && sameText(*bar.section, name); });
+        const bool labelled = std::any_of(bars.begin(), bars.end(), [&name](const ChartBar& bar) {
+            return bar.section && sameText(*bar.section, name);
+        });
         if (!labelled) {
             return ChartValidationError{Kind::formSection, 0, 0, name};
         }

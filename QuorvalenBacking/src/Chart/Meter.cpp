@@ -1,7 +1,7 @@
 #include "QuorvalenBacking/Chart/Meter.h"
 
-#include "WholeNumber.h"
 #include "../Text/PlainText.h"
+#include "WholeNumber.h"
 
 #include <limits>
 

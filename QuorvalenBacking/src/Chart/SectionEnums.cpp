@@ -12,8 +12,8 @@ namespace {
 
 constexpr std::array<std::string_view, 4> drumFeelNames{"normal", "half", "double", "off"};
 constexpr std::array<std::string_view, 3> energyNames{"soft", "normal", "full"};
-constexpr std::array<std::string_view, 6> instrumentNames{"drums",   "keys",    "guitar",
-                                                          "brass",   "strings", "percussion"};
+constexpr std::array<std::string_view, 6> instrumentNames{"drums", "keys",    "guitar",
+                                                          "brass", "strings", "percussion"};
 constexpr std::array<std::string_view, 3> partNames{"soft", "full", "off"};
 
 } // namespace

@@ -39,7 +39,7 @@ void applyProperty(SectionDrums& settings, SectionInstrument instrument, std::st
     } else if (property == "formation" && instrument == SectionInstrument::brass) {
         settings.formation = value;
     } else if (property == "play" && instrument == SectionInstrument::percussion) {
-                std::vector<std::string> entries;
+        std::vector<std::string> entries;
         for (const std::string_view entry : plaintext::pieces(value, '+')) {
             entries.emplace_back(entry);
         }
@@ -121,7 +121,8 @@ const Value* entry(const std::optional<std::map<std::string, Value>>& map, const
     return found == map->end() ? nullptr : &found->second;
 }
 
-void appendInstrument(std::vector<std::string>& items, const SectionDrums& settings, SectionInstrument instrument)
+void appendInstrument(std::vector<std::string>& items, const SectionDrums& settings,
+                      SectionInstrument instrument)
 {
     const std::string name(rawValue(instrument));
     if (const auto* part = entry(settings.parts, name)) {
@@ -141,7 +142,9 @@ void appendInstrument(std::vector<std::string>& items, const SectionDrums& setti
     }
     if (instrument == SectionInstrument::percussion) {
         if (settings.percussion) {
-            items.push_back("percussion.play=" + (settings.percussion->empty() ? "none" : plaintext::joined(*settings.percussion, "+")));
+            items.push_back(
+                "percussion.play="
+                + (settings.percussion->empty() ? "none" : plaintext::joined(*settings.percussion, "+")));
         }
         if (settings.percussionDensity) {
             items.push_back("percussion.density=" + *settings.percussionDensity);

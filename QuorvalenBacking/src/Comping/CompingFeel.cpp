@@ -92,7 +92,8 @@ std::vector<CompHit> firstHalf(const std::vector<CompHit>& pattern, double pulse
 
 bool keysCompFeel(const BackingStyle& style)
 {
-    return style.kind != StyleKind::metal && styleKeyIsOneOf(style, {StyleKind::rock, StyleKind::soul, StyleKind::bossa, StyleKind::blues});
+    return style.kind != StyleKind::metal
+           && styleKeyIsOneOf(style, {StyleKind::rock, StyleKind::soul, StyleKind::bossa, StyleKind::blues});
 }
 
 bool keysResolve(const BackingStyle& style)

@@ -63,7 +63,8 @@ DrumPerformance addingFillBar(const DrumPerformance& performance)
     }
     const auto median = static_cast<double>(snareMedian(performance.hits));
     const bool swung = analysis.swingRatio && *analysis.swingRatio > tripletThreshold;
-    const std::span<const Stroke> pattern = swung ? std::span<const Stroke>(swungFill) : std::span<const Stroke>(straightFill);
+    const std::span<const Stroke> pattern =
+        swung ? std::span<const Stroke>(swungFill) : std::span<const Stroke>(straightFill);
     const std::int64_t perPulse = swung ? 3 : 4;
     const auto k = static_cast<std::int64_t>(pattern.size());
     for (std::int64_t i = 0; i < k; ++i) {
@@ -76,8 +77,8 @@ DrumPerformance addingFillBar(const DrumPerformance& performance)
             hits.push_back(DrumHit::struck(tick, 36, DrumVoice::kick, velocity));
         }
     }
-    return DrumPerformance::normalised(performance.division, performance.meter, performance.bars + 1, std::move(hits),
-                                       performance.ending);
+    return DrumPerformance::normalised(performance.division, performance.meter, performance.bars + 1,
+                                       std::move(hits), performance.ending);
 }
 
 } // namespace qv::DrumFill

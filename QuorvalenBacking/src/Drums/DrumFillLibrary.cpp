@@ -39,12 +39,13 @@ const LibraryFill* DrumFillLibrary::pick(bool isLong, std::int64_t index) const
     return &list[static_cast<std::size_t>(position)];
 }
 
-std::optional<DrumFillLibrary> DrumFillLibrary::read(const std::filesystem::path& backingFolder, std::string_view family)
+std::optional<DrumFillLibrary> DrumFillLibrary::read(const std::filesystem::path& backingFolder,
+                                                     std::string_view family)
 {
     std::error_code error;
     std::vector<std::string> names;
-    for (std::filesystem::directory_iterator entry(backingFolder / "fills" / family, error), end; !error && entry != end;
-         entry.increment(error)) {
+    for (std::filesystem::directory_iterator entry(backingFolder / "fills" / family, error), end;
+         !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         if (name.ends_with(".mid")) {
             names.push_back(name);

@@ -13,14 +13,19 @@ bool isHiHatTime(DrumVoice voice)
     return voice == DrumVoice::hatClosed || voice == DrumVoice::hatSemi || voice == DrumVoice::hatOpen;
 }
 
-bool isRideTime(DrumVoice voice) { return voice == DrumVoice::ride || voice == DrumVoice::rideBell; }
+bool isRideTime(DrumVoice voice)
+{
+    return voice == DrumVoice::ride || voice == DrumVoice::rideBell;
+}
 
 } // namespace
 
 bool playsRide(const DrumPerformance& take)
 {
-    const auto hats = std::count_if(take.hits.begin(), take.hits.end(), [](const DrumHit& h) { return isHiHatTime(h.voice); });
-    const auto rides = std::count_if(take.hits.begin(), take.hits.end(), [](const DrumHit& h) { return isRideTime(h.voice); });
+    const auto hats = std::count_if(take.hits.begin(), take.hits.end(),
+                                    [](const DrumHit& h) { return isHiHatTime(h.voice); });
+    const auto rides = std::count_if(take.hits.begin(), take.hits.end(),
+                                     [](const DrumHit& h) { return isRideTime(h.voice); });
     return rides > hats;
 }
 
@@ -34,18 +39,19 @@ DrumPerformance applyingHand(const DrumPerformance& take, const BackingSound& so
         DrumVoice voice;
         std::uint8_t note;
     };
-    const Target target = *sound.hand == DrumHand::hiHat ? Target{DrumVoice::hatClosed, 42}
+    const Target target = *sound.hand == DrumHand::hiHat  ? Target{DrumVoice::hatClosed, 42}
                           : *sound.hand == DrumHand::ride ? Target{DrumVoice::ride, 51}
                                                           : Target{DrumVoice::tomFloor, 43};
     DrumPerformance out = take;
     out.hits.clear();
     for (const DrumHit& hit : take.hits) {
         const bool moves = ride ? isRideTime(hit.voice) : isHiHatTime(hit.voice);
-        DrumHit moved = DrumHit::struck(hit.tick, moves ? target.note : hit.note, moves ? target.voice : hit.voice,
-                                        hit.velocity);
+        DrumHit moved = DrumHit::struck(hit.tick, moves ? target.note : hit.note,
+                                        moves ? target.voice : hit.voice, hit.velocity);
         out.hits.push_back(moved);
     }
-    std::stable_sort(out.hits.begin(), out.hits.end(), [](const DrumHit& a, const DrumHit& b) { return a.tick < b.tick; });
+    std::stable_sort(out.hits.begin(), out.hits.end(),
+                     [](const DrumHit& a, const DrumHit& b) { return a.tick < b.tick; });
     const std::int64_t loopTicks = take.bars * take.meter.pulses * (take.division / take.meter.pulseDivisor);
     DrumHit::applyHiHatChokes(out.hits, loopTicks, false);
     out.unmapped.clear();

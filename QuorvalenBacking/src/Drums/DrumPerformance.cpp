@@ -12,13 +12,14 @@ constexpr std::uint8_t footController = 4;
 
 void sortByTick(std::vector<DrumHit>& hits)
 {
-    std::stable_sort(hits.begin(), hits.end(), [](const DrumHit& a, const DrumHit& b) { return a.tick < b.tick; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const DrumHit& a, const DrumHit& b) { return a.tick < b.tick; });
 }
 
 } // namespace
 
-DrumPerformance DrumPerformance::fromMIDI(const StandardMIDIFile& midi, std::int64_t bars, std::int64_t beatsPerBar,
-                                          bool withEnding)
+DrumPerformance DrumPerformance::fromMIDI(const StandardMIDIFile& midi, std::int64_t bars,
+                                          std::int64_t beatsPerBar, bool withEnding)
 {
     DrumPerformance performance;
     performance.division = midi.division;
@@ -45,7 +46,8 @@ DrumPerformance DrumPerformance::fromMIDI(const StandardMIDIFile& midi, std::int
         };
         if (event.tick < loop) {
             if (target) {
-                performance.hits.push_back(DrumHit::struck(event.tick, event.data1, voiceAt(event.tick), event.data2));
+                performance.hits.push_back(
+                    DrumHit::struck(event.tick, event.data1, voiceAt(event.tick), event.data2));
             } else {
                 ++performance.unmapped[event.data1];
             }

@@ -36,8 +36,8 @@ std::optional<int> voiceGroup(DrumVoice voice)
 DrumPerformance normalisedLike(const DrumPerformance& performance, std::vector<DrumHit> hits,
                                std::vector<DrumHit> ending)
 {
-    return DrumPerformance::normalised(performance.division, performance.meter, performance.bars, std::move(hits),
-                                       std::move(ending));
+    return DrumPerformance::normalised(performance.division, performance.meter, performance.bars,
+                                       std::move(hits), std::move(ending));
 }
 
 } // namespace
@@ -103,9 +103,10 @@ DrumPerformance matchingLevels(const DrumPerformance& variant, const DrumPerform
 DrumPerformance droppingLoopEndCrash(const DrumPerformance& performance)
 {
     const std::int64_t nearStart = performance.division / 16;
-    const bool opensOnCrash = std::any_of(performance.hits.begin(), performance.hits.end(), [&](const DrumHit& hit) {
-        return hit.voice == DrumVoice::crash && hit.tick < nearStart;
-    });
+    const bool opensOnCrash =
+        std::any_of(performance.hits.begin(), performance.hits.end(), [&](const DrumHit& hit) {
+            return hit.voice == DrumVoice::crash && hit.tick < nearStart;
+        });
     if (!opensOnCrash) {
         return performance;
     }

@@ -30,8 +30,8 @@ DrumPerformance doubleTime(const DrumPerformance& performance)
     for (const DrumHit& hit : performance.hits) {
         hits.push_back(hit.rebuiltAt(hit.tick / 2));
     }
-    return DrumPerformance::normalised(performance.division, performance.meter, std::max<std::int64_t>(1, performance.bars / 2),
-                                       std::move(hits), {});
+    return DrumPerformance::normalised(performance.division, performance.meter,
+                                       std::max<std::int64_t>(1, performance.bars / 2), std::move(hits), {});
 }
 
 DrumPerformance forFeel(const DrumPerformance& performance, DrumFeel feel, bool takeHalfTime)

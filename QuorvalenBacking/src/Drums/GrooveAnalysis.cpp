@@ -43,7 +43,8 @@ void measureSwing(const DrumPerformance& performance, GrooveAnalysis& analysis)
 {
     const std::int64_t d = performance.division;
     std::vector<std::int64_t> offsets = offbeats(performance, false);
-    if (static_cast<std::int64_t>(offsets.size()) * fallbackFactor < static_cast<std::int64_t>(performance.hits.size())) {
+    if (static_cast<std::int64_t>(offsets.size()) * fallbackFactor
+        < static_cast<std::int64_t>(performance.hits.size())) {
         offsets = offbeats(performance, true);
     }
     const auto n = static_cast<std::int64_t>(offsets.size());
@@ -62,7 +63,8 @@ void measureSwing(const DrumPerformance& performance, GrooveAnalysis& analysis)
 
 void measureSlots(const DrumPerformance& performance, std::int64_t barLength, GrooveAnalysis& analysis)
 {
-    const double slotLength = static_cast<double>(performance.division) / static_cast<double>(analysis.slotsPerBeat);
+    const double slotLength =
+        static_cast<double>(performance.division) / static_cast<double>(analysis.slotsPerBeat);
     const std::int64_t count = performance.beatsPerBar * analysis.slotsPerBeat;
     std::vector<std::int64_t> hits(static_cast<std::size_t>(std::max<std::int64_t>(count, 0)), 0);
     std::vector<double> velocities(hits.size(), 0);
@@ -150,7 +152,8 @@ double GrooveAnalysis::median(std::vector<std::int64_t> values)
     return static_cast<double>(values[values.size() / 2]);
 }
 
-std::int64_t GrooveAnalysis::countNear(std::span<const std::int64_t> offsets, std::int64_t division, double target)
+std::int64_t GrooveAnalysis::countNear(std::span<const std::int64_t> offsets, std::int64_t division,
+                                       double target)
 {
     return std::count_if(offsets.begin(), offsets.end(), [&](std::int64_t o) {
         return std::abs(static_cast<double>(o) / static_cast<double>(division) - target) < nearness;

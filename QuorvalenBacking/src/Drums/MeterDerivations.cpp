@@ -82,8 +82,8 @@ std::vector<Place> sevenEightRule(std::int64_t k)
 }
 
 /// Moves each hit to the places the rule gives its nearest unit, keeping its offset from it.
-DrumPerformance remapped(const DrumPerformance& take, std::int64_t unit, std::int64_t unitsPerBar, const Meter& meter,
-                         Rule rule)
+DrumPerformance remapped(const DrumPerformance& take, std::int64_t unit, std::int64_t unitsPerBar,
+                         const Meter& meter, Rule rule)
 {
     const std::int64_t sourceBar = take.division * take.beatsPerBar;
     const std::int64_t newBar = unit * unitsPerBar;
@@ -97,7 +97,8 @@ DrumPerformance remapped(const DrumPerformance& take, std::int64_t unit, std::in
     for (const DrumHit& hit : take.hits) {
         const std::int64_t b = hit.tick / sourceBar;
         const std::int64_t p = hit.tick % sourceBar;
-        const auto k = static_cast<std::int64_t>(std::round(static_cast<double>(p) / static_cast<double>(unit)));
+        const auto k =
+            static_cast<std::int64_t>(std::round(static_cast<double>(p) / static_cast<double>(unit)));
         const std::int64_t offset = p - k * unit;
         for (const Place& place : rule(k)) {
             const std::int64_t bar = ((b + place.barShift) % bars + bars) % bars;
@@ -165,7 +166,8 @@ DrumPerformance swung(const DrumPerformance& take, double ratio)
         const std::int64_t g = hit.tick % take.division;
         const auto start = static_cast<double>(hit.tick - g);
         const auto position = static_cast<double>(g);
-        const double warped = position < w ? position * target / w : (position - w) * (beat - target) / (beat - w) + target;
+        const double warped =
+            position < w ? position * target / w : (position - w) * (beat - target) / (beat - w) + target;
         hits.push_back(hit.rebuiltAt(static_cast<std::int64_t>(std::round(start + warped))));
     }
     return DrumPerformance::normalised(take.division, take.meter, take.bars, std::move(hits), {});
@@ -189,7 +191,8 @@ std::pair<DrumPerformance, bool> sixEight(const DrumPerformance& take)
 
 DrumPerformance nineEight(const DrumPerformance& take, const DrumPerformance* threeFourTake)
 {
-    const DrumPerformance base = threeFourTake != nullptr ? *threeFourTake : threeFour(twelveEight(take).first);
+    const DrumPerformance base =
+        threeFourTake != nullptr ? *threeFourTake : threeFour(twelveEight(take).first);
     return DrumPerformance::normalised(base.division, Meter{9, 8, 3, 1}, base.bars, base.hits, {});
 }
 

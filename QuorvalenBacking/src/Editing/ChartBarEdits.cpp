@@ -48,7 +48,8 @@ void setChord(ChordChart& chart, std::string symbol, std::int64_t bar, std::int6
 void removeChord(ChordChart& chart, std::int64_t bar, std::int64_t beat)
 {
     if (namesBar(chart, bar))
-        std::erase_if(barAt(chart, bar).chords, [beat](const ChartChord& chord) { return chord.beat == beat; });
+        std::erase_if(barAt(chart, bar).chords,
+                      [beat](const ChartChord& chord) { return chord.beat == beat; });
 }
 
 std::optional<BarBeat> nudgeChord(ChordChart& chart, std::int64_t bar, std::int64_t beat, std::int64_t by)

@@ -53,13 +53,16 @@ std::vector<std::string> sectionNames(const ChordChart& chart)
     return names;
 }
 
-std::string uniqueSectionName(const ChordChart& chart, const std::string& name, std::optional<std::int64_t> excluding)
+std::string uniqueSectionName(const ChordChart& chart, const std::string& name,
+                              std::optional<std::int64_t> excluding)
 {
     std::vector<std::string> taken;
     for (const auto& block : sectionBlocks(chart))
         if (block.label && block.index != excluding)
             taken.push_back(*block.label);
-    const auto free = [&](const std::string& candidate) { return std::ranges::find(taken, candidate) == taken.end(); };
+    const auto free = [&](const std::string& candidate) {
+        return std::ranges::find(taken, candidate) == taken.end();
+    };
     if (free(name))
         return name;
     for (std::int64_t number = 2;; ++number) {
@@ -169,8 +172,9 @@ void moveBarByOne(ChordChart& chart, std::int64_t bar, std::int64_t by)
     if (bar + 2 < count && !sectionBar(chart, bar + 2).section)
         return moveBar(chart, bar, bar + 2);
     const auto blocks = sectionBlocks(chart);
-    const auto holding = std::ranges::find_if(
-        blocks, [next = bar + 1](const SectionBlock& block) { return block.first <= next && next < block.end; });
+    const auto holding = std::ranges::find_if(blocks, [next = bar + 1](const SectionBlock& block) {
+        return block.first <= next && next < block.end;
+    });
     if (holding != blocks.end())
         moveBarToSection(chart, bar, holding->index);
 }
@@ -191,7 +195,8 @@ void pruneForm(ChordChart& chart)
     if (!chart.form)
         return;
     const auto names = sectionNames(chart);
-    std::erase_if(*chart.form, [&](const std::string& entry) { return std::ranges::find(names, entry) == names.end(); });
+    std::erase_if(*chart.form,
+                  [&](const std::string& entry) { return std::ranges::find(names, entry) == names.end(); });
     if (chart.form->empty())
         chart.form.reset();
 }

@@ -5,7 +5,8 @@
 namespace qv {
 
 SongDraft::SongDraft(BackingSong song, std::optional<BackingSong> saved, std::string untitled)
-    : song_(song), title_(song.title), saved_(std::move(saved)), pristine_(std::move(song)), untitled_(std::move(untitled))
+    : song_(song), title_(song.title), saved_(std::move(saved)), pristine_(std::move(song)),
+      untitled_(std::move(untitled))
 {
 }
 
@@ -91,7 +92,8 @@ void SongDraft::setChart(const ChordChart& shown)
 {
     const ChordChart before = shownChart(song_);
     edit([&](BackingSong& song) {
-        song.chart = writtenFromShownEdit(shown, before, song.chart, normalizedTransposition(song.transposition), song.key);
+        song.chart = writtenFromShownEdit(shown, before, song.chart,
+                                          normalizedTransposition(song.transposition), song.key);
     });
 }
 

@@ -1,8 +1,8 @@
 #include "QuorvalenBacking/Editing/SongKeys.h"
 
-#include <QuorvalenBacking/Core/BackingStyle.h>
 #include <QuorvalenBacking/Chart/ChartText.h>
 #include <QuorvalenBacking/Chart/ChartTransforms.h>
+#include <QuorvalenBacking/Core/BackingStyle.h>
 
 #include <array>
 
@@ -97,8 +97,8 @@ BackingSong makeBlankSong(Timestamp now)
     song.id = Uuid::random();
     song.created = now;
     song.modified = now;
-    const auto made = ChordChart::make({}, std::nullopt, std::nullopt, std::nullopt, std::nullopt, Meter::fourFour,
-                                       std::vector<ChartBar>(4, ChartBar{}), std::nullopt);
+    const auto made = ChordChart::make({}, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                       Meter::fourFour, std::vector<ChartBar>(4, ChartBar{}), std::nullopt);
     const auto fallback = [] { return parseChartText("| % |", {}, Meter::fourFour); };
     if (const auto* chart = std::get_if<ChordChart>(&made))
         song.chart = *chart;

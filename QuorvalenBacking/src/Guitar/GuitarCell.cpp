@@ -79,8 +79,8 @@ GuitarCell GuitarCell::parse(std::string_view text, int stepsPerPulse)
             }
         }
         const int index = static_cast<int>(i);
-        cell.steps.push_back({index * step, step * static_cast<double>(1 + held), letter->kind, index % 2 == 1,
-                              index % stepsPerPulse == 0});
+        cell.steps.push_back({index * step, step * static_cast<double>(1 + held), letter->kind,
+                              index % 2 == 1, index % stepsPerPulse == 0});
     }
     cell.span = static_cast<double>(positions.size()) * step;
     return cell;

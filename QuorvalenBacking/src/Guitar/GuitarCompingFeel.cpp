@@ -21,7 +21,8 @@ void plainChord(GuitarHit& hit)
 
 void sortGuitarHitsByBeat(std::vector<GuitarHit>& hits)
 {
-    std::stable_sort(hits.begin(), hits.end(), [](const GuitarHit& a, const GuitarHit& b) { return a.beat < b.beat; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const GuitarHit& a, const GuitarHit& b) { return a.beat < b.beat; });
 }
 
 /// The chance and the velocity factor of an extra stroke on a step; none without an accent.
@@ -62,8 +63,8 @@ std::vector<double> addExtraStrokes(std::vector<GuitarHit>& hits, const std::vec
 
 namespace CompingFeel {
 
-std::vector<GuitarHit> guitarHits(const std::vector<GuitarHit>& pattern, const DrumAccents& accents, double swing,
-                                  CompingRandom& random)
+std::vector<GuitarHit> guitarHits(const std::vector<GuitarHit>& pattern, const DrumAccents& accents,
+                                  double swing, CompingRandom& random)
 {
     if (pattern.empty()) {
         return pattern;

@@ -20,10 +20,10 @@ struct DriveVoicing {
     bool presence;
 };
 
-constexpr DriveVoicing normalVoicing{75, 750, 1.1885022274370185, false, 14, 3.5, 170, 1.5848931924611136, 3400,
-                                     false};
-constexpr DriveVoicing heavyVoicing{100, 900, 1.0901844923851276, true, 30, 4.0, 120, 1.4125375446227544, 5000,
-                                    true};
+constexpr DriveVoicing normalVoicing{75,  750, 1.1885022274370185, false, 14,
+                                     3.5, 170, 1.5848931924611136, 3400,  false};
+constexpr DriveVoicing heavyVoicing{100, 900, 1.0901844923851276, true, 30,
+                                    4.0, 120, 1.4125375446227544, 5000, true};
 constexpr double gateThreshold = 0.0031622776601683794;
 
 /// The heavy voicing's gate: closes over 20 ms once the input stays quiet past a 10 ms hold.
@@ -48,8 +48,8 @@ struct DriveGate {
 
 double saturate(double v, const DriveVoicing& voicing)
 {
-    return std::tanh((std::tanh(v * voicing.drive + 0.2) - 0.197375320224904) * voicing.outputGain + 0.35) -
-           0.3363755443363322;
+    return std::tanh((std::tanh(v * voicing.drive + 0.2) - 0.197375320224904) * voicing.outputGain + 0.35)
+           - 0.3363755443363322;
 }
 
 // The driven mid signal of the first `n` frames, written over `left` (each frame is read before

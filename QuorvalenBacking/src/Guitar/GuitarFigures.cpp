@@ -31,8 +31,8 @@ GuitarHit::Bar softened(GuitarHit::Bar hits)
 } // namespace
 
 GuitarHit::Bar GuitarHit::forSection(const Bar& hits, const BackingStyle& style, GuitarPlay songPlay,
-                                     SectionRole role, std::int64_t barInSection, bool leadsOn, double barBeats,
-                                     const std::vector<double>& onsets)
+                                     SectionRole role, std::int64_t barInSection, bool leadsOn,
+                                     double barBeats, const std::vector<double>& onsets)
 {
     switch (role) {
     case SectionRole::verse: {
@@ -89,10 +89,12 @@ GuitarHit::Bar GuitarHit::scratchBar(const std::set<int>& accents, bool funk)
     for (int i = 0; i < 16; ++i) {
         GuitarHit hit;
         if (accents.count(i) != 0) {
-            hit = guitarStroke(i / 4.0, funk ? 0.14 : 0.22, funk ? 0.84 : 0.74, alternating(i), Kind::tenue, shape);
+            hit = guitarStroke(i / 4.0, funk ? 0.14 : 0.22, funk ? 0.84 : 0.74, alternating(i), Kind::tenue,
+                               shape);
             hit.dry = funk;
         } else {
-            hit = withDry(guitarStroke(i / 4.0, 0.1, i % 4 == 0 ? 0.42 : 0.34, alternating(i), Kind::morte, shape));
+            hit = withDry(
+                guitarStroke(i / 4.0, 0.1, i % 4 == 0 ? 0.42 : 0.34, alternating(i), Kind::morte, shape));
         }
         hits.push_back(hit);
     }
@@ -103,7 +105,8 @@ GuitarHit::Bar GuitarHit::sixteenthHits(const std::vector<int>& positions)
 {
     Bar hits;
     for (const int p : positions) {
-        hits.push_back(guitarStroke(p / 4.0, 0.22, p % 4 == 0 ? 0.6 : 0.5, alternating(p), Kind::tenue, Shape::top));
+        hits.push_back(
+            guitarStroke(p / 4.0, 0.22, p % 4 == 0 ? 0.6 : 0.5, alternating(p), Kind::tenue, Shape::top));
     }
     return hits;
 }
@@ -119,7 +122,8 @@ GuitarHit::Bar GuitarHit::groupFigure(double start, double length)
             hits.push_back(guitarStroke(start + 2, 0.5, 0.58, Dir::down, Kind::tenue, Shape::full));
         }
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const GuitarHit& a, const GuitarHit& b) { return a.beat < b.beat; });
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const GuitarHit& a, const GuitarHit& b) { return a.beat < b.beat; });
     return hits;
 }
 

@@ -97,7 +97,8 @@ std::optional<GuitarInstrument> GuitarInstrument::fromJson(std::string_view text
     }
 }
 
-std::optional<GuitarInstrument::Candidates> GuitarInstrument::candidates(int string, int fret, Kind kind, int velocity,
+std::optional<GuitarInstrument::Candidates> GuitarInstrument::candidates(int string, int fret, Kind kind,
+                                                                         int velocity,
                                                                          const std::vector<Sample>& samples)
 {
     const auto matching = [&](std::string_view wantedKind, bool anyFret) {

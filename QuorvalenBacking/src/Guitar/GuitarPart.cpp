@@ -12,8 +12,7 @@ int floorPitchClass(int midi)
     return ((midi % 12) + 12) % 12;
 }
 
-template <typename Keep>
-Grip filterGrip(const Grip& grip, Keep&& keep)
+template <typename Keep> Grip filterGrip(const Grip& grip, Keep&& keep)
 {
     Grip kept;
     std::copy_if(grip.begin(), grip.end(), std::back_inserter(kept), keep);
@@ -119,12 +118,14 @@ double pairDistance(const Grip& grip, double target)
 
 Grip keepPitchClasses(const Grip& grip, const std::set<int>& classes)
 {
-    return filterGrip(grip, [&](const GuitarNote& note) { return classes.count(floorPitchClass(midi(note))) != 0; });
+    return filterGrip(
+        grip, [&](const GuitarNote& note) { return classes.count(floorPitchClass(midi(note))) != 0; });
 }
 
 Grip dropPitchClasses(const Grip& grip, const std::set<int>& classes)
 {
-    return filterGrip(grip, [&](const GuitarNote& note) { return classes.count(floorPitchClass(midi(note))) == 0; });
+    return filterGrip(
+        grip, [&](const GuitarNote& note) { return classes.count(floorPitchClass(midi(note))) == 0; });
 }
 
 Grip dropClashingNotes(const Grip& grip, const std::vector<int>& avoid)
@@ -136,7 +137,8 @@ std::vector<Grip> clearGrips(const std::vector<Grip>& grips, const std::vector<i
 {
     std::vector<Grip> clear;
     std::copy_if(grips.begin(), grips.end(), std::back_inserter(clear), [&](const Grip& grip) {
-        return std::none_of(grip.begin(), grip.end(), [&](const GuitarNote& note) { return clashes(note, avoid); });
+        return std::none_of(grip.begin(), grip.end(),
+                            [&](const GuitarNote& note) { return clashes(note, avoid); });
     });
     return clear;
 }
@@ -146,7 +148,8 @@ bool clashes(const GuitarNote& position, const std::vector<int>& notes)
     return clashesWithAny(midi(position), notes);
 }
 
-bool isScaleColour(int note, const std::set<int>& scale, const ChordTones& tones, const std::vector<int>& avoid)
+bool isScaleColour(int note, const std::set<int>& scale, const ChordTones& tones,
+                   const std::vector<int>& avoid)
 {
     std::set<int> chordTones{tones.root, tones.pitchClass(tones.third.value_or(4)),
                              tones.pitchClass(tones.soundingFifth().value_or(7))};
@@ -192,7 +195,8 @@ std::optional<GuitarNote> riffNote(int degree, const ChordTones& tones, int lowS
     return closestFret(candidates, target.value_or(7));
 }
 
-std::vector<int> passingNotes(int from, int to, int step, const std::set<int>& scale, const std::vector<int>& avoid)
+std::vector<int> passingNotes(int from, int to, int step, const std::set<int>& scale,
+                              const std::vector<int>& avoid)
 {
     std::vector<int> notes;
     if (step == 0 || (to - from) * step < 0) {
@@ -259,7 +263,8 @@ std::optional<Grip> graceGrip(const std::vector<int>& shifts, const Grip& grip, 
         for (GuitarNote& note : slid) {
             note.fret -= shift;
         }
-        const bool fretted = std::all_of(slid.begin(), slid.end(), [](const GuitarNote& note) { return note.fret >= 1; });
+        const bool fretted =
+            std::all_of(slid.begin(), slid.end(), [](const GuitarNote& note) { return note.fret >= 1; });
         if (fretted && dropClashingNotes(slid, avoid).size() == slid.size()) {
             return slid;
         }
@@ -267,9 +272,10 @@ std::optional<Grip> graceGrip(const std::vector<int>& shifts, const Grip& grip, 
     return std::nullopt;
 }
 
-std::optional<Grip> sixthGrip(bool free, const std::map<std::string, std::set<int>>& scales, const ChordTones& tones,
-                              const std::optional<Grip>& previous, SixthMotion& motion, SplitMix64& dice,
-                              const std::vector<int>& avoid, double target)
+std::optional<Grip> sixthGrip(bool free, const std::map<std::string, std::set<int>>& scales,
+                              const ChordTones& tones, const std::optional<Grip>& previous,
+                              SixthMotion& motion, SplitMix64& dice, const std::vector<int>& avoid,
+                              double target)
 {
     const auto scale = scales.find(tones.symbol);
     if (!free && scale != scales.end() && previous && previous->size() >= 2) {
@@ -293,7 +299,8 @@ std::optional<Grip> sixthGrip(bool free, const std::map<std::string, std::set<in
     for (const bool rootOnTop : {motion.rootOnTop, !motion.rootOnTop}) {
         std::vector<Grip> grips;
         for (const Grip& grip : clearGrips(GuitarVoicer::sixths(tones, rootOnTop), avoid)) {
-            if (std::all_of(grip.begin(), grip.end(), [](const GuitarNote& note) { return note.fret >= 2; })) {
+            if (std::all_of(grip.begin(), grip.end(),
+                            [](const GuitarNote& note) { return note.fret >= 2; })) {
                 grips.push_back(grip);
             }
         }
@@ -303,15 +310,17 @@ std::optional<Grip> sixthGrip(bool free, const std::map<std::string, std::set<in
         if (!grips.empty()) {
             motion.rootOnTop = !rootOnTop;
             const std::size_t count = std::min<std::size_t>(3, grips.size());
-            const auto index = std::min(static_cast<std::size_t>(static_cast<double>(count) * dice.draw()), count - 1);
+            const auto index =
+                std::min(static_cast<std::size_t>(static_cast<double>(count) * dice.draw()), count - 1);
             return grips[index];
         }
     }
     return std::nullopt;
 }
 
-Grip shellGrip(const ChordTones& tones, const Grip& fallback, double region, const std::optional<Grip>& previous,
-               std::int64_t take, const std::function<Grip(GuitarVoicer::Style)>& fallbackVoicer)
+Grip shellGrip(const ChordTones& tones, const Grip& fallback, double region,
+               const std::optional<Grip>& previous, std::int64_t take,
+               const std::function<Grip(GuitarVoicer::Style)>& fallbackVoicer)
 {
     const Grip reference = near(previous, fallback, region);
     if (auto shell = GuitarVoicer::shellNear(tones, take % 2 != 0, meanFret(reference))) {
@@ -342,7 +351,8 @@ Grip raiseFret(const Grip& grip)
 
 bool anyClash(const Grip& grip, const std::vector<int>& notes)
 {
-    return std::any_of(grip.begin(), grip.end(), [&](const GuitarNote& note) { return clashes(note, notes); });
+    return std::any_of(grip.begin(), grip.end(),
+                       [&](const GuitarNote& note) { return clashes(note, notes); });
 }
 
 Grip suspendThirds(const Grip& grip, const ChordTones& tones, int frets)
@@ -360,8 +370,8 @@ Grip suspendThirds(const Grip& grip, const ChordTones& tones, int frets)
     return suspended;
 }
 
-std::optional<int> firstColour(const std::vector<int>& candidates, const std::set<int>& scale, const ChordTones& tones,
-                               const std::vector<int>& avoid)
+std::optional<int> firstColour(const std::vector<int>& candidates, const std::set<int>& scale,
+                               const ChordTones& tones, const std::vector<int>& avoid)
 {
     const auto found = std::find_if(candidates.begin(), candidates.end(),
                                     [&](int note) { return isScaleColour(note, scale, tones, avoid); });
@@ -376,10 +386,12 @@ std::vector<Grip> boogieGrips(const std::vector<int>& strings, const ChordTones&
         if (string < 2 || string > 6) {
             continue;
         }
-        const int rootFret = floorPitchClass(tones.root - GuitarVoicer::openStrings[static_cast<std::size_t>(string - 1)]);
+        const int rootFret =
+            floorPitchClass(tones.root - GuitarVoicer::openStrings[static_cast<std::size_t>(string - 1)]);
         const int upperOpen = GuitarVoicer::openStrings[static_cast<std::size_t>(string - 2)];
         int upperFret = rootFret + offset - 5;
-        if (std::any_of(avoid.begin(), avoid.end(), [&](int note) { return notesClash(upperOpen + upperFret, note); })) {
+        if (std::any_of(avoid.begin(), avoid.end(),
+                        [&](int note) { return notesClash(upperOpen + upperFret, note); })) {
             upperFret = rootFret + 2;
         }
         // A negative fret cannot be played: a school offset under a fourth has no double stop here.
@@ -418,7 +430,8 @@ std::vector<GuitarStep> plainBoogie(const std::vector<GuitarStep>& steps, const 
             plain.push_back(step);
             continue;
         }
-        const bool kept = std::any_of(beats.begin(), beats.end(), [&](double b) { return std::abs(step.beat - b) < 1e-9; });
+        const bool kept =
+            std::any_of(beats.begin(), beats.end(), [&](double b) { return std::abs(step.beat - b) < 1e-9; });
         if (!kept) {
             continue;
         }

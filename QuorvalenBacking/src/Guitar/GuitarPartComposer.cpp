@@ -120,8 +120,9 @@ void GuitarComposition::composeBar(std::size_t i)
     if (bar.meter != Meter::fourFour) {
         return;
     }
-    if (i < request_.playedBars.size() &&
-        (request_.playedBars[i].hit == BarHit::stop || request_.playedBars[i].drums.feel == DrumFeel::off)) {
+    if (i < request_.playedBars.size()
+        && (request_.playedBars[i].hit == BarHit::stop
+            || request_.playedBars[i].drums.feel == DrumFeel::off)) {
         return;
     }
     const std::int64_t barLimit =

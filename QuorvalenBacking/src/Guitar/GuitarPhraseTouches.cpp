@@ -27,7 +27,8 @@ Hits hold(const Hits& hits, const std::vector<double>& changes, int beats)
     if (std::ranges::any_of(changes, [](double change) { return change > 2 + slack; }))
         return hits;
     Hits early;
-    std::ranges::copy_if(hits, std::back_inserter(early), [](const GuitarHit& hit) { return hit.beat <= 2 + slack; });
+    std::ranges::copy_if(hits, std::back_inserter(early),
+                         [](const GuitarHit& hit) { return hit.beat <= 2 + slack; });
     if (early.empty() || early.size() == hits.size())
         return hits;
     GuitarHit held = early.back();
@@ -46,7 +47,8 @@ Hits hold(const Hits& hits, const std::vector<double>& changes, int beats)
 Hits scratchEnd(Hits hits, int beats)
 {
     const double target = beats - 0.5;
-    const auto near = std::ranges::find_if(hits, [target](const GuitarHit& hit) { return std::abs(hit.beat - target) < 0.2; });
+    const auto near = std::ranges::find_if(
+        hits, [target](const GuitarHit& hit) { return std::abs(hit.beat - target) < 0.2; });
     if (near != hits.end()) {
         if (hits.size() < 3 || near->kind != GuitarInstrument::Kind::tenue)
             return hits;
@@ -66,7 +68,7 @@ bool takesSuspension(const std::optional<ChordTones>& chord, const std::vector<d
         return false;
     const bool triad = (chord->third == 3 || chord->third == 4) && chord->fifth == 7;
     return triad && std::ranges::find(chord->tensions, 5) == chord->tensions.end()
-        && chord->symbol.find("sus") == std::string::npos;
+           && chord->symbol.find("sus") == std::string::npos;
 }
 
 /// The first sustained stroke from beat 1 on that a sustained stroke follows within a beat
@@ -76,8 +78,8 @@ Hits suspendOne(Hits hits)
     for (std::size_t i = 0; i + 1 < hits.size(); ++i) {
         GuitarHit& hit = hits[i];
         const GuitarHit& next = hits[i + 1];
-        if (hit.beat >= 1 - slack && next.beat - hit.beat <= 1 + slack && hit.kind == GuitarInstrument::Kind::tenue
-            && next.kind == GuitarInstrument::Kind::tenue) {
+        if (hit.beat >= 1 - slack && next.beat - hit.beat <= 1 + slack
+            && hit.kind == GuitarInstrument::Kind::tenue && next.kind == GuitarInstrument::Kind::tenue) {
             hit.length = std::min(hit.length, 0.9 * (next.beat - hit.beat));
             hit.seventh = false;
             hit.suspended = true;
@@ -124,7 +126,8 @@ std::vector<GuitarHit> phraseTouches(std::vector<GuitarHit> hits, std::int64_t b
         }
         return r < 0.35 ? scratchEnd(std::move(hits), beats) : hits;
     }
-    const auto chosen = static_cast<std::int64_t>(static_cast<double>(length) * stableRandom({phraseStart, suspensionBarKey}));
+    const auto chosen = static_cast<std::int64_t>(static_cast<double>(length)
+                                                  * stableRandom({phraseStart, suspensionBarKey}));
     if (phraseBar != chosen % length || stableRandom({phraseStart, suspensionChanceKey}) >= 0.6
         || !takesSuspension(chord, changes))
         return hits;

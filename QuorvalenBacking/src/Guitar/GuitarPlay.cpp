@@ -28,8 +28,8 @@ std::optional<GuitarPlay> guitarPlayFromRawValue(std::string_view text)
 bool allowsPalmMute(const BackingStyle& style, const Meter& meter)
 {
     const auto key = style.key();
-    return (key == StyleKind::rock || key == StyleKind::blues || key == StyleKind::soul) && meter.denominator == 4 && meter.pulses == 4 &&
-           meter.pulseDivisor == 1;
+    return (key == StyleKind::rock || key == StyleKind::blues || key == StyleKind::soul)
+           && meter.denominator == 4 && meter.pulses == 4 && meter.pulseDivisor == 1;
 }
 
 std::vector<GuitarPlay> guitarPlayChoices(const BackingStyle& style, const Meter& meter)

@@ -58,8 +58,10 @@ GuitarSchool memphisGuitarSchool()
     school.stepsPerPulse = 4;
     school.push = 0.006;
     school.shape = {GuitarSchool::Shape::Family::voicer, GuitarVoicer::Style::top};
-    school.chorus = {"....x-..|....x-..", "....x-..|....x.gd", "...xx-..|gd.dx-..", "....x-.x|..gd.dD-", "..x.x-..|..x.x.gd", "....x-..|...xx-.d"};
-    school.verse = {"....x-..|....x-..", "....x-..|....x.gd", "....x-..|.....gdD", "...xx-..|....x-..", "....x-.x|....x-.."};
+    school.chorus = {"....x-..|....x-..", "....x-..|....x.gd", "...xx-..|gd.dx-..",
+                     "....x-.x|..gd.dD-", "..x.x-..|..x.x.gd", "....x-..|...xx-.d"};
+    school.verse = {"....x-..|....x-..", "....x-..|....x.gd", "....x-..|.....gdD", "...xx-..|....x-..",
+                    "....x-.x|....x-.."};
     school.bridge = {"X-------|X-------", "X-------|gd.d.dD-"};
     school.turn = {"gd.dgd.d|gd.dgdD-", "....x-..|gd.dgdD-", "x-..gd.d|..gd.dD-", "....x-.d|.d.gd.D-"};
     school.ending = {"X-------|--------"};
@@ -198,7 +200,9 @@ namespace GuitarSchools {
 
 const std::vector<GuitarSchool>& all()
 {
-    static const std::vector<GuitarSchool> schools{cincinnatiGuitarSchool(), newyorkGuitarSchool(), memphisGuitarSchool(), rockGuitarSchool(), chicagoGuitarSchool(), kingstonGuitarSchool(), kansascityGuitarSchool(), rioGuitarSchool()};
+    static const std::vector<GuitarSchool> schools{
+        cincinnatiGuitarSchool(), newyorkGuitarSchool(),  memphisGuitarSchool(),    rockGuitarSchool(),
+        chicagoGuitarSchool(),    kingstonGuitarSchool(), kansascityGuitarSchool(), rioGuitarSchool()};
     return schools;
 }
 

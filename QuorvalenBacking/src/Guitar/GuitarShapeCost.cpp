@@ -45,8 +45,8 @@ bool isPlayableOrder(const Grip& notes, bool adjacent)
 
 int countPitchClass(const Grip& notes, int pitchClass)
 {
-    return static_cast<int>(
-        std::count_if(notes.begin(), notes.end(), [&](const GuitarNote& note) { return midiOf(note) % 12 == pitchClass; }));
+    return static_cast<int>(std::count_if(
+        notes.begin(), notes.end(), [&](const GuitarNote& note) { return midiOf(note) % 12 == pitchClass; }));
 }
 
 } // namespace
@@ -67,12 +67,12 @@ std::vector<int> frets(const std::set<int>& tones, int string, int from, int to)
 }
 
 std::optional<double> shapeCost(const Grip& notes, const ChordTones& chord, const std::set<int>& required,
-                                int fifthPitchClass, bool fifthAbsent, Style style, int minNotes, int maxNotes,
-                                bool adjacent, double previousMean, bool previousAbsent)
+                                int fifthPitchClass, bool fifthAbsent, Style style, int minNotes,
+                                int maxNotes, bool adjacent, double previousMean, bool previousAbsent)
 {
     const int n = static_cast<int>(notes.size());
-    if (n == 0 || n < minNotes || n > maxNotes || !hasRequiredTones(notes, required) ||
-        !isPlayableOrder(notes, adjacent)) {
+    if (n == 0 || n < minNotes || n > maxNotes || !hasRequiredTones(notes, required)
+        || !isPlayableOrder(notes, adjacent)) {
         return std::nullopt;
     }
     int fretted = 0;
@@ -88,9 +88,11 @@ std::optional<double> shapeCost(const Grip& notes, const ChordTones& chord, cons
     if (maxFret - minFret >= 4) {
         return std::nullopt;
     }
-    const int atMin = fretted == 0 ? 0 : static_cast<int>(std::count_if(notes.begin(), notes.end(), [&](const GuitarNote& note) {
-        return note.fret == minFret;
-    }));
+    const int atMin =
+        fretted == 0
+            ? 0
+            : static_cast<int>(std::count_if(notes.begin(), notes.end(),
+                                             [&](const GuitarNote& note) { return note.fret == minFret; }));
     if (fretted - std::max(atMin - 1, 0) >= 5) {
         return std::nullopt;
     }
@@ -102,7 +104,8 @@ std::optional<double> shapeCost(const Grip& notes, const ChordTones& chord, cons
         position = std::abs(minFret - 7) * 0.8;
     }
     double cost = (maxFret - minFret) * 0.3 + position;
-    if (!fifthAbsent && countPitchClass(notes, fifthPitchClass) == 0 && style != Style::shell && style != Style::top) {
+    if (!fifthAbsent && countPitchClass(notes, fifthPitchClass) == 0 && style != Style::shell
+        && style != Style::top) {
         cost += 1;
     }
     cost += (maxNotes - n) * 0.6;

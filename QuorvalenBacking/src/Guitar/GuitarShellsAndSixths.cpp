@@ -84,7 +84,8 @@ std::optional<Grip> shellNear(const ChordTones& chord, bool alternate, double ta
                     }
                     const bool adjacent = t1 == s - 1 && t2 == s - 2;
                     const double penalty = adjacent != alternate ? 0 : 0.6;
-                    const double cost = 0.3 * (highest - lowest) + std::abs((b + *x + *y) / 3.0 - target) + penalty;
+                    const double cost =
+                        0.3 * (highest - lowest) + std::abs((b + *x + *y) / 3.0 - target) + penalty;
                     if (!best || cost < bestCost) {
                         best = grip;
                         bestCost = cost;

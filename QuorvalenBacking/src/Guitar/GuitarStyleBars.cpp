@@ -27,8 +27,7 @@ bool isFourFour(const Meter& meter)
 }
 
 /// Eight eighths of one stroke; the velocity of each from its index.
-template <typename Velocity>
-GuitarHit::Bar eighths(double length, Kind kind, Shape shape, Velocity velocity)
+template <typename Velocity> GuitarHit::Bar eighths(double length, Kind kind, Shape shape, Velocity velocity)
 {
     GuitarHit::Bar bar;
     for (int i = 0; i < 8; ++i) {
@@ -44,18 +43,20 @@ double accentedEighth(int i, double accent, double even, double odd)
 
 Bars metalBars()
 {
-    return {{down(0, 1.4, 0.9, Kind::tenue, Shape::power), down(1.5, 0.45, 0.72, Kind::etouffee, Shape::power),
-             down(2, 1.4, 0.86, Kind::tenue, Shape::power), down(3.5, 0.45, 0.72, Kind::etouffee, Shape::power)},
-            {down(0, 0.45, 0.88, Kind::tenue, Shape::power), down(0.5, 0.45, 0.7, Kind::etouffee, Shape::power),
-             down(1, 0.45, 0.72, Kind::etouffee, Shape::power), down(1.5, 0.45, 0.72, Kind::etouffee, Shape::power),
-             down(2, 1.9, 0.88, Kind::tenue, Shape::power)}};
+    return {
+        {down(0, 1.4, 0.9, Kind::tenue, Shape::power), down(1.5, 0.45, 0.72, Kind::etouffee, Shape::power),
+         down(2, 1.4, 0.86, Kind::tenue, Shape::power), down(3.5, 0.45, 0.72, Kind::etouffee, Shape::power)},
+        {down(0, 0.45, 0.88, Kind::tenue, Shape::power), down(0.5, 0.45, 0.7, Kind::etouffee, Shape::power),
+         down(1, 0.45, 0.72, Kind::etouffee, Shape::power),
+         down(1.5, 0.45, 0.72, Kind::etouffee, Shape::power), down(2, 1.9, 0.88, Kind::tenue, Shape::power)}};
 }
 
 Bars bluesBoogie()
 {
     Bars bars;
     for (int bar = 0; bar < 2; ++bar) {
-        GuitarHit::Bar hits = eighths(0.5, Kind::tenue, Shape::power, [](int i) { return i % 2 == 0 ? 0.72 : 0.6; });
+        GuitarHit::Bar hits =
+            eighths(0.5, Kind::tenue, Shape::power, [](int i) { return i % 2 == 0 ? 0.72 : 0.6; });
         for (int i : {2, 3, 6, 7}) {
             hits[static_cast<std::size_t>(i)].sixth = true;
         }
@@ -95,9 +96,10 @@ Bars rockBars()
 {
     const Kind t = Kind::tenue;
     const Shape f = Shape::full;
-    return {{down(0, 1.0, 0.8, t, f), down(1, 0.5, 0.7, t, f), up(1.5, 0.5, 0.6, t, f), up(2.5, 0.5, 0.62, t, f),
-             down(3, 0.5, 0.72, t, f), up(3.5, 0.5, 0.6, t, f)},
-            {down(0, 2.0, 0.82, t, f), down(2, 1.0, 0.72, t, f), down(3, 0.5, 0.7, t, f), up(3.5, 0.5, 0.6, t, f)}};
+    return {{down(0, 1.0, 0.8, t, f), down(1, 0.5, 0.7, t, f), up(1.5, 0.5, 0.6, t, f),
+             up(2.5, 0.5, 0.62, t, f), down(3, 0.5, 0.72, t, f), up(3.5, 0.5, 0.6, t, f)},
+            {down(0, 2.0, 0.82, t, f), down(2, 1.0, 0.72, t, f), down(3, 0.5, 0.7, t, f),
+             up(3.5, 0.5, 0.6, t, f)}};
 }
 
 Bars fourFourByKey(std::optional<StyleKind> key, GuitarPlay play)
@@ -117,7 +119,8 @@ Bars fourFourByKey(std::optional<StyleKind> key, GuitarPlay play)
         return palmMute ? soulPalmMute() : soulBars();
     }
     if (key == StyleKind::funk) {
-        return {GuitarHit::scratchBar({0, 3, 6, 10, 13}, true), GuitarHit::scratchBar({1, 4, 7, 10, 12, 15}, true),
+        return {GuitarHit::scratchBar({0, 3, 6, 10, 13}, true),
+                GuitarHit::scratchBar({1, 4, 7, 10, 12, 15}, true),
                 GuitarHit::scratchBar({0, 3, 7, 9, 12, 14}, true)};
     }
     if (key == StyleKind::bossa) {
@@ -133,7 +136,8 @@ Bars fourFourByKey(std::optional<StyleKind> key, GuitarPlay play)
                  down(3, 0.45, 0.46, t, s)}};
     }
     if (key == StyleKind::disco) {
-        return {GuitarHit::scratchBar({2, 6, 10, 14}, false), GuitarHit::scratchBar({2, 5, 6, 10, 13, 14}, false)};
+        return {GuitarHit::scratchBar({2, 6, 10, 14}, false),
+                GuitarHit::scratchBar({2, 5, 6, 10, 13, 14}, false)};
     }
     if (key == StyleKind::samba) {
         return {GuitarHit::sixteenthHits({0, 3, 6, 8, 11, 14}), GuitarHit::sixteenthHits({2, 5, 8, 10, 13})};
@@ -153,7 +157,8 @@ Bars fourFourBars(const BackingStyle& style, GuitarPlay play)
         return metalBars();
     }
     if (style.kind == StyleKind::punk && play == GuitarPlay::open) {
-        return {eighths(0.45, Kind::tenue, Shape::power, [](int i) { return accentedEighth(i, 0.86, 0.78, 0.7); })};
+        return {eighths(0.45, Kind::tenue, Shape::power,
+                        [](int i) { return accentedEighth(i, 0.86, 0.78, 0.7); })};
     }
     return fourFourByKey(style.key(), play);
 }
@@ -187,7 +192,8 @@ Bars bluesTwelveEight()
 
 } // namespace
 
-std::vector<GuitarHit::Bar> GuitarHit::styleBars(const BackingStyle& style, const Meter& meter, GuitarPlay play)
+std::vector<GuitarHit::Bar> GuitarHit::styleBars(const BackingStyle& style, const Meter& meter,
+                                                 GuitarPlay play)
 {
     if (isFourFour(meter)) {
         return fourFourBars(style, play);
@@ -199,8 +205,8 @@ std::vector<GuitarHit::Bar> GuitarHit::styleBars(const BackingStyle& style, cons
     if (meter.pulseGroups().size() > 1) {
         return groupedBars(meter);
     }
-    if (style.key() == StyleKind::blues && meter.numerator == 12 && meter.denominator == 8 && meter.pulses == 4 &&
-        meter.pulseDivisor == 1) {
+    if (style.key() == StyleKind::blues && meter.numerator == 12 && meter.denominator == 8
+        && meter.pulses == 4 && meter.pulseDivisor == 1) {
         return bluesTwelveEight();
     }
     GuitarHit::Bar bar;
@@ -213,7 +219,8 @@ std::vector<GuitarHit::Bar> GuitarHit::styleBars(const BackingStyle& style, cons
 std::optional<std::vector<GuitarHit::Bar>> GuitarHit::openBars(const BackingStyle& style)
 {
     const auto key = style.key();
-    if (key == StyleKind::reggae || key == StyleKind::samba || key == StyleKind::disco || style.kind == StyleKind::punk || style.kind == StyleKind::trainBeat) {
+    if (key == StyleKind::reggae || key == StyleKind::samba || key == StyleKind::disco
+        || style.kind == StyleKind::punk || style.kind == StyleKind::trainBeat) {
         return std::nullopt;
     }
     const Kind t = Kind::tenue;

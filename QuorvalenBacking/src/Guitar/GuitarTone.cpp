@@ -132,8 +132,8 @@ std::vector<float> GuitarTone::processChannel(std::vector<float> samples, double
     return samples;
 }
 
-std::pair<std::vector<float>, std::vector<float>> GuitarTone::process(std::vector<float> left, std::vector<float> right,
-                                                                      double sampleRate) const
+std::pair<std::vector<float>, std::vector<float>>
+GuitarTone::process(std::vector<float> left, std::vector<float> right, double sampleRate) const
 {
     if (*this == neutral()) {
         return {std::move(left), std::move(right)};

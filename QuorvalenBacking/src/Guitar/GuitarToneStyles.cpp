@@ -5,8 +5,8 @@ namespace qv {
 
 namespace {
 
-GuitarTone toneOf(double lowCut, GuitarTone::Band body, GuitarTone::Band presence, double highCut, double drive,
-                  double compress, std::optional<float> room)
+GuitarTone toneOf(double lowCut, GuitarTone::Band body, GuitarTone::Band presence, double highCut,
+                  double drive, double compress, std::optional<float> room)
 {
     GuitarTone tone;
     tone.lowCut = lowCut;

@@ -72,8 +72,14 @@ ShapeSearch searchFor(Style style, const GripTones& t)
         return {{3, 4, 5, 6}, {6, 5}, {t.bass}, {t.bass, powerFifth}, {powerFifth}, 2, 3, true};
     }
     case Style::shell:
-        return {{3, 4, 5, 6}, {6, 5}, {t.bass}, GripTones::present({t.bass, t.third, t.seventh ? t.seventh : t.fifth}),
-                thirdAndSeventh, 3, 3, false};
+        return {{3, 4, 5, 6},
+                {6, 5},
+                {t.bass},
+                GripTones::present({t.bass, t.third, t.seventh ? t.seventh : t.fifth}),
+                thirdAndSeventh,
+                3,
+                3,
+                false};
     case Style::top: {
         const std::set<int> tones = t.allWithoutSlash();
         const std::set<int> required = thirdAndSeventh.empty() ? std::set<int>{t.root} : thirdAndSeventh;
@@ -113,8 +119,8 @@ void eachCombination(const std::vector<std::vector<std::optional<int>>>& options
 
 } // namespace
 
-std::optional<Grip> voice(const ChordTones& chord, Style style, const std::optional<Grip>& previous, int first,
-                          int last, bool anywhere)
+std::optional<Grip> voice(const ChordTones& chord, Style style, const std::optional<Grip>& previous,
+                          int first, int last, bool anywhere)
 {
     const GripTones tones(chord);
     const ShapeSearch search = searchFor(style, tones);
@@ -150,9 +156,9 @@ std::optional<Grip> voice(const ChordTones& chord, Style style, const std::optio
                             grip.push_back({upperStrings[k], *fret});
                         }
                     }
-                    const auto cost = shapeCost(grip, chord, search.required, fifthPitchClass, !chord.fifth, style,
-                                                search.minNotes, search.maxNotes, search.adjacent, previousMean,
-                                                !previous.has_value());
+                    const auto cost = shapeCost(grip, chord, search.required, fifthPitchClass, !chord.fifth,
+                                                style, search.minNotes, search.maxNotes, search.adjacent,
+                                                previousMean, !previous.has_value());
                     if (cost && (!best || *cost < bestCost)) {
                         best = grip;
                         bestCost = *cost;
@@ -174,7 +180,8 @@ std::vector<Grip> triads(const ChordTones& chord)
         return {};
     }
     const int thirdClass = chord.pitchClass(*chord.third);
-    std::set<int> chordSet{chord.root, thirdClass, chord.pitchClass(chord.fifth ? *chord.soundingFifth() : 7)};
+    std::set<int> chordSet{chord.root, thirdClass,
+                           chord.pitchClass(chord.fifth ? *chord.soundingFifth() : 7)};
     if (chord.seventh) {
         chordSet.insert(chord.pitchClass(*chord.seventh));
     }
@@ -189,17 +196,19 @@ std::vector<Grip> triads(const ChordTones& chord)
                     if (std::max({a, m, h}) - std::min({a, m, h}) > 3) {
                         continue;
                     }
-                    const std::set<int> classes{midiOf(grip[0]) % 12, midiOf(grip[1]) % 12, midiOf(grip[2]) % 12};
-                    if (classes.size() == 3 && std::includes(chordSet.begin(), chordSet.end(), classes.begin(),
-                                                             classes.end()) &&
-                        classes.count(thirdClass) != 0) {
+                    const std::set<int> classes{midiOf(grip[0]) % 12, midiOf(grip[1]) % 12,
+                                                midiOf(grip[2]) % 12};
+                    if (classes.size() == 3
+                        && std::includes(chordSet.begin(), chordSet.end(), classes.begin(), classes.end())
+                        && classes.count(thirdClass) != 0) {
                         found.emplace_back((a + m + h) / 3.0, grip);
                     }
                 }
             }
         }
     }
-    std::stable_sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
     std::vector<Grip> grips;
     for (auto& [score, grip] : found) {
         grips.push_back(std::move(grip));

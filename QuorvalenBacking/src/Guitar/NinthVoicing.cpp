@@ -26,9 +26,9 @@ struct NinthSearch {
             classes.insert(midi.back() % 12);
         }
         std::sort(midi.begin(), midi.end());
-        if (std::adjacent_find(midi.begin(), midi.end()) != midi.end() ||
-            !std::includes(classes.begin(), classes.end(), required.begin(), required.end()) ||
-            midi.front() % 12 == ninth) {
+        if (std::adjacent_find(midi.begin(), midi.end()) != midi.end()
+            || !std::includes(classes.begin(), classes.end(), required.begin(), required.end())
+            || midi.front() % 12 == ninth) {
             return std::nullopt;
         }
         for (std::size_t i = 1; i < midi.size(); ++i) {
@@ -36,7 +36,8 @@ struct NinthSearch {
                 return std::nullopt;
             }
         }
-        if (std::any_of(midi.begin(), midi.end(), [&](int note) { return GuitarPart::clashesWithAny(note, *avoid); })) {
+        if (std::any_of(midi.begin(), midi.end(),
+                        [&](int note) { return GuitarPart::clashesWithAny(note, *avoid); })) {
             return std::nullopt;
         }
         int low = 99, high = 0;
@@ -120,7 +121,8 @@ std::optional<GuitarVoicer::Grip> ninthVoicing(const ChordTones& tones,
                     }
                     candidates.push_back(frets);
                 }
-                if (std::any_of(candidates.begin(), candidates.end(), [](const auto& c) { return c.empty(); })) {
+                if (std::any_of(candidates.begin(), candidates.end(),
+                                [](const auto& c) { return c.empty(); })) {
                     continue;
                 }
                 GuitarVoicer::Grip grip;
@@ -138,7 +140,8 @@ std::optional<GuitarVoicer::Grip> ninthVoicing(const ChordTones& tones,
         }
     }
     if (best) {
-        std::sort(best->begin(), best->end(), [](const GuitarNote& a, const GuitarNote& b) { return a.string > b.string; });
+        std::sort(best->begin(), best->end(),
+                  [](const GuitarNote& a, const GuitarNote& b) { return a.string > b.string; });
     }
     return best;
 }

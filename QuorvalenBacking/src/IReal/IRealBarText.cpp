@@ -152,8 +152,10 @@ std::string gridText(const std::string& grid, std::string_view meterText)
         return grid;
     }
     std::string stripped = grid;
-    for (const std::string_view jump : {" D.S.al.Coda", " D.C.al.Coda", " D.S.al.Fine", " D.C.al.Fine", " D.S.", " D.C."}) {
-        for (std::size_t found = stripped.find(jump); found != std::string::npos; found = stripped.find(jump, found)) {
+    for (const std::string_view jump :
+         {" D.S.al.Coda", " D.C.al.Coda", " D.S.al.Fine", " D.C.al.Fine", " D.S.", " D.C."}) {
+        for (std::size_t found = stripped.find(jump); found != std::string::npos;
+             found = stripped.find(jump, found)) {
             stripped.erase(found, jump.size());
         }
     }

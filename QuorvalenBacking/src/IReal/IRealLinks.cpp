@@ -95,8 +95,9 @@ std::string decodeEntities(std::string_view text)
             break;
         }
         const std::size_t semicolon = text.substr(amp, 10).find(';');
-        const auto replacement =
-            semicolon == std::string_view::npos ? std::nullopt : referenced(text.substr(amp + 1, semicolon - 1));
+        const auto replacement = semicolon == std::string_view::npos
+                                     ? std::nullopt
+                                     : referenced(text.substr(amp + 1, semicolon - 1));
         if (replacement) {
             decoded += *replacement;
             at = amp + semicolon + 1;

@@ -28,7 +28,8 @@ std::size_t musicStart(std::string_view music)
     const std::string_view before = music.substr(0, first);
     for (std::size_t i = 0; i + 1 < before.size(); ++i) {
         const char next = before[i + 1];
-        const bool sectionMark = before[i] == '*' && ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z'));
+        const bool sectionMark =
+            before[i] == '*' && ((next >= 'A' && next <= 'Z') || (next >= 'a' && next <= 'z'));
         const bool timeSignature = before[i] == 'T' && isDigit(before[i + 1]);
         if (sectionMark || timeSignature) {
             return 0;
@@ -143,7 +144,8 @@ private:
         }
     }
 
-    template <typename Read> static std::size_t enclosed(std::string_view music, std::size_t i, char close, Read read)
+    template <typename Read>
+    static std::size_t enclosed(std::string_view music, std::size_t i, char close, Read read)
     {
         const std::size_t end = std::min(music.find(close, i + 1), music.size());
         read(music.substr(i + 1, end - i - 1));
@@ -152,7 +154,8 @@ private:
 
     void timeSignature(char first, char second)
     {
-        const std::string text = first == '1' && second == '2' ? std::string("12/8") : std::string{first, '/', second};
+        const std::string text =
+            first == '1' && second == '2' ? std::string("12/8") : std::string{first, '/', second};
         // A signature that is no meter would give bars without beats: the song is refused.
         if (!Meter::parse(text)) {
             valid_ = false;
@@ -187,9 +190,12 @@ private:
             text.erase(0, skip);
         }
         text = withoutSpaces(std::string(plaintext::trimmed(plaintext::lowered(text))));
-        const std::pair<std::string_view, std::string_view> jumps[] = {
-            {"d.c.alcoda", "D.C.al.Coda"}, {"d.s.alcoda", "D.S.al.Coda"}, {"d.c.alfine", "D.C.al.Fine"},
-            {"d.s.alfine", "D.S.al.Fine"}, {"d.c.", "D.C."},             {"d.s.", "D.S."}};
+        const std::pair<std::string_view, std::string_view> jumps[] = {{"d.c.alcoda", "D.C.al.Coda"},
+                                                                       {"d.s.alcoda", "D.S.al.Coda"},
+                                                                       {"d.c.alfine", "D.C.al.Fine"},
+                                                                       {"d.s.alfine", "D.S.al.Fine"},
+                                                                       {"d.c.", "D.C."},
+                                                                       {"d.s.", "D.S."}};
         for (const auto& [written, jump] : jumps) {
             if (text == written) {
                 bar_.jump = std::string(jump);
@@ -228,8 +234,8 @@ private:
 
     void alternateChord(std::string_view text)
     {
-        if (bar_.chords.empty() || !bar_.chords.back().symbol.starts_with('/') || text.empty() || text[0] < 'A'
-            || text[0] > 'G') {
+        if (bar_.chords.empty() || !bar_.chords.back().symbol.starts_with('/') || text.empty()
+            || text[0] < 'A' || text[0] > 'G') {
             return;
         }
         const std::string bass = bar_.chords.back().symbol.substr(1);
@@ -240,8 +246,8 @@ private:
 
     static bool hasContent(const MusicBar& bar)
     {
-        return !bar.chords.empty() || bar.repeatsOne || bar.repeatsTwo || bar.slashes || bar.toCoda || bar.fine
-               || bar.closes || bar.jump;
+        return !bar.chords.empty() || bar.repeatsOne || bar.repeatsTwo || bar.slashes || bar.toCoda
+               || bar.fine || bar.closes || bar.jump;
     }
 
     void resetToStartMarks()

@@ -47,8 +47,8 @@ std::optional<std::string_view> styleForText(std::string_view text)
     static const std::vector<std::pair<std::vector<std::string_view>, std::string_view>> rows{
         {{"slow rock"}, "popBallad"},
         {{"mpb"}, "bossa"},
-        {{"choro", "baião", "baiao", "forró", "forro", "xote", "marchinha", "afoxé", "afoxe", "frevo", "maxixe",
-          "calypso"},
+        {{"choro", "baião", "baiao", "forró", "forro", "xote", "marchinha", "afoxé", "afoxe", "frevo",
+          "maxixe", "calypso"},
          "samba"},
         {{"funk"}, "funk"},
         {{"bossa"}, "bossa"},
@@ -81,13 +81,13 @@ std::optional<std::string_view> styleForText(std::string_view text)
 std::optional<std::string_view> styleID(const Song& song)
 {
     const std::string style = plaintext::lowered(song.style);
-    const bool countryDance = containsAny(style, {"country", "bluegrass", "fiddle", "old-time", "old time", "reel",
-                                                  "hoedown", "breakdown", "hornpipe", "two-step"});
+    const bool countryDance = containsAny(style, {"country", "bluegrass", "fiddle", "old-time", "old time",
+                                                  "reel", "hoedown", "breakdown", "hornpipe", "two-step"});
     if (countryDance && !containsAny(style, {"swing"})) {
         return "trainBeat";
     }
-    for (const std::string_view text : {lastDashPiece(song.comping), std::string_view(song.comping),
-                                        std::string_view(song.style)}) {
+    for (const std::string_view text :
+         {lastDashPiece(song.comping), std::string_view(song.comping), std::string_view(song.style)}) {
         if (const auto id = styleForText(text)) {
             return id;
         }
@@ -118,8 +118,9 @@ std::optional<std::string_view> playVariant(const Song& song, std::string_view s
         return std::nullopt;
     }
     const auto versions = drumVersions(style);
-    const bool offered = std::any_of(versions.begin(), versions.end(),
-                                     [&candidate](const DrumVersion& version) { return version.id == *candidate; });
+    const bool offered =
+        std::any_of(versions.begin(), versions.end(),
+                    [&candidate](const DrumVersion& version) { return version.id == *candidate; });
     return offered ? candidate : std::nullopt;
 }
 

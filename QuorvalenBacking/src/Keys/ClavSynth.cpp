@@ -40,8 +40,8 @@ std::vector<double> pluckedString(std::size_t length, double weight, ClavNoise& 
 
 std::string ClavSynth::cacheKey(int midi, int velocity, double seconds)
 {
-    return std::to_string(midi) + "|" + std::to_string(velocity / 8) + "|" +
-           std::to_string(static_cast<std::int64_t>(50 * seconds));
+    return std::to_string(midi) + "|" + std::to_string(velocity / 8) + "|"
+           + std::to_string(static_cast<std::int64_t>(50 * seconds));
 }
 
 std::uint32_t ClavSynth::seedFor(const std::string& key)
@@ -53,8 +53,8 @@ std::uint32_t ClavSynth::seedFor(const std::string& key)
     return noiseSeed ^ hash;
 }
 
-std::optional<std::vector<float>> ClavSynth::synthesise(int midi, int velocity, double seconds, double sampleRate,
-                                                        std::uint32_t seed)
+std::optional<std::vector<float>> ClavSynth::synthesise(int midi, int velocity, double seconds,
+                                                        double sampleRate, std::uint32_t seed)
 {
     const double frequency = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
     if (!(sampleRate / frequency > 8)) {

@@ -78,8 +78,8 @@ int firstChordRoot(const ArrangedBar& bar)
 
 int rowOf(double draw, std::size_t rows)
 {
-    return static_cast<int>(static_cast<std::int64_t>(draw * static_cast<double>(rows)) %
-                            static_cast<std::int64_t>(rows));
+    return static_cast<int>(static_cast<std::int64_t>(draw * static_cast<double>(rows))
+                            % static_cast<std::int64_t>(rows));
 }
 
 bool hasAnalysis(const SongAnalysis::Bar& analysis)
@@ -91,7 +91,8 @@ double pushChance(const SongAnalysis::Bar& analysis, const SongAnalysis::Bar& ne
 {
     if (hasAnalysis(nextAnalysis)) {
         const auto role = nextAnalysis.chords.front().role;
-        if (nextAnalysis.sectionStart || role == SongAnalysis::Role::two || role == SongAnalysis::Role::resolution) {
+        if (nextAnalysis.sectionStart || role == SongAnalysis::Role::two
+            || role == SongAnalysis::Role::resolution) {
             return 0.55;
         }
     }
@@ -171,8 +172,8 @@ Bar sectionCompHits(const Bar& hits, const BackingStyle& style, SectionRole role
 }
 
 JazzBar jazzCompBar(const ArrangedBar& bar, const ArrangedBar& nextBar, const SongAnalysis::Bar& analysis,
-                    const SongAnalysis::Bar& nextAnalysis, std::int64_t barIndex, std::optional<int> previousPattern,
-                    bool brushes)
+                    const SongAnalysis::Bar& nextAnalysis, std::int64_t barIndex,
+                    std::optional<int> previousPattern, bool brushes)
 {
     const int root = firstChordRoot(bar);
     const auto chordCount = static_cast<std::int64_t>(bar.chords.size());
@@ -180,8 +181,8 @@ JazzBar jazzCompBar(const ArrangedBar& bar, const ArrangedBar& nextBar, const So
     const bool twoChords = bar.chords.size() == 2 && bar.chords[1].beat == 2;
 
     JazzBar result;
-    if (hasAnalysis(analysis) && analysis.phraseBar + 1 == analysis.phraseLength && !analysis.turnaround &&
-        !twoChords && draw(1) < 0.4) {
+    if (hasAnalysis(analysis) && analysis.phraseBar + 1 == analysis.phraseLength && !analysis.turnaround
+        && !twoChords && draw(1) < 0.4) {
         const int row = rowOf(draw(2), 3);
         result.pattern = phraseEndBook().base + row;
         result.hits = phraseEndBook().rows[static_cast<std::size_t>(row)];
@@ -190,16 +191,18 @@ JazzBar jazzCompBar(const ArrangedBar& bar, const ArrangedBar& nextBar, const So
         const std::size_t rows = book.rows.size();
         int row = rowOf(draw(3), rows);
         if (previousPattern && *previousPattern == book.base + row) {
-            row = static_cast<int>(((*previousPattern - book.base + 1) % static_cast<int>(rows) + static_cast<int>(rows)) %
-                                   static_cast<int>(rows));
+            row = static_cast<int>(
+                ((*previousPattern - book.base + 1) % static_cast<int>(rows) + static_cast<int>(rows))
+                % static_cast<int>(rows));
         }
         result.pattern = book.base + row;
         // With brushes a two-chord bar plays its two chords as half notes.
         result.hits = brushes && twoChords ? Bar{{0, 1.9, 0.52}, {2, 1.9, 0.5}}
                                            : book.rows[static_cast<std::size_t>(row)];
     }
-    if (nextBar.chords.empty() || (!bar.chords.empty() && nextBar.chords.front().symbol == bar.chords.back().symbol) ||
-        readsAsNoChord(nextBar.chords.front().symbol)) {
+    if (nextBar.chords.empty()
+        || (!bar.chords.empty() && nextBar.chords.front().symbol == bar.chords.back().symbol)
+        || readsAsNoChord(nextBar.chords.front().symbol)) {
         return result;
     }
     if (draw(4) < pushChance(analysis, nextAnalysis)) {
@@ -258,7 +261,8 @@ std::vector<GuitarHit> topStabBar(std::int64_t barIndex)
 {
     static const std::array<std::vector<double>, 3> stabs{{{0.5, 2, 3.5}, {1, 2.5, 3}, {0.5, 1.5, 2.5, 3.5}}};
     std::vector<GuitarHit> hits;
-    for (const double beat : stabs[static_cast<std::size_t>(rowOf(stableRandom({barIndex, 53}), stabs.size()))]) {
+    for (const double beat :
+         stabs[static_cast<std::size_t>(rowOf(stableRandom({barIndex, 53}), stabs.size()))]) {
         GuitarHit hit;
         hit.beat = beat;
         hit.length = 0.3;

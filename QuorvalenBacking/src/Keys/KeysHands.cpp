@@ -31,8 +31,10 @@ std::vector<int> voicingClasses(const KeysSchool& school, const ChordTones& chor
         }
         return classes;
     }
-    if (school.voicing == KeysSchool::Voicing::rootless && chord.third && (!chord.fifth || *chord.fifth == 7)) {
-        const auto ninth = std::find_if(chord.tensions.begin(), chord.tensions.end(), [](int t) { return t == 1 || t == 3; });
+    if (school.voicing == KeysSchool::Voicing::rootless && chord.third
+        && (!chord.fifth || *chord.fifth == 7)) {
+        const auto ninth = std::find_if(chord.tensions.begin(), chord.tensions.end(),
+                                        [](int t) { return t == 1 || t == 3; });
         addInterval(classes, *chord.third);
         addInterval(classes, 7);
         addInterval(classes, chord.seventh.value_or(9));
@@ -143,7 +145,10 @@ int leftTop(const KeysSchool& school, const ChordTones& chord, const std::set<Ke
         top = bass + 12;
     }
     if (leftKinds.count(KeysStep::Kind::boogie) != 0) {
-        top = std::max(top, bass + (school.boogie.empty() ? 10 : *std::max_element(school.boogie.begin(), school.boogie.end())));
+        top = std::max(top, bass
+                                + (school.boogie.empty()
+                                       ? 10
+                                       : *std::max_element(school.boogie.begin(), school.boogie.end())));
     }
     if (leftKinds.count(KeysStep::Kind::fifth) != 0) {
         top = std::max(top, bass + chord.fifth.value_or(7));
@@ -154,8 +159,8 @@ int leftTop(const KeysSchool& school, const ChordTones& chord, const std::set<Ke
     return top;
 }
 
-std::vector<int> rightVoicing(const KeysSchool& school, const ChordTones& chord, std::optional<int> leftHandTop,
-                              const std::vector<int>& previous)
+std::vector<int> rightVoicing(const KeysSchool& school, const ChordTones& chord,
+                              std::optional<int> leftHandTop, const std::vector<int>& previous)
 {
     const std::vector<int> classes = voicingClasses(school, chord);
     const int low = std::max(50 + school.rightShift, leftHandTop.value_or(0) + 3);
@@ -179,8 +184,8 @@ std::vector<int> rightVoicing(const KeysSchool& school, const ChordTones& chord,
             std::vector<int> doubled = voicing;
             doubled.push_back(top - 12);
             std::sort(doubled.begin(), doubled.end());
-            if (std::adjacent_find(doubled.begin(), doubled.end(), [](int a, int b) { return b - a == 1; }) ==
-                doubled.end()) {
+            if (std::adjacent_find(doubled.begin(), doubled.end(), [](int a, int b) { return b - a == 1; })
+                == doubled.end()) {
                 voicing = doubled;
             }
         }
@@ -213,7 +218,8 @@ int riffNote(const ChordTones& chord, int degree, int reference)
     const int pitchClass = floorMod12(chord.root + interval % 12);
     int best = -1;
     for (int note = 60; note <= 81; ++note) {
-        if (floorMod12(note) == pitchClass && (best < 0 || std::abs(note - reference) < std::abs(best - reference))) {
+        if (floorMod12(note) == pitchClass
+            && (best < 0 || std::abs(note - reference) < std::abs(best - reference))) {
             best = note;
         }
     }

@@ -22,8 +22,8 @@ std::vector<int> shell(const KeysSchool& school, const ChordTones& chord);
 /// How high the left hand of a cell reaches, so that the right hand stays above it.
 int leftTop(const KeysSchool& school, const ChordTones& chord, const std::set<KeysStep::Kind>& leftKinds);
 /// The right-hand voicing moving least from `previous`.
-std::vector<int> rightVoicing(const KeysSchool& school, const ChordTones& chord, std::optional<int> leftHandTop,
-                              const std::vector<int>& previous);
+std::vector<int> rightVoicing(const KeysSchool& school, const ChordTones& chord,
+                              std::optional<int> leftHandTop, const std::vector<int>& previous);
 /// The riff degree as the note nearest `reference` in MIDI 60–81.
 int riffNote(const ChordTones& chord, int degree, int reference);
 

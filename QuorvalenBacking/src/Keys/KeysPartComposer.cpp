@@ -27,8 +27,8 @@ std::uint8_t keysVelocity(double x)
 
 bool isLeftKind(Kind kind)
 {
-    return kind == Kind::root || kind == Kind::rootShort || kind == Kind::boogie || kind == Kind::pump ||
-           kind == Kind::shell || kind == Kind::fifth;
+    return kind == Kind::root || kind == Kind::rootShort || kind == Kind::boogie || kind == Kind::pump
+           || kind == Kind::shell || kind == Kind::fifth;
 }
 
 bool isFourFour(const Meter& meter)
@@ -41,12 +41,14 @@ class KeysComposition {
 public:
     explicit KeysComposition(const KeysPartRequest& request) : request_(request), school_(request.school)
     {
-        pushTicks_ = roundTicks(school_.push * request.tempo * static_cast<double>(request.ticksPerBeat) / 60);
-        partSeed_ = BrassDice::seed({school_.id, "clavier", std::to_string(request.keysTake)}) ^
-                    static_cast<std::uint64_t>(request.songSeed);
+        pushTicks_ =
+            roundTicks(school_.push * request.tempo * static_cast<double>(request.ticksPerBeat) / 60);
+        partSeed_ = BrassDice::seed({school_.id, "clavier", std::to_string(request.keysTake)})
+                    ^ static_cast<std::uint64_t>(request.songSeed);
         const std::int64_t seedPart = ((request.songSeed % 997) + 997) % 997;
         const std::int64_t pick = (((request.keysTake + seedPart) % 3) + 3) % 3;
-        registerReference_ = std::array<int, 3>{64, 69, 60}[static_cast<std::size_t>(pick)] + school_.rightShift;
+        registerReference_ =
+            std::array<int, 3>{64, 69, 60}[static_cast<std::size_t>(pick)] + school_.rightShift;
         graceLength_ = request.ticksPerBeat < 10 ? 1 : request.ticksPerBeat / 10;
         graceDelay_ = request.ticksPerBeat / 12;
     }
@@ -67,8 +69,9 @@ private:
             return &school_.ending;
         }
         const std::optional<SectionPlace>& place = request_.places.at(i);
-        const bool turns = (place && place->leadsOn) ||
-                           (request_.phraseEnds.at(i) && !last && request_.playedBars.at(i + 1).entersSection);
+        const bool turns =
+            (place && place->leadsOn)
+            || (request_.phraseEnds.at(i) && !last && request_.playedBars.at(i + 1).entersSection);
         if (!last && !school_.turn.empty() && turns) {
             return &school_.turn;
         }
@@ -129,7 +132,8 @@ private:
             riff_ = school_.riffs.empty() ? std::vector<int>{0} : school_.riffs[riffIndex];
             riffPosition_ = 0;
         }
-        const std::int64_t nextStart = i + 1 < request_.bars.size() ? request_.bars[i + 1].start : request_.endTick;
+        const std::int64_t nextStart =
+            i + 1 < request_.bars.size() ? request_.bars[i + 1].start : request_.endTick;
         for (const KeysStep& step : steps) {
             playStep(step, i, nextStart, leftKinds, dice);
         }
@@ -157,8 +161,8 @@ private:
         return kept;
     }
 
-    void playStep(const KeysStep& step, std::size_t i, std::int64_t nextStart, const std::set<Kind>& leftKinds,
-                  BrassDice& dice)
+    void playStep(const KeysStep& step, std::size_t i, std::int64_t nextStart,
+                  const std::set<Kind>& leftKinds, BrassDice& dice)
     {
         const ArrangedBar& bar = request_.bars[i];
         const double whole = std::floor(step.beat);
@@ -176,7 +180,8 @@ private:
             return;
         }
         const double jitter = 1 + (dice.next() - 0.5) * 0.1;
-        const std::int64_t limit = std::min(nextStart + request_.ticksPerBeat, request_.nextChordChange(tick));
+        const std::int64_t limit =
+            std::min(nextStart + request_.ticksPerBeat, request_.nextChordChange(tick));
         const std::int64_t room = limit - tick;
         const double beatFactor = step.onBeat ? 1.0 : 0.9;
         const auto duration = [&](double length) {
@@ -187,7 +192,8 @@ private:
         const double shortLength = std::min(0.5, step.length) * 0.7;
         switch (step.kind) {
         case Kind::chord:
-            emit(rightHand(*chord, leftKinds), tick, duration(step.length * 0.96), level * school_.chordVelocity, *chord, i);
+            emit(rightHand(*chord, leftKinds), tick, duration(step.length * 0.96),
+                 level * school_.chordVelocity, *chord, i);
             break;
         case Kind::short_:
             emit(rightHand(*chord, leftKinds), tick, duration(std::min(0.5, step.length) * 0.85),
@@ -197,13 +203,13 @@ private:
             playGrace(*chord, leftKinds, tick, duration(std::max(0.5, step.length)), level, jitter, i);
             break;
         case Kind::note:
-            emit({nextRiffNote(*chord)}, tick, duration(std::max(0.3, step.length * 0.9)), level * school_.noteVelocity,
-                 *chord, i);
+            emit({nextRiffNote(*chord)}, tick, duration(std::max(0.3, step.length * 0.9)),
+                 level * school_.noteVelocity, *chord, i);
             break;
         case Kind::octave: {
             const int note = nextRiffNote(*chord);
-            emit({note - 12, note}, tick, duration(std::max(0.3, step.length * 0.9)), level * school_.noteVelocity,
-                 *chord, i);
+            emit({note - 12, note}, tick, duration(std::max(0.3, step.length * 0.9)),
+                 level * school_.noteVelocity, *chord, i);
             break;
         }
         case Kind::root:
@@ -220,12 +226,12 @@ private:
             emit({bass, bass + 12}, tick, duration(shortLength), level * school_.leftVelocity, *chord, i);
             break;
         case Kind::shell:
-            emit(KeysHands::shell(school_, *chord), tick, duration(step.length * 0.96), level * school_.leftVelocity,
-                 *chord, i);
+            emit(KeysHands::shell(school_, *chord), tick, duration(step.length * 0.96),
+                 level * school_.leftVelocity, *chord, i);
             break;
         case Kind::fifth:
-            emit({bass + chord->fifth.value_or(7)}, tick, duration(shortLength), level * school_.leftVelocity * 0.95,
-                 *chord, i);
+            emit({bass + chord->fifth.value_or(7)}, tick, duration(shortLength),
+                 level * school_.leftVelocity * 0.95, *chord, i);
             break;
         }
     }
@@ -234,17 +240,19 @@ private:
     {
         const std::optional<int> top =
             leftKinds.empty() ? std::nullopt : std::optional(KeysHands::leftTop(school_, chord, leftKinds));
-        const std::vector<int> previous = previousVoicing_ ? *previousVoicing_ : std::vector<int>{registerReference_};
+        const std::vector<int> previous =
+            previousVoicing_ ? *previousVoicing_ : std::vector<int>{registerReference_};
         previousVoicing_ = KeysHands::rightVoicing(school_, chord, top, previous);
         return *previousVoicing_;
     }
 
-    void playGrace(const ChordTones& chord, const std::set<Kind>& leftKinds, std::int64_t tick, std::int64_t length,
-                   double level, double jitter, std::size_t i)
+    void playGrace(const ChordTones& chord, const std::set<Kind>& leftKinds, std::int64_t tick,
+                   std::int64_t length, double level, double jitter, std::size_t i)
     {
         const std::vector<int> voicing = rightHand(chord, leftKinds);
         const int majorThird = chord.pitchClass(4);
-        const auto third = std::find_if(voicing.begin(), voicing.end(), [&](int note) { return note % 12 == majorThird; });
+        const auto third =
+            std::find_if(voicing.begin(), voicing.end(), [&](int note) { return note % 12 == majorThird; });
         if (chord.third == 4 && third != voicing.end()) {
             emit({*third - 1}, tick, graceLength_, school_.chordVelocity * 0.8 * jitter, chord, i);
             emit(voicing, tick + graceDelay_, length, level * school_.chordVelocity, chord, i);
@@ -255,9 +263,11 @@ private:
 
     int nextRiffNote(const ChordTones& chord)
     {
-        const int degree = riff_[static_cast<std::size_t>(riffPosition_ % static_cast<std::int64_t>(riff_.size()))];
+        const int degree =
+            riff_[static_cast<std::size_t>(riffPosition_ % static_cast<std::int64_t>(riff_.size()))];
         ++riffPosition_;
-        previousRiffNote_ = KeysHands::riffNote(chord, degree, previousRiffNote_.value_or(registerReference_ + 3));
+        previousRiffNote_ =
+            KeysHands::riffNote(chord, degree, previousRiffNote_.value_or(registerReference_ + 3));
         return *previousRiffNote_;
     }
 
@@ -273,8 +283,8 @@ private:
         if (request_.performHit) {
             performed = request_.performHit(notes, level, tick, bar);
         }
-        events_.push_back({std::max<std::int64_t>(0, performed.tick + pushTicks_), duration, notes, level, chord.symbol,
-                           performed.offsets, performed.velocities});
+        events_.push_back({std::max<std::int64_t>(0, performed.tick + pushTicks_), duration, notes, level,
+                           chord.symbol, performed.offsets, performed.velocities});
     }
 
     std::vector<ChordEvent> finished()
@@ -283,8 +293,9 @@ private:
                          [](const ChordEvent& a, const ChordEvent& b) { return a.tick < b.tick; });
         for (std::size_t e = 0; e < events_.size(); ++e) {
             ChordEvent& event = events_[e];
-            const auto other = std::find_if(events_.begin() + static_cast<std::ptrdiff_t>(e) + 1, events_.end(),
-                                            [&](const ChordEvent& later) { return later.symbol != event.symbol; });
+            const auto other =
+                std::find_if(events_.begin() + static_cast<std::ptrdiff_t>(e) + 1, events_.end(),
+                             [&](const ChordEvent& later) { return later.symbol != event.symbol; });
             if (other != events_.end() && other->tick < event.tick + event.duration) {
                 event.duration = std::max<std::int64_t>(1, other->tick - event.tick);
             }

@@ -93,8 +93,10 @@ KeysSchool clavinetSchool()
     school.voicing = KeysSchool::Voicing::close;
     school.rightShift = 7;
     school.doubled = false;
-    school.chorus = {"x.nx..nx.x.n..x./b.........b.....", "n.x.n..xn.x..x.n/b.......b.......", "x..nx.n..x.nx..n/b...............", "x.x.n..x..x.n.x./b.........b....."};
-    school.verse = {"n..n..n.n..n.n../b...............", "x...n..xn...x.../b.......b.......", "n.n...n.x...n.../b..............."};
+    school.chorus = {"x.nx..nx.x.n..x./b.........b.....", "n.x.n..xn.x..x.n/b.......b.......",
+                     "x..nx.n..x.nx..n/b...............", "x.x.n..x..x.n.x./b.........b....."};
+    school.verse = {"n..n..n.n..n.n../b...............", "x...n..xn...x.../b.......b.......",
+                    "n.n...n.x...n.../b..............."};
     school.bridge = {"X-------x.x.x.x./B-------........", "X---------------/B---------------"};
     school.turn = {"x.x.x.x.xxxxx.x./b.......b.b.b.b.", "n.n.n.n.x.x.x.xx/b..............."};
     school.ending = {"X---------------/B---------------"};
@@ -171,7 +173,8 @@ KeysSchool bossaSchool()
     school.voicing = KeysSchool::Voicing::rootless;
     school.rightShift = 5;
     school.doubled = false;
-    school.chorus = {"X---..x-|...x----/........|........", "...x--..|x-------/........|........", "X-------|..x...x-/........|........"};
+    school.chorus = {"X---..x-|...x----/........|........", "...x--..|x-------/........|........",
+                     "X-------|..x...x-/........|........"};
     school.verse = {"X-------|....x---/........|........", "........|X-------/........|........"};
     school.bridge = {"X-------|X-------/........|........"};
     school.turn = {"x..x..x.|X-------/........|........"};
@@ -197,7 +200,8 @@ KeysSchool bubbleSchool()
     school.voicing = KeysSchool::Voicing::triad;
     school.rightShift = 12;
     school.doubled = false;
-    school.chorus = {"....x.......x.../..c.c.c...c.c.c.", "....x.......x.../.cc..cc..cc..cc.", "....x.......x.../..cc..cc..cc..cc"};
+    school.chorus = {"....x.......x.../..c.c.c...c.c.c.", "....x.......x.../.cc..cc..cc..cc.",
+                     "....x.......x.../..cc..cc..cc..cc"};
     school.verse = {"....x.......x.../..c...c...c...c.", "................/..c.c.c...c.c.c."};
     school.bridge = {"X---------------/................", "....x.......x.../..c...c...c...c."};
     school.turn = {"....x...x...x.x./..c.c.c.c.c.c.c."};
@@ -223,7 +227,8 @@ KeysSchool montunoSchool()
     school.voicing = KeysSchool::Voicing::triad;
     school.rightShift = 0;
     school.doubled = false;
-    school.chorus = {"o.oo.o.o|.oo.o.oo/........|........", "o.o.o.oo|.o.o.oo./........|........", "oo.o.oo.|o.o.o.oo/........|........"};
+    school.chorus = {"o.oo.o.o|.oo.o.oo/........|........", "o.o.o.oo|.o.o.oo./........|........",
+                     "oo.o.oo.|o.o.o.oo/........|........"};
     school.verse = {"o...o.o.|..o.o.../........|........", "o.oo.o.o|.oo.o.oo/........|........"};
     school.bridge = {"X-------|X-------/........|........"};
     school.turn = {"oooooooo|x.x.x.x./........|........"};
@@ -296,7 +301,10 @@ namespace KeysSchools {
 
 const std::vector<KeysSchool>& all()
 {
-    static const std::vector<KeysSchool> schools{chicagoSchool(), rocknrollSchool(), gospelSchool(), clavinetSchool(), neosoulSchool(), newyorkSchool(), bossaSchool(), bubbleSchool(), montunoSchool(), phillySchool(), balladSchool()};
+    static const std::vector<KeysSchool> schools{chicagoSchool(),  rocknrollSchool(), gospelSchool(),
+                                                 clavinetSchool(), neosoulSchool(),   newyorkSchool(),
+                                                 bossaSchool(),    bubbleSchool(),    montunoSchool(),
+                                                 phillySchool(),   balladSchool()};
     return schools;
 }
 

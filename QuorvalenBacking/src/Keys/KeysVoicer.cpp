@@ -120,7 +120,8 @@ std::vector<int> voice(const std::vector<int>& pitchClasses, const std::optional
             if (notes.front() < lowestNote || notes.back() > highestNote) {
                 continue;
             }
-            const double cost = (follows ? movementCost(notes, *previous) : centreCost(notes)) + clashCost(notes);
+            const double cost =
+                (follows ? movementCost(notes, *previous) : centreCost(notes)) + clashCost(notes);
             if (cost < bestCost) {
                 bestCost = cost;
                 best = notes;

@@ -57,7 +57,8 @@ std::vector<OrganPartial> organPartials(double f, double sampleRate, bool heavy)
     return partials;
 }
 
-std::optional<std::vector<float>> organNote(int midi, int velocity, double seconds, double sampleRate, bool heavy)
+std::optional<std::vector<float>> organNote(int midi, int velocity, double seconds, double sampleRate,
+                                            bool heavy)
 {
     const auto length = static_cast<std::int64_t>((seconds + 0.025) * sampleRate);
     if (length < 1) {
@@ -151,20 +152,21 @@ std::shared_ptr<const Stem> OrganSynth::sharedNote(int midi, int velocity, doubl
 {
     const bool heavyNow = heavy.load();
     const SteppedNote note(velocity, 16, seconds, 50);
-    const std::string key = synthCacheKey(midi, note.velocityStep, note.lengthStep) + (heavyNow ? "|true" : "|false");
-    return cache_.noteFor(key, [&] {
-        return monoNote(organNote(midi, note.velocity, note.seconds, sampleRate, heavyNow));
-    });
+    const std::string key =
+        synthCacheKey(midi, note.velocityStep, note.lengthStep) + (heavyNow ? "|true" : "|false");
+    return cache_.noteFor(
+        key, [&] { return monoNote(organNote(midi, note.velocity, note.seconds, sampleRate, heavyNow)); });
 }
 
-std::pair<std::vector<float>, std::vector<float>> OrganSynth::leslie(std::vector<float> left, std::vector<float> right,
-                                                                     FastRanges fast, double sampleRate)
+std::pair<std::vector<float>, std::vector<float>>
+OrganSynth::leslie(std::vector<float> left, std::vector<float> right, FastRanges fast, double sampleRate)
 {
     const std::size_t n = std::min(left.size(), right.size());
     if (n == 0) {
         return {std::move(left), std::move(right)};
     }
-    std::stable_sort(fast.begin(), fast.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(fast.begin(), fast.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     const double speedUp = std::exp(-1 / (0.5 * sampleRate));
     const double slowDown = std::exp(-1 / (0.8 * sampleRate));
     double speed = 0.8;

@@ -34,7 +34,7 @@ std::optional<Stem> polyNote(int midi, int velocity, double seconds, double samp
     SynthPhase sub{0, f / 2 / sampleRate};
     SynthFilter leftFilter, rightFilter;
     Stem note{std::vector<float>(static_cast<std::size_t>(length)),
-                       std::vector<float>(static_cast<std::size_t>(length))};
+              std::vector<float>(static_cast<std::size_t>(length))};
     for (std::int64_t i = 0; i < length; ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         const double upSaw = bandLimitedSaw(up);
@@ -45,13 +45,15 @@ std::optional<Stem> polyNote(int midi, int velocity, double seconds, double samp
         sub.advance();
         const double envelope =
             (t < 0.005 ? t / 0.005 : 0.7 + 0.3 * std::exp(-2 * (t - 0.005))) * releaseFade(t, seconds, 0.15);
-        const double cutoff = std::min(std::exp(-t / 0.18) * (600 + 5200 * a * a) + 240 * std::sqrt(f / 220),
-                                       sampleRate / 6);
+        const double cutoff =
+            std::min(std::exp(-t / 0.18) * (600 + 5200 * a * a) + 240 * std::sqrt(f / 220), sampleRate / 6);
         const double g = 2 * std::sin(std::numbers::pi * cutoff / sampleRate);
         const double level = envelope * (0.55 + 0.45 * a) * 0.32;
         const auto index = static_cast<std::size_t>(i);
-        note.left[index] = static_cast<float>(leftFilter.step(0.62 * upSaw + 0.38 * downSaw + square, g) * level);
-        note.right[index] = static_cast<float>(rightFilter.step(0.38 * upSaw + 0.62 * downSaw + square, g) * level);
+        note.left[index] =
+            static_cast<float>(leftFilter.step(0.62 * upSaw + 0.38 * downSaw + square, g) * level);
+        note.right[index] =
+            static_cast<float>(rightFilter.step(0.38 * upSaw + 0.62 * downSaw + square, g) * level);
     }
     return note;
 }

@@ -27,7 +27,8 @@ std::optional<std::vector<float>> rhodesNote(int midi, int velocity, double seco
     for (std::int64_t i = 0; i < length; ++i) {
         const auto at = static_cast<double>(i);
         const double t = at / sampleRate;
-        const double tone = std::sin(w * at) * std::exp(-t / tau) + 0.18 * std::sin(2 * w * at) * std::exp(-t / (0.35 * tau));
+        const double tone =
+            std::sin(w * at) * std::exp(-t / tau) + 0.18 * std::sin(2 * w * at) * std::exp(-t / (0.35 * tau));
         const double bell = (0.3 * a + 0.12) * std::sin(7.1 * w * at) * std::exp(-t / 0.04);
         const double envelope = (t < 0.0015 ? t / 0.0015 : 1.0) * releaseFade(t, seconds, 0.12);
         samples[static_cast<std::size_t>(i)] = static_cast<float>(
@@ -42,11 +43,12 @@ std::shared_ptr<const Stem> RhodesSynth::sharedNote(int midi, int velocity, doub
 {
     const SteppedNote note(velocity, 8, seconds, 50);
     const std::string key = synthCacheKey(midi, note.velocityStep, note.lengthStep);
-    return cache_.noteFor(key, [&] { return monoNote(rhodesNote(midi, note.velocity, note.seconds, sampleRate)); });
+    return cache_.noteFor(
+        key, [&] { return monoNote(rhodesNote(midi, note.velocity, note.seconds, sampleRate)); });
 }
 
-std::pair<std::vector<float>, std::vector<float>> RhodesSynth::tremolo(std::vector<float> left,
-                                                                       std::vector<float> right, double sampleRate)
+std::pair<std::vector<float>, std::vector<float>>
+RhodesSynth::tremolo(std::vector<float> left, std::vector<float> right, double sampleRate)
 {
     const std::size_t n = std::min(left.size(), right.size());
     for (std::size_t i = 0; i < n; ++i) {

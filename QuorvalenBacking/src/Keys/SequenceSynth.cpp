@@ -43,11 +43,13 @@ std::optional<std::vector<float>> sequenceNote(int midi, int velocity, double se
 
 } // namespace
 
-std::shared_ptr<const Stem> SequenceSynth::sharedNote(int midi, int velocity, double seconds, double sampleRate)
+std::shared_ptr<const Stem> SequenceSynth::sharedNote(int midi, int velocity, double seconds,
+                                                      double sampleRate)
 {
     const SteppedNote note(velocity, 8, seconds, 100);
     const std::string key = synthCacheKey(midi, note.velocityStep, note.lengthStep);
-    return cache_.noteFor(key, [&] { return monoNote(sequenceNote(midi, note.velocity, note.seconds, sampleRate)); });
+    return cache_.noteFor(
+        key, [&] { return monoNote(sequenceNote(midi, note.velocity, note.seconds, sampleRate)); });
 }
 
 std::vector<float> SequenceSynth::echo(std::vector<float> buffer, std::size_t delay)
@@ -62,10 +64,11 @@ std::vector<float> SequenceSynth::echo(std::vector<float> buffer, std::size_t de
 }
 
 std::pair<std::vector<float>, std::vector<float>> SequenceSynth::stereoEcho(std::vector<float> left,
-                                                                            std::vector<float> right, double seconds,
-                                                                            double sampleRate)
+                                                                            std::vector<float> right,
+                                                                            double seconds, double sampleRate)
 {
-    const auto delay = static_cast<std::size_t>(std::max<std::int64_t>(1, static_cast<std::int64_t>(seconds * sampleRate)));
+    const auto delay =
+        static_cast<std::size_t>(std::max<std::int64_t>(1, static_cast<std::int64_t>(seconds * sampleRate)));
     return {echo(std::move(left), delay), echo(std::move(right), delay)};
 }
 

@@ -30,7 +30,9 @@ std::int64_t sectionRepeatCount(const ChordChart& chart, const SectionBlock& blo
 {
     if (block.end <= block.first)
         return 1;
-    const auto bar = [&](std::int64_t index) -> const ChartBar& { return chart.bars[static_cast<std::size_t>(index)]; };
+    const auto bar = [&](std::int64_t index) -> const ChartBar& {
+        return chart.bars[static_cast<std::size_t>(index)];
+    };
     bool endings = false;
     std::int64_t marks = 0;
     for (std::int64_t index = block.first; index < block.end; ++index) {
@@ -52,7 +54,8 @@ std::vector<BackingPassage> BackingPassage::makePassages(const ChordChart& chart
     if (chart.form && !chart.form->empty()) {
         for (std::size_t i = 0; i < chart.form->size(); ++i) {
             const std::string& name = (*chart.form)[i];
-            const auto found = std::ranges::find_if(blocks, [&](const SectionBlock& b) { return b.label && sameText(*b.label, name); });
+            const auto found = std::ranges::find_if(
+                blocks, [&](const SectionBlock& b) { return b.label && sameText(*b.label, name); });
             BackingPassage passage{static_cast<std::int64_t>(i), name, std::nullopt, 1};
             if (found != blocks.end()) {
                 passage.block = *found;

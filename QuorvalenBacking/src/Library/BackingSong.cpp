@@ -61,10 +61,10 @@ bool BackingSong::sameContent(const BackingSong& other) const
 {
     const BackingSound standardSound{};
     return trimmedTitle(title) == trimmedTitle(other.title) && chart == other.chart && style == other.style
-        && tempo == other.tempo && key == other.key && keys == other.keys && bassMode() == other.bassMode()
-        && bassVersion.value_or(0) == other.bassVersion.value_or(0) && bassLineID == other.bassLineID
-        && semitoneClass(transposition) == semitoneClass(other.transposition)
-        && sound.value_or(standardSound) == other.sound.value_or(standardSound);
+           && tempo == other.tempo && key == other.key && keys == other.keys && bassMode() == other.bassMode()
+           && bassVersion.value_or(0) == other.bassVersion.value_or(0) && bassLineID == other.bassLineID
+           && semitoneClass(transposition) == semitoneClass(other.transposition)
+           && sound.value_or(standardSound) == other.sound.value_or(standardSound);
 }
 
 BackingSong BackingSong::normalized() const
@@ -99,7 +99,7 @@ void BackingSong::setBassMode(BassMode mode)
 
 const std::array<Meter, 6>& backingSongMeters()
 {
-    static const std::array<Meter, 6> meters{Meter::fourFour,  Meter::threeFour, Meter::twelveEight,
+    static const std::array<Meter, 6> meters{Meter::fourFour, Meter::threeFour, Meter::twelveEight,
                                              Meter::sixEight, Meter::fiveFour,  Meter::sevenEight};
     return meters;
 }

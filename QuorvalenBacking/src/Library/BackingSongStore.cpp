@@ -39,7 +39,8 @@ BackingSongStore::Listing listed(const Bytes& bytes, const std::filesystem::path
 using Entries = std::vector<std::pair<BackingSong, std::filesystem::path>>;
 
 /// Lists `entries` newest first into `songs`, each file at the same place in `files`.
-void listNewestFirst(Entries entries, std::vector<BackingSong>& songs, std::vector<std::filesystem::path>& files)
+void listNewestFirst(Entries entries, std::vector<BackingSong>& songs,
+                     std::vector<std::filesystem::path>& files)
 {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const auto& a, const auto& b) { return a.first.modified > b.first.modified; });
@@ -59,8 +60,7 @@ std::string songFileText(const BackingSong& song)
 }
 
 BackingSongStore::BackingSongStore(std::filesystem::path directory, Clock clock)
-    : directory_(std::move(directory))
-    , clock_(std::move(clock))
+    : directory_(std::move(directory)), clock_(std::move(clock))
 {
     reload();
 }
@@ -128,7 +128,8 @@ void BackingSongStore::apply(std::vector<Change> changes)
             songs.emplace_back(std::move(songs_[at]), std::move(songFiles_[at]));
     }
     std::erase_if(failures_, [&](const Failure& failure) { return touched.contains(failure.path); });
-    failures_.insert(failures_.end(), std::make_move_iterator(added.rbegin()), std::make_move_iterator(added.rend()));
+    failures_.insert(failures_.end(), std::make_move_iterator(added.rbegin()),
+                     std::make_move_iterator(added.rend()));
     listNewestFirst(std::move(songs), songs_, songFiles_);
 }
 
@@ -232,7 +233,8 @@ void BackingSongStore::remove(const std::vector<BackingSong>& songs)
         std::error_code error;
         const bool removed = std::filesystem::remove(path, error);
         if (!firstError && (error || !removed)) {
-            firstError = error ? error.message() : std::make_error_code(std::errc::no_such_file_or_directory).message();
+            firstError = error ? error.message()
+                               : std::make_error_code(std::errc::no_such_file_or_directory).message();
         }
         std::error_code missing;
         if (!std::filesystem::exists(path, missing) && !missing)

@@ -23,7 +23,8 @@ std::optional<ChordChart> BackingTemplate::chart() const
 
 const BackingTemplate& BackingTemplate::initial()
 {
-    static const BackingTemplate blues = *std::ranges::find(all(), std::string("blues12"), &BackingTemplate::id);
+    static const BackingTemplate blues =
+        *std::ranges::find(all(), std::string("blues12"), &BackingTemplate::id);
     return blues;
 }
 

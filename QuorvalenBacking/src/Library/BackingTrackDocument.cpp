@@ -98,7 +98,7 @@ bool isBackingTrackKind(const nlohmann::json& object)
 {
     const auto found = object.find("kind");
     return found != object.end() && found->is_string()
-        && found->get_ref<const std::string&>() == BackingTrackDocument::kind;
+           && found->get_ref<const std::string&>() == BackingTrackDocument::kind;
 }
 
 } // namespace

@@ -64,8 +64,9 @@ std::optional<Bytes> exportedData(const BackingSong& song, Format format, const 
     }
 }
 
-FolderExport exportToFolder(const std::vector<BackingSong>& songs, Format format, const std::filesystem::path& folder,
-                            const BassLineLookup& bassLines, const std::string& untitled)
+FolderExport exportToFolder(const std::vector<BackingSong>& songs, Format format,
+                            const std::filesystem::path& folder, const BassLineLookup& bassLines,
+                            const std::string& untitled)
 {
     FolderExport result;
     const std::string suffix = "." + extension(format);

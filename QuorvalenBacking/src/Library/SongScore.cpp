@@ -51,14 +51,15 @@ HarmonicGrid gridFromChart(const ChordChart& chart, std::int64_t beats)
     for (std::size_t bar = 0; bar < chart.bars.size(); ++bar) {
         for (const auto& chord : chart.bars[bar].chords) {
             if (!chord.isNoChord())
-                grid.setChord(chord.symbol, static_cast<std::int64_t>(bar) + 1, chord.beat * beats / pulses + 1);
+                grid.setChord(chord.symbol, static_cast<std::int64_t>(bar) + 1,
+                              chord.beat * beats / pulses + 1);
         }
     }
     return grid;
 }
 
-Score scoreFromSong(const BackingSong& song, const std::string& tuningID, const std::optional<Score>& bassLine,
-                    Timestamp now)
+Score scoreFromSong(const BackingSong& song, const std::string& tuningID,
+                    const std::optional<Score>& bassLine, Timestamp now)
 {
     const TimeSignature signature = scoreSignature(song.chart.meter);
     HarmonicGrid grid = gridFromChart(song.chart, signature.beats());
@@ -69,7 +70,8 @@ Score scoreFromSong(const BackingSong& song, const std::string& tuningID, const 
         return score;
     }
     const double barQuarters = signature.beats() * quartersPerBeat(signature.unit());
-    const double bpm = song.tempo * barQuarters / static_cast<double>(std::max<std::int64_t>(song.chart.meter.pulses, 1));
+    const double bpm =
+        song.tempo * barQuarters / static_cast<double>(std::max<std::int64_t>(song.chart.meter.pulses, 1));
     ScoreContent content;
     content.title = song.title;
     content.tuningID = tuningID;
@@ -89,7 +91,8 @@ std::optional<ChordChart> chartFromScore(const Score& score)
     const TimeSignature& signature = score.tempo.signature();
     if (signature.unit() == RhythmicValue::doubleWhole)
         return std::nullopt;
-    const auto denominator = static_cast<std::int64_t>(RhythmicValue::whole) / static_cast<int>(signature.unit());
+    const auto denominator =
+        static_cast<std::int64_t>(RhythmicValue::whole) / static_cast<int>(signature.unit());
     const auto meter = Meter::parse(Meter::fractionText(signature.beats(), denominator));
     if (!meter)
         return std::nullopt;
@@ -106,10 +109,10 @@ std::optional<ChordChart> chartFromScore(const Score& score)
         chords.push_back({std::max<std::int64_t>(pulse, 0), entry.symbol()});
         std::ranges::sort(chords, {}, &ChartChord::beat);
     }
-    const double tempo = score.tempo.bpm() * static_cast<double>(meter->pulses) /
-                         (static_cast<double>(beats) * quartersOf(signature.unit()));
-    auto made = ChordChart::make(score.title, std::nullopt, std::nullopt, std::nullopt, tempo, *meter, std::move(bars),
-                                 std::nullopt);
+    const double tempo = score.tempo.bpm() * static_cast<double>(meter->pulses)
+                         / (static_cast<double>(beats) * quartersOf(signature.unit()));
+    auto made = ChordChart::make(score.title, std::nullopt, std::nullopt, std::nullopt, tempo, *meter,
+                                 std::move(bars), std::nullopt);
     if (auto* chart = std::get_if<ChordChart>(&made))
         return std::move(*chart);
     return std::nullopt;
@@ -130,7 +133,8 @@ std::optional<std::string> backTrackProblem(const Score& score)
     return std::nullopt;
 }
 
-BackingSong songFromScore(const Score& score, const ChordChart& chart, const BackTrackOrigin& origin, Timestamp now)
+BackingSong songFromScore(const Score& score, const ChordChart& chart, const BackTrackOrigin& origin,
+                          Timestamp now)
 {
     BackingSong song;
     if (origin.replaced) {

@@ -17,13 +17,14 @@ namespace {
 
 constexpr std::array<std::string_view, 15> majorKeyNames{"Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C",
                                                          "G",  "D",  "A",  "E",  "B",  "F#", "C#"};
-constexpr std::array<std::string_view, 15> minorKeyNames{"Ab", "Eb", "Bb", "F", "C",  "G",  "D", "A",
+constexpr std::array<std::string_view, 15> minorKeyNames{"Ab", "Eb", "Bb", "F",  "C",  "G",  "D", "A",
                                                          "E",  "B",  "F#", "C#", "G#", "D#", "A#"};
 
 std::string asciiLowered(std::string_view text)
 {
     std::string result(text);
-    std::ranges::transform(result, result.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(result, result.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return result;
 }
 
@@ -46,7 +47,8 @@ void replaceAll(std::string& text, std::string_view from, std::string_view to)
 std::optional<std::size_t> indexOf(const std::array<std::string_view, 15>& names, std::string_view name)
 {
     const auto found = std::ranges::find(names, name);
-    return found == names.end() ? std::nullopt : std::optional(static_cast<std::size_t>(found - names.begin()));
+    return found == names.end() ? std::nullopt
+                                : std::optional(static_cast<std::size_t>(found - names.begin()));
 }
 
 /// Line feeds, carriage returns and the other Unicode line separators.
@@ -76,7 +78,8 @@ std::vector<std::string_view> textLines(std::string_view text)
     return lines;
 }
 
-constexpr std::array<std::string_view, 7> headerKeywords{"title", "style", "tempo", "key", "meter", "form", "play"};
+constexpr std::array<std::string_view, 7> headerKeywords{"title", "style", "tempo", "key",
+                                                         "meter", "form",  "play"};
 
 /// The whole text as a number, exponents, infinity and not-a-number included.
 std::optional<double> wholeNumber(const std::string& text)
@@ -95,7 +98,8 @@ std::vector<std::string> formEntries(std::string_view value)
     std::size_t start = 0;
     while (start <= value.size()) {
         const auto comma = value.find(',', start);
-        const auto piece = trimmedBlanks(value.substr(start, comma == std::string_view::npos ? value.npos : comma - start));
+        const auto piece =
+            trimmedBlanks(value.substr(start, comma == std::string_view::npos ? value.npos : comma - start));
         if (!piece.empty()) {
             entries.emplace_back(piece);
         }
@@ -153,8 +157,9 @@ std::string write(const BackingSong& song)
     text += "Style: " + song.style + "\n";
     // A tempo that rounds to no whole number is written as the playable minimum.
     const double rounded = std::round(song.tempo);
-    const auto tempo = std::isfinite(rounded) && std::abs(rounded) < 1e15 ? static_cast<std::int64_t>(rounded)
-                                                                          : static_cast<std::int64_t>(ChordChart::minimumTempo);
+    const auto tempo = std::isfinite(rounded) && std::abs(rounded) < 1e15
+                           ? static_cast<std::int64_t>(rounded)
+                           : static_cast<std::int64_t>(ChordChart::minimumTempo);
     text += "Tempo: " + std::to_string(tempo) + "\n";
     text += "Key: " + keyName(song.key) + "\n";
     text += "Meter: " + song.chart.meter.description() + "\n";
@@ -183,7 +188,8 @@ std::optional<BackingSong> read(std::string_view text, const Defaults& defaults,
         if (chartLines.empty() && colon != std::string_view::npos) {
             const auto keyword = std::ranges::find(headerKeywords, asciiLowered(line.substr(0, colon)));
             if (keyword != headerKeywords.end()) {
-                headers[static_cast<std::size_t>(keyword - headerKeywords.begin())] = std::string(trimmedBlanks(line.substr(colon + 1)));
+                headers[static_cast<std::size_t>(keyword - headerKeywords.begin())] =
+                    std::string(trimmedBlanks(line.substr(colon + 1)));
                 continue;
             }
         }
@@ -247,7 +253,8 @@ std::optional<BackingSong> read(std::string_view text, const Defaults& defaults,
         const auto versions = drumVersions(song.style);
         // Named apart from the binding: clang 14 cannot capture a structured binding in a lambda.
         const std::string& playID = *play;
-        if (std::ranges::any_of(versions, [&playID](const DrumVersion& version) { return version.id == playID; })) {
+        if (std::ranges::any_of(versions,
+                                [&playID](const DrumVersion& version) { return version.id == playID; })) {
             BackingSound sound;
             sound.drumPlay = *play;
             song.sound = std::move(sound);

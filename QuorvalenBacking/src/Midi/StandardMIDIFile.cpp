@@ -145,7 +145,8 @@ StandardMIDIFile::Parsed StandardMIDIFile::parse(std::span<const std::uint8_t> b
             break;
         }
         const std::uint64_t begin = chunk + 8;
-        const std::uint64_t end = std::min<std::uint64_t>(begin + bigEndian(bytes, chunk + 4, 4), bytes.size());
+        const std::uint64_t end =
+            std::min<std::uint64_t>(begin + bigEndian(bytes, chunk + 4, 4), bytes.size());
         if (const auto error = ChunkReader(bytes, begin, end).read(events)) {
             return *error;
         }

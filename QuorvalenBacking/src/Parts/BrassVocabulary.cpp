@@ -17,9 +17,9 @@ std::int64_t topStep(const std::vector<Note>& notes)
     if (notes.empty()) {
         return 5;
     }
-    return std::max_element(notes.begin(), notes.end(), [](const Note& a, const Note& b) {
-               return a.step < b.step;
-           })->step;
+    return std::max_element(notes.begin(), notes.end(),
+                            [](const Note& a, const Note& b) { return a.step < b.step; })
+        ->step;
 }
 
 // Delays the last hit by half a beat when it still ends before the bar does and lands

@@ -80,8 +80,8 @@ PercussionInstrumentSet BackingSound::percussionInstruments(const BackingStyle& 
     if (!allowsPercussion(style)) {
         return {};
     }
-    PercussionInstrumentSet played =
-        percussionKitInstruments(kit ? kit : percussionKitForStyle(style.id), rich.value_or(richPercussion()));
+    PercussionInstrumentSet played = percussionKitInstruments(kit ? kit : percussionKitForStyle(style.id),
+                                                              rich.value_or(richPercussion()));
     for (const auto& [name, on] : percussionOn.value_or(std::map<std::string, bool>{})) {
         if (const auto instrument = percussionInstrumentFromRawValue(name)) {
             on ? played.insert(*instrument) : played.erase(*instrument);
@@ -114,7 +114,8 @@ bool percussionWanted(const std::vector<PlayedBar>& bars, const BackingStyle& st
                       const BackingSound& settings)
 {
     return allowsPercussion(style)
-           && (settings.percussionIsOn(style) || std::any_of(bars.begin(), bars.end(), sectionAsksPercussion));
+           && (settings.percussionIsOn(style)
+               || std::any_of(bars.begin(), bars.end(), sectionAsksPercussion));
 }
 
 PercussionBarQueries percussionBarQueries(std::vector<PlayedBar> bars, const BackingStyle& style,

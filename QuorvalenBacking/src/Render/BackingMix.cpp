@@ -38,7 +38,8 @@ BackingMix::KWeighting BackingMix::KWeighting::highPass(double sampleRate)
     return normalisedSection(1, -2, 1, a0, 2 * (k * k - 1), 1 - k / q + k * k);
 }
 
-double BackingMix::KWeighting::filteredEnergy(std::span<const float> samples, std::span<const KWeighting> stages)
+double BackingMix::KWeighting::filteredEnergy(std::span<const float> samples,
+                                              std::span<const KWeighting> stages)
 {
     struct State {
         double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
@@ -66,8 +67,10 @@ double BackingMix::KWeighting::filteredEnergy(std::span<const float> samples, st
 std::array<double, 7> BackingMix::targets(const BackingStyle& style) const
 {
     const double du = style.drumsUnder;
-    return {drums,        keys + du - style.keysUnder, bass + du, guitar + du - style.guitarUnder,
-            brass + du,   strings + du,                percussion + du};
+    return {drums,          keys + du - style.keysUnder,
+            bass + du,      guitar + du - style.guitarUnder,
+            brass + du,     strings + du,
+            percussion + du};
 }
 
 double BackingMix::matchGain(double measured, double reference, double offsetDB)
@@ -188,8 +191,9 @@ double BackingMix::loudness(std::span<const float> left, std::span<const float> 
     return loudness(leftPieces, rightPieces, static_cast<std::int64_t>(left.size()), sampleRate);
 }
 
-double BackingMix::loudness(std::span<const std::span<const float>> left, std::span<const std::span<const float>> right,
-                            std::int64_t frames, double sampleRate)
+double BackingMix::loudness(std::span<const std::span<const float>> left,
+                            std::span<const std::span<const float>> right, std::int64_t frames,
+                            double sampleRate)
 {
     if (frames <= 0)
         return 0;
@@ -199,9 +203,10 @@ double BackingMix::loudness(std::span<const std::span<const float>> left, std::s
 
 std::string BackingMix::toJson() const
 {
-    const nlohmann::ordered_json json{{"drums", drums},   {"keys", keys},       {"bass", bass},
-                                      {"guitar", guitar}, {"brass", brass},     {"strings", strings},
-                                      {"percussion", percussion}, {"bassMuted", bassMuted}};
+    const nlohmann::ordered_json json{
+        {"drums", drums},           {"keys", keys},          {"bass", bass},
+        {"guitar", guitar},         {"brass", brass},        {"strings", strings},
+        {"percussion", percussion}, {"bassMuted", bassMuted}};
     return json.dump();
 }
 
@@ -224,9 +229,10 @@ std::optional<BackingMix> BackingMix::fromJson(const std::string& text)
     if (muted == json.end() || !muted->is_boolean())
         return std::nullopt;
     mix.bassMuted = muted->get<bool>();
-    const bool ok = level("drums", mix.drums, true) && level("keys", mix.keys, true) && level("bass", mix.bass, true)
-                    && level("guitar", mix.guitar, false) && level("brass", mix.brass, false)
-                    && level("strings", mix.strings, false) && level("percussion", mix.percussion, false);
+    const bool ok = level("drums", mix.drums, true) && level("keys", mix.keys, true)
+                    && level("bass", mix.bass, true) && level("guitar", mix.guitar, false)
+                    && level("brass", mix.brass, false) && level("strings", mix.strings, false)
+                    && level("percussion", mix.percussion, false);
     return ok ? std::optional<BackingMix>(mix) : std::nullopt;
 }
 

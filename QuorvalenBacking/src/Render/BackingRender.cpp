@@ -82,7 +82,8 @@ struct CutStems {
     std::vector<StemView> loop;
 };
 
-CutStems cutTimeline(const std::vector<SharedStem>& song, const std::vector<SharedStem>& countIn, const Cuts& cuts)
+CutStems cutTimeline(const std::vector<SharedStem>& song, const std::vector<SharedStem>& countIn,
+                     const Cuts& cuts)
 {
     CutStems out;
     for (std::size_t g = 0; g < song.size(); ++g) {
@@ -138,14 +139,17 @@ bool hasCountIn(const ArrangedParts& parts)
                           [&](const DrumHit& hit) { return hit.tick < parts.songStart; });
 }
 
-Stems stemsOf(std::vector<StemView> groups, double sampleRate) { return Stems{std::move(groups), sampleRate, 1.0, {}}; }
+Stems stemsOf(std::vector<StemView> groups, double sampleRate)
+{
+    return Stems{std::move(groups), sampleRate, 1.0, {}};
+}
 
 } // namespace
 
 std::int64_t stemFrames(const ArrangedParts& parts, double sampleRate)
 {
-    return static_cast<std::int64_t>((tailSeconds + static_cast<double>(parts.endTick) * parts.secondsPerTick())
-                                     * sampleRate);
+    return static_cast<std::int64_t>(
+        (tailSeconds + static_cast<double>(parts.endTick) * parts.secondsPerTick()) * sampleRate);
 }
 
 PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources, double sampleRate,
@@ -153,12 +157,15 @@ PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources,
 {
     const Cuts cuts{parts.frameOf(parts.songStart, sampleRate), parts.frameOf(parts.endTick, sampleRate),
                     stemFrames(parts, sampleRate)};
-    GroupStems song = renderGroupJobs(songPart(parts), sources, cuts.frames, sampleRate, 22.0f, cache, threads);
+    GroupStems song =
+        renderGroupJobs(songPart(parts), sources, cuts.frames, sampleRate, 22.0f, cache, threads);
     std::vector<SharedStem> countIn;
     if (hasCountIn(parts)) {
         const std::int64_t ringOut = cuts.countIn + static_cast<std::int64_t>(tailSeconds * sampleRate);
         const RenderSources countInSources{sources.kit, sources.keys, nullptr, nullptr, {}, sources.room};
-        countIn = renderGroupJobs(countInPart(parts), countInSources, ringOut, sampleRate, 22.0f, nullptr, threads).groups;
+        countIn =
+            renderGroupJobs(countInPart(parts), countInSources, ringOut, sampleRate, 22.0f, nullptr, threads)
+                .groups;
     }
     CutStems stems = cutTimeline(song.groups, countIn, cuts);
 
@@ -192,7 +199,8 @@ RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources&
                                 const BackingMix& mix, StemCache* cache)
 {
     RenderOutcome outcome;
-    if (!(parts.division > 0) || !(parts.tempo > 0) || parts.endTick <= parts.songStart || parts.songStart < 0) {
+    if (!(parts.division > 0) || !(parts.tempo > 0) || parts.endTick <= parts.songStart
+        || parts.songStart < 0) {
         outcome.refusal = RenderRefusal::empty;
         return outcome;
     }
@@ -217,8 +225,8 @@ RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources&
     return outcome;
 }
 
-void applySectionLevels(Stem& stem, Group group, const ArrangedParts& parts, std::int64_t offset, std::int64_t ramp,
-                        double sampleRate)
+void applySectionLevels(Stem& stem, Group group, const ArrangedParts& parts, std::int64_t offset,
+                        std::int64_t ramp, double sampleRate)
 {
     for (const SectionLevel& level : parts.sectionLevels) {
         if (level.group != group)
@@ -230,8 +238,9 @@ void applySectionLevels(Stem& stem, Group group, const ArrangedParts& parts, std
         const std::int64_t last = std::min(e + ramp, stem.frames());
         const auto r = static_cast<float>(std::max<std::int64_t>(ramp, 1));
         for (std::int64_t j = std::max<std::int64_t>(s - ramp, 0); j < last; ++j) {
-            const float w = std::max(
-                std::min({1.0f, static_cast<float>(j - (s - ramp)) / r, static_cast<float>(e + ramp - j) / r}), 0.0f);
+            const float w = std::max(std::min({1.0f, static_cast<float>(j - (s - ramp)) / r,
+                                               static_cast<float>(e + ramp - j) / r}),
+                                     0.0f);
             stem.left[static_cast<std::size_t>(j)] *= 1 + w * d;
             stem.right[static_cast<std::size_t>(j)] *= 1 + w * d;
         }

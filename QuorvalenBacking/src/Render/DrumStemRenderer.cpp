@@ -21,7 +21,8 @@ std::int64_t tickFrame(std::int64_t tick, double secondsPerTick, double sampleRa
 void addChoked(Stem& stem, const Stem& sample, std::int64_t start, std::int64_t m, double fadeSeconds,
                double sampleRate, float gain)
 {
-    const auto fade = std::max(static_cast<std::int64_t>(std::floor(fadeSeconds * sampleRate)), std::int64_t{1});
+    const auto fade =
+        std::max(static_cast<std::int64_t>(std::floor(fadeSeconds * sampleRate)), std::int64_t{1});
     const std::int64_t length = m >= sample.frames() ? sample.frames() : std::min(m + fade, sample.frames());
     const std::int64_t first = std::max<std::int64_t>(start, 0);
     const std::int64_t last = std::min(start + length, stem.frames());
@@ -55,7 +56,8 @@ Stem renderDrums(std::span<const DrumHit> hits, DrumKitSource& kit, std::int64_t
         const std::int64_t start = tickFrame(hit.tick, secondsPerTick, sampleRate);
         if (hit.chokeTick) {
             const std::int64_t cut = tickFrame(*hit.chokeTick, secondsPerTick, sampleRate);
-            addChoked(stem, *sample, start, std::max<std::int64_t>(cut - start, 0), hit.chokeFade, sampleRate, 1.4f);
+            addChoked(stem, *sample, start, std::max<std::int64_t>(cut - start, 0), hit.chokeFade, sampleRate,
+                      1.4f);
         } else {
             stem.addAt(*sample, start, 1.4f);
         }

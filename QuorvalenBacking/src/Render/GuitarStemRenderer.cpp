@@ -62,7 +62,8 @@ std::uint8_t noteVelocity(const GuitarStrum& strum, const GuitarNote& note)
     const auto found = std::find(strum.notes.begin(), strum.notes.end(), note);
     if (found == strum.notes.end())
         return strum.velocity;
-    const auto position = std::min(static_cast<std::size_t>(found - strum.notes.begin()), strum.fingers->size() - 1);
+    const auto position =
+        std::min(static_cast<std::size_t>(found - strum.notes.begin()), strum.fingers->size() - 1);
     const double velocity = std::round((*strum.fingers)[position] * strum.velocity);
     return static_cast<std::uint8_t>(std::clamp(velocity, 1.0, 127.0));
 }
@@ -106,7 +107,8 @@ void playStrum(GuitarBuses& buses, const GuitarStrum& strum, const ArrangedParts
             seconds = std::min(seconds, strum.kind == Kind::morte ? 0.02 : 0.05);
         if (strum.chop)
             seconds = std::min(seconds, *strum.chop);
-        const std::int64_t at = std::max<std::int64_t>(start + static_cast<std::int64_t>(sampleRate * offset), 0);
+        const std::int64_t at =
+            std::max<std::int64_t>(start + static_cast<std::int64_t>(sampleRate * offset), 0);
         const auto sample = guitar.render(note.string, note.fret, strum.kind, noteVelocity(strum, note),
                                           std::max(seconds, 0.015), sampleRate, release, counters);
         if (sample)
@@ -166,7 +168,8 @@ Stem renderDriveSwitches(const ArrangedParts& parts, const LoadedGuitar& guitar,
         const std::int64_t e = upper == open ? frames + w : parts.frameOf(upper, sampleRate);
         const std::int64_t last = std::min({main.frames(), frames, other.frames(), e + w});
         for (std::int64_t i = std::max<std::int64_t>(0, s - w); i < last; ++i) {
-            const double f = std::clamp(static_cast<double>(std::min(i - (s - w), (e + w) - i)) / (2.0 * static_cast<double>(w)),
+            const double f = std::clamp(static_cast<double>(std::min(i - (s - w), (e + w) - i))
+                                            / (2.0 * static_cast<double>(w)),
                                         0.0, 1.0);
             const auto k = static_cast<std::size_t>(i);
             main.left[k] = static_cast<float>(main.left[k] + (other.left[k] - main.left[k]) * f);
@@ -178,8 +181,8 @@ Stem renderDriveSwitches(const ArrangedParts& parts, const LoadedGuitar& guitar,
 
 } // namespace
 
-Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames, double sampleRate,
-                  float wet, const RoomSource* room)
+Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames,
+                  double sampleRate, float wet, const RoomSource* room)
 {
     if (!parts.driveSwitches.empty())
         return renderDriveSwitches(parts, guitar, frames, sampleRate, wet, room);

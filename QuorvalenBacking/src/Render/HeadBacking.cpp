@@ -8,8 +8,8 @@
 
 namespace qv {
 
-HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar, const RenderSources& sources,
-                                double seconds, double sampleRate)
+HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar,
+                                const RenderSources& sources, double seconds, double sampleRate)
 {
     const auto count = static_cast<std::int64_t>(parts.barStarts.size());
     const double spt = parts.secondsPerTick();
@@ -21,7 +21,8 @@ HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar
     std::int64_t end = first + 1;
     while (end < count && startOf(end) - startOf(first) < seconds)
         ++end;
-    const double length = (end == count ? static_cast<double>(parts.endTick) * spt : startOf(end)) - startOf(first);
+    const double length =
+        (end == count ? static_cast<double>(parts.endTick) * spt : startOf(end)) - startOf(first);
 
     const auto renderSlice = [&](std::int64_t from, std::int64_t to, std::int64_t lead) {
         return BackingRenderer::render(
@@ -54,7 +55,8 @@ HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar
     return head;
 }
 
-HeadBacking HeadBacking::joining(const Stems& loop, const std::vector<double>& loopGains, std::int64_t from) const
+HeadBacking HeadBacking::joining(const Stems& loop, const std::vector<double>& loopGains,
+                                 std::int64_t from) const
 {
     constexpr double largestCorrection = 3.9810717055349722; // 12 dB
     HeadBacking out = *this;

@@ -41,7 +41,8 @@ Stem organChain(Stem stem, const ArrangedParts& parts, double sampleRate)
     OrganSynth::FastRanges fast;
     for (const auto& [lower, upper] : parts.fastLeslie)
         fast.emplace_back(parts.frameOf(lower, sampleRate), parts.frameOf(upper, sampleRate));
-    auto [left, right] = OrganSynth::leslie(std::move(stem.left), std::move(stem.right), std::move(fast), sampleRate);
+    auto [left, right] =
+        OrganSynth::leslie(std::move(stem.left), std::move(stem.right), std::move(fast), sampleRate);
     return {std::move(left), std::move(right)};
 }
 
@@ -58,7 +59,8 @@ bool applyVoiceChain(Stem& stem, KeysSource& source, const ArrangedParts& parts,
         return true;
     }
     if (dynamic_cast<SequenceSynth*>(&source) != nullptr) {
-        const auto delay = static_cast<std::size_t>(std::max(std::floor(15.0 / parts.tempo * sampleRate), 1.0));
+        const auto delay =
+            static_cast<std::size_t>(std::max(std::floor(15.0 / parts.tempo * sampleRate), 1.0));
         auto [left, right] = PolySynth::chorus(SequenceSynth::echo(std::move(stem.left), delay),
                                                SequenceSynth::echo(std::move(stem.right), delay), sampleRate);
         stem = {std::move(left), std::move(right)};
@@ -94,18 +96,20 @@ Stem renderKeys(const ArrangedParts& parts, KeysSource& source, std::int64_t fra
         for (std::size_t k = 0; k < event.midi.size(); ++k) {
             const std::int64_t offset = k < event.offsets.size() ? event.offsets[k] : 0;
             const int velocity = k < event.velocities.size() ? event.velocities[k] : event.velocity;
-            placeKeysNote(stem, source, event.midi[k], velocity, seconds, parts.frameOf(event.tick + offset, sampleRate),
-                          sampleRate);
+            placeKeysNote(stem, source, event.midi[k], velocity, seconds,
+                          parts.frameOf(event.tick + offset, sampleRate), sampleRate);
         }
     }
     for (const NoteEvent& note : parts.countInNotes) {
         placeKeysNote(stem, source, static_cast<int>(note.midi), note.velocity,
-                      static_cast<double>(note.duration) * spt, parts.frameOf(note.tick, sampleRate), sampleRate);
+                      static_cast<double>(note.duration) * spt, parts.frameOf(note.tick, sampleRate),
+                      sampleRate);
     }
     const bool phased = applyVoiceChain(stem, source, parts, sampleRate);
     if (phased && parts.style.keysPhaser > 0) {
         stem.left = Phaser::process(std::move(stem.left), sampleRate, parts.style.keysPhaser, 0.0);
-        stem.right = Phaser::process(std::move(stem.right), sampleRate, parts.style.keysPhaser, std::numbers::pi / 2);
+        stem.right =
+            Phaser::process(std::move(stem.right), sampleRate, parts.style.keysPhaser, std::numbers::pi / 2);
     }
     const double bright = parts.sound.keysBright;
     if (std::fabs(bright) > 1e-6) {

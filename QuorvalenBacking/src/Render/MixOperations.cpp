@@ -34,8 +34,9 @@ std::vector<double> stemLevels(std::span<const StemView> stems, double sampleRat
 
 } // namespace
 
-std::vector<double> groupGains(std::span<const StemView> stems, const BackingStyle& style, const BackingMix& mix,
-                               double drumsBoost, double sampleRate, double brassTrim, double guitarLift, int threads)
+std::vector<double> groupGains(std::span<const StemView> stems, const BackingStyle& style,
+                               const BackingMix& mix, double drumsBoost, double sampleRate, double brassTrim,
+                               double guitarLift, int threads)
 {
     auto targets = mix.targets(style);
     targets[static_cast<std::size_t>(index(Group::brass))] += brassTrim;
@@ -119,7 +120,8 @@ double mixPeak(std::span<const StemView> stems, std::span<const double> gains)
                                static_cast<std::int64_t>(start), static_cast<float>(gains[g]));
         }
         for (std::size_t i = 0; i < count; ++i)
-            peak = std::max({peak, static_cast<double>(std::fabs(left[i])), static_cast<double>(std::fabs(right[i]))});
+            peak = std::max(
+                {peak, static_cast<double>(std::fabs(left[i])), static_cast<double>(std::fabs(right[i]))});
     }
     return peak;
 }

@@ -59,8 +59,8 @@ void addPanned(Stem& bus, const Stem& note, std::int64_t start, double gain, dou
 
 } // namespace
 
-Stem renderPercussion(const ArrangedParts& parts, PercussionSampleSet& set, std::int64_t frames, double sampleRate,
-                      float wet, const RoomSource* room)
+Stem renderPercussion(const ArrangedParts& parts, PercussionSampleSet& set, std::int64_t frames,
+                      double sampleRate, float wet, const RoomSource* room)
 {
     // Each bus is made when its first note arrives: a bus nothing reached stays empty.
     Stem roomBus;
@@ -71,7 +71,8 @@ Stem renderPercussion(const ArrangedParts& parts, PercussionSampleSet& set, std:
         KeysSource* instrument = set.instrument(note.instrument);
         if (instrument == nullptr)
             continue;
-        const auto sample = instrument->sharedNote(static_cast<int>(note.stroke), note.velocity, 2.0, sampleRate);
+        const auto sample =
+            instrument->sharedNote(static_cast<int>(note.stroke), note.velocity, 2.0, sampleRate);
         if (!sample)
             continue;
         const PercussionVoicing voicing = voicingOf(note.instrument);

@@ -84,8 +84,8 @@ void drumsJob(const JobContext& c, GroupStems& out)
     const DrumTone base = DrumTone::forStyle(parts.style);
     const DrumTone tone = applying(base, parts.sound);
     const auto renderHits = [&](const std::vector<DrumHit>& hits, const DrumTone& t) {
-        return renderDrums(hits, *c.sources.kit, c.common.frames, t, parts.style.brushes, c.common.secondsPerTick,
-                           c.common.sampleRate, c.sources.room);
+        return renderDrums(hits, *c.sources.kit, c.common.frames, t, parts.style.brushes,
+                           c.common.secondsPerTick, c.common.sampleRate, c.sources.room);
     };
     auto& drums = out.groups[static_cast<std::size_t>(index(Group::drums))];
     drums = throughCache(c.cache, "drums", StemCache::DrumsKey{c.common, c.sources.kit, parts.drums, tone},
@@ -95,9 +95,9 @@ void drumsJob(const JobContext& c, GroupStems& out)
         return;
     const std::vector<DrumHit>& hits = parts.referenceDrums ? *parts.referenceDrums : parts.drums;
     const DrumTone referenceTone = levels ? applying(base, parts.sound.withoutPieceLevels()) : tone;
-    auto reference =
-        throughCache(c.cache, "drumsReference", StemCache::DrumsKey{c.common, c.sources.kit, hits, referenceTone},
-                     [&] { return renderHits(hits, referenceTone); });
+    auto reference = throughCache(c.cache, "drumsReference",
+                                  StemCache::DrumsKey{c.common, c.sources.kit, hits, referenceTone},
+                                  [&] { return renderHits(hits, referenceTone); });
     const double main = BackingMix::loudness(drums->left, drums->right, c.common.sampleRate);
     const double ref = BackingMix::loudness(reference->left, reference->right, c.common.sampleRate);
     out.drumsBoost = main > 0 && ref > 0 ? main / ref : 1.0;
@@ -108,9 +108,8 @@ void keysJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 {
     const ArrangedParts& parts = c.parts;
     const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.keysRoom) * c.common.room / 22);
-    const StemCache::KeysKey key{c.common,          c.sources.keys,         parts.comping,
-                                 parts.countInNotes, parts.fastLeslie,      parts.tempo,
-                                 parts.sound.keysBright, wet};
+    const StemCache::KeysKey key{c.common,         c.sources.keys, parts.comping,          parts.countInNotes,
+                                 parts.fastLeslie, parts.tempo,    parts.sound.keysBright, wet};
     out = throughCache(c.cache, "keys", key, [&] {
         return renderKeys(parts, *c.sources.keys, c.common.frames, c.common.sampleRate, c.common.room,
                           c.sources.room);
@@ -131,14 +130,16 @@ void guitarJob(const JobContext& c, std::shared_ptr<const Stem>& out)
                                    parts.sound.guitarBright,
                                    wet};
     out = throughCache(c.cache, "guitar", key, [&] {
-        return renderGuitar(parts, *c.sources.guitar, c.common.frames, c.common.sampleRate, wet, c.sources.room);
+        return renderGuitar(parts, *c.sources.guitar, c.common.frames, c.common.sampleRate, wet,
+                            c.sources.room);
     });
 }
 
 void percussionJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 {
     const ArrangedParts& parts = c.parts;
-    const double send = parts.sound.drumsRoom.value_or(static_cast<double>(DrumTone::forStyle(parts.style).room));
+    const double send =
+        parts.sound.drumsRoom.value_or(static_cast<double>(DrumTone::forStyle(parts.style).room));
     const auto wet = static_cast<float>(parts.sound.roomSend(send));
     const StemCache::PercussionKey key{c.common, c.sources.percussion, parts.percussion, wet};
     out = throughCache(c.cache, "percussion", key, [&] {
@@ -153,7 +154,8 @@ void stringsJob(const JobContext& c, std::shared_ptr<const Stem>& out)
     const auto wet = static_cast<float>(parts.sound.roomSend(28));
     const StemCache::StringsKey key{c.common, c.sources.strings, parts.strings, wet};
     out = throughCache(c.cache, "strings", key, [&] {
-        return renderStrings(parts, *c.sources.strings, c.common.frames, c.common.sampleRate, wet, c.sources.room);
+        return renderStrings(parts, *c.sources.strings, c.common.frames, c.common.sampleRate, wet,
+                             c.sources.room);
     });
 }
 
@@ -168,7 +170,8 @@ void brassJob(const JobContext& c, std::shared_ptr<const Stem>& out)
     });
 }
 
-Stem renderBass(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames, double sampleRate)
+Stem renderBass(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
+                double sampleRate)
 {
     Stem bass = Stem::silence(frames);
     if (!sources.bassNote)
@@ -199,8 +202,8 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
     if (cache != nullptr)
         cache->resetReused();
     const JobContext context{parts, sources,
-                             StemCache::Common{sampleRate, frames, parts.secondsPerTick(), parts.style, roomScale,
-                                               parts.sound.room},
+                             StemCache::Common{sampleRate, frames, parts.secondsPerTick(), parts.style,
+                                               roomScale, parts.sound.room},
                              cache};
     const auto slot = [&out](Group group) -> std::shared_ptr<const Stem>& {
         return out.groups[static_cast<std::size_t>(index(group))];
@@ -220,8 +223,9 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
         jobs.emplace_back([&] { brassJob(context, slot(Group::brass)); });
     // The bass is never cached: it renders beside the other jobs.
     if (sources.bassNote)
-        jobs.emplace_back(
-            [&] { slot(Group::bass) = std::make_shared<const Stem>(renderBass(parts, sources, frames, sampleRate)); });
+        jobs.emplace_back([&] {
+            slot(Group::bass) = std::make_shared<const Stem>(renderBass(parts, sources, frames, sampleRate));
+        });
     runJobs(jobs, threads);
     if (cache != nullptr)
         cache->dropUnused();

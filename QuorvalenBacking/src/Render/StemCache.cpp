@@ -4,12 +4,14 @@
 
 namespace qv {
 
-const std::int64_t StemCache::defaultByteCap = StemCache::byteCapFor(BackingRenderer::maximumSongSeconds, 48000);
+const std::int64_t StemCache::defaultByteCap =
+    StemCache::byteCapFor(BackingRenderer::maximumSongSeconds, 48000);
 
 std::shared_ptr<const Stem> StemCache::lookup(const std::string& name, const Key& key)
 {
     const std::lock_guard guard(lock_);
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
     if (found == entries_.end() || found->key.index() != key.index() || !(found->key == key))
         return nullptr;
     ++reused_;
@@ -21,7 +23,8 @@ void StemCache::store(const std::string& name, Key key, std::shared_ptr<const St
 {
     const std::int64_t bytes = bytesOf(*stem);
     const std::lock_guard guard(lock_);
-    const auto old = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
+    const auto old =
+        std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name; });
     if (old != entries_.end()) {
         heldBytes_ -= bytesOf(*old->stem);
         entries_.erase(old);

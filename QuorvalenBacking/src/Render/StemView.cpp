@@ -4,22 +4,24 @@
 
 namespace qv {
 
-StemView::StemView(Stem stem)
-    : frames_(stem.frames())
+StemView::StemView(Stem stem) : frames_(stem.frames())
 {
     if (!stem.empty())
         body_ = std::make_shared<const Stem>(std::move(stem));
 }
 
 StemView::StemView(std::shared_ptr<const Stem> body, std::int64_t offset, std::int64_t frames, Stem head)
-    : body_(std::move(body)), offset_(std::max<std::int64_t>(offset, 0)), frames_(std::max<std::int64_t>(frames, 0)),
-      head_(std::move(head))
+    : body_(std::move(body)), offset_(std::max<std::int64_t>(offset, 0)),
+      frames_(std::max<std::int64_t>(frames, 0)), head_(std::move(head))
 {
     if (head_.frames() > frames_)
         head_ = head_.slice(0, frames_);
 }
 
-StemView StemView::silence(std::int64_t frames) { return StemView(nullptr, 0, frames); }
+StemView StemView::silence(std::int64_t frames)
+{
+    return StemView(nullptr, 0, frames);
+}
 
 std::array<std::span<const float>, 2> StemView::pieces(int channel) const
 {
@@ -32,7 +34,7 @@ std::array<std::span<const float>, 2> StemView::pieces(int channel) const
         const std::int64_t end = std::min(offset_ + frames_, size);
         if (begin < end)
             out[1] = std::span<const float>(shared).subspan(static_cast<std::size_t>(begin),
-                                                             static_cast<std::size_t>(end - begin));
+                                                            static_cast<std::size_t>(end - begin));
     }
     return out;
 }

@@ -4,13 +4,16 @@
 
 namespace qv {
 
-std::vector<double> Stems::gains(const BackingStyle& style, const BackingMix& mix, std::optional<double> boost,
-                                 double brassOffset, double guitarOffset) const
+std::vector<double> Stems::gains(const BackingStyle& style, const BackingMix& mix,
+                                 std::optional<double> boost, double brassOffset, double guitarOffset) const
 {
-    return BackingRenderer::groupGains(groups, style, mix, boost.value_or(drumsBoost), sampleRate, brassOffset,
-                                       guitarOffset);
+    return BackingRenderer::groupGains(groups, style, mix, boost.value_or(drumsBoost), sampleRate,
+                                       brassOffset, guitarOffset);
 }
 
-Stem Stems::mix(const std::vector<double>& gains) const { return BackingRenderer::mixDown(groups, gains); }
+Stem Stems::mix(const std::vector<double>& gains) const
+{
+    return BackingRenderer::mixDown(groups, gains);
+}
 
 } // namespace qv

@@ -17,9 +17,12 @@ namespace {
 double stringSectionPan(StringNote::Section section)
 {
     switch (section) {
-    case StringNote::Section::violins: return -0.3;
-    case StringNote::Section::violas: return 0.05;
-    case StringNote::Section::celli: return 0.3;
+    case StringNote::Section::violins:
+        return -0.3;
+    case StringNote::Section::violas:
+        return 0.05;
+    case StringNote::Section::celli:
+        return 0.3;
     }
     return 0;
 }
@@ -64,11 +67,13 @@ Stem renderStrings(const ArrangedParts& parts, StringsSampleSet& set, std::int64
         if (instrument == nullptr)
             continue;
         const double written = static_cast<double>(note.duration) * spt;
-        auto sample = instrument->render(note.midi, note.velocity, written + (note.pizzicato ? 0.6 : 0.35), sampleRate);
+        auto sample =
+            instrument->render(note.midi, note.velocity, written + (note.pizzicato ? 0.6 : 0.35), sampleRate);
         if (!sample)
             continue;
         if (!note.pizzicato)
-            shapeHeldString(*sample, attack, static_cast<std::int64_t>(std::floor(written * sampleRate)), release);
+            shapeHeldString(*sample, attack, static_cast<std::int64_t>(std::floor(written * sampleRate)),
+                            release);
         const double db = std::clamp((note.velocity - 90) * 0.1, -10.0, 2.0);
         const double gain = 0.5 * std::pow(10.0, db / 20);
         const double pan = stringSectionPan(note.section);

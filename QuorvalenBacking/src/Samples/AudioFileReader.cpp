@@ -46,14 +46,16 @@ std::optional<Audio> readFrames(const std::filesystem::path& path, std::optional
         return std::nullopt;
     }
     SF_INFO info{};
-    const std::unique_ptr<SNDFILE, SoundFileCloser> file(sf_open_fd(opened.descriptor, SFM_READ, &info, SF_TRUE));
-    if (!file || info.channels < 1 || info.channels > maximumChannels || info.samplerate <= 0 ||
-        info.frames < 0 || info.frames > maximumFrames) {
+    const std::unique_ptr<SNDFILE, SoundFileCloser> file(
+        sf_open_fd(opened.descriptor, SFM_READ, &info, SF_TRUE));
+    if (!file || info.channels < 1 || info.channels > maximumChannels || info.samplerate <= 0
+        || info.frames < 0 || info.frames > maximumFrames) {
         return std::nullopt;
     }
     sf_count_t frames = info.frames;
     if (seconds) {
-        const double opening = std::clamp(std::floor(*seconds * info.samplerate), 0.0, static_cast<double>(maximumFrames));
+        const double opening =
+            std::clamp(std::floor(*seconds * info.samplerate), 0.0, static_cast<double>(maximumFrames));
         frames = std::min(frames, static_cast<sf_count_t>(opening) + 1);
     }
     const auto channels = static_cast<std::size_t>(info.channels);
@@ -86,7 +88,8 @@ std::optional<Audio> readFrames(const std::filesystem::path& path, std::optional
             leftBlock[frame] = samples[0];
             rightBlock[frame] = samples[second];
         }
-        audio.left.insert(audio.left.end(), leftBlock.begin(), leftBlock.begin() + static_cast<std::ptrdiff_t>(count));
+        audio.left.insert(audio.left.end(), leftBlock.begin(),
+                          leftBlock.begin() + static_cast<std::ptrdiff_t>(count));
         audio.right.insert(audio.right.end(), rightBlock.begin(),
                            rightBlock.begin() + static_cast<std::ptrdiff_t>(count));
         done += got;

@@ -6,8 +6,9 @@
 
 namespace qv {
 
-std::unique_ptr<BackingInstruments> BackingInstruments::open(const std::optional<std::filesystem::path>& backing,
-                                                             BackingResources::Keys keys, BassNoteRenderer bassNote)
+std::unique_ptr<BackingInstruments>
+BackingInstruments::open(const std::optional<std::filesystem::path>& backing, BackingResources::Keys keys,
+                         BassNoteRenderer bassNote)
 {
     auto set = std::make_unique<BackingInstruments>();
     set->bassNote_ = std::move(bassNote);

@@ -16,7 +16,8 @@ namespace qv::BackingResources {
 
 namespace {
 
-std::optional<std::pair<std::vector<float>, std::vector<float>>> readGuitarFile(const std::filesystem::path& path)
+std::optional<std::pair<std::vector<float>, std::vector<float>>>
+readGuitarFile(const std::filesystem::path& path)
 {
     auto audio = AudioFileReader::read(path);
     if (!audio) {
@@ -103,13 +104,19 @@ std::shared_ptr<LoadedKit> loadKit(const std::filesystem::path& backing)
 std::shared_ptr<KeysSource> loadKeys(const std::filesystem::path& backing, Keys keys)
 {
     switch (keys) {
-    case Keys::organ: return std::make_shared<OrganSynth>();
-    case Keys::synth: return std::make_shared<PolySynth>();
-    case Keys::clav: return std::make_shared<ClavSynth>();
-    case Keys::electricPiano: return std::make_shared<RhodesSynth>();
-    case Keys::sequencer: return std::make_shared<SequenceSynth>();
+    case Keys::organ:
+        return std::make_shared<OrganSynth>();
+    case Keys::synth:
+        return std::make_shared<PolySynth>();
+    case Keys::clav:
+        return std::make_shared<ClavSynth>();
+    case Keys::electricPiano:
+        return std::make_shared<RhodesSynth>();
+    case Keys::sequencer:
+        return std::make_shared<SequenceSynth>();
     case Keys::piano:
-    case Keys::vibes: break;
+    case Keys::vibes:
+        break;
     }
     return openInstrument(backing, *keysFolder(keys));
 }
@@ -120,14 +127,16 @@ std::shared_ptr<LoadedGuitar> loadGuitar(const std::filesystem::path& backing)
     return guitar ? std::make_shared<LoadedGuitar>(std::move(*guitar)) : nullptr;
 }
 
-std::shared_ptr<LoadedInstrument> openInstrument(const std::filesystem::path& backing, std::string_view folder)
+std::shared_ptr<LoadedInstrument> openInstrument(const std::filesystem::path& backing,
+                                                 std::string_view folder)
 {
     return LoadedInstrument::open(backing / folder);
 }
 
 std::optional<BrassInstruments> loadBrassInstruments(const std::filesystem::path& backing)
 {
-    BrassInstruments brass{openInstrument(backing, "brass/trumpet"), openInstrument(backing, "brass/trombone")};
+    BrassInstruments brass{openInstrument(backing, "brass/trumpet"),
+                           openInstrument(backing, "brass/trombone")};
     if (!brass.trumpet || !brass.trombone) {
         return std::nullopt;
     }
@@ -192,7 +201,8 @@ std::shared_ptr<LoadedPercussion> loadPercussion(const std::filesystem::path& ba
         instruments.emplace(instrument, std::move(loaded));
     }
     return std::make_shared<LoadedPercussion>(
-        std::move(instruments), std::make_shared<PercussionFileLevels>(backing / "percussion", readPercussionFile));
+        std::move(instruments),
+        std::make_shared<PercussionFileLevels>(backing / "percussion", readPercussionFile));
 }
 
 std::optional<StandardMIDIFile> readTake(const std::filesystem::path& backing, std::string_view name)

@@ -49,21 +49,23 @@ std::shared_ptr<const Stem> LoadedInstrument::fileAudio(const std::string& file)
     return files_.insert(file, Stem{std::move(audio->left), std::move(audio->right)});
 }
 
-std::shared_ptr<const Stem> LoadedInstrument::sharedNote(int midi, int velocity, double seconds, double sampleRate)
+std::shared_ptr<const Stem> LoadedInstrument::sharedNote(int midi, int velocity, double seconds,
+                                                         double sampleRate)
 {
     const std::lock_guard guard(lock_);
     const std::int64_t round = counters_[midi]++;
-    const auto picked = instrument_.pick(midi, static_cast<std::uint8_t>(std::clamp(velocity, 0, 255)), round);
-    if (!picked || !std::isfinite(seconds) || !(sampleRate > 0) || !(instrument_.sampleRate > 0) ||
-        !std::isfinite(picked->ratio) || !(picked->ratio > 0)) {
+    const auto picked =
+        instrument_.pick(midi, static_cast<std::uint8_t>(std::clamp(velocity, 0, 255)), round);
+    if (!picked || !std::isfinite(seconds) || !(sampleRate > 0) || !(instrument_.sampleRate > 0)
+        || !std::isfinite(picked->ratio) || !(picked->ratio > 0)) {
         return nullptr;
     }
     // The key holds the held frames themselves: a note is kept exactly as it was asked for, so
     // that a render gets the same samples whatever notes earlier renders left in the cache.
     const double heldFrames = std::floor(std::clamp(seconds * sampleRate, 0.0, 1e15));
-    const std::string key = picked->file + "|" + std::to_string(midi) + "|" +
-                            std::to_string(static_cast<std::int64_t>(heldFrames)) + "|" +
-                            std::to_string(static_cast<std::int64_t>(sampleRate));
+    const std::string key = picked->file + "|" + std::to_string(midi) + "|"
+                            + std::to_string(static_cast<std::int64_t>(heldFrames)) + "|"
+                            + std::to_string(static_cast<std::int64_t>(sampleRate));
     if (auto cached = notes_.find(key)) {
         return cached;
     }
@@ -89,8 +91,9 @@ std::shared_ptr<const Stem> LoadedInstrument::sharedNote(int midi, int velocity,
             const auto f = static_cast<float>(position - static_cast<double>(k));
             const double index = static_cast<double>(i);
             const float envelope =
-                index <= hold ? gain
-                              : gain * static_cast<float>(std::exp(-4 * (index - hold) / std::max(release, 1.0)));
+                index <= hold
+                    ? gain
+                    : gain * static_cast<float>(std::exp(-4 * (index - hold) / std::max(release, 1.0)));
             const auto at = static_cast<std::size_t>(i);
             note.left[at] = (source->left[k] * (1 - f) + source->left[k + 1] * f) * envelope;
             // A right channel shorter than the left is read as silence where it ends.

@@ -45,9 +45,12 @@ int LoadedKit::layerShift(std::uint32_t& state)
 {
     state = state * 1664525U + 1013904223U;
     switch (state >> 30) {
-    case 1: return 0;
-    case 2: return 1;
-    default: return -1;
+    case 1:
+        return 0;
+    case 2:
+        return 1;
+    default:
+        return -1;
     }
 }
 
@@ -92,16 +95,18 @@ std::shared_ptr<const Stem> LoadedKit::sample(const DrumHit& hit)
     return cache_.insert(*file, std::move(stereo));
 }
 
-std::shared_ptr<const Stem> LoadedKit::processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate)
+std::shared_ptr<const Stem> LoadedKit::processedSample(const DrumHit& hit, const DrumTone& tone,
+                                                       double sampleRate)
 {
     const DrumTone::Shell& shell = tone.shell(hit.voice);
     auto raw = sample(hit);
     if (shell == DrumTone::Shell{} || !raw) {
         return raw;
     }
-    const std::string key = *lastFile_ + "|" + shortestText(shell.pitch) + "|" + shortestText(shell.decay.value_or(-1)) +
-                            "|" + shortestText(shell.tone) + "|" + shortestText(shell.gain) + "|" +
-                            std::to_string(static_cast<std::int64_t>(sampleRate));
+    const std::string key = *lastFile_ + "|" + shortestText(shell.pitch) + "|"
+                            + shortestText(shell.decay.value_or(-1)) + "|" + shortestText(shell.tone) + "|"
+                            + shortestText(shell.gain) + "|"
+                            + std::to_string(static_cast<std::int64_t>(sampleRate));
     if (auto cached = processed_.find(key)) {
         return cached;
     }

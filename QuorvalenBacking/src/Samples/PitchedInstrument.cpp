@@ -27,8 +27,8 @@ std::uint8_t velocityByte(const nlohmann::json& json, const char* key)
 
 PitchedInstrument::Zone zoneFromJson(const nlohmann::json& json)
 {
-    if (!json.at("lowKey").is_number_integer() || !json.at("highKey").is_number_integer() ||
-        !json.at("center").is_number_integer()) {
+    if (!json.at("lowKey").is_number_integer() || !json.at("highKey").is_number_integer()
+        || !json.at("center").is_number_integer()) {
         throw nlohmann::json::type_error::create(302, "key is not an integer", &json);
     }
     PitchedInstrument::Zone zone;
@@ -136,7 +136,8 @@ std::optional<PitchedInstrument::Pick> PitchedInstrument::pick(std::int64_t key,
     }
     const auto count = static_cast<std::int64_t>(chosen->files.size());
     const auto file = static_cast<std::size_t>(((index % count) + count) % count);
-    const double semitones = static_cast<double>(key) - static_cast<double>(chosen->center) + chosen->tune / 100;
+    const double semitones =
+        static_cast<double>(key) - static_cast<double>(chosen->center) + chosen->tune / 100;
     return Pick{chosen->files[file], std::pow(2.0, semitones / 12)};
 }
 

@@ -24,7 +24,8 @@ std::optional<std::string> readResourceFile(const std::filesystem::path& path)
     return text;
 }
 
-std::optional<std::filesystem::path> resourceInside(const std::filesystem::path& folder, const std::string& name)
+std::optional<std::filesystem::path> resourceInside(const std::filesystem::path& folder,
+                                                    const std::string& name)
 {
     const std::filesystem::path relative(name);
     if (name.empty() || relative.is_absolute() || relative.has_root_name() || relative.has_root_directory()) {

@@ -19,6 +19,7 @@ std::optional<std::string> readResourceFile(const std::filesystem::path& path);
 /// The path of `name`, a file a description names, in `folder`; none when it is empty,
 /// absolute, climbs out with "..", or (through a link) resolves outside the folder. A
 /// description must never make the app read a file elsewhere on the disk. [any thread]
-std::optional<std::filesystem::path> resourceInside(const std::filesystem::path& folder, const std::string& name);
+std::optional<std::filesystem::path> resourceInside(const std::filesystem::path& folder,
+                                                    const std::string& name);
 
 } // namespace qv

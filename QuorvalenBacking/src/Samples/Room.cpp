@@ -31,7 +31,8 @@ std::optional<Kind> kindFromRawValue(std::string_view text)
 
 Stem apply(std::vector<float> left, std::vector<float> right, Kind kind, double sampleRate, float amount)
 {
-    if (kind == Kind::dry || left.empty() || !(amount > 0) || left.size() != right.size() || !(sampleRate > 0)) {
+    if (kind == Kind::dry || left.empty() || !(amount > 0) || left.size() != right.size()
+        || !(sampleRate > 0)) {
         return {std::move(left), std::move(right)};
     }
     const float wet = std::min(amount, 100.0F) / 100;

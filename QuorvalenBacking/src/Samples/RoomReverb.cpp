@@ -27,18 +27,25 @@ std::vector<float> delayLine(int length44k, double sampleRate)
 ReverbSettings settingsFor(RoomKind kind)
 {
     switch (kind) {
-    case RoomKind::smallRoom: return {0.76F, 0.45F, 4, 0.7F};
-    case RoomKind::mediumRoom: return {0.82F, 0.35F, 10, 0.85F};
-    case RoomKind::largeHall: return {0.9F, 0.3F, 22, 1};
-    case RoomKind::plate: return {0.88F, 0.08F, 1, 1};
-    case RoomKind::cathedral: return {0.955F, 0.25F, 40, 1};
-    case RoomKind::dry: break;
+    case RoomKind::smallRoom:
+        return {0.76F, 0.45F, 4, 0.7F};
+    case RoomKind::mediumRoom:
+        return {0.82F, 0.35F, 10, 0.85F};
+    case RoomKind::largeHall:
+        return {0.9F, 0.3F, 22, 1};
+    case RoomKind::plate:
+        return {0.88F, 0.08F, 1, 1};
+    case RoomKind::cathedral:
+        return {0.955F, 0.25F, 40, 1};
+    case RoomKind::dry:
+        break;
     }
     return {};
 }
 
 ReverbTank::ReverbTank(const ReverbSettings& settings, double sampleRate)
-    : settings_(settings), preDelay_(static_cast<std::size_t>(std::max(1.0, std::floor(settings.preDelay * sampleRate / 1000))))
+    : settings_(settings),
+      preDelay_(static_cast<std::size_t>(std::max(1.0, std::floor(settings.preDelay * sampleRate / 1000))))
 {
     for (std::size_t i = 0; i < combLengths.size(); ++i) {
         left_.combs[i].buffer = delayLine(combLengths[i], sampleRate);
@@ -84,7 +91,8 @@ void ReverbTank::process(std::vector<float>& left, std::vector<float>& right, fl
     // reads its two frames before it replaces them.
     for (std::size_t j = 0; j < frames; j += 2) {
         const bool pair = j + 1 < frames;
-        const float mono = pair ? (left[j] + right[j] + left[j + 1] + right[j + 1]) * 0.5F : left[j] + right[j];
+        const float mono =
+            pair ? (left[j] + right[j] + left[j + 1] + right[j + 1]) * 0.5F : left[j] + right[j];
         const float delayed = preDelay_[preDelayIndex_];
         preDelay_[preDelayIndex_] = mono * roomInputGain;
         preDelayIndex_ = preDelayIndex_ + 1 == preDelay_.size() ? 0 : preDelayIndex_ + 1;

@@ -70,8 +70,9 @@ std::string SampleKit::toJson() const
     for (const auto& [key, articulation] : articulations) {
         nlohmann::json layers = nlohmann::json::array();
         for (const Layer& layer : articulation.layers) {
-            layers.push_back(
-                {{"lowVelocity", layer.lowVelocity}, {"highVelocity", layer.highVelocity}, {"files", layer.files}});
+            layers.push_back({{"lowVelocity", layer.lowVelocity},
+                              {"highVelocity", layer.highVelocity},
+                              {"files", layer.files}});
         }
         json["articulations"][key] = {{"name", articulation.name}, {"layers", layers}};
     }
@@ -96,7 +97,7 @@ std::optional<std::string> SampleKit::pick(std::string_view name, std::uint8_t v
     const auto holding = std::find_if(layers.begin(), layers.end(), [&](const Layer& layer) {
         return layer.lowVelocity <= velocity && velocity <= layer.highVelocity;
     });
-    std::int64_t layer = holding != layers.end()              ? holding - layers.begin()
+    std::int64_t layer = holding != layers.end()                 ? holding - layers.begin()
                          : velocity < layers.front().lowVelocity ? 0
                                                                  : count - 1;
     layer = std::clamp<std::int64_t>(layer + shift, 0, count - 1);

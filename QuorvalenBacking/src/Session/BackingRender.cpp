@@ -25,7 +25,9 @@ BackingRender BackingRender::make(BackingRequest request, const BackingArrangeme
                                   PreparedBacking prepared, bool hasBass)
 {
     const double ticksPerMinute = static_cast<double>(arrangement.division) * arrangement.tempo;
-    const auto seconds = [ticksPerMinute](std::int64_t tick) { return static_cast<double>(tick) * 60 / ticksPerMinute; };
+    const auto seconds = [ticksPerMinute](std::int64_t tick) {
+        return static_cast<double>(tick) * 60 / ticksPerMinute;
+    };
 
     BackingRender render;
     render.countInSeconds = seconds(arrangement.songStart);
@@ -36,12 +38,13 @@ BackingRender BackingRender::make(BackingRequest request, const BackingArrangeme
     std::vector<NoteEvent> bass;
     std::copy_if(arrangement.bass.begin(), arrangement.bass.end(), std::back_inserter(bass),
                  [&](const NoteEvent& note) { return note.tick >= arrangement.songStart; });
-    std::stable_sort(bass.begin(), bass.end(), [](const NoteEvent& a, const NoteEvent& b) { return a.tick < b.tick; });
+    std::stable_sort(bass.begin(), bass.end(),
+                     [](const NoteEvent& a, const NoteEvent& b) { return a.tick < b.tick; });
     render.bassNotes.reserve(bass.size());
     for (const auto& note : bass) {
         const double start = seconds(note.tick) - render.countInSeconds;
-        render.bassNotes.push_back({start, seconds(note.tick + note.duration) - render.countInSeconds, note.midi,
-                                    playedBarOf(render.barStarts, start)});
+        render.bassNotes.push_back({start, seconds(note.tick + note.duration) - render.countInSeconds,
+                                    note.midi, playedBarOf(render.barStarts, start)});
     }
 
     for (const auto& bar : unfold(request.chart, playedBarLimit).bars)

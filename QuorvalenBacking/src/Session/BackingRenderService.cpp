@@ -12,8 +12,7 @@ namespace {
 
 // A render that throws (out of memory on an absurd request, a fault in a reader) must end
 // in an error the session shows, never take the whole app down with the service thread.
-template <typename Outcome, typename Step>
-Outcome failedOnThrow(Step&& step, Outcome failed)
+template <typename Outcome, typename Step> Outcome failedOnThrow(Step&& step, Outcome failed)
 {
     try {
         return step();
@@ -87,20 +86,19 @@ BackingRenderService::Ticket BackingRenderService::render(BackingRequest request
 BackingRenderService::Ticket BackingRenderService::notesUnchanged(BackingRequest request, NotesDone done)
 {
     Ticket ticket;
-    enqueue(ticket,
-            [this, request = std::move(request), done = std::move(done)] {
-                // Unknown counts as changed: the full render that follows tells the failure.
-                if (refusal(request)) {
-                    done(false);
-                    return;
-                }
-                done(failedOnThrow<bool>([&] { return work_->notesUnchanged(request); }, false));
-            });
+    enqueue(ticket, [this, request = std::move(request), done = std::move(done)] {
+        // Unknown counts as changed: the full render that follows tells the failure.
+        if (refusal(request)) {
+            done(false);
+            return;
+        }
+        done(failedOnThrow<bool>([&] { return work_->notesUnchanged(request); }, false));
+    });
     return ticket;
 }
 
 BackingRenderService::Ticket BackingRenderService::renderHead(BackingRequest request, std::int64_t fromBar,
-                                                             HeadDone done)
+                                                              HeadDone done)
 {
     Ticket ticket;
     enqueue(ticket, [this, request = std::move(request), fromBar, done = std::move(done)] {

@@ -9,7 +9,8 @@ std::optional<std::vector<float>> BassSnapshot::renderNote(int midi, std::uint8_
                                                            double outputRate) const
 {
     const auto found = notes.find(midi);
-    if (found == notes.end() || found->second.samples.size() < 2 || !(outputRate > 0) || !std::isfinite(seconds))
+    if (found == notes.end() || found->second.samples.size() < 2 || !(outputRate > 0)
+        || !std::isfinite(seconds))
         return std::nullopt;
     const std::vector<float>& s = found->second.samples;
     const auto held = static_cast<std::int64_t>(seconds * outputRate);

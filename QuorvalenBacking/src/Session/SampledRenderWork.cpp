@@ -63,10 +63,13 @@ std::variant<BackingRender, RenderError> SampledRenderWork::render(const Backing
     auto outcome = BackingRenderer::renderArrangement(parts, sourcesFor(parts, request), request.sampleRate,
                                                       BackingMix::standard(), &stems_);
     if (!outcome.backing)
-        return RenderError{outcome.refusal == BackingRenderer::RenderRefusal::length ? RenderError::Kind::length : RenderError::Kind::empty,
+        return RenderError{outcome.refusal == BackingRenderer::RenderRefusal::length
+                               ? RenderError::Kind::length
+                               : RenderError::Kind::empty,
                            {}};
     lastNotes_ = RenderedNotes::of(arrangement);
-    BackingRender render = BackingRender::make(request, arrangement, std::move(*outcome.backing), hasBass(request));
+    BackingRender render =
+        BackingRender::make(request, arrangement, std::move(*outcome.backing), hasBass(request));
     render.missingSounds = std::move(outcome.missing);
     releaseFreedMemory();
     return render;
@@ -87,7 +90,7 @@ bool SampledRenderWork::notesUnchanged(const BackingRequest& request)
 }
 
 std::variant<HeadRender, RenderError> SampledRenderWork::renderHead(const BackingRequest& request,
-                                                                     std::int64_t fromBar)
+                                                                    std::int64_t fromBar)
 {
     auto arranged = arranger_.arrange(request);
     if (const auto* error = std::get_if<RenderError>(&arranged))
@@ -97,7 +100,8 @@ std::variant<HeadRender, RenderError> SampledRenderWork::renderHead(const Backin
     if (parts.barStarts.empty())
         return RenderError{RenderError::Kind::empty, {}};
     HeadRender head;
-    head.head = HeadBacking::render(parts, fromBar, sourcesFor(parts, request), headSeconds, request.sampleRate);
+    head.head =
+        HeadBacking::render(parts, fromBar, sourcesFor(parts, request), headSeconds, request.sampleRate);
     head.sameNotes = lastNotes_ && RenderedNotes::of(arrangement) == *lastNotes_;
     head.timing = BackingRender::make(request, arrangement, {}, hasBass(request));
     return head;

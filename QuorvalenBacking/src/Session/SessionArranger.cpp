@@ -16,7 +16,8 @@ SessionArranger::SessionArranger(std::optional<std::filesystem::path> backing) :
 
 std::string SessionArranger::takeKey(const BackingStyle& style)
 {
-    std::string key = style.take + "@" + std::to_string(style.takeFirstBar) + "+" + std::to_string(style.takeBars) + "~";
+    std::string key =
+        style.take + "@" + std::to_string(style.takeFirstBar) + "+" + std::to_string(style.takeBars) + "~";
     if (style.takeDerivation)
         key += rawValue(*style.takeDerivation);
     return key;

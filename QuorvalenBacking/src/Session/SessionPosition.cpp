@@ -17,8 +17,9 @@ std::optional<SessionPosition> SessionPosition::at(const BackingRender& render, 
     const std::int64_t bar = render.barSources[i];
     const double end = i + 1 < starts.size() ? starts[i + 1] : render.loopSeconds;
     const auto meters = chart.barMeters();
-    const std::int64_t beats =
-        bar >= 0 && bar < static_cast<std::int64_t>(meters.size()) ? meters[static_cast<std::size_t>(bar)].pulses : 1;
+    const std::int64_t beats = bar >= 0 && bar < static_cast<std::int64_t>(meters.size())
+                                   ? meters[static_cast<std::size_t>(bar)].pulses
+                                   : 1;
     // A bar of no length must not divide by zero.
     const double x = static_cast<double>(beats) * (seconds - starts[i]) / std::max(end - starts[i], 0.000001);
     const auto beat = std::clamp(static_cast<std::int64_t>(x), std::int64_t{0}, beats - 1);

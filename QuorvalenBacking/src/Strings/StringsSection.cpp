@@ -11,7 +11,8 @@ namespace {
 using Section = StringNote::Section;
 
 constexpr std::array<int, 4> songStartVoicing{52, 60, 67, 72};
-constexpr std::array<Section, 4> voiceSections{Section::celli, Section::violas, Section::violins, Section::violins};
+constexpr std::array<Section, 4> voiceSections{Section::celli, Section::violas, Section::violins,
+                                               Section::violins};
 
 struct StringVoiceRange {
     int low;
@@ -93,14 +94,16 @@ std::uint8_t stringVelocity(int value)
 
 bool hasStrings(const BackingStyle& style)
 {
-    return style.kind == StyleKind::popBallad || style.kind == StyleKind::soul || style.kind == StyleKind::disco;
+    return style.kind == StyleKind::popBallad || style.kind == StyleKind::soul
+           || style.kind == StyleKind::disco;
 }
 
 int pickStringNote(int pitchClass, int low, int high, int target, int floor)
 {
     std::optional<int> best;
     for (int note = std::max(low, floor + 1); note <= high; ++note) {
-        if (stringPitchClass(note) == pitchClass && (!best || std::abs(note - target) < std::abs(*best - target))) {
+        if (stringPitchClass(note) == pitchClass
+            && (!best || std::abs(note - target) < std::abs(*best - target))) {
             best = note;
         }
     }
@@ -127,7 +130,8 @@ std::vector<int> voiceStrings(const ChordTones& chord, std::span<const int> prev
         std::size_t chosen = 0;
         int chosenNote = 0;
         for (std::size_t i = 0; i < classes.size(); ++i) {
-            const int candidate = pickStringNote(classes[i], range.low, range.high, target(voice), voicing.back());
+            const int candidate =
+                pickStringNote(classes[i], range.low, range.high, target(voice), voicing.back());
             if (i == 0 || std::abs(candidate - target(voice)) < std::abs(chosenNote - target(voice))) {
                 chosen = i;
                 chosenNote = candidate;
@@ -140,9 +144,10 @@ std::vector<int> voiceStrings(const ChordTones& chord, std::span<const int> prev
     return voicing;
 }
 
-std::vector<StringNote> composeStringsPart(std::span<const ArrangedBar> bars, std::span<const ChordSegment> segments,
-                                           std::int64_t division, std::int64_t endTick,
-                                           std::span<const PlayedBar> played, bool on, StringPlay play)
+std::vector<StringNote> composeStringsPart(std::span<const ArrangedBar> bars,
+                                           std::span<const ChordSegment> segments, std::int64_t division,
+                                           std::int64_t endTick, std::span<const PlayedBar> played, bool on,
+                                           StringPlay play)
 {
     std::vector<StringNote> notes;
     std::vector<int> previous(songStartVoicing.begin(), songStartVoicing.end());
@@ -161,8 +166,8 @@ std::vector<StringNote> composeStringsPart(std::span<const ArrangedBar> bars, st
         const std::int64_t step = full ? pulse / 2 : pulse;
         const int padVelocity = plan.energy == SectionEnergy::soft ? 58 : full ? 88 : 72;
         const int pluckVelocity = plan.energy == SectionEnergy::soft ? 62 : 74;
-        const std::int64_t pluckLength =
-            std::max<std::int64_t>(1, std::min(step, static_cast<std::int64_t>(0.45 * static_cast<double>(pulse))));
+        const std::int64_t pluckLength = std::max<std::int64_t>(
+            1, std::min(step, static_cast<std::int64_t>(0.45 * static_cast<double>(pulse))));
 
         for (const ChordSegment& segment : segments) {
             if (segment.end <= start || segment.start >= end || !segment.tones) {
@@ -179,13 +184,16 @@ std::vector<StringNote> composeStringsPart(std::span<const ArrangedBar> bars, st
             }
             if (!plan.pizzicato) {
                 const std::int64_t duration = std::max(e - s - division / 16, division / 4);
-                const std::size_t voices = plan.energy == SectionEnergy::soft ? std::min<std::size_t>(voicing.size(), 3)
-                                                                               : voicing.size();
+                const std::size_t voices = plan.energy == SectionEnergy::soft
+                                               ? std::min<std::size_t>(voicing.size(), 3)
+                                               : voicing.size();
                 for (std::size_t v = 0; v < voices; ++v) {
-                    notes.push_back({s, duration, voicing[v], stringVelocity(padVelocity), voiceSections[v], false});
+                    notes.push_back(
+                        {s, duration, voicing[v], stringVelocity(padVelocity), voiceSections[v], false});
                 }
                 if (full && voicing.size() == 4 && voicing[3] + 12 <= 86) {
-                    notes.push_back({s, duration, voicing[3] + 12, stringVelocity(88), Section::violins, false});
+                    notes.push_back(
+                        {s, duration, voicing[3] + 12, stringVelocity(88), Section::violins, false});
                 }
                 continue;
             }

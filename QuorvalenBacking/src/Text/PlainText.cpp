@@ -50,7 +50,8 @@ std::string replacedAll(std::string_view text, std::string_view from, std::strin
 {
     std::string result;
     std::size_t start = 0;
-    for (std::size_t found = text.find(from); found != std::string_view::npos; found = text.find(from, start)) {
+    for (std::size_t found = text.find(from); found != std::string_view::npos;
+         found = text.find(from, start)) {
         result.append(text.substr(start, found - start)).append(to);
         start = found + from.size();
     }

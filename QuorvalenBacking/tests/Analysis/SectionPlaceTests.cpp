@@ -55,7 +55,8 @@ TEST(SectionPlaceTest, PlacesEachBarInItsSection)
     ASSERT_EQ(one.size(), 1U);
     EXPECT_EQ(one[0], (SectionPlace{SectionRole::chorus, 0, false, false, true}));
 
-    const auto places = placesOf("[Verse] C | D | [Chorus] E | F | [Bridge:off] G", {false, true, false, true, true});
+    const auto places =
+        placesOf("[Verse] C | D | [Chorus] E | F | [Bridge:off] G", {false, true, false, true, true});
     EXPECT_EQ(places[1], (SectionPlace{SectionRole::verse, 1, true, true, false}));
     EXPECT_EQ(places[2], (SectionPlace{SectionRole::chorus, 0, false, false, false}));
     EXPECT_EQ(places[3], (SectionPlace{SectionRole::chorus, 1, false, false, false}));

@@ -92,9 +92,12 @@ TEST(SongAnalysisTest, RecognisesTheTwelveBarBluesAndAaba)
     EXPECT_EQ(analysis.bars[11].phraseLength, 4);
     EXPECT_EQ(SongAnalysis::analyze(played(blues + " C7 |"), SongKey(0, false)).form, Form::other);
 
-    EXPECT_EQ(SongAnalysis::analyze(played("[A] C | [A%20section] C | [b] F | [A] C"), std::nullopt).form, Form::aaba);
-    EXPECT_EQ(SongAnalysis::analyze(played("[A1] C | [A2] C | [B] F | [A] C"), std::nullopt).form, Form::other);
-    EXPECT_EQ(SongAnalysis::analyze(played("[A] C | [A] C | [B] F | [A] C | [C] G"), std::nullopt).form, Form::other);
+    EXPECT_EQ(SongAnalysis::analyze(played("[A] C | [A%20section] C | [b] F | [A] C"), std::nullopt).form,
+              Form::aaba);
+    EXPECT_EQ(SongAnalysis::analyze(played("[A1] C | [A2] C | [B] F | [A] C"), std::nullopt).form,
+              Form::other);
+    EXPECT_EQ(SongAnalysis::analyze(played("[A] C | [A] C | [B] F | [A] C | [C] G"), std::nullopt).form,
+              Form::other);
 }
 
 TEST(SongAnalysisTest, DividesSectionsIntoPhrases)

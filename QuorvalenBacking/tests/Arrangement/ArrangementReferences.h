@@ -79,7 +79,8 @@ public:
     enum class Cases { all, picked };
 
     ArrangementReferences(std::filesystem::path path, const char* writeVariable, Cases cases = Cases::all)
-        : path_(std::move(path)), writing_(std::getenv(writeVariable) != nullptr), picked_(cases == Cases::picked)
+        : path_(std::move(path)), writing_(std::getenv(writeVariable) != nullptr),
+          picked_(cases == Cases::picked)
     {
         std::ifstream in(path_);
         for (std::string each; !writing_ && std::getline(in, each);) {
@@ -103,7 +104,8 @@ public:
         const std::string line = ArrangementHash::line(name, a) + '\t' + ArrangementHash(a).barsText();
         const std::string was = expectedFor(name);
         if (!writing_ && was != line) {
-            ADD_FAILURE() << name << " changed:\n  now " << summary(line) << "\n  was " << summary(was) << '\n'
+            ADD_FAILURE() << name << " changed:\n  now " << summary(line) << "\n  was " << summary(was)
+                          << '\n'
                           << firstChangedBar(a, line, was);
         }
         lines_.push_back(line);
@@ -136,7 +138,8 @@ private:
             return lines_.size() < expected_.size() ? expected_[lines_.size()] : "";
         }
         const auto found = std::find_if(expected_.begin(), expected_.end(), [&](const std::string& line) {
-            return line.size() > name.size() && line.compare(0, name.size(), name) == 0 && line[name.size()] == '\t';
+            return line.size() > name.size() && line.compare(0, name.size(), name) == 0
+                   && line[name.size()] == '\t';
         });
         return found != expected_.end() ? *found : "";
     }

@@ -26,8 +26,8 @@ struct ContextFixture {
 
     ArrangerContext context() const
     {
-        return {style,      options, bars, played, segments, drums, analysis, places,
-                phraseEnds, fills,   480,  0,      3840,     120,   swing,    grid, {0, 1}, phraseEnds};
+        return {style, options, bars, played, segments, drums, analysis, places, phraseEnds,
+                fills, 480,     0,    3840,   120,      swing, grid,     {0, 1}, phraseEnds};
     }
 };
 

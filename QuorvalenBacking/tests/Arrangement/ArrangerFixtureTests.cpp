@@ -75,7 +75,8 @@ TEST(ArrangerFixtureTest, EveryFixtureChartInEveryStyleStaysAsItWas)
                 SCOPED_TRACE(name);
                 const auto arrangement = test::arranged(chart, style.id, variation.options);
                 test::expectPlayable(arrangement, variation.options.ending,
-                               std::string_view(fixture.text).find("guitar.school") != std::string_view::npos);
+                                     std::string_view(fixture.text).find("guitar.school")
+                                         != std::string_view::npos);
                 references.check(name, arrangement);
             }
         }

@@ -72,10 +72,18 @@ TEST(BrassPhaseTest, BrassPlaysWhereTheSongOrItsSectionWantsIt)
         bool plays;
     } cases[] = {
         {-200, false, true}, // before the first bar
-        {0, true, true},     {0, false, false},    {1920, true, false}, {1920, false, false},
-        {3840, true, true},  {3840, false, true},  {5760, false, true}, {5760, true, true},
+        {0, true, true},
+        {0, false, false},
+        {1920, true, false},
+        {1920, false, false},
+        {3840, true, true},
+        {3840, false, true},
+        {5760, false, true},
+        {5760, true, true},
         // A thirty-second note early already belongs to the next bar.
-        {1920 - 60, true, false}, {1920 - 61, true, true}, {3840 - 60, false, true},
+        {1920 - 60, true, false},
+        {1920 - 61, true, true},
+        {3840 - 60, false, true},
         {3840 - 61, false, false},
     };
     for (const auto& c : cases) {
@@ -88,15 +96,16 @@ TEST(BrassPhaseTest, EachBarTakesItsSectionsSchoolAndFormation)
 {
     BackingArrangement::Options options;
     options.sound.brassSchool = "memphis";
-    const std::vector<PlayedBar> played{PlayedBar{},
-                                        sectionBarOf("brass.school=auto"),
+    const std::vector<PlayedBar> played{PlayedBar{}, sectionBarOf("brass.school=auto"),
                                         sectionBarOf("brass.school=oakland,brass.formation=duo"),
                                         sectionBarOf("brass.formation=Horns"),
                                         sectionBarOf("brass.formation=trumpet")};
     const auto combos = brassCombos(0, 6, played, BrassFormation::horns, options);
     const std::vector<BrassCombo> expected{
-        {"memphis", BrassFormation::horns}, {std::nullopt, BrassFormation::horns},
-        {"oakland", BrassFormation::duo},   {"memphis", BrassFormation::horns},
+        {"memphis", BrassFormation::horns},
+        {std::nullopt, BrassFormation::horns},
+        {"oakland", BrassFormation::duo},
+        {"memphis", BrassFormation::horns},
         {"memphis", BrassFormation::trumpet},
         // Past the played bars: the song's school and the default formation.
         {"memphis", BrassFormation::horns}};
@@ -132,7 +141,8 @@ TEST(BrassPhaseTest, BrassWithComboKeepsTheNotesOfTheTargetsBars)
     const auto bars = fourPlainBars();
     BackingArrangement::Options options;
     const std::vector<PlayedBar> played{PlayedBar{}, sectionBarOf("brass.school=oakland"),
-                                        sectionBarOf("brass.school=auto"), sectionBarOf("brass.formation=duo")};
+                                        sectionBarOf("brass.school=auto"),
+                                        sectionBarOf("brass.formation=duo")};
     std::vector<BrassNote> notes;
     for (const std::int64_t tick : {-500, 0, 1859, 1860, 3840, 5760, 7000}) {
         BrassNote note;
@@ -147,14 +157,16 @@ TEST(BrassPhaseTest, BrassWithComboKeepsTheNotesOfTheTargetsBars)
         }
         return ticks;
     };
-    EXPECT_EQ(ticksOf({std::nullopt, BrassFormation::section}), (std::vector<std::int64_t>{-500, 0, 1859, 3840}));
+    EXPECT_EQ(ticksOf({std::nullopt, BrassFormation::section}),
+              (std::vector<std::int64_t>{-500, 0, 1859, 3840}));
     EXPECT_EQ(ticksOf({"oakland", BrassFormation::section}), (std::vector<std::int64_t>{1860}));
     EXPECT_EQ(ticksOf({std::nullopt, BrassFormation::duo}), (std::vector<std::int64_t>{5760, 7000}));
     EXPECT_TRUE(ticksOf({"oakland", BrassFormation::duo}).empty());
 }
 
 /// The indices of the bars that own at least one of the events.
-template <typename Event> std::vector<std::size_t> barsHolding(const BackingArrangement& a, const std::vector<Event>& events)
+template <typename Event>
+std::vector<std::size_t> barsHolding(const BackingArrangement& a, const std::vector<Event>& events)
 {
     std::vector<std::size_t> owned;
     for (const Event& event : events) {
@@ -170,9 +182,11 @@ template <typename Event> std::vector<std::size_t> barsHolding(const BackingArra
 TEST(BrassPhaseTest, TheSongSoundAndSectionsSwitchBrassStringsAndPercussion)
 {
     const ChordChart plain = chartOf("| [A] C7 | F7 | C7 | G7 | [B] F7 | F7 | C7 | C7 |");
-    const ChordChart bridgeBrass = chartOf("| [A] C7 | F7 | C7 | G7 | [Bridge:brass=full] F7 | F7 | C7 | C7 |");
+    const ChordChart bridgeBrass =
+        chartOf("| [A] C7 | F7 | C7 | G7 | [Bridge:brass=full] F7 | F7 | C7 | C7 |");
     const ChordChart bridgeStrings = chartOf("| [A] C | F | C | G | [Bridge:strings=soft] F | F | C | C |");
-    const ChordChart bridgeSilent = chartOf("| [A] C7 | F7 | C7 | G7 | [Bridge:brass=off] F7 | F7 | C7 | C7 |");
+    const ChordChart bridgeSilent =
+        chartOf("| [A] C7 | F7 | C7 | G7 | [Bridge:brass=off] F7 | F7 | C7 | C7 |");
     const auto with = [](auto change) {
         BackingArrangement::Options options = test::standardOptions();
         change(options.sound);
@@ -199,16 +213,19 @@ TEST(BrassPhaseTest, TheSongSoundAndSectionsSwitchBrassStringsAndPercussion)
 
     // Strings: on by the style, by the sound, or in the section that asks.
     EXPECT_FALSE(arranged(plain, "popBallad", asIs).strings.empty());
-    EXPECT_TRUE(arranged(plain, "popBallad", with([](BackingSound& s) { s.strings = false; })).strings.empty());
+    EXPECT_TRUE(
+        arranged(plain, "popBallad", with([](BackingSound& s) { s.strings = false; })).strings.empty());
     EXPECT_TRUE(arranged(plain, "rock", asIs).strings.empty());
     const auto rockStrings = arranged(bridgeStrings, "rock", asIs);
     ASSERT_FALSE(rockStrings.strings.empty());
     EXPECT_EQ(barsHolding(rockStrings, rockStrings.strings), bridge);
-    const auto plucked = arranged(plain, "popBallad", with([](BackingSound& s) { s.stringsPlay = "pizzicato"; }));
+    const auto plucked =
+        arranged(plain, "popBallad", with([](BackingSound& s) { s.stringsPlay = "pizzicato"; }));
     ASSERT_FALSE(plucked.strings.empty());
     EXPECT_TRUE(std::all_of(plucked.strings.begin(), plucked.strings.end(),
                             [](const StringNote& note) { return note.pizzicato; }));
-    const auto unreadPlay = arranged(plain, "popBallad", with([](BackingSound& s) { s.stringsPlay = "Pizzicato"; }));
+    const auto unreadPlay =
+        arranged(plain, "popBallad", with([](BackingSound& s) { s.stringsPlay = "Pizzicato"; }));
     EXPECT_TRUE(std::none_of(unreadPlay.strings.begin(), unreadPlay.strings.end(),
                              [](const StringNote& note) { return note.pizzicato; }));
 

@@ -34,7 +34,8 @@ TEST(BuiltInStylesTest, SixteenStylesInListOrderWithTheirTakesAndFamilies)
     for (const BackingStyle& style : styles) {
         const auto family = families.find(style.id);
         EXPECT_EQ(style.kind, styleKindNamed(style.id)) << style.id;
-        EXPECT_EQ(style.key(), styleKindNamed(family == families.end() ? style.id : family->second)) << style.id;
+        EXPECT_EQ(style.key(), styleKindNamed(family == families.end() ? style.id : family->second))
+            << style.id;
         EXPECT_EQ(style.waltzTake, style.id == "jazz") << style.id;
         EXPECT_EQ(styleID(*style.kind), style.id);
         EXPECT_EQ(builtInStyle(style.id)->nativeTempo, style.nativeTempo);

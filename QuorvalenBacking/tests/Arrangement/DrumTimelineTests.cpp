@@ -42,8 +42,9 @@ Laid lay(std::string_view text, const DrumFillLibrary* fills)
     const auto& rock = test::styleInputs("rock");
     const auto played = unfold(test::chartOf(text)).bars;
     DrumGrooves grooves(rock.take, nullptr, false);
-    return {layDrums(played, sectionPhraseEnds(played), 0, grooves, fills, snareMedianVelocity(rock.take.hits)),
-            rock.take.division};
+    return {
+        layDrums(played, sectionPhraseEnds(played), 0, grooves, fills, snareMedianVelocity(rock.take.hits)),
+        rock.take.division};
 }
 
 std::vector<DrumHit> between(const DrumTimeline& t, std::int64_t from, std::int64_t to)

@@ -84,7 +84,8 @@ TEST(GuitarPhaseTest, TheEndingAndTheStopsStrikeAFullChordWhereTheGuitarIsSilent
     options.ending = true;
     const auto a = arranged(chartOf("| C | F | G Stop | C |"), "rock", options);
     const auto at = [&](std::int64_t tick) {
-        return std::find_if(a.guitar.begin(), a.guitar.end(), [&](const GuitarStrum& s) { return s.tick == tick; });
+        return std::find_if(a.guitar.begin(), a.guitar.end(),
+                            [&](const GuitarStrum& s) { return s.tick == tick; });
     };
     const auto final = at(a.endTick);
     ASSERT_NE(final, a.guitar.end());
@@ -105,11 +106,11 @@ TEST(GuitarPhaseTest, TheEndingAndTheStopsStrikeAFullChordWhereTheGuitarIsSilent
 
 TEST(GuitarPhaseTest, SchoolSectionsPlayTheirSchoolAndKeepClearOfTheBass)
 {
-    const ChordChart chart =
-        chartOf("| [A] C7 | F7 | C7 | C7 | [B:guitar.school=memphis] F7 | F7 | C7 | A7 | [C] Dm7 | G7 | C7 | G7 |");
+    const ChordChart chart = chartOf(
+        "| [A] C7 | F7 | C7 | C7 | [B:guitar.school=memphis] F7 | F7 | C7 | A7 | [C] Dm7 | G7 | C7 | G7 |");
     const auto school = arranged(chart, "blues");
-    const auto plain = arranged(chartOf("| [A] C7 | F7 | C7 | C7 | [B] F7 | F7 | C7 | A7 | [C] Dm7 | G7 | C7 | G7 |"),
-                                "blues");
+    const auto plain = arranged(
+        chartOf("| [A] C7 | F7 | C7 | C7 | [B] F7 | F7 | C7 | A7 | [C] Dm7 | G7 | C7 | G7 |"), "blues");
     const auto inBars = [](const BackingArrangement& a, std::size_t from, std::size_t to) {
         std::vector<GuitarStrum> kept;
         for (const GuitarStrum& strum : a.guitar) {
@@ -198,8 +199,8 @@ TEST(GuitarPhaseTest, PlainStrumsRingUnchoppedOnFullOrTopChords)
         std::vector<GuitarHit> hits;
         bool plain;
     };
-    const Case cases[] = {{{}, true},          {{plain, top}, true}, {{plain, dry}, false},
-                          {{chopped}, false}, {{power}, false}};
+    const Case cases[] = {
+        {{}, true}, {{plain, top}, true}, {{plain, dry}, false}, {{chopped}, false}, {{power}, false}};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(plainStrums(cases[i].hits), cases[i].plain) << i;
     }
@@ -207,8 +208,9 @@ TEST(GuitarPhaseTest, PlainStrumsRingUnchoppedOnFullOrTopChords)
 
 TEST(GuitarPhaseTest, BluesVersesOutsideAPlainBluesStrikeBeatsTwoAndFour)
 {
-    const auto a = arranged(chartOf("[Verse] Cmaj7 | Am7 | Dm7 | G7 | Cmaj7 | Am7 | Dm7 | G7 | [Chorus] C7 | F7 | C7 | G7 |"),
-                            "blues");
+    const auto a = arranged(
+        chartOf("[Verse] Cmaj7 | Am7 | Dm7 | G7 | Cmaj7 | Am7 | Dm7 | G7 | [Chorus] C7 | F7 | C7 | G7 |"),
+        "blues");
     const std::int64_t pulse = a.division;
     std::size_t figures = 0;
     for (std::size_t b = 0; b < 8; ++b) {
@@ -223,7 +225,8 @@ TEST(GuitarPhaseTest, BluesVersesOutsideAPlainBluesStrikeBeatsTwoAndFour)
             continue;
         }
         ++figures;
-        EXPECT_NEAR(static_cast<double>(strums[0].tick - start), static_cast<double>(pulse), pulse / 8.0) << b;
+        EXPECT_NEAR(static_cast<double>(strums[0].tick - start), static_cast<double>(pulse), pulse / 8.0)
+            << b;
         EXPECT_NEAR(static_cast<double>(strums[1].tick - start), 3.0 * pulse, pulse / 8.0) << b;
         // One level for both, give or take the jitter; the verse's dynamics scale it after.
         EXPECT_NEAR(strums[0].velocity, strums[1].velocity, 0.16 * strums[0].velocity + 2) << b;

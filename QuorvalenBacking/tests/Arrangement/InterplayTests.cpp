@@ -276,7 +276,8 @@ TEST(InterplayTest, SuspendedFourthsAgainstTheGuitarsThird)
     // has no third to resolve to.
     ChordTones power = *ChordTones::make("G");
     power.third.reset();
-    std::tie(guitar, resolved) = Interplay::resolveSuspensions({full}, keys, {0, 1920}, 480, {{0, 1920, power}});
+    std::tie(guitar, resolved) =
+        Interplay::resolveSuspensions({full}, keys, {0, 1920}, 480, {{0, 1920, power}});
     EXPECT_EQ(resolved, keys);
 }
 
@@ -294,8 +295,8 @@ TEST(InterplayTest, TheComposedGuitarLeavesThePassInStableTickOrder)
     ASSERT_FALSE(std::is_sorted(composed.begin(), composed.end(),
                                 [](const GuitarStrum& a, const GuitarStrum& b) { return a.tick < b.tick; }));
     std::vector<ChordEvent> keys;
-    std::vector<GuitarStrum> guitar = Interplay::guitarOnBrassDownbeats(composed, std::vector<BrassSound>{},
-                                                                        request.bars, 480);
+    std::vector<GuitarStrum> guitar =
+        Interplay::guitarOnBrassDownbeats(composed, std::vector<BrassSound>{}, request.bars, 480);
     Interplay::cutAtAnticipations(keys, guitar, request.bars, 480);
     std::vector<GuitarStrum> expected = composed;
     std::stable_sort(expected.begin(), expected.end(),

@@ -78,10 +78,14 @@ inline void expectPlayableGuitar(const BackingArrangement& a, bool guardsBass)
             // adds into the next bar's chord come after it.
             std::size_t rubbing = 0;
             for (const GuitarNote& note : strum.notes) {
-                rubbing += std::any_of(a.bass.begin(), a.bass.end(), [&](const NoteEvent& bass) {
-                    const auto above = GuitarVoicer::midiOf(note) - bass.midi;
-                    return std::abs(bass.tick - strum.tick) < a.division / 8 && (above == 1 || above == 13);
-                }) ? 1 : 0;
+                rubbing += std::any_of(a.bass.begin(), a.bass.end(),
+                                       [&](const NoteEvent& bass) {
+                                           const auto above = GuitarVoicer::midiOf(note) - bass.midi;
+                                           return std::abs(bass.tick - strum.tick) < a.division / 8
+                                                  && (above == 1 || above == 13);
+                                       })
+                               ? 1
+                               : 0;
             }
             EXPECT_TRUE(rubbing == 0 || rubbing == strum.notes.size() || anticipates(a, strum))
                 << "strum at " << strum.tick;
@@ -123,7 +127,8 @@ inline void expectPlayableBrassAndStrings(const BackingArrangement& a)
         EXPECT_GE(note.velocity, 1);
         EXPECT_LE(note.velocity, 127);
     }
-    expectNoUnisonStarts(a.brass, [](const BrassNote& note) { return note.instrument; }, "brass");
+    expectNoUnisonStarts(
+        a.brass, [](const BrassNote& note) { return note.instrument; }, "brass");
     for (const StringNote& note : a.strings) {
         EXPECT_GE(note.midi, 36) << note.tick;
         EXPECT_LE(note.midi, 91) << note.tick;
@@ -133,7 +138,8 @@ inline void expectPlayableBrassAndStrings(const BackingArrangement& a)
         EXPECT_GE(note.velocity, 1);
         EXPECT_LE(note.velocity, 127);
     }
-    expectNoUnisonStarts(a.strings, [](const StringNote& note) { return note.section; }, "strings");
+    expectNoUnisonStarts(
+        a.strings, [](const StringNote& note) { return note.section; }, "strings");
 }
 
 /// What every arrangement holds to, whatever the chart and style.

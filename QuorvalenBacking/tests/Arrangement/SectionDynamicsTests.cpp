@@ -58,7 +58,8 @@ GuitarStrum softStrum(std::uint8_t velocity)
     return played;
 }
 
-ChordEvent sectionChord(std::int64_t tick, std::string symbol, std::vector<int> midi = {48, 52, 55}, std::uint8_t velocity = 100)
+ChordEvent sectionChord(std::int64_t tick, std::string symbol, std::vector<int> midi = {48, 52, 55},
+                        std::uint8_t velocity = 100)
 {
     return {tick, dynamicsDivision, std::move(midi), velocity, std::move(symbol), {}, {}};
 }
@@ -67,7 +68,8 @@ TEST(SectionDynamicsTest, NormalSectionsOnlyLoseTheKeysOfSilentSectionsWithinAnE
 {
     const SectionedSong song({{}, {.keys = SectionPart::tacet}});
     const std::int64_t second = song.bars[1].start;
-    std::vector<ChordEvent> keys{sectionChord(0, "C"), sectionChord(second - dynamicsDivision / 8 - 1, "C"), sectionChord(second - dynamicsDivision / 16, "C"),
+    std::vector<ChordEvent> keys{sectionChord(0, "C"), sectionChord(second - dynamicsDivision / 8 - 1, "C"),
+                                 sectionChord(second - dynamicsDivision / 16, "C"),
                                  sectionChord(second + dynamicsDivision, "C")};
     std::vector<GuitarStrum> guitar{softStrum(90)};
     std::vector<NoteEvent> bass{{0, 480, 36, 100}, {second, 480, 36, 100}};
@@ -90,9 +92,10 @@ TEST(SectionDynamicsTest, VelocitiesScaleByInstrumentAndStayInRange)
         std::uint8_t velocity;
         std::uint8_t keys, guitar, bass, drums;
     };
-    for (const Case c : {Case{SectionEnergy::soft, 100, 82, 82, 85, 80}, Case{SectionEnergy::full, 100, 110, 110, 110, 110},
-                         Case{SectionEnergy::full, 120, 127, 127, 127, 127}, Case{SectionEnergy::soft, 1, 1, 1, 1, 1},
-                         Case{SectionEnergy::soft, 61, 50, 50, 52, 49}}) {
+    for (const Case c :
+         {Case{SectionEnergy::soft, 100, 82, 82, 85, 80}, Case{SectionEnergy::full, 100, 110, 110, 110, 110},
+          Case{SectionEnergy::full, 120, 127, 127, 127, 127}, Case{SectionEnergy::soft, 1, 1, 1, 1, 1},
+          Case{SectionEnergy::soft, 61, 50, 50, 52, 49}}) {
         SCOPED_TRACE(testing::Message() << "velocity " << int(c.velocity));
         const SectionedSong song({{.energy = c.energy}});
         std::vector<ChordEvent> keys{sectionChord(0, "C", {48, 52}, c.velocity)};
@@ -116,8 +119,10 @@ TEST(SectionDynamicsTest, SoftKeysThatDoNotPlayChordsHoldTheFirstOfARepeatedChor
 {
     const SectionedSong song({{.energy = SectionEnergy::soft}, {}});
     const std::int64_t bar = song.bars[1].start;
-    std::vector<ChordEvent> keys{sectionChord(0, "C"), sectionChord(dynamicsDivision, "C"), sectionChord(dynamicsDivision + 10, "C", {60}),
-                                 sectionChord(2 * dynamicsDivision, "C"), sectionChord(3 * dynamicsDivision, "F")};
+    std::vector<ChordEvent> keys{sectionChord(0, "C"), sectionChord(dynamicsDivision, "C"),
+                                 sectionChord(dynamicsDivision + 10, "C", {60}),
+                                 sectionChord(2 * dynamicsDivision, "C"),
+                                 sectionChord(3 * dynamicsDivision, "F")};
     std::vector<GuitarStrum> guitar;
     std::vector<NoteEvent> bass;
     SectionDynamics::applyToAccompaniment({keys, guitar, bass}, song.context(false));
@@ -137,7 +142,8 @@ TEST(SectionDynamicsTest, SoftKeysThatDoNotPlayChordsHoldTheFirstOfARepeatedChor
 
 TEST(SectionDynamicsTest, AWrittenBassLineThinsToStrongBeatsAndSustainsInSoftBars)
 {
-    const SectionedSong song({{.energy = SectionEnergy::soft}, {.energy = SectionEnergy::soft, .meter = Meter::threeFour}});
+    const SectionedSong song(
+        {{.energy = SectionEnergy::soft}, {.energy = SectionEnergy::soft, .meter = Meter::threeFour}});
     const std::int64_t waltz = song.bars[1].start;
     std::vector<NoteEvent> line;
     for (int beat = 0; beat < 4; ++beat) {
@@ -159,8 +165,9 @@ TEST(SectionDynamicsTest, AWrittenBassLineThinsToStrongBeatsAndSustainsInSoftBar
     std::vector<NoteEvent> generated = line;
     SectionDynamics::applyToAccompaniment({keys, guitar, generated}, song.context(true, true));
     ASSERT_EQ(generated.size(), line.size());
-    EXPECT_TRUE(std::all_of(generated.begin(), generated.end(),
-                            [](const NoteEvent& note) { return note.velocity == 85 && note.duration == dynamicsDivision / 2; }));
+    EXPECT_TRUE(std::all_of(generated.begin(), generated.end(), [](const NoteEvent& note) {
+        return note.velocity == 85 && note.duration == dynamicsDivision / 2;
+    }));
 }
 
 TEST(SectionDynamicsTest, AFullSectionOpensOnACrashUnlessOneIsNearOrItStops)
@@ -171,14 +178,18 @@ TEST(SectionDynamicsTest, AFullSectionOpensOnACrashUnlessOneIsNearOrItStops)
         std::optional<std::int64_t> crashAt;
         bool added;
     };
-    for (const Case& c : {Case{"full energy", {.energy = SectionEnergy::full, .enters = true}, std::nullopt, true},
-                          Case{"crash 29 ticks in", {.energy = SectionEnergy::full, .enters = true}, 29, false},
-                          Case{"crash 30 ticks in", {.energy = SectionEnergy::full, .enters = true}, 30, true},
-                          Case{"stop bar", {.energy = SectionEnergy::full, .enters = true, .stop = true}, std::nullopt, false},
-                          Case{"drums full", {.drums = SectionPart::full, .enters = true}, std::nullopt, true},
-                          Case{"drums soft", {.energy = SectionEnergy::full, .drums = SectionPart::soft, .enters = true},
-                               std::nullopt, false},
-                          Case{"inside a section", {.energy = SectionEnergy::full}, std::nullopt, false}}) {
+    for (const Case& c :
+         {Case{"full energy", {.energy = SectionEnergy::full, .enters = true}, std::nullopt, true},
+          Case{"crash 29 ticks in", {.energy = SectionEnergy::full, .enters = true}, 29, false},
+          Case{"crash 30 ticks in", {.energy = SectionEnergy::full, .enters = true}, 30, true},
+          Case{
+              "stop bar", {.energy = SectionEnergy::full, .enters = true, .stop = true}, std::nullopt, false},
+          Case{"drums full", {.drums = SectionPart::full, .enters = true}, std::nullopt, true},
+          Case{"drums soft",
+               {.energy = SectionEnergy::full, .drums = SectionPart::soft, .enters = true},
+               std::nullopt,
+               false},
+          Case{"inside a section", {.energy = SectionEnergy::full}, std::nullopt, false}}) {
         SCOPED_TRACE(c.name);
         const SectionedSong song({{}, c.entry});
         const std::int64_t start = song.bars[1].start;

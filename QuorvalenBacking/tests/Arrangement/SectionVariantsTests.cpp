@@ -120,7 +120,8 @@ TEST(SectionVariantsTest, TheSongsDrumHandKeepsTimeInEveryBar)
 {
     const ChordChart chart = chartOf("| [A] E | A | [B] B | A |");
     const auto count = [](const BackingArrangement& a, DrumVoice voice) {
-        return std::count_if(a.drums.begin(), a.drums.end(), [voice](const DrumHit& h) { return h.voice == voice; });
+        return std::count_if(a.drums.begin(), a.drums.end(),
+                             [voice](const DrumHit& h) { return h.voice == voice; });
     };
     const auto hiHat = arranged(chart, "rock", test::standardOptions());
     ASSERT_GT(count(hiHat, DrumVoice::hatClosed), 0);

@@ -54,7 +54,10 @@ TEST(BrassClashesTest, ClashingNotesMove)
              Case{"minor ninth", {brass(65)}, {52}, "C", {64}},
              Case{"no clash", {brass(67)}, {64}, "C", {67}},
              Case{"tuba", {brass(41, I::tuba)}, {40}, "C", {41}},
-             Case{"diminished", {brass(65), brass(62), brass(59, I::trombone), brass(56, I::trombone)}, {64}, "Bdim7",
+             Case{"diminished",
+                  {brass(65), brass(62), brass(59, I::trombone), brass(56, I::trombone)},
+                  {64},
+                  "Bdim7",
                   {65, 62, 59, 56}},
              Case{"doubling", {brass(65), brass(53, I::trombone)}, {64}, "C", {64, 52}},
              Case{"short and boxed in", {brass(65)}, {61, 63, 64, 68}, "C", {65}},
@@ -63,7 +66,8 @@ TEST(BrassClashesTest, ClashingNotesMove)
              Case{"between voices", {brass(67), brass(64), brass(60)}, {65}, "C", {67, 65, 60}},
          }) {
         const std::vector<ChordEvent> keys{keysOn(c.keys)};
-        EXPECT_EQ(pitches(resolveBrassClashes(c.notes, keys, {}, {}, 480, always(c.chord))), c.expected) << c.name;
+        EXPECT_EQ(pitches(resolveBrassClashes(c.notes, keys, {}, {}, 480, always(c.chord))), c.expected)
+            << c.name;
     }
     const std::vector<BrassNote> alone{brass(65)};
     EXPECT_EQ(resolveBrassClashes(alone, {}, {}, {}, 480, always("C")), alone);
@@ -74,25 +78,26 @@ TEST(BrassClashesTest, BassAndGuitarCountToo)
     NoteEvent low;
     low.duration = 960;
     low.midi = 52;
-    EXPECT_EQ(pitches(resolveBrassClashes({brass(65)}, {}, {}, std::vector<NoteEvent>{low}, 480, always("C"))),
-              std::vector<int>{64});
+    EXPECT_EQ(
+        pitches(resolveBrassClashes({brass(65)}, {}, {}, std::vector<NoteEvent>{low}, 480, always("C"))),
+        std::vector<int>{64});
     GuitarStrum strum;
     strum.duration = 960;
     strum.notes = {{2, 5}}; // B string, fifth fret: 64
-    EXPECT_EQ(pitches(resolveBrassClashes({brass(65)}, {}, std::vector<GuitarStrum>{strum}, {}, 480, always("C"))),
-              std::vector<int>{64});
+    EXPECT_EQ(
+        pitches(resolveBrassClashes({brass(65)}, {}, std::vector<GuitarStrum>{strum}, {}, 480, always("C"))),
+        std::vector<int>{64});
 }
 
 TEST(BrassClashesTest, VoiceContinuation)
 {
-    const std::vector<BrassNote> notes{brass(72, I::trumpet, 0),   brass(67, I::trumpet, 0),
-                                       brass(74, I::trumpet, 480), brass(69, I::trumpet, 490),
-                                       brass(48, I::trombone, 0),  brass(43, I::trombone, 5),
-                                       brass(40, I::trombone, 10), brass(50, I::trombone, 960),
-                                       brass(45, I::trombone, 960), brass(52, I::trombone, 1920),
-                                       brass(47, I::trombone, 1920), brass(41, I::trombone, 1925)};
-    const std::map<std::size_t, std::int64_t> expected{{0, 480}, {1, 490}, {4, 960}, {5, 960}, {6, 1925},
-                                                       {7, 1920}, {8, 1920}};
+    const std::vector<BrassNote> notes{
+        brass(72, I::trumpet, 0),     brass(67, I::trumpet, 0),     brass(74, I::trumpet, 480),
+        brass(69, I::trumpet, 490),   brass(48, I::trombone, 0),    brass(43, I::trombone, 5),
+        brass(40, I::trombone, 10),   brass(50, I::trombone, 960),  brass(45, I::trombone, 960),
+        brass(52, I::trombone, 1920), brass(47, I::trombone, 1920), brass(41, I::trombone, 1925)};
+    const std::map<std::size_t, std::int64_t> expected{{0, 480},  {1, 490},  {4, 960}, {5, 960},
+                                                       {6, 1925}, {7, 1920}, {8, 1920}};
     EXPECT_EQ(nextStartsByVoice(notes, 15), expected);
 }
 

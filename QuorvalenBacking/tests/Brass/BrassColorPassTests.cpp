@@ -37,7 +37,8 @@ std::vector<I> instrumentsOf(const std::vector<BrassNote>& notes)
 
 TEST(BrassColorPassTest, HornPads)
 {
-    const std::vector<BrassNote> chord{sustainedTrumpet(0, 62), sustainedTrumpet(10, 67), sustainedTrumpet(5, 72)};
+    const std::vector<BrassNote> chord{sustainedTrumpet(0, 62), sustainedTrumpet(10, 67),
+                                       sustainedTrumpet(5, 72)};
     std::vector<BrassNote> low = chord;
     low[0].midi = 48;
     struct Case {
@@ -52,10 +53,14 @@ TEST(BrassColorPassTest, HornPads)
              Case{"low", low, true, BrassFormation::section, {I::trumpet, I::trumpet, I::trumpet}},
              Case{"duo", chord, true, BrassFormation::duo, {I::trumpet, I::trumpet, I::trumpet}},
              Case{"no pads", chord, false, BrassFormation::section, {I::trumpet, I::trumpet, I::trumpet}},
-             Case{"alone", {sustainedTrumpet(0, 62), sustainedTrumpet(16, 67)}, true, BrassFormation::section,
+             Case{"alone",
+                  {sustainedTrumpet(0, 62), sustainedTrumpet(16, 67)},
+                  true,
+                  BrassFormation::section,
                   {I::trumpet, I::trumpet}},
          }) {
-        EXPECT_EQ(instrumentsOf(colorBrassNotes(c.notes, padSchool(c.hornPads), c.formation, 480)), c.expected)
+        EXPECT_EQ(instrumentsOf(colorBrassNotes(c.notes, padSchool(c.hornPads), c.formation, 480)),
+                  c.expected)
             << c.name;
     }
     const BrassNote horn = colorBrassNotes(chord, padSchool(true), BrassFormation::section, 480)[0];

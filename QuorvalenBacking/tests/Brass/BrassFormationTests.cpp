@@ -32,9 +32,11 @@ TEST(BrassFormationTest, RawValuesAndLevels)
         F formation;
         double in, out;
     };
-    for (const Case& c : {Case{F::trumpet, 0.4, 0.66}, Case{F::trumpet, 0.82, 0.82}, Case{F::trumpet, 1.3, 1.0},
-                          Case{F::trumpet, 0.6, 0.721}, Case{F::duo, 0.4, 0.4}, Case{F::section, 1.3, 1.3}}) {
-        EXPECT_NEAR(BrassFormations::level(c.formation, c.in), c.out, 1e-12) << rawValue(c.formation) << " " << c.in;
+    for (const Case& c :
+         {Case{F::trumpet, 0.4, 0.66}, Case{F::trumpet, 0.82, 0.82}, Case{F::trumpet, 1.3, 1.0},
+          Case{F::trumpet, 0.6, 0.721}, Case{F::duo, 0.4, 0.4}, Case{F::section, 1.3, 1.3}}) {
+        EXPECT_NEAR(BrassFormations::level(c.formation, c.in), c.out, 1e-12)
+            << rawValue(c.formation) << " " << c.in;
     }
 }
 
@@ -53,21 +55,52 @@ TEST(BrassFormationTest, Reductions)
     for (const Case& c : {
              Case{"section", F::section, full, M::chord, cMajor, full},
              Case{"empty", F::duo, {}, M::chord, cMajor, {}},
-             Case{"trumpet line", F::trumpet, {{61, I::trumpet}, {49, I::trombone}}, M::line, cMajor, {{61, I::trumpet}}},
+             Case{"trumpet line",
+                  F::trumpet,
+                  {{61, I::trumpet}, {49, I::trombone}},
+                  M::line,
+                  cMajor,
+                  {{61, I::trumpet}}},
              Case{"trumpet chord", F::trumpet, {{61, I::trumpet}}, M::chord, cMajor, {{60, I::trumpet}}},
              Case{"trumpet chord tie", F::trumpet, {{62, I::trumpet}}, M::chord, cMajor, {{60, I::trumpet}}},
              Case{"duo line", F::duo, trumpets, M::line, cMajor, {{72, I::trumpet}, {60, I::trombone}}},
              Case{"duo line trombone", F::duo, full, M::line, cMajor, {{72, I::trumpet}, {64, I::trombone}}},
              Case{"duo chord", F::duo, full, M::chord, cMajor7, {{72, I::trumpet}, {64, I::trombone}}},
-             Case{"duo high", F::duo, {{80, I::trumpet}}, M::pad, cMajor7, {{80, I::trumpet}, {64, I::trombone}}},
-             Case{"duo low", F::duo, {{44, I::trumpet}}, M::pad, chordOn(0, std::nullopt, std::nullopt, std::nullopt),
+             Case{"duo high",
+                  F::duo,
+                  {{80, I::trumpet}},
+                  M::pad,
+                  cMajor7,
+                  {{80, I::trumpet}, {64, I::trombone}}},
+             Case{"duo low",
+                  F::duo,
+                  {{44, I::trumpet}},
+                  M::pad,
+                  chordOn(0, std::nullopt, std::nullopt, std::nullopt),
                   {{44, I::trumpet}}},
-             Case{"horns", F::horns, full, M::chord, cMajor, {{72, I::trumpet}, {67, I::horn}, {48, I::trombone}}},
-             Case{"horns high inner", F::horns, {{84, I::trumpet}, {79, I::trumpet}, {40, I::trombone}}, M::pad, cMajor,
+             Case{"horns",
+                  F::horns,
+                  full,
+                  M::chord,
+                  cMajor,
+                  {{72, I::trumpet}, {67, I::horn}, {48, I::trombone}}},
+             Case{"horns high inner",
+                  F::horns,
+                  {{84, I::trumpet}, {79, I::trumpet}, {40, I::trombone}},
+                  M::pad,
+                  cMajor,
                   {{84, I::trumpet}, {67, I::horn}, {40, I::trombone}}},
-             Case{"horns one trombone", F::horns, {{55, I::trombone}}, M::line, cMajor,
+             Case{"horns one trombone",
+                  F::horns,
+                  {{55, I::trombone}},
+                  M::line,
+                  cMajor,
                   {{55, I::trumpet}, {55, I::trombone}}},
-             Case{"horns unison", F::horns, {{72, I::trumpet}, {60, I::trombone}}, M::chord, cMajor,
+             Case{"horns unison",
+                  F::horns,
+                  {{72, I::trumpet}, {60, I::trombone}},
+                  M::chord,
+                  cMajor,
                   {{72, I::trumpet}, {60, I::horn}}},
          }) {
         EXPECT_EQ(BrassFormations::voice(c.formation, c.voicing, c.material, c.chord), c.expected) << c.name;

@@ -51,7 +51,8 @@ TEST(BrassLineRenderingTest, CeilingOnChordTones)
         std::size_t bar;
         int lead, capped;
     };
-    for (const Case& c : {Case{0, 90, 84}, Case{1, 90, 81}, Case{1, 84, 84}, Case{3, 86, 84}, Case{1, 87, 81}}) {
+    for (const Case& c :
+         {Case{0, 90, 84}, Case{1, 90, 81}, Case{1, 84, 84}, Case{3, 86, 84}, Case{1, 87, 81}}) {
         std::vector<BrassEvent> events{lineEvent(0, c.lead)};
         song.capLeads(*song.makeBar(c.bar), events);
         EXPECT_EQ(events[0].lead, c.capped) << c.bar << " " << c.lead;
@@ -73,9 +74,15 @@ TEST(BrassLineRenderingTest, LeadFitting)
              Case{"leading tone", 0, {lineEvent(0, 71), lineEvent(0.5, 72)}, {71, 72}, {71, 72}},
              Case{"lone B", 0, {lineEvent(0, 71)}, {70}, {70}},
              // The fourth over a major chord stays only between two steps.
-             Case{"eleventh between steps", 2, {lineEvent(0, 64), lineEvent(1, 65), lineEvent(2, 67)}, {64, 65, 67},
+             Case{"eleventh between steps",
+                  2,
+                  {lineEvent(0, 64), lineEvent(1, 65), lineEvent(2, 67)},
+                  {64, 65, 67},
                   {64, 65, 67}},
-             Case{"eleventh after a leap", 2, {lineEvent(0, 60), lineEvent(1, 65), lineEvent(2, 67)}, {60, 65, 67},
+             Case{"eleventh after a leap",
+                  2,
+                  {lineEvent(0, 60), lineEvent(1, 65), lineEvent(2, 67)},
+                  {60, 65, 67},
                   {60, 64, 67}},
              // At a phrase end only a ninth reached by step stays.
              Case{"ninth at the end", 2, {lineEvent(0, 64), lineEvent(1, 62, true)}, {64, 62}, {64, 62}},
@@ -99,7 +106,8 @@ TEST(BrassLineRenderingTest, RenderedLines)
 {
     BrassComposition song = lineSong();
     const BrassComposition::Bar bar = *song.makeBar(2);
-    const std::vector<BrassStroke> strokes{{0, 0.5, Accent::normal}, {4.5, 0.5, Accent::normal}, {1, 0.5, Accent::held}};
+    const std::vector<BrassStroke> strokes{
+        {0, 0.5, Accent::normal}, {4.5, 0.5, Accent::normal}, {1, 0.5, Accent::held}};
     // The stroke past the bar is dropped with its degree; the held one lands on a chord tone.
     const std::vector<BrassEvent> events = song.line(bar, strokes, {0, 7, 1}, Texture::line, 0, 4, 0, true);
     ASSERT_EQ(events.size(), 2U);
@@ -111,7 +119,8 @@ TEST(BrassLineRenderingTest, RenderedLines)
     EXPECT_EQ(root % 12, 0);
     EXPECT_EQ(*events[1].lead - root, 2 + 2) << "D held becomes the chord tone E";
     EXPECT_EQ(song.lineLast, events[1].lead);
-    EXPECT_TRUE(*song.lineLast >= song.song.school.leadRange.low && *song.lineLast <= song.song.school.leadRange.high);
+    EXPECT_TRUE(*song.lineLast >= song.song.school.leadRange.low
+                && *song.lineLast <= song.song.school.leadRange.high);
 
     // Leads that fit the range keep their octave however far the last line was.
     song.lineLast = 30;

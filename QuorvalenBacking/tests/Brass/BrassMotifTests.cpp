@@ -39,8 +39,8 @@ TEST(BrassMotifTest, Landing)
         std::vector<int> out;
     };
     for (const Case& c : {Case{{4, 3}, {0, 4}, {4, 4}}, Case{{2, 5}, {0, 4}, {3, 4}}, Case{{}, {0, 4}, {}},
-                          Case{{9}, {0, 4}, {7}}, Case{{6, 0}, {2, 1, 6}, {0, -1}}, Case{{-2, -5}, {0, 4}, {-6, -7}},
-                          Case{{3}, {}, {3}}}) {
+                          Case{{9}, {0, 4}, {7}}, Case{{6, 0}, {2, 1, 6}, {0, -1}},
+                          Case{{-2, -5}, {0, 4}, {-6, -7}}, Case{{3}, {}, {3}}}) {
         EXPECT_EQ(BrassMotif::land(c.in, c.on), c.out);
     }
     EXPECT_EQ(BrassMotif::intervals({0, 2, 1}), (std::vector<int>{2, -1}));
@@ -76,7 +76,8 @@ TEST(BrassMotifTest, Answers)
              Case{Answer::cell, idea, std::vector<BrassStroke>{}, idea},
              Case{Answer::phrase, idea, five, std::nullopt},
          }) {
-        EXPECT_EQ(BrassMotif::answer(c.answer, c.idea, last, c.cell), c.expected) << static_cast<int>(c.answer);
+        EXPECT_EQ(BrassMotif::answer(c.answer, c.idea, last, c.cell), c.expected)
+            << static_cast<int>(c.answer);
     }
     EXPECT_EQ(BrassMotif::answer(Answer::tail, idea, BrassMotif{}, std::nullopt), idea);
 }
@@ -87,13 +88,15 @@ TEST(BrassMotifTest, HooksEndOnRootOrFifthAndRepeatForTheirSeed)
         for (const BrassCell& cell : school.cells(school.hooks)) {
             BrassDice dice(BrassDice::seed({school.id, "motif"}));
             BrassDice again = dice;
-            const BrassComposer::Hook hook = BrassComposer::writeHook(cell.strokes, school, dice, cell.span / 2);
+            const BrassComposer::Hook hook =
+                BrassComposer::writeHook(cell.strokes, school, dice, cell.span / 2);
             EXPECT_EQ(BrassComposer::writeHook(cell.strokes, school, again, cell.span / 2), hook);
             ASSERT_EQ(hook.degrees.size(), cell.strokes.size()) << school.id;
             ASSERT_EQ(hook.tail.size(), cell.strokes.size()) << school.id;
             for (const std::vector<int>* line : {&hook.degrees, &hook.tail}) {
                 const int end = line->back();
-                EXPECT_TRUE(degreeClassOf(end) == 0 || degreeClassOf(end) == 4) << school.id << " ends on " << end;
+                EXPECT_TRUE(degreeClassOf(end) == 0 || degreeClassOf(end) == 4)
+                    << school.id << " ends on " << end;
             }
             // The closing figure steps into its landing degree.
             const std::vector<int>& closing = hook.lastGroup.degrees;

@@ -54,9 +54,9 @@ TEST(BrassOrnamentsTest, FortePianoCurve)
         std::int64_t length;
         float gain;
     };
-    for (const Case& c : {Case{0, 1000, 1.0F}, Case{59, 1000, 1.0F}, Case{210, 1000, 0.45F},
-                          Case{1000, 1000, 1.05F}, Case{5000, 1000, 1.05F}, Case{211, 211, 1.05F},
-                          Case{211, 212, 0.6F}}) {
+    for (const Case& c :
+         {Case{0, 1000, 1.0F}, Case{59, 1000, 1.0F}, Case{210, 1000, 0.45F}, Case{1000, 1000, 1.05F},
+          Case{5000, 1000, 1.05F}, Case{211, 211, 1.05F}, Case{211, 212, 0.6F}}) {
         EXPECT_NEAR(BrassFortePiano::gain(c.at, c.length, rate), c.gain, 1e-6) << c.at << "/" << c.length;
     }
     EXPECT_NEAR(BrassFortePiano::gain(135, 1000, rate), 0.725F, 1e-6);

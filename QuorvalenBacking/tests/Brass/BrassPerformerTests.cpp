@@ -53,7 +53,8 @@ BrassEvent eventAt(double beat, double length, Accent accent, Texture texture = 
     return event;
 }
 
-BrassPerformer performer(const BrassSchool& school, double tempo = 60, BrassFormation formation = BrassFormation::section)
+BrassPerformer performer(const BrassSchool& school, double tempo = 60,
+                         BrassFormation formation = BrassFormation::section)
 {
     return BrassPerformer::make(school, 480, tempo, 0, 1, formation);
 }
@@ -90,8 +91,8 @@ TEST(BrassPerformerTest, EventsOutsideTheChordsTakeNoDraws)
 {
     const PerformerBar bar;
     const std::vector<BrassEvent> alone{eventAt(1, 0.5, Accent::accent)};
-    const std::vector<BrassEvent> withSkipped{eventAt(3.25, 0.5, Accent::accent), eventAt(4, 0.5, Accent::accent),
-                                              eventAt(1, 0.5, Accent::accent)};
+    const std::vector<BrassEvent> withSkipped{
+        eventAt(3.25, 0.5, Accent::accent), eventAt(4, 0.5, Accent::accent), eventAt(1, 0.5, Accent::accent)};
     BrassPerformer first = performer(BrassSchools::oakland());
     BrassPerformer second = performer(BrassSchools::oakland());
     const std::vector<BrassNote> expected = first.perform(alone, bar.context());
@@ -117,12 +118,14 @@ TEST(BrassPerformerTest, OrnamentsStayOnTheirInstruments)
                 if (note.instrument != BrassNote::Instrument::trumpet) {
                     EXPECT_FALSE(note.doit || note.shake || note.lead) << school.id;
                 }
-                if (note.instrument == BrassNote::Instrument::trombone || note.instrument == BrassNote::Instrument::tuba) {
+                if (note.instrument == BrassNote::Instrument::trombone
+                    || note.instrument == BrassNote::Instrument::tuba) {
                     EXPECT_FALSE(note.mute) << school.id;
                 }
                 EXPECT_TRUE(note.velocity >= 1 && note.velocity <= 127);
             }
-            EXPECT_EQ(std::ranges::count_if(notes, [](const BrassNote& n) { return n.lead; }), 2) << school.id;
+            EXPECT_EQ(std::ranges::count_if(notes, [](const BrassNote& n) { return n.lead; }), 2)
+                << school.id;
             const bool tubaWanted = school.tubaHits;
             EXPECT_EQ(notes.front().tubaBelow.has_value(), tubaWanted) << school.id;
             if (tubaWanted) {
@@ -157,7 +160,8 @@ TEST(BrassPerformerTest, FallsAreShortenedOrDroppedBeforeTheNextEvent)
         std::optional<std::int64_t> duration;
     };
     for (const Case& c : {Case{2.5, 921}, Case{1.5, 480}, Case{0.7, std::nullopt}}) {
-        std::vector<BrassEvent> events{eventAt(0, 2, Accent::held), eventAt(c.nextBeat, 0.25, Accent::normal)};
+        std::vector<BrassEvent> events{eventAt(0, 2, Accent::held),
+                                       eventAt(c.nextBeat, 0.25, Accent::normal)};
         events[0].fallHere = true;
         BrassPerformer player = performer(school, 120);
         const std::vector<BrassNote> notes = player.perform(events, bar.context());

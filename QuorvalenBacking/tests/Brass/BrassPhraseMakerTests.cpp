@@ -77,8 +77,8 @@ TEST(BrassPhraseMakerTest, StepsThroughSets)
     struct Case {
         int from, by, to;
     };
-    for (const Case& c : {Case{60, 0, 60}, Case{60, 1, 62}, Case{64, 1, 65}, Case{60, -1, 59}, Case{61, 2, 64},
-                          Case{60, -3, 55}}) {
+    for (const Case& c : {Case{60, 0, 60}, Case{60, 1, 62}, Case{64, 1, 65}, Case{60, -1, 59},
+                          Case{61, 2, 64}, Case{60, -3, 55}}) {
         EXPECT_EQ(BrassPhraseMaker::stepIn(c.from, c.by, cMajorScale), c.to) << c.from << " by " << c.by;
     }
     EXPECT_EQ(BrassPhraseMaker::stepIn(60, 1, {0}), 72);
@@ -88,9 +88,9 @@ TEST(BrassPhraseMakerTest, NothingToSayChangesNothing)
 {
     BrassPhraseMaker maker;
     maker.recent = {17};
-    for (const auto& [span, scale, targets] :
-         {std::tuple{0.0, cMajorScale, std::vector<int>{0}}, std::tuple{2.0, std::set<int>{}, std::vector<int>{0}},
-          std::tuple{2.0, cMajorScale, std::vector<int>{}}}) {
+    for (const auto& [span, scale, targets] : {std::tuple{0.0, cMajorScale, std::vector<int>{0}},
+                                               std::tuple{2.0, std::set<int>{}, std::vector<int>{0}},
+                                               std::tuple{2.0, cMajorScale, std::vector<int>{}}}) {
         EXPECT_TRUE(maker.phrase("stabs", false, scale, {0, 4, 7}, targets, span, 4, 0.5, 1, 3, 4).empty());
         EXPECT_EQ(maker.recent, std::vector<int>{17});
         EXPECT_EQ(maker.near, 70);
@@ -113,15 +113,16 @@ TEST(BrassPhraseMakerTest, PhrasesVaryAndLeadIntoTheirGoal)
                 continue;
             }
             const int goal = maker.near;
-            EXPECT_TRUE(goal >= 60 && goal <= 82 && (goal % 12 == 0 || goal % 12 == 4 || goal % 12 == 7)) << goal;
+            EXPECT_TRUE(goal >= 60 && goal <= 82 && (goal % 12 == 0 || goal % 12 == 4 || goal % 12 == 7))
+                << goal;
             for (const BrassPhraseNote& note : notes) {
                 EXPECT_TRUE(note.midi >= 55 && note.midi <= 82) << play << " " << note.midi;
                 EXPECT_LE(note.beat + note.length, 4 - 0.05 + 1e-9) << play;
                 EXPECT_GT(note.level, 0);
             }
             EXPECT_TRUE(std::ranges::is_sorted(notes, {}, &BrassPhraseNote::beat));
-            if (code / 16 == static_cast<int>(BrassContour::runUp) && notes.size() == 4 &&
-                notes.back().midi <= goal) {
+            if (code / 16 == static_cast<int>(BrassContour::runUp) && notes.size() == 4
+                && notes.back().midi <= goal) {
                 // A run climbs scale step by scale step to one step under its goal.
                 ++runs;
                 EXPECT_EQ(notes.back().midi, BrassPhraseMaker::stepIn(goal, -1, cMajorScale));

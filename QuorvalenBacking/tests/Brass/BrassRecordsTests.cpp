@@ -47,10 +47,11 @@ TEST(BrassRecordsTest, StylesWithBrass)
         bool brass;
         std::optional<std::string_view> play;
     };
-    for (const Case& c : {Case{"funk", true, "stabs"}, Case{"soul", true, "soul"}, Case{"blues", true, "shout"},
-                          Case{"samba", true, "latin"}, Case{"reggae", true, "reggae"}, Case{"rock", false, "accent"},
-                          Case{"bossa", false, "pads"}, Case{"metal", false, std::nullopt},
-                          Case{"punk", false, std::nullopt}, Case{"Funk", false, std::nullopt}}) {
+    for (const Case& c :
+         {Case{"funk", true, "stabs"}, Case{"soul", true, "soul"}, Case{"blues", true, "shout"},
+          Case{"samba", true, "latin"}, Case{"reggae", true, "reggae"}, Case{"rock", false, "accent"},
+          Case{"bossa", false, "pads"}, Case{"metal", false, std::nullopt}, Case{"punk", false, std::nullopt},
+          Case{"Funk", false, std::nullopt}}) {
         EXPECT_EQ(hasBrass(styleNamed(c.id)), c.brass) << c.id;
         EXPECT_EQ(defaultBrassPlay(styleNamed(c.id)), c.play) << c.id;
     }
@@ -62,7 +63,8 @@ TEST(BrassRecordsTest, SampleSourceFallsBackToWhatIsLoaded)
     using P = BrassSampleSource::Plain;
     const BrassSampleFolders bare{};
     const BrassSampleFolders sustains{.trumpetSustain = true, .tromboneSustain = true, .colors = {}};
-    const BrassSampleFolders hornOnly{.trumpetSustain = false, .tromboneSustain = true, .colors = {BrassColor::horn}};
+    const BrassSampleFolders hornOnly{
+        .trumpetSustain = false, .tromboneSustain = true, .colors = {BrassColor::horn}};
     const BrassSampleFolders all{.trumpetSustain = true,
                                  .tromboneSustain = true,
                                  .colors = {allBrassColors.begin(), allBrassColors.end()}};
@@ -99,21 +101,22 @@ TEST(BrassRecordsTest, MuteThenVibratoColourThenPlain)
     muted.mute = BrassMute::harmon;
     muted.vibrato = true;
     muted.sustained = true;
-    const BrassSampleFolders vibratoOnly{.trumpetSustain = true,
-                                         .tromboneSustain = false,
-                                         .colors = {BrassColor::trumpetVibrato}};
+    const BrassSampleFolders vibratoOnly{
+        .trumpetSustain = true, .tromboneSustain = false, .colors = {BrassColor::trumpetVibrato}};
     const BrassSampleFolders withHarmon{.trumpetSustain = false,
                                         .tromboneSustain = false,
                                         .colors = {BrassColor::trumpetHarmon, BrassColor::trumpetVibrato}};
-    EXPECT_EQ(brassSampleChoice(muted, withHarmon),
-              (BrassSampleChoice{{BrassColor::trumpetHarmon, BrassSampleSource::Plain::trumpet}, false, -1.5}));
+    EXPECT_EQ(
+        brassSampleChoice(muted, withHarmon),
+        (BrassSampleChoice{{BrassColor::trumpetHarmon, BrassSampleSource::Plain::trumpet}, false, -1.5}));
     EXPECT_EQ(brassSampleChoice(muted, vibratoOnly),
               (BrassSampleChoice{{BrassColor::trumpetVibrato, BrassSampleSource::Plain::trumpet}, true, 0}));
 
     BrassNote horn;
     horn.instrument = BrassNote::Instrument::horn;
     horn.mute = BrassMute::straight;
-    const BrassSampleFolders hornOnly{.trumpetSustain = false, .tromboneSustain = false, .colors = {BrassColor::horn}};
+    const BrassSampleFolders hornOnly{
+        .trumpetSustain = false, .tromboneSustain = false, .colors = {BrassColor::horn}};
     EXPECT_EQ(brassSampleChoice(horn, hornOnly),
               (BrassSampleChoice{{BrassColor::horn, BrassSampleSource::Plain::trumpet}, false, 0}));
 

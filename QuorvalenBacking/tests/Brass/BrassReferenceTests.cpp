@@ -17,7 +17,8 @@ namespace {
 // a 64-bit hash of every field of every note and the number of notes.
 // QV_WRITE_REFERENCE_BRASS=1 remakes the references.
 
-const std::filesystem::path brassReferencePath = std::filesystem::path(QV_TEST_DATA_DIR) / "BrassReferences.txt";
+const std::filesystem::path brassReferencePath =
+    std::filesystem::path(QV_TEST_DATA_DIR) / "BrassReferences.txt";
 
 struct BrassCase {
     std::string name;
@@ -37,9 +38,11 @@ std::vector<BrassCase> everySchoolsBrass()
                 request.level = level;
                 request.activity = activity;
                 request.ornaments = activity > 0.5 ? 0.4 : 0;
-                request.formation = activity > 0.5 ? BrassFormation::section : allBrassFormations[static_cast<std::size_t>(level) + 1];
+                request.formation = activity > 0.5 ? BrassFormation::section
+                                                   : allBrassFormations[static_cast<std::size_t>(level) + 1];
                 std::ostringstream name;
-                name << school.id << ' ' << rawValue(level) << ' ' << activity << ' ' << rawValue(request.formation);
+                name << school.id << ' ' << rawValue(level) << ' ' << activity << ' '
+                     << rawValue(request.formation);
                 cases.push_back({name.str(), school, request.formation,
                                  colorBrassNotes(BrassComposer::compose(request), school, request.formation,
                                                  request.division)});
@@ -54,7 +57,8 @@ TEST(BrassReferenceTest, EverySchoolsBrassStaysAsItWas)
     std::vector<std::string> lines;
     for (const BrassCase& c : everySchoolsBrass()) {
         std::ostringstream line;
-        line << c.name << '\t' << std::hex << test::brassNotesHash(c.notes) << std::dec << '\t' << c.notes.size();
+        line << c.name << '\t' << std::hex << test::brassNotesHash(c.notes) << std::dec << '\t'
+             << c.notes.size();
         lines.push_back(line.str());
     }
     test::expectReferenceLines(lines, brassReferencePath, "QV_WRITE_REFERENCE_BRASS");

@@ -16,7 +16,9 @@ TEST(BrassSchoolTest, CellTexts)
     };
     for (const Case& c : {
              Case{"X..x..L-", 2, {{{0, 0.5, A::accent}, {1.5, 0.5, A::normal}, {3, 1, A::held}}, 4}},
-             Case{"X.....x.|S-------", 4, {{{0, 0.25, A::accent}, {1.5, 0.25, A::normal}, {2, 2, A::swell}}, 4}},
+             Case{"X.....x.|S-------",
+                  4,
+                  {{{0, 0.25, A::accent}, {1.5, 0.25, A::normal}, {2, 2, A::swell}}, 4}},
              Case{"", 2, {{}, 0}},
              Case{"| |  |", 4, {{}, 0}},
              Case{"..L", 2, {{{1, 0.5, A::held}}, 1.5}},
@@ -36,9 +38,10 @@ TEST(BrassSchoolTest, IntentLevels)
         BrassIntent intent;
         double position, span, factor;
     };
-    for (const Case& c : {Case{BrassIntent::calm, 1, 4, 0.86}, Case{BrassIntent::shout, 0, 4, 1.12},
-                          Case{BrassIntent::building, 2, 4.5, 0.925}, Case{BrassIntent::building, 0.5, 1.2, 0.925},
-                          Case{BrassIntent::building, 0, 4, 0.75}, Case{BrassIntent::building, 3.9, 4, 1.1}}) {
+    for (const Case& c :
+         {Case{BrassIntent::calm, 1, 4, 0.86}, Case{BrassIntent::shout, 0, 4, 1.12},
+          Case{BrassIntent::building, 2, 4.5, 0.925}, Case{BrassIntent::building, 0.5, 1.2, 0.925},
+          Case{BrassIntent::building, 0, 4, 0.75}, Case{BrassIntent::building, 3.9, 4, 1.1}}) {
         EXPECT_NEAR(levelFactor(c.intent, c.position, c.span), c.factor, 1e-12)
             << static_cast<int>(c.intent) << " at " << c.position;
     }
@@ -56,9 +59,9 @@ TEST(BrassSchoolTest, CatalogueAndLookup)
 
     // Every built-in cell fills its bar, or two for hooks and half of one for answers.
     for (const BrassSchool& school : BrassSchools::all()) {
-        for (const auto& [texts, span] : {std::pair{&school.hits, 4.0}, std::pair{&school.pushes, 4.0},
-                                          std::pair{&school.endings, 4.0}, std::pair{&school.hooks, 8.0},
-                                          std::pair{&school.answers, 2.0}}) {
+        for (const auto& [texts, span] :
+             {std::pair{&school.hits, 4.0}, std::pair{&school.pushes, 4.0}, std::pair{&school.endings, 4.0},
+              std::pair{&school.hooks, 8.0}, std::pair{&school.answers, 2.0}}) {
             ASSERT_FALSE(texts->empty()) << school.id;
             for (const BrassCell& cell : school.cells(*texts)) {
                 EXPECT_EQ(cell.span, span) << school.id;

@@ -59,10 +59,12 @@ std::vector<VoicedCase> everyStylesVoices()
                 request.activity = activity;
                 request.ornaments = activity > 0.5 ? 0.6 : 0;
                 request.swing = vocabulary->swing ? 0.66 : 0.5;
-                request.formation = activity > 0.5 ? BrassFormation::section : allBrassFormations[static_cast<std::size_t>(level) + 1];
+                request.formation = activity > 0.5 ? BrassFormation::section
+                                                   : allBrassFormations[static_cast<std::size_t>(level) + 1];
                 std::uint32_t random = 12345;
                 std::ostringstream name;
-                name << style.id << ' ' << rawValue(level) << ' ' << activity << ' ' << rawValue(request.formation);
+                name << style.id << ' ' << rawValue(level) << ' ' << activity << ' '
+                     << rawValue(request.formation);
                 cases.push_back({name.str(), BrassSection::voice(request, random)});
             }
         }
@@ -75,7 +77,8 @@ TEST(BrassSectionVoicesTest, EveryStylesBrassStaysAsItWas)
     std::vector<std::string> lines;
     for (const VoicedCase& c : everyStylesVoices()) {
         std::ostringstream line;
-        line << c.name << '\t' << std::hex << test::brassNotesHash(c.notes) << std::dec << '\t' << c.notes.size();
+        line << c.name << '\t' << std::hex << test::brassNotesHash(c.notes) << std::dec << '\t'
+             << c.notes.size();
         lines.push_back(line.str());
     }
     test::expectReferenceLines(lines, vocabularyReferencePath, "QV_WRITE_REFERENCE_BRASS");
@@ -90,7 +93,8 @@ TEST(BrassSectionVoicesTest, EveryStylesBrassIsPlayable)
     }
     // Every style with a brass section has a phrase book.
     for (const BackingStyle& style : test::builtInStyleFixtures()) {
-        EXPECT_EQ(BrassVocabulary::forStyle(style.id).has_value(), defaultBrassPlay(style).has_value()) << style.id;
+        EXPECT_EQ(BrassVocabulary::forStyle(style.id).has_value(), defaultBrassPlay(style).has_value())
+            << style.id;
     }
     EXPECT_GT(styles, 0U);
 }
@@ -103,7 +107,7 @@ TEST(BrassSectionVoicesTest, EntryHitsAndThinning)
     }
     BrassVocabulary vocabulary = *BrassVocabulary::forStyle("funk");
     BrassVoiceRequest request = voiceRequest(chart, vocabulary);
-    request.places = {{SectionRole::verse, 0}, {SectionRole::verse, 1}, {SectionRole::chorus, 0},
+    request.places = {{SectionRole::verse, 0},  {SectionRole::verse, 1},  {SectionRole::chorus, 0},
                       {SectionRole::chorus, 1}, {SectionRole::chorus, 2}, {SectionRole::chorus, 3}};
     request.played[2].entersSection = true;
     request.level = BrassLevel::punctuation;
@@ -118,7 +122,8 @@ TEST(BrassSectionVoicesTest, EntryHitsAndThinning)
     const auto onsets = [](const std::vector<BrassNote>& notes) {
         std::set<std::int64_t> sixteenths;
         for (const BrassNote& note : notes) {
-            sixteenths.insert(std::llround(static_cast<double>(note.tick - (note.tick + 40) / 1920 * 1920) / 120.0));
+            sixteenths.insert(
+                std::llround(static_cast<double>(note.tick - (note.tick + 40) / 1920 * 1920) / 120.0));
         }
         return sixteenths;
     };

@@ -82,8 +82,9 @@ inline std::uint64_t brassNotesHash(const std::vector<BrassNote>& notes)
         add(static_cast<std::uint64_t>(note.midi));
         add(note.velocity);
         add(static_cast<std::uint64_t>(note.instrument));
-        add((note.sustained ? 1U : 0U) | (note.swell ? 2U : 0U) | (note.shake ? 4U : 0U) | (note.rip ? 8U : 0U) |
-            (note.vibrato ? 16U : 0U) | (note.fp ? 32U : 0U) | (note.lead ? 64U : 0U));
+        add((note.sustained ? 1U : 0U) | (note.swell ? 2U : 0U) | (note.shake ? 4U : 0U)
+            | (note.rip ? 8U : 0U) | (note.vibrato ? 16U : 0U) | (note.fp ? 32U : 0U)
+            | (note.lead ? 64U : 0U));
         addOptional(note.fall);
         addOptional(note.scoop);
         addOptional(note.doit);

@@ -24,13 +24,16 @@ ChordTones chordNamed(const char* symbol)
 
 TEST(BrassVocabularyTest, BooksByStyle)
 {
-    for (const char* id : {"funk", "disco", "soul", "jazz", "blues", "chaCha", "samba", "reggae", "rock", "popBallad",
-                           "neoSoul", "hipHop", "bossa"}) {
+    for (const char* id : {"funk", "disco", "soul", "jazz", "blues", "chaCha", "samba", "reggae", "rock",
+                           "popBallad", "neoSoul", "hipHop", "bossa"}) {
         const std::optional<BrassVocabulary> book = BrassVocabulary::forStyle(id);
         ASSERT_TRUE(book) << id;
         EXPECT_EQ(book->hits.size(), 2U) << id;
         EXPECT_EQ(book->riff.size(), 2U) << id;
-        EXPECT_EQ(book->anticipation, std::string_view(id) == "funk" ? 0.25 : book->chorusHeld ? 0.0 : 0.5) << id;
+        EXPECT_EQ(book->anticipation, std::string_view(id) == "funk" ? 0.25
+                                      : book->chorusHeld             ? 0.0
+                                                                     : 0.5)
+            << id;
     }
     for (const char* id : {"Funk", "punk", "metal", "trainBeat", ""}) {
         EXPECT_FALSE(BrassVocabulary::forStyle(id)) << id;
@@ -44,14 +47,19 @@ TEST(BrassVocabularyTest, BooksByStyle)
 
 TEST(BrassVocabularyTest, RiffScalesAndVariations)
 {
-    EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("C7"), true, std::nullopt), (std::vector<int>{0, 3, 5, 7, 10, 12}));
-    EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("C7"), false, std::nullopt), (std::vector<int>{0, 4, 5, 7, 10, 12}));
-    EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("Cm"), false, std::nullopt), (std::vector<int>{0, 3, 5, 7, 10, 12}));
+    EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("C7"), true, std::nullopt),
+              (std::vector<int>{0, 3, 5, 7, 10, 12}));
+    EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("C7"), false, std::nullopt),
+              (std::vector<int>{0, 4, 5, 7, 10, 12}));
+    EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("Cm"), false, std::nullopt),
+              (std::vector<int>{0, 3, 5, 7, 10, 12}));
     EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("C"), false, std::set<int>{0, 2, 4, 7, 9}),
               (std::vector<int>{0, 2, 4, 7, 9, 12}));
-    EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("C"), false, std::set<int>{}), (std::vector<int>{0, 2, 4, 7, 9, 12}));
+    EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("C"), false, std::set<int>{}),
+              (std::vector<int>{0, 2, 4, 7, 9, 12}));
     // Sparse user scales still rise.
-    EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("C"), false, std::set<int>{0, 7}), (std::vector<int>{0, 7, 8, 9, 10, 12}));
+    EXPECT_EQ(BrassOrnaments::riffScale(chordNamed("C"), false, std::set<int>{0, 7}),
+              (std::vector<int>{0, 7, 8, 9, 10, 12}));
 
     const std::vector<Note> riff{{0, 1, 0, 0.8}, {1, 1, 0, 0.8}, {2, 1, 5, 0.8}, {3, 1, 3, 0.8}};
     const auto steps = [](const std::vector<Note>& notes) {
@@ -68,7 +76,8 @@ TEST(BrassVocabularyTest, RiffScalesAndVariations)
     };
     for (const Case& c : {Case{3, 0.7, {0, 0, 4, 3}}, Case{1, 0.7, {0, 1, 5, 3}}, Case{2, 0.7, {0, 0, 5, 3}},
                           Case{1, 0.2, {0, 0, 5, 3}}, Case{3, 0.5, {0, 1, 5, 3}}}) {
-        EXPECT_EQ(steps(BrassOrnaments::varyRiff(riff, c.repeat, c.amount)), c.steps) << c.repeat << " " << c.amount;
+        EXPECT_EQ(steps(BrassOrnaments::varyRiff(riff, c.repeat, c.amount)), c.steps)
+            << c.repeat << " " << c.amount;
     }
 }
 
@@ -112,9 +121,9 @@ TEST(BrassVocabularyTest, LineOrnaments)
     // least 0.2 pulse and never grow.
     std::size_t scooped = 0;
     for (std::uint64_t seed = 0; seed < 400; ++seed) {
-        const BrassOrnaments::Ornamented ornamented =
-            BrassOrnaments::ornament({{0, 0.5, 0.8, 60}, {0.5, 0.6, 0.8, 60}, {2, 0.3, 0.8, 67}}, seed, placement,
-                                     segmentAt, 1, chart.bars[0], 480, chart.segments, std::nullopt);
+        const BrassOrnaments::Ornamented ornamented = BrassOrnaments::ornament(
+            {{0, 0.5, 0.8, 60}, {0.5, 0.6, 0.8, 60}, {2, 0.3, 0.8, 67}}, seed, placement, segmentAt, 1,
+            chart.bars[0], 480, chart.segments, std::nullopt);
         EXPECT_FALSE(ornamented.scooped.contains(0));
         scooped += ornamented.scooped.size();
         for (const auto& [beat, length] : ornamented.shortened) {
@@ -132,9 +141,11 @@ TEST(BrassVocabularyTest, Levels)
         bool loud;
         double velocity, beat, level;
     };
-    for (const Case& c : {Case{0, false, 0.6, 0, 0.378}, Case{3, true, 0.9, 1, 1.0}, Case{0, false, 0.3, 0, 0.3},
-                          Case{2, false, 0.8, 1.5, (0.42 + 0.32) * 0.98 * 0.94}, Case{9, true, 0.7, 2, (0.58) * 1.02 * 1.1}}) {
-        EXPECT_NEAR(BrassSection::vocabularyLevel(c.group, c.loud, c.velocity, c.beat), c.level, 1e-12) << c.velocity;
+    for (const Case& c : {Case{0, false, 0.6, 0, 0.378}, Case{3, true, 0.9, 1, 1.0},
+                          Case{0, false, 0.3, 0, 0.3}, Case{2, false, 0.8, 1.5, (0.42 + 0.32) * 0.98 * 0.94},
+                          Case{9, true, 0.7, 2, (0.58) * 1.02 * 1.1}}) {
+        EXPECT_NEAR(BrassSection::vocabularyLevel(c.group, c.loud, c.velocity, c.beat), c.level, 1e-12)
+            << c.velocity;
     }
 }
 
@@ -166,7 +177,8 @@ TEST(BrassVocabularyTest, MelodicFills)
     test::BackingChart chart;
     chart.addBar({{0, "C"}});
     std::uint32_t random = 7;
-    const std::vector<BrassNote> section = BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::section), random);
+    const std::vector<BrassNote> section =
+        BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::section), random);
     // Pad of two trombones, then seven onsets of two trumpets.
     ASSERT_EQ(section.size(), 2U + 14U);
     EXPECT_EQ(section[0].instrument, BrassNote::Instrument::trombone);
@@ -178,24 +190,29 @@ TEST(BrassVocabularyTest, MelodicFills)
     EXPECT_EQ(line, (std::vector<int>{67, 69, 72, 69, 67, 65, 64}));
 
     random = 7;
-    const std::vector<BrassNote> lone = BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::trumpet), random);
+    const std::vector<BrassNote> lone =
+        BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::trumpet), random);
     ASSERT_EQ(lone.size(), 7U);
     for (const BrassNote& note : lone) {
         EXPECT_TRUE(note.velocity >= 83 && note.velocity <= 127) << int(note.velocity);
     }
     random = 7;
-    const std::vector<BrassNote> duo = BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::duo), random);
-    EXPECT_EQ(std::ranges::count_if(duo, [](const BrassNote& n) { return n.instrument == BrassNote::Instrument::trombone; }), 1);
+    const std::vector<BrassNote> duo =
+        BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::duo), random);
+    EXPECT_EQ(std::ranges::count_if(
+                  duo, [](const BrassNote& n) { return n.instrument == BrassNote::Instrument::trombone; }),
+              1);
 
     // A chord whose user scale is empty gives nothing to step through: no fill, no endless search.
     random = 7;
-    EXPECT_TRUE(BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::section, BrassScaleChoices{{"C", {}}}), random)
+    EXPECT_TRUE(BrassSection::melodicFill(
+                    fillOver(chart, 0, BrassFormation::section, BrassScaleChoices{{"C", {}}}), random)
                     .empty());
     // Pitch classes beyond the octave read as their place in it, so the search ends with a line.
     for (const int outside : {12, -12, -1}) {
         random = 7;
-        const std::vector<BrassNote> fill =
-            BrassSection::melodicFill(fillOver(chart, 0, BrassFormation::trumpet, BrassScaleChoices{{"C", {outside, 4}}}), random);
+        const std::vector<BrassNote> fill = BrassSection::melodicFill(
+            fillOver(chart, 0, BrassFormation::trumpet, BrassScaleChoices{{"C", {outside, 4}}}), random);
         EXPECT_EQ(fill.size(), 7U) << outside;
     }
     // A scale of nothing but such classes: only their places in the octave can end the search,

@@ -79,13 +79,15 @@ TEST(BrassVoicingTest, DegreesAndNearestTones)
     for (const Case& c : {Case{0, 60, 60, 60}, Case{-1, 60, 59, 60}, Case{7, 61, 72, 60}, Case{9, 70, 88, 72},
                           Case{2, 66, 64, 60}, Case{-8, 40, 35, 48}, Case{3, 100, 77, 72}}) {
         int anchor = c.anchor;
-        EXPECT_EQ(BrassComposer::note(c.degree, cMajor, major, anchor), c.note) << c.degree << " near " << c.anchor;
+        EXPECT_EQ(BrassComposer::note(c.degree, cMajor, major, anchor), c.note)
+            << c.degree << " near " << c.anchor;
         EXPECT_EQ(anchor, c.anchorAfter);
     }
     int anchor = 65;
     EXPECT_EQ(BrassComposer::note(3, cMajor, {}, anchor), 60);
 
-    for (const auto& [note, nearest] : {std::pair{62, 64}, std::pair{61, 60}, std::pair{66, 67}, std::pair{64, 64}}) {
+    for (const auto& [note, nearest] :
+         {std::pair{62, 64}, std::pair{61, 60}, std::pair{66, 67}, std::pair{64, 64}}) {
         EXPECT_EQ(BrassComposer::nearestChordTone(note, cMajor), nearest) << note;
     }
 }
@@ -101,7 +103,8 @@ TEST(BrassVoicingTest, ClashPass)
              Case{{{72, I::trumpet}, {59, I::trombone}}, {72, 55}},
              Case{{{41, I::trombone}, {40, I::trombone}}, {41, 41}},
              Case{{{60, I::trumpet}}, {60}},
-             Case{{{72, I::trumpet}, {67, I::trumpet}, {64, I::trombone}, {48, I::trombone}}, {72, 67, 64, 48}},
+             Case{{{72, I::trumpet}, {67, I::trumpet}, {64, I::trombone}, {48, I::trombone}},
+                  {72, 67, 64, 48}},
          }) {
         EXPECT_EQ(notesOf(BrassSection::avoidClashes(c.in, cMajor)), c.out);
     }
@@ -125,7 +128,8 @@ TEST(BrassVoicingTest, SectionVoicings)
              Case{"line 66", BrassSection::lineVoicing(66, cMajor), {66, 66, 54, 54}},
              Case{"line 67", BrassSection::lineVoicing(67, cMajor), {67, 55, 55, 43}},
              Case{"pad", BrassSection::padVoicing(cMinor7, 64), {63, 58, 48, 58}},
-             Case{"pad without guides", BrassSection::padVoicing(chordOn(0, std::nullopt, std::nullopt, std::nullopt), 60),
+             Case{"pad without guides",
+                  BrassSection::padVoicing(chordOn(0, std::nullopt, std::nullopt, std::nullopt), 60),
                   {65, 60, 48, 55}},
          }) {
         EXPECT_EQ(notesOf(c.voicing), c.notes) << c.name;

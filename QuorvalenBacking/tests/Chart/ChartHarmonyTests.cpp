@@ -34,7 +34,8 @@ TEST(ChartHarmonyTest, OnlyChordSymbolsAndTheKeyMayDiffer)
         {"|: [A:half] C . Am7 | F G7 :|2 | 3/4 C/E Dm | N.C. |", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(differsOnlyInHarmony(parsedChart(playing), parsedChart(c.edited)), c.onlyHarmony) << c.edited;
+        EXPECT_EQ(differsOnlyInHarmony(parsedChart(playing), parsedChart(c.edited)), c.onlyHarmony)
+            << c.edited;
 
     ChordChart keyed = parsedChart(playing);
     keyed.key = "C";

@@ -123,7 +123,8 @@ TEST(ChartTextParserTest, RefusesMoreBarsThanAChartMayHold)
         }
         return text + "|";
     };
-    EXPECT_TRUE(std::holds_alternative<ChordChart>(parseChartText(bars(ChordChart::maximumBars), "", Meter::fourFour)));
+    EXPECT_TRUE(std::holds_alternative<ChordChart>(
+        parseChartText(bars(ChordChart::maximumBars), "", Meter::fourFour)));
     const ParsedChart tooLong = parseChartText(bars(ChordChart::maximumBars + 1), "", Meter::fourFour);
     ASSERT_TRUE(std::holds_alternative<ChartTextError>(tooLong));
     EXPECT_EQ(std::get<ChartTextError>(tooLong).invalid.kind, Kind::tooManyBars);

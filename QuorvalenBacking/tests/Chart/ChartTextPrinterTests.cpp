@@ -57,16 +57,18 @@ TEST(ChartTextPrinterTest, WritesSectionOptionsInAFixedOrder)
     settings.percussionDensity = "rich";
     settings.formation = "trio";
     settings.setPlay("popBallad", SectionInstrument::percussion);
-    EXPECT_EQ(sectionOptionsText(settings),
-              "off,keys=soft,keys.school=gospel,guitar=muted,guitar=clean,guitar.vol=-3.5,brass.formation=trio,"
-              "percussion=popballad,percussion.play=funk+samba,percussion.density=rich");
+    EXPECT_EQ(
+        sectionOptionsText(settings),
+        "off,keys=soft,keys.school=gospel,guitar=muted,guitar=clean,guitar.vol=-3.5,brass.formation=trio,"
+        "percussion=popballad,percussion.play=funk+samba,percussion.density=rich");
     EXPECT_EQ(parseSectionOptions(sectionOptionsText(settings)), settings);
     EXPECT_EQ(sectionOptionsText(SectionDrums{}), "");
 }
 
 TEST(ChartTextPrinterTest, EveryLabelReadsBack)
 {
-    for (const std::string label : {"Verse 2", "", "%", "A:B", "x|y", "Pont\u00A0final", "Coda\n", "100%25", "[A]"}) {
+    for (const std::string label :
+         {"Verse 2", "", "%", "A:B", "x|y", "Pont\u00A0final", "Coda\n", "100%25", "[A]"}) {
         ChartBar bar;
         bar.section = label;
         bar.chords = {{0, "C"}};
@@ -98,8 +100,8 @@ public:
 private:
     static std::vector<Meter> meters()
     {
-        return {Meter::fourFour, Meter::threeFour, Meter::sixEight, Meter::fiveFour, Meter::sevenEight,
-                *Meter::parse("2/2"), *Meter::parse("7/16")};
+        return {Meter::fourFour,   Meter::threeFour,     Meter::sixEight,      Meter::fiveFour,
+                Meter::sevenEight, *Meter::parse("2/2"), *Meter::parse("7/16")};
     }
 
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
@@ -113,7 +115,8 @@ private:
     {
         ChartBar bar;
         if (chance(30)) {
-            bar.section = pick<std::string>({"A", "Verse 2", "", "Intro:", "B|C", "100%", "Pont\u2003final", "Chorus"});
+            bar.section =
+                pick<std::string>({"A", "Verse 2", "", "Intro:", "B|C", "100%", "Pont\u2003final", "Chorus"});
         }
         if ((bar.section || first) && chance(50)) {
             bar.drums = settings();
@@ -150,12 +153,14 @@ private:
         settings.feel = pick(std::vector<DrumFeel>(allDrumFeels.begin(), allDrumFeels.end()));
         settings.crash = chance(50);
         if (chance(50)) {
-            settings.energy = pick(std::vector<SectionEnergy>(allSectionEnergies.begin(), allSectionEnergies.end()));
+            settings.energy =
+                pick(std::vector<SectionEnergy>(allSectionEnergies.begin(), allSectionEnergies.end()));
         }
-        const auto instrument = pick(std::vector<SectionInstrument>(allSectionInstruments.begin(),
-                                                                    allSectionInstruments.end()));
+        const auto instrument =
+            pick(std::vector<SectionInstrument>(allSectionInstruments.begin(), allSectionInstruments.end()));
         if (chance(50)) {
-            settings.setPart(pick<SectionPart>({SectionPart::soft, SectionPart::full, SectionPart::tacet}), instrument);
+            settings.setPart(pick<SectionPart>({SectionPart::soft, SectionPart::full, SectionPart::tacet}),
+                             instrument);
         }
         if (chance(50)) {
             settings.setPlay(pick(playChoices(instrument)), instrument);
@@ -184,8 +189,9 @@ private:
         for (std::size_t index = 0; index < chart.bars.size(); ++index) {
             for (std::int64_t beat = 0; beat < meters[index].pulses; ++beat) {
                 if (chance(40)) {
-                    chart.bars[index].chords.push_back({beat, pick<std::string>({"C", "Am7", "F#m7b5", "Bb/D", "N.C.",
-                                                                                 "G7(b9)", "E\u266D\u0394"})});
+                    chart.bars[index].chords.push_back(
+                        {beat, pick<std::string>(
+                                   {"C", "Am7", "F#m7b5", "Bb/D", "N.C.", "G7(b9)", "E\u266D\u0394"})});
                 }
             }
         }

@@ -32,14 +32,14 @@ TEST(SymbolTranspositionTest, MovesRootAndSlashBass)
         const char* result;
     };
     const TransposeCase cases[] = {
-        {"A", 3, NoteSpelling::sharps, "C"},       {"A", 1, NoteSpelling::flats, "Bb"},
-        {"A", 1, NoteSpelling::sharps, "A#"},      {"A", -1, NoteSpelling::sharps, "G#"},
-        {"A", -1, NoteSpelling::flats, "Ab"},      {"A", 12, NoteSpelling::flats, "A"},
-        {"E#", 0, NoteSpelling::sharps, "F"},      {"Bb7/D", 2, NoteSpelling::sharps, "C7/E"},
-        {"F#m7", 1, NoteSpelling::flats, "Gm7"},   {"Ebmaj7", -3, NoteSpelling::sharps, "Cmaj7"},
-        {"N.C.", 2, NoteSpelling::flats, "N.C."},  {"C/G", 2, NoteSpelling::flats, "D/A"},
-        {"C/Gsus", 2, NoteSpelling::flats, "D/Gsus"}, {"C6/9", 2, NoteSpelling::flats, "D6/9"},
-        {"C/E7", 2, NoteSpelling::flats, "D/E7"},  {"am", 2, NoteSpelling::flats, "am"},
+        {"A", 3, NoteSpelling::sharps, "C"},           {"A", 1, NoteSpelling::flats, "Bb"},
+        {"A", 1, NoteSpelling::sharps, "A#"},          {"A", -1, NoteSpelling::sharps, "G#"},
+        {"A", -1, NoteSpelling::flats, "Ab"},          {"A", 12, NoteSpelling::flats, "A"},
+        {"E#", 0, NoteSpelling::sharps, "F"},          {"Bb7/D", 2, NoteSpelling::sharps, "C7/E"},
+        {"F#m7", 1, NoteSpelling::flats, "Gm7"},       {"Ebmaj7", -3, NoteSpelling::sharps, "Cmaj7"},
+        {"N.C.", 2, NoteSpelling::flats, "N.C."},      {"C/G", 2, NoteSpelling::flats, "D/A"},
+        {"C/Gsus", 2, NoteSpelling::flats, "D/Gsus"},  {"C6/9", 2, NoteSpelling::flats, "D6/9"},
+        {"C/E7", 2, NoteSpelling::flats, "D/E7"},      {"am", 2, NoteSpelling::flats, "am"},
         {"B\u266D7", -25, NoteSpelling::sharps, "A7"},
     };
     for (const auto& [symbol, semitones, spelling, result] : cases) {
@@ -79,8 +79,8 @@ TEST(ChartTransformsTest, CompressesEveryTwoBarsIntoOne)
     EXPECT_EQ(describe(std::get<ChordChart>(compressedChart(parsedChart("| C | G |"))).bars), "C@0 G@2");
     EXPECT_EQ(describe(std::get<ChordChart>(compressedChart(parsedChart("| C D E F | G A B C | D |"))).bars),
               "C@0 E@1 G@2 B@3 / D@0");
-    const ChordChart joined =
-        std::get<ChordChart>(compressedChart(parsedChart("|: C Segno | [B:double] G Break Crash :|3 | D D.S.")));
+    const ChordChart joined = std::get<ChordChart>(
+        compressedChart(parsedChart("|: C Segno | [B:double] G Break Crash :|3 | D D.S.")));
     EXPECT_EQ(describe(joined.bars), "[B] |: C@0 G@2 segno hit=fill crash drums :|3 / D@0 jump=dalSegno");
     EXPECT_EQ(describe(std::get<ChordChart>(compressedChart(parsedChart("| 3/4 C D E | F G A |"))).bars),
               "3/4 C@0 E@1 F@2");

@@ -121,8 +121,9 @@ TEST(ChartUnfoldingTest, CarriesSectionStateEnergyAndCrash)
     for (const PlayedBar& bar : unfolded.bars) {
         energies.push_back(bar.energy);
     }
-    EXPECT_EQ(energies, (std::vector<SectionEnergy>{SectionEnergy::normal, SectionEnergy::soft, SectionEnergy::soft,
-                                                    SectionEnergy::full, SectionEnergy::full, SectionEnergy::normal}));
+    EXPECT_EQ(energies,
+              (std::vector<SectionEnergy>{SectionEnergy::normal, SectionEnergy::soft, SectionEnergy::soft,
+                                          SectionEnergy::full, SectionEnergy::full, SectionEnergy::normal}));
     EXPECT_TRUE(unfolded.bars[0].entersSection);
     EXPECT_FALSE(unfolded.bars[0].section);
     EXPECT_FALSE(unfolded.bars[2].section);
@@ -133,7 +134,8 @@ TEST(ChartUnfoldingTest, CarriesSectionStateEnergyAndCrash)
 
 TEST(ChartUnfoldingTest, PlayedBarsAnswerForEachInstrument)
 {
-    const UnfoldedChart unfolded = unfold(parsedChart("[Verse:keys=off,guitar=full,drums=off,brass=riffs] C"));
+    const UnfoldedChart unfolded =
+        unfold(parsedChart("[Verse:keys=off,guitar=full,drums=off,brass=riffs] C"));
     const PlayedBar& bar = unfolded.bars[0];
     EXPECT_FALSE(bar.isPlaying(SectionInstrument::keys));
     EXPECT_FALSE(bar.isPlaying(SectionInstrument::drums));

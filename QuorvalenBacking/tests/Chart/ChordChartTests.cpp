@@ -26,8 +26,8 @@ TEST(ChordChartTest, BarMetersFollowMeterChanges)
     std::vector<ChartBar> bars(5);
     bars[2].meter = Meter::threeFour;
     const auto meters = chartOf(bars).barMeters();
-    EXPECT_EQ(meters, (std::vector<Meter>{Meter::fourFour, Meter::fourFour, Meter::threeFour, Meter::threeFour,
-                                          Meter::threeFour}));
+    EXPECT_EQ(meters, (std::vector<Meter>{Meter::fourFour, Meter::fourFour, Meter::threeFour,
+                                          Meter::threeFour, Meter::threeFour}));
 }
 
 TEST(ChordChartTest, ValidationReportsTheFirstBrokenRule)
@@ -58,11 +58,15 @@ TEST(ChordChartTest, ValidationReportsTheFirstBrokenRule)
              bars[3].chords = {{0, "C"}};
          }),
          ChartValidationError{Kind::meter, 3}},
-        {"beats out of order", chartOf({barWith({{2, "C"}, {0, "D"}})}), ChartValidationError{Kind::chordsNotOrdered, 0}},
-        {"beats equal", chartOf({barWith({{1, "C"}, {1, "D"}})}), ChartValidationError{Kind::chordsNotOrdered, 0}},
-        {"repeat once", with([](auto& bars) { bars[1].repeatEnd = 1; }), ChartValidationError{Kind::repeatCount, 1}},
+        {"beats out of order", chartOf({barWith({{2, "C"}, {0, "D"}})}),
+         ChartValidationError{Kind::chordsNotOrdered, 0}},
+        {"beats equal", chartOf({barWith({{1, "C"}, {1, "D"}})}),
+         ChartValidationError{Kind::chordsNotOrdered, 0}},
+        {"repeat once", with([](auto& bars) { bars[1].repeatEnd = 1; }),
+         ChartValidationError{Kind::repeatCount, 1}},
         {"repeat twice", with([](auto& bars) { bars[1].repeatEnd = 2; }), std::nullopt},
-        {"ending 0", with([](auto& bars) { bars[0].ending = 0; }), ChartValidationError{Kind::endingNumber, 0}},
+        {"ending 0", with([](auto& bars) { bars[0].ending = 0; }),
+         ChartValidationError{Kind::endingNumber, 0}},
         {"D.S. al Fine without fine", with([](auto& bars) {
              bars[2].segno = true;
              bars[7].jump = ChartJump::dalSegnoAlFine;
@@ -85,9 +89,10 @@ TEST(ChordChartTest, ValidationReportsTheFirstBrokenRule)
              bars[2].meter = Meter{std::int64_t{1} << 62, 4, std::int64_t{1} << 62, 1};
          }),
          ChartValidationError{Kind::meter, 2}},
-        {"a chart meter past the beats a bar may count",
-         chartOf({barWith({{0, "C"}})}, Meter{99, 1, 99, 1}), ChartValidationError{Kind::meter, 0}},
-        {"as many bars as the arranger plays", chartOf(std::vector<ChartBar>(ChordChart::maximumBars)), std::nullopt},
+        {"a chart meter past the beats a bar may count", chartOf({barWith({{0, "C"}})}, Meter{99, 1, 99, 1}),
+         ChartValidationError{Kind::meter, 0}},
+        {"as many bars as the arranger plays", chartOf(std::vector<ChartBar>(ChordChart::maximumBars)),
+         std::nullopt},
         {"one bar more", chartOf(std::vector<ChartBar>(ChordChart::maximumBars + 1)),
          ChartValidationError{Kind::tooManyBars, static_cast<std::int64_t>(ChordChart::maximumBars)}},
         {"earlier bar first", with([](auto& bars) {
@@ -108,8 +113,8 @@ TEST(ChordChartTest, MakeValidatesAndBoundsTheTempo)
     EXPECT_EQ(std::get<ChordChart>(made).tempo, 300.0);
     EXPECT_EQ(ChordChart::clampedTempo(12), 40.0);
     EXPECT_EQ(ChordChart::clampedTempo(96), 96.0);
-    const auto refused =
-        ChordChart::make("", std::nullopt, std::nullopt, std::nullopt, std::nullopt, Meter::fourFour, {}, std::nullopt);
+    const auto refused = ChordChart::make("", std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                          Meter::fourFour, {}, std::nullopt);
     EXPECT_EQ(std::get<ChartValidationError>(refused), ChartValidationError{Kind::empty});
 }
 
@@ -173,12 +178,14 @@ TEST(ChordChartJsonTest, ReadsBackEveryField)
 TEST(ChordChartJsonTest, RefusesIncompleteCharts)
 {
     const auto barJson = [](const char* extra) {
-        return nlohmann::json::parse(std::string(R"({"title":"","meter":{"numerator":4,"denominator":4,"pulses":4},)")
-                                     + R"("bars":[{"chords":[],"repeatStart":false,"segno":false,"coda":false,)"
-                                     + R"("toCoda":false,"fine":false)" + extra + "}]}");
+        return nlohmann::json::parse(
+            std::string(R"({"title":"","meter":{"numerator":4,"denominator":4,"pulses":4},)")
+            + R"("bars":[{"chords":[],"repeatStart":false,"segno":false,"coda":false,)"
+            + R"("toCoda":false,"fine":false)" + extra + "}]}");
     };
     EXPECT_FALSE(std::get<ChordChart>(chordChartFromJson(barJson(R"(,"jump":null)"))).bars[0].jump);
-    EXPECT_EQ(std::get<ChordChart>(chordChartFromJson(barJson(R"(,"crashMark":false)"))).bars[0].crashMark, false);
+    EXPECT_EQ(std::get<ChordChart>(chordChartFromJson(barJson(R"(,"crashMark":false)"))).bars[0].crashMark,
+              false);
     EXPECT_THROW(chordChartFromJson(barJson(R"(,"jump":"toCoda")")), JsonReadError);
     EXPECT_THROW(chordChartFromJson(barJson(R"(,"hit":"crash")")), JsonReadError);
     for (const char* key : {"chords", "repeatStart", "segno", "coda", "toCoda", "fine"}) {

@@ -74,9 +74,10 @@ TEST(MeterTest, StoredFormKeepsItsFieldsAndRefusesImpossibleMeters)
     EXPECT_EQ(meterFromJson(toJson(stored)), stored);
     EXPECT_EQ(meterFromJson(nlohmann::json::parse(R"({"numerator":3,"denominator":4,"pulses":3})")),
               Meter::threeFour);
-    for (const char* text : {R"({"numerator":3,"denominator":4,"pulses":3,"pulseDivisor":3})",
-                             R"({"numerator":3,"denominator":4,"pulses":0})", R"({"numerator":3,"denominator":4})",
-                             R"({"numerator":0,"denominator":4,"pulses":3})"}) {
+    for (const char* text :
+         {R"({"numerator":3,"denominator":4,"pulses":3,"pulseDivisor":3})",
+          R"({"numerator":3,"denominator":4,"pulses":0})", R"({"numerator":3,"denominator":4})",
+          R"({"numerator":0,"denominator":4,"pulses":3})"}) {
         EXPECT_THROW(meterFromJson(nlohmann::json::parse(text)), JsonReadError) << text;
     }
 }

@@ -85,11 +85,13 @@ TEST(SectionDrumsTest, PlayChoicesListDrumVersionsOnce)
     const auto drums = playChoices(SectionInstrument::drums);
     EXPECT_EQ(drums.front(), "rock");
     EXPECT_EQ(std::set<std::string>(drums.begin(), drums.end()).size(), drums.size());
-    for (const char* version : {"skate", "twoBeat", "train", "hipHop", "neoSoul", "chaCha", "punk", "halfTime"}) {
+    for (const char* version :
+         {"skate", "twoBeat", "train", "hipHop", "neoSoul", "chaCha", "punk", "halfTime"}) {
         EXPECT_NE(std::find(drums.begin(), drums.end(), version), drums.end()) << version;
     }
     EXPECT_EQ(drums.size(), 24U);
-    EXPECT_EQ(playChoices(SectionInstrument::guitar), (std::vector<std::string>{"open", "palmMute", "arpeggio"}));
+    EXPECT_EQ(playChoices(SectionInstrument::guitar),
+              (std::vector<std::string>{"open", "palmMute", "arpeggio"}));
 }
 
 TEST(SectionDrumsTest, JsonKeepsEveryFieldAndRefusesUnknownValues)
@@ -105,8 +107,9 @@ TEST(SectionDrumsTest, JsonKeepsEveryFieldAndRefusesUnknownValues)
     settings.percussionDensity = "rich";
     EXPECT_EQ(sectionDrumsFromJson(toJson(settings)), settings);
     EXPECT_EQ(toJson(SectionDrums{}), nlohmann::json::parse(R"({"feel":"normal","crash":false})"));
-    EXPECT_EQ(sectionDrumsFromJson(nlohmann::json::parse(R"({"feel":"half","crash":false,"energy":null,"x":1})")),
-              SectionDrums{DrumFeel::half});
+    EXPECT_EQ(
+        sectionDrumsFromJson(nlohmann::json::parse(R"({"feel":"half","crash":false,"energy":null,"x":1})")),
+        SectionDrums{DrumFeel::half});
 
     for (const char* text : {R"({"feel":"normal"})", R"({"feel":"normal","crash":false,"energy":"mid"})",
                              R"({"feel":"normal","crash":false,"parts":{"keys":"tacet"}})",

@@ -17,7 +17,8 @@ using test::drumLoop;
 using test::ticksOf;
 using V = DrumVoice;
 
-StandardMIDIFile fillFile(std::vector<std::pair<std::int64_t, std::uint8_t>> notes, std::uint8_t velocity = 100)
+StandardMIDIFile fillFile(std::vector<std::pair<std::int64_t, std::uint8_t>> notes,
+                          std::uint8_t velocity = 100)
 {
     StandardMIDIFile file{0, 480, {}};
     for (const auto& [tick, note] : notes) {
@@ -38,7 +39,8 @@ TEST(LibraryFillTest, CutsTheRollFromItsLanding)
         ASSERT_TRUE(fill.has_value()) << name;
         EXPECT_EQ(fill->beats, beats) << name;
     }
-    const auto fill = LibraryFill::fromMIDI(fillFile({{0, 38}, {1859, 48}, {1860, 38}, {1900, 38}, {1920, 57}}), "x.mid");
+    const auto fill =
+        LibraryFill::fromMIDI(fillFile({{0, 38}, {1859, 48}, {1860, 38}, {1900, 38}, {1920, 57}}), "x.mid");
     ASSERT_TRUE(fill.has_value());
     EXPECT_EQ(ticksOf(fill->roll), (std::vector<std::int64_t>{0, 1859}));
     EXPECT_EQ(ticksOf(fill->landing), (std::vector<std::int64_t>{-60, -20, 0}));
@@ -76,7 +78,8 @@ TEST(DrumFillLibraryTest, PicksStepThroughEveryFill)
     using Names = std::vector<std::string>;
     EXPECT_EQ(picks(DrumFillLibrary{{}, named(5, 4)}, true), (Names{"0", "3", "1", "4", "2", "0"}));
     EXPECT_EQ(picks(DrumFillLibrary{{}, named(6, 4)}, true), (Names{"0", "1", "2", "3", "4", "5"}));
-    EXPECT_EQ(DrumFillLibrary({named(2, 2), {}}).pick(true, 0)->beats, 2) << "a short fill stands in for a long one";
+    EXPECT_EQ(DrumFillLibrary({named(2, 2), {}}).pick(true, 0)->beats, 2)
+        << "a short fill stands in for a long one";
     EXPECT_EQ(DrumFillLibrary{}.pick(false, 0), nullptr);
 
     EXPECT_EQ(fillFamily(StyleKind::metal), "metal");
@@ -86,7 +89,8 @@ TEST(DrumFillLibraryTest, PicksStepThroughEveryFill)
 
 TEST(DrumFillLibraryTest, ReadsFamiliesOnceAndRetriesFailures)
 {
-    const std::filesystem::path backing = std::filesystem::path(QV_TEST_OUTPUT_DIR) / "fill-library" / "Backing";
+    const std::filesystem::path backing =
+        std::filesystem::path(QV_TEST_OUTPUT_DIR) / "fill-library" / "Backing";
     std::filesystem::remove_all(backing);
     std::filesystem::create_directories(backing / "fills" / "rock");
     std::ofstream(backing / "fills" / "rock" / "broken.mid") << "not a MIDI file";
@@ -116,8 +120,9 @@ TEST(DrumFillLibraryTest, ReadsFamiliesOnceAndRetriesFailures)
         EXPECT_FALSE(fills->longFills.empty()) << family;
         for (const auto* list : {&fills->shortFills, &fills->longFills}) {
             for (const LibraryFill& each : *list) {
-                EXPECT_TRUE(std::any_of(each.landing.begin(), each.landing.end(),
-                                        [](const DrumHit& hit) { return hit.voice == V::crash && hit.tick >= -30; }))
+                EXPECT_TRUE(
+                    std::any_of(each.landing.begin(), each.landing.end(),
+                                [](const DrumHit& hit) { return hit.voice == V::crash && hit.tick >= -30; }))
                     << each.name << " lands on a crash";
                 EXPECT_FALSE(each.roll.empty()) << each.name;
             }
@@ -148,7 +153,8 @@ TEST(DrumFillTest, TakesWithoutFillsGetAFillBar)
             fillVelocities.push_back(hit.velocity);
         }
     }
-    EXPECT_EQ(newBar, (std::vector<std::int64_t>{3840, 4320, 4800, 4800, 4920, 5040, 5160, 5280, 5280, 5400, 5520, 5640}));
+    EXPECT_EQ(newBar, (std::vector<std::int64_t>{3840, 4320, 4800, 4800, 4920, 5040, 5160, 5280, 5280, 5400,
+                                                 5520, 5640}));
     EXPECT_EQ(fillVelocities.front(), 65);
     EXPECT_EQ(fillVelocities.back(), 105);
     EXPECT_TRUE(DrumFill::hasFillBars(filled));

@@ -10,7 +10,8 @@ namespace qv::test {
 
 /// A 4/4 loop at 480 ticks a beat of these (tick, voice) hits at velocity 90, on the
 /// voice's usual note.
-inline DrumPerformance drumLoop(std::int64_t bars, std::initializer_list<std::pair<std::int64_t, DrumVoice>> hits,
+inline DrumPerformance drumLoop(std::int64_t bars,
+                                std::initializer_list<std::pair<std::int64_t, DrumVoice>> hits,
                                 const Meter& meter = Meter::fourFour)
 {
     std::vector<DrumPerformance::Note> notes;

@@ -39,13 +39,23 @@ TEST(DrumVoiceTest, NamesOpennessAndMap)
         std::optional<DrumMap::Target> target;
     };
     const Case cases[] = {
-        {22, DrumMap::Target{}},   {46, DrumMap::Target{}},
-        {35, DrumMap::Target{DrumVoice::kick}},        {37, DrumMap::Target{DrumVoice::crossStick}},
-        {40, DrumMap::Target{DrumVoice::snare}},       {58, DrumMap::Target{DrumVoice::tomFloor}},
-        {44, DrumMap::Target{DrumVoice::hatPedal}},    {47, DrumMap::Target{DrumVoice::tomMid}},
-        {50, DrumMap::Target{DrumVoice::tomHigh}},     {57, DrumMap::Target{DrumVoice::crash}},
-        {59, DrumMap::Target{DrumVoice::ride}},        {53, DrumMap::Target{DrumVoice::rideBell}},
-        {39, std::nullopt},  {54, std::nullopt}, {21, std::nullopt}, {60, std::nullopt}, {127, std::nullopt},
+        {22, DrumMap::Target{}},
+        {46, DrumMap::Target{}},
+        {35, DrumMap::Target{DrumVoice::kick}},
+        {37, DrumMap::Target{DrumVoice::crossStick}},
+        {40, DrumMap::Target{DrumVoice::snare}},
+        {58, DrumMap::Target{DrumVoice::tomFloor}},
+        {44, DrumMap::Target{DrumVoice::hatPedal}},
+        {47, DrumMap::Target{DrumVoice::tomMid}},
+        {50, DrumMap::Target{DrumVoice::tomHigh}},
+        {57, DrumMap::Target{DrumVoice::crash}},
+        {59, DrumMap::Target{DrumVoice::ride}},
+        {53, DrumMap::Target{DrumVoice::rideBell}},
+        {39, std::nullopt},
+        {54, std::nullopt},
+        {21, std::nullopt},
+        {60, std::nullopt},
+        {127, std::nullopt},
     };
     for (const auto& [note, target] : cases) {
         EXPECT_EQ(DrumMap::target(note), target) << int(note);
@@ -68,8 +78,12 @@ TEST(DrumPerformanceTest, PedalDecidesHowOpenTheHiHatSounds)
         {"86 closed", {pedal(0, 127), pedal(60, 86), noteOn(120, 42)}, DrumVoice::hatClosed},
         {"43 open", {pedal(0, 127), pedal(60, 43), noteOn(120, 42)}, DrumVoice::hatOpen},
         {"44 half open", {pedal(0, 127), pedal(60, 44), noteOn(120, 42)}, DrumVoice::hatSemi},
-        {"equal ticks: later wins", {pedal(0, 127), pedal(60, 127), pedal(60, 0), noteOn(120, 42)}, DrumVoice::hatOpen},
-        {"pedal after the loop counts", {pedal(0, 127), noteOn(120, 42), pedal(300, 0)}, DrumVoice::hatClosed},
+        {"equal ticks: later wins",
+         {pedal(0, 127), pedal(60, 127), pedal(60, 0), noteOn(120, 42)},
+         DrumVoice::hatOpen},
+        {"pedal after the loop counts",
+         {pedal(0, 127), noteOn(120, 42), pedal(300, 0)},
+         DrumVoice::hatClosed},
     };
     for (const auto& [name, events, voice] : cases) {
         const DrumPerformance performance = read(events);
@@ -82,9 +96,9 @@ TEST(DrumPerformanceTest, PedalDecidesHowOpenTheHiHatSounds)
 TEST(DrumPerformanceTest, SortsNotesIntoLoopEndingAndCounts)
 {
     const std::int64_t loop = 1920;
-    const std::vector<Event> events{noteOn(0, 36), noteOn(10, 39), {20, 0x89, 38, 0}, noteOn(30, 38, 0),
-                                    {40, 0xA9, 38, 50}, noteOn(loop, 49), noteOn(loop, 39),
-                                    noteOn(loop + 480, 38), noteOn(loop + 479, 38)};
+    const std::vector<Event> events{noteOn(0, 36),     noteOn(10, 39),         {20, 0x89, 38, 0},
+                                    noteOn(30, 38, 0), {40, 0xA9, 38, 50},     noteOn(loop, 49),
+                                    noteOn(loop, 39),  noteOn(loop + 480, 38), noteOn(loop + 479, 38)};
     const DrumPerformance withEnding = read(events, 1, true);
     EXPECT_EQ(withEnding.hits, (std::vector<DrumHit>{DrumHit::struck(0, 36, DrumVoice::kick, 100)}));
     EXPECT_EQ(withEnding.ending, (std::vector<DrumHit>{DrumHit::struck(0, 49, DrumVoice::crash, 100),
@@ -97,7 +111,8 @@ TEST(DrumPerformanceTest, SortsNotesIntoLoopEndingAndCounts)
     const DrumPerformance withoutEnding = read(events, 1, false);
     EXPECT_TRUE(withoutEnding.ending.empty());
     EXPECT_EQ(withoutEnding.beyondLoop, 4);
-    EXPECT_EQ(withoutEnding, (DrumPerformance{480, 4, 1, withEnding.hits, {}, 0, std::nullopt, Meter::fourFour, {}}))
+    EXPECT_EQ(withoutEnding,
+              (DrumPerformance{480, 4, 1, withEnding.hits, {}, 0, std::nullopt, Meter::fourFour, {}}))
         << "counts and pedal take no part in equality";
 }
 
@@ -111,12 +126,19 @@ TEST(DrumPerformanceTest, OpenHatsRingUntilTheNextHatClosesThem)
         std::vector<std::optional<std::int64_t>> chokes;
     };
     const Case cases[] = {
-        {"open, open, closed", {{0, V::hatOpen}, {240, V::hatOpen}, {480, V::hatClosed}}, false,
+        {"open, open, closed",
+         {{0, V::hatOpen}, {240, V::hatOpen}, {480, V::hatClosed}},
+         false,
          {std::nullopt, 480, std::nullopt}},
-        {"semi stops only at closed or pedal", {{0, V::hatSemi}, {100, V::hatOpen}, {200, V::hatSemi}, {300, V::hatPedal}},
-         false, {std::nullopt, 200, 300, std::nullopt}},
+        {"semi stops only at closed or pedal",
+         {{0, V::hatSemi}, {100, V::hatOpen}, {200, V::hatSemi}, {300, V::hatPedal}},
+         false,
+         {std::nullopt, 200, 300, std::nullopt}},
         {"wraps round the loop", {{0, V::hatClosed}, {1440, V::hatOpen}}, false, {std::nullopt, 1920}},
-        {"rings out as a one-shot", {{0, V::hatClosed}, {1440, V::hatOpen}}, true, {std::nullopt, std::nullopt}},
+        {"rings out as a one-shot",
+         {{0, V::hatClosed}, {1440, V::hatOpen}},
+         true,
+         {std::nullopt, std::nullopt}},
         {"a single hat is never choked", {{1440, V::hatOpen}}, false, {std::nullopt}},
     };
     for (const auto& [name, hats, oneShot, chokes] : cases) {
@@ -136,9 +158,11 @@ TEST(DrumPerformanceTest, OpenHatsRingUntilTheNextHatClosesThem)
 TEST(DrumPerformanceTest, GeneratedNotesAreSortedStablyAndChoked)
 {
     const Meter sevenEight = Meter::sevenEight;
-    const DrumPerformance performance = DrumPerformance::fromNotes(
-        480, sevenEight, 2,
-        {{1400, 46, DrumVoice::hatOpen, 90}, {0, 42, DrumVoice::hatClosed, 80}, {0, 36, DrumVoice::kick, 100}}, {});
+    const DrumPerformance performance = DrumPerformance::fromNotes(480, sevenEight, 2,
+                                                                   {{1400, 46, DrumVoice::hatOpen, 90},
+                                                                    {0, 42, DrumVoice::hatClosed, 80},
+                                                                    {0, 36, DrumVoice::kick, 100}},
+                                                                   {});
     EXPECT_EQ(performance.beatsPerBar, 7);
     EXPECT_EQ(performance.loopTicks(), 2 * 7 * 240);
     ASSERT_EQ(performance.hits.size(), 3U);

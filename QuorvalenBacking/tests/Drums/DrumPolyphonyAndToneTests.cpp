@@ -13,9 +13,9 @@ using V = DrumVoice;
 TEST(DrumPolyphonyTest, NewerHitsCutTheOldestBeyondTheDrumsVoices)
 {
     std::vector<DrumHit> hits{
-        DrumHit::struck(0, 36, V::kick, 90),         DrumHit::struck(100, 38, V::snare, 90),
-        DrumHit::struck(200, 36, V::kick, 90),       DrumHit::struck(300, 37, V::crossStick, 90),
-        DrumHit::struck(400, 57, V::crash, 90),      DrumHit::struck(410, 49, V::crash, 90),
+        DrumHit::struck(0, 36, V::kick, 90),    DrumHit::struck(100, 38, V::snare, 90),
+        DrumHit::struck(200, 36, V::kick, 90),  DrumHit::struck(300, 37, V::crossStick, 90),
+        DrumHit::struck(400, 57, V::crash, 90), DrumHit::struck(410, 49, V::crash, 90),
     };
     for (int i = 0; i < 5; ++i) {
         hits.push_back(DrumHit::struck(1000 + i * 100, 42, V::hatClosed, 90));
@@ -79,7 +79,8 @@ TEST(DrumToneTest, ShellsShapeSamples)
     const std::vector<float> holdOnly(hold, 1.0F);
     EXPECT_EQ((DrumTone::Shell{0, 0.1, 0, 0}.process(holdOnly, holdOnly, 48000).first), holdOnly);
 
-    const auto [louder, louderRight] = DrumTone::Shell{0, std::nullopt, 0, 6.0}.process({0.5F}, {0.5F}, 48000);
+    const auto [louder, louderRight] =
+        DrumTone::Shell{0, std::nullopt, 0, 6.0}.process({0.5F}, {0.5F}, 48000);
     EXPECT_NEAR(louder[0], 0.5F * 1.99526F, 1e-5);
 }
 

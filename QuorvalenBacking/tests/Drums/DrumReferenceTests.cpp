@@ -93,8 +93,8 @@ std::vector<Played> everyTake()
     for (const auto& [style, version] : singleTakes) {
         played.push_back({style, version});
     }
-    for (const char* style : {"jazz", "rock", "reggae", "metal", "soul", "popBallad", "neoSoul", "hipHop", "trainBeat",
-                              "chaCha", "punk"}) {
+    for (const char* style : {"jazz", "rock", "reggae", "metal", "soul", "popBallad", "neoSoul", "hipHop",
+                              "trainBeat", "chaCha", "punk"}) {
         for (const DrumVersion& version : drumVersions(style)) {
             played.push_back({std::string(style) + "." + version.id, version});
         }
@@ -109,8 +109,8 @@ std::vector<std::string> referenceLines()
                             Meter::sixEight,   Meter{9, 8, 3, 1}, Meter{7, 4, 7, 1}, Meter{6, 4, 6, 1},
                             Meter{2, 4, 2, 1}, Meter{2, 2, 4, 1}};
     for (const auto& [name, version] : everyTake()) {
-        DrumPerformance take = DrumPerformance::fromMIDI(test::takeFile(version.take), version.firstBar + version.takeBars,
-                                                         4, version.takeEnding);
+        DrumPerformance take = DrumPerformance::fromMIDI(
+            test::takeFile(version.take), version.firstBar + version.takeBars, 4, version.takeEnding);
         if (version.derivation) {
             take = derive(take, *version.derivation);
         }
@@ -120,7 +120,8 @@ std::vector<std::string> referenceLines()
         lines.push_back(line(name + " half", GrooveDerivation::halfTime(take).hits));
         lines.push_back(line(name + " double", GrooveDerivation::doubleTime(take).hits));
         for (const Meter& meter : meters) {
-            lines.push_back(line(name + " " + meter.description(), GrooveDerivation::forMeter(take, nullptr, meter)->hits));
+            lines.push_back(line(name + " " + meter.description(),
+                                 GrooveDerivation::forMeter(take, nullptr, meter)->hits));
         }
     }
     const DrumPerformance waltz = waltzPerformance(*waltzVersion("jazz"), test::takeFile("valse150"));
@@ -135,14 +136,14 @@ TEST(DrumReferenceTest, EveryTakesGroovesStayAsTheyWere)
 
 TEST(DrumReferenceTest, DerivedGroovesStayInTheirLoopOnTheGrid)
 {
-    const Meter meters[] = {Meter::fourFour, Meter::threeFour, Meter::fiveFour, Meter::sevenEight,
+    const Meter meters[] = {Meter::fourFour,   Meter::threeFour,  Meter::fiveFour,  Meter::sevenEight,
                             Meter{7, 4, 7, 1}, Meter{6, 4, 6, 1}, Meter{2, 4, 2, 1}};
     for (const auto& [name, version] : everyTake()) {
         const DrumPerformance take = DrumPerformance::fromMIDI(
             test::takeFile(version.take), version.firstBar + version.takeBars, 4, version.takeEnding);
         for (const Meter& meter : meters) {
-            for (const DrumPerformance& groove : {*GrooveDerivation::forMeter(take, nullptr, meter),
-                                                  GrooveDerivation::halfTime(take)}) {
+            for (const DrumPerformance& groove :
+                 {*GrooveDerivation::forMeter(take, nullptr, meter), GrooveDerivation::halfTime(take)}) {
                 for (const DrumHit& hit : groove.hits) {
                     ASSERT_GE(hit.tick, 0) << name << " " << meter.description();
                     ASSERT_LT(hit.tick, groove.loopTicks()) << name << " " << meter.description();

@@ -28,28 +28,50 @@ struct TakeEntry {
 // Every take a style, a drum version, the waltz or a take variant plays, with the bars the
 // file must hold (the skipped first bars included).
 const TakeEntry takes[] = {
-    {"ROCK110 2", 16, 4, false, false},        {"Blues120", 16, 4, false, true},
-    {"FUNK120", 16, 4, false, false},          {"Bossa160", 16, 4, false, false},
-    {"Jazz160", 16, 4, false, true},           {"disco118", 16, 4, true, false},
-    {"soul motown110", 16, 4, true, false},    {"soul motown", 8, 4, true, false},
-    {"pop ballade72", 12, 4, true, false},     {"neo soul 80", 8, 4, true, false},
-    {"hip hop90", 8, 4, true, false},          {"punk 180", 12, 4, false, false},
-    {"metal 100", 8, 4, true, false},          {"metal double140", 8, 4, false, false},
-    {"chacha120", 12, 4, false, false},        {"train beat200", 16, 4, true, false},
-    {"reggae one drop75", 8, 4, false, true},  {"reggae steppers80", 8, 4, true, true},
-    {"samba100", 8, 4, true, false},           {"two feel140", 16, 4, true, true},
-    {"swing rapide240", 16, 4, true, true},    {"balade balais65", 12, 4, true, true},
-    {"even 8 100", 8, 4, true, false},         {"valse150", 16, 3, true, true},
-    {"variantes/rock-1", 8, 4, false, false},  {"variantes/rock-2", 8, 4, false, false},
-    {"variantes/rock-3", 8, 4, false, false},  {"variantes/rock-4", 2, 4, false, false},
-    {"variantes/rock-5", 8, 4, false, false},  {"variantes/rock-6", 12, 4, false, false},
-    {"variantes/rock-7", 8, 4, false, false},  {"variantes/rock-8", 8, 4, false, false},
-    {"variantes/funk-02", 8, 4, false, false}, {"variantes/funk-04", 8, 4, false, false},
-    {"variantes/funk-05", 16, 4, false, false}, {"variantes/funk-06", 8, 4, false, false},
-    {"variantes/funk-10", 8, 4, false, false}, {"variantes/funk-11", 8, 4, false, false},
-    {"variantes/funk-12", 8, 4, false, false}, {"variantes/funk-13", 8, 4, false, false},
-    {"variantes/metal-2", 8, 4, false, false}, {"variantes/metal-3", 8, 4, false, false},
-    {"variantes/soul-2", 4, 4, false, false},  {"variantes/soul-3", 8, 4, false, false},
+    {"ROCK110 2", 16, 4, false, false},
+    {"Blues120", 16, 4, false, true},
+    {"FUNK120", 16, 4, false, false},
+    {"Bossa160", 16, 4, false, false},
+    {"Jazz160", 16, 4, false, true},
+    {"disco118", 16, 4, true, false},
+    {"soul motown110", 16, 4, true, false},
+    {"soul motown", 8, 4, true, false},
+    {"pop ballade72", 12, 4, true, false},
+    {"neo soul 80", 8, 4, true, false},
+    {"hip hop90", 8, 4, true, false},
+    {"punk 180", 12, 4, false, false},
+    {"metal 100", 8, 4, true, false},
+    {"metal double140", 8, 4, false, false},
+    {"chacha120", 12, 4, false, false},
+    {"train beat200", 16, 4, true, false},
+    {"reggae one drop75", 8, 4, false, true},
+    {"reggae steppers80", 8, 4, true, true},
+    {"samba100", 8, 4, true, false},
+    {"two feel140", 16, 4, true, true},
+    {"swing rapide240", 16, 4, true, true},
+    {"balade balais65", 12, 4, true, true},
+    {"even 8 100", 8, 4, true, false},
+    {"valse150", 16, 3, true, true},
+    {"variantes/rock-1", 8, 4, false, false},
+    {"variantes/rock-2", 8, 4, false, false},
+    {"variantes/rock-3", 8, 4, false, false},
+    {"variantes/rock-4", 2, 4, false, false},
+    {"variantes/rock-5", 8, 4, false, false},
+    {"variantes/rock-6", 12, 4, false, false},
+    {"variantes/rock-7", 8, 4, false, false},
+    {"variantes/rock-8", 8, 4, false, false},
+    {"variantes/funk-02", 8, 4, false, false},
+    {"variantes/funk-04", 8, 4, false, false},
+    {"variantes/funk-05", 16, 4, false, false},
+    {"variantes/funk-06", 8, 4, false, false},
+    {"variantes/funk-10", 8, 4, false, false},
+    {"variantes/funk-11", 8, 4, false, false},
+    {"variantes/funk-12", 8, 4, false, false},
+    {"variantes/funk-13", 8, 4, false, false},
+    {"variantes/metal-2", 8, 4, false, false},
+    {"variantes/metal-3", 8, 4, false, false},
+    {"variantes/soul-2", 4, 4, false, false},
+    {"variantes/soul-3", 8, 4, false, false},
     {"variantes/soul-4", 8, 4, false, false},
 };
 
@@ -82,7 +104,8 @@ TEST(DrumTakeResourcesTest, EveryTakeLoopsItsGrooveOnTheDrumMap)
     for (const TakeEntry& take : takes) {
         const StandardMIDIFile file = takeFile(take.name);
         ASSERT_FALSE(file.events.empty()) << take.name;
-        const DrumPerformance performance = DrumPerformance::fromMIDI(file, take.bars, take.beatsPerBar, take.ending);
+        const DrumPerformance performance =
+            DrumPerformance::fromMIDI(file, take.bars, take.beatsPerBar, take.ending);
         EXPECT_TRUE(performance.unmapped.empty()) << take.name;
         EXPECT_EQ(performance.beyondLoop, 0) << take.name;
         EXPECT_EQ(std::any_of(performance.ending.begin(), performance.ending.end(),
@@ -90,8 +113,9 @@ TEST(DrumTakeResourcesTest, EveryTakeLoopsItsGrooveOnTheDrumMap)
                   take.ending)
             << take.name << ": an ending lands on a crash";
         for (std::int64_t bar = 0; bar < take.bars; ++bar) {
-            EXPECT_TRUE(std::any_of(performance.hits.begin(), performance.hits.end(),
-                                    [&](const DrumHit& hit) { return hit.tick / performance.ticksPerBar() == bar; }))
+            EXPECT_TRUE(
+                std::any_of(performance.hits.begin(), performance.hits.end(),
+                            [&](const DrumHit& hit) { return hit.tick / performance.ticksPerBar() == bar; }))
                 << take.name << " bar " << bar << " is silent";
         }
         for (const DrumHit& hit : performance.hits) {

@@ -22,12 +22,9 @@ TEST(DrumVersionTest, StylesChooseTheirVersions)
         bool ending;
     };
     const Case cases[] = {
-        {"jazz", std::nullopt, "Jazz160", 16, false},
-        {"jazz", "brushes", "balade balais65", 12, true},
-        {"jazz", "nonsense", "Jazz160", 16, false},
-        {"rock", "even8", "even 8 100", 8, true},
-        {"popBallad", "ride", "pop ballade72", 4, true},
-        {"punk", "skate", "punk 180", 8, false},
+        {"jazz", std::nullopt, "Jazz160", 16, false},    {"jazz", "brushes", "balade balais65", 12, true},
+        {"jazz", "nonsense", "Jazz160", 16, false},      {"rock", "even8", "even 8 100", 8, true},
+        {"popBallad", "ride", "pop ballade72", 4, true}, {"punk", "skate", "punk 180", 8, false},
     };
     for (const auto& [style, id, take, bars, ending] : cases) {
         const DrumVersion* version = chosenDrumVersion(style, id);
@@ -88,8 +85,8 @@ TEST(DrumVersionTest, VariantsLoopInAFixedShuffledOrder)
 TEST(DrumVersionTest, EveryVersionAndVariantTakeLoads)
 {
     std::vector<DrumVersion> all;
-    for (const char* id : {"jazz", "rock", "reggae", "metal", "soul", "popBallad", "neoSoul", "hipHop", "trainBeat",
-                           "chaCha", "punk"}) {
+    for (const char* id : {"jazz", "rock", "reggae", "metal", "soul", "popBallad", "neoSoul", "hipHop",
+                           "trainBeat", "chaCha", "punk"}) {
         for (const DrumVersion& version : drumVersions(id)) {
             all.push_back(version);
             for (const DrumVersion& variant : takeVariants(id, version.take)) {
@@ -107,13 +104,12 @@ TEST(DrumVersionTest, EveryVersionAndVariantTakeLoads)
     all.push_back(*waltzVersion("jazz"));
     for (const DrumVersion& version : all) {
         const std::int64_t beats = version.id == "waltz" ? 3 : 4;
-        const DrumPerformance performance =
-            DrumPerformance::fromMIDI(test::takeFile(version.take), version.firstBar + version.takeBars, beats,
-                                      version.takeEnding);
+        const DrumPerformance performance = DrumPerformance::fromMIDI(
+            test::takeFile(version.take), version.firstBar + version.takeBars, beats, version.takeEnding);
         const std::int64_t firstLoopTick = version.firstBar * beats * performance.division;
-        EXPECT_TRUE(std::any_of(performance.hits.begin(), performance.hits.end(),
-                                [&](const DrumHit& hit) { return hit.tick >= firstLoopTick; }))
-            << version.take;
+        EXPECT_TRUE(std::any_of(performance.hits.begin(), performance.hits.end(), [&](const DrumHit& hit) {
+            return hit.tick >= firstLoopTick;
+        })) << version.take;
         EXPECT_EQ(performance.ending.empty(), !version.takeEnding) << version.take;
         if (version.endsEarly) {
             EXPECT_LT(droppingLoopEndCrash(performance).hits.size(), performance.hits.size()) << version.take;

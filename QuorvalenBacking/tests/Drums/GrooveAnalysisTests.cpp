@@ -54,7 +54,8 @@ TEST(GrooveAnalysisTest, MeasuresSwingFromTheTimeKeeper)
         {"ratio exactly 1.6 stays on sixteenths", hatsAt({0, 320}, 520), 320, 4},
         {"no off-beats", hatsAt({0}), std::nullopt, 4},
         {"ride on the beats, snare on the swung and: falls back to all voices",
-         drumLoop(1, {{0, V::ride}, {480, V::ride}, {960, V::ride}, {1440, V::ride}, {800, V::snare}}), 320, 3},
+         drumLoop(1, {{0, V::ride}, {480, V::ride}, {960, V::ride}, {1440, V::ride}, {800, V::snare}}), 320,
+         3},
     };
     for (const auto& [name, performance, median, slotsPerBeat] : cases) {
         const GrooveAnalysis analysis = GrooveAnalysis::analyze(performance);
@@ -74,7 +75,9 @@ TEST(GrooveAnalysisTest, FindsFillBars)
         std::vector<std::int64_t> fills;
     };
     const Case cases[] = {
-        {"a tom makes a fill", drumLoop(4, {{0, V::kick}, {1920, V::kick}, {3840, V::kick}, {5760, V::tomHigh}}), {3}},
+        {"a tom makes a fill",
+         drumLoop(4, {{0, V::kick}, {1920, V::kick}, {3840, V::kick}, {5760, V::tomHigh}}),
+         {3}},
         {"9 snares against a median of 5 is no fill", barsOf({{5, 4}, {5, 4}, {9, 0}}), {}},
         {"10 snares against a median of 5 is", barsOf({{5, 5}, {5, 5}, {10, 0}}), {2}},
         {"no snare anywhere: density decides", barsOf({{0, 2}, {0, 2}, {0, 2}}), {}},

@@ -32,8 +32,8 @@ TEST(GrooveDerivationTest, MetersMoveCopyAndDropBeats)
         V voice;
         std::vector<std::int64_t> ticks;
     };
-    const DrumPerformance fourBars = drumLoop(4, {{1440, V::snare}, {960, V::hatClosed}, {1910, V::kick},
-                                                  {4 * 1920 - 10, V::crash}});
+    const DrumPerformance fourBars =
+        drumLoop(4, {{1440, V::snare}, {960, V::hatClosed}, {1910, V::kick}, {4 * 1920 - 10, V::crash}});
     const DrumPerformance beatThree = drumLoop(4, {{960, V::snare}});
     const DrumPerformance downbeat = drumLoop(4, {{2 * 1920, V::crash}});
     const DrumPerformance eighths = drumLoop(1, {{1680, V::hatClosed}, {1440, V::hatOpen}});
@@ -43,11 +43,15 @@ TEST(GrooveDerivationTest, MetersMoveCopyAndDropBeats)
         {"3/4: an early downbeat stays early", G::threeFour(fourBars), V::kick, {1430}},
         {"3/4: the early first downbeat wraps", G::threeFour(fourBars), V::crash, {4 * 1440 - 10}},
         {"5/4: beat 3 sounds twice", G::fiveFour(beatThree), V::snare, {960, 3 * 2400 + 1440}},
-        {"7/4: a downbeat also closes the bar before", G::sevenFour(downbeat, Meter{7, 4, 7, 1}), V::crash,
+        {"7/4: a downbeat also closes the bar before",
+         G::sevenFour(downbeat, Meter{7, 4, 7, 1}),
+         V::crash,
          {3360 + 1920, 2 * 3360}},
         {"7/8: the last eighth goes", G::sevenEight(eighths), V::hatClosed, {}},
         {"7/8: beat 4 stays", G::sevenEight(eighths), V::hatOpen, {1440}},
-        {"6/4: beats 3 and 4 of the next bar close the bar", G::sixBeat(beatThree, Meter{6, 4, 6, 1}), V::snare,
+        {"6/4: beats 3 and 4 of the next bar close the bar",
+         G::sixBeat(beatThree, Meter{6, 4, 6, 1}),
+         V::snare,
          {960, 3 * 2880 + 1920}},
     };
     for (const auto& [name, derived, voice, ticks] : cases) {
@@ -62,8 +66,9 @@ TEST(GrooveDerivationTest, MetersMoveCopyAndDropBeats)
 
 TEST(GrooveDerivationTest, RegroupingAndSwing)
 {
-    DrumPerformance straight = drumLoop(2, {{0, V::hatClosed}, {240, V::hatClosed}, {360, V::snare},
-                                            {480, V::hatClosed}, {720, V::hatClosed}});
+    DrumPerformance straight = drumLoop(
+        2,
+        {{0, V::hatClosed}, {240, V::hatClosed}, {360, V::snare}, {480, V::hatClosed}, {720, V::hatClosed}});
     straight.ending = {DrumHit::struck(0, 49, V::crash, 100)};
     const auto [twelve, wasSwung] = G::twelveEight(straight);
     EXPECT_FALSE(wasSwung);
@@ -108,27 +113,32 @@ TEST(GrooveDerivationTest, ArrangerPicksTheDerivationOfAMeter)
         std::optional<Meter> result;
     };
     const Case cases[] = {
-        {Meter::fourFour, Meter::fourFour},        {Meter::threeFour, Meter::threeFour},
-        {Meter::twelveEight, Meter::twelveEight},  {Meter::sixEight, Meter::sixEight},
-        {Meter::fiveFour, Meter::fiveFour},        {Meter::sevenEight, Meter::sevenEight},
-        {Meter{2, 4, 2, 1}, Meter{2, 4, 2, 1}},    {Meter{2, 2, 4, 1}, Meter{2, 2, 4, 1}},
-        {Meter{3, 2, 6, 1}, Meter{3, 2, 6, 1}},    {Meter{6, 4, 6, 1}, Meter{6, 4, 6, 1}},
-        {Meter{7, 4, 7, 1}, Meter{7, 4, 7, 1}},    {Meter{9, 8, 3, 1}, Meter{9, 8, 3, 1}},
-        {Meter{5, 8, 5, 2}, std::nullopt},         {Meter{3, 8, 1, 1}, std::nullopt},
+        {Meter::fourFour, Meter::fourFour},       {Meter::threeFour, Meter::threeFour},
+        {Meter::twelveEight, Meter::twelveEight}, {Meter::sixEight, Meter::sixEight},
+        {Meter::fiveFour, Meter::fiveFour},       {Meter::sevenEight, Meter::sevenEight},
+        {Meter{2, 4, 2, 1}, Meter{2, 4, 2, 1}},   {Meter{2, 2, 4, 1}, Meter{2, 2, 4, 1}},
+        {Meter{3, 2, 6, 1}, Meter{3, 2, 6, 1}},   {Meter{6, 4, 6, 1}, Meter{6, 4, 6, 1}},
+        {Meter{7, 4, 7, 1}, Meter{7, 4, 7, 1}},   {Meter{9, 8, 3, 1}, Meter{9, 8, 3, 1}},
+        {Meter{5, 8, 5, 2}, std::nullopt},        {Meter{3, 8, 1, 1}, std::nullopt},
     };
     for (const auto& [meter, result] : cases) {
         const auto derived = G::forMeter(take, nullptr, meter);
         EXPECT_EQ(derived ? std::optional(derived->meter) : std::nullopt, result) << meter.description();
     }
     EXPECT_EQ(*G::forMeter(take, &waltz, Meter::threeFour), waltz);
-    EXPECT_TRUE(G::fiveFour(drumLoop(0, {{0, V::kick}})).hits.empty()) << "a take of no bars has nothing to move";
+    EXPECT_TRUE(G::fiveFour(drumLoop(0, {{0, V::kick}})).hits.empty())
+        << "a take of no bars has nothing to move";
     EXPECT_EQ(*G::forMeter(take, nullptr, Meter::fourFour), take);
 }
 
 TEST(GrooveDerivationTest, HalfAndDoubleTime)
 {
-    const DrumPerformance take = drumLoop(1, {{490, V::snare}, {1450, V::snare}, {840, V::kick}, {839, V::kick},
-                                              {480, V::crossStick}, {240, V::snare}});
+    const DrumPerformance take = drumLoop(1, {{490, V::snare},
+                                              {1450, V::snare},
+                                              {840, V::kick},
+                                              {839, V::kick},
+                                              {480, V::crossStick},
+                                              {240, V::snare}});
     const DrumPerformance half = G::halfTime(take);
     EXPECT_EQ(ticksOfVoice(half, V::snare), (std::vector<std::int64_t>{240, 970}));
     EXPECT_EQ(ticksOfVoice(half, V::kick), (std::vector<std::int64_t>{839}));
@@ -151,7 +161,8 @@ TEST(GrooveDerivationTest, HalfAndDoubleTime)
 
 TEST(GrooveDerivationTest, BarPlanPutsFillBarsWhereFillsAreWanted)
 {
-    const DrumPerformance take = drumLoop(4, {{0, V::kick}, {1920, V::kick}, {3840, V::kick}, {5760, V::tomHigh}});
+    const DrumPerformance take =
+        drumLoop(4, {{0, V::kick}, {1920, V::kick}, {3840, V::kick}, {5760, V::tomHigh}});
     const auto flags = [](std::initializer_list<int> fills) {
         std::vector<bool> wanted(8, false);
         for (const int bar : fills) {

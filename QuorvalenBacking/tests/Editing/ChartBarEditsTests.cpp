@@ -37,14 +37,19 @@ TEST(ChartBarEditsTest, ChordsArePlacedRemovedAndPasted)
          [](ChordChart& c) { edit::setChord(c, "F", 0, 2); }, "| C . F . |"},
         {"a chord before the others sorts first", "| . C . . |",
          [](ChordChart& c) { edit::setChord(c, "Dm", 0, 0); }, "| Dm C . . |"},
-        {"a bar past the end is ignored", "| C |", [](ChordChart& c) { edit::setChord(c, "F", 3, 0); }, "| C |"},
-        {"removing keeps the others", "| C D E F |", [](ChordChart& c) { edit::removeChord(c, 0, 1); }, "| C . E F |"},
+        {"a bar past the end is ignored", "| C |", [](ChordChart& c) { edit::setChord(c, "F", 3, 0); },
+         "| C |"},
+        {"removing keeps the others", "| C D E F |", [](ChordChart& c) { edit::removeChord(c, 0, 1); },
+         "| C . E F |"},
         {"removing an empty beat changes nothing", "| C . . . |",
          [](ChordChart& c) { edit::removeChord(c, 0, 2); }, "| C . . . |"},
         {"pasting at the last bar appends bars", "| C | D |",
          [&](ChordChart& c) { edit::pasteBars(c, threeBars, 1); }, "| C | A | B . . B7 | . . C . |"},
         {"pasting keeps labels and repeats", "[A] |: C | D :|",
-         [&](ChordChart& c) { edit::pasteBars(c, {{{0, "E"}}}, 0); }, "[A] |: E | D :|"},
+         [&](ChordChart& c) {
+             edit::pasteBars(c, {{{0, "E"}}}, 0);
+         },
+         "[A] |: E | D :|"},
         {"pasting at a bad index or nothing", "| C |",
          [&](ChordChart& c) {
              edit::pasteBars(c, threeBars, -1);
@@ -81,7 +86,8 @@ TEST(ChartBarEditsTest, NudgesMoveAtMostOneBar)
     };
     for (const auto& c : cases) {
         ChordChart chart = chartOf(before);
-        EXPECT_EQ(edit::nudgeChord(chart, c.bar, c.beat, c.by), c.landed) << c.bar << ":" << c.beat << "+" << c.by;
+        EXPECT_EQ(edit::nudgeChord(chart, c.bar, c.beat, c.by), c.landed)
+            << c.bar << ":" << c.beat << "+" << c.by;
         EXPECT_EQ(barsText(chart), barsText(c.after)) << c.bar << ":" << c.beat << "+" << c.by;
     }
 }
@@ -94,8 +100,9 @@ TEST(ChartBarEditsTest, ChordAtLooksBackUntilANoChord)
         std::optional<std::string> chord;
     };
     const Case cases[] = {
-        {0, 0, "C"}, {0, 2, "C"}, {0, 3, "G"}, {1, 2, "G"}, {2, 0, "G"}, {2, 2, "F"},
-        {3, 0, std::nullopt}, {4, 1, std::nullopt}, {5, 0, "D"}, {6, 0, std::nullopt}, {-1, 0, std::nullopt},
+        {0, 0, "C"}, {0, 2, "C"},          {0, 3, "G"},           {1, 2, "G"},
+        {2, 0, "G"}, {2, 2, "F"},          {3, 0, std::nullopt},  {4, 1, std::nullopt},
+        {5, 0, "D"}, {6, 0, std::nullopt}, {-1, 0, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(edit::chordAt(chart, c.bar, c.beat), c.chord) << c.bar << ":" << c.beat;
@@ -128,7 +135,8 @@ TEST(ChartBarEditsTest, BarsMoveBetweenSectionsWithTheirMarks)
          [](ChordChart& c) { edit::moveBar(c, 0, 3); }, "[A:half] A2 | A3 | [B] A1 | B1 |"},
         {"a repeat end stays with the section", "[A] |: A1 | A2 | A3 :|3 [B] B1 | B2 |",
          [](ChordChart& c) { edit::moveBar(c, 2, 4); }, "[A] |: A1 | A2 :|3 [B] B1 | A3 | B2 |"},
-        {"a bar dropped where it is", "| C | D | E |", [](ChordChart& c) { edit::moveBar(c, 0, 1); }, "| C | D | E |"},
+        {"a bar dropped where it is", "| C | D | E |", [](ChordChart& c) { edit::moveBar(c, 0, 1); },
+         "| C | D | E |"},
         {"a bar of a one-bar section stays", "[A] C | [B] D | E |",
          [](ChordChart& c) { edit::moveBar(c, 0, 2); }, "[A] C | [B] D | E |"},
         {"a bar cannot go behind the last bar", "| C | D | E |",
@@ -139,7 +147,8 @@ TEST(ChartBarEditsTest, BarsMoveBetweenSectionsWithTheirMarks)
 TEST(ChartBarEditsTest, OnlyBarsWithoutEndingsInLongerSectionsMove)
 {
     const ChordChart chart = chartOf("[A] C | [B] |: D | E | 1. F :| 2. G |");
-    const std::pair<std::int64_t, bool> cases[] = {{0, false}, {1, true}, {2, true}, {3, false}, {4, false}, {5, false}, {-1, false}};
+    const std::pair<std::int64_t, bool> cases[] = {{0, false}, {1, true},  {2, true},  {3, false},
+                                                   {4, false}, {5, false}, {-1, false}};
     for (const auto& [bar, movable] : cases)
         EXPECT_EQ(edit::canMoveBar(chart, bar), movable) << bar;
 }

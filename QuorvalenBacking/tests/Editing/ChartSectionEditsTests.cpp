@@ -37,11 +37,11 @@ TEST(ChartSectionEditsTest, SectionsAreNamedMovedAndCopied)
          [](ChordChart& c) { edit::renameSection(c, "Intro", 0); }, "[Intro] C | [B] D |", Form{{"B"}}},
         {"deleting a section prunes the form", "[A] C | [B] D | E |", Form{{"A", "B"}},
          [](ChordChart& c) { edit::deleteSection(c, 1); }, "[A] C |", Form{{"A"}}},
-        {"the only section stays", "[A] C | D |", std::nullopt, [](ChordChart& c) { edit::deleteSection(c, 0); },
-         "[A] C | D |", std::nullopt},
+        {"the only section stays", "[A] C | D |", std::nullopt,
+         [](ChordChart& c) { edit::deleteSection(c, 0); }, "[A] C | D |", std::nullopt},
         {"a copy takes the next free number", "[Chorus] C | [Chorus%202] D | [V] E |", std::nullopt,
-         [](ChordChart& c) { edit::duplicateSection(c, 1); }, "[Chorus] C | [Chorus%202] D | [Chorus%203] D | [V] E |",
-         std::nullopt},
+         [](ChordChart& c) { edit::duplicateSection(c, 1); },
+         "[Chorus] C | [Chorus%202] D | [Chorus%203] D | [V] E |", std::nullopt},
         {"a copy of the opening run is an Intro", "C | [B] D |", std::nullopt,
          [](ChordChart& c) { edit::duplicateSection(c, 0); }, "C | [Intro] C | [B] D |", std::nullopt},
         {"a new bar goes before the endings", "[A] |: C | 1. D :| 2. E |", std::nullopt,
@@ -49,30 +49,34 @@ TEST(ChartSectionEditsTest, SectionsAreNamedMovedAndCopied)
         {"a new bar never goes in front of the first", "[A] 1. C | [B] D |", std::nullopt,
          [](ChordChart& c) { edit::addBarToSection(c, 0); }, "[A] 1. C | % | [B] D |", std::nullopt},
         {"moving in front of an opening run names it", "C | [A] D | [B] E |", std::nullopt,
-         [](ChordChart& c) { edit::moveSection(c, 2, 0, false); }, "[B] E | [A%202] C | [A] D |", std::nullopt},
+         [](ChordChart& c) { edit::moveSection(c, 2, 0, false); }, "[B] E | [A%202] C | [A] D |",
+         std::nullopt},
         {"moving a section to the end", "[A] C | [B] D | [V] E |", Form{{"A"}},
          [](ChordChart& c) { edit::moveSection(c, 0, 0, true); }, "[B] D | [V] E | [A] C |", Form{{"A"}}},
         {"moving a section forward", "[A] C | C2 | [B] D | [V] E |", std::nullopt,
-         [](ChordChart& c) { edit::moveSection(c, 0, 2, false); }, "[B] D | [A] C | C2 | [V] E |", std::nullopt},
+         [](ChordChart& c) { edit::moveSection(c, 0, 2, false); }, "[B] D | [A] C | C2 | [V] E |",
+         std::nullopt},
         {"a bar joins a repeated section as its last", "[A] C | D | [B] |: E | F :|", std::nullopt,
          [](ChordChart& c) { edit::moveBarToSection(c, 1, 1); }, "[A] C | [B] |: E | F | D :|", std::nullopt},
         {"a bar joins a section before its endings", "[A] C | D | [B] |: E | 1. F :| 2. G |", std::nullopt,
          [](ChordChart& c) { edit::moveBarToSection(c, 0, 1); }, "[A] D | [B] |: E | C | 1. F :| 2. G |",
          std::nullopt},
-        {"one place earlier", "[A] C | D | E |", std::nullopt, [](ChordChart& c) { edit::moveBarByOne(c, 2, -1); },
-         "[A] C | E | D |", std::nullopt},
+        {"one place earlier", "[A] C | D | E |", std::nullopt,
+         [](ChordChart& c) { edit::moveBarByOne(c, 2, -1); }, "[A] C | E | D |", std::nullopt},
         {"one place later, behind the next bar", "[A] C | D | E | [B] F | G |", std::nullopt,
          [](ChordChart& c) { edit::moveBarByOne(c, 2, 1); }, "[A] C | D | [B] F | E | G |", std::nullopt},
         {"later in front of a section's opener: to the end of its own block", "[A] C | D | E | [B] F |",
-         std::nullopt, [](ChordChart& c) { edit::moveBarByOne(c, 1, 1); }, "[A] C | E | D | [B] F |", std::nullopt},
+         std::nullopt, [](ChordChart& c) { edit::moveBarByOne(c, 1, 1); }, "[A] C | E | D | [B] F |",
+         std::nullopt},
         {"later into a one-bar section", "[A] C | D | [B] F | [V] G |", std::nullopt,
          [](ChordChart& c) { edit::moveBarByOne(c, 1, 1); }, "[A] C | [B] F | D | [V] G |", std::nullopt},
-        {"the last bar cannot go later", "[A] C | D |", std::nullopt, [](ChordChart& c) { edit::moveBarByOne(c, 1, 1); },
-         "[A] C | D |", std::nullopt},
+        {"the last bar cannot go later", "[A] C | D |", std::nullopt,
+         [](ChordChart& c) { edit::moveBarByOne(c, 1, 1); }, "[A] C | D |", std::nullopt},
         {"an opening run gets a name and a full form", "C | [A] D | [B] E |", std::nullopt,
-         [](ChordChart& c) { edit::makeFormExplicit(c); }, "[A%202] C | [A] D | [B] E |", Form{{"A 2", "A", "B"}}},
-        {"an explicit form stays", "[A] C | [B] D |", Form{{"B"}}, [](ChordChart& c) { edit::makeFormExplicit(c); },
-         "[A] C | [B] D |", Form{{"B"}}},
+         [](ChordChart& c) { edit::makeFormExplicit(c); }, "[A%202] C | [A] D | [B] E |",
+         Form{{"A 2", "A", "B"}}},
+        {"an explicit form stays", "[A] C | [B] D |", Form{{"B"}},
+         [](ChordChart& c) { edit::makeFormExplicit(c); }, "[A] C | [B] D |", Form{{"B"}}},
     };
     for (const auto& c : cases) {
         ChordChart chart = chartOf(c.before);
@@ -104,12 +108,9 @@ TEST(ChartSectionEditsTest, RepeatsReadAndWriteAsOneChoice)
         R repeat;
     };
     const Case reads[] = {
-        {"[A] C | D |", {R::None{}}},
-        {"[A] |: C | D :|", {R::Times{2}}},
-        {"[A] |: C | D :|4", {R::Times{4}}},
-        {"[A] |: C | 1. D :| 2. E |", {R::WithEndings{}}},
-        {"[A] |: C :| D :|", {R::Custom{}}},
-        {"[A] |: C | 1. D :| 2. E | 3. F |", {R::Custom{}}},
+        {"[A] C | D |", {R::None{}}},        {"[A] |: C | D :|", {R::Times{2}}},
+        {"[A] |: C | D :|4", {R::Times{4}}}, {"[A] |: C | 1. D :| 2. E |", {R::WithEndings{}}},
+        {"[A] |: C :| D :|", {R::Custom{}}}, {"[A] |: C | 1. D :| 2. E | 3. F |", {R::Custom{}}},
         {"[A] C | |: D :|", {R::Custom{}}},
     };
     for (const auto& [text, repeat] : reads)
@@ -123,7 +124,8 @@ TEST(ChartSectionEditsTest, RepeatsReadAndWriteAsOneChoice)
     EXPECT_EQ(barsText(chart), barsText("[A] |: C | D | E | F G :|3 [B] A |"));
     edit::setSectionRepeat(chart, {R::Custom{}}, 0);
     edit::setSectionRepeat(chart, {R::Times{2}}, 7);
-    EXPECT_EQ(barsText(chart), barsText("[A] |: C | D | E | F G :|3 [B] A |")) << "custom and no block change nothing";
+    EXPECT_EQ(barsText(chart), barsText("[A] |: C | D | E | F G :|3 [B] A |"))
+        << "custom and no block change nothing";
     edit::setSectionRepeat(chart, {R::None{}}, 0);
     EXPECT_EQ(barsText(chart), barsText("[A] C | D | E | F G | [B] A |"));
 }

@@ -29,7 +29,7 @@ TEST(SongKeysTest, TransposedKeysTakeTheFewestAccidentals)
         KeySignature expected;
     };
     const Case cases[] = {
-        {{0, false}, 6, {-6, false}}, {{0, true}, 6, {-6, true}},  {{0, false}, 1, {-5, false}},
+        {{0, false}, 6, {-6, false}}, {{0, true}, 6, {-6, true}},   {{0, false}, 1, {-5, false}},
         {{0, false}, 11, {5, false}}, {{-1, false}, 2, {1, false}}, {{0, false}, -1, {5, false}},
         {{6, false}, 0, {-6, false}}, {{3, true}, 12, {3, true}},
     };

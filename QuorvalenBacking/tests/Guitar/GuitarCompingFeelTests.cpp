@@ -67,10 +67,10 @@ TEST(GuitarCompingFeelTest, FillBarAndEmptyPattern)
     DrumAccents accents = guitarAccents({4}, {});
     accents.fill = true;
     CompingRandom random{CompingRandom::guitarSeed};
-    const auto hits = CompingFeel::guitarHits(
-        {strokeAt(0, 0.5, 0.7, GuitarVoicer::Style::top), strokeAt(1, 0.5, 0.7, GuitarVoicer::Style::top),
-         strokeAt(2.5, 0.5, 0.7, GuitarVoicer::Style::top)},
-        accents, 0.5, random);
+    const auto hits = CompingFeel::guitarHits({strokeAt(0, 0.5, 0.7, GuitarVoicer::Style::top),
+                                               strokeAt(1, 0.5, 0.7, GuitarVoicer::Style::top),
+                                               strokeAt(2.5, 0.5, 0.7, GuitarVoicer::Style::top)},
+                                              accents, 0.5, random);
     ASSERT_EQ(hits.size(), 2U);
     EXPECT_DOUBLE_EQ(hits[1].length, 3.0);
     EXPECT_FALSE(hits[1].chop.has_value());

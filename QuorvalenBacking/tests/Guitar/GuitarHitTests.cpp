@@ -115,11 +115,13 @@ TEST(GuitarHitTest, StyleScratchBarsPlayThePhrasesAccents)
     EXPECT_FALSE(GuitarHit::styleScratchBar(StyleKind::soul, 0, std::nullopt).has_value());
     EXPECT_FALSE(GuitarHit::styleScratchBar(std::nullopt, 0, std::nullopt).has_value());
     const auto first = *GuitarHit::styleScratchBar(StyleKind::funk, 4, std::nullopt);
-    EXPECT_EQ(first, *GuitarHit::styleScratchBar(StyleKind::funk, 5, std::nullopt)) << "one accent set per half phrase";
+    EXPECT_EQ(first, *GuitarHit::styleScratchBar(StyleKind::funk, 5, std::nullopt))
+        << "one accent set per half phrase";
     EXPECT_EQ(first.size(), 16U);
     EXPECT_TRUE(std::all_of(first.begin(), first.end(),
                             [](const GuitarHit& h) { return h.style == GuitarVoicer::Style::skank; }));
-    const auto last = *GuitarHit::styleScratchBar(StyleKind::disco, 3, SongAnalysis::Bar{.phraseBar = 3, .phraseLength = 4});
+    const auto last = *GuitarHit::styleScratchBar(StyleKind::disco, 3,
+                                                  SongAnalysis::Bar{.phraseBar = 3, .phraseLength = 4});
     EXPECT_EQ(last[15].kind, GuitarInstrument::Kind::tenue) << "the phrase's last sixteenth is a chord";
     EXPECT_EQ(last[15].style, GuitarVoicer::Style::top);
     EXPECT_EQ(last[14].kind, GuitarInstrument::Kind::tenue);
@@ -131,19 +133,24 @@ TEST(GuitarHitTest, SectionsShapeTheBar)
     const auto rock = guitarStyle("rock");
     const auto reggae = guitarStyle("reggae");
     const auto hits = GuitarHit::styleBars(reggae, Meter::fourFour, GuitarPlay::open)[0];
-    EXPECT_EQ(GuitarHit::forSection(hits, rock, GuitarPlay::palmMute, SectionRole::chorus, 3, false, 4, {0}), hits);
-    const auto softened = GuitarHit::forSection(hits, reggae, GuitarPlay::open, SectionRole::verse, 0, false, 4, {0});
+    EXPECT_EQ(GuitarHit::forSection(hits, rock, GuitarPlay::palmMute, SectionRole::chorus, 3, false, 4, {0}),
+              hits);
+    const auto softened =
+        GuitarHit::forSection(hits, reggae, GuitarPlay::open, SectionRole::verse, 0, false, 4, {0});
     ASSERT_EQ(softened.size(), hits.size());
     EXPECT_DOUBLE_EQ(softened[0].velocity, 0.74 * 0.85);
-    const auto muted = GuitarHit::forSection(hits, rock, GuitarPlay::palmMute, SectionRole::verse, 0, true, 4, {0});
+    const auto muted =
+        GuitarHit::forSection(hits, rock, GuitarPlay::palmMute, SectionRole::verse, 0, true, 4, {0});
     EXPECT_DOUBLE_EQ(muted[1].velocity, 0.6 * 0.85);
     EXPECT_EQ(GuitarHit::forSection(hits, rock, GuitarPlay::open, SectionRole::verse, 3, false, 4, {0}),
               (*GuitarHit::openBars(rock))[1]);
     EXPECT_EQ(GuitarHit::forSection(hits, rock, GuitarPlay::open, SectionRole::verse, 3, true, 4, {0}), hits);
-    const auto bridge = GuitarHit::forSection(hits, rock, GuitarPlay::open, SectionRole::bridge, 0, false, 4, {0});
+    const auto bridge =
+        GuitarHit::forSection(hits, rock, GuitarPlay::open, SectionRole::bridge, 0, false, 4, {0});
     ASSERT_EQ(bridge.size(), 1U);
     EXPECT_DOUBLE_EQ(bridge[0].length, 3.84);
-    EXPECT_EQ(GuitarHit::forSection(hits, reggae, GuitarPlay::open, SectionRole::bridge, 0, false, 4, {0}), hits);
+    EXPECT_EQ(GuitarHit::forSection(hits, reggae, GuitarPlay::open, SectionRole::bridge, 0, false, 4, {0}),
+              hits);
     EXPECT_EQ(GuitarHit::arpeggioHits({0, 2, 4}).size(), 2U);
 }
 

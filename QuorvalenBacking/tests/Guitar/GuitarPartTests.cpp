@@ -11,7 +11,7 @@ TEST(GuitarPartTest, PlacingSingleNotes)
 {
     // C4 (60) near fret 5: string 3 fret 5 beats string 2 fret 1 and string 4 fret 10.
     EXPECT_EQ(GuitarPart::place(60, 1, 6, 5), (GuitarNote{3, 5}));
-    EXPECT_EQ(GuitarPart::place(64, 1, 1, 0), std::nullopt); // open strings are never offered
+    EXPECT_EQ(GuitarPart::place(64, 1, 1, 0), std::nullopt);  // open strings are never offered
     EXPECT_EQ(GuitarPart::place(77, 1, 1, 12), std::nullopt); // fret 13
     EXPECT_EQ(GuitarPart::place(40, 6, 6, 3), std::nullopt);
 
@@ -80,7 +80,8 @@ TEST(GuitarPartTest, LinesVelocitiesAndColours)
         EXPECT_LE(inner, 0.94 * 1.06);
     }
     const auto firstClear = GuitarPart::firstClearNote(
-        {0, 4, 2}, [](int degree) { return GuitarPart::riffNote(degree, *ChordTones::make("C"), 2, 4, 5); }, {61, 73});
+        {0, 4, 2}, [](int degree) { return GuitarPart::riffNote(degree, *ChordTones::make("C"), 2, 4, 5); },
+        {61, 73});
     ASSERT_TRUE(firstClear.has_value());
     EXPECT_EQ(GuitarPart::midi(*firstClear) % 12, 7);
 }
@@ -106,8 +107,11 @@ TEST(GuitarPartTest, CellHalvesAndPlainBoogie)
     for (const GuitarStep& step : plain) {
         kept.emplace_back(step.beat, step.kind);
     }
-    EXPECT_EQ(kept, (std::vector<std::pair<double, Kind>>{
-                        {0, Kind::chord}, {1, Kind::short_}, {2.5, Kind::short_}, {3, Kind::short_}, {3.5, Kind::short_}}));
+    EXPECT_EQ(kept, (std::vector<std::pair<double, Kind>>{{0, Kind::chord},
+                                                          {1, Kind::short_},
+                                                          {2.5, Kind::short_},
+                                                          {3, Kind::short_},
+                                                          {3.5, Kind::short_}}));
     EXPECT_DOUBLE_EQ(plain[0].length, 0.9);
 }
 
@@ -132,20 +136,24 @@ TEST(GuitarPartTest, BoogieSuspensionAndApproachGrips)
         ASSERT_EQ(grips.size(), 2U) << c.offset;
         EXPECT_EQ(grips[0], c.expected) << c.offset;
     }
-    EXPECT_EQ(GuitarPart::boogieGrips({6, 5}, *ChordTones::make("Eb"), 10, {}).size(), 1U) << "fret 16 is left out";
+    EXPECT_EQ(GuitarPart::boogieGrips({6, 5}, *ChordTones::make("Eb"), 10, {}).size(), 1U)
+        << "fret 16 is left out";
 
     const ChordTones c = *ChordTones::make("C");
     const Grip open{{5, 3}, {4, 2}, {3, 0}, {2, 1}, {1, 0}};
     EXPECT_EQ(GuitarPart::suspendThirds(open, c, 1), (Grip{{5, 3}, {4, 3}, {3, 0}, {2, 1}, {1, 1}}));
-    EXPECT_EQ(GuitarPart::suspendThirds({{1, 12}}, *ChordTones::make("E"), 1), (Grip{{1, 12}})) << "never past fret 12";
+    EXPECT_EQ(GuitarPart::suspendThirds({{1, 12}}, *ChordTones::make("E"), 1), (Grip{{1, 12}}))
+        << "never past fret 12";
     EXPECT_EQ(GuitarPart::raiseFret(open).front(), (GuitarNote{5, 4}));
     EXPECT_TRUE(GuitarPart::anyClash(open, {61}));
     EXPECT_FALSE(GuitarPart::anyClash(open, {62}));
     EXPECT_EQ(GuitarPart::sortByString({{1, 0}, {5, 3}, {3, 0}}), (Grip{{5, 3}, {3, 0}, {1, 0}}));
     const std::set<int> mixolydian{0, 2, 4, 5, 7, 9, 10};
     EXPECT_EQ(GuitarPart::firstColour({62, 61, 59, 58}, mixolydian, c, {}), 62);
-    EXPECT_EQ(GuitarPart::firstColour({62, 61, 59, 58}, mixolydian, c, {63}), 58) << "D rubs against the E flat";
-    EXPECT_EQ(GuitarPart::firstColour({64, 60}, mixolydian, c, {}), std::nullopt) << "chord tones are no colour";
+    EXPECT_EQ(GuitarPart::firstColour({62, 61, 59, 58}, mixolydian, c, {63}), 58)
+        << "D rubs against the E flat";
+    EXPECT_EQ(GuitarPart::firstColour({64, 60}, mixolydian, c, {}), std::nullopt)
+        << "chord tones are no colour";
 }
 
 } // namespace

@@ -69,10 +69,12 @@ TEST(GuitarPhraseTouchesTest, APhrasesLastBarHoldsEndsOnAGhostScratchOrStaysByIt
     const auto holdBar = barWhere(83, [](double r) { return r < 0.3; });
     const auto ghostBar = barWhere(83, [](double r) { return r >= 0.3 && r < 0.7; });
     const auto plainBar = barWhere(83, [](double r) { return r >= 0.7; });
-    EXPECT_EQ(phraseTouches(hits, holdBar, place(3, 4), {0}, 4, cMajor), (std::vector{stroke(0), stroke(1), held}));
+    EXPECT_EQ(phraseTouches(hits, holdBar, place(3, 4), {0}, 4, cMajor),
+              (std::vector{stroke(0), stroke(1), held}));
     // A chord change after beat 2, or a held chord before the last change, holds nothing.
     EXPECT_EQ(phraseTouches(hits, holdBar, place(3, 4), {0, 3}, 4, cMajor), sorted);
-    EXPECT_EQ(phraseTouches(strokes({0, 1, 3}), holdBar, place(3, 4), {0, 1.5}, 4, cMajor), strokes({0, 1, 3}));
+    EXPECT_EQ(phraseTouches(strokes({0, 1, 3}), holdBar, place(3, 4), {0, 1.5}, 4, cMajor),
+              strokes({0, 1, 3}));
     // Every stroke early: nothing to cut.
     EXPECT_EQ(phraseTouches(strokes({0, 2}), holdBar, place(3, 4), {0}, 4, cMajor), strokes({0, 2}));
 
@@ -93,13 +95,15 @@ TEST(GuitarPhraseTouchesTest, TheGhostScratchReplacesASustainedStrokeNearItOrFin
         {strokes({0, 2, 3.4}), {stroke(0), stroke(2), ghostScratch(4)}},
         // Only two strokes, or a muted one, stay.
         {strokes({0, 3.4}), strokes({0, 3.4})},
-        {{stroke(0), stroke(2), stroke(3.4, Kind::etouffee)}, {stroke(0), stroke(2), stroke(3.4, Kind::etouffee)}},
+        {{stroke(0), stroke(2), stroke(3.4, Kind::etouffee)},
+         {stroke(0), stroke(2), stroke(3.4, Kind::etouffee)}},
         // With none near 3.5, a stroke after 3.2 leaves no room; one at 3.0 does.
         {strokes({0, 3.25}), strokes({0, 3.25})},
         {strokes({0, 3}), {stroke(0), stroke(3), ghostScratch(4)}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(phraseTouches(c.hits, ghostBar, place(3, 4), {0}, 4, cMajor), c.expected) << c.hits.back().beat;
+        EXPECT_EQ(phraseTouches(c.hits, ghostBar, place(3, 4), {0}, 4, cMajor), c.expected)
+            << c.hits.back().beat;
     // The scratch sits half a beat before the bar line of a three-beat bar.
     EXPECT_EQ(ghostScratch(3).beat, 2.5);
 }
@@ -150,7 +154,9 @@ TEST(GuitarPhraseTouchesTest, OneBarOfAPhraseMayTurnAPlainTriadIntoASuspension)
     EXPECT_EQ(phraseTouches(hits, start + other, place(other, 4), {0}, 4, cMajor), hits);
     EXPECT_EQ(phraseTouches(hits, start + chosen, place(chosen, 4), {0, 2}, 4, cMajor), hits);
     for (const char* symbol : {"Csus4", "C11", "Cm7b5", "C7sus"})
-        EXPECT_EQ(phraseTouches(hits, start + chosen, place(chosen, 4), {0}, 4, ChordTones::make(symbol)), hits) << symbol;
+        EXPECT_EQ(phraseTouches(hits, start + chosen, place(chosen, 4), {0}, 4, ChordTones::make(symbol)),
+                  hits)
+            << symbol;
     EXPECT_EQ(phraseTouches(hits, start + chosen, place(chosen, 4), {0}, 4, std::nullopt), hits);
     // A muted stroke never suspends.
     auto muted = hits;

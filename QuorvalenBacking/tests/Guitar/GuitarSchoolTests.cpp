@@ -38,8 +38,8 @@ TEST(GuitarCellTest, ParsesStepsLengthsAndStrokes)
 
 TEST(GuitarSchoolTest, CatalogueAndArpeggios)
 {
-    EXPECT_EQ(GuitarSchools::ids(), (std::vector<std::string>{"cincinnati", "newyork", "memphis", "rock", "chicago",
-                                                              "kingston", "kansascity", "rio"}));
+    EXPECT_EQ(GuitarSchools::ids(), (std::vector<std::string>{"cincinnati", "newyork", "memphis", "rock",
+                                                              "chicago", "kingston", "kansascity", "rio"}));
     EXPECT_FALSE(GuitarSchools::school(std::string("Rock")).has_value());
     EXPECT_FALSE(GuitarSchools::school(std::nullopt).has_value());
     const GuitarSchool rio = *GuitarSchools::school(std::string("rio"));
@@ -53,7 +53,8 @@ TEST(GuitarSchoolTest, CatalogueAndArpeggios)
     EXPECT_EQ(GuitarSchools::school(std::string("cincinnati"))->riffs.size(), 3U);
     for (const GuitarSchool& school : GuitarSchools::all()) {
         ASSERT_TRUE(school.arpeggiated().has_value()) << school.id;
-        for (const auto* texts : {&school.chorus, &school.verse, &school.bridge, &school.turn, &school.ending}) {
+        for (const auto* texts :
+             {&school.chorus, &school.verse, &school.bridge, &school.turn, &school.ending}) {
             for (const GuitarCell& cell : school.cells(*texts)) {
                 EXPECT_TRUE(cell.span == 4 || cell.span == 8) << school.id << " " << cell.span;
                 EXPECT_FALSE(cell.steps.empty()) << school.id;

@@ -24,7 +24,8 @@ TEST(GuitarShellsTest, BassThirdAndSeventhNearTheTarget)
     EXPECT_EQ(shellClasses(*g7), (std::set<int>{7, 11, 5}));
     EXPECT_EQ(g7->at(0), (GuitarNote{6, 3}));
     // Without a seventh the sixth is the second guide tone.
-    EXPECT_EQ(shellClasses(*GuitarVoicer::shellNear(*ChordTones::make("C"), false, 3)), (std::set<int>{0, 4, 9}));
+    EXPECT_EQ(shellClasses(*GuitarVoicer::shellNear(*ChordTones::make("C"), false, 3)),
+              (std::set<int>{0, 4, 9}));
     // E on string 6 would be open: it is offered at fret 12 there, or on string 5.
     const auto e7 = GuitarVoicer::shellNear(*ChordTones::make("E7"), false, 10);
     ASSERT_TRUE(e7.has_value());
@@ -105,12 +106,14 @@ TEST(GuitarSixthsTest, ShellGripFallsBackToTheVoicer)
 {
     const ChordTones d7 = *ChordTones::make("D7");
     const Grip fallback{{5, 5}, {4, 4}, {3, 5}};
-    const Grip shell = GuitarPart::shellGrip(d7, fallback, 5, std::nullopt, 1, [](GuitarVoicer::Style) { return Grip{}; });
+    const Grip shell =
+        GuitarPart::shellGrip(d7, fallback, 5, std::nullopt, 1, [](GuitarVoicer::Style) { return Grip{}; });
     EXPECT_EQ(shell.size(), 3U);
     // A power chord has no third for a shell: the voicer's shell shape plays it.
     const Grip power = GuitarPart::shellGrip(*ChordTones::make("D5"), fallback, 5, std::nullopt, 0,
                                              [](GuitarVoicer::Style) { return Grip{}; });
-    EXPECT_EQ(power, *GuitarVoicer::voice(*ChordTones::make("D5"), GuitarVoicer::Style::shell, fallback, 0, 0, true));
+    EXPECT_EQ(power, *GuitarVoicer::voice(*ChordTones::make("D5"), GuitarVoicer::Style::shell, fallback, 0, 0,
+                                          true));
 }
 
 } // namespace

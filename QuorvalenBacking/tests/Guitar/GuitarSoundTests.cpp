@@ -62,7 +62,8 @@ TEST(GuitarDriveTest, EdgesOfTheBuffer)
     const std::vector<float> empty;
     const std::vector<float> some{0.1F, 0.2F};
     EXPECT_EQ(GuitarDrive::process(empty, some, false, soundRate), std::pair(empty, some));
-    const auto [left, right] = GuitarDrive::process(sineOf(110, 0.5, 3000), sineOf(110, 0.5, 2000), true, soundRate);
+    const auto [left, right] =
+        GuitarDrive::process(sineOf(110, 0.5, 3000), sineOf(110, 0.5, 2000), true, soundRate);
     EXPECT_EQ(left.size(), 2000U);
     EXPECT_EQ(right.size(), 2000U);
     const std::vector<float> silence(1000, 0.0F);
@@ -85,7 +86,8 @@ TEST(GuitarDriveTest, ImpulseSpreadsWideAndTheLevelHoldsThePeak)
     EXPECT_NEAR(right[617 + 3] - 0.25F * left[617 + 3] / 0.85F, 0, 0.2F);
     EXPECT_LE(std::max(peakLevel(left), peakLevel(right)), 1.1F * 0.6F + 1e-6F);
     for (const bool heavy : {false, true}) {
-        const auto driven = GuitarDrive::process(sineOf(82, 0.4, 8000), sineOf(82, 0.3, 8000), heavy, soundRate);
+        const auto driven =
+            GuitarDrive::process(sineOf(82, 0.4, 8000), sineOf(82, 0.3, 8000), heavy, soundRate);
         EXPECT_LE(std::max(peakLevel(driven.first), peakLevel(driven.second)), 1.1F * 0.4F + 1e-6F);
     }
 }
@@ -122,8 +124,8 @@ TEST(GuitarToneTest, StylePresetsAndNeutral)
 TEST(GuitarToneTest, EveryPresetKeepsThePeak)
 {
     const auto input = sineOf(196, 0.45, 12000);
-    for (const char* id : {"rock", "blues", "funk", "disco", "jazz", "bossa", "samba", "reggae", "soul", "trainBeat",
-                           "punk", "popBallad", "metal"}) {
+    for (const char* id : {"rock", "blues", "funk", "disco", "jazz", "bossa", "samba", "reggae", "soul",
+                           "trainBeat", "punk", "popBallad", "metal"}) {
         const GuitarTone tone = GuitarTone::forStyle(id);
         EXPECT_NEAR(peakLevel(tone.processChannel(input, soundRate)), peakLevel(input), 1e-6F) << id;
         const auto [left, right] = tone.process(input, input, soundRate);
@@ -131,7 +133,8 @@ TEST(GuitarToneTest, EveryPresetKeepsThePeak)
         EXPECT_EQ(right.size(), input.size()) << id;
     }
     EXPECT_TRUE(GuitarTone::forStyle("rock").processChannel({}, soundRate).empty());
-    EXPECT_EQ(GuitarTone::forStyle("rock").processChannel({0, 0, 0}, soundRate), (std::vector<float>{0, 0, 0}));
+    EXPECT_EQ(GuitarTone::forStyle("rock").processChannel({0, 0, 0}, soundRate),
+              (std::vector<float>{0, 0, 0}));
 }
 
 TEST(GuitarToneTest, FuzzClipsAsymmetricallyAndSlapbackEchoesOnce)
@@ -176,8 +179,9 @@ TEST(GuitarSoundReferenceTest, ChainsMatchTheReferences)
     for (std::size_t i = 0; i < left.size(); ++i) {
         const double t = static_cast<double>(i) / soundRate;
         const double decay = std::exp(-t * 6);
-        left[i] = static_cast<float>(decay * (0.3 * std::sin(2 * std::numbers::pi * 110 * t) +
-                                              0.2 * std::sin(2 * std::numbers::pi * 164.8 * t)));
+        left[i] = static_cast<float>(decay
+                                     * (0.3 * std::sin(2 * std::numbers::pi * 110 * t)
+                                        + 0.2 * std::sin(2 * std::numbers::pi * 164.8 * t)));
         right[i] = static_cast<float>(decay * 0.4 * std::sin(2 * std::numbers::pi * 220.5 * t));
     }
     for (const bool heavy : {false, true}) {

@@ -51,7 +51,8 @@ TEST(GuitarVoicerTest, EveryStyleKeepsItsStringsCountAndTones)
             if (!grip) {
                 continue;
             }
-            const std::string label = std::string(symbol) + " style " + std::to_string(static_cast<int>(s.style));
+            const std::string label =
+                std::string(symbol) + " style " + std::to_string(static_cast<int>(s.style));
             EXPECT_GE(grip->size(), s.minNotes) << label;
             EXPECT_LE(grip->size(), s.maxNotes) << label;
             const auto strings = stringsOf(*grip);
@@ -89,8 +90,8 @@ TEST(GuitarVoicerTest, WindowsFollowTheCallersRange)
         EXPECT_LE(note.fret, 3);
     }
     // Near a grip at the fifth fret the voicer stays there rather than going back to open strings.
-    const auto near = GuitarVoicer::voice(chord, Style::full, Grip{{6, 5}, {5, 7}, {4, 7}, {3, 6}, {2, 5}, {1, 5}},
-                                          0, 0, true);
+    const auto near = GuitarVoicer::voice(chord, Style::full,
+                                          Grip{{6, 5}, {5, 7}, {4, 7}, {3, 6}, {2, 5}, {1, 5}}, 0, 0, true);
     ASSERT_TRUE(near.has_value());
     EXPECT_GE(GuitarVoicer::meanFret(*near), 4.0);
 }
@@ -111,15 +112,15 @@ TEST(GuitarVoicerTest, ShapeCostRules)
     // C E G on strings 5, 4, 3 at frets 3, 2, 0: stretch 1, position 2 × 0.35.
     EXPECT_NEAR(*cost({{5, 3}, {4, 2}, {3, 0}}, Style::full), 0.3 + 0.7, 1e-12);
     EXPECT_NEAR(*cost({{5, 3}, {4, 2}, {3, 0}}, Style::full, true), 1.0 + 0.5 * 0.5, 1e-12);
-    EXPECT_FALSE(cost({{5, 3}, {4, 7}, {3, 0}}, Style::full).has_value());       // five-fret stretch
+    EXPECT_FALSE(cost({{5, 3}, {4, 7}, {3, 0}}, Style::full).has_value()); // five-fret stretch
     // With the E held, a stretch over five frets is still refused and one over four is not.
     EXPECT_FALSE(cost({{5, 3}, {4, 2}, {3, 6}}, Style::full).has_value());
     EXPECT_TRUE(cost({{5, 3}, {4, 2}, {3, 5}}, Style::full).has_value());
-    EXPECT_FALSE(cost({{4, 10}, {3, 5}, {2, 5}}, Style::full).has_value());      // bass above a note
-    EXPECT_FALSE(cost({{3, 0}, {2, 5}, {1, 0}}, Style::full).has_value());       // E twice in unison
-    EXPECT_FALSE(cost({{5, 3}, {3, 0}, {2, 1}}, Style::full).has_value());       // skipped string
-    EXPECT_FALSE(cost({{3, 5}, {2, 8}, {1, 8}}, Style::skank).has_value());      // no E
-    EXPECT_FALSE(cost({{3, 0}, {2, 1}, {1, 0}}, Style::skank).has_value());      // open strings
+    EXPECT_FALSE(cost({{4, 10}, {3, 5}, {2, 5}}, Style::full).has_value()); // bass above a note
+    EXPECT_FALSE(cost({{3, 0}, {2, 5}, {1, 0}}, Style::full).has_value());  // E twice in unison
+    EXPECT_FALSE(cost({{5, 3}, {3, 0}, {2, 1}}, Style::full).has_value());  // skipped string
+    EXPECT_FALSE(cost({{3, 5}, {2, 8}, {1, 8}}, Style::skank).has_value()); // no E
+    EXPECT_FALSE(cost({{3, 0}, {2, 1}, {1, 0}}, Style::skank).has_value()); // open strings
     // G C E at frets 12, 13, 12 on strings 3, 2, 1: barre 0.4, stretch 0.3, |12 − 7| × 0.8.
     EXPECT_NEAR(*cost({{3, 12}, {2, 13}, {1, 12}}, Style::skank), 0.3 + 4.0 + 0.4, 1e-12);
     EXPECT_NEAR(*cost({{3, 9}, {2, 8}, {1, 8}}, Style::top), 0.3 + 8 * 0.35 + 0.4, 1e-12);

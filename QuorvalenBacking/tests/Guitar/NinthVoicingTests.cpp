@@ -23,18 +23,18 @@ TEST(NinthVoicingTest, RequiredAndAllowedTonesPerChord)
         std::set<int> required;
         std::set<int> allowed;
     } cases[] = {
-        {"C", {4, 9, 2}, {4, 9, 2, 7}},
-        {"C7", {4, 10, 2}, {4, 10, 2, 7, 9}},
-        {"Cmaj7", {4, 11, 2}, {4, 11, 2, 7}},
-        {"Csus2", {2, 9}, {2, 9, 7}},
+        {"C", {4, 9, 2}, {4, 9, 2, 7}},       {"C7", {4, 10, 2}, {4, 10, 2, 7, 9}},
+        {"Cmaj7", {4, 11, 2}, {4, 11, 2, 7}}, {"Csus2", {2, 9}, {2, 9, 7}},
         {"Am7", {0, 7, 11}, {0, 7, 11, 4}},
     };
     for (const auto& c : cases) {
         const auto grip = GuitarSchools::ninthVoicing(*ChordTones::make(c.symbol), std::nullopt, {});
         ASSERT_TRUE(grip.has_value()) << c.symbol;
         const auto classes = ninthClasses(*grip);
-        EXPECT_TRUE(std::includes(classes.begin(), classes.end(), c.required.begin(), c.required.end())) << c.symbol;
-        EXPECT_TRUE(std::includes(c.allowed.begin(), c.allowed.end(), classes.begin(), classes.end())) << c.symbol;
+        EXPECT_TRUE(std::includes(classes.begin(), classes.end(), c.required.begin(), c.required.end()))
+            << c.symbol;
+        EXPECT_TRUE(std::includes(c.allowed.begin(), c.allowed.end(), classes.begin(), classes.end()))
+            << c.symbol;
         EXPECT_EQ(grip->size(), 4U) << c.symbol;
         for (std::size_t i = 1; i < grip->size(); ++i) {
             EXPECT_EQ((*grip)[i - 1].string, (*grip)[i].string + 1) << c.symbol;
@@ -42,7 +42,8 @@ TEST(NinthVoicingTest, RequiredAndAllowedTonesPerChord)
         EXPECT_LE((*grip)[0].string, 5) << c.symbol;
     }
     for (const char* symbol : {"C7b5", "Caug", "C5"}) {
-        EXPECT_FALSE(GuitarSchools::ninthVoicing(*ChordTones::make(symbol), std::nullopt, {}).has_value()) << symbol;
+        EXPECT_FALSE(GuitarSchools::ninthVoicing(*ChordTones::make(symbol), std::nullopt, {}).has_value())
+            << symbol;
     }
 }
 

@@ -115,8 +115,9 @@ TEST_F(IRealCorpusTest, ASongReadsAsItsChartShows)
     EXPECT_EQ(song->meter, "4/4");
     // The music reads "{*AT44E-   | x  | x  | x  |A-   | x  |E-   | x  |B7   |A-   |E-   | x<Fine> U }"
     // then "[*BE   | x  | x  | x  |A9   |ppA7 |E   | x  |B7   |A7   |E   |<D.C. al Fine> x  Z".
-    EXPECT_EQ(song->grid, "|: [A] Em | Em | Em | Em | Am | Am | Em | Em | B7 | Am | Em | Em Fine :|| [B] E | E | E | E "
-                          "| A9 | A7 | E | E | B7 | A7 | E | E D.C.al.Fine |");
+    EXPECT_EQ(song->grid,
+              "|: [A] Em | Em | Em | Em | Am | Am | Em | Em | B7 | Am | Em | Em Fine :|| [B] E | E | E | E "
+              "| A9 | A7 | E | E | B7 | A7 | E | E D.C.al.Fine |");
 }
 
 } // namespace

@@ -8,7 +8,8 @@ namespace {
 TEST(IRealLinksTest, FindsLinksUpToTheirEnd)
 {
     using Links = std::vector<std::string>;
-    EXPECT_EQ(findLinks(R"(<a href="irealb://A=B">x</a> irealb://C=D more)"), (Links{"irealb://A=B", "irealb://C=D"}));
+    EXPECT_EQ(findLinks(R"(<a href="irealb://A=B">x</a> irealb://C=D more)"),
+              (Links{"irealb://A=B", "irealb://C=D"}));
     EXPECT_EQ(findLinks("irealb://A=B\r\nirealb://C=D\r\n"), (Links{"irealb://A=B", "irealb://C=D"}));
     EXPECT_EQ(findLinks("see 'irealb://E'<br>"), (Links{"irealb://E"}));
     // An apostrophe inside a double-quoted link belongs to it; outside an attribute too.
@@ -67,8 +68,8 @@ TEST(IRealLinksTest, SplitsALinkIntoItsSongs)
     ASSERT_EQ(songs(one).size(), 1U);
     EXPECT_EQ(songs(one)[0].title, "One");
 
-    const std::string three = "irealb://" + songText("One", music) + "===" + songText("Two", music) + "==="
-                              + songText("Three", music) + "===Playlist";
+    const std::string three = "irealb://" + songText("One", music) + "===" + songText("Two", music)
+                              + "===" + songText("Three", music) + "===Playlist";
     const auto read = songs(three);
     ASSERT_EQ(read.size(), 3U);
     EXPECT_EQ(read[2].title, "Three");
@@ -82,7 +83,8 @@ TEST(IRealLinksTest, SplitsALinkIntoItsSongs)
 TEST(IRealLinksTest, AStrayPercentInOneSongSparesTheOthers)
 {
     const std::string escaped = "[T44C%20%20%20|G%20%20%20Z";
-    const auto read = songs("irealb://" + songText("Good", escaped) + "===" + songText("Bad %%%", escaped) + "===Playlist");
+    const auto read =
+        songs("irealb://" + songText("Good", escaped) + "===" + songText("Bad %%%", escaped) + "===Playlist");
     ASSERT_EQ(read.size(), 2U);
     EXPECT_EQ(read[1].title, "Bad %%%");
     const auto clean = songs("irealb://" + songText("Good", "[T44C   |G   Z"));

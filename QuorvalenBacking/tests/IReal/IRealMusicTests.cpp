@@ -103,11 +103,12 @@ TEST(IRealMusicTest, ConvertsChordNotation)
         const char* chart;
     };
     const ChordCase cases[] = {
-        {"C-^7", "CmMaj7"},   {"C-^", "CmMaj7"},      {"Bb^", "Bbmaj7"}, {"F#h7", "F#m7b5"},
-        {"Eo^7", "EdimMaj7"}, {"C69", "C6/9"},         {"C2", "Cadd9"},   {"D7susadd3", "D7sus"},
-        {"A-7/G", "Am7/G"},   {"C-7", "Cm7"},          {"C^9", "Cmaj9"},  {"Co7", "Cdim7"},
-        {"C-b6", "Cmb13"},    {"Ch9", "Cm9b5"},        {"C-69", "Cm6add9"}, {"C7alt", "C7alt"},
-        {"Cadd2", "Cadd9"},   {"Csus4add4", "Csus4add11"},
+        {"C-^7", "CmMaj7"}, {"C-^", "CmMaj7"},      {"Bb^", "Bbmaj7"},
+        {"F#h7", "F#m7b5"}, {"Eo^7", "EdimMaj7"},   {"C69", "C6/9"},
+        {"C2", "Cadd9"},    {"D7susadd3", "D7sus"}, {"A-7/G", "Am7/G"},
+        {"C-7", "Cm7"},     {"C^9", "Cmaj9"},       {"Co7", "Cdim7"},
+        {"C-b6", "Cmb13"},  {"Ch9", "Cm9b5"},       {"C-69", "Cm6add9"},
+        {"C7alt", "C7alt"}, {"Cadd2", "Cadd9"},     {"Csus4add4", "Csus4add11"},
     };
     for (const auto& [iReal, chart] : cases) {
         EXPECT_EQ(chordSymbol(iReal), chart) << iReal;

@@ -126,7 +126,8 @@ TEST(IRealSongTextTest, ChoosesStyleAndDrumVersion)
 
 TEST(IRealSongTextTest, WritesTheSongText)
 {
-    EXPECT_EQ(songText(songWith("Polka", "")), "title: T\nstyle: rock\ntempo: 110\nkey: Cm\nmeter: 4/4\n| C |");
+    EXPECT_EQ(songText(songWith("Polka", "")),
+              "title: T\nstyle: rock\ntempo: 110\nkey: Cm\nmeter: 4/4\n| C |");
     EXPECT_EQ(songText(songWith("Ballad", "", 60)),
               "title: T\nstyle: jazz\nplay: brushes\ntempo: 60\nkey: Cm\nmeter: 4/4\n| C |");
 }

@@ -43,8 +43,8 @@ TEST(ClavSynthTest, SilentVelocityStillSoundsInBothChannelsAlike)
     const auto note = clav.render(48, 0, 0.2, clavRate);
     ASSERT_TRUE(note.has_value());
     EXPECT_EQ(note->left, note->right);
-    const float peak = std::abs(*std::max_element(note->left.begin(), note->left.end(),
-                                                  [](float a, float b) { return std::abs(a) < std::abs(b); }));
+    const float peak = std::abs(*std::max_element(
+        note->left.begin(), note->left.end(), [](float a, float b) { return std::abs(a) < std::abs(b); }));
     EXPECT_GT(peak, 0.001F);
     for (const float sample : note->left) {
         ASSERT_TRUE(std::isfinite(sample));

@@ -30,7 +30,8 @@ TEST(CompingPatternsTest, SectionsShapeTheStyleBar)
     const auto rock = patternStyle("rock");
     EXPECT_EQ(sectionCompHits(hits, rock, SectionRole::verse, 0, false),
               (std::vector<CompHit>{{0, 1.9, 0.58}, {2, 1.9, 0.52}}));
-    EXPECT_EQ(sectionCompHits(hits, rock, SectionRole::verse, 3, false), (std::vector<CompHit>{{0, 3.6, 0.56}}));
+    EXPECT_EQ(sectionCompHits(hits, rock, SectionRole::verse, 3, false),
+              (std::vector<CompHit>{{0, 3.6, 0.56}}));
     EXPECT_EQ(sectionCompHits(hits, patternStyle("metal"), SectionRole::verse, 5, false),
               (std::vector<CompHit>{{0, 3.6, 0.58}}));
     const auto disco = sectionCompHits(hits, patternStyle("disco"), SectionRole::verse, 0, false);
@@ -65,11 +66,13 @@ TEST(CompingPatternsTest, JazzBarsNeverRepeatAndPushOnlyIntoANewChord)
         }
         previous = bar.pattern;
         EXPECT_FALSE(jazzCompBar(cMajor, cMajor, none, none, index, std::nullopt, false).pushed);
-        EXPECT_FALSE(jazzCompBar(cMajor, barOf({{0, "N.C."}}), none, none, index, std::nullopt, false).pushed);
+        EXPECT_FALSE(
+            jazzCompBar(cMajor, barOf({{0, "N.C."}}), none, none, index, std::nullopt, false).pushed);
         EXPECT_FALSE(jazzCompBar(cMajor, barOf({}), none, none, index, std::nullopt, false).pushed);
     }
     EXPECT_GT(pushes, 0);
-    const JazzBar twoChords = jazzCompBar(barOf({{0, "Dm7"}, {2, "G7"}}), cMajor, none, none, 3, std::nullopt, true);
+    const JazzBar twoChords =
+        jazzCompBar(barOf({{0, "Dm7"}, {2, "G7"}}), cMajor, none, none, 3, std::nullopt, true);
     EXPECT_GE(twoChords.pattern, 200);
     EXPECT_EQ(twoChords.hits.front(), (CompHit{0, 1.9, 0.52}));
 }

@@ -43,7 +43,8 @@ TEST(KeysNoteCacheTest, StaysWithinItsBoundAndSynthesisesDroppedNotesAgain)
 TEST(KeysNoteCacheTest, ANoteLargerThanTheBoundPlaysWithoutBeingKeptAndSilenceIsNeverKept)
 {
     KeysNoteCache cache(100);
-    EXPECT_EQ(*cache.noteFor("long", [] { return std::optional<Stem>(noteOf(1'000, 0.5F)); }), noteOf(1'000, 0.5F));
+    EXPECT_EQ(*cache.noteFor("long", [] { return std::optional<Stem>(noteOf(1'000, 0.5F)); }),
+              noteOf(1'000, 0.5F));
     EXPECT_EQ(cache.size(), 0U);
     EXPECT_EQ(cache.bytes(), 0U);
     EXPECT_FALSE(cache.noteFor("silent", [] { return std::optional<Stem>(); }));

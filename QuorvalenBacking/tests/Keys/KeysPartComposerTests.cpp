@@ -28,9 +28,9 @@ KeysPartRequest keysSong(const std::string& schoolId, const std::vector<std::str
         request.bars.push_back(bar);
         request.playedBars.emplace_back();
         request.phraseEnds.push_back(i % 4 == 3);
-        request.places.push_back(meter == Meter::fourFour
-                                     ? std::optional(SectionPlace{SectionRole::chorus, static_cast<std::int64_t>(i)})
-                                     : std::nullopt);
+        request.places.push_back(meter == Meter::fourFour ? std::optional(
+                                     SectionPlace{SectionRole::chorus, static_cast<std::int64_t>(i)})
+                                                          : std::nullopt);
     }
     request.ticksPerBeat = keysBeat;
     request.endTick = static_cast<std::int64_t>(chords.size()) * barTicks;
@@ -44,7 +44,8 @@ KeysPartRequest keysSong(const std::string& schoolId, const std::vector<std::str
     return request;
 }
 
-const std::vector<std::string> keysChart{"C7", "F7", "C7", "C7", "F7", "F7", "C7", "A7", "Dm7", "G7", "C7", "G7"};
+const std::vector<std::string> keysChart{"C7", "F7", "C7",  "C7", "F7", "F7",
+                                         "C7", "A7", "Dm7", "G7", "C7", "G7"};
 
 TEST(KeysPartComposerTest, OnlyFourFourBarsThatDoNotStop)
 {
@@ -56,7 +57,9 @@ TEST(KeysPartComposerTest, OnlyFourFourBarsThatDoNotStop)
     for (const ChordEvent& event : events) {
         EXPECT_FALSE(event.tick >= 4 * keysBeat && event.tick < 8 * keysBeat) << event.tick;
     }
-    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const ChordEvent& e) { return e.tick >= 8 * keysBeat && e.tick < 12 * keysBeat; }));
+    EXPECT_TRUE(std::any_of(events.begin(), events.end(), [](const ChordEvent& e) {
+        return e.tick >= 8 * keysBeat && e.tick < 12 * keysBeat;
+    }));
 }
 
 TEST(KeysPartComposerTest, TheLastBarPlaysTheEndingCell)
@@ -78,7 +81,8 @@ TEST(KeysPartComposerTest, SwingMovesOffBeatEighthsOnly)
     request.swing = 0.66;
     for (const ChordEvent& event : composeKeysPart(request)) {
         const std::int64_t inBeat = event.tick % keysBeat;
-        EXPECT_TRUE(inBeat == 0 || inBeat == static_cast<std::int64_t>(std::round(0.66 * keysBeat))) << event.tick;
+        EXPECT_TRUE(inBeat == 0 || inBeat == static_cast<std::int64_t>(std::round(0.66 * keysBeat)))
+            << event.tick;
     }
 }
 

@@ -22,7 +22,8 @@ TEST(KeysCellTest, ParsesHandsLengthsAndOrder)
         std::size_t count;
         double span;
     } cases[] = {
-        {"", 2, 0, 0}, {"/", 2, 0, 0}, {"X", 4, 1, 0.25}, {"x---/", 2, 1, 2}, {"B---/X", 2, 0, 2}, {"X/B/X", 2, 2, 0.5},
+        {"", 2, 0, 0},      {"/", 2, 0, 0},      {"X", 4, 1, 0.25},
+        {"x---/", 2, 1, 2}, {"B---/X", 2, 0, 2}, {"X/B/X", 2, 2, 0.5},
     };
     for (const auto& c : cases) {
         const KeysCell cell = KeysCell::parse(c.text, c.steps);
@@ -57,7 +58,8 @@ TEST(KeysSchoolTest, CatalogueQueries)
     EXPECT_EQ(variant.chorus, arpeggio);
     EXPECT_EQ(variant.turn, arpeggio);
     EXPECT_EQ(variant.ending, (std::vector<std::string>{"X-------/B-------"}));
-    EXPECT_EQ(variant.riffs, (std::vector<std::vector<int>>{{0, 2, 4, 1, 4, 2, 0, 2}, {0, 2, 4, 5, 4, 2, 1, 2}}));
+    EXPECT_EQ(variant.riffs,
+              (std::vector<std::vector<int>>{{0, 2, 4, 1, 4, 2, 0, 2}, {0, 2, 4, 5, 4, 2, 1, 2}}));
     KeysSchool plain = ballad;
     plain.arpeggio.clear();
     EXPECT_FALSE(plain.arpeggioVariant().has_value());

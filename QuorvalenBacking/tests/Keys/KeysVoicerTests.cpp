@@ -22,9 +22,9 @@ TEST(KeysVoicerTest, ChoosesRootlessOrRootedIntervals)
         const char* symbol;
         std::vector<int> intervals;
     } cases[] = {
-        {"C", {0, 4, 7}},           {"Cm7", {3, 10, 7}},        {"C9", {4, 10, 2}},   {"C7#9b13", {4, 10, 3, 8}},
-        {"C6", {4, 9, 7}},          {"Cadd9", {0, 4, 7, 2}},    {"C7b13", {4, 10, 8}}, {"C5", {0, 7}},
-        {"Csus4", {0, 5, 7}},       {"Bb7sus4", {5, 10, 7}},
+        {"C", {0, 4, 7}},     {"Cm7", {3, 10, 7}},     {"C9", {4, 10, 2}},    {"C7#9b13", {4, 10, 3, 8}},
+        {"C6", {4, 9, 7}},    {"Cadd9", {0, 4, 7, 2}}, {"C7b13", {4, 10, 8}}, {"C5", {0, 7}},
+        {"Csus4", {0, 5, 7}}, {"Bb7sus4", {5, 10, 7}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(intervalsOf(c.symbol), c.intervals) << c.symbol;
@@ -78,10 +78,15 @@ TEST(KeysVoicerTest, SemitoneRubsCostMoreLowDown)
         std::vector<int> notes;
         double cost;
     } cases[] = {
-        {{60, 64, 67}, 0}, {{59, 60, 64}, 9}, {{60, 64, 65}, 5}, {{55, 57, 58}, 9},
-        {{64, 65, 66}, 14}, {{}, 0},
+        {{60, 64, 67}, 0},
+        {{59, 60, 64}, 9},
+        {{60, 64, 65}, 5},
+        {{55, 57, 58}, 9},
+        {{64, 65, 66}, 14},
+        {{}, 0},
         // A rub whose lower note is middle C itself is not low: only the lowest pair's extra.
-        {{55, 60, 61}, 5}, {{59, 60, 61}, 14},
+        {{55, 60, 61}, 5},
+        {{59, 60, 61}, 14},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(KeysVoicer::clashCost(c.notes), c.cost);

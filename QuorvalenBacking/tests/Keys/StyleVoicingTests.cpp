@@ -90,7 +90,8 @@ std::string voiceChart(const BackingStyle& style, const std::vector<std::string>
                     << where << " guitar pitch class " << pitchClass;
             }
             if (first && tones.third && hit.style != GuitarVoicer::Style::power) {
-                EXPECT_EQ(sounding.count(tones.pitchClass(*tones.third)), 1U) << where << " third on the change";
+                EXPECT_EQ(sounding.count(tones.pitchClass(*tones.third)), 1U)
+                    << where << " third on the change";
             }
             first = false;
         }
@@ -101,7 +102,8 @@ std::string voiceChart(const BackingStyle& style, const std::vector<std::string>
 
 TEST(StyleVoicingTest, EveryStyleVoicesTheFixtureChartsInRangeOnChordTones)
 {
-    const std::filesystem::path path = std::filesystem::path(QV_TEST_DATA_DIR) / "keys" / "style-voicings.txt";
+    const std::filesystem::path path =
+        std::filesystem::path(QV_TEST_DATA_DIR) / "keys" / "style-voicings.txt";
     std::string made;
     for (const StyleEntry& entry : builtInStyles()) {
         BackingStyle style;

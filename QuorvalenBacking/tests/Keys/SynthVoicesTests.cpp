@@ -50,7 +50,8 @@ TEST(SynthVoicesTest, LengthsRangesAndChannels)
         EXPECT_EQ(note->left == note->right, voice.mono) << voice.name;
         EXPECT_TRUE(source->render(voice.highestNote, 100, 0.2, voiceRate).has_value()) << voice.name;
         if (voice.highestNote < 127) {
-            EXPECT_FALSE(source->render(voice.highestNote + 1, 100, 0.2, voiceRate).has_value()) << voice.name;
+            EXPECT_FALSE(source->render(voice.highestNote + 1, 100, 0.2, voiceRate).has_value())
+                << voice.name;
         }
         for (const float sample : note->left) {
             ASSERT_TRUE(std::isfinite(sample)) << voice.name;
@@ -89,7 +90,7 @@ TEST(SynthVoicesTest, CacheKeysStepVelocityLengthAndRegistration)
 
 TEST(SynthVoicesTest, OverlappingRendersOfOneVoiceGiveTheSamplesOfOneRenderAlone)
 {
-    const std::vector<std::tuple<int, int, double>> phrase{{48, 90, 0.3}, {55, 70, 0.3}, {60, 110, 0.6},
+    const std::vector<std::tuple<int, int, double>> phrase{{48, 90, 0.3}, {55, 70, 0.3},  {60, 110, 0.6},
                                                            {48, 90, 0.3}, {67, 127, 1.0}, {36, 40, 0.2}};
     const auto play = [&](KeysSource& source, bool backwards) {
         std::vector<std::optional<Stem>> notes(phrase.size());
@@ -143,7 +144,8 @@ TEST(SynthVoicesTest, RendersMatchTheReferences)
 
 TEST(SynthEffectsTest, LeslieTremoloAndEcho)
 {
-    EXPECT_EQ(OrganSynth::leslie({}, {1, 2}, {}, voiceRate), std::pair(std::vector<float>{}, std::vector<float>{1, 2}));
+    EXPECT_EQ(OrganSynth::leslie({}, {1, 2}, {}, voiceRate),
+              std::pair(std::vector<float>{}, std::vector<float>{1, 2}));
     const std::vector<float> steady(4000, 0.5F);
     const auto slow = OrganSynth::leslie(steady, steady, {}, voiceRate);
     const auto fast = OrganSynth::leslie(steady, steady, {{0, 4000}}, voiceRate);

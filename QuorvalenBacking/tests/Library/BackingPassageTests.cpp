@@ -47,9 +47,15 @@ TEST(BackingPassage, EndingsCountTwice)
 TEST(BackingPassage, SectionNamesAndColours)
 {
     const std::vector<std::pair<std::optional<std::string>, std::string_view>> cases{
-        {std::nullopt, "text.tertiary"}, {"Intro", "text.secondary"}, {"Verse 2", "music.muted"},
-        {"verse", "text.tertiary"},      {"Verse 2b", "text.tertiary"}, {"Chorus 3", "music"},
-        {"C", "warning"},                {"Bridge", "brass"},          {"Pre-chorus", "text.tertiary"}};
+        {std::nullopt, "text.tertiary"},
+        {"Intro", "text.secondary"},
+        {"Verse 2", "music.muted"},
+        {"verse", "text.tertiary"},
+        {"Verse 2b", "text.tertiary"},
+        {"Chorus 3", "music"},
+        {"C", "warning"},
+        {"Bridge", "brass"},
+        {"Pre-chorus", "text.tertiary"}};
     for (const auto& [name, token] : cases) {
         EXPECT_EQ(sectionColorToken(name), token) << name.value_or("none");
     }

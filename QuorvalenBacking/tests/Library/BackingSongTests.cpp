@@ -11,7 +11,8 @@
 namespace qv {
 namespace {
 
-BackingSound soundWith(std::optional<std::string> drumPlay, std::optional<std::string> guitarTone = std::nullopt)
+BackingSound soundWith(std::optional<std::string> drumPlay,
+                       std::optional<std::string> guitarTone = std::nullopt)
 {
     BackingSound sound;
     sound.drumPlay = std::move(drumPlay);
@@ -45,7 +46,8 @@ TEST(BackingSongJson, EveryFieldRoundTripsAndUnknownKeysAreDropped)
     auto json = toJson(song);
     json["comment"] = "from a later build";
     auto lowerCase = json.at("linkedScoreID").get<std::string>();
-    std::ranges::transform(lowerCase, lowerCase.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::ranges::transform(lowerCase, lowerCase.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     json["linkedScoreID"] = lowerCase;
     const BackingSong read = backingSongFromJson(json);
     EXPECT_EQ(read, song);
@@ -135,7 +137,9 @@ TEST(BackingSongEquality, BookkeepingDiffersButContentIsTheSame)
 TEST(BackingSongEquality, DefaultsAndTranspositionClasses)
 {
     using Change = std::function<void(BackingSong&)>;
-    const auto transposition = [](std::optional<std::int64_t> v) -> Change { return [v](auto& s) { s.transposition = v; }; };
+    const auto transposition = [](std::optional<std::int64_t> v) -> Change {
+        return [v](auto& s) { s.transposition = v; };
+    };
     const auto bass = [](std::optional<std::string> v) -> Change { return [v](auto& s) { s.bass = v; }; };
     struct Case {
         const char* name;
@@ -152,13 +156,15 @@ TEST(BackingSongEquality, DefaultsAndTranspositionClasses)
         {"bass absent and style", bass(std::nullopt), bass("style"), true},
         {"bass absent and unknown", bass(std::nullopt), bass("walking"), true},
         {"bass roots and style", bass("roots"), bass("style"), false},
-        {"bass version absent and 0", [](auto& s) { s.bassVersion.reset(); }, [](auto& s) { s.bassVersion = 0; }, true},
-        {"sound absent and standard", [](auto& s) { s.sound.reset(); }, [](auto& s) { s.sound = BackingSound{}; },
-         true},
+        {"bass version absent and 0", [](auto& s) { s.bassVersion.reset(); },
+         [](auto& s) { s.bassVersion = 0; }, true},
+        {"sound absent and standard", [](auto& s) { s.sound.reset(); },
+         [](auto& s) { s.sound = BackingSound{}; }, true},
         {"sound drum play", [](auto&) {}, [](auto& s) { s.sound = soundWith("even8"); }, false},
         {"keys", [](auto&) {}, [](auto& s) { s.keys = "organ"; }, false},
         {"key mode", [](auto&) {}, [](auto& s) { s.key = KeySignature(-1, true); }, false},
-        {"nan tempo", [](auto& s) { s.tempo = std::nan(""); }, [](auto& s) { s.tempo = std::nan(""); }, false},
+        {"nan tempo", [](auto& s) { s.tempo = std::nan(""); }, [](auto& s) { s.tempo = std::nan(""); },
+         false},
     };
     for (const auto& c : cases) {
         BackingSong a = sampleSong();

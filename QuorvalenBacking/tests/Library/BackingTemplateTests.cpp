@@ -41,9 +41,9 @@ TEST(BackingTemplate, CatalogueOrderAndUniqueIds)
         ++runs.back().second;
     }
     const std::vector<std::pair<std::string, std::size_t>> expected{
-        {"rock", 11},   {"even8", 7},  {"blues", 11},    {"funk", 9},   {"bossa", 9},     {"jazz", 11},
-        {"disco", 7},   {"soul", 7},   {"popBallad", 7}, {"neoSoul", 7}, {"hipHop", 7},   {"punk", 7},
-        {"metal", 5},   {"chaCha", 7}, {"trainBeat", 7}, {"reggae", 6}, {"samba", 6}};
+        {"rock", 11}, {"even8", 7},  {"blues", 11},    {"funk", 9},    {"bossa", 9},  {"jazz", 11},
+        {"disco", 7}, {"soul", 7},   {"popBallad", 7}, {"neoSoul", 7}, {"hipHop", 7}, {"punk", 7},
+        {"metal", 5}, {"chaCha", 7}, {"trainBeat", 7}, {"reggae", 6},  {"samba", 6}};
     EXPECT_EQ(runs, expected);
 }
 
@@ -72,11 +72,13 @@ TEST(BackingTemplate, MetersDrumPlaysKeysAndForms)
     EXPECT_EQ(compound, (std::set<std::string>{"slowBlues", "minorBlues128"}));
     EXPECT_EQ(waltz, (std::set<std::string>{"jazzWaltz"}));
     EXPECT_EQ(withoutForm,
-              (std::set<std::string>{"rockNRoll", "blues12", "shuffle", "minorBlues", "jazzBlues", "slowBlues", "blues8",
-                                     "boogie", "minorBlues128", "bluesBird", "blues16", "funkVamp", "bossa16",
-                                     "minorBossa", "bossaTwoFive", "bossaCycle", "twoFiveOne", "minorTwoFiveOne",
-                                     "jazzWaltz", "jazzCycle", "jazzTurnaround", "jazzBallad", "jazzThirds",
-                                     "jazzTritone", "countryRagtime", "sambaSecondary"}));
+              (std::set<std::string>{"rockNRoll",      "blues12",         "shuffle",      "minorBlues",
+                                     "jazzBlues",      "slowBlues",       "blues8",       "boogie",
+                                     "minorBlues128",  "bluesBird",       "blues16",      "funkVamp",
+                                     "bossa16",        "minorBossa",      "bossaTwoFive", "bossaCycle",
+                                     "twoFiveOne",     "minorTwoFiveOne", "jazzWaltz",    "jazzCycle",
+                                     "jazzTurnaround", "jazzBallad",      "jazzThirds",   "jazzTritone",
+                                     "countryRagtime", "sambaSecondary"}));
 }
 
 TEST(BackingTemplate, EveryTemplateBuildsUnfoldsAndArranges)
@@ -140,7 +142,8 @@ TEST(BackingTemplate, BrokenChartsAreLeftOutOfTheStyleMenuAndKeysCountForEqualit
 
 TEST(BackingTemplate, IntroSwitchedOffSilencesTheDrums)
 {
-    const auto& ballad = *std::ranges::find(BackingTemplate::all(), std::string("balladFour"), &BackingTemplate::id);
+    const auto& ballad =
+        *std::ranges::find(BackingTemplate::all(), std::string("balladFour"), &BackingTemplate::id);
     const auto chart = ballad.chart();
     ASSERT_TRUE(chart);
     ASSERT_TRUE(chart->bars.front().drums);

@@ -13,8 +13,8 @@ using test::sampleSong;
 TEST(SongExportNames, SafeFileNames)
 {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"Blues", "Blues"},       {"  Blues \n", "Blues"}, {"AC/DC: Live", "AC-DC- Live"},
-        {".hidden", "_.hidden"},  {"", "Untitled"},        {" \t", "Untitled"},
+        {"Blues", "Blues"},      {"  Blues \n", "Blues"}, {"AC/DC: Live", "AC-DC- Live"},
+        {".hidden", "_.hidden"}, {"", "Untitled"},        {" \t", "Untitled"},
     };
     for (const auto& [title, name] : cases) {
         EXPECT_EQ(songexport::safeFileName(sampleSong(title), "Untitled"), name) << title;
@@ -26,8 +26,9 @@ class SongExportFolderTest : public test::TemporaryFolderTest {};
 TEST_F(SongExportFolderTest, TakenNamesGetCountersAndNothingIsOverwritten)
 {
     folder.write("Blues.txt", "already here");
-    const auto exported = songexport::exportToFolder({sampleSong("Blues"), sampleSong("Blues"), sampleSong("Other")},
-                                                     songexport::Format::text, folder.path(), {}, "Untitled");
+    const auto exported =
+        songexport::exportToFolder({sampleSong("Blues"), sampleSong("Blues"), sampleSong("Other")},
+                                   songexport::Format::text, folder.path(), {}, "Untitled");
     EXPECT_FALSE(exported.firstError);
     ASSERT_EQ(exported.written.size(), 3u);
     EXPECT_EQ(exported.written[0].filename(), "Blues 2.txt");
@@ -64,11 +65,13 @@ TEST_F(SongExportFolderTest, UnencodableSongsAreLeftOutAndWriteErrorsReported)
 {
     BackingSong broken = sampleSong("Broken");
     broken.tempo = std::numeric_limits<double>::infinity();
-    const auto skipped = songexport::exportToFolder({broken}, songexport::Format::document, folder.path(), {}, "U");
+    const auto skipped =
+        songexport::exportToFolder({broken}, songexport::Format::document, folder.path(), {}, "U");
     EXPECT_TRUE(skipped.written.empty());
     EXPECT_FALSE(skipped.firstError);
 
-    const auto failed = songexport::exportToFolder({sampleSong()}, songexport::Format::text, folder / "missing", {}, "U");
+    const auto failed =
+        songexport::exportToFolder({sampleSong()}, songexport::Format::text, folder / "missing", {}, "U");
     EXPECT_TRUE(failed.written.empty());
     EXPECT_TRUE(failed.firstError);
 }

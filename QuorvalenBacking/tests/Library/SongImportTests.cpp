@@ -26,9 +26,9 @@ TEST(SongImportLinks, TextWithoutLinksIsNoLinkImport)
 
 TEST(SongImportLinks, PlayableSongsAreAcceptedAndOthersRefusedWithTheirMeters)
 {
-    const std::string page = "<a href=\"irealb://" + linkedSong("Seven", "[T74C   |G   Z") + "===" +
-                             linkedSong("Odd", "[T58C   |G   Z") + "===Playlist\">songs</a> and irealb://" +
-                             linkedSong("Plain", "[T44F   |C   Z");
+    const std::string page = "<a href=\"irealb://" + linkedSong("Seven", "[T74C   |G   Z") + "==="
+                             + linkedSong("Odd", "[T58C   |G   Z") + "===Playlist\">songs</a> and irealb://"
+                             + linkedSong("Plain", "[T44F   |C   Z");
     const auto read = songimport::readLinks(page, linkDefaults, test::fixedDate(0));
     ASSERT_TRUE(read);
     EXPECT_TRUE(read->anyRead);
@@ -45,18 +45,19 @@ TEST(SongImportLinks, APageLinkingMoreSongsThanTheBoundIsRefusedWhole)
     const auto page = [](std::size_t songs, bool oneLink) {
         std::string text = oneLink ? "irealb://" : "";
         for (std::size_t song = 0; song < songs; ++song) {
-            text += (oneLink ? "" : "irealb://") + linkedSong("S", "[T44C   |G   Z") + (oneLink ? "===" : "\n");
+            text +=
+                (oneLink ? "" : "irealb://") + linkedSong("S", "[T44C   |G   Z") + (oneLink ? "===" : "\n");
         }
         return text;
     };
     for (const bool oneLink : {true, false}) {
-        const auto bounded = songimport::readLinks(page(songimport::maximumLinkedSongs, oneLink), linkDefaults,
-                                                   test::fixedDate(0));
+        const auto bounded = songimport::readLinks(page(songimport::maximumLinkedSongs, oneLink),
+                                                   linkDefaults, test::fixedDate(0));
         ASSERT_TRUE(bounded);
         EXPECT_FALSE(bounded->tooManySongs);
         EXPECT_EQ(bounded->accepted.size(), songimport::maximumLinkedSongs);
-        const auto tooMany = songimport::readLinks(page(songimport::maximumLinkedSongs + 1, oneLink), linkDefaults,
-                                                   test::fixedDate(0));
+        const auto tooMany = songimport::readLinks(page(songimport::maximumLinkedSongs + 1, oneLink),
+                                                   linkDefaults, test::fixedDate(0));
         ASSERT_TRUE(tooMany);
         EXPECT_TRUE(tooMany->tooManySongs);
         EXPECT_TRUE(tooMany->accepted.empty());
@@ -65,12 +66,15 @@ TEST(SongImportLinks, APageLinkingMoreSongsThanTheBoundIsRefusedWhole)
 
 TEST(SongImportLinks, APlaylistWhoseTitlesHoldApostrophesReadsEverySong)
 {
-    const std::vector<std::string> titles{"'S Wonderful", "Don't Blame Me", "Ain't Misbehavin'", "Autumn Leaves"};
+    const std::vector<std::string> titles{"'S Wonderful", "Don't Blame Me", "Ain't Misbehavin'",
+                                          "Autumn Leaves"};
     std::string link;
     for (const std::string& title : titles)
         link += linkedSong(title, "[T44C   |G   Z") + "===";
-    const std::string page = "<html><body><a href=\"irealb://" + link + "Standards\">Standards</a>\n"
-                             "<a href='irealb://" + linkedSong("Plain", "[T44F   |C   Z") + "'>one</a></body></html>";
+    const std::string page = "<html><body><a href=\"irealb://" + link
+                             + "Standards\">Standards</a>\n"
+                               "<a href='irealb://"
+                             + linkedSong("Plain", "[T44F   |C   Z") + "'>one</a></body></html>";
     const auto read = songimport::readLinks(page, linkDefaults, test::fixedDate(0));
     ASSERT_TRUE(read);
     std::vector<std::string> readTitles;
@@ -83,7 +87,8 @@ TEST(SongImportLinks, APlaylistWhoseTitlesHoldApostrophesReadsEverySong)
 
 TEST(SongImportLinks, ValuesReplacedInLinkedSongsAreNamedPerSong)
 {
-    const std::string fast = "Fast=Composer==Medium%20Swing=C==1r34LbKcu7[T44C%20%20%20|G%20%20%20Z=Jazz-Medium%20Swing=1000=1";
+    const std::string fast =
+        "Fast=Composer==Medium%20Swing=C==1r34LbKcu7[T44C%20%20%20|G%20%20%20Z=Jazz-Medium%20Swing=1000=1";
     const std::string page = "irealb://" + fast + "===" + linkedSong("Plain", "[T44F   |C   Z") + "===Set";
     const auto read = songimport::readLinks(page, linkDefaults, test::fixedDate(0));
     ASSERT_TRUE(read);
@@ -174,7 +179,10 @@ TEST(SongImportText, InvalidBytesBecomeReplacementCharacters)
     const std::vector<std::pair<std::string, std::string>> cases{
         {"plain", "plain"},
         {"caf\xC3\xA9", "caf\xC3\xA9"},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {"a\xFF"
+         "b",
+         "a\xEF\xBF\xBD"
+         "b"},
         {"\xC3", "\xEF\xBF\xBD"},
         {"\xED\xA0\x80", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"\xC0\xAF", "\xEF\xBF\xBD\xEF\xBF\xBD"},

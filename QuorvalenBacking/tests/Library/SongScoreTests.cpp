@@ -43,13 +43,16 @@ TEST(SongScore, MetresPlaceChordsOnTheirBeats)
 
 TEST(SongScore, TemposAreQuarterNotesWithinTheScoreRange)
 {
-    const std::vector<std::tuple<double, Meter, double>> cases{
-        {1000, Meter::fourFour, 400}, {5, Meter::fourFour, 20}, {60, Meter::sixEight, 90}, {120, Meter::fourFour, 120}};
+    const std::vector<std::tuple<double, Meter, double>> cases{{1000, Meter::fourFour, 400},
+                                                               {5, Meter::fourFour, 20},
+                                                               {60, Meter::sixEight, 90},
+                                                               {120, Meter::fourFour, 120}};
     for (const auto& [tempo, meter, bpm] : cases) {
         BackingSong song = sampleSong();
         song.chart = test::chartFromText("| C |", meter);
         song.tempo = tempo;
-        EXPECT_DOUBLE_EQ(scoreFromSong(song, "standard", std::nullopt, test::fixedDate(0)).tempo.bpm(), bpm) << tempo;
+        EXPECT_DOUBLE_EQ(scoreFromSong(song, "standard", std::nullopt, test::fixedDate(0)).tempo.bpm(), bpm)
+            << tempo;
     }
 }
 
@@ -76,7 +79,8 @@ TEST(SongScore, NoChordLeavesItsPlaceEmptyAndTheBassLineIsTheStart)
     EXPECT_EQ(chordOn(built, 2, 1), "n.c.");
 }
 
-Score scoreWithChords(TimeSignature signature, std::vector<std::tuple<std::int64_t, std::int64_t, std::string>> chords,
+Score scoreWithChords(TimeSignature signature,
+                      std::vector<std::tuple<std::int64_t, std::int64_t, std::string>> chords,
                       std::string title = "Autumn", double bpm = 120)
 {
     ScoreContent content;
@@ -101,14 +105,23 @@ TEST(SongScore, ScoresBecomeChartsOrAreRefusedForAReason)
         {TimeSignature::fourFour(), {}, "scores.toBackTrack.noGrid", "", {}},
         {TimeSignature(3, RhythmicValue::whole), {{1, 1, "C"}}, "scores.toBackTrack.meter", "", {}},
         {TimeSignature(4, RhythmicValue::thirtySecond), {{1, 1, "C"}}, "scores.toBackTrack.meter", "", {}},
-        {TimeSignature::fourFour(), {{1, 1, "C"}, {1, 3, "G7"}, {3, 1, "F"}}, std::nullopt, "4/4",
+        {TimeSignature::fourFour(),
+         {{1, 1, "C"}, {1, 3, "G7"}, {3, 1, "F"}},
+         std::nullopt,
+         "4/4",
          {{{0, "C"}, {2, "G7"}}, {}, {{0, "F"}}}},
         // Six eighths pulse in two: beat 4 is the second pulse, beat 6 still lies in it.
-        {TimeSignature(6, RhythmicValue::eighth), {{1, 1, "Am"}, {1, 4, "E7"}, {2, 6, "Dm"}}, std::nullopt, "6/8",
+        {TimeSignature(6, RhythmicValue::eighth),
+         {{1, 1, "Am"}, {1, 4, "E7"}, {2, 6, "Dm"}},
+         std::nullopt,
+         "6/8",
          {{{0, "Am"}, {1, "E7"}}, {{1, "Dm"}}}},
         {TimeSignature(3, RhythmicValue::quarter), {{2, 2, "Bb"}}, std::nullopt, "3/4", {{}, {{1, "Bb"}}}},
         // Three halves pulse in quarters: beats 1 to 3 land on pulses 0, 2 and 4.
-        {TimeSignature(3, RhythmicValue::half), {{1, 1, "C"}, {1, 2, "D"}, {1, 3, "E"}}, std::nullopt, "3/2",
+        {TimeSignature(3, RhythmicValue::half),
+         {{1, 1, "C"}, {1, 2, "D"}, {1, 3, "E"}},
+         std::nullopt,
+         "3/2",
          {{{0, "C"}, {2, "D"}, {4, "E"}}}},
         {TimeSignature(2, RhythmicValue::half), {{1, 2, "F"}}, std::nullopt, "2/2", {{{2, "F"}}}},
     };
@@ -172,8 +185,8 @@ TEST(SongScore, ANewSongFromAScoreTakesTheSessionsStyleAndLinksTheScore)
     const auto chart = chartFromScore(score);
     ASSERT_TRUE(chart);
     const Uuid line = Uuid::random();
-    const BackingSong song =
-        songFromScore(score, *chart, {std::nullopt, "funk", "organ", "Untitled Song", line, true}, test::fixedDate(5));
+    const BackingSong song = songFromScore(
+        score, *chart, {std::nullopt, "funk", "organ", "Untitled Song", line, true}, test::fixedDate(5));
     EXPECT_EQ(song.title, "Untitled Song");
     EXPECT_EQ(song.style, "funk");
     EXPECT_EQ(song.keys, "organ");
@@ -206,7 +219,8 @@ TEST(SongScore, AReplacedSongKeepsItsIdentityAndSoundAndACopyHasNoLink)
     EXPECT_EQ(replaced.title, "Tune");
     EXPECT_EQ(replaced.linkedScoreID, score.id());
 
-    const BackingSong copy = songFromScore(score, *chart, {std::nullopt, "rock", "piano", "", line, false}, test::fixedDate(9));
+    const BackingSong copy =
+        songFromScore(score, *chart, {std::nullopt, "rock", "piano", "", line, false}, test::fixedDate(9));
     EXPECT_NE(copy.id, linked.id);
     EXPECT_FALSE(copy.linkedScoreID);
 }

@@ -22,8 +22,8 @@ TEST(SongTextForm, WritesHeadersThenTheChart)
     BackingSong song = sampleSong();
     song.key = KeySignature(-1, true);
     song.tempo = 99.5;
-    EXPECT_EQ(songtext::write(song),
-              "Title: Blues in F\nStyle: blues\nTempo: 100\nKey: Dm\nMeter: 4/4\n" + chartText(song.chart) + "\n");
+    EXPECT_EQ(songtext::write(song), "Title: Blues in F\nStyle: blues\nTempo: 100\nKey: Dm\nMeter: 4/4\n"
+                                         + chartText(song.chart) + "\n");
     song.chart.form = std::vector<std::string>{"A", "B", "A"};
     EXPECT_NE(songtext::write(song).find("\nForm: A, B, A\n"), std::string::npos);
 }
@@ -31,7 +31,8 @@ TEST(SongTextForm, WritesHeadersThenTheChart)
 TEST(SongTextForm, RoundTripsTheWrittenSong)
 {
     BackingSong song = sampleSong();
-    song.chart = test::chartFromText("[Verse] | Cm7 | F7 | [Chorus:full,crash] | Ab | G7 Break |", Meter::twelveEight);
+    song.chart =
+        test::chartFromText("[Verse] | Cm7 | F7 | [Chorus:full,crash] | Ab | G7 Break |", Meter::twelveEight);
     song.chart.form = std::vector<std::string>{"Verse", "Chorus", "Verse"};
     song.key = KeySignature(-3, true);
     song.style = "funk";
@@ -49,16 +50,22 @@ TEST(SongTextForm, RoundTripsTheWrittenSong)
 
 TEST(SongTextForm, KeyNames)
 {
-    const std::vector<std::pair<KeySignature, std::string>> written{
-        {KeySignature(0), "C"}, {KeySignature(-7), "Cb"}, {KeySignature(7), "C#"}, {KeySignature(-1, true), "Dm"},
-        {KeySignature(6, true), "D#m"}};
+    const std::vector<std::pair<KeySignature, std::string>> written{{KeySignature(0), "C"},
+                                                                    {KeySignature(-7), "Cb"},
+                                                                    {KeySignature(7), "C#"},
+                                                                    {KeySignature(-1, true), "Dm"},
+                                                                    {KeySignature(6, true), "D#m"}};
     for (const auto& [key, name] : written) {
         EXPECT_EQ(songtext::keyName(key), name);
         EXPECT_EQ(songtext::parseKeyName(name), key) << name;
     }
     const std::vector<std::pair<std::string, std::optional<KeySignature>>> read{
-        {"Bbm", KeySignature(-5, true)}, {"E♭", KeySignature(-3)}, {"F♯m", KeySignature(3, true)},
-        {"H", std::nullopt},            {"bb", std::nullopt},     {" Bb", std::nullopt}};
+        {"Bbm", KeySignature(-5, true)},
+        {"E♭", KeySignature(-3)},
+        {"F♯m", KeySignature(3, true)},
+        {"H", std::nullopt},
+        {"bb", std::nullopt},
+        {" Bb", std::nullopt}};
     for (const auto& [name, key] : read) {
         EXPECT_EQ(songtext::parseKeyName(name), key) << name;
     }
@@ -80,20 +87,25 @@ TEST(SongTextForm, HeaderValuesAndTheirFallbacks)
         {"Key: H", [](const auto& s) { EXPECT_EQ(s.key, KeySignature::cMajor()); }},
         {"Style: FUNK", [](const auto& s) { EXPECT_EQ(s.style, "funk"); }},
         {"Style: popballad", [](const auto& s) { EXPECT_EQ(s.style, "popBallad"); }},
-        {"Style: EVEN8", [](const auto& s) {
+        {"Style: EVEN8",
+         [](const auto& s) {
              EXPECT_EQ(s.style, "rock");
              EXPECT_EQ(s.sound->drumPlay, "even8");
          }},
         {"Style: polka", [](const auto& s) { EXPECT_EQ(s.style, "jazz"); }},
         {"Style: rock\nplay: even8", [](const auto& s) { EXPECT_EQ(s.sound->drumPlay, "even8"); }},
         {"Style: blues\nplay: even8", [](const auto& s) { EXPECT_FALSE(s.sound); }},
-        {"Title:\nMeter: 3/4", [](const auto& s) {
+        {"Title:\nMeter: 3/4",
+         [](const auto& s) {
              EXPECT_EQ(s.title, "Untitled");
              EXPECT_EQ(s.chart.meter, Meter::threeFour);
          }},
         {"Meter: 3/x", [](const auto& s) { EXPECT_EQ(s.chart.meter, Meter::fourFour); }},
         {"Title: First\nTitle: Second", [](const auto& s) { EXPECT_EQ(s.title, "Second"); }},
-        {"Form: A, , B,", [](const auto& s) { EXPECT_EQ(s.chart.form, (std::vector<std::string>{"A", "B"})); }},
+        {"Form: A, , B,",
+         [](const auto& s) {
+             EXPECT_EQ(s.chart.form, (std::vector<std::string>{"A", "B"}));
+         }},
         {"Form: A, Coda", [](const auto& s) { EXPECT_FALSE(s.chart.form); }},
         {"Form:", [](const auto& s) { EXPECT_FALSE(s.chart.form); }},
     };
@@ -151,7 +163,8 @@ TEST(SongTextForm, CommentsBlankLinesAndLateHeaders)
 
 TEST(SongTextForm, TextsWithoutAChartGiveNoSong)
 {
-    for (const std::string text : {"Title: Only headers\nTempo: 120\n", "C F G C", "", "| C | D.S.al.Fine |"}) {
+    for (const std::string text :
+         {"Title: Only headers\nTempo: 120\n", "C F G C", "", "| C | D.S.al.Fine |"}) {
         EXPECT_FALSE(songtext::read(text, textDefaults, test::fixedDate(0))) << text;
     }
 }

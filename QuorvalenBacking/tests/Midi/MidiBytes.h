@@ -41,8 +41,9 @@ inline void appendChunk(Bytes& bytes, std::initializer_list<std::uint8_t> data, 
                         std::int64_t declaredLength = -1)
 {
     appendTag(bytes, tag);
-    appendBigEndian(bytes, declaredLength < 0 ? static_cast<std::uint32_t>(data.size())
-                                              : static_cast<std::uint32_t>(declaredLength),
+    appendBigEndian(bytes,
+                    declaredLength < 0 ? static_cast<std::uint32_t>(data.size())
+                                       : static_cast<std::uint32_t>(declaredLength),
                     4);
     bytes.insert(bytes.end(), data.begin(), data.end());
 }

@@ -81,17 +81,23 @@ TEST(StandardMIDIFileTest, ReadsMessagesWithRunningStatusAndSkipsTheRest)
         std::vector<Event> expected;
     };
     const Case cases[] = {
-        {"running status", eventsOf({0x00, 0x90, 0x24, 0x64, 0x00, 0x26, 0x50}),
+        {"running status",
+         eventsOf({0x00, 0x90, 0x24, 0x64, 0x00, 0x26, 0x50}),
          {{0, 0x90, 36, 100}, {0, 0x90, 38, 80}}},
-        {"one data byte", eventsOf({0x00, 0xC9, 0x05, 0x10, 0x99, 36, 90}), {{0, 0xC9, 5, 0}, {16, 0x99, 36, 90}}},
-        {"channel pressure, one data byte", eventsOf({0x00, 0xD9, 0x40, 0x10, 0x99, 36, 90}),
+        {"one data byte",
+         eventsOf({0x00, 0xC9, 0x05, 0x10, 0x99, 36, 90}),
+         {{0, 0xC9, 5, 0}, {16, 0x99, 36, 90}}},
+        {"channel pressure, one data byte",
+         eventsOf({0x00, 0xD9, 0x40, 0x10, 0x99, 36, 90}),
          {{0, 0xD9, 0x40, 0}, {16, 0x99, 36, 90}}},
         {"meta keeps running status",
          eventsOf({0x00, 0x90, 36, 100, 0x10, 0xFF, 0x2F, 0x00, 0x10, 38, 0x00}),
          {{0, 0x90, 36, 100}, {32, 0x90, 38, 0}}},
-        {"sysex skipped", eventsOf({0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x83, 0x60, 0xB9, 4, 127}),
+        {"sysex skipped",
+         eventsOf({0x00, 0xF0, 0x02, 0x7E, 0xF7, 0x83, 0x60, 0xB9, 4, 127}),
          {{480, 0xB9, 4, 127}}},
-        {"system status ends the chunk", eventsOf({0x00, 0x99, 36, 90, 0x00, 0xF2, 0x00, 0x99, 38, 90}),
+        {"system status ends the chunk",
+         eventsOf({0x00, 0x99, 36, 90, 0x00, 0xF2, 0x00, 0x99, 38, 90}),
          {{0, 0x99, 36, 90}}},
         {"data byte without status", eventsOf({0x00, 0x24, 0x64}), {}},
         {"second data byte cut off", eventsOf({0x00, 0x99, 36}), {{0, 0x99, 36, 0}}},
@@ -114,8 +120,9 @@ TEST(StandardMIDIFileTest, MergesTracksStablyAndStopsAtMissingOrForeignChunks)
     Bytes twoTracks = midiHeader(1, 3, 480);
     appendChunk(twoTracks, {0x00, 0x99, 36, 1, 0x83, 0x60, 0x99, 36, 2});
     appendChunk(twoTracks, {0x81, 0x70, 0x99, 38, 3, 0x81, 0x70, 0x99, 38, 4});
-    EXPECT_EQ(parsed(twoTracks).events,
-              (std::vector<Event>{{0, 0x99, 36, 1}, {240, 0x99, 38, 3}, {480, 0x99, 36, 2}, {480, 0x99, 38, 4}}));
+    EXPECT_EQ(
+        parsed(twoTracks).events,
+        (std::vector<Event>{{0, 0x99, 36, 1}, {240, 0x99, 38, 3}, {480, 0x99, 36, 2}, {480, 0x99, 38, 4}}));
 
     Bytes foreign = midiHeader(1, 3, 480);
     appendChunk(foreign, {0x00, 0x99, 36, 1});

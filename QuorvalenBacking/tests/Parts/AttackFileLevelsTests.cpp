@@ -20,9 +20,10 @@ TEST(AttackFileLevelsTest, AttackWindowLevels)
     const std::vector<float> loud(1000, 1.0F);
     std::vector<float> quietAttack(1000, 1.0F);
     std::fill(quietAttack.begin() + 50, quietAttack.begin() + 350, 0.1F);
-    for (const Case& c : {Case{loud, 1000, -18}, Case{quietAttack, 1000, 2}, Case{std::vector<float>(49, 1.0F), 1000, 0},
-                          Case{std::vector<float>(1000, 0.0F), 1000, 24}, Case{std::vector<float>(1000, 1e-4F), 1000, 24},
-                          Case{loud, 0, 0}}) {
+    for (const Case& c :
+         {Case{loud, 1000, -18}, Case{quietAttack, 1000, 2}, Case{std::vector<float>(49, 1.0F), 1000, 0},
+          Case{std::vector<float>(1000, 0.0F), 1000, 24}, Case{std::vector<float>(1000, 1e-4F), 1000, 24},
+          Case{loud, 0, 0}}) {
         EXPECT_NEAR(AttackFileLevels::levelOf(c.samples, c.rate), c.level, 1e-4) << c.samples.size();
     }
     // Only the window counts: a loud tail after 350 ms changes nothing.
@@ -39,7 +40,8 @@ TEST(AttackFileLevelsTest, EachFileIsMeasuredOnceAndKeyedByItsFolder)
         if (path.filename() == "missing.wav") {
             return std::nullopt;
         }
-        return AttackSampleAudio{std::vector<float>(1000, path.parent_path().filename() == "horn" ? 1.0F : 0.5F), 1000};
+        return AttackSampleAudio{
+            std::vector<float>(1000, path.parent_path().filename() == "horn" ? 1.0F : 0.5F), 1000};
     });
     EXPECT_NEAR(levels.fileLevel("a.wav", "/samples/horn"), -18, 1e-4);
     EXPECT_NEAR(levels.fileLevel("a.wav", "/other/horn"), -18, 1e-4);

@@ -69,7 +69,8 @@ TEST(ScratchAccentsTest, ThePhrasesLastBarAccentsItsLastSixteenth)
         const auto last = *styleScratchAccents(StyleKind::disco, start + 1, phrasePlace(1, 2));
         EXPECT_FALSE(first.contains(15));
         EXPECT_TRUE(last.contains(15));
-        someSetGainedIt = someSetGainedIt || setIndex(StyleKind::disco, last) == setIndex(StyleKind::disco, first);
+        someSetGainedIt =
+            someSetGainedIt || setIndex(StyleKind::disco, last) == setIndex(StyleKind::disco, first);
     }
     EXPECT_TRUE(someSetGainedIt);
     // A phrase length of 0 counts as 1: every bar is its own first half, and none is last.

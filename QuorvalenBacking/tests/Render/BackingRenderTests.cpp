@@ -24,7 +24,8 @@ double peakOf(const Stem& stem)
 {
     double peak = 0;
     for (std::size_t i = 0; i < stem.left.size(); ++i)
-        peak = std::max({peak, static_cast<double>(std::fabs(stem.left[i])), static_cast<double>(std::fabs(stem.right[i]))});
+        peak = std::max({peak, static_cast<double>(std::fabs(stem.left[i])),
+                         static_cast<double>(std::fabs(stem.right[i]))});
     return peak;
 }
 
@@ -89,7 +90,8 @@ TEST(BackingRenderTest, CountInRingsOutOnceNotAtEveryLoop)
     const Stem firstKeys = backing.firstLoop.groups[index(Group::keys)].copy();
     const Stem loopKeys = backing.loop.groups[index(Group::keys)].copy();
     EXPECT_EQ(energy(loopKeys, 0, 32000), 0.0);
-    EXPECT_EQ(energy(firstKeys, 400, 32000), 0.0); // the last count-in note ends 0.25 s + 20 ms after its beat
+    EXPECT_EQ(energy(firstKeys, 400, 32000),
+              0.0); // the last count-in note ends 0.25 s + 20 ms after its beat
     EXPECT_GT(energy(backing.countIn.groups[index(Group::keys)].copy(), 0, 16000), 0.0);
 }
 
@@ -97,7 +99,8 @@ TEST(BackingRenderTest, MixPeaksAtMinusOneDecibel)
 {
     ClickKit kit;
     SineKeys keys;
-    const PreparedBacking backing = render(test::twoBarSong(), {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
+    const PreparedBacking backing =
+        render(test::twoBarSong(), {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
     EXPECT_NEAR(mixPeak(backing.loop.groups, backing.gains), 0.8912509381337456, 1e-6);
 }
 
@@ -119,7 +122,8 @@ TEST(BackingRenderTest, SectionLevelsSilenceAndFade)
     ArrangedParts parts = test::twoBarSong();
     const PreparedBacking plain = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
     parts.sectionLevels.push_back({1920, 3840, Group::keys, -60});
-    const PreparedBacking levelled = render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
+    const PreparedBacking levelled =
+        render(parts, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
     const Stem before = plain.firstLoop.groups[index(Group::keys)].copy();
     const Stem after = levelled.firstLoop.groups[index(Group::keys)].copy();
     const std::int64_t e = 16000; // the level ends with the song's first bar; the ramp is 80 frames
@@ -199,7 +203,8 @@ TEST(StemCacheTest, SecondRenderComesFromTheCache)
     parts.sound.kick.level = 0;
     render(parts, {&kit}, renderRate, BackingMix::standard(), &cache);
     EXPECT_EQ(cache.entryCount(), 1U);
-    EXPECT_EQ(cache.heldBytes(), 2 * static_cast<std::int64_t>(sizeof(float)) * stemFrames(parts, renderRate));
+    EXPECT_EQ(cache.heldBytes(),
+              2 * static_cast<std::int64_t>(sizeof(float)) * stemFrames(parts, renderRate));
 }
 
 TEST(StemCacheTest, DryRoomKeepsEntriesWhenTheAmountChanges)
@@ -255,7 +260,8 @@ TEST(StemCacheTest, EveryGroupOfALongSongIsReusedAfterAnEdit)
     };
     const std::int64_t fiveMinutes = static_cast<std::int64_t>((300 + BackingRenderer::tailSeconds) * rate);
     const std::int64_t tenMinutes = static_cast<std::int64_t>((600 + BackingRenderer::tailSeconds) * rate);
-    const std::vector<std::string> groups{"drums", "drumsReference", "keys", "guitar", "percussion", "strings", "brass"};
+    const std::vector<std::string> groups{"drums",      "drumsReference", "keys", "guitar",
+                                          "percussion", "strings",        "brass"};
     for (const std::int64_t frames : {fiveMinutes, tenMinutes}) {
         for (const std::string& name : groups)
             cache.store(name, key(frames), std::make_shared<const Stem>(Stem::silence(frames)));
@@ -275,7 +281,8 @@ TEST(RenderArrangementTest, RefusesEmptyAndOverlongSongsAndNamesMissingResources
 {
     SineKeys keys;
     ArrangedParts parts = test::twoBarSong();
-    const auto missingKit = renderArrangement(parts, {nullptr, &keys}, renderRate, BackingMix::standard(), nullptr);
+    const auto missingKit =
+        renderArrangement(parts, {nullptr, &keys}, renderRate, BackingMix::standard(), nullptr);
     ASSERT_TRUE(missingKit.backing);
     EXPECT_EQ(missingKit.missing, std::vector<Group>{Group::drums});
     EXPECT_GT(peakOf(missingKit.backing->loop.groups[index(Group::keys)].copy()), 0.0);
@@ -283,7 +290,8 @@ TEST(RenderArrangementTest, RefusesEmptyAndOverlongSongsAndNamesMissingResources
     ClickKit kit;
     ArrangedParts withBrass = test::twoBarSong();
     withBrass.brass.push_back({});
-    const auto missingBrass = renderArrangement(withBrass, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
+    const auto missingBrass =
+        renderArrangement(withBrass, {&kit, &keys}, renderRate, BackingMix::standard(), nullptr);
     ASSERT_TRUE(missingBrass.backing);
     EXPECT_EQ(missingBrass.missing, std::vector<Group>{Group::brass});
     EXPECT_GT(peakOf(missingBrass.backing->loop.groups[index(Group::drums)].copy()), 0.0);
@@ -304,7 +312,8 @@ TEST(RenderArrangementTest, RefusesEmptyAndOverlongSongsAndNamesMissingResources
         parts.songStart = c.songStart;
         parts.endTick = c.endTick;
         parts.tempo = c.tempo;
-        const auto outcome = renderArrangement(parts, {nullptr, &keys}, renderRate, BackingMix::standard(), nullptr);
+        const auto outcome =
+            renderArrangement(parts, {nullptr, &keys}, renderRate, BackingMix::standard(), nullptr);
         EXPECT_FALSE(outcome.backing);
         EXPECT_EQ(outcome.refusal, c.refusal);
     }

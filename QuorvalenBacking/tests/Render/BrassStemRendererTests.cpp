@@ -291,7 +291,8 @@ TEST(BrassStemRendererTest, TheBrassJobRendersThroughTheCache)
     ArrangedParts parts = brassParts({brassNote(0, 480), brassNote(480, 480, Instrument::trumpet)});
     StemCache cache;
     const auto brassOf = [&](const ArrangedParts& p) {
-        const auto brass = renderGroupJobs(p, sources, 44100, brassRate, 22, &cache, 2).groups[index(Group::brass)];
+        const auto brass =
+            renderGroupJobs(p, sources, 44100, brassRate, 22, &cache, 2).groups[index(Group::brass)];
         return brass ? *brass : Stem{};
     };
     const Stem first = brassOf(parts);

@@ -68,8 +68,8 @@ ArrangedParts guitarSong()
     ArrangedParts parts;
     parts.style.id = "no-such-style"; // a neutral tone
     parts.sound.room = RoomKind::dry;
-    parts.guitar = {guitarStrum(0, {{6, 0}, {5, 2}, {4, 2}, {3, 1}, {2, 0}, {1, 0}}), guitarStrum(480, {{1, 3}}),
-                    guitarStrum(960, {{4, 2}, {3, 2}})};
+    parts.guitar = {guitarStrum(0, {{6, 0}, {5, 2}, {4, 2}, {3, 1}, {2, 0}, {1, 0}}),
+                    guitarStrum(480, {{1, 3}}), guitarStrum(960, {{4, 2}, {3, 2}})};
     parts.guitar[2].direction = GuitarHit::Direction::up;
     parts.guitar[2].kind = Kind::etouffee;
     parts.guitar[2].chop = 0.1;
@@ -120,7 +120,8 @@ TEST(GuitarStemRendererTest, DriveSwitchesCrossfadeIntoTheToggledDrive)
     EXPECT_EQ(switched.slice(0, 4000 - w), clean.slice(0, 4000 - w));
     float apart = 0;
     for (std::size_t i = 4000 + w; i < 24000; ++i)
-        apart = std::max({apart, std::fabs(switched.left[i] - driven.left[i]), std::fabs(switched.right[i] - driven.right[i])});
+        apart = std::max({apart, std::fabs(switched.left[i] - driven.left[i]),
+                          std::fabs(switched.right[i] - driven.right[i])});
     EXPECT_LT(apart, 1e-6f);
     EXPECT_NE(clean.slice(4000 + w, 24000), driven.slice(4000 + w, 24000));
 }

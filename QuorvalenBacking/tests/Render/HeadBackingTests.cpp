@@ -6,7 +6,6 @@
 
 #include <limits>
 
-
 namespace qv {
 namespace {
 
@@ -20,7 +19,8 @@ ArrangedParts eightBars()
     parts.endTick = 1920 * 8;
     for (std::int64_t bar = 0; bar < 8; ++bar) {
         parts.barStarts.push_back(bar * 1920);
-        parts.drums.push_back(DrumHit::struck(bar * 1920, 36, DrumVoice::kick, static_cast<std::uint8_t>(20 + bar * 10)));
+        parts.drums.push_back(
+            DrumHit::struck(bar * 1920, 36, DrumVoice::kick, static_cast<std::uint8_t>(20 + bar * 10)));
     }
     return parts;
 }
@@ -76,7 +76,8 @@ TEST(ArrangedPartsTest, SliceKeepsItsBarsMovedToTheLead)
     open.chokeTick = 3840 + 200;
     parts.drums.push_back(open);
     parts.fastLeslie = {{0, 4000}, {6000, std::numeric_limits<std::int64_t>::max()}};
-    parts.sectionLevels = {{0, 1000, BackingRenderer::Group::keys, -6}, {3000, 9000, BackingRenderer::Group::bass, -3}};
+    parts.sectionLevels = {{0, 1000, BackingRenderer::Group::keys, -6},
+                           {3000, 9000, BackingRenderer::Group::bass, -3}};
     parts.countInNotes = {{0, 240, 81, 100}};
     const ArrangedParts slice = parts.slice(2, 4, 240);
     EXPECT_EQ(slice.songStart, 240);
@@ -88,7 +89,9 @@ TEST(ArrangedPartsTest, SliceKeepsItsBarsMovedToTheLead)
     EXPECT_EQ(slice.drums[0].tick, 240);
     EXPECT_EQ(slice.drums[2].tick, 140);
     EXPECT_EQ(slice.drums[2].chokeTick, 440);
-    EXPECT_EQ(slice.fastLeslie, (std::vector<TickRange>{{0, 4000 - 3600}, {6000 - 3600, std::numeric_limits<std::int64_t>::max()}}));
+    EXPECT_EQ(
+        slice.fastLeslie,
+        (std::vector<TickRange>{{0, 4000 - 3600}, {6000 - 3600, std::numeric_limits<std::int64_t>::max()}}));
     ASSERT_EQ(slice.sectionLevels.size(), 1u);
     EXPECT_EQ(slice.sectionLevels[0].start, 3000 - 3600);
 }

@@ -139,7 +139,8 @@ TEST(GroupGainsTest, LevelsEveryGroupAgainstTheDrums)
 
 TEST(MixDownTest, SkipsSilencedGroupsAndShortStems)
 {
-    const std::vector<StemView> stems{constantStem(4, 1.0f), constantStem(2, 1.0f), Stem{{NAN, NAN}, {NAN, NAN}}};
+    const std::vector<StemView> stems{constantStem(4, 1.0f), constantStem(2, 1.0f),
+                                      Stem{{NAN, NAN}, {NAN, NAN}}};
     const std::vector<double> gains{0.5, 2.0, 0.0};
     const Stem mixed = BackingRenderer::mixDown(stems, gains);
     EXPECT_EQ(mixed.left, (std::vector<float>{2.5f, 2.5f, 0.5f, 0.5f}));
@@ -173,7 +174,8 @@ TEST(StrumStepTest, SpacingOfTheStrings)
         double jitter;
         double seconds;
     } cases[] = {
-        {false, 127, 0, 0.005}, {true, 100, 1, 0.005}, {false, 0, 1, 0.008}, {true, 0, -5, 0.003}, {false, 0, 0, 0.008},
+        {false, 127, 0, 0.005}, {true, 100, 1, 0.005}, {false, 0, 1, 0.008},
+        {true, 0, -5, 0.003},   {false, 0, 0, 0.008},
     };
     for (const auto& c : cases)
         EXPECT_NEAR(BackingRenderer::strumStep(c.muted, c.velocity, c.jitter), c.seconds, 1e-12);

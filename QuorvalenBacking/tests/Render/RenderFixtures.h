@@ -27,9 +27,11 @@ public:
         if (hit.voice == DrumVoice::crash)
             return nullptr;
         Stem click = Stem::silence(length);
-        const float level = static_cast<float>(std::pow(10.0, tone.shell(hit.voice).gain / 20) * hit.velocity / 127.0);
+        const float level =
+            static_cast<float>(std::pow(10.0, tone.shell(hit.voice).gain / 20) * hit.velocity / 127.0);
         for (std::int64_t i = 0; i < length; ++i) {
-            const float v = level * (0.5f + 0.01f * static_cast<float>(hit.voice)) * std::pow(decay, static_cast<float>(i));
+            const float v = level * (0.5f + 0.01f * static_cast<float>(hit.voice))
+                            * std::pow(decay, static_cast<float>(i));
             click.left[static_cast<std::size_t>(i)] = v;
             click.right[static_cast<std::size_t>(i)] = -v;
         }
@@ -55,8 +57,9 @@ public:
         const double frequency = 440.0 * std::pow(2.0, (midi - 69) / 12.0);
         Stem note{std::vector<float>(frames), std::vector<float>(frames)};
         for (std::size_t i = 0; i < frames; ++i) {
-            const auto v = static_cast<float>(velocity / 127.0 * 0.3
-                                              * std::sin(2 * std::numbers::pi * frequency * static_cast<double>(i) / sampleRate));
+            const auto v = static_cast<float>(
+                velocity / 127.0 * 0.3
+                * std::sin(2 * std::numbers::pi * frequency * static_cast<double>(i) / sampleRate));
             note.left[i] = v;
             note.right[i] = v;
         }

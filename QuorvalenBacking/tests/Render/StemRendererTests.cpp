@@ -169,11 +169,13 @@ TEST(PercussionStemRendererTest, LevelsPansAndDryDrums)
     const test::EchoRoom room;
     EXPECT_NE(renderPercussion(parts, set, 24000, stemRate, 30, &room), plain);
     parts.percussion = {{960, PercussionInstrument::bongos, 69, 110, 0}};
-    EXPECT_EQ(renderPercussion(parts, set, 24000, stemRate, 30, &room), renderPercussion(parts, set, 24000, stemRate, 0, nullptr));
+    EXPECT_EQ(renderPercussion(parts, set, 24000, stemRate, 30, &room),
+              renderPercussion(parts, set, 24000, stemRate, 0, nullptr));
     // Velocity 110 is capped at +2 dB, and the bongos get +5 dB, panned left.
     const auto bongo = *set.keys.render(69, 110, 2.0, stemRate);
     const Stem bongos = renderPercussion(parts, set, 24000, stemRate, 0, nullptr);
-    EXPECT_FLOAT_EQ(bongos.left[8010], bongo.left[10] * static_cast<float>(0.5 * std::pow(10.0, 7.0 / 20)) * 1.2f);
+    EXPECT_FLOAT_EQ(bongos.left[8010],
+                    bongo.left[10] * static_cast<float>(0.5 * std::pow(10.0, 7.0 / 20)) * 1.2f);
 }
 
 TEST(PercussionStemRendererTest, ConcurrentRendersMatchSerialOnes)
@@ -240,9 +242,11 @@ TEST(StringsStemRendererTest, ShapesHeldNotesAndPlaysPluckedOnesAsSampled)
         const float afterRelease = std::abs(stem.left[4000 + 2800 + 10]);
         if (c.shaped) {
             EXPECT_FLOAT_EQ(afterRelease, 0.0f);
-            EXPECT_LT(std::abs(stem.left[4000 + 1400]), std::abs(note.left[4000 + 1400]) * gain * 0.71f + 1e-6f);
+            EXPECT_LT(std::abs(stem.left[4000 + 1400]),
+                      std::abs(note.left[4000 + 1400]) * gain * 0.71f + 1e-6f);
         } else {
-            EXPECT_FLOAT_EQ(stem.left[4000 + 1400], note.left[4000 + 1400] * gain * static_cast<float>(1 - c.pan));
+            EXPECT_FLOAT_EQ(stem.left[4000 + 1400],
+                            note.left[4000 + 1400] * gain * static_cast<float>(1 - c.pan));
         }
     }
 }
@@ -253,7 +257,8 @@ TEST(StringsStemRendererTest, TheRoomTakesTheStemAndEqualRendersRepeat)
     ArrangedParts parts;
     parts.sound.room = RoomKind::largeHall;
     for (int i = 0; i < 8; ++i)
-        parts.strings.push_back({i * 240, 480, 60 + i, 100, allStringSections[static_cast<std::size_t>(i % 3)], false});
+        parts.strings.push_back(
+            {i * 240, 480, 60 + i, 100, allStringSections[static_cast<std::size_t>(i % 3)], false});
     const Stem dry = renderStrings(parts, set, 16000, stemRate, 0, nullptr);
     const test::EchoRoom room;
     EXPECT_NE(renderStrings(parts, set, 16000, stemRate, 30, &room), dry);

@@ -26,7 +26,8 @@ double stemRmsDecibels(const Stem& stem)
 {
     double sum = 0;
     for (std::size_t i = 0; i < stem.left.size(); ++i)
-        sum += static_cast<double>(stem.left[i]) * stem.left[i] + static_cast<double>(stem.right[i]) * stem.right[i];
+        sum += static_cast<double>(stem.left[i]) * stem.left[i]
+               + static_cast<double>(stem.right[i]) * stem.right[i];
     const double frames = static_cast<double>(std::max<std::size_t>(stem.left.size(), 1));
     return 10 * std::log10(sum / (2 * frames) + 1e-20);
 }
@@ -53,12 +54,14 @@ TEST(StyleRender, everyStyleRendersItsPartsWithTheRealInstruments)
     const ChordChart chart = test::chartOf(styleRenderChart);
     for (const BackingStyle& style : BackingStyle::builtIn()) {
         SCOPED_TRACE(style.id);
-        const ArrangedParts parts = ArrangedParts::of(test::arranged(chart, style.id, test::standardOptions()));
+        const ArrangedParts parts =
+            ArrangedParts::of(test::arranged(chart, style.id, test::standardOptions()));
         const auto renderOnce = [&] {
             const auto instruments =
                 BackingInstruments::open(rendered, BackingInstruments::keysFor(parts), *bassNote);
             EXPECT_EQ(instruments->missing(), std::vector<std::string>{});
-            return BackingRenderer::render(parts, instruments->sources(), 44100, BackingMix::standard(), nullptr);
+            return BackingRenderer::render(parts, instruments->sources(), 44100, BackingMix::standard(),
+                                           nullptr);
         };
         const PreparedBacking backing = renderOnce();
         ASSERT_EQ(backing.loop.groups.size(), static_cast<std::size_t>(BackingRenderer::groupCount));
@@ -94,25 +97,30 @@ TEST(StyleRender, aRenderGivesTheSameSamplesWhateverWasRenderedBefore)
     ASSERT_TRUE(bassNote) << "the bass recordings are not rendered (target bass-samples)";
     const ChordChart song = test::chartOf("| [A] C | Am | Dm7 G7 | C |");
     const ChordChart edited = test::chartOf("| [A] C | A7 | Dm7 G7 | C |");
-    const ChordChart other = test::chartOf("| [A] Eb | Cm7 | Fm7 Bb7 | Ebmaj7 | [B] Ab | Abm6 | Eb/G C7 | Fm7 Bb7 |");
+    const ChordChart other =
+        test::chartOf("| [A] Eb | Cm7 | Fm7 Bb7 | Ebmaj7 | [B] Ab | Abm6 | Eb/G C7 | Fm7 Bb7 |");
     std::vector<bool> covered(BackingRenderer::groupCount, false);
     for (const BackingStyle& style : BackingStyle::builtIn()) {
         SCOPED_TRACE(style.id);
-        const ArrangedParts parts = ArrangedParts::of(test::arranged(song, style.id, test::standardOptions()));
+        const ArrangedParts parts =
+            ArrangedParts::of(test::arranged(song, style.id, test::standardOptions()));
         const auto renderOn = [&](BackingInstruments& instruments, const ArrangedParts& p) {
             return BackingRenderer::render(p, instruments.sources(), 44100, BackingMix::standard(), nullptr);
         };
         const auto fresh = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts), *bassNote);
         const PreparedBacking first = renderOn(*fresh, parts);
         const auto used = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts), *bassNote);
-        (void)renderOn(*used, ArrangedParts::of(test::arranged(other, style.id, test::standardOptions(), 97)));
-        const ArrangedParts head = ArrangedParts::of(test::arranged(edited, style.id, test::standardOptions()));
+        (void)renderOn(*used,
+                       ArrangedParts::of(test::arranged(other, style.id, test::standardOptions(), 97)));
+        const ArrangedParts head =
+            ArrangedParts::of(test::arranged(edited, style.id, test::standardOptions()));
         (void)HeadBacking::render(head, 1, used->sources(), 6, 44100);
         const PreparedBacking last = renderOn(*used, parts);
         for (const Group group : BackingRenderer::allGroups) {
             const auto g = static_cast<std::size_t>(index(group));
             EXPECT_TRUE(last.loop.groups[g] == first.loop.groups[g]) << groupName(group);
-            EXPECT_TRUE(last.countIn.groups[g] == first.countIn.groups[g]) << "count-in: " << groupName(group);
+            EXPECT_TRUE(last.countIn.groups[g] == first.countIn.groups[g])
+                << "count-in: " << groupName(group);
             if (parts.plays(group))
                 covered[g] = true;
         }
@@ -132,7 +140,8 @@ struct HeadReplay {
     std::int64_t takeOver = 0;
     std::int64_t ramp = 0;
 
-    static double mixed(const PreparedBacking& backing, const std::vector<double>& gains, int channel, std::int64_t j)
+    static double mixed(const PreparedBacking& backing, const std::vector<double>& gains, int channel,
+                        std::int64_t j)
     {
         double sum = 0;
         for (std::size_t g = 0; g < backing.loop.groups.size(); ++g)
@@ -160,8 +169,7 @@ struct HeadReplay {
     }
 };
 
-template <typename Sample>
-double windowDecibels(Sample sample, std::int64_t from, std::int64_t to)
+template <typename Sample> double windowDecibels(Sample sample, std::int64_t from, std::int64_t to)
 {
     double sum = 0;
     for (std::int64_t j = from; j < to; ++j)
@@ -182,16 +190,19 @@ TEST(StyleRender, aHeadJoinsTheSongAtItsBalance)
     constexpr double rate = 44100;
     const std::string ending = " C | F | G7 | C |";
     const ChordChart song = test::chartOf(std::string(styleRenderChart) + ending);
-    const ChordChart edited = test::chartOf("| [A] C | Am | Dm7 G7 | C | [B] F | Db7 | C/E A7 | Dm7 G7 |" + ending);
+    const ChordChart edited =
+        test::chartOf("| [A] C | Am | Dm7 G7 | C | [B] F | Db7 | C/E A7 | Dm7 G7 |" + ending);
     for (const BackingStyle& style : BackingStyle::builtIn()) {
         SCOPED_TRACE(style.id);
-        const ArrangedParts parts = ArrangedParts::of(test::arranged(song, style.id, test::standardOptions()));
-        const ArrangedParts editedParts = ArrangedParts::of(test::arranged(edited, style.id, test::standardOptions()));
+        const ArrangedParts parts =
+            ArrangedParts::of(test::arranged(song, style.id, test::standardOptions()));
+        const ArrangedParts editedParts =
+            ArrangedParts::of(test::arranged(edited, style.id, test::standardOptions()));
         const auto instruments = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts));
         const PreparedBacking playing =
             BackingRenderer::render(parts, instruments->sources(), rate, BackingMix::standard(), nullptr);
-        const PreparedBacking next =
-            BackingRenderer::render(editedParts, instruments->sources(), rate, BackingMix::standard(), nullptr);
+        const PreparedBacking next = BackingRenderer::render(editedParts, instruments->sources(), rate,
+                                                             BackingMix::standard(), nullptr);
         // The head from the fifth bar of the song, over the edited chord of the sixth; the full
         // render takes over where the head ends.
         const auto firstSongBar = static_cast<std::int64_t>(
@@ -214,20 +225,23 @@ TEST(StyleRender, aHeadJoinsTheSongAtItsBalance)
             };
         };
         const auto straight = [&](const PreparedBacking& backing) {
-            return [&](int channel, std::int64_t j) { return HeadReplay::mixed(backing, backing.gains, channel, j); };
+            return [&](int channel, std::int64_t j) {
+                return HeadReplay::mixed(backing, backing.gains, channel, j);
+            };
         };
         const auto largestMove = [&](const HeadBacking& h) {
             const auto replay = played(h);
-            return std::max({std::fabs(windowDecibels(replay, s, t) - windowDecibels(straight(playing), s, t)),
-                             std::fabs(windowDecibels(replay, t, t + ramp) - windowDecibels(straight(next), t, t + ramp)),
-                             std::fabs(windowDecibels(replay, t + ramp, t + 2 * ramp)
-                                       - windowDecibels(straight(next), t + ramp, t + 2 * ramp))});
+            return std::max(
+                {std::fabs(windowDecibels(replay, s, t) - windowDecibels(straight(playing), s, t)),
+                 std::fabs(windowDecibels(replay, t, t + ramp) - windowDecibels(straight(next), t, t + ramp)),
+                 std::fabs(windowDecibels(replay, t + ramp, t + 2 * ramp)
+                           - windowDecibels(straight(next), t + ramp, t + 2 * ramp))});
         };
         const HeadBacking joined = head.joining(playing.loop, playing.gains, s);
         EXPECT_EQ(joined.gains, playing.gains);
         const double largest = largestMove(joined);
-        std::printf("%-12s level moved by a head: %.2f dB joined, %.2f dB at its own balance\n", style.id.c_str(),
-                    largest, largestMove(head));
+        std::printf("%-12s level moved by a head: %.2f dB joined, %.2f dB at its own balance\n",
+                    style.id.c_str(), largest, largestMove(head));
         EXPECT_LE(largest, 1.0);
     }
 }
@@ -240,12 +254,12 @@ TEST(StyleRender, aMissingFolderIsReportedAndNeverFatal)
     EXPECT_EQ(instruments->missing(), std::vector<std::string>{"Backing"});
     const ArrangedParts parts =
         ArrangedParts::of(test::arranged(test::chartOf("| C | F |"), "rock", test::standardOptions()));
-    const auto outcome =
-        BackingRenderer::renderArrangement(parts, instruments->sources(), 44100, BackingMix::standard(), nullptr);
+    const auto outcome = BackingRenderer::renderArrangement(parts, instruments->sources(), 44100,
+                                                            BackingMix::standard(), nullptr);
     // Every group that plays in the rock song and has no instrument is named.
     EXPECT_EQ(outcome.missing, (std::vector<BackingRenderer::Group>{BackingRenderer::Group::drums,
-                                                                     BackingRenderer::Group::keys,
-                                                                     BackingRenderer::Group::guitar}));
+                                                                    BackingRenderer::Group::keys,
+                                                                    BackingRenderer::Group::guitar}));
     EXPECT_TRUE(outcome.backing);
 }
 

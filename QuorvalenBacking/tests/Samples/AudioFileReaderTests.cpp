@@ -78,8 +78,9 @@ TEST(AudioFileReader, whatCannotBeReadGivesNothing)
     std::filesystem::create_directories(fifo.parent_path());
     std::filesystem::remove(fifo);
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    for (const std::filesystem::path& path : {sampleFixture("audio/absent.wav"), sampleFixture("audio/truncated.wav"),
-                                              sampleFixture("audio/not-audio.wav"), sampleFixture("audio"), fifo}) {
+    for (const std::filesystem::path& path :
+         {sampleFixture("audio/absent.wav"), sampleFixture("audio/truncated.wav"),
+          sampleFixture("audio/not-audio.wav"), sampleFixture("audio"), fifo}) {
         EXPECT_FALSE(AudioFileReader::read(path)) << path;
     }
     std::filesystem::remove(fifo);

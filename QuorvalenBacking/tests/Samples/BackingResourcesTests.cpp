@@ -1,5 +1,5 @@
-#include "QuorvalenBacking/Samples/BackingResources.h"
 #include "QuorvalenBacking/Samples/AudioFileReader.h"
+#include "QuorvalenBacking/Samples/BackingResources.h"
 #include "QuorvalenBacking/Samples/DrumKitMap.h"
 #include "QuorvalenBacking/Samples/SharedSampleSets.h"
 
@@ -27,8 +27,8 @@ class BackingResourcesTest : public test::TemporaryFolderTest {
 protected:
     void SetUp() override
     {
-        std::vector<std::string> instruments{"piano", "vibes", "brass/trumpet", "brass/trombone", "brass/trumpet-sus",
-                                             "brass/trombone-sus"};
+        std::vector<std::string> instruments{
+            "piano", "vibes", "brass/trumpet", "brass/trombone", "brass/trumpet-sus", "brass/trombone-sus"};
         for (const std::string_view colour : BackingResources::brassColourFolders) {
             instruments.push_back("brass/" + std::string(colour));
         }
@@ -168,7 +168,8 @@ TEST_F(BackingResourcesTest, aMissingFolderIsNamedAndOnlyItsSetIsLost)
         const auto strings = BackingResources::loadStrings(backing());
         EXPECT_EQ(strings != nullptr, c.removed != "strings/celli-sus");
         if (strings) {
-            EXPECT_EQ(strings->pizzicato(StringNote::Section::violas) != nullptr, c.removed != "strings/violas-pizz");
+            EXPECT_EQ(strings->pizzicato(StringNote::Section::violas) != nullptr,
+                      c.removed != "strings/violas-pizz");
         }
         const auto brass = BackingResources::loadBrassInstruments(backing());
         EXPECT_EQ(brass.has_value(), c.removed != "brass/trumpet");
@@ -176,7 +177,8 @@ TEST_F(BackingResourcesTest, aMissingFolderIsNamedAndOnlyItsSetIsLost)
             EXPECT_EQ(brass->colours.contains("horn"), c.removed != "brass/horn");
         }
         EXPECT_EQ(BackingResources::loadKit(backing()) != nullptr, c.removed != "tamkit");
-        EXPECT_EQ(BackingResources::loadKeys(backing(), BackingResources::Keys::vibes) != nullptr, c.removed != "vibes");
+        EXPECT_EQ(BackingResources::loadKeys(backing(), BackingResources::Keys::vibes) != nullptr,
+                  c.removed != "vibes");
     }
 }
 
@@ -258,7 +260,8 @@ TEST(RenderedBackingResources, everyInstrumentAndArticulationSounds)
         }
         return 10 * std::log10(sum / static_cast<double>(std::max<std::size_t>(samples.size(), 1)) + 1e-20);
     };
-    std::vector<std::string> folders{"piano", "vibes", "brass/trumpet", "brass/trombone", "brass/trumpet-sus"};
+    std::vector<std::string> folders{"piano", "vibes", "brass/trumpet", "brass/trombone",
+                                     "brass/trumpet-sus"};
     for (const std::string_view colour : BackingResources::brassColourFolders) {
         folders.push_back("brass/" + std::string(colour));
     }
@@ -291,8 +294,8 @@ TEST(RenderedBackingResources, everyInstrumentAndArticulationSounds)
     const auto guitar = BackingResources::loadGuitar(rendered);
     ASSERT_TRUE(guitar);
     LoadedGuitar::RoundRobin counters;
-    for (const auto kind : {GuitarInstrument::Kind::tenue, GuitarInstrument::Kind::etouffee,
-                            GuitarInstrument::Kind::morte}) {
+    for (const auto kind :
+         {GuitarInstrument::Kind::tenue, GuitarInstrument::Kind::etouffee, GuitarInstrument::Kind::morte}) {
         for (int string = 1; string <= 6; ++string) {
             const auto note = guitar->render(string, 5, kind, 90, 0.3, 44100, 0.05, counters);
             ASSERT_TRUE(note) << string;

@@ -1,8 +1,8 @@
 #include "QuorvalenBacking/Samples/DrumKitMap.h"
 #include "QuorvalenBacking/Samples/LoadedKit.h"
 
-#include "Samples/SampleFixtures.h"
 #include "Samples/ResourceFile.h"
+#include "Samples/SampleFixtures.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +50,9 @@ TEST(DrumKitMap, namesTheArticulationOfEveryVoice)
     // Every name either function gives is listed.
     for (const DrumVoice voice : allDrumVoices) {
         for (const std::uint8_t note : {26, 36, 49, 55, 57}) {
-            EXPECT_NE(std::find(DrumKitMap::names.begin(), DrumKitMap::names.end(), DrumKitMap::name(note, voice)),
-                      DrumKitMap::names.end());
+            EXPECT_NE(
+                std::find(DrumKitMap::names.begin(), DrumKitMap::names.end(), DrumKitMap::name(note, voice)),
+                DrumKitMap::names.end());
             if (const auto brush = DrumKitMap::brushName(note, voice)) {
                 EXPECT_NE(std::find(DrumKitMap::brushNames.begin(), DrumKitMap::brushNames.end(), *brush),
                           DrumKitMap::brushNames.end());
@@ -72,12 +73,13 @@ TEST(SampleKit, picksTheLayerMovedByTheShiftAndTheFileInRoundRobin)
     };
     // Layers 1–40 (s1), 41–90 (s2a, s2b), 91–127 (s3).
     const Case cases[] = {
-        {127, 0, 0, "s3.wav"},  {127, 0, 1, "s3.wav"},  {127, 0, -1, "s2a.wav"}, {0, 0, 0, "s1.wav"},
-        {0, 0, -1, "s1.wav"},   {60, 1, 0, "s2b.wav"},  {60, 2, 0, "s2a.wav"},   {200, 0, 0, "s3.wav"},
-        {40, 0, 1, "s2a.wav"},
+        {127, 0, 0, "s3.wav"}, {127, 0, 1, "s3.wav"}, {127, 0, -1, "s2a.wav"},
+        {0, 0, 0, "s1.wav"},   {0, 0, -1, "s1.wav"},  {60, 1, 0, "s2b.wav"},
+        {60, 2, 0, "s2a.wav"}, {200, 0, 0, "s3.wav"}, {40, 0, 1, "s2a.wav"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(kit->kit().pick("Snare", c.velocity, c.index, c.shift), c.file) << int(c.velocity) << " " << c.shift;
+        EXPECT_EQ(kit->kit().pick("Snare", c.velocity, c.index, c.shift), c.file)
+            << int(c.velocity) << " " << c.shift;
     }
     EXPECT_FALSE(kit->kit().pick("Ride_tip", 100, 0, 0));
     // Between layers 1–10 and 50–60, a velocity of 30 plays the last layer.
@@ -201,7 +203,7 @@ TEST(ResourceFile, keepsTheFilesADescriptionNamesInsideItsFolder)
         {"../../outside/x.wav", false},
         {(folder / "outside.wav").string(), false},
         {(kit / "a.wav").string(), false}, // absolute, even inside
-        {"escape.wav", false},              // a link that leaves the folder
+        {"escape.wav", false},             // a link that leaves the folder
         {"", false},
     };
     for (const auto& c : cases) {
@@ -218,7 +220,8 @@ TEST(LoadedKit, playsNoFileOutsideItsFolder)
     const auto kitWith = [&](const std::string& file) {
         folder.write("kit/kit.json", R"({"name": "k", "sampleRate": 44100, "articulations": {
             "Kdrum_with_contact": {"name": "Kdrum_with_contact",
-            "layers": [{"lowVelocity": 0, "highVelocity": 127, "files": [")" + file + R"("]}]}}})");
+            "layers": [{"lowVelocity": 0, "highVelocity": 127, "files": [")"
+                                         + file + R"("]}]}}})");
         return LoadedKit::open(folder / "kit");
     };
     const auto inside = kitWith("k.wav");
@@ -240,7 +243,8 @@ TEST(SampleKit, refusesAKitNamingMoreFilesThanTheBound)
         }
         return R"({"name": "k", "sampleRate": 44100, "articulations": {
             "Kdrum_with_contact": {"name": "Kdrum_with_contact",
-            "layers": [{"lowVelocity": 0, "highVelocity": 127, "files": [)" + list + "]}]}}}";
+            "layers": [{"lowVelocity": 0, "highVelocity": 127, "files": [)"
+               + list + "]}]}}}";
     };
     EXPECT_TRUE(SampleKit::fromJson(kitNaming(maximumSampleFiles)));
     EXPECT_FALSE(SampleKit::fromJson(kitNaming(maximumSampleFiles + 1)));

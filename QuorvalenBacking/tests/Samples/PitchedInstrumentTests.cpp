@@ -14,7 +14,8 @@ namespace {
 using test::sampleFixture;
 
 PitchedInstrument::Zone zone(std::int64_t low, std::int64_t high, std::int64_t center, double tune,
-                             std::uint8_t lowVelocity, std::uint8_t highVelocity, std::vector<std::string> files)
+                             std::uint8_t lowVelocity, std::uint8_t highVelocity,
+                             std::vector<std::string> files)
 {
     return {low, high, center, tune, lowVelocity, highVelocity, std::move(files)};
 }
@@ -38,15 +39,15 @@ TEST(PitchedInstrument, picksTheZoneTheFileInRoundRobinAndThePitchRatio)
         double semitones;
     };
     const Case cases[] = {
-        {58, 10, 0, "a", -2},  // the low key belongs to the zone
-        {62, 100, 0, "c", 2},  // so does the high key, velocity layer by range
-        {60, 10, 1, "b", 0},   // the second file of the round robin
-        {60, 10, 2, "a", 0},   // and back to the first
-        {72, 50, 0, "d", 1},   // tune 100 cents: a semitone up at the centre
-        {66, 100, 0, "c", 6},  // between centres 60 and 72: the zone listed first
-        {80, 50, 0, "d", 9},   // above every zone: the nearest centre, pitched from it
-        {90, 10, 0, "e", 0},   // below both velocity ranges: the nearest range
-        {90, 200, 0, "f", 0},  // above both: the nearest again
+        {58, 10, 0, "a", -2},         // the low key belongs to the zone
+        {62, 100, 0, "c", 2},         // so does the high key, velocity layer by range
+        {60, 10, 1, "b", 0},          // the second file of the round robin
+        {60, 10, 2, "a", 0},          // and back to the first
+        {72, 50, 0, "d", 1},          // tune 100 cents: a semitone up at the centre
+        {66, 100, 0, "c", 6},         // between centres 60 and 72: the zone listed first
+        {80, 50, 0, "d", 9},          // above every zone: the nearest centre, pitched from it
+        {90, 10, 0, "e", 0},          // below both velocity ranges: the nearest range
+        {90, 200, 0, "f", 0},         // above both: the nearest again
         {95, 64, 0, std::nullopt, 0}, // a zone without files
     };
     const PitchedInstrument instrument = pickingInstrument();
@@ -74,15 +75,23 @@ TEST(PitchedInstrument, decodesOnlyCompleteWellTypedDescriptions)
     EXPECT_EQ(PitchedInstrument::fromJson(good->toJson()), good);
 
     const std::string refused[] = {
-        withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 300, "files": []})"),
+        withZone(
+            R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 300, "files": []})"),
         // Type before value: a float this large overflows when taken as an integer.
-        withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 5.6e22, "highVelocity": 1, "files": []})"),
-        withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 1.0, "files": []})"),
-        withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": -1, "highVelocity": 1, "files": []})"),
-        withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 18446744073709551615, "files": []})"),
-        withZone(R"({"lowKey": 60.5, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 1, "files": []})"),
-        withZone(R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 1, "files": "x.wav"})"),
-        withZone(R"({"lowKey": 60, "highKey": 62, "tune": 0, "lowVelocity": 0, "highVelocity": 1, "files": []})"),
+        withZone(
+            R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 5.6e22, "highVelocity": 1, "files": []})"),
+        withZone(
+            R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 1.0, "files": []})"),
+        withZone(
+            R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": -1, "highVelocity": 1, "files": []})"),
+        withZone(
+            R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 18446744073709551615, "files": []})"),
+        withZone(
+            R"({"lowKey": 60.5, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 1, "files": []})"),
+        withZone(
+            R"({"lowKey": 60, "highKey": 62, "center": 61, "tune": 0, "lowVelocity": 0, "highVelocity": 1, "files": "x.wav"})"),
+        withZone(
+            R"({"lowKey": 60, "highKey": 62, "tune": 0, "lowVelocity": 0, "highVelocity": 1, "files": []})"),
         R"({"name": "n", "sampleRate": 44100, "zones": []})",
         R"({"name": "n", "sampleRate": "44100", "release": 0, "zones": []})",
         R"({"name": "n", "sampleRate": 44100, "release": 0, "zones": {}})",
@@ -193,13 +202,10 @@ TEST(LoadedInstrument, notesThatCannotBePlayedGiveNothing)
         double rate;
     };
     const Case cases[] = {
-        {80, 0.1, 44100},      // a file of one sample
-        {81, 0.1, 44100},      // a file that is not there
-        {82, 0.1, 44100},      // a zone without files
-        {72, std::nan(""), 44100},
-        {72, INFINITY, 44100},
-        {72, 0.1, 0},
-        {72, 0.1, -44100},
+        {80, 0.1, 44100}, // a file of one sample
+        {81, 0.1, 44100}, // a file that is not there
+        {82, 0.1, 44100}, // a zone without files
+        {72, std::nan(""), 44100}, {72, INFINITY, 44100}, {72, 0.1, 0}, {72, 0.1, -44100},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(instrument->render(c.midi, 100, c.seconds, c.rate)) << c.midi << " " << c.seconds;

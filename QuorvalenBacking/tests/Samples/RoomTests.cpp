@@ -54,12 +54,9 @@ TEST(Room, leavesTheInputAloneWhenThereIsNoRoomToAdd)
         std::vector<float> right;
     };
     const Case cases[] = {
-        {Room::Kind::dry, 50, left, right},
-        {Room::Kind::mediumRoom, 0, left, right},
-        {Room::Kind::mediumRoom, -10, left, right},
-        {Room::Kind::mediumRoom, std::nanf(""), left, right},
-        {Room::Kind::cathedral, 50, {}, {}},
-        {Room::Kind::plate, 50, left, roomClick(499)},
+        {Room::Kind::dry, 50, left, right},         {Room::Kind::mediumRoom, 0, left, right},
+        {Room::Kind::mediumRoom, -10, left, right}, {Room::Kind::mediumRoom, std::nanf(""), left, right},
+        {Room::Kind::cathedral, 50, {}, {}},        {Room::Kind::plate, 50, left, roomClick(499)},
     };
     for (const Case& c : cases) {
         const Stem out = Room::apply(c.left, c.right, c.kind, roomRate, c.amount);
@@ -91,7 +88,8 @@ TEST(Room, fullyWetHoldsOnlyTheRoomAndLargerRoomsRingLonger)
     EXPECT_GT(tailEnergy(wet.left, 1000), 0.0);
 
     const auto tail = [&](Room::Kind kind) {
-        return tailEnergy(Room::apply(in, in, kind, roomRate, 100).left, static_cast<std::size_t>(0.5 * roomRate));
+        return tailEnergy(Room::apply(in, in, kind, roomRate, 100).left,
+                          static_cast<std::size_t>(0.5 * roomRate));
     };
     EXPECT_LT(tail(Room::Kind::smallRoom), tail(Room::Kind::mediumRoom));
     EXPECT_LT(tail(Room::Kind::mediumRoom), tail(Room::Kind::largeHall));
@@ -117,7 +115,8 @@ TEST(Room, sendsSplitEachBusBetweenDryAndOneSharedRoom)
     const std::vector<float> expected = plainSum(plainSum(a, b), longer);
     const Room::Reverb room;
     const auto frames = static_cast<std::int64_t>(a.size());
-    for (const auto& [kind, wet] : {std::pair{Room::Kind::mediumRoom, 0.0F}, std::pair{Room::Kind::dry, 60.0F}}) {
+    for (const auto& [kind, wet] :
+         {std::pair{Room::Kind::mediumRoom, 0.0F}, std::pair{Room::Kind::dry, 60.0F}}) {
         Stem first{a, a};
         Stem second{b, b};
         Stem third{longer, longer};
@@ -130,13 +129,13 @@ TEST(Room, sendsSplitEachBusBetweenDryAndOneSharedRoom)
     // a shorter first bus are summed as silence and over their own length.
     Stem whole{a, a};
     Stem unused;
-    EXPECT_EQ(mixRoomSends(std::array{RoomSend{&unused, 0}, RoomSend{&whole, 100}}, frames, Room::Kind::plate, roomRate,
-                           &room),
+    EXPECT_EQ(mixRoomSends(std::array{RoomSend{&unused, 0}, RoomSend{&whole, 100}}, frames, Room::Kind::plate,
+                           roomRate, &room),
               Room::apply(a, a, Room::Kind::plate, roomRate, 100));
     Stem shortFirst{b, b};
     Stem full{a, a};
-    EXPECT_EQ(mixRoomSends(std::array{RoomSend{&shortFirst, 0}, RoomSend{&full, 0}}, frames, Room::Kind::dry, roomRate,
-                           &room)
+    EXPECT_EQ(mixRoomSends(std::array{RoomSend{&shortFirst, 0}, RoomSend{&full, 0}}, frames, Room::Kind::dry,
+                           roomRate, &room)
                   .left,
               plainSum(a, b));
     EXPECT_EQ(mixRoomSends({}, 5, Room::Kind::plate, roomRate, &room), Stem::silence(5));

@@ -99,12 +99,19 @@ TEST(BackingRenderServiceTest, RefusesTempiOutsideThePlayableRangeAsRenderErrors
         double tempo;
         bool playable;
     } cases[] = {
-        {40, true},     {300, true},   {39.99, false}, {300.01, false}, {-1, false}, {1e308, false},
-        {std::numeric_limits<double>::quiet_NaN(), false}, {std::numeric_limits<double>::infinity(), false},
+        {40, true},
+        {300, true},
+        {39.99, false},
+        {300.01, false},
+        {-1, false},
+        {1e308, false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
+        {std::numeric_limits<double>::infinity(), false},
     };
     for (const auto& c : cases) {
         std::promise<BackingRenderService::Outcome> rendered;
-        service.render(requestAt(c.tempo), [&](BackingRenderService::Outcome outcome) { rendered.set_value(outcome); });
+        service.render(requestAt(c.tempo),
+                       [&](BackingRenderService::Outcome outcome) { rendered.set_value(outcome); });
         const auto outcome = rendered.get_future().get();
         if (c.playable) {
             EXPECT_TRUE(std::holds_alternative<BackingRender>(outcome)) << c.tempo;
@@ -143,8 +150,17 @@ TEST(BackingRenderServiceTest, RefusesRatesNoRenderTakesBeforeTheyReachTheWork)
         double rate;
         bool playable;
     } cases[] = {
-        {8000, true},   {48000, true},  {192000, true}, {7999, false},  {192001, false}, {2e8, false},
-        {1e9, false},   {1e12, false},  {0, false},     {-48000, false}, {std::numeric_limits<double>::quiet_NaN(), false},
+        {8000, true},
+        {48000, true},
+        {192000, true},
+        {7999, false},
+        {192001, false},
+        {2e8, false},
+        {1e9, false},
+        {1e12, false},
+        {0, false},
+        {-48000, false},
+        {std::numeric_limits<double>::quiet_NaN(), false},
     };
     std::size_t played = 0;
     for (const auto& c : cases) {
@@ -153,7 +169,8 @@ TEST(BackingRenderServiceTest, RefusesRatesNoRenderTakesBeforeTheyReachTheWork)
         std::promise<BackingRenderService::Outcome> rendered;
         service.render(request, [&](BackingRenderService::Outcome outcome) { rendered.set_value(outcome); });
         std::promise<BackingRenderService::HeadOutcome> head;
-        service.renderHead(request, 0, [&](BackingRenderService::HeadOutcome outcome) { head.set_value(outcome); });
+        service.renderHead(request, 0,
+                           [&](BackingRenderService::HeadOutcome outcome) { head.set_value(outcome); });
         const auto outcome = rendered.get_future().get();
         const auto headOutcome = head.get_future().get();
         if (c.playable) {
@@ -172,7 +189,10 @@ TEST(BackingRenderServiceTest, RefusesRatesNoRenderTakesBeforeTheyReachTheWork)
 // Every step throws, as a render does when memory runs out.
 class ThrowingWork : public BackingRenderWork {
 public:
-    std::variant<BackingRender, RenderError> render(const BackingRequest&) override { throw std::bad_alloc(); }
+    std::variant<BackingRender, RenderError> render(const BackingRequest&) override
+    {
+        throw std::bad_alloc();
+    }
     bool notesUnchanged(const BackingRequest&) override { throw std::runtime_error("broken"); }
     std::variant<HeadRender, RenderError> renderHead(const BackingRequest&, std::int64_t) override
     {
@@ -185,7 +205,8 @@ TEST(BackingRenderServiceTest, AStepThatThrowsAnswersWithAnErrorAndTheServiceKee
     BackingRenderService service(std::make_unique<ThrowingWork>());
     for (int round = 0; round < 2; ++round) {
         std::promise<BackingRenderService::Outcome> rendered;
-        service.render(requestAt(120), [&](BackingRenderService::Outcome outcome) { rendered.set_value(outcome); });
+        service.render(requestAt(120),
+                       [&](BackingRenderService::Outcome outcome) { rendered.set_value(outcome); });
         const auto outcome = rendered.get_future().get();
         ASSERT_TRUE(std::holds_alternative<RenderError>(outcome));
         EXPECT_EQ(std::get<RenderError>(outcome).kind, RenderError::Kind::failed);

@@ -46,11 +46,11 @@ TEST(SessionRenderTest, BassNotesSkipTheCountInAreOrderedAndKnowTheirBar)
 {
     auto arrangement = fourBarArrangement();
     arrangement.bass = {
-        {.tick = 5760, .duration = 480, .midi = 43, .velocity = 90},  // exactly on bar 3
-        {.tick = 960, .duration = 480, .midi = 30, .velocity = 90},   // in the count-in: left out
-        {.tick = 3839, .duration = 1, .midi = 40, .velocity = 90},    // a tick before bar 2
+        {.tick = 5760, .duration = 480, .midi = 43, .velocity = 90}, // exactly on bar 3
+        {.tick = 960, .duration = 480, .midi = 30, .velocity = 90},  // in the count-in: left out
+        {.tick = 3839, .duration = 1, .midi = 40, .velocity = 90},   // a tick before bar 2
         {.tick = 1920, .duration = 960, .midi = 41, .velocity = 90},
-        {.tick = 1920, .duration = 480, .midi = 42, .velocity = 90},  // same tick: arrangement order kept
+        {.tick = 1920, .duration = 480, .midi = 42, .velocity = 90}, // same tick: arrangement order kept
     };
     const auto notes = BackingRender::make({}, arrangement, {}, false).bassNotes;
     const std::vector<BassNoteTime> expected{
@@ -80,9 +80,14 @@ TEST(SessionRequestTest, EqualityDecidesWhetherARenderIsStillWanted)
     } cases[] = {
         {"same", [](BackingRequest&) {}, true},
         {"tempo", [](BackingRequest& r) { r.tempo = 121; }, false},
-        {"tempo not a number", [](BackingRequest& r) { r.tempo = std::numeric_limits<double>::quiet_NaN(); }, false},
+        {"tempo not a number", [](BackingRequest& r) { r.tempo = std::numeric_limits<double>::quiet_NaN(); },
+         false},
         {"empty scale map against none", [](BackingRequest& r) { r.bassScales = BassScales{}; }, false},
-        {"guitar scales", [](BackingRequest& r) { r.guitarScales = BassScales{{"C7", {0, 4, 7, 10}}}; }, false},
+        {"guitar scales",
+         [](BackingRequest& r) {
+             r.guitarScales = BassScales{{"C7", {0, 4, 7, 10}}};
+         },
+         false},
         {"key present against absent", [](BackingRequest& r) { r.key = SongKey(5, false); }, false},
         {"keys instrument", [](BackingRequest& r) { r.keys = BackingResources::Keys::organ; }, false},
         {"count-in", [](BackingRequest& r) { r.countIn = BackingArrangement::CountIn::none; }, false},

@@ -1,5 +1,5 @@
-#include "QuorvalenBacking/Session/SampledRenderWork.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
+#include "QuorvalenBacking/Session/SampledRenderWork.h"
 #include "QuorvalenBacking/Session/SessionArranger.h"
 
 #include "Drums/DrumResources.h"
@@ -109,7 +109,8 @@ TEST(SampledRenderWorkTest, AnAbsurdRateIsAnErrorAndTheServiceRendersTheNextRequ
         BackingRequest request = bluesRequest();
         request.sampleRate = rate;
         std::promise<BackingRenderService::Outcome> done;
-        service.render(request, [&](BackingRenderService::Outcome outcome) { done.set_value(std::move(outcome)); });
+        service.render(request,
+                       [&](BackingRenderService::Outcome outcome) { done.set_value(std::move(outcome)); });
         return done.get_future().get();
     };
     for (const double rate : {1e12, 1e9, 2e8}) {

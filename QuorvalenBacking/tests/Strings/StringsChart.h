@@ -19,11 +19,15 @@ struct BackingChart {
     std::vector<PlayedBar> played;
     std::int64_t endTick = 0;
 
-    static std::int64_t barTicks(const Meter& meter) { return meter.numerator * (4 * division / meter.denominator); }
+    static std::int64_t barTicks(const Meter& meter)
+    {
+        return meter.numerator * (4 * division / meter.denominator);
+    }
 
     /// Appends a bar whose chords change on the given pulses; each chord's segment runs to the
     /// next chord or the bar's end, and an empty symbol continues the previous chord.
-    void addBar(const std::vector<std::pair<std::int64_t, std::string>>& chords, Meter meter = Meter::fourFour)
+    void addBar(const std::vector<std::pair<std::int64_t, std::string>>& chords,
+                Meter meter = Meter::fourFour)
     {
         ArrangedBar bar;
         bar.start = endTick;
@@ -31,8 +35,8 @@ struct BackingChart {
         const std::int64_t pulse = barTicks(meter) / meter.pulses;
         for (std::size_t i = 0; i < chords.size(); ++i) {
             const std::int64_t from = endTick + chords[i].first * pulse;
-            const std::int64_t to = i + 1 < chords.size() ? endTick + chords[i + 1].first * pulse
-                                                          : endTick + barTicks(meter);
+            const std::int64_t to =
+                i + 1 < chords.size() ? endTick + chords[i + 1].first * pulse : endTick + barTicks(meter);
             bar.chords.push_back({chords[i].first, chords[i].second});
             segments.push_back({from, to, ChordTones::make(chords[i].second)});
         }
@@ -65,7 +69,9 @@ inline BackingChart fixtureBackingChart()
     chart.addBar({{0, "E"}, {4, "N.C."}}, Meter{7, 8, 7, 2});
     for (std::size_t bar = 0; bar < chart.played.size(); ++bar) {
         chart.played[bar].entersSection = bar == 0 || bar == 8 || bar == 12;
-        chart.played[bar].energy = bar < 8 ? SectionEnergy::normal : bar < 12 ? SectionEnergy::full : SectionEnergy::soft;
+        chart.played[bar].energy = bar < 8    ? SectionEnergy::normal
+                                   : bar < 12 ? SectionEnergy::full
+                                              : SectionEnergy::soft;
     }
     return chart;
 }

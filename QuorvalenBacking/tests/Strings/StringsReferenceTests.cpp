@@ -98,7 +98,8 @@ TEST(StringsReferenceTest, EveryStylesStringsArePlayable)
             EXPECT_GE(note.velocity, 1) << c.name;
             for (std::size_t j = i + 1; j < c.notes.size(); ++j) {
                 const StringNote& other = c.notes[j];
-                const bool overlap = other.tick < note.tick + note.duration && note.tick < other.tick + other.duration;
+                const bool overlap =
+                    other.tick < note.tick + note.duration && note.tick < other.tick + other.duration;
                 EXPECT_FALSE(overlap && other.section == note.section && other.midi == note.midi)
                     << c.name << " " << rawValue(note.section) << " " << note.midi << " at " << note.tick;
             }

@@ -31,8 +31,8 @@ BackingChart oneChordPerBar(const std::vector<std::string>& chords)
 
 std::vector<StringNote> compose(const BackingChart& chart, bool on, StringPlay play = StringPlay::pads)
 {
-    return composeStringsPart(chart.bars, chart.segments, BackingChart::division, chart.endTick, chart.played, on,
-                              play);
+    return composeStringsPart(chart.bars, chart.segments, BackingChart::division, chart.endTick, chart.played,
+                              on, play);
 }
 
 std::vector<StringNote> notesFrom(const std::vector<StringNote>& notes, std::int64_t from, std::int64_t to)
@@ -61,17 +61,20 @@ TEST(StringsSectionTest, WhichBarsPlay)
         bool on;
         std::vector<bool> bars;
     };
-    for (const Case& c : {Case{true, {true, false, true, true, true}}, Case{false, {false, false, true, true, false}}}) {
+    for (const Case& c :
+         {Case{true, {true, false, true, true, true}}, Case{false, {false, false, true, true, false}}}) {
         const std::vector<StringNote> notes = compose(chart, c.on);
         for (std::size_t bar = 0; bar < c.bars.size(); ++bar) {
             const auto start = static_cast<std::int64_t>(bar) * 1920;
-            EXPECT_EQ(!notesFrom(notes, start, start + 1920).empty(), c.bars[bar]) << "on " << c.on << " bar " << bar;
+            EXPECT_EQ(!notesFrom(notes, start, start + 1920).empty(), c.bars[bar])
+                << "on " << c.on << " bar " << bar;
         }
     }
     const std::vector<StringNote> off = compose(chart, false);
     const std::vector<StringNote> soft = notesFrom(off, 3840, 5760);
     ASSERT_EQ(soft.size(), 3U);
-    EXPECT_TRUE(std::ranges::all_of(soft, [](const StringNote& n) { return n.velocity == 58 && !n.pizzicato; }));
+    EXPECT_TRUE(
+        std::ranges::all_of(soft, [](const StringNote& n) { return n.velocity == 58 && !n.pizzicato; }));
     const std::vector<StringNote> plucked = notesFrom(off, 5760, 7680);
     EXPECT_TRUE(std::ranges::all_of(plucked, [](const StringNote& n) { return n.pizzicato; }));
 }
@@ -165,9 +168,10 @@ TEST(StringsSectionTest, PickStringNote)
     struct Case {
         int pitchClass, low, high, target, floor, expected;
     };
-    for (const Case& c : {Case{4, 48, 57, 52, 47, 52}, Case{10, 48, 57, 52, 47, 58}, Case{0, 55, 67, 62, 47, 60},
-                          Case{7, 60, 72, 66, 47, 67}, Case{0, 55, 67, 60, 60, 72}, Case{1, 60, 72, 60, 90, 91},
-                          Case{6, 55, 67, 60, 47, 54 + 12}}) {
+    for (const Case& c :
+         {Case{4, 48, 57, 52, 47, 52}, Case{10, 48, 57, 52, 47, 58}, Case{0, 55, 67, 62, 47, 60},
+          Case{7, 60, 72, 66, 47, 67}, Case{0, 55, 67, 60, 60, 72}, Case{1, 60, 72, 60, 90, 91},
+          Case{6, 55, 67, 60, 47, 54 + 12}}) {
         EXPECT_EQ(pickStringNote(c.pitchClass, c.low, c.high, c.target, c.floor), c.expected)
             << c.pitchClass << " " << c.low << "…" << c.high << " near " << c.target << " above " << c.floor;
     }

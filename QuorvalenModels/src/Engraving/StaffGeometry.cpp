@@ -202,9 +202,8 @@ std::vector<double> StaffRenderer::drawnBarTimes() const
     if (notes.empty() && incoming.empty()) {
         return {};
     }
-    const double end = std::max(contentEnd(), incomingEnd(incoming, [this](const TranscribedNote& n) {
-                                    return startOf(n);
-                                }));
+    const double end = std::max(
+        contentEnd(), incomingEnd(incoming, [this](const TranscribedNote& n) { return startOf(n); }));
     return closedBarTimes(barTimes(end + 1e-6), end, isFinalLine, lineMeasures, measure);
 }
 

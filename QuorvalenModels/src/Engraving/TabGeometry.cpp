@@ -155,9 +155,8 @@ std::vector<double> TabRenderer::drawnBarTimes() const
     if (notes.empty() && incoming.empty()) {
         return {};
     }
-    const double end = std::max(contentEnd(), incomingEnd(incoming, [this](const TranscribedNote& n) {
-                                    return onsetOf(n);
-                                }));
+    const double end = std::max(
+        contentEnd(), incomingEnd(incoming, [this](const TranscribedNote& n) { return onsetOf(n); }));
     return closedBarTimes(barTimes(end + 1e-6), end, isFinalLine, lineMeasures, measureDuration);
 }
 

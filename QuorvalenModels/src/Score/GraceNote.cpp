@@ -42,8 +42,8 @@ GraceNote graceNoteFromJson(const nlohmann::json& value)
         position = tabPositionFromJson(*stored);
     }
     const auto* link = member(json, "link");
-    return {boundedNoteNumber(requiredInt(json, "midiNote")), position, link ? noteLinkFromJson(*link) : NoteLink::none,
-            optionalBool(json, "isMuted").value_or(false)};
+    return {boundedNoteNumber(requiredInt(json, "midiNote")), position,
+            link ? noteLinkFromJson(*link) : NoteLink::none, optionalBool(json, "isMuted").value_or(false)};
 }
 
 } // namespace qv

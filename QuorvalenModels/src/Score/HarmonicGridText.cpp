@@ -1,7 +1,7 @@
 #include "QuorvalenModels/Score/HarmonicGrid.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
-#include "QuorvalenModels/Text/TextTrimming.h"
 #include "QuorvalenModels/Storage/JsonFields.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 
 #include <algorithm>
 

@@ -184,7 +184,8 @@ void PassageSpeller::spell(std::int64_t fifths, bool isMinor, std::vector<Spelle
     spelled.reserve(midi_.size());
     History history;
     for (std::size_t at = 0; at < midi_.size(); ++at) {
-        const Candidate chosen = chooseSpelling(candidatesOf(pitchClassOf(midi_[at])), history, midi_, at, key);
+        const Candidate chosen =
+            chooseSpelling(candidatesOf(pitchClassOf(midi_[at])), history, midi_, at, key);
         SpelledPitch pitch{chosen.letter, chosen.alteration, std::nullopt};
         if (chosen.alteration != key.alteration(chosen.letter)) {
             pitch.accidentalToDraw = SpelledPitch::accidentalFromRaw(chosen.alteration);

@@ -1,8 +1,8 @@
 #include "QuorvalenModels/Score/ScoreCredits.h"
 
 #include "QuorvalenModels/Score/ScoreLimits.h"
-#include "QuorvalenModels/Text/TextTrimming.h"
 #include "QuorvalenModels/Storage/JsonFields.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 
 namespace qv {
 

@@ -1,7 +1,7 @@
 #include "QuorvalenModels/Score/ScoreSections.h"
 
-#include "QuorvalenModels/Text/TextTrimming.h"
 #include "QuorvalenModels/Text/DecimalInteger.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 
 #include <algorithm>
 #include <charconv>

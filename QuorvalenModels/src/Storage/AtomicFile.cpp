@@ -95,7 +95,8 @@ std::filesystem::path folderOf(const std::filesystem::path& path)
 std::string writeTemporary(const std::filesystem::path& path, std::string_view bytes, bool flush)
 {
     std::string temporary =
-        (folderOf(path) / (std::string(temporaryPrefix) + path.filename().string() + std::string(temporarySuffix)))
+        (folderOf(path)
+         / (std::string(temporaryPrefix) + path.filename().string() + std::string(temporarySuffix)))
             .string();
     FileDescriptor fd(::mkstemp(temporary.data()));
     if (fd.get() < 0) {
@@ -187,8 +188,8 @@ bool removeLeftOverTemporary(const std::filesystem::directory_entry& entry, std:
 
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
 {
-    const std::string temporary =
-        writeTemporary(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true);
+    const std::string temporary = writeTemporary(
+        path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), true);
     replaceWith(temporary, path);
     syncFolder(folderOf(path));
     removeLeftOverTemporaries(folderOf(path), {path.filename().string()});

@@ -9,8 +9,9 @@ namespace qv {
 
 /// Parses JSON text (RFC 8259, UTF-8, an optional byte order mark first, anything after a
 /// NUL byte that follows the value ignored) straight into events, in one pass with no copy
-/// of the text: documents are read often and can be large. Numbers read as nlohmann::json reads them: whole numbers as unsigned or signed 64-bit
-/// integers while they fit, others as doubles, which must be finite. Throws JsonReadError.
+/// of the text: documents are read often and can be large. Numbers read as nlohmann::json reads them: whole
+/// numbers as unsigned or signed 64-bit integers while they fit, others as doubles, which must be finite.
+/// Throws JsonReadError.
 class JsonTextParser {
 public:
     JsonTextParser(std::string_view text, DocumentJsonEvents& events, int maximumDepth);

@@ -101,9 +101,16 @@ TEST(ScoreDraftDecorationTest, GraceFretsStayOnTheNeck)
         std::int64_t offset;
         std::optional<std::int64_t> graceFret;
     };
-    const Case cases[] = {{5, -2, 3}, {1, -2, std::nullopt}, {2, -2, 0}, {0, -1, std::nullopt},
-                          {22, 2, 24}, {23, 2, std::nullopt}, {24, 1, std::nullopt}, {30, -2, std::nullopt},
-                          {26, -2, 24}, {-3, 2, std::nullopt}};
+    const Case cases[] = {{5, -2, 3},
+                          {1, -2, std::nullopt},
+                          {2, -2, 0},
+                          {0, -1, std::nullopt},
+                          {22, 2, 24},
+                          {23, 2, std::nullopt},
+                          {24, 1, std::nullopt},
+                          {30, -2, std::nullopt},
+                          {26, -2, 24},
+                          {-3, 2, std::nullopt}};
     for (const Case& c : cases) {
         auto draft = draftOfFive();
         draft.score.notes[0] = draft.score.notes[0].withPosition(TabPosition{1, c.fret});

@@ -93,8 +93,8 @@ TEST(ScoreDraftLineTest, MovingReordersAndClosesGaps)
 
     const Tuplet triplet(3, 2);
     auto tuplets = lineDraftOf({noteAt(0, 0.5), noteAt(0.5, 1 / 6.0).withTuplet(triplet),
-                            noteAt(0.5 + 1 / 6.0, 1 / 6.0).withTuplet(triplet),
-                            noteAt(0.5 + 2 / 6.0, 1 / 6.0).withTuplet(triplet), noteAt(1, 0.5)});
+                                noteAt(0.5 + 1 / 6.0, 1 / 6.0).withTuplet(triplet),
+                                noteAt(0.5 + 2 / 6.0, 1 / 6.0).withTuplet(triplet), noteAt(1, 0.5)});
     EXPECT_FALSE(tuplets.moveNote(tuplets.score.notes[2].id(), tuplets.score.notes[0].id()));
     EXPECT_FALSE(tuplets.moveNote(tuplets.score.notes[0].id(), tuplets.score.notes[2].id()));
     EXPECT_TRUE(tuplets.moveNoteBy(tuplets.score.notes[2].id(), 1));
@@ -115,7 +115,7 @@ TEST(ScoreDraftLineTest, DiatonicShifts)
     }
 
     auto draft = lineDraftOf({noteAt(0, 0.5, 64).withPosition(TabPosition{0, 21}), noteAt(0.5, 0.5, 127),
-                          TranscribedNote::rest(1, 0.5)});
+                              TranscribedNote::rest(1, 0.5)});
     EXPECT_EQ(draft.shiftSteps({draft.score.notes[2].id()}, 1), 0u);
     EXPECT_EQ(draft.shiftSteps(
                   {draft.score.notes[0].id(), draft.score.notes[1].id(), draft.score.notes[2].id()}, 1),

@@ -112,7 +112,8 @@ TEST(MusicXmlConformanceTest, SuiteImportsAndOurExportsValidate)
     ASSERT_EQ(exports.size(), 2u);
     for (const auto& path : suiteFiles(corpora)) {
         SCOPED_TRACE(path.filename().string());
-        const auto result = MusicXMLImport::importScore(corpusBytes(path), "fallback", test::exportDate(), {});
+        const auto result =
+            MusicXMLImport::importScore(corpusBytes(path), "fallback", test::exportDate(), {});
         if (const auto* score = std::get_if<Score>(&result)) {
             EXPECT_FALSE(score->notes.empty());
             exportTo(*score, "suite-" + path.stem().string() + ".musicxml", std::nullopt);

@@ -177,8 +177,8 @@ TEST(MusicXmlExportTest, ARestNoFigureWritesAfterATupletIsSplitIntoRestsThatExis
     for (const auto& figure : plan.measures[0]) {
         figures.emplace_back(figure.length, figure.isRest, figure.tuplet);
     }
-    EXPECT_EQ(figures,
-              (decltype(figures){{4, false, Tuplet(5, 4)}, {1, true, Tuplet(5, 4)}, {15, true, std::nullopt}}));
+    EXPECT_EQ(figures, (decltype(figures){
+                           {4, false, Tuplet(5, 4)}, {1, true, Tuplet(5, 4)}, {15, true, std::nullopt}}));
     EXPECT_TRUE(std::holds_alternative<std::string>(exportOf(score)));
     EXPECT_EQ(score.notes.size(), 2U) << "the score itself is unchanged";
 }
@@ -199,8 +199,8 @@ TEST(MusicXmlExportTest, TupletLengthsNoFigureWritesAreRefusedRatherThanChanged)
 {
     // A triplet note of three quarters: the nearest triplet figure, a dotted half in a
     // triplet, lasts two; writing it would shorten the note silently.
-    const Score score = test::scoreWithNotes(
-        {withFields(noteAt(0, 1.5), [](auto& f) { f.tuplet = Tuplet(3, 2); })});
+    const Score score =
+        test::scoreWithNotes({withFields(noteAt(0, 1.5), [](auto& f) { f.tuplet = Tuplet(3, 2); })});
     const auto result = exportOf(score);
     ASSERT_TRUE(std::holds_alternative<MusicXMLExport::Failure>(result));
     EXPECT_EQ(std::get<MusicXMLExport::Failure>(result).kind, Kind::unrepresentableDurations);

@@ -101,11 +101,12 @@ TEST(MusicXmlImportTest, RefusesWhatIsNotADocumentWithNotes)
         {document({divisionsOne + note("C", 3, -1)}), Failure::unreadable},
         {document({divisionsOne + note("C", 3, 0)}), Failure::unreadable},
         {document({divisionsOne + rest(0)}), Failure::unreadable},
-        {document({divisionsOne
-                   + "<note><pitch><step>C</step><octave>3</octave></pitch><duration>1e30</duration></note>"}),
+        {document(
+             {divisionsOne
+              + "<note><pitch><step>C</step><octave>3</octave></pitch><duration>1e30</duration></note>"}),
          Failure::unreadable},
-        {document({divisionsOne + note("C", 3, 1) + "<backup><duration>3</duration></backup>"
-                   + note("D", 3, 1)}),
+        {document(
+             {divisionsOne + note("C", 3, 1) + "<backup><duration>3</duration></backup>" + note("D", 3, 1)}),
          Failure::unreadable},
         // More measures than a score may have.
         {document(std::vector<std::string>(100'001, rest(1))), Failure::tooLarge},
@@ -140,10 +141,9 @@ TEST(MusicXmlImportTest, ReadsTheFirstVoiceOfStaffOne)
 {
     // A chord gives its lowest note whatever its order, a second voice after a backup gives
     // no notes but the measure ends where the longer voice ends; the second part is not read.
-    const std::string measure1 = divisionsOne + note("E", 3, 1) + note("C", 3, 1, "<chord/>")
-                                 + note("G", 3, 1, "<chord/>") + note("D", 3, 1)
-                                 + "<backup><duration>2</duration></backup>"
-                                 + note("G", 2, 4, "<voice>2</voice>");
+    const std::string measure1 =
+        divisionsOne + note("E", 3, 1) + note("C", 3, 1, "<chord/>") + note("G", 3, 1, "<chord/>")
+        + note("D", 3, 1) + "<backup><duration>2</duration></backup>" + note("G", 2, 4, "<voice>2</voice>");
     const Score score =
         imported(document({measure1, note("A", 2, 1)}, {},
                           "<part id=\"P2\"><measure>" + note("B", 4, 1) + "</measure></part>"));
@@ -288,7 +288,9 @@ TEST(MusicXmlImportTest, TempoSignaturePickupAndTies)
 
 TEST(MusicXmlImportTest, CompositeSignaturesAndMetronomeUnitsGiveTheFilesBars)
 {
-    const auto time = [](const std::string& pairs) { return "<attributes><time>" + pairs + "</time></attributes>"; };
+    const auto time = [](const std::string& pairs) {
+        return "<attributes><time>" + pairs + "</time></attributes>";
+    };
     const auto metronome = [](const std::string& unit) {
         return "<direction><direction-type><metronome>" + unit + "</metronome></direction-type></direction>";
     };
@@ -300,18 +302,19 @@ TEST(MusicXmlImportTest, CompositeSignaturesAndMetronomeUnitsGiveTheFilesBars)
         double bpm;
     } cases[] = {
         {"3+2 over 8", time("<beats>3+2</beats><beat-type>8</beat-type>"), 5, 8, 120},
-        {"3/8 + 2/4", time("<beats>3</beats><beat-type>8</beat-type><beats>2</beats><beat-type>4</beat-type>"), 7, 8,
-         120},
+        {"3/8 + 2/4",
+         time("<beats>3</beats><beat-type>8</beat-type><beats>2</beats><beat-type>4</beat-type>"), 7, 8, 120},
         {"interchangeable ignored",
          time("<beats>6</beats><beat-type>8</beat-type><interchangeable><beats>2</beats>"
               "<beat-type>4</beat-type></interchangeable>"),
          6, 8, 120},
-        {"dotted quarter", metronome("<beat-unit>quarter</beat-unit><beat-unit-dot/><per-minute>126</per-minute>"),
-         4, 4, 189},
+        {"dotted quarter",
+         metronome("<beat-unit>quarter</beat-unit><beat-unit-dot/><per-minute>126</per-minute>"), 4, 4, 189},
         {"half", metronome("<beat-unit>half</beat-unit><per-minute>60</per-minute>"), 4, 4, 120},
         {"eighth", metronome("<beat-unit>eighth</beat-unit><per-minute>200</per-minute>"), 4, 4, 100},
-        {"no unit", "<direction><direction-type><metronome><per-minute>90</per-minute></metronome>"
-                    "</direction-type></direction>",
+        {"no unit",
+         "<direction><direction-type><metronome><per-minute>90</per-minute></metronome>"
+         "</direction-type></direction>",
          4, 4, 90},
     };
     for (const auto& c : cases) {
@@ -329,17 +332,20 @@ TEST(MusicXmlImportTest, HarmoniesBecomeTheChordGrid)
 {
     const auto harmony = [](const std::string& inner) { return "<harmony>" + inner + "</harmony>"; };
     const std::string first =
-        "<attributes><divisions>1</divisions><time><beats>4</beats><beat-type>4</beat-type></time></attributes>"
+        "<attributes><divisions>1</divisions><time><beats>4</beats><beat-type>4</beat-type></time></"
+        "attributes>"
         + harmony(R"(<root><root-step>F</root-step><root-alter>1</root-alter></root>)"
-                               R"(<kind text="F♯m7♭5">half-diminished</kind>)")
+                  R"(<kind text="F♯m7♭5">half-diminished</kind>)")
         + note("C", 3, 2)
         + harmony("<root><root-step>B</root-step><root-alter>-1</root-alter></root><kind>dominant</kind>"
                   "<bass><bass-step>D</bass-step></bass>")
-        + harmony("<root><root-step>G</root-step></root><kind>major</kind><offset>1</offset>") + note("D", 3, 1)
-        + note("E", 3, 1);
-    const std::string second =
-        "<attributes><divisions>2</divisions><time><beats>3</beats><beat-type>8</beat-type></time></attributes>"
-        + note("C", 3, 1) + harmony("<root><root-step>A</root-step></root><kind>minor</kind>") + note("C", 3, 2);
+        + harmony("<root><root-step>G</root-step></root><kind>major</kind><offset>1</offset>")
+        + note("D", 3, 1) + note("E", 3, 1);
+    const std::string second = "<attributes><divisions>2</divisions><time><beats>3</beats><beat-type>8</"
+                               "beat-type></time></attributes>"
+                               + note("C", 3, 1)
+                               + harmony("<root><root-step>A</root-step></root><kind>minor</kind>")
+                               + note("C", 3, 2);
     const Score score = imported(document({first, second}));
     std::vector<std::tuple<std::int64_t, std::int64_t, std::string>> chords;
     for (const ChordEntry& entry : score.grid.entries()) {
@@ -353,9 +359,11 @@ TEST(MusicXmlImportTest, TheFirstTempoOfAnyPartIsTheScoresTempo)
 {
     const std::string parts =
         "<part-list><score-part id=\"P1\"/><score-part id=\"P2\"/></part-list>"
-        "<part id=\"P1\"><measure>" + divisionsOne + note("C", 3, 1) + "</measure><measure>"
-        + "<direction><sound tempo=\"70\"/></direction>" + note("C", 3, 1) + "</measure></part>"
-        "<part id=\"P2\"><measure><direction><sound tempo=\"96\"/></direction></measure></part>";
+        "<part id=\"P1\"><measure>"
+        + divisionsOne + note("C", 3, 1) + "</measure><measure>"
+        + "<direction><sound tempo=\"70\"/></direction>" + note("C", 3, 1)
+        + "</measure></part>"
+          "<part id=\"P2\"><measure><direction><sound tempo=\"96\"/></direction></measure></part>";
     const Score score = imported("<score-partwise version=\"4.0\">" + parts + "</score-partwise>");
     EXPECT_DOUBLE_EQ(score.tempo.bpm(), 96) << "the other part's tempo comes first";
 }
@@ -364,10 +372,10 @@ TEST(MusicXmlImportTest, OverlongTextsAreCutAndToldAndHugeDocumentsRefusedUnread
 {
     const std::string longTitle(20'000, 'T');
     ImportWarnings warnings;
-    const auto result = MusicXMLImport::importScore(
-        bytesOf(document({divisionsOne + note("C", 3, 1)},
-                         "<movement-title>" + longTitle + "</movement-title>")),
-        "fallback", test::exportDate(), {}, &warnings);
+    const auto result =
+        MusicXMLImport::importScore(bytesOf(document({divisionsOne + note("C", 3, 1)},
+                                                     "<movement-title>" + longTitle + "</movement-title>")),
+                                    "fallback", test::exportDate(), {}, &warnings);
     ASSERT_TRUE(std::holds_alternative<Score>(result));
     EXPECT_EQ(std::get<Score>(result).title, longTitle.substr(0, maximumNameBytes));
     EXPECT_TRUE(warnings.textsCut);

@@ -1,7 +1,7 @@
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Score/ScoreJson.h"
 #include "QuorvalenModels/Storage/AtomicFile.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
-#include "QuorvalenModels/Library/ScoreStore.h"
 #include "Score/ScoreTestSupport.h"
 
 #include <gtest/gtest.h>

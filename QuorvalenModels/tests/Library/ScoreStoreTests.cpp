@@ -1,7 +1,7 @@
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Score/ScoreJson.h"
 #include "QuorvalenModels/Storage/AtomicFile.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
-#include "QuorvalenModels/Library/ScoreStore.h"
 #include "Score/ScoreTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
@@ -139,8 +139,9 @@ TEST_F(ScoreStoreTest, SavingNeverReplacesAFileItCannotRead)
     fs::copy_file(partitions / "corrupt.quorvalen", partitions / (damagedId + ".quorvalen"));
     fs::copy_file(partitions / (goodId + ".quorvalen"), partitions / (otherId + ".quorvalen"));
 
-    const std::pair<std::string, StoreErrorKind> rows[] = {
-        {newerId, StoreErrorKind::tooNew}, {damagedId, StoreErrorKind::unreadable}, {otherId, StoreErrorKind::unreadable}};
+    const std::pair<std::string, StoreErrorKind> rows[] = {{newerId, StoreErrorKind::tooNew},
+                                                           {damagedId, StoreErrorKind::unreadable},
+                                                           {otherId, StoreErrorKind::unreadable}};
     for (const auto& [id, kind] : rows) {
         const fs::path path = partitions / (id + ".quorvalen");
         const std::string before = folder.read(path);

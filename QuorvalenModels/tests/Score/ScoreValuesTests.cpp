@@ -2,8 +2,8 @@
 #include "QuorvalenModels/Score/KeySignature.h"
 #include "QuorvalenModels/Score/PitchSpelling.h"
 #include "QuorvalenModels/Score/ScoreCredits.h"
-#include "QuorvalenModels/Text/TextTrimming.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
+#include "QuorvalenModels/Text/TextTrimming.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -88,8 +88,10 @@ TEST_F(AtomicFileTest, ABatchWritesEveryFileItCanAndTellsWhichItCouldNot)
         const auto batch = folder / ("batch" + std::to_string(count));
         std::filesystem::create_directory(batch);
         std::filesystem::create_directory(batch / "a folder.bin");
-        const auto leftOver = folder.write("batch" + std::to_string(count) + "/.0.bin.a1B2c3", "killed half-way");
-        std::filesystem::last_write_time(leftOver, std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5));
+        const auto leftOver =
+            folder.write("batch" + std::to_string(count) + "/.0.bin.a1B2c3", "killed half-way");
+        std::filesystem::last_write_time(leftOver, std::filesystem::file_time_type::clock::now()
+                                                       - std::chrono::minutes(5));
         writeFileAtomically(batch / "0.bin", {9});
 
         std::vector<std::string> contents;
@@ -111,7 +113,8 @@ TEST_F(AtomicFileTest, ABatchWritesEveryFileItCanAndTellsWhichItCouldNot)
             }
         }
         EXPECT_TRUE(std::filesystem::is_directory(batch / "a folder.bin"));
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(batch), {}), static_cast<std::ptrdiff_t>(count - 1))
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(batch), {}),
+                  static_cast<std::ptrdiff_t>(count - 1))
             << "the written files and the folder, no temporary";
     }
 }

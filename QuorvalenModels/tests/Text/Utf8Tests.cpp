@@ -53,12 +53,18 @@ TEST(Utf8Test, WellFormedSequencesDecodeAtTheEdgesOfEachLength)
         std::string_view bytes;
         char32_t value;
     } valid[] = {
-        {std::string_view("\0", 1), 0x0}, {"\x7F", 0x7F},
-        {"\xC2\x80", 0x80},               {"\xDF\xBF", 0x7FF},
-        {"\xE0\xA0\x80", 0x800},          {"\xED\x9F\xBF", 0xD7FF},
-        {"\xEE\x80\x80", 0xE000},         {"\xEF\xBF\xBD", 0xFFFD},
-        {"\xEF\xBF\xBF", 0xFFFF},         {"\xF0\x90\x80\x80", 0x10000},
-        {"\xF0\x9D\x84\xAA", 0x1D12A},    {"\xF4\x8F\xBF\xBF", 0x10FFFF},
+        {std::string_view("\0", 1), 0x0},
+        {"\x7F", 0x7F},
+        {"\xC2\x80", 0x80},
+        {"\xDF\xBF", 0x7FF},
+        {"\xE0\xA0\x80", 0x800},
+        {"\xED\x9F\xBF", 0xD7FF},
+        {"\xEE\x80\x80", 0xE000},
+        {"\xEF\xBF\xBD", 0xFFFD},
+        {"\xEF\xBF\xBF", 0xFFFF},
+        {"\xF0\x90\x80\x80", 0x10000},
+        {"\xF0\x9D\x84\xAA", 0x1D12A},
+        {"\xF4\x8F\xBF\xBF", 0x10FFFF},
     };
     for (const auto& [bytes, value] : valid) {
         SCOPED_TRACE(static_cast<unsigned>(value));

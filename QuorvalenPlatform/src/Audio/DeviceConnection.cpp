@@ -59,7 +59,8 @@ std::optional<DeviceConnection> askPulse(const std::string& deviceName)
             break;
         if (state == PA_CONTEXT_READY && !operation)
             operation = pa_context_get_source_info_list(context.get(), onSource, &query);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
         if (pa_mainloop_prepare(loop.get(), static_cast<int>(left.count()) * 1000) < 0
             || pa_mainloop_poll(loop.get()) < 0 || pa_mainloop_dispatch(loop.get()) < 0)
             break;

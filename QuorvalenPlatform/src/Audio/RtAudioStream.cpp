@@ -35,7 +35,8 @@ DeviceChoice chooseDevices(const std::vector<AudioDeviceDescription>& devices, c
         }
     }
     // A server that marks no default still has a first device.
-    for (auto device = devices.begin(); name.empty() && choice.output < 0 && device != devices.end(); ++device) {
+    for (auto device = devices.begin(); name.empty() && choice.output < 0 && device != devices.end();
+         ++device) {
         if (device->outputChannels > 0) {
             choice.output = device->serverIndex;
             choice.outputDevice = *device;
@@ -80,9 +81,9 @@ std::optional<AudioHostError> RtAudioStream::open(const AudioStreamRequest& requ
 {
     close();
     clearRtAudioError();
-    const bool known = request.knownDevices && indexed(*request.knownDevices)
-                       && (request.backend == AudioBackend::automatic
-                           || request.backend == request.knownDevices->backend);
+    const bool known =
+        request.knownDevices && indexed(*request.knownDevices)
+        && (request.backend == AudioBackend::automatic || request.backend == request.knownDevices->backend);
     const auto listed = known ? request.knownDevices : probeAudioDevices(request.backend);
     if (!listed) {
         const auto text = lastRtAudioError();

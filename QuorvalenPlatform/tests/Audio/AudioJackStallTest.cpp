@@ -74,12 +74,14 @@ void AudioJackStall::TestBody()
     server.resume();
     ASSERT_TRUE(test::waitUntil([&] { return !host.isAwaitingAbandonedStream(); }, std::chrono::seconds(30)))
         << "the abandoned stream never stopped after the server came back";
-    EXPECT_TRUE(test::waitUntil([] { return resolveAudioBackend(AudioBackend::automatic) == AudioBackend::jack; },
-                          std::chrono::seconds(30)));
+    EXPECT_TRUE(
+        test::waitUntil([] { return resolveAudioBackend(AudioBackend::automatic) == AudioBackend::jack; },
+                        std::chrono::seconds(30)));
     const auto restarted = host.start(jackRequest());
     ASSERT_FALSE(restarted) << restarted->description;
     const auto counted = host.callbackCount();
-    EXPECT_TRUE(test::waitUntil([&] { return host.callbackCount() > counted + 2; }, std::chrono::seconds(20)));
+    EXPECT_TRUE(
+        test::waitUntil([&] { return host.callbackCount() > counted + 2; }, std::chrono::seconds(20)));
     EXPECT_TRUE(host.stop());
 }
 

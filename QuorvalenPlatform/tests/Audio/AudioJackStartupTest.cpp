@@ -103,12 +103,14 @@ void AudioJackStartup::TestBody()
         const auto info = audio.getDeviceInfo(index);
         if (info.probed)
             described.push_back({info.name, static_cast<int>(info.inputChannels),
-                                 static_cast<int>(info.outputChannels), info.isDefaultInput, info.isDefaultOutput,
-                                 info.preferredSampleRate, info.sampleRates, static_cast<int>(index)});
+                                 static_cast<int>(info.outputChannels), info.isDefaultInput,
+                                 info.isDefaultOutput, info.preferredSampleRate, info.sampleRates,
+                                 static_cast<int>(index)});
     }
     EXPECT_EQ(listed->devices, described);
-    const auto system = std::find_if(listed->devices.begin(), listed->devices.end(),
-                                     [](const AudioDeviceDescription& device) { return device.name == "system"; });
+    const auto system =
+        std::find_if(listed->devices.begin(), listed->devices.end(),
+                     [](const AudioDeviceDescription& device) { return device.name == "system"; });
     ASSERT_NE(system, listed->devices.end());
     EXPECT_EQ(system->outputChannels, 2);
     EXPECT_EQ(system->inputChannels, 2);

@@ -28,7 +28,6 @@ public:
     void stop();
 
 private:
-
     std::string name_;
     pid_t process_ = -1;
 };

@@ -2,13 +2,13 @@
 
 #include "Amp/ChainStrip/ChainStripOrder.h"
 #include "Amp/ChainStrip/PedalTile.h"
-#include "Shell/Help/QuickHelp.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Plugins/LoadedPluginChip.h"
 #include "Plugins/PluginCatalogueSections.h"
 #include "Plugins/PluginWindowController.h"
-#include "Shell/Views/SettingsForm.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/SettingsForm.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"

@@ -6,7 +6,6 @@
 
 namespace qv::SkinPaint {
 
-
 QPainterPath rounded(const QRectF& rect, double radius)
 {
     QPainterPath path;

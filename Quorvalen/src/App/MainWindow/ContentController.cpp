@@ -1,7 +1,7 @@
 #include "App/MainWindow/ContentController.h"
 
-#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "App/MainWindow/TabServices.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 namespace qv {
 

@@ -3,15 +3,19 @@
 #include "Accessibility/Announcer.h"
 #include "Amp/AmpPageServices.h"
 #include "Amp/AmpTabView.h"
+#include "App/MainWindow/ContentController.h"
+#include "App/MainWindow/DemoBanner.h"
+#include "App/MainWindow/DetailColumn.h"
+#include "App/MainWindow/Sidebar.h"
+#include "App/Placeholder/PlaceholderView.h"
 #include "Backing/BackingSession.h"
-#include "BackingLibrary/BackingCarnetView.h"
-#include "BackingLibrary/BackingFileActions.h"
+#include "Backing/BackingSongLibrary.h"
 #include "Backing/BassLineStore.h"
 #include "BackingEditor/SongEditorWindow.h"
-#include "Backing/BackingSongLibrary.h"
+#include "BackingLibrary/BackingCarnetView.h"
+#include "BackingLibrary/BackingFileActions.h"
 #include "BackingScreen/BackingTab.h"
 #include "BackingScreen/BackingTrackScreen.h"
-#include "Shell/Help/QuickHelp.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "Metronome/MetronomeEngine.h"
 #include "Metronome/MovableMetronome.h"
@@ -25,12 +29,8 @@
 #include "Scores/ScoresServices.h"
 #include "ScoresTab/ScoresTab.h"
 #include "Settings/PaletteManager.h"
-#include "App/MainWindow/ContentController.h"
-#include "App/MainWindow/DemoBanner.h"
-#include "App/MainWindow/DetailColumn.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Navigation/Navigator.h"
-#include "App/MainWindow/Sidebar.h"
-#include "App/Placeholder/PlaceholderView.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/TabChain.h"
@@ -154,10 +154,10 @@ QWidget* ContentView::makeTabView(AppTab tab) const
         else
             view = new PlaceholderView("nav.transcription", "PartitionsTab");
         break;
-    case AppTab::backing:
-    {
-        auto* backing = new BackingTab(BackingSession::shared(), BackingSongLibrary::shared(), controller_.defaults(),
-                                       appState_, PaletteManager::of(controller_.defaults()));
+    case AppTab::backing: {
+        auto* backing =
+            new BackingTab(BackingSession::shared(), BackingSongLibrary::shared(), controller_.defaults(),
+                           appState_, PaletteManager::of(controller_.defaults()));
         backing->notebook()->setScoreLibrary(&ScoreLibrary::shared());
         backing->notebook()->fileActions().setBassLines(&BackingBassLineStore::shared().library());
         // Scores among the imported files join the score library, presets go to their own
@@ -181,26 +181,27 @@ QWidget* ContentView::makeTabView(AppTab tab) const
             if (WindowManager* windows = ScoresServices::shared().windows)
                 windows->openWindow(QStringLiteral("grid-editor"), std::nullopt);
         });
-        connect(backing->notebook(), &BackingCarnetView::editRequested, backing, [openEditor](const BackingSong& song) {
-            openEditor(QUuid(QString::fromStdString(song.id.toString())));
-        });
+        connect(backing->notebook(), &BackingCarnetView::editRequested, backing,
+                [openEditor](const BackingSong& song) {
+                    openEditor(QUuid(QString::fromStdString(song.id.toString())));
+                });
         // The playing song written as a score opens in a score editor.
-        backing->setScoreBridge(
-            {&ScoreLibrary::shared(), &BackingBassLineStore::shared().library(),
-             [](const Uuid& id) {
-                 const WindowManager* windows = ScoresServices::shared().windows;
-                 return windows != nullptr
-                     && windows->showsValue(ScoreWindows::editorGroup,
-                                            QUuid::fromString(QString::fromStdString(id.toString())));
-             },
-             [](const Score& score) {
-                 if (WindowManager* windows = ScoresServices::shared().windows)
-                     ScoreWindows::openEditor(*windows, score);
-             },
-             [](const Score& score) {
-                 if (WindowManager* windows = ScoresServices::shared().windows)
-                     ScoreWindows::openReader(*windows, score);
-             }});
+        backing->setScoreBridge({&ScoreLibrary::shared(), &BackingBassLineStore::shared().library(),
+                                 [](const Uuid& id) {
+                                     const WindowManager* windows = ScoresServices::shared().windows;
+                                     return windows != nullptr
+                                            && windows->showsValue(
+                                                ScoreWindows::editorGroup,
+                                                QUuid::fromString(QString::fromStdString(id.toString())));
+                                 },
+                                 [](const Score& score) {
+                                     if (WindowManager* windows = ScoresServices::shared().windows)
+                                         ScoreWindows::openEditor(*windows, score);
+                                 },
+                                 [](const Score& score) {
+                                     if (WindowManager* windows = ScoresServices::shared().windows)
+                                         ScoreWindows::openReader(*windows, score);
+                                 }});
         backing->setBassLineEditor([](const Uuid& lineID) {
             if (WindowManager* windows = ScoresServices::shared().windows)
                 windows->openWindow(QStringLiteral("backing-bass-line"),

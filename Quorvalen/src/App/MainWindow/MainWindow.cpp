@@ -1,11 +1,11 @@
 #include "App/MainWindow/MainWindow.h"
 
-#include "QuorvalenDesign/KeyboardReach.h"
-#include "Shell/Localization/Localizer.h"
 #include "App/MainWindow/ContentController.h"
 #include "App/MainWindow/ContentView.h"
 #include "App/Menus/MenuCommands.h"
 #include "App/Splash/SplashView.h"
+#include "QuorvalenDesign/KeyboardReach.h"
+#include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/WindowFrameMemory.h"
 
 #include <QGraphicsOpacityEffect>

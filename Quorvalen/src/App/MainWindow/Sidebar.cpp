@@ -3,6 +3,7 @@
 #include "Backing/BackingSession.h"
 #include "BackingScreen/BackingMiniTransport.h"
 
+#include "App/MainWindow/NavigationRow.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
@@ -11,9 +12,8 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/AppVersion.h"
-#include "Shell/Views/LogoIcon.h"
-#include "App/MainWindow/NavigationRow.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Shell/Views/LogoIcon.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QEasingCurve>

@@ -1,6 +1,6 @@
-#include "Shell/Localization/Localizer.h"
 #include "App/Menus/MenuCommands.h"
 #include "App/Menus/Mnemonics.h"
+#include "Shell/Localization/Localizer.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -1,17 +1,17 @@
 #include "App/Menus/MenuCommands.h"
 
+#include "App/Menus/Mnemonics.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
-#include "App/Menus/Mnemonics.h"
 
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QApplication>
-#include <QAbstractSpinBox>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
-#include <QMenu>
 
 namespace qv {
 
@@ -35,8 +35,9 @@ void sendToFocusedField(const char* slot)
 bool textFieldHasFocus()
 {
     QWidget* focus = QApplication::focusWidget();
-    return qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QTextEdit*>(focus) != nullptr ||
-           qobject_cast<QPlainTextEdit*>(focus) != nullptr || qobject_cast<QAbstractSpinBox*>(focus) != nullptr;
+    return qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QTextEdit*>(focus) != nullptr
+           || qobject_cast<QPlainTextEdit*>(focus) != nullptr
+           || qobject_cast<QAbstractSpinBox*>(focus) != nullptr;
 }
 
 // Removes the selected text of the focused field, as Delete does in the field itself.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Shell/Navigation/AppTab.h"
 #include "Shell/Menus/FocusedValues.h"
+#include "Shell/Navigation/AppTab.h"
 
 #include <QObject>
 #include <QPointer>

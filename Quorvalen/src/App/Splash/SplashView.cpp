@@ -1,10 +1,10 @@
 #include "App/Splash/SplashView.h"
 
+#include "App/Splash/SplashGlow.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/LogoIcon.h"
-#include "App/Splash/SplashGlow.h"
 
 #include <QPainter>
 #include <QRadialGradient>

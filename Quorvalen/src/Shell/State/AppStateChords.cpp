@@ -152,7 +152,8 @@ HarmonicImportance AppState::harmonicImportance(const FretNote& cell) const
                 return HarmonicImportance::root;
             if (tones.count(cell.note) == 0)
                 return HarmonicImportance::outsideChord;
-            return roleOfDistance(pitchClassOf(cell.note - chordRoot)).value_or(HarmonicImportance::scaleTone);
+            return roleOfDistance(pitchClassOf(cell.note - chordRoot))
+                .value_or(HarmonicImportance::scaleTone);
         }
     }
     if (cell.isRoot)

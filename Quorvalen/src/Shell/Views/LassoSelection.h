@@ -80,8 +80,8 @@ private:
     // spans a rectangle without area that can touch frames.
     bool touches(const QRectF& frame) const
     {
-        return rect_->left() <= frame.right() && frame.left() <= rect_->right() && rect_->top() <= frame.bottom() &&
-               frame.top() <= rect_->bottom();
+        return rect_->left() <= frame.right() && frame.left() <= rect_->right()
+               && rect_->top() <= frame.bottom() && frame.top() <= rect_->bottom();
     }
 
     std::optional<QRectF> rect_;

@@ -14,9 +14,9 @@ namespace {
 
 bool isListedExtension(const QString& lowered)
 {
-    static constexpr std::array<const char*, 21> listed{"musicxml", "mxl", "xml", "mid", "midi", "txt", "pdf",
-                                                        "aiff",     "aif", "wav", "m4a", "flac", "caf",  "mp3",
-                                                        "gp",       "gp3", "gp4", "gp5", "gpx",  "rtf",  "csv"};
+    static constexpr std::array<const char*, 21> listed{
+        "musicxml", "mxl", "xml", "mid", "midi", "txt", "pdf", "aiff", "aif", "wav", "m4a",
+        "flac",     "caf", "mp3", "gp",  "gp3",  "gp4", "gp5", "gpx",  "rtf", "csv"};
     for (const char* known : listed)
         if (lowered == QLatin1String(known))
             return true;
@@ -39,16 +39,15 @@ bool ExtensionKeeper::isKnownFileExtension(const QString& extension)
     if (extension.isEmpty())
         return false;
     static const QMimeDatabase database;
-    const QList<QMimeType> types =
-        database.mimeTypesForFileName(QStringLiteral("name.") + extension);
+    const QList<QMimeType> types = database.mimeTypesForFileName(QStringLiteral("name.") + extension);
     return !types.isEmpty();
 }
 
 std::optional<QString> ExtensionKeeper::correctedFileName(const QString& name, const QString& extension)
 {
     const QString current = pathExtension(name);
-    if (current.isEmpty() || current.compare(extension, Qt::CaseInsensitive) == 0 ||
-        !isKnownFileExtension(current))
+    if (current.isEmpty() || current.compare(extension, Qt::CaseInsensitive) == 0
+        || !isKnownFileExtension(current))
         return std::nullopt;
     return name.left(name.size() - current.size()) + extension;
 }

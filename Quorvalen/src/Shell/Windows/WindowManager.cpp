@@ -45,7 +45,8 @@ QWidget* WindowManager::present(const QString& id, QWidget* window)
         window->setObjectName(id);
     // Every window opens inside the free area of its screen, whatever size it asked for.
     if (!window->isVisible()) {
-        const QScreen* screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+        const QScreen* screen =
+            window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
         if (screen != nullptr)
             WindowFrameFit::keepInside(*window, screen->availableGeometry());
     }

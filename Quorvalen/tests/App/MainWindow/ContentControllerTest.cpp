@@ -1,6 +1,6 @@
 #include "App/MainWindow/ContentController.h"
-#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "App/MainWindow/TabServices.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <gtest/gtest.h>

@@ -106,13 +106,15 @@ TEST_F(MenuCommandsTest, EachTabOfAWindowLeavesTheItemsAsTheTabInFrontPublishedT
     for (const bool hideFirst : {false, true, false, true}) {
         show(backingTab, scoresTab, hideFirst);
         commands->refresh();
-        EXPECT_EQ(commands->action(MenuCommand::newDocument)->text(), QStringLiteral("New Song")) << hideFirst;
+        EXPECT_EQ(commands->action(MenuCommand::newDocument)->text(), QStringLiteral("New Song"))
+            << hideFirst;
         show(scoresTab, backingTab, !hideFirst);
         commands->refresh();
         EXPECT_TRUE(enabled(MenuCommand::newDocument)) << hideFirst;
         EXPECT_TRUE(enabled(MenuCommand::open)) << hideFirst;
         EXPECT_TRUE(enabled(MenuCommand::importScore)) << hideFirst;
-        EXPECT_EQ(commands->action(MenuCommand::newDocument)->text(), QStringLiteral("New Score")) << hideFirst;
+        EXPECT_EQ(commands->action(MenuCommand::newDocument)->text(), QStringLiteral("New Score"))
+            << hideFirst;
     }
     delete scoresTab;
     commands->refresh();

@@ -1,8 +1,8 @@
 #include "App/Splash/SplashGlow.h"
 
+#include "App/Splash/SplashView.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
-#include "App/Splash/SplashView.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QApplication>

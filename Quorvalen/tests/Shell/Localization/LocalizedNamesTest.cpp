@@ -65,8 +65,10 @@ TEST(LocalizedNamesTest, CountedMessagesTakeMoreArgumentsAfterTheCount)
     };
     for (const auto& [language, count, expected] : cases) {
         const Localizer shipped(
-            {{language, Localizer::readTable(QStringLiteral(":/l10n/%1.json").arg(QLatin1String(language)))}}, {language});
-        EXPECT_EQ(localizedCount("backing.import.refused", count, {std::string("Odd (5/8)")}, shipped), expected);
+            {{language, Localizer::readTable(QStringLiteral(":/l10n/%1.json").arg(QLatin1String(language)))}},
+            {language});
+        EXPECT_EQ(localizedCount("backing.import.refused", count, {std::string("Odd (5/8)")}, shipped),
+                  expected);
     }
 }
 
@@ -81,12 +83,14 @@ TEST(LocalizedNamesTest, DecimalsTakeTheAppLanguagesMark)
         const char* french;
         const char* english;
     } cases[] = {
-        {1, 2, "1,00", "1.00"},     {-2.5, 1, "-2,5", "-2.5"}, {0.25, 1, "0,3", "0.3"},
-        {-0.04, 1, "0,0", "0.0"},   {1234.5, 1, "1234,5", "1234.5"}, {7, 0, "7", "7"},
+        {1, 2, "1,00", "1.00"},   {-2.5, 1, "-2,5", "-2.5"},       {0.25, 1, "0,3", "0.3"},
+        {-0.04, 1, "0,0", "0.0"}, {1234.5, 1, "1234,5", "1234.5"}, {7, 0, "7", "7"},
     };
     for (const auto& each : cases) {
-        EXPECT_EQ(decimalText(each.value, each.decimals, french), QString::fromUtf8(each.french)) << each.value;
-        EXPECT_EQ(decimalText(each.value, each.decimals, english), QString::fromUtf8(each.english)) << each.value;
+        EXPECT_EQ(decimalText(each.value, each.decimals, french), QString::fromUtf8(each.french))
+            << each.value;
+        EXPECT_EQ(decimalText(each.value, each.decimals, english), QString::fromUtf8(each.english))
+            << each.value;
     }
     EXPECT_FALSE(decimalText(std::nan(""), 1, french).isEmpty());
 }

@@ -8,6 +8,7 @@
 
 #include "About/AboutView.h"
 #include "Amp/AmpDocks.h"
+#include "App/MainWindow/ContentView.h"
 #include "Audio/AudioHostService.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "PedalWindow/PedalWindowContent.h"
@@ -23,7 +24,6 @@
 #include "Scores/ScoreWindows.h"
 #include "Settings/SettingsView.h"
 #include "Shell/Navigation/AppTab.h"
-#include "App/MainWindow/ContentView.h"
 #include "Shell/Navigation/Navigator.h"
 #include "Shell/Windows/WindowManager.h"
 

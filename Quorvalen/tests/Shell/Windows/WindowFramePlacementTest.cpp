@@ -71,17 +71,17 @@ TEST(WindowFrameMemoryTest, AFrameLeftOnALargerScreenFitsThisOnesFreeArea)
     DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     // Beside this screen, as wide as it: it comes back 40 pixels in, its right part past the edge.
-    defaults.setText("Quorvalen.window.sections",
-                     frameText(QRect(area.right() + 1, area.top() + 20, area.width(), area.height() / 2))
-                         .toStdString());
+    defaults.setText(
+        "Quorvalen.window.sections",
+        frameText(QRect(area.right() + 1, area.top() + 20, area.width(), area.height() / 2)).toStdString());
     QWidget reopened;
     reopened.setMinimumSize(area.width() + 60, 100); // a minimum wider than this screen, too
     WindowFrameMemory memory(&reopened, QStringLiteral("sections"), defaults);
     reopened.show();
     QApplication::processEvents();
     EXPECT_TRUE(area.contains(reopened.frameGeometry()))
-        << reopened.frameGeometry().x() << "," << reopened.frameGeometry().y() << " " << reopened.width() << "x"
-        << reopened.height();
+        << reopened.frameGeometry().x() << "," << reopened.frameGeometry().y() << " " << reopened.width()
+        << "x" << reopened.height();
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QLabel>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -78,11 +78,12 @@ TEST_F(WindowManagerTest, AWindowOpensInsideItsScreenAndOneThatFitsIsLeftAsItIs)
     } cases[] = {
         {"placed so low that its bottom passes the screen's", QSize(area.width() / 2, area.height() * 2 / 3),
          QPoint(area.left() + 10, area.top() + area.height() / 3 + 20), false},
-        {"taller than the screen", QSize(area.width() / 2, area.height() + 80), QPoint(area.left() + 10, area.top()),
-         false},
+        {"taller than the screen", QSize(area.width() / 2, area.height() + 80),
+         QPoint(area.left() + 10, area.top()), false},
         {"wider than the screen", QSize(area.width() + 200, 200), std::nullopt, false},
         {"past the right edge", QSize(300, 200), QPoint(area.right() - 100, area.bottom() - 250), false},
-        {"inside", QSize(area.width() / 2, area.height() / 2), QPoint(area.left() + 30, area.top() + 40), true},
+        {"inside", QSize(area.width() / 2, area.height() / 2), QPoint(area.left() + 30, area.top() + 40),
+         true},
         // A small screen: the window goes below the minimum it would rather keep.
         {"with a minimum wider and taller than the screen", QSize(area.width() + 64, area.height() + 64),
          std::nullopt, false, QSize(area.width() + 64, area.height() + 64)},
@@ -101,8 +102,8 @@ TEST_F(WindowManagerTest, AWindowOpensInsideItsScreenAndOneThatFitsIsLeftAsItIs)
         ASSERT_NE(window, nullptr);
         QApplication::processEvents();
         EXPECT_TRUE(area.contains(window->frameGeometry()))
-            << window->frameGeometry().x() << "," << window->frameGeometry().y() << " " << window->width() << "x"
-            << window->height();
+            << window->frameGeometry().x() << "," << window->frameGeometry().y() << " " << window->width()
+            << "x" << window->height();
         if (each.size.width() <= area.width() && each.size.height() <= area.height()) {
             EXPECT_EQ(window->size(), each.size) << "a window that fits the screen keeps its size";
         }

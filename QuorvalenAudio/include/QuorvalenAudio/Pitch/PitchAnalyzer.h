@@ -113,12 +113,12 @@ private:
     int settlingHops_ = 0;                   // hops until the window holds the new note alone
     bool isAfterOnset_ = false;              // the first estimate after an onset is still to come
     std::optional<double> settlingEstimate_; // the last settling hop's estimate, Hz
-    bool isSettlingBeforeOnset_ = false; // …whose window reached back before the onset's hop
+    bool isSettlingBeforeOnset_ = false;     // …whose window reached back before the onset's hop
     int missingHops_ = 0;                    // hops since the last estimate of the note
     int forgetHops_;
     int attackHops_;
-    int sinceOnsetHops_; // hops since the last onset or silence, up to `attackHops_`
-    int attackHopsInWindow_ = 0; // hops until the pitch window has left the last onset's hop
+    int sinceOnsetHops_;            // hops since the last onset or silence, up to `attackHops_`
+    int attackHopsInWindow_ = 0;    // hops until the pitch window has left the last onset's hop
     bool isAttackInMemory_ = false; // the memory holds estimates of windows before the onset's hop
     bool isListeningStart_ = false; // …and that hop is the first one heard
 };

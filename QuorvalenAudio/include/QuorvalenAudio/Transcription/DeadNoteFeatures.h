@@ -20,13 +20,13 @@ inline constexpr float clarityCeiling = 0.87f;
 inline constexpr double decayDifferenceCeiling = -1.0; // dB
 
 struct Features {
-    double crest = 0;             // dB, peak over mean of the 45 to 2000 Hz band 30 ms in
-    double highDecay = 0;         // dB, 300 to 2000 Hz from 10 to 70 ms after the onset
-    double lowDecay = 0;          // dB, 40 to 300 Hz over the same span
-    bool decayUnmeasured = true;  // the decays could not be measured
-    double drop = 0;              // dB from the attack's peak to the drop point
-    double dropSpan = 0;          // seconds from the peak to the drop point
-    float clarity = 1;            // median tracker clarity 30 to 150 ms in
+    double crest = 0;            // dB, peak over mean of the 45 to 2000 Hz band 30 ms in
+    double highDecay = 0;        // dB, 300 to 2000 Hz from 10 to 70 ms after the onset
+    double lowDecay = 0;         // dB, 40 to 300 Hz over the same span
+    bool decayUnmeasured = true; // the decays could not be measured
+    double drop = 0;             // dB from the attack's peak to the drop point
+    double dropSpan = 0;         // seconds from the peak to the drop point
+    float clarity = 1;           // median tracker clarity 30 to 150 ms in
 
     /// None when the decays are unmeasured; else whether the note sounds dead.
     std::optional<bool> isDead() const;

@@ -42,7 +42,7 @@ struct Result {
 /// `notes` in onset order (the first and the last bound the grid), `signal` the take at
 /// `sampleRate`, `beat` its beat period in seconds.
 Result fill(const std::vector<TranscribedNote>& notes, std::span<const float> signal,
-            NoteSegmenter::PitchRange pitchRange, const Configuration& configuration, double sampleRate, double beat,
-            double referenceA4);
+            NoteSegmenter::PitchRange pitchRange, const Configuration& configuration, double sampleRate,
+            double beat, double referenceA4);
 
 } // namespace qv::GridFiller

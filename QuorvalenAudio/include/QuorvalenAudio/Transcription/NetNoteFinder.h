@@ -27,9 +27,9 @@ struct Attack {
 };
 
 struct Configuration {
-    double spacing = 0.06;         // seconds; an attack this close to any note is ignored
-    float clarity = 0.9f;          // a held pitch keeps it; 0.1 below it lets a note advance
-    double held = 0.06;            // seconds a pitch must be held right after the attack
+    double spacing = 0.06;          // seconds; an attack this close to any note is ignored
+    float clarity = 0.9f;           // a held pitch keeps it; 0.1 below it lets a note advance
+    double held = 0.06;             // seconds a pitch must be held right after the attack
     float samePitchStrength = 0.7f; // to add a note at the pitch of the one before it
     float confirmedStrength = 0.7f; // to read a pitch without a held stretch …
     float confirmedClarity = 0.75f; // … whose frames keep this median clarity

@@ -10,10 +10,10 @@
 namespace qv::PitchContext {
 
 struct Configuration {
-    std::int64_t maximumDistance = 2;  // semitones searched up and down (at least 1)
-    std::int64_t frequencyRatio = 4;   // times as often as the note's own pitch a replacement occurs
-    float confidenceFraction = 0.95f;  // of the median confidence below which a note is doubtful
-    std::int64_t centsDeviation = 15;  // cents from the median beyond which a note is doubtful
+    std::int64_t maximumDistance = 2; // semitones searched up and down (at least 1)
+    std::int64_t frequencyRatio = 4;  // times as often as the note's own pitch a replacement occurs
+    float confidenceFraction = 0.95f; // of the median confidence below which a note is doubtful
+    std::int64_t centsDeviation = 15; // cents from the median beyond which a note is doubtful
 
     static const Configuration& standard();
 };
@@ -23,6 +23,7 @@ struct Result {
     std::int64_t reseated = 0;
 };
 
-Result apply(const std::vector<TranscribedNote>& notes, const Configuration& configuration = Configuration::standard());
+Result apply(const std::vector<TranscribedNote>& notes,
+             const Configuration& configuration = Configuration::standard());
 
 } // namespace qv::PitchContext

@@ -35,6 +35,7 @@ struct Result {
 
 /// `frames` is an evenly spaced profile; a reread note keeps its cents and loses its string and fret.
 Result reread(const std::vector<TranscribedNote>& notes, std::span<const TakeTracker::Frame> frames,
-              TakeTracker::PitchRange pitchRange, const Configuration& configuration = Configuration::standard());
+              TakeTracker::PitchRange pitchRange,
+              const Configuration& configuration = Configuration::standard());
 
 } // namespace qv::PitchReread

@@ -14,13 +14,13 @@
 namespace qv::ReattackFinder {
 
 struct Configuration {
-    float dip = 0.25f;             // clarity drop that marks a re-attack
-    float clarityFloor = 0.85f;    // clarity before and after the dip; 0.35 below it reads the pitch
-    double analysisWindow = 0.064; // seconds of every measurement
-    double step = 0.005;           // seconds between scanned places
-    double minimumSpacing = 0.14;  // closest a new note comes to the gap's notes and to another new one
-    float loudnessFloor = 0.055f;  // share of the median note loudness the dip must keep
-    double rhythmTolerance = 0.25; // in rhythm units
+    float dip = 0.25f;                 // clarity drop that marks a re-attack
+    float clarityFloor = 0.85f;        // clarity before and after the dip; 0.35 below it reads the pitch
+    double analysisWindow = 0.064;     // seconds of every measurement
+    double step = 0.005;               // seconds between scanned places
+    double minimumSpacing = 0.14;      // closest a new note comes to the gap's notes and to another new one
+    float loudnessFloor = 0.055f;      // share of the median note loudness the dip must keep
+    double rhythmTolerance = 0.25;     // in rhythm units
     std::int64_t rhythmNeighbours = 4; // intervals on each side that make the local rhythm unit
 
     static const Configuration& standard();

@@ -31,7 +31,7 @@ struct Decision {
     double rise = 0; // dB at the onset
     double fall = 0; // dB after the onset, negative when the level falls
     std::int64_t previousMidi = 0;
-    double gap = 0; // seconds from the previous kept note
+    double gap = 0;    // seconds from the previous kept note
     float clarity = 0; // lowest around the onset
     bool removed = false;
 };

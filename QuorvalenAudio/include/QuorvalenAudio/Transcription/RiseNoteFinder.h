@@ -15,12 +15,12 @@
 namespace qv::RiseNoteFinder {
 
 struct Configuration {
-    double riseDb = 10.0;         // dB above the lowest level of the frames just before
-    double riseSpan = 0.06;       // seconds of frames before the rise that give that level
-    double minimumSpacing = 0.1;  // seconds from any note's onset within which no rise counts
-    float clarity = 0.9f;         // the pitch reaches it after the rise and keeps it
-    double held = 0.1;            // seconds the clear pitch is held
-    double belowMedianDb = 12.0;  // dB the held stretch may lie below the median note level
+    double riseDb = 10.0;        // dB above the lowest level of the frames just before
+    double riseSpan = 0.06;      // seconds of frames before the rise that give that level
+    double minimumSpacing = 0.1; // seconds from any note's onset within which no rise counts
+    float clarity = 0.9f;        // the pitch reaches it after the rise and keeps it
+    double held = 0.1;           // seconds the clear pitch is held
+    double belowMedianDb = 12.0; // dB the held stretch may lie below the median note level
 
     static const Configuration& standard();
 };
@@ -36,6 +36,7 @@ struct Result {
 };
 
 Result find(const std::vector<TranscribedNote>& notes, std::span<const TakeTracker::Frame> profile,
-            TakeTracker::PitchRange pitchRange, const Configuration& configuration = Configuration::standard());
+            TakeTracker::PitchRange pitchRange,
+            const Configuration& configuration = Configuration::standard());
 
 } // namespace qv::RiseNoteFinder

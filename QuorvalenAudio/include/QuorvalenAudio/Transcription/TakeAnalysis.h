@@ -40,7 +40,7 @@ struct Take {
     std::vector<float> envelope; // one RMS value every 5 ms
     std::vector<float> signal;   // mono, at sampleRate
     double sampleRate = 0;
-    bool truncated = false; // the signal does not hold the whole take
+    bool truncated = false;     // the signal does not hold the whole take
     std::optional<double> beat; // seconds, when recorded to a known tempo
     double referenceA4 = 440;
     TakeTracker::PitchRange pitchRange{};
@@ -142,7 +142,8 @@ Gaps gaps(const Take& take, const Options& options = Options::standard());
 
 /// The refinement stage, on the gaps' notes with their profile and attacks.
 Result refine(const std::vector<TranscribedNote>& notes, const Take& take,
-              const std::vector<TakeTracker::Frame>& profile, const std::vector<NetNoteFinder::Attack>& netOnsets,
+              const std::vector<TakeTracker::Frame>& profile,
+              const std::vector<NetNoteFinder::Attack>& netOnsets,
               const Options& options = Options::standard());
 
 /// Quantised onsets from the rhythm model when the bar holds whole sixteenths and the model

@@ -94,7 +94,8 @@ struct Result {
 /// `positions` holds one optional place on the neck per detected note, `openStrings` the MIDI
 /// notes of the tuning's strings that a position's string indexes. `times` (quantised onsets by
 /// note id, seconds) and `beat` (seconds) are read only for an untimed reference.
-Result evaluate(const std::vector<TranscribedNote>& detected, const std::vector<std::optional<TabPosition>>& positions,
+Result evaluate(const std::vector<TranscribedNote>& detected,
+                const std::vector<std::optional<TabPosition>>& positions,
                 const std::vector<std::int64_t>& openStrings, const ReferenceScore::Reference& reference,
                 const std::unordered_map<Uuid, double>& times, std::optional<double> beat);
 

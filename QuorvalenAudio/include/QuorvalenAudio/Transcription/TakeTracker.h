@@ -74,7 +74,7 @@ Result track(std::span<const float> samples, PitchRange pitchRange, const Config
 
 /// `notes` checked against `frames` (a profile made with the same configuration): notes read
 /// a harmonic too high are lowered, and muted notes the list misses are added.
-Refinement refine(const std::vector<TranscribedNote>& notes, std::span<const Frame> frames, PitchRange pitchRange,
-                  const Configuration& configuration);
+Refinement refine(const std::vector<TranscribedNote>& notes, std::span<const Frame> frames,
+                  PitchRange pitchRange, const Configuration& configuration);
 
 } // namespace qv::TakeTracker

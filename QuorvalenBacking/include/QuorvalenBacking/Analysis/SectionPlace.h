@@ -15,7 +15,8 @@ enum class SectionRole { verse, chorus, bridge };
 /// The role of a section from its name's first word ("Verse", "Refrain", "Pont" …); other
 /// names play as a verse in a soft section and as a chorus otherwise. "B" is a bridge only in
 /// songs whose sections are letters. [any thread]
-SectionRole sectionRoleFromName(const std::optional<std::string>& name, SectionEnergy energy, bool letterSections);
+SectionRole sectionRoleFromName(const std::optional<std::string>& name, SectionEnergy energy,
+                                bool letterSections);
 
 /// Where a played bar sits in the song's form.
 struct SectionPlace {
@@ -33,8 +34,8 @@ struct SectionPlace {
     /// One place per bar for the bars both lists describe. `sections` are the arranged bars'
     /// section labels, `phraseEnds` marks the bars that end a phrase. [any thread]
     static std::vector<SectionPlace> analyze(const std::vector<std::optional<std::string>>& sections,
-                                             const std::vector<PlayedBar>& bars, const std::vector<bool>& phraseEnds,
-                                             bool letterSections);
+                                             const std::vector<PlayedBar>& bars,
+                                             const std::vector<bool>& phraseEnds, bool letterSections);
 };
 
 } // namespace qv

@@ -73,12 +73,30 @@ inline double SongAnalysis::chordFit(int root, Quality quality, const SongKey& k
 {
     // The qualities expected on each degree, one bit per quality; 0 for a degree outside the key.
     constexpr auto bit = [](Quality expected) { return 1U << static_cast<unsigned>(expected); };
-    constexpr std::array<unsigned, 12> major{bit(Quality::major), 0, bit(Quality::minor), 0, bit(Quality::minor),
-                                             bit(Quality::major), 0, bit(Quality::dominant) | bit(Quality::major), 0,
-                                             bit(Quality::minor), 0, bit(Quality::halfDiminished)};
-    constexpr std::array<unsigned, 12> minor{bit(Quality::minor), 0, bit(Quality::halfDiminished), bit(Quality::major),
-                                             0, bit(Quality::minor), 0, bit(Quality::dominant), bit(Quality::major), 0,
-                                             0, bit(Quality::diminished)};
+    constexpr std::array<unsigned, 12> major{bit(Quality::major),
+                                             0,
+                                             bit(Quality::minor),
+                                             0,
+                                             bit(Quality::minor),
+                                             bit(Quality::major),
+                                             0,
+                                             bit(Quality::dominant) | bit(Quality::major),
+                                             0,
+                                             bit(Quality::minor),
+                                             0,
+                                             bit(Quality::halfDiminished)};
+    constexpr std::array<unsigned, 12> minor{bit(Quality::minor),
+                                             0,
+                                             bit(Quality::halfDiminished),
+                                             bit(Quality::major),
+                                             0,
+                                             bit(Quality::minor),
+                                             0,
+                                             bit(Quality::dominant),
+                                             bit(Quality::major),
+                                             0,
+                                             0,
+                                             bit(Quality::diminished)};
     const int degree = (root - key.tonic + 12) % 12;
     const unsigned expected = (key.minor ? minor : major)[static_cast<std::size_t>(degree)];
     if (expected == 0) {

@@ -23,8 +23,9 @@ using BrassChordLookup = std::function<std::optional<ChordTones>(std::int64_t)>;
 /// the section's voice order and voice leading, taking its octave doublings along; a note
 /// with no such pitch, and every tuba note, stays. Notes keep their order. [any thread]
 std::vector<BrassNote> resolveBrassClashes(std::vector<BrassNote> notes, std::span<const ChordEvent> keys,
-                                           std::span<const GuitarStrum> guitar, std::span<const NoteEvent> bass,
-                                           std::int64_t division, const BrassChordLookup& chords);
+                                           std::span<const GuitarStrum> guitar,
+                                           std::span<const NoteEvent> bass, std::int64_t division,
+                                           const BrassChordLookup& chords);
 
 /// For each note, the tick at which the same voice of its player plays next: notes of one
 /// player starting within `window` ticks form a chord, voices are counted from the top.

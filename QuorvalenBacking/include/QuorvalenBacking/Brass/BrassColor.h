@@ -20,9 +20,10 @@ enum class BrassColor {
 };
 
 inline constexpr std::array<BrassColor, 8> allBrassColors{
-    BrassColor::trumpetVibrato, BrassColor::tromboneVibrato, BrassColor::trumpetHarmon,
-    BrassColor::trumpetStraight, BrassColor::horn, BrassColor::hornSustain,
-    BrassColor::hornMute, BrassColor::tuba};
+    BrassColor::trumpetVibrato, BrassColor::tromboneVibrato,
+    BrassColor::trumpetHarmon,  BrassColor::trumpetStraight,
+    BrassColor::horn,           BrassColor::hornSustain,
+    BrassColor::hornMute,       BrassColor::tuba};
 
 std::string_view rawValue(BrassColor color);
 /// Exact raw values only.

@@ -110,8 +110,8 @@ struct BrassComposition {
 
     // Line rendering and lead fitting.
     std::vector<BrassEvent> line(const Bar& bar, const std::vector<BrassStroke>& strokes,
-                                 const std::vector<int>& degrees, BrassEvent::Texture texture, int lift, double window,
-                                 double offset, bool barOnly);
+                                 const std::vector<int>& degrees, BrassEvent::Texture texture, int lift,
+                                 double window, double offset, bool barOnly);
     void fitLeadsToScale(const Bar& bar, std::vector<BrassEvent>& events) const;
     void fitLeadsToChords(const Bar& bar, std::vector<BrassEvent>& events) const;
     /// A lead above 84 comes down to the highest chord tone from 84 to 72.

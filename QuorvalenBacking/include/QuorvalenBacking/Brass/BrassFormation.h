@@ -13,8 +13,8 @@ namespace qv {
 /// Which players of the brass section play a section of the song.
 enum class BrassFormation { section, trumpet, duo, horns };
 
-inline constexpr std::array<BrassFormation, 4> allBrassFormations{BrassFormation::section, BrassFormation::trumpet,
-                                                                  BrassFormation::duo, BrassFormation::horns};
+inline constexpr std::array<BrassFormation, 4> allBrassFormations{
+    BrassFormation::section, BrassFormation::trumpet, BrassFormation::duo, BrassFormation::horns};
 
 std::string_view rawValue(BrassFormation formation);
 /// Exact raw values only.

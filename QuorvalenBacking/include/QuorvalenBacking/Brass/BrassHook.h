@@ -23,7 +23,8 @@ struct Hook {
 
 /// One degree per stroke from `start`: rising in the first half and falling in the second,
 /// each with odds of 0.7, moving by the school's motion weights within −3…+5 of the start.
-std::vector<int> walk(const std::vector<BrassStroke>& strokes, int start, const BrassSchool& school, BrassDice& dice);
+std::vector<int> walk(const std::vector<BrassStroke>& strokes, int start, const BrassSchool& school,
+                      BrassDice& dice);
 /// The hook's melody for its strokes; the strokes themselves are kept.
 Hook writeHook(const std::vector<BrassStroke>& strokes, const BrassSchool& school, BrassDice& dice,
                double answerPoint);

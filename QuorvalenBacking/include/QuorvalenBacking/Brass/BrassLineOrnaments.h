@@ -52,11 +52,12 @@ std::vector<int> scaleIntervals(const ChordTones& chord, const std::optional<std
 Ornamented ornament(std::vector<Added> notes, std::uint64_t seed,
                     const std::function<std::int64_t(std::int64_t, std::int64_t, double)>& placement,
                     const std::function<std::optional<std::size_t>(std::int64_t)>& segmentAt, double amount,
-                    const ArrangedBar& bar, std::int64_t ticksPerPulse, std::span<const ChordSegment> segments,
-                    const std::optional<BrassScaleChoices>& scales);
+                    const ArrangedBar& bar, std::int64_t ticksPerPulse,
+                    std::span<const ChordSegment> segments, const std::optional<BrassScaleChoices>& scales);
 
 /// Six intervals for riffs over the chord, fitted to the user's scale when there is one.
-std::vector<int> riffScale(const ChordTones& chord, bool bluesy, const std::optional<std::set<int>>& userScale);
+std::vector<int> riffScale(const ChordTones& chord, bool bluesy,
+                           const std::optional<std::set<int>>& userScale);
 
 /// On odd repeats with enough ornament, the inner notes of a riff move a step.
 std::vector<BrassVocabulary::Note> varyRiff(std::vector<BrassVocabulary::Note> riff, std::int64_t repeat,

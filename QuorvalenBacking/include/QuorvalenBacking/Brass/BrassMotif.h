@@ -33,11 +33,13 @@ struct BrassMotif {
     static std::vector<std::vector<std::size_t>> groups(const std::vector<BrassStroke>& strokes);
     static std::vector<int> intervals(const std::vector<int>& degrees);
     /// `count` degrees from `start`, following the intervals cyclically.
-    static std::vector<int> degreesFromIntervals(const std::vector<int>& intervals, int start, std::size_t count);
+    static std::vector<int> degreesFromIntervals(const std::vector<int>& intervals, int start,
+                                                 std::size_t count);
     /// One degree per hook stroke: the idea on the first group, restated on the later groups
     /// from starts shaped by `shape`, with open and final endings.
-    static std::vector<int> fillDegrees(const std::vector<BrassStroke>& strokes, const std::array<int, 4>& shape,
-                                        const std::vector<int>& idea, int anchor, double answerPoint,
+    static std::vector<int> fillDegrees(const std::vector<BrassStroke>& strokes,
+                                        const std::array<int, 4>& shape, const std::vector<int>& idea,
+                                        int anchor, double answerPoint,
                                         const std::vector<std::vector<std::size_t>>& groups, BrassDice& dice);
 };
 

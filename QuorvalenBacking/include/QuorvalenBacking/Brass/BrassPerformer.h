@@ -53,8 +53,8 @@ struct BrassPerformer {
     BrassFormation formation = BrassFormation::section;
 
     /// A performer for the school's take, seeded from the school id and the take.
-    static BrassPerformer make(const BrassSchool& school, std::int64_t division, double tempo, double ornaments,
-                               std::int64_t take, BrassFormation formation);
+    static BrassPerformer make(const BrassSchool& school, std::int64_t division, double tempo,
+                               double ornaments, std::int64_t take, BrassFormation formation);
 
     /// The notes of one bar in event order, voices in voicing order; not sorted by tick.
     std::vector<BrassNote> perform(std::span<const BrassEvent> events, const BrassBarContext& context);

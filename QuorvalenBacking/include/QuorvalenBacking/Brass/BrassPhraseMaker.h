@@ -45,8 +45,9 @@ struct BrassPhraseMaker {
     /// taken from `targets`; empty without span, scale or targets. Every draw is hashed from
     /// `a` and `b`.
     std::vector<BrassPhraseNote> phrase(std::string_view play, bool triplets, const std::set<int>& scale,
-                                        const std::vector<int>& chord, const std::vector<int>& targets, double span,
-                                        double end, double step, double level, std::int64_t a, std::int64_t b);
+                                        const std::vector<int>& chord, const std::vector<int>& targets,
+                                        double span, double end, double step, double level, std::int64_t a,
+                                        std::int64_t b);
 };
 
 } // namespace qv

@@ -9,9 +9,9 @@ namespace qv {
 /// The rhythm families of brass phrases.
 enum class BrassRhythm { even, dotted, syncopated, stabRun, offbeats, triplets };
 
-inline constexpr std::array<BrassRhythm, 6> allBrassRhythms{BrassRhythm::even,     BrassRhythm::dotted,
+inline constexpr std::array<BrassRhythm, 6> allBrassRhythms{BrassRhythm::even,       BrassRhythm::dotted,
                                                             BrassRhythm::syncopated, BrassRhythm::stabRun,
-                                                            BrassRhythm::offbeats, BrassRhythm::triplets};
+                                                            BrassRhythm::offbeats,   BrassRhythm::triplets};
 
 std::optional<BrassRhythm> brassRhythmFromRaw(int raw);
 

@@ -11,9 +11,9 @@ enum class ChartJump { daCapo, dalSegno, daCapoAlCoda, dalSegnoAlCoda, daCapoAlF
 /// A drum hit of one bar: a fill (a break) or a stop of the band.
 enum class BarHit { fill, stop };
 
-inline constexpr std::array<ChartJump, 6> allChartJumps{ChartJump::daCapo,         ChartJump::dalSegno,
-                                                        ChartJump::daCapoAlCoda,   ChartJump::dalSegnoAlCoda,
-                                                        ChartJump::daCapoAlFine,   ChartJump::dalSegnoAlFine};
+inline constexpr std::array<ChartJump, 6> allChartJumps{ChartJump::daCapo,       ChartJump::dalSegno,
+                                                        ChartJump::daCapoAlCoda, ChartJump::dalSegnoAlCoda,
+                                                        ChartJump::daCapoAlFine, ChartJump::dalSegnoAlFine};
 inline constexpr std::array<BarHit, 2> allBarHits{BarHit::fill, BarHit::stop};
 
 std::string_view rawValue(ChartJump jump);

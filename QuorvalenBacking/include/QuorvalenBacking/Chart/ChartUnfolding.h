@@ -35,6 +35,7 @@ UnfoldedChart unfold(const ChordChart& chart, std::int64_t limit = playedBarLimi
 PlayOrder playOrder(const ChordChart& chart, std::int64_t start, std::int64_t end, std::int64_t limit);
 
 /// The played bars for written-bar indices in playing order.
-UnfoldedChart makePlayedBars(const ChordChart& chart, const std::vector<std::int64_t>& indices, bool truncated);
+UnfoldedChart makePlayedBars(const ChordChart& chart, const std::vector<std::int64_t>& indices,
+                             bool truncated);
 
 } // namespace qv

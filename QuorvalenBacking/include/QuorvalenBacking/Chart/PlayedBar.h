@@ -27,7 +27,10 @@ struct PlayedBar {
     bool operator==(const PlayedBar&) const = default;
 
     std::optional<std::string> play(SectionInstrument instrument) const { return drums.play(instrument); }
-    bool isPlaying(SectionInstrument instrument) const { return drums.part(instrument) != SectionPart::tacet; }
+    bool isPlaying(SectionInstrument instrument) const
+    {
+        return drums.part(instrument) != SectionPart::tacet;
+    }
     /// The instrument's own soft or full part, else the section's energy.
     SectionEnergy instrumentEnergy(SectionInstrument instrument) const;
 };

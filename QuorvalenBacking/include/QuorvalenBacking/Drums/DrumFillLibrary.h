@@ -25,7 +25,8 @@ struct DrumFillLibrary {
 
     /// Reads "fills/<family>/*.mid" of the engine's "Backing" resource folder, skipping files
     /// that cannot be read, parsed or cut; none without a folder or a usable fill. [any thread]
-    static std::optional<DrumFillLibrary> read(const std::filesystem::path& backingFolder, std::string_view family);
+    static std::optional<DrumFillLibrary> read(const std::filesystem::path& backingFolder,
+                                               std::string_view family);
 };
 
 /// The folder of recorded fills a style plays ("rock", "metal"); none for the styles that play no
@@ -37,7 +38,10 @@ std::optional<std::string_view> fillFamily(std::optional<StyleKind> style);
 /// to read is tried again on the next call.
 class DrumFillLibraryCache {
 public:
-    explicit DrumFillLibraryCache(std::filesystem::path backingFolder) : backingFolder_(std::move(backingFolder)) {}
+    explicit DrumFillLibraryCache(std::filesystem::path backingFolder)
+        : backingFolder_(std::move(backingFolder))
+    {
+    }
 
     /// [any thread]
     std::optional<DrumFillLibrary> load(std::string_view family);

@@ -45,8 +45,8 @@ struct DrumPerformance {
     /// The counts and the pedal take no part.
     bool operator==(const DrumPerformance& other) const
     {
-        return division == other.division && meter == other.meter && bars == other.bars
-               && hits == other.hits && ending == other.ending;
+        return division == other.division && meter == other.meter && bars == other.bars && hits == other.hits
+               && ending == other.ending;
     }
 
     /// A take of `bars` bars of `beatsPerBar` quarter notes; with `withEnding`, the mapped

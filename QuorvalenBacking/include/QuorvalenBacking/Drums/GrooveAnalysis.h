@@ -49,7 +49,8 @@ struct GrooveAnalysis {
     /// The element at position count ÷ 2 of the sorted values (the upper middle one); 0 when empty.
     static double median(std::vector<std::int64_t> values);
     /// How many offsets lie within 0.06 of a beat of `target` (a fraction of the beat).
-    static std::int64_t countNear(std::span<const std::int64_t> offsets, std::int64_t division, double target);
+    static std::int64_t countNear(std::span<const std::int64_t> offsets, std::int64_t division,
+                                  double target);
 };
 
 } // namespace qv

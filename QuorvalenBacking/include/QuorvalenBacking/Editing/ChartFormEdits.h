@@ -16,8 +16,8 @@ namespace qv {
 namespace chartedit {
 
 // The names offered for a new passage, after the chart's own.
-inline constexpr std::array<std::string_view, 10> suggestedSectionNames{"Intro", "Verse", "Chorus", "Bridge", "Solo",
-                                                                        "Outro", "A",     "B",      "C",      "D"};
+inline constexpr std::array<std::string_view, 10> suggestedSectionNames{
+    "Intro", "Verse", "Chorus", "Bridge", "Solo", "Outro", "A", "B", "C", "D"};
 
 // Moves the entry at `from` so that it lands just before the entry that was at `to`, or at
 // the end when `to` is at or past the end.

@@ -13,8 +13,8 @@ namespace CompingFeel {
 /// The bar's guitar hits shaped by the drums: louder on accents, up to three extra strokes on
 /// accents the pattern leaves empty, full chords held to the next stroke; sorted by beat.
 /// Advances `random` by exactly the draws it makes. [any thread]
-std::vector<GuitarHit> guitarHits(const std::vector<GuitarHit>& pattern, const DrumAccents& accents, double swing,
-                                  CompingRandom& random);
+std::vector<GuitarHit> guitarHits(const std::vector<GuitarHit>& pattern, const DrumAccents& accents,
+                                  double swing, CompingRandom& random);
 
 /// The guitar pattern thinned for a fill bar, its last stroke ringing to the bar end, plain.
 /// [any thread]

@@ -49,7 +49,8 @@ struct GuitarHit {
     /// The bar's hits adapted to its section: softer or opened up in verses, broken into an
     /// arpeggio over `onsets` in bridges, as they are in choruses. [any thread]
     static Bar forSection(const Bar& hits, const BackingStyle& style, GuitarPlay songPlay, SectionRole role,
-                          std::int64_t barInSection, bool leadsOn, double barBeats, const std::vector<double>& onsets);
+                          std::int64_t barInSection, bool leadsOn, double barBeats,
+                          const std::vector<double>& onsets);
     /// One broken-chord hit between each pair of consecutive positions.
     static Bar arpeggioHits(const std::vector<double>& positions);
     /// Sixteen scratches with chords on the accented sixteenths.

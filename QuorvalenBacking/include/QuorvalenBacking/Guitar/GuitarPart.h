@@ -7,9 +7,9 @@
 
 #include <functional>
 #include <map>
-#include <string>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -44,7 +44,8 @@ Grip dropClashingNotes(const Grip& grip, const std::vector<int>& avoid);
 std::vector<Grip> clearGrips(const std::vector<Grip>& grips, const std::vector<int>& avoid);
 bool clashes(const GuitarNote& position, const std::vector<int>& notes);
 /// A scale note that is not a chord tone and does not rub against `avoid`.
-bool isScaleColour(int midi, const std::set<int>& scale, const ChordTones& tones, const std::vector<int>& avoid);
+bool isScaleColour(int midi, const std::set<int>& scale, const ChordTones& tones,
+                   const std::vector<int>& avoid);
 
 /// The position of the note on strings `lowString`…`highString` at frets 1–12 closest to `target`.
 std::optional<GuitarNote> place(int midi, int lowString, int highString, double target);
@@ -53,7 +54,8 @@ std::optional<GuitarNote> place(int midi, int lowString, int highString, double 
 std::optional<GuitarNote> riffNote(int degree, const ChordTones& tones, int lowString, int highString,
                                    std::optional<double> target);
 /// The scale notes from `from` towards `to` (excluded) by `step` that do not rub.
-std::vector<int> passingNotes(int from, int to, int step, const std::set<int>& scale, const std::vector<int>& avoid);
+std::vector<int> passingNotes(int from, int to, int step, const std::set<int>& scale,
+                              const std::vector<int>& avoid);
 /// The first degree whose placed note exists and does not rub.
 std::optional<GuitarNote> firstClearNote(const std::vector<int>& degrees,
                                          const std::function<std::optional<GuitarNote>(int)>& placeDegree,
@@ -64,7 +66,8 @@ std::optional<int> middleNote(const std::vector<int>& notes, int a, int b);
 std::optional<GuitarNote> thumbNote(int midi, const std::set<int>& usedStrings, const std::vector<int>& avoid,
                                     double target);
 /// The grip slid down by the first shift that keeps every fret at 1 or more and rubs nothing.
-std::optional<Grip> graceGrip(const std::vector<int>& shifts, const Grip& grip, const std::vector<int>& avoid);
+std::optional<Grip> graceGrip(const std::vector<int>& shifts, const Grip& grip,
+                              const std::vector<int>& avoid);
 /// Which way the sixth double stops move and which form comes next; the composer keeps it
 /// from step to step.
 struct SixthMotion {
@@ -74,13 +77,15 @@ struct SixthMotion {
 /// A sixth double stop: along the chord's scale from the previous sixth when `free` is off and
 /// the song gives a scale for the chord, else one of the three chord sixths nearest `target`,
 /// the two forms alternating. [any thread]
-std::optional<Grip> sixthGrip(bool free, const std::map<std::string, std::set<int>>& scales, const ChordTones& tones,
-                              const std::optional<Grip>& previous, SixthMotion& motion, SplitMix64& dice,
-                              const std::vector<int>& avoid, double target);
+std::optional<Grip> sixthGrip(bool free, const std::map<std::string, std::set<int>>& scales,
+                              const ChordTones& tones, const std::optional<Grip>& previous,
+                              SixthMotion& motion, SplitMix64& dice, const std::vector<int>& avoid,
+                              double target);
 /// A shell near the previous grip (or the fallback's region), the skip-string form on odd takes;
 /// the voicer's shell, then `fallbackVoicer`, when none fits. [any thread]
-Grip shellGrip(const ChordTones& tones, const Grip& fallback, double region, const std::optional<Grip>& previous,
-               std::int64_t take, const std::function<Grip(GuitarVoicer::Style)>& fallbackVoicer);
+Grip shellGrip(const ChordTones& tones, const Grip& fallback, double region,
+               const std::optional<Grip>& previous, std::int64_t take,
+               const std::function<Grip(GuitarVoicer::Style)>& fallbackVoicer);
 
 /// The notes of the grip with the lowest string first; equal strings keep their order.
 Grip sortByString(const Grip& grip);
@@ -91,8 +96,8 @@ bool anyClash(const Grip& grip, const std::vector<int>& notes);
 /// Every note sounding the chord's third moved up `frets`, unless it would pass fret 12.
 Grip suspendThirds(const Grip& grip, const ChordTones& tones, int frets);
 /// The first candidate note that is a colour of the scale over the chord.
-std::optional<int> firstColour(const std::vector<int>& candidates, const std::set<int>& scale, const ChordTones& tones,
-                               const std::vector<int>& avoid);
+std::optional<int> firstColour(const std::vector<int>& candidates, const std::set<int>& scale,
+                               const ChordTones& tones, const std::vector<int>& avoid);
 /// Root and upper note of a boogie double stop on each of `strings` (the upper on the next higher
 /// string), the upper `offset` semitones over the root and a fifth lower; a whole step over the
 /// root instead where the keys rub against it. Uppers above fret 12 are left out.

@@ -63,8 +63,8 @@ struct GuitarTone {
     std::vector<float> processChannel(std::vector<float> samples, double sampleRate) const;
     /// Both channels, then the phaser and the chorus; the neutral tone returns them unchanged.
     /// [any thread]
-    std::pair<std::vector<float>, std::vector<float>> process(std::vector<float> left, std::vector<float> right,
-                                                              double sampleRate) const;
+    std::pair<std::vector<float>, std::vector<float>>
+    process(std::vector<float> left, std::vector<float> right, double sampleRate) const;
 };
 
 } // namespace qv

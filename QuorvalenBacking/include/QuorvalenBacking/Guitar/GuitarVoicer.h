@@ -29,8 +29,8 @@ inline int midiOf(const GuitarNote& note)
 
 /// The cheapest grip of `style` for the chord, lowest string first; none when no grip fits.
 /// With `anywhere` window starts 0…9 are searched, else `first`…`last` clamped into them.
-std::optional<Grip> voice(const ChordTones& chord, Style style, const std::optional<Grip>& previous, int first,
-                          int last, bool anywhere);
+std::optional<Grip> voice(const ChordTones& chord, Style style, const std::optional<Grip>& previous,
+                          int first, int last, bool anywhere);
 
 /// Three-note triads on adjacent strings at fret 3 or above, by mean fret; empty without a third.
 std::vector<Grip> triads(const ChordTones& chord);
@@ -57,8 +57,8 @@ std::vector<int> frets(const std::set<int>& tones, int string, int from, int to)
 
 /// What a candidate grip (its lowest note first) costs; none rejects it.
 std::optional<double> shapeCost(const Grip& notes, const ChordTones& chord, const std::set<int>& required,
-                                int fifthPitchClass, bool fifthAbsent, Style style, int minNotes, int maxNotes,
-                                bool adjacent, double previousMean, bool previousAbsent);
+                                int fifthPitchClass, bool fifthAbsent, Style style, int minNotes,
+                                int maxNotes, bool adjacent, double previousMean, bool previousAbsent);
 
 } // namespace GuitarVoicer
 

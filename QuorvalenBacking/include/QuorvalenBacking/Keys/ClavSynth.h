@@ -19,13 +19,14 @@ public:
     static constexpr std::uint32_t noiseSeed = 0x12345678;
 
     /// [any thread]
-    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override;
+    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds,
+                                           double sampleRate) override;
 
     /// The key under which a note is cached.
     static std::string cacheKey(int midi, int velocity, double seconds);
     /// The synthesis itself, without the cache. [any thread]
-    static std::optional<std::vector<float>> synthesise(int midi, int velocity, double seconds, double sampleRate,
-                                                        std::uint32_t seed);
+    static std::optional<std::vector<float>> synthesise(int midi, int velocity, double seconds,
+                                                        double sampleRate, std::uint32_t seed);
     /// The noise seed of a cache key.
     static std::uint32_t seedFor(const std::string& key);
 

@@ -23,8 +23,8 @@ namespace CompingPatterns {
 std::optional<std::vector<std::vector<CompHit>>> styleVerseBars(const BackingStyle& style);
 /// The bar's hits for its section: verses alternate the verse patterns, bridges go to half
 /// notes, and a bar leading into a new section leaves its last beat free.
-std::vector<CompHit> sectionCompHits(const std::vector<CompHit>& hits, const BackingStyle& style, SectionRole role,
-                                     std::int64_t sectionBar, bool leadsOn);
+std::vector<CompHit> sectionCompHits(const std::vector<CompHit>& hits, const BackingStyle& style,
+                                     SectionRole role, std::int64_t sectionBar, bool leadsOn);
 /// Two half notes; none for the reggae, samba and disco families.
 std::optional<std::vector<CompHit>> halfNoteBar(const BackingStyle& style);
 
@@ -38,8 +38,8 @@ struct JazzBar {
 /// A jazz comping bar from the plain, two-chord, phrase-end or brushes book; an analysis
 /// without chords counts as none.
 JazzBar jazzCompBar(const ArrangedBar& bar, const ArrangedBar& nextBar, const SongAnalysis::Bar& analysis,
-                    const SongAnalysis::Bar& nextAnalysis, std::int64_t barIndex, std::optional<int> previousPattern,
-                    bool brushes);
+                    const SongAnalysis::Bar& nextAnalysis, std::int64_t barIndex,
+                    std::optional<int> previousPattern, bool brushes);
 
 struct LeadInHit {
     double beat = 0;

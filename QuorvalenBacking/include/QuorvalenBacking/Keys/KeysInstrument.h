@@ -11,7 +11,7 @@ namespace BackingResources {
 /// The keys instrument of a song: two sampled, five synthesised.
 enum class Keys { piano, vibes, organ, synth, clav, electricPiano, sequencer };
 
-inline constexpr std::array<Keys, 7> allKeys{Keys::piano, Keys::vibes, Keys::organ,    Keys::synth,
+inline constexpr std::array<Keys, 7> allKeys{Keys::piano, Keys::vibes,         Keys::organ,    Keys::synth,
                                              Keys::clav,  Keys::electricPiano, Keys::sequencer};
 
 } // namespace BackingResources

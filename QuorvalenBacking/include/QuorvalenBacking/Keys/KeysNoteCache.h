@@ -93,8 +93,7 @@ struct SteppedNote {
     long long lengthStep = 0;
 
     SteppedNote(int velocity, int velocityWidth, double seconds, double stepsPerSecond)
-        : velocityStep(velocity / velocityWidth),
-          lengthStep(static_cast<long long>(stepsPerSecond * seconds))
+        : velocityStep(velocity / velocityWidth), lengthStep(static_cast<long long>(stepsPerSecond * seconds))
     {
         this->velocity = std::min(velocityStep * velocityWidth + velocityWidth / 2, 127);
         this->seconds = (static_cast<double>(lengthStep) + (seconds < 0 ? -0.5 : 0.5)) / stepsPerSecond;

@@ -42,7 +42,8 @@ struct KeysPartRequest {
         std::vector<std::int64_t> offsets{};
         std::vector<std::uint8_t> velocities{};
     };
-    std::function<Performed(const std::vector<int>& notes, std::uint8_t velocity, std::int64_t tick, std::size_t bar)>
+    std::function<Performed(const std::vector<int>& notes, std::uint8_t velocity, std::int64_t tick,
+                            std::size_t bar)>
         performHit{};
 };
 

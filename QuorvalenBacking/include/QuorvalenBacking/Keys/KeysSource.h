@@ -15,7 +15,8 @@ public:
     /// The note held for `seconds`; null when the instrument cannot play it. Shared with the
     /// instrument's note cache: a renderer reads it in place rather than copying it per note.
     /// Two renders may call it at once. [any thread]
-    virtual std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) = 0;
+    virtual std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds,
+                                                   double sampleRate) = 0;
 
     /// Starts a render: round robin starts again from each zone's first file, so that a render
     /// gets the same samples whatever was rendered before, and the notes kept for earlier

@@ -20,12 +20,13 @@ public:
     std::atomic<bool> heavy = false;
 
     /// [any thread]
-    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override;
+    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds,
+                                           double sampleRate) override;
 
     /// The rotary speaker over a whole stem: slow, or fast inside `fast`, easing between the
     /// two. [any thread]
-    static std::pair<std::vector<float>, std::vector<float>> leslie(std::vector<float> left, std::vector<float> right,
-                                                                    FastRanges fast, double sampleRate);
+    static std::pair<std::vector<float>, std::vector<float>>
+    leslie(std::vector<float> left, std::vector<float> right, FastRanges fast, double sampleRate);
 
     std::size_t cachedNotes() const { return cache_.size(); }
 

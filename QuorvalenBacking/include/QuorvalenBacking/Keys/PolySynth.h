@@ -12,7 +12,8 @@ namespace qv {
 class PolySynth final : public KeysSource {
 public:
     /// [any thread]
-    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override;
+    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds,
+                                           double sampleRate) override;
 
     /// A slow two-voice stereo chorus: each side gets the other side read through a swaying
     /// 4.5–9.5 ms delay, written over the channels' own storage. Samples past the shorter

@@ -12,11 +12,12 @@ namespace qv {
 class RhodesSynth final : public KeysSource {
 public:
     /// [any thread]
-    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override;
+    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds,
+                                           double sampleRate) override;
 
     /// The auto-pan tremolo at 4.5 Hz over the shorter channel's length. [any thread]
-    static std::pair<std::vector<float>, std::vector<float>> tremolo(std::vector<float> left, std::vector<float> right,
-                                                                     double sampleRate);
+    static std::pair<std::vector<float>, std::vector<float>>
+    tremolo(std::vector<float> left, std::vector<float> right, double sampleRate);
 
     std::size_t cachedNotes() const { return cache_.size(); }
 

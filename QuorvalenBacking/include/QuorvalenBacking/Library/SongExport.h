@@ -37,7 +37,8 @@ struct FolderExport {
 
 /// One file per song in `folder`, never over an existing file: a taken name gets " 2",
 /// " 3", … Songs that cannot be encoded are left out silently. [main thread]
-FolderExport exportToFolder(const std::vector<BackingSong>& songs, Format format, const std::filesystem::path& folder,
-                            const BassLineLookup& bassLines, const std::string& untitled);
+FolderExport exportToFolder(const std::vector<BackingSong>& songs, Format format,
+                            const std::filesystem::path& folder, const BassLineLookup& bassLines,
+                            const std::string& untitled);
 
 } // namespace qv::songexport

@@ -13,8 +13,8 @@ namespace qv {
 /// in the chart's metre and tempo. When the song has its own bass line, that score is the
 /// starting point and keeps its id, notes and dates; it takes the song's title and chords.
 /// Repeats, sections and the form stay in the song. [any thread]
-Score scoreFromSong(const BackingSong& song, const std::string& tuningID, const std::optional<Score>& bassLine,
-                    Timestamp now);
+Score scoreFromSong(const BackingSong& song, const std::string& tuningID,
+                    const std::optional<Score>& bassLine, Timestamp now);
 
 /// The chords of the chart on a score grid for `beats` beats a measure.
 HarmonicGrid gridFromChart(const ChordChart& chart, std::int64_t beats);
@@ -50,6 +50,7 @@ struct BackTrackOrigin {
 
 /// The backing song of a score with the chart `chartFromScore` made of it: its chords, tempo
 /// (the chart's, else the score's rounded) and key, playing the score as its own bass line.
-BackingSong songFromScore(const Score& score, const ChordChart& chart, const BackTrackOrigin& origin, Timestamp now);
+BackingSong songFromScore(const Score& score, const ChordChart& chart, const BackTrackOrigin& origin,
+                          Timestamp now);
 
 } // namespace qv

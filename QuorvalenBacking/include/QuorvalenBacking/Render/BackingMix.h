@@ -53,8 +53,9 @@ struct BackingMix {
     static double loudness(std::span<const float> left, std::span<const float> right, double sampleRate);
     /// The same measure over channels held in consecutive pieces and followed by silence up to
     /// `frames` frames in all (at least the pieces' length). [any thread]
-    static double loudness(std::span<const std::span<const float>> left, std::span<const std::span<const float>> right,
-                           std::int64_t frames, double sampleRate);
+    static double loudness(std::span<const std::span<const float>> left,
+                           std::span<const std::span<const float>> right, std::int64_t frames,
+                           double sampleRate);
 
     /// The JSON object with all eight keys.
     std::string toJson() const;

@@ -63,8 +63,8 @@ RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources&
 
 /// Multiplies `stem`, the frames of `group` from frame `offset` of the song on, between each of
 /// the group's level ticks by its gain, fading over `ramp` frames on both sides.
-void applySectionLevels(Stem& stem, Group group, const ArrangedParts& parts, std::int64_t offset, std::int64_t ramp,
-                        double sampleRate);
+void applySectionLevels(Stem& stem, Group group, const ArrangedParts& parts, std::int64_t offset,
+                        std::int64_t ramp, double sampleRate);
 
 } // namespace BackingRenderer
 

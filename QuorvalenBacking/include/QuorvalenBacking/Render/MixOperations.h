@@ -17,9 +17,9 @@ namespace BackingRenderer {
 /// against the drums loudness divided by `drumsBoost`; silent groups get 0. A non-silent
 /// percussion stem counts as loudness 0.07 whatever it measures. The stems are measured on
 /// `threads` threads. [any thread]
-std::vector<double> groupGains(std::span<const StemView> stems, const BackingStyle& style, const BackingMix& mix,
-                               double drumsBoost, double sampleRate, double brassTrim, double guitarLift,
-                               int threads = 1);
+std::vector<double> groupGains(std::span<const StemView> stems, const BackingStyle& style,
+                               const BackingMix& mix, double drumsBoost, double sampleRate, double brassTrim,
+                               double guitarLift, int threads = 1);
 
 /// The sum of every stem whose gain is not 0, times that gain, as long as the first stem.
 Stem mixDown(std::span<const StemView> stems, std::span<const double> gains);
@@ -35,7 +35,8 @@ Stem lookAheadLimit(Stem pair, std::span<const float> ceilings, double sampleRat
 double mixPeak(std::span<const StemView> stems, std::span<const double> gains);
 
 /// Lowers the drums (stems[0]) where drums plus the rest of the band would pass `ceiling`.
-void limitDrums(std::vector<StemView>& stems, std::span<const double> gains, float ceiling, double sampleRate);
+void limitDrums(std::vector<StemView>& stems, std::span<const double> gains, float ceiling,
+                double sampleRate);
 
 /// Seconds between successive strings of a strum; `jitter` is clamped to −1…1.
 double strumStep(bool muted, double velocity, double jitter);

@@ -42,7 +42,8 @@ public:
         constexpr std::int64_t cachedGroups = 7;
         constexpr double leadAndTailSeconds = 20;
         constexpr std::int64_t bytesPerFrame = 2 * sizeof(float);
-        return cachedGroups * static_cast<std::int64_t>((songSeconds + leadAndTailSeconds) * sampleRate) * bytesPerFrame;
+        return cachedGroups * static_cast<std::int64_t>((songSeconds + leadAndTailSeconds) * sampleRate)
+               * bytesPerFrame;
     }
     /// Every group of the longest song a render takes fits at 48 kHz (about 1.6 GB), so an
     /// edit of any song renders again only what it touched. Most of it is shared with the

@@ -29,7 +29,8 @@ public:
     /// Opens everything `keys` needs from `backing`; a missing folder opens nothing.
     /// [any thread]
     static std::unique_ptr<BackingInstruments> open(const std::optional<std::filesystem::path>& backing,
-                                                    BackingResources::Keys keys, BassNoteRenderer bassNote = {});
+                                                    BackingResources::Keys keys,
+                                                    BassNoteRenderer bassNote = {});
 
     /// The keys voice the song comps on: its keys school's instrument, else the first
     /// school of its style, else the piano.

@@ -49,11 +49,13 @@ std::shared_ptr<KeysSource> loadKeys(const std::filesystem::path& backing, Keys 
 /// The guitar, from "guitar/guitar.json". [any thread]
 std::shared_ptr<LoadedGuitar> loadGuitar(const std::filesystem::path& backing);
 /// One instrument folder below "Backing", such as "brass/horn". [any thread]
-std::shared_ptr<LoadedInstrument> openInstrument(const std::filesystem::path& backing, std::string_view folder);
+std::shared_ptr<LoadedInstrument> openInstrument(const std::filesystem::path& backing,
+                                                 std::string_view folder);
 
 /// The brass colours' folders below "brass/", in the order of the colours.
 inline constexpr std::array<std::string_view, 8> brassColourFolders{
-    "trumpet-vib", "trombone-vib", "trumpet-harmon", "trumpet-straight", "horn", "horn-sus", "horn-mute", "tuba"};
+    "trumpet-vib", "trombone-vib", "trumpet-harmon", "trumpet-straight",
+    "horn",        "horn-sus",     "horn-mute",      "tuba"};
 
 /// The brass instruments: trumpet and trombone always, the rest when their folders open.
 struct BrassInstruments {

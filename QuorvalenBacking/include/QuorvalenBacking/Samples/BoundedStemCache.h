@@ -45,7 +45,10 @@ public:
     }
 
 private:
-    static std::size_t stemBytes(const Stem& stem) { return (stem.left.size() + stem.right.size()) * sizeof(float); }
+    static std::size_t stemBytes(const Stem& stem)
+    {
+        return (stem.left.size() + stem.right.size()) * sizeof(float);
+    }
 
     std::map<std::string, std::shared_ptr<const Stem>, std::less<>> stems_;
     std::size_t bytes_ = 0;

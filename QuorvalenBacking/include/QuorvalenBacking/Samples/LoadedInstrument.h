@@ -38,7 +38,8 @@ public:
     /// The note held `seconds` then released, at `sampleRate`; none when no zone or file
     /// plays it or the file holds fewer than two samples. Lengths that are not finite or
     /// rates that are not positive give none too. [any thread]
-    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds, double sampleRate) override;
+    std::shared_ptr<const Stem> sharedNote(int midi, int velocity, double seconds,
+                                           double sampleRate) override;
 
     void resetCounters() override;
 

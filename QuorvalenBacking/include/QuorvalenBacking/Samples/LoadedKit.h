@@ -37,7 +37,8 @@ public:
     std::shared_ptr<const Stem> sample(const DrumHit& hit);
     /// The sample shaped by the tone's shell for the hit's piece; the raw sample when that
     /// shell changes nothing. [one thread at a time]
-    std::shared_ptr<const Stem> processedSample(const DrumHit& hit, const DrumTone& tone, double sampleRate) override;
+    std::shared_ptr<const Stem> processedSample(const DrumHit& hit, const DrumTone& tone,
+                                                double sampleRate) override;
     /// Round robin from the first file, random state 7, brush variants while `brushes`.
     void beginRender(bool brushes) override;
     void endRender() override { brushes_ = false; }

@@ -37,7 +37,8 @@ public:
     virtual bool notesUnchanged(const BackingRequest& request) = 0;
     /// About six seconds of the request's arrangement from arranged bar `fromBar`; a work
     /// that cannot render heads answers with an error and the caller plays no head.
-    virtual std::variant<HeadRender, RenderError> renderHead(const BackingRequest& request, std::int64_t fromBar)
+    virtual std::variant<HeadRender, RenderError> renderHead(const BackingRequest& request,
+                                                             std::int64_t fromBar)
     {
         (void)request;
         (void)fromBar;

@@ -28,7 +28,8 @@ public:
 
     std::variant<BackingRender, RenderError> render(const BackingRequest& request) override;
     bool notesUnchanged(const BackingRequest& request) override;
-    std::variant<HeadRender, RenderError> renderHead(const BackingRequest& request, std::int64_t fromBar) override;
+    std::variant<HeadRender, RenderError> renderHead(const BackingRequest& request,
+                                                     std::int64_t fromBar) override;
 
 private:
     bool hasBass(const BackingRequest& request) const;

@@ -20,7 +20,8 @@ struct SessionPosition {
 
     /// The position `seconds` into one pass of `render`'s loop; none before its first bar or
     /// past the bars it knows the source of. [any thread]
-    static std::optional<SessionPosition> at(const BackingRender& render, const ChordChart& chart, double seconds);
+    static std::optional<SessionPosition> at(const BackingRender& render, const ChordChart& chart,
+                                             double seconds);
 };
 
 } // namespace qv

@@ -21,9 +21,10 @@ bool hasStrings(const BackingStyle& style);
 /// play choice, or when the song wants strings (`on`) and the section does not silence them;
 /// bars past the end of `played` follow `on`. Notes come in generation order, not sorted.
 /// [any thread]
-std::vector<StringNote> composeStringsPart(std::span<const ArrangedBar> bars, std::span<const ChordSegment> segments,
-                                           std::int64_t division, std::int64_t endTick,
-                                           std::span<const PlayedBar> played, bool on, StringPlay play);
+std::vector<StringNote> composeStringsPart(std::span<const ArrangedBar> bars,
+                                           std::span<const ChordSegment> segments, std::int64_t division,
+                                           std::int64_t endTick, std::span<const PlayedBar> played, bool on,
+                                           StringPlay play);
 
 /// Celli, violas and two violins on the chord, each voice as near its previous note as its
 /// range allows. A chord that offers fewer distinct tones than voices gives back only the notes

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenModels/Score/Articulation.h"
 #include "QuorvalenModels/Notation/RhythmicValue.h"
+#include "QuorvalenModels/Score/Articulation.h"
 
 #include <vector>
 

@@ -6,13 +6,13 @@
 #include "QuorvalenModels/Engraving/StaffMetrics.h"
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 #include "QuorvalenModels/Notation/RhythmGrid.h"
-#include "QuorvalenModels/Transcribing/RhythmicNotation.h"
+#include "QuorvalenModels/Notation/TimeSignature.h"
 #include "QuorvalenModels/Score/GrooveHit.h"
 #include "QuorvalenModels/Score/HarmonicGrid.h"
 #include "QuorvalenModels/Score/KeySignature.h"
 #include "QuorvalenModels/Score/PitchSpelling.h"
-#include "QuorvalenModels/Notation/TimeSignature.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
+#include "QuorvalenModels/Transcribing/RhythmicNotation.h"
 
 #include <map>
 #include <optional>

@@ -5,11 +5,11 @@
 #include "QuorvalenModels/Engraving/ScoreSystem.h"
 #include "QuorvalenModels/Engraving/StaffMetrics.h"
 #include "QuorvalenModels/Notation/NotatedDuration.h"
-#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Score/GrooveHit.h"
 #include "QuorvalenModels/Score/KeySignature.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 #include "QuorvalenModels/Theory/Tuning.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include <map>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QuorvalenModels/Notation/Tuplet.h"
 #include "QuorvalenModels/Notation/RhythmicValue.h"
+#include "QuorvalenModels/Notation/Tuplet.h"
 
 #include <optional>
 #include <string>

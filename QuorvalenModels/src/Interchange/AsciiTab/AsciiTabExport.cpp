@@ -4,8 +4,8 @@
 #include "Interchange/FigureFraction.h"
 #include "Interchange/SaturatingMath.h"
 #include "QuorvalenModels/Notation/NotatedDuration.h"
-#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include <algorithm>
 #include <charconv>
@@ -90,7 +90,7 @@ public:
             TabFingering::assign(score_.notes, tuning_, 24, TabFingering::Weights::standard(), {});
         if (!fingering.unplayableIndices.empty()) {
             throw TabFailure{TabFailure::Kind::unplayable,
-                          static_cast<std::int64_t>(fingering.unplayableIndices.size())};
+                             static_cast<std::int64_t>(fingering.unplayableIndices.size())};
         }
         const std::set<std::size_t> linked = linkedNoteIndices(score_.notes);
         for (std::size_t i = 0; i < score_.notes.size(); ++i) {

@@ -47,7 +47,8 @@ const XMLTree* lookUp(const GPIF::Index& index, std::int64_t id)
     return found != index.end() ? found->second : nullptr;
 }
 
-const XMLTree* firstVoice(const GPIF& document, const XMLTree& masterBar, std::int64_t staff, WalkBudget& budget)
+const XMLTree* firstVoice(const GPIF& document, const XMLTree& masterBar, std::int64_t staff,
+                          WalkBudget& budget)
 {
     const std::vector<std::int64_t> barIDs = masterBar.integersAt("Bars");
     if (staff < 0 || staff >= static_cast<std::int64_t>(barIDs.size())) {
@@ -60,7 +61,8 @@ const XMLTree* firstVoice(const GPIF& document, const XMLTree& masterBar, std::i
 const XMLTree* firstVoiceOf(const GPIF& document, const XMLTree& bar, WalkBudget& budget)
 {
     const std::vector<std::int64_t> voiceIDs = budget.ids(bar, "Voices");
-    const auto voiceID = std::find_if(voiceIDs.begin(), voiceIDs.end(), [](std::int64_t id) { return id >= 0; });
+    const auto voiceID =
+        std::find_if(voiceIDs.begin(), voiceIDs.end(), [](std::int64_t id) { return id >= 0; });
     return voiceID != voiceIDs.end() ? lookUp(document.voices, *voiceID) : nullptr;
 }
 

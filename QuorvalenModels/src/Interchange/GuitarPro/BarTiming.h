@@ -53,7 +53,8 @@ const XMLTree* lookUp(const GPIF::Index& index, std::int64_t id);
 
 /// The first voice of the staff at position `staff` of the master bar's bars; none when a
 /// list, an id or an element is missing.
-const XMLTree* firstVoice(const GPIF& document, const XMLTree& masterBar, std::int64_t staff, WalkBudget& budget);
+const XMLTree* firstVoice(const GPIF& document, const XMLTree& masterBar, std::int64_t staff,
+                          WalkBudget& budget);
 /// The bar's first voice; none when no voice id is 0 or more or that voice is missing.
 const XMLTree* firstVoiceOf(const GPIF& document, const XMLTree& bar, WalkBudget& budget);
 

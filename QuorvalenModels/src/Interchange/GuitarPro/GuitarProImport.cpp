@@ -42,7 +42,8 @@ std::optional<std::int64_t> onlyOne(const std::vector<const Track*>& tracks)
 void narrow(std::vector<const Track*>& tracks, const std::function<bool(const Track&)>& passes)
 {
     std::vector<const Track*> kept;
-    std::copy_if(tracks.begin(), tracks.end(), std::back_inserter(kept), [&](const Track* t) { return passes(*t); });
+    std::copy_if(tracks.begin(), tracks.end(), std::back_inserter(kept),
+                 [&](const Track* t) { return passes(*t); });
     if (!kept.empty()) {
         tracks = std::move(kept);
     }
@@ -62,7 +63,8 @@ bool hasBassStrings(const Track& track)
 bool hasBassName(const Track& track)
 {
     const std::string name = lowerCased(track.name);
-    return std::any_of(bassWords.begin(), bassWords.end(), [&](std::string_view word) { return contains(name, word); });
+    return std::any_of(bassWords.begin(), bassWords.end(),
+                       [&](std::string_view word) { return contains(name, word); });
 }
 
 // For each of the given tracks, the beats that hold a note in the first voice of its first
@@ -79,14 +81,17 @@ std::vector<std::int64_t> soundingBeats(const GPIF& document, const std::vector<
         const std::vector<std::int64_t> barIDs = budget.ids(*masterBar, "Bars");
         for (std::size_t t = 0; t < staves.size(); ++t) {
             const auto staff = static_cast<std::size_t>(staves[t]);
-            const XMLTree* bar = staff < barIDs.size() ? GuitarProBars::lookUp(document.bars, barIDs[staff]) : nullptr;
-            const XMLTree* voice = bar != nullptr ? GuitarProBars::firstVoiceOf(document, *bar, budget) : nullptr;
+            const XMLTree* bar =
+                staff < barIDs.size() ? GuitarProBars::lookUp(document.bars, barIDs[staff]) : nullptr;
+            const XMLTree* voice =
+                bar != nullptr ? GuitarProBars::firstVoiceOf(document, *bar, budget) : nullptr;
             if (voice == nullptr) {
                 continue;
             }
             for (const std::int64_t beatID : budget.ids(*voice, "Beats")) {
                 const XMLTree* beat = GuitarProBars::lookUp(document.beats, beatID);
-                if (beat != nullptr && beat->child("GraceNotes") == nullptr && beat->child("Notes") != nullptr) {
+                if (beat != nullptr && beat->child("GraceNotes") == nullptr
+                    && beat->child("Notes") != nullptr) {
                     ++counts[t];
                 }
             }
@@ -138,7 +143,7 @@ Outcome<GPIF, Failure> open(GuitarProContainer::ByteView bytes)
     const auto opened = [](Outcome<GPIF, GPIF::Refusal> document) -> Outcome<GPIF, Failure> {
         if (!document) {
             return Failure::of(document.failure() == GPIF::Refusal::tooLarge ? Failure::Kind::tooLarge
-                                                                              : Failure::Kind::unreadable);
+                                                                             : Failure::Kind::unreadable);
         }
         return std::move(document).value();
     };
@@ -207,9 +212,9 @@ std::optional<std::int64_t> automaticTrackIndex(const std::vector<Track>& tracks
     const auto most = std::max_element(basses.begin(), basses.end(), [](const Track* a, const Track* b) {
         return a->noteCount < b->noteCount;
     });
-    const bool alone = std::count_if(basses.begin(), basses.end(), [&](const Track* t) {
-                           return t->noteCount == (*most)->noteCount;
-                       }) == 1;
+    const bool alone = std::count_if(basses.begin(), basses.end(),
+                                     [&](const Track* t) { return t->noteCount == (*most)->noteCount; })
+                       == 1;
     return alone ? std::optional((*most)->index) : std::nullopt;
 }
 
@@ -228,7 +233,8 @@ Outcome<Score, Failure> importTrack(const GPIF& document, std::int64_t trackInde
     const auto trackCount = static_cast<std::int64_t>(document.trackNodes.size());
     const bool inRange = trackIndex >= 0 && trackIndex < trackCount;
     const bool isPercussion =
-        inRange && makeTrack(*document.trackNodes[static_cast<std::size_t>(trackIndex)], trackIndex).isPercussion;
+        inRange
+        && makeTrack(*document.trackNodes[static_cast<std::size_t>(trackIndex)], trackIndex).isPercussion;
     auto read = readTrack(document, trackIndex, isPercussion, fallbackTitle, date, transform, warnings);
     if (!read) {
         return read.failure();

@@ -476,7 +476,8 @@ private:
     std::vector<XMLTree>*tracks_ = nullptr, *masterBars_ = nullptr, *bars_ = nullptr, *voices_ = nullptr,
     *beats_ = nullptr, *notes_ = nullptr, *rhythms_ = nullptr;
     // Rhythms by value code, dot and tuplet.
-    std::map<std::tuple<std::int64_t, bool, std::optional<std::int64_t>, std::optional<std::int64_t>>, std::int64_t>
+    std::map<std::tuple<std::int64_t, bool, std::optional<std::int64_t>, std::optional<std::int64_t>>,
+             std::int64_t>
         rhythmIDs_;
     // Lists of the beat and bar being written, kept to spare an allocation per beat.
     std::vector<std::pair<const Note*, std::int64_t>> ordered_;

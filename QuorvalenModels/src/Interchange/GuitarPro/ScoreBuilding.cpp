@@ -1,9 +1,9 @@
 #include "QuorvalenModels/Interchange/GuitarPro/GuitarProImport.h"
 
-#include "QuorvalenModels/Transcribing/KeyFinding.h"
-#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
+#include "QuorvalenModels/Transcribing/KeyFinding.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include <algorithm>
 
@@ -168,9 +168,9 @@ Score buildScore(const ScoreParts& parts, const std::string& fallbackTitle, Time
     ScoreContent content;
     const std::string title = text("Score/Title");
     content.title = title.empty() ? fallbackTitle : title;
-    content.credits = ScoreCredits(text("Score/Artist"), text("Score/Album"),
-                                   text("Score/Words", "Score/WordsAndMusic"),
-                                   text("Score/Music", "Score/WordsAndMusic"));
+    content.credits =
+        ScoreCredits(text("Score/Artist"), text("Score/Album"), text("Score/Words", "Score/WordsAndMusic"),
+                     text("Score/Music", "Score/WordsAndMusic"));
     content.tuningID = tuning.id;
     content.tempo = tempo;
     for (const auto& [measure, numerator, denominator] : parts.signatures) {

@@ -227,7 +227,7 @@ private:
     std::optional<GPIF::Grace> pendingGrace_;
     NoteLink carriedLink_ = NoteLink::none;
     std::optional<Dynamic> lastDynamic_;
-    std::size_t barFirst_ = 0; ///< the first event of the bar being read
+    std::size_t barFirst_ = 0;          ///< the first event of the bar being read
     std::optional<std::size_t> filler_; ///< the rest that filled the last bar, until a beat follows it
     GuitarProBars::WalkBudget budget_;
 };

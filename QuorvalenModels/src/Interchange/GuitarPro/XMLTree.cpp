@@ -120,7 +120,8 @@ std::optional<XMLTree> XMLTree::parse(std::span<const std::uint8_t> bytes)
 bool XMLTree::exceedsLimits(std::span<const std::uint8_t> bytes)
 {
     return bytes.size() > maximumBytes
-           || static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), std::uint8_t{'<'})) > maximumMarkup;
+           || static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), std::uint8_t{'<'}))
+                  > maximumMarkup;
 }
 
 std::size_t XMLTree::countStartTags(std::span<const std::uint8_t> bytes, std::string_view elementName)
@@ -130,7 +131,8 @@ std::size_t XMLTree::countStartTags(std::span<const std::uint8_t> bytes, std::st
     std::size_t count = 0;
     for (std::size_t at = text.find('<'); at != std::string_view::npos; at = text.find('<', at + 1)) {
         const std::size_t after = at + 1 + elementName.size();
-        if (after < text.size() && text.substr(at + 1, elementName.size()) == elementName && endsName(text[after]))
+        if (after < text.size() && text.substr(at + 1, elementName.size()) == elementName
+            && endsName(text[after]))
             ++count;
     }
     return count;

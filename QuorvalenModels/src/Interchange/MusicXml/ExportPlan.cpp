@@ -2,9 +2,9 @@
 
 #include "Interchange/FigureFraction.h"
 #include "Interchange/SaturatingMath.h"
-#include "QuorvalenModels/Transcribing/RhythmicNotation.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
+#include "QuorvalenModels/Transcribing/RhythmicNotation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -159,7 +159,8 @@ NoteFigures noteFigures(const std::vector<TranscribedNote>& notes, double second
         // A length no figure writes (a dotted whole in a triplet lasts 4 quarters, not 2.667)
         // is refused, never changed silently.
         const QuarterFraction written = exact.value_or(quarterFraction(figure));
-        const double writtenLength = static_cast<double>(written.numerator) / static_cast<double>(written.denominator);
+        const double writtenLength =
+            static_cast<double>(written.numerator) / static_cast<double>(written.denominator);
         if (!(std::abs(writtenLength - length) <= 0.001)) {
             throw failure(Failure::Kind::unrepresentableDurations);
         }

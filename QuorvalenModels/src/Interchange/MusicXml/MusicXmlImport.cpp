@@ -5,10 +5,10 @@
 #include "Interchange/MusicXml/Reader.h"
 #include "Interchange/MusicXml/XmlNumbers.h"
 #include "QuorvalenModels/Interchange/XmlDocumentShape.h"
-#include "QuorvalenModels/Transcribing/KeyFinding.h"
-#include "QuorvalenModels/Transcribing/TabFingering.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
+#include "QuorvalenModels/Transcribing/KeyFinding.h"
+#include "QuorvalenModels/Transcribing/TabFingering.h"
 
 #include <pugixml.hpp>
 
@@ -271,8 +271,8 @@ private:
                 }
             }
             const double beat = std::round(harmony.quarters / lengthInQuarters(inForce.unit())) + 1;
-            entries.emplace_back(Uuid::random(), harmony.measure, static_cast<std::int64_t>(std::clamp(beat, 1.0, 1e6)),
-                                 cut(harmony.symbol));
+            entries.emplace_back(Uuid::random(), harmony.measure,
+                                 static_cast<std::int64_t>(std::clamp(beat, 1.0, 1e6)), cut(harmony.symbol));
         }
         return HarmonicGrid(std::move(entries));
     }
@@ -288,11 +288,9 @@ private:
 
 } // namespace
 
-std::variant<Score, MusicXMLImport::Failure> MusicXMLImport::importScore(std::span<const std::byte> bytes,
-                                                                         const std::string& fallbackTitle,
-                                                                         Timestamp date,
-                                                                         const LabelNormaliser& normaliser,
-                                                                         ImportWarnings* warnings)
+std::variant<Score, MusicXMLImport::Failure>
+MusicXMLImport::importScore(std::span<const std::byte> bytes, const std::string& fallbackTitle,
+                            Timestamp date, const LabelNormaliser& normaliser, ImportWarnings* warnings)
 {
     std::vector<std::uint8_t> unpacked;
     if (musicxml::isCompressed(bytes)) {

@@ -94,8 +94,9 @@ void Reader::endHarmony(std::string_view name, std::string_view text)
         if (!harmony.kindText.empty()) {
             harmony.read.symbol = harmony.kindText;
         } else if (!harmony.rootStep.empty()) {
-            harmony.read.symbol = harmony.rootStep + alterText(harmony.rootAlter) + kindSuffix(harmony.kind)
-                                  + (harmony.bassStep.empty() ? "" : "/" + harmony.bassStep + alterText(harmony.bassAlter));
+            harmony.read.symbol =
+                harmony.rootStep + alterText(harmony.rootAlter) + kindSuffix(harmony.kind)
+                + (harmony.bassStep.empty() ? "" : "/" + harmony.bassStep + alterText(harmony.bassAlter));
         }
         if (!harmony.read.symbol.empty() && harmony.read.quarters >= 0) {
             harmonies.push_back(std::move(harmony.read));

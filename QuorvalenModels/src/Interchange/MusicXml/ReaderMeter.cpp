@@ -35,9 +35,20 @@ std::optional<std::int64_t> compositeBeats(std::string_view text)
 std::optional<double> quartersOfBeatUnit(std::string_view unit)
 {
     static constexpr std::array<std::pair<std::string_view, double>, 14> units{{
-        {"maxima", 32},   {"long", 16},    {"breve", 8},       {"whole", 4},        {"half", 2},
-        {"quarter", 1},   {"eighth", 0.5}, {"16th", 0.25},     {"32nd", 0.125},     {"64th", 0.0625},
-        {"128th", 1.0 / 32}, {"256th", 1.0 / 64}, {"512th", 1.0 / 128}, {"1024th", 1.0 / 256},
+        {"maxima", 32},
+        {"long", 16},
+        {"breve", 8},
+        {"whole", 4},
+        {"half", 2},
+        {"quarter", 1},
+        {"eighth", 0.5},
+        {"16th", 0.25},
+        {"32nd", 0.125},
+        {"64th", 0.0625},
+        {"128th", 1.0 / 32},
+        {"256th", 1.0 / 64},
+        {"512th", 1.0 / 128},
+        {"1024th", 1.0 / 256},
     }};
     for (const auto& [name, quarters] : units) {
         if (name == unit) {
@@ -95,7 +106,8 @@ void Reader::applyTime()
         std::tie(sum, type) = timeParts_.back();
     } else {
         for (const auto& [partBeats, partType] : timeParts_) {
-            sum = interchange::saturatingAdd(sum, interchange::saturatingMultiply(partBeats, type / partType));
+            sum =
+                interchange::saturatingAdd(sum, interchange::saturatingMultiply(partBeats, type / partType));
         }
     }
     if (!signatureSeen_) {

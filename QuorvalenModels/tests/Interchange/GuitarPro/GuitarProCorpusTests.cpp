@@ -128,8 +128,9 @@ BassNotes bassNotes(const GPIF& document)
     for (const Import::Track& track : Import::tracks(document)) {
         auto& notes = tracks.emplace_back();
         const auto imported = track.isPercussion
-                                  ? decltype(Import::importTrack(document, 0, std::nullopt, "", Timestamp{})){
-                                        Import::Failure::of(Import::Failure::Kind::empty)}
+                                  ? decltype(Import::importTrack(
+                                      document, 0, std::nullopt, "",
+                                      Timestamp{})){Import::Failure::of(Import::Failure::Kind::empty)}
                                   : Import::importTrack(document, track.index, std::nullopt, "", Timestamp{});
         if (!imported) {
             continue;

@@ -61,7 +61,8 @@ TEST(GuitarProTrackTest, ClassifiesTracksAsBassPercussionOrOther)
         {"<Track><Name>Percussion</Name></Track>", false, true},
         // A name saying bass counts only for a track declaring no other instrument.
         {R"(<Track><Name>Low Bassy Sound</Name><Instrument ref="violin"/></Track>)", false, false},
-        {R"(<Track><Name>Bass</Name><Instrument ref="e-gt"/>)" + tuning(bassTuning) + "</Track>", true, false},
+        {R"(<Track><Name>Bass</Name><Instrument ref="e-gt"/>)" + tuning(bassTuning) + "</Track>", true,
+         false},
     };
     for (const auto& c : cases) {
         const Import::Track track = Import::makeTrack(element(c.track), 3);
@@ -115,7 +116,8 @@ TEST(GuitarProTrackTest, AutomaticChoiceOnlyWhenItIsObvious)
         {{tuned(0, "Bass 1", fourStrings, 11), tuned(1, "Bass 2", fiveStrings, 11)}, std::nullopt},
     };
     for (const auto& c : basses) {
-        EXPECT_EQ(Import::automaticTrackIndex(c.tracks), c.choice) << c.tracks[0].name << " " << c.tracks[1].name;
+        EXPECT_EQ(Import::automaticTrackIndex(c.tracks), c.choice)
+            << c.tracks[0].name << " " << c.tracks[1].name;
     }
     EXPECT_EQ(Import::firstPercussionTrackIndex(cases[0].tracks), 1);
     EXPECT_EQ(Import::firstPercussionTrackIndex(cases[2].tracks), std::nullopt);
@@ -144,9 +146,9 @@ TEST(GuitarProImportTest, PickupBarsAreReadOnlyWithTheAnacrusisFlag)
         f.track("Bass", bassTuning);
         f.masterTrack = anacrusis ? "<Anacrusis/>" : "";
         f.masterBar("4/4", {f.bar({f.beat({f.note(0, 5)})})});
-        const auto expected = anacrusis
-                                  ? decltype(importedLine(Score(Uuid::random(), {}))){{-1, 0, 1.5}, {33, 1.5, 0.5}}
-                                  : decltype(importedLine(Score(Uuid::random(), {}))){{33, 0, 0.5}, {-1, 0.5, 1.5}};
+        const auto expected =
+            anacrusis ? decltype(importedLine(Score(Uuid::random(), {}))){{-1, 0, 1.5}, {33, 1.5, 0.5}}
+                      : decltype(importedLine(Score(Uuid::random(), {}))){{33, 0, 0.5}, {-1, 0.5, 1.5}};
         EXPECT_EQ(importedLine(imported(f)), expected) << anacrusis;
     }
 }
@@ -181,9 +183,9 @@ TEST(GuitarProImportTest, OverfullBarsKeepTheirNotesWithinTheBarAndCountWhatWasC
     const auto result = Import::importTrack(f.document(), 0, std::nullopt, "", Timestamp{}, {}, &warnings);
     ASSERT_TRUE(result);
     const Score& score = result.value();
-    EXPECT_EQ(importedLine(score), (decltype(importedLine(score)){
-                               {28, 0, 0.5}, {29, 0.5, 0.5}, {30, 1, 0.5}, {31, 1.5, 0.5}, {35, 2, 0.5},
-                               {36, 2.5, 0.5}}));
+    EXPECT_EQ(importedLine(score),
+              (decltype(importedLine(score)){
+                  {28, 0, 0.5}, {29, 0.5, 0.5}, {30, 1, 0.5}, {31, 1.5, 0.5}, {35, 2, 0.5}, {36, 2.5, 0.5}}));
     EXPECT_EQ(score.measureCount(), 2);
     EXPECT_EQ(warnings.notesCut, 3) << "two notes past the first bar, one shortened in the second";
 }
@@ -191,7 +193,8 @@ TEST(GuitarProImportTest, OverfullBarsKeepTheirNotesWithinTheBarAndCountWhatWasC
 TEST(GuitarProImportTest, OverlongTextsAreCutAndTold)
 {
     GPIFFixture f;
-    f.score = "<Title>" + std::string(20'000, 'T') + "</Title><Artist>" + std::string(17'000, 'A') + "</Artist>";
+    f.score =
+        "<Title>" + std::string(20'000, 'T') + "</Title><Artist>" + std::string(17'000, 'A') + "</Artist>";
     f.track("Bass", bassTuning);
     f.masterBar("4/4", {f.bar({f.beat({f.note(0, 0)}, 2)})});
     ImportWarnings warnings;
@@ -211,12 +214,13 @@ TEST(GuitarProImportTest, TiesJoinNotesOfTheSamePitchAndTuplet)
                                f.beat({f.note(1, 0, tie)})})});
     f.masterBar("4/4", {f.bar({f.beat({f.note(1, 2)}, 1), f.beat({f.note(1, 2, tie)}, 3)})});
     const Score score = imported(f);
-    EXPECT_EQ(importedLine(score), (decltype(importedLine(score)){{33, 0, 1.0},
-                                                  {-1, 1.0, 0.5},
-                                                  {33, 1.5, 0.5},
-                                                  {35, 2.0, 0.25},
-                                                  {35, 2.25, 2.0 / 3 * 0.5},
-                                                  {-1, (4.5 + 2.0 / 3) * 0.5, (8 - (4.5 + 2.0 / 3)) * 0.5}}))
+    EXPECT_EQ(importedLine(score),
+              (decltype(importedLine(score)){{33, 0, 1.0},
+                                             {-1, 1.0, 0.5},
+                                             {33, 1.5, 0.5},
+                                             {35, 2.0, 0.25},
+                                             {35, 2.25, 2.0 / 3 * 0.5},
+                                             {-1, (4.5 + 2.0 / 3) * 0.5, (8 - (4.5 + 2.0 / 3)) * 0.5}}))
         << "a triplet does not continue a plain note";
 }
 
@@ -230,9 +234,9 @@ TEST(GuitarProImportTest, ATieHoldsItsNoteThroughTheRestFillingAShortBar)
     f.masterBar("4/4", {f.bar({f.beat({f.note(1, 3)})})});
     f.masterBar("4/4", {f.bar({f.beat({f.note(1, 5, tie)})})});
     const Score score = imported(f);
-    EXPECT_EQ(importedLine(score), (decltype(importedLine(score)){
-                                       {33, 0, 2.5}, {-1, 2.5, 1.5}, {36, 4, 0.5}, {-1, 4.5, 1.5}, {38, 6, 0.5},
-                                       {-1, 6.5, 1.5}}))
+    EXPECT_EQ(importedLine(score),
+              (decltype(importedLine(score)){
+                  {33, 0, 2.5}, {-1, 2.5, 1.5}, {36, 4, 0.5}, {-1, 4.5, 1.5}, {38, 6, 0.5}, {-1, 6.5, 1.5}}))
         << "a tie to another pitch is no tie: the filling rest stays";
     EXPECT_EQ(score.measureCount(), 4);
 }
@@ -244,7 +248,8 @@ TEST(GuitarProImportTest, TracksCountTheNotesTheirLineWouldKeep)
     f.track("Other bass", bassTuning);
     f.track("Lead", "40 45 50 55 59 64");
     const int grace = f.beat({f.note(0, 1)}, 1, "<GraceNotes>BeforeBeat</GraceNotes>");
-    const int first = f.bar({grace, f.beat({f.note(0, 3)}), f.beat({}), f.beat({f.note(0, 3), f.note(1, 0)})});
+    const int first =
+        f.bar({grace, f.beat({f.note(0, 3)}), f.beat({}), f.beat({f.note(0, 3), f.note(1, 0)})});
     const int lead = f.bar({f.beat({f.note(0, 5)})});
     f.masterBar("4/4", {first, f.bar({f.beat({f.note(0, 0)})}), lead});
     f.masterBar("4/4", {f.emptyBar(), f.bar({f.beat({f.note(0, 0)})}), lead});
@@ -374,7 +379,9 @@ TEST(GuitarProImportTest, RefusesMissingTracksAndTracksWithoutNotes)
 // Counts no real score has are refused as soon as the document is parsed, before any walk.
 TEST(GuitarProImportTest, DocumentsBeyondAnyScoreAreRefusedAsTooLarge)
 {
-    const auto bytes = [](const std::string& text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const auto bytes = [](const std::string& text) {
+        return std::vector<std::uint8_t>(text.begin(), text.end());
+    };
     std::string masterBars = "<GPIF><MasterBars>";
     for (std::size_t i = 0; i <= GPIF::maximumMasterBars; ++i) {
         masterBars += "<MasterBar/>";

@@ -63,11 +63,10 @@ std::string gpifText(const Legacy::Song& song)
 
 TEST(GuitarProLegacyWriterTest, StringsCountFromTheLowestAndStayOnTheTrack)
 {
-    const std::string text =
-        gpifText(songOf({bass, {"Kit", true, {0, 0, 0, 0, 0, 0}}, {"Empty", false, {}}},
-                                 {{beatOf({noteOn(1, 5), noteOn(4, 0), noteOn(5, 2)})},
-                                  {beatOf({noteOn(3, 38)})},
-                                  {beatOf({noteOn(1, 1)})}}));
+    const std::string text = gpifText(songOf({bass, {"Kit", true, {0, 0, 0, 0, 0, 0}}, {"Empty", false, {}}},
+                                             {{beatOf({noteOn(1, 5), noteOn(4, 0), noteOn(5, 2)})},
+                                              {beatOf({noteOn(3, 38)})},
+                                              {beatOf({noteOn(1, 1)})}}));
     EXPECT_THAT(text, HasSubstr("<Pitches>28 33 38 43</Pitches>"));
     EXPECT_THAT(text,
                 HasSubstr(R"(<Note id="0"><Properties><Property name="String"><String>0</String></Property>)"
@@ -97,9 +96,8 @@ TEST(GuitarProLegacyWriterTest, TiesKeepTheFretAndDynamicsRepeatOnTheTrack)
     fff.dynamic = 8;
     Legacy::Beat rest;
     rest.isRest = true;
-    const std::string text =
-        gpifText(songOf({bass}, {{beatOf({first}), beatOf({tied}), beatOf({loneTie}),
-                                           beatOf({mf, fff}), beatOf({noteOn(1, 0)}), rest}}));
+    const std::string text = gpifText(songOf({bass}, {{beatOf({first}), beatOf({tied}), beatOf({loneTie}),
+                                                       beatOf({mf, fff}), beatOf({noteOn(1, 0)}), rest}}));
     EXPECT_THAT(
         text,
         HasSubstr(
@@ -149,8 +147,9 @@ TEST(GuitarProLegacyWriterTest, AChordListsItsLowestPitchFirstWithItsGraceAndDyn
     tied.isTie = true;
     const std::string text =
         gpifText(songOf({bass}, {{beatOf({high, low}), beatOf({held}), beatOf({tied, noteOn(4, 3)})}}));
-    EXPECT_THAT(text, HasSubstr(R"(<Note id="0"><Properties><Property name="String"><String>1</String></Property>)"
-                                R"(<Property name="Fret"><Fret>2</Fret></Property>)"))
+    EXPECT_THAT(text,
+                HasSubstr(R"(<Note id="0"><Properties><Property name="String"><String>1</String></Property>)"
+                          R"(<Property name="Fret"><Fret>2</Fret></Property>)"))
         << "the grace note is the lowest note's";
     EXPECT_THAT(text, HasSubstr(R"(<Notes>1 2</Notes><Dynamic>PP</Dynamic>)"));
     EXPECT_THAT(text, HasSubstr(R"(<Note id="1"><Properties><Property name="String"><String>1</String>)"));
