@@ -119,7 +119,8 @@ TEST_F(PluginWindowControllerTest, APluginWithoutAnEditorIsToldAndTakesNoSnapsho
     EXPECT_FALSE(controller->isPending(plugin));
     controller->show(plugin);
     EXPECT_EQ(provider->requests, 2) << "nothing was kept, so the plug-in is asked again";
-    QTest::qWait(50);
+    // A snapshot is only ever taken of an open window's editor, and none opened.
+    EXPECT_EQ(controller->window(plugin), nullptr);
     EXPECT_TRUE(snapshots.empty());
 }
 
