@@ -295,7 +295,7 @@ void QuorvalenApp::registerWindowGroups()
     windows_->registerGroup(QStringLiteral("grid-editor"), [](const std::optional<QUuid>& value) {
         return sized(SongEditorWindow::make(value), "backing.editor.title", QSize(1100, 720));
     });
-    windows_->registerGroup(QStringLiteral("backing-bass-line"),
+    windows_->registerGroup(BackingBassLineEditorWindow::windowGroup(),
                             [](const std::optional<QUuid>& value) { return bassLineWindow(value); });
 }
 

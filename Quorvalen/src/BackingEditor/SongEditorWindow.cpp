@@ -9,6 +9,7 @@
 #include "BackingEditor/SongSettingsRow.h"
 #include "BackingEditor/SoundCopyLink.h"
 #include "BackingWidgets/BackingDropdown.h"
+#include "BassLines/BackingBassLineEditorWindow.h"
 #include "QuorvalenBacking/Editing/ChartBarEdits.h"
 
 #include "Backing/BackingSession.h"
@@ -168,8 +169,7 @@ SongEditorWindow* SongEditorWindow::make(const std::optional<QUuid>& value)
     };
     const auto openBassLine = [](const Uuid& lineID) {
         if (WindowManager* windows = ScoresServices::shared().windows)
-            windows->openWindow(QStringLiteral("backing-bass-line"),
-                                QUuid::fromString(QString::fromStdString(lineID.toString())));
+            BackingBassLineEditorWindow::showLine(*windows, lineID);
     };
     return make(value, {&BackingSession::shared(), &library, library.songs(), &DefaultsStore::standard(),
                         openNewSong, openBassLine});

@@ -29,6 +29,11 @@
 
 namespace qv {
 
+void BackingBassLineEditorWindow::showLine(WindowManager& windows, const Uuid& id)
+{
+    windows.openWindow(windowGroup(), QUuid::fromString(QString::fromStdString(id.toString())));
+}
+
 BackingBassLineEditorWindow* BackingBassLineEditorWindow::open(BackingBassLineStore& store,
                                                                const BackingSession& session, const Uuid& id,
                                                                Services services)

@@ -42,6 +42,11 @@ public:
         WindowManager* windows = nullptr;          // none: no song-form window
     };
 
+    // The group the app's windows keep these windows under, one a line.
+    static QString windowGroup() { return QStringLiteral("backing-bass-line"); }
+    // Brings up the window of line `id` among the app's windows.
+    static void showLine(WindowManager& windows, const Uuid& id);
+
     // The editor on line `id`: the saved line, else the one prepared for it, else a new line
     // made from the session's song in the standard tuning.
     static BackingBassLineEditorWindow* open(BackingBassLineStore& store, const BackingSession& session,

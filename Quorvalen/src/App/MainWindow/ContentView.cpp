@@ -16,6 +16,7 @@
 #include "BackingLibrary/BackingFileActions.h"
 #include "BackingScreen/BackingTab.h"
 #include "BackingScreen/BackingTrackScreen.h"
+#include "BassLines/BackingBassLineEditorWindow.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "Metronome/MetronomeEngine.h"
 #include "Metronome/MovableMetronome.h"
@@ -204,8 +205,7 @@ QWidget* ContentView::makeTabView(AppTab tab) const
                                  }});
         backing->setBassLineEditor([](const Uuid& lineID) {
             if (WindowManager* windows = ScoresServices::shared().windows)
-                windows->openWindow(QStringLiteral("backing-bass-line"),
-                                    QUuid::fromString(QString::fromStdString(lineID.toString())));
+                BackingBassLineEditorWindow::showLine(*windows, lineID);
         });
         view = backing;
         break;
