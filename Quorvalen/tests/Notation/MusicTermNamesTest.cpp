@@ -9,6 +9,7 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
+#include "Tuner/TunerPedalControls.h"
 #include "Tuner/TunerReadings.h"
 
 #include "NotationFixture.h"
@@ -247,6 +248,14 @@ TEST_F(MusicTermNamesInFrench, ScoresAndPickersNameNotesInFrench)
     for (const TunerString& string : TunerReadings::strings(Tuning::halfStepDown()))
         tunerStrings << string.name;
     EXPECT_EQ(tunerStrings.join(u' '), QStringLiteral("Mi♭ La♭ Re♭ Sol♭")) << "the tuner's string buttons";
+    const QStringList tunings = TunerReadings::tuningNames();
+    EXPECT_EQ(tunings.front(), QStringLiteral("Standard (Mi La Re Sol)"));
+    TunerSteppedKnob knob(QStringLiteral("TUNING"), tunings, 0);
+    QFont value = BrandType::font(10, QFont::Black);
+    value.setStyleHint(QFont::Monospace);
+    for (const QString& name : tunings)
+        EXPECT_GT(knob.sizeHint().width(), QFontMetrics(value).horizontalAdvance(name))
+            << "the tuner's knob shows " << name.toStdString() << " whole";
     EXPECT_EQ(NoteNaming::noteName(triadRoot(3)), "Mi♭");
 }
 
