@@ -18,6 +18,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -441,6 +442,30 @@ TEST_F(ScoreReaderWindowTest, TheWindowKeepsItsMinimumSizeOnTheEditorBackdrop)
     const QImage image = window->grab().toImage();
     EXPECT_EQ(image.pixelColor(4, image.height() - 4).rgb(), BrandColor::editor().color(window.get()).rgb());
     EXPECT_TRUE(window->controls().isCompact() || window->controls().width() >= 720 - 48);
+}
+
+// A reader left open while the appearance changes takes the new backdrop under its texts,
+// which follow the change on their own.
+TEST_F(ScoreReaderWindowTest, AnOpenReadersBackdropAndBlankLineFollowAChangeOfAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    const Score score = test::makeScore("Blank", 0);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(window->blankLine()->isVisible());
+    const auto backdrop = [&] {
+        const QImage image = window->grab().toImage();
+        return image.pixelColor(4, image.height() - 4).rgb();
+    };
+    const auto blankInk = [&] { return window->blankLine()->palette().color(QPalette::WindowText).rgba(); };
+    for (const BrandAppearance::Mode mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        EXPECT_EQ(backdrop(), BrandColor::editor().color(window.get()).rgb());
+        EXPECT_EQ(blankInk(), BrandColor::textSecondary().color(window->blankLine()).rgba());
+    }
+    BrandAppearance::setAdaptive(false);
 }
 
 TEST_F(ScoreReaderWindowTest, AClickOnALineMovesThePlayheadThereAndShowsItStill)
