@@ -9,6 +9,7 @@
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ToolsHeader.h"
+#include "ScoreExport/ScoreExportButton.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScoreTimeline.h"
@@ -444,9 +445,8 @@ TEST_F(ScoreReaderWindowTest, TheWindowKeepsItsMinimumSizeOnTheEditorBackdrop)
     EXPECT_TRUE(window->controls().isCompact() || window->controls().width() >= 720 - 48);
 }
 
-// A reader left open while the appearance changes takes the new backdrop under its texts,
-// which follow the change on their own.
-TEST_F(ScoreReaderWindowTest, AnOpenReadersBackdropAndBlankLineFollowAChangeOfAppearance)
+// A reader left open while the appearance changes takes the new backdrop, texts and marks.
+TEST_F(ScoreReaderWindowTest, AnOpenReadersBackdropBlankLineAndExportArrowFollowAChangeOfAppearance)
 {
     BrandAppearance::setAdaptive(true);
     BrandAppearance::apply(BrandAppearance::Mode::dark);
@@ -460,10 +460,22 @@ TEST_F(ScoreReaderWindowTest, AnOpenReadersBackdropAndBlankLineFollowAChangeOfAp
         return image.pixelColor(4, image.height() - 4).rgb();
     };
     const auto blankInk = [&] { return window->blankLine()->palette().color(QPalette::WindowText).rgba(); };
+    ASSERT_NE(window->exportButton(), nullptr);
+    // The most opaque pixel of the arrow: its stroke, in the ink it was drawn with.
+    const auto arrowInk = [&] {
+        const QImage arrow = window->exportButton()->icon().pixmap(QSize(12, 12), 2.0).toImage();
+        QColor ink = Qt::transparent;
+        for (int y = 0; y < arrow.height(); ++y)
+            for (int x = 0; x < arrow.width(); ++x)
+                if (arrow.pixelColor(x, y).alpha() > ink.alpha())
+                    ink = arrow.pixelColor(x, y);
+        return ink.rgb();
+    };
     for (const BrandAppearance::Mode mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
         BrandAppearance::apply(mode);
         EXPECT_EQ(backdrop(), BrandColor::editor().color(window.get()).rgb());
         EXPECT_EQ(blankInk(), BrandColor::textSecondary().color(window->blankLine()).rgba());
+        EXPECT_EQ(arrowInk(), BrandColor::text().color(window->exportButton()).rgb());
     }
     BrandAppearance::setAdaptive(false);
 }
