@@ -11,9 +11,9 @@ namespace qv::chordchooser {
 
 namespace {
 
-std::string noteText(int pitchClass, bool flats)
+std::string noteText(int pitchClass, bool flats, NotationSystem system)
 {
-    return displayText(Note::makeFromPitchClass(pitchClass, flats), NotationSystem::anglo);
+    return displayText(Note::makeFromPitchClass(pitchClass, flats), system);
 }
 
 } // namespace
@@ -34,19 +34,19 @@ KeySignature toggledMode(const KeySignature& key)
     return simplestKey(key.tonicPitchClass(), !key.isMinor());
 }
 
-std::vector<std::string> rootNames(const KeySignature& key)
+std::vector<std::string> rootNames(const KeySignature& key, NotationSystem system)
 {
     std::vector<std::string> names;
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
-        names.push_back(noteText(pitchClass, key.fifths() < 0));
+        names.push_back(noteText(pitchClass, key.fifths() < 0, system));
     return names;
 }
 
-std::vector<std::string> tonicNames(bool minor)
+std::vector<std::string> tonicNames(bool minor, NotationSystem system)
 {
     std::vector<std::string> names;
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
-        names.push_back(noteText(pitchClass, simplestKey(pitchClass, minor).fifths() < 0));
+        names.push_back(noteText(pitchClass, simplestKey(pitchClass, minor).fifths() < 0, system));
     return names;
 }
 

@@ -4,6 +4,7 @@
 #include "BackingWidgets/ChordLabels.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
@@ -71,6 +72,14 @@ QLabel* chooserCaption(const QString& text, QWidget* parent)
 QString chooserText(const std::string& value)
 {
     return QString::fromStdString(value);
+}
+
+// A chord as the chooser shows it: in the notation system of the app's language, while the
+// pick hands over the symbol as charts store it. The space the Latin names put after the
+// root stays inside a name, never at its end.
+QString chordName(const std::string& symbol)
+{
+    return QString::fromStdString(NoteNaming::chordSymbol(symbol)).trimmed();
 }
 
 } // namespace
@@ -146,7 +155,7 @@ QWidget* ChordChooserPopup::beatRow()
     const auto texts = chordchooser::beatTexts(inputs_.beats);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto beat = static_cast<std::int64_t>(i);
-        auto* button = chooserButton(QString::number(beat + 1) + QLatin1Char('\n') + chooserText(texts[i]),
+        auto* button = chooserButton(QString::number(beat + 1) + QLatin1Char('\n') + chordName(texts[i]),
                                      beat == inputs_.beat, row, 10);
         button->setFixedSize(56, 36);
         button->setAccessibleName(localized("backing.chords.beat") + QLatin1Char(' ')
@@ -169,7 +178,7 @@ QWidget* ChordChooserPopup::keyRow()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(chooserCaption(localized("backing.chords.key"), row));
-    const auto names = chordchooser::tonicNames(inputs_.key.isMinor());
+    const auto names = chordchooser::tonicNames(inputs_.key.isMinor(), NoteNaming::system());
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
         auto* button = chooserButton(chooserText(names[static_cast<std::size_t>(pitchClass)]),
                                      pitchClass == inputs_.key.tonicPitchClass(), row, 9);
@@ -205,10 +214,10 @@ QWidget* ChordChooserPopup::suggestionRow()
     const auto chords = chordchooser::suggestions(inputs_.key);
     for (std::size_t n = 0; n < chords.size() && n < chordchooser::degreeNumerals.size(); ++n) {
         const std::string symbol = chords[n];
-        auto* button = chooserButton(chooserText(symbol) + QLatin1Char('\n')
+        auto* button = chooserButton(chordName(symbol) + QLatin1Char('\n')
                                          + chooserText(std::string(chordchooser::degreeNumerals[n])),
                                      false, row, 11, twoLineHeight);
-        button->setToolTip(chooserText(symbol));
+        button->setToolTip(chordName(symbol));
         button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
         layout->addWidget(button);
@@ -230,7 +239,7 @@ QWidget* ChordChooserPopup::rootRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 0);
     layout->setSpacing(4);
-    const auto names = chordchooser::rootNames(inputs_.key);
+    const auto names = chordchooser::rootNames(inputs_.key, NoteNaming::system());
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
         auto* button = chooserButton(chooserText(names[static_cast<std::size_t>(pitchClass)]),
                                      pitchClass == root_, row, 10);
@@ -255,8 +264,8 @@ QWidget* ChordChooserPopup::qualityGrid()
     constexpr int columns = 8;
     for (std::size_t i = 0; i < chords.size(); ++i) {
         const std::string symbol = chords[i];
-        auto* button = chooserButton(chooserText(symbol), false, grid);
-        button->setToolTip(chooserText(symbol));
+        auto* button = chooserButton(chordName(symbol), false, grid);
+        button->setToolTip(chordName(symbol));
         button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
         layout->addWidget(button, static_cast<int>(i) / columns, static_cast<int>(i) % columns);

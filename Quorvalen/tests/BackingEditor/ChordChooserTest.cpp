@@ -5,6 +5,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,6 +27,9 @@ TEST(ChordChooserTest, RootsAndTonicsAreSpelledByTheKey)
               (Names{"C", "D♭", "D", "E♭", "E", "F", "G♭", "G", "A♭", "A", "B♭", "B"}));
     EXPECT_EQ(chooser::tonicNames(true),
               (Names{"C", "C♯", "D", "E♭", "E", "F", "F♯", "G", "G♯", "A", "B♭", "B"}));
+    EXPECT_EQ(chooser::rootNames(KeySignature(-1, false), NotationSystem::latin),
+              (Names{"Do", "Re♭", "Re", "Mi♭", "Mi", "Fa", "Sol♭", "Sol", "La♭", "La", "Si♭", "Si"}));
+    EXPECT_EQ(chooser::tonicNames(true, NotationSystem::latin)[6], "Fa♯");
 }
 
 TEST(ChordChooserTest, KeysFollowTheTonicAndModeButtons)
@@ -118,6 +122,54 @@ TEST(ChordChooserPopupTest, ItsLayoutStaysStillWhateverIsChosen)
             EXPECT_EQ(after->second, before->second) << "a button of " << before->first.toStdString()
                                                      << " moved after root " << root.toStdString();
     }
+}
+
+// The app's language is chosen once, when it starts: this suite runs in a process started in
+// French (registered on its own beside the app's tests) and steps aside in any other.
+class ChordChooserInFrench : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (Localizer::shared().languageCode() != "fr")
+            GTEST_SKIP() << "runs in a process started in French";
+    }
+};
+
+// Every chord, root and tonic the chooser shows is named in the language's system, as the grid
+// beside it names them, while a pick still hands over the chord as the chart stores it.
+TEST_F(ChordChooserInFrench, ItNamesChordsAsTheGridDoesAndPicksStoredSymbols)
+{
+    std::string picked;
+    ChordChooserPopup::Inputs inputs;
+    inputs.key = KeySignature(-1, false);
+    inputs.target = QStringLiteral("Mesure 4");
+    inputs.beats = {std::string("Bb7"), std::nullopt, std::string("C7"), std::nullopt};
+    inputs.pick = [&picked](const std::string& symbol) { picked = symbol; };
+    inputs.setBeat = [](std::int64_t) {};
+    inputs.setKey = [](const KeySignature&) {};
+    ChordChooserPopup chooser(std::move(inputs));
+    chooser.setAttribute(Qt::WA_DeleteOnClose, false);
+    chooser.show();
+
+    QStringList texts;
+    QPushButton* fSeven = nullptr;
+    for (QPushButton* button : chooser.findChildren<QPushButton*>()) {
+        texts << button->text();
+        if (button->text() == QStringLiteral("Fa 7"))
+            fSeven = button;
+    }
+    const std::string shown = texts.join(QStringLiteral(" | ")).toStdString();
+    for (const QString& expected :
+         {QStringLiteral("1\nSi♭ 7"), QStringLiteral("3\nDo 7"), QStringLiteral("Fa"), QStringLiteral("Si♭"),
+          QStringLiteral("Fa maj7\nI"), QStringLiteral("Mi m7♭5\nVII"), QStringLiteral("Fa 7♯5♭9")})
+        EXPECT_TRUE(texts.contains(expected)) << expected.toStdString() << " in " << shown;
+    // No letter name is left: a letter from A to G alone, or before a sign or a quality.
+    const QRegularExpression letterName(QStringLiteral("(^|\n)[A-G]($|\n|[♭♯#bm0-9]|maj|dim|aug|sus|add)"));
+    for (const QString& text : texts)
+        EXPECT_FALSE(letterName.match(text).hasMatch()) << text.toStdString();
+    ASSERT_NE(fSeven, nullptr) << shown;
+    fSeven->click();
+    EXPECT_EQ(picked, "F7");
 }
 
 TEST(ChordLabelsTest, ChordsAreSpokenAsWords)
