@@ -176,7 +176,9 @@ void QuorvalenApp::registerScenes()
         scores.importers = interchangeImporters();
         scores.player = audio_->scorePlayer.get();
         scores.playhead = audio_->playhead.get();
-        scores.thumbnails = scoreThumbnail;
+        scores.thumbnails = [](const Score& score, const ScoreVignetteCache::Shown& shown, qreal width) {
+            return scoreThumbnail(score, shown.display, shown.drums, width);
+        };
         scores.notationView = [this](const Score& score, QWidget* parent) {
             auto* view = new ScoreView(parent);
             view->setDisplay(StoredDisplay::read(&defaults_, TranscriptionDisplay::both));

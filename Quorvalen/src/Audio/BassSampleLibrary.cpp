@@ -90,7 +90,7 @@ std::string BassSampleLibrary::fileName(int midi)
 
 void BassSampleLibrary::setLoadRate(double rate)
 {
-    if (rate > 0)
+    if (rate >= lowestLoadRate && rate <= highestLoadRate)
         loadRate_ = rate;
 }
 

@@ -27,6 +27,9 @@ public:
     // Every buffer is brought to one rate when it is loaded: this one unless the host's
     // rate is known before loading.
     static constexpr double defaultLoadRate = 48000.0;
+    // The rates audio interfaces run at: the recordings are converted to no other.
+    static constexpr double lowestLoadRate = 8000.0;
+    static constexpr double highestLoadRate = 192000.0;
 
     // `folder` holds E1.wav … G3.wav, demo_1.wav and demo_2.wav. `tuningOffsetCents`
     // lowers each named recording by its offset; recordings without one keep their pitch.
@@ -46,7 +49,9 @@ public:
     static std::string fileName(int midi);
 
     // The rate every buffer is converted to; takes effect at the next load, so that the
-    // host plays the recordings at their own rate when it is set to the stream's rate.
+    // host plays the recordings at their own rate when it is set to the stream's rate. A
+    // rate no audio interface runs at (a device set up wrongly) keeps the rate before: the
+    // recordings, which are all there, still load, and the host converts them as they play.
     void setLoadRate(double rate);
     double loadRate() const { return loadRate_; }
     // Starts decoding on a thread of its own; the buffers arrive on the main thread,

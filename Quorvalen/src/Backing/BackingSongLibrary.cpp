@@ -36,6 +36,14 @@ void BackingSongLibrary::clearError()
     emit errorChanged();
 }
 
+void BackingSongLibrary::clearAdjusted()
+{
+    if (store_.adjusted().empty())
+        return;
+    store_.clearAdjusted();
+    emit adjustedChanged();
+}
+
 QString BackingSongLibrary::failureReason(const BackingSongStore::Failure& failure)
 {
     if (failure.kind == BackingSongStore::Failure::Kind::tooNew)

@@ -28,6 +28,9 @@ public:
     QString errorText() const;
     void clearError();
     static QString failureReason(const BackingSongStore::Failure& failure);
+    // The songs read from the folder with values that were replaced, until they are told.
+    const std::vector<BackingSongStore::Adjusted>& adjusted() const { return store_.adjusted(); }
+    void clearAdjusted();
 
     void reload();
     std::optional<BackingSong> save(const BackingSong& song);
@@ -49,6 +52,7 @@ signals:
     void songsChanged();
     void revealRequested(const QString& songID);
     void errorChanged();
+    void adjustedChanged();
 
 private:
     void publish(const std::optional<BackingSongStore::Error>& errorBefore);

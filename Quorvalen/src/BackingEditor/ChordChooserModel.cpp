@@ -1,6 +1,7 @@
 #include "BackingEditor/ChordChooserModel.h"
 
 #include "QuorvalenBacking/Editing/SongKeys.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include <MusicTheory/ChordSymbol.h>
 #include <MusicTheory/NotationCore.h>
@@ -8,15 +9,6 @@
 #include <QuorvalenModels/Theory/Scale.h>
 
 namespace qv::chordchooser {
-
-namespace {
-
-std::string noteText(int pitchClass, bool flats)
-{
-    return displayText(Note::makeFromPitchClass(pitchClass, flats), NotationSystem::anglo);
-}
-
-} // namespace
 
 int tonicPitchClass(const KeySignature& key)
 {
@@ -34,19 +26,20 @@ KeySignature toggledMode(const KeySignature& key)
     return simplestKey(key.tonicPitchClass(), !key.isMinor());
 }
 
-std::vector<std::string> rootNames(const KeySignature& key)
+std::vector<std::string> rootNames(const KeySignature& key, const Localizer& localizer)
 {
     std::vector<std::string> names;
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
-        names.push_back(noteText(pitchClass, key.fifths() < 0));
+        names.push_back(NoteNaming::pitchClassName(pitchClass, key.fifths() < 0, localizer));
     return names;
 }
 
-std::vector<std::string> tonicNames(bool minor)
+std::vector<std::string> tonicNames(bool minor, const Localizer& localizer)
 {
     std::vector<std::string> names;
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
-        names.push_back(noteText(pitchClass, simplestKey(pitchClass, minor).fifths() < 0));
+        names.push_back(
+            NoteNaming::pitchClassName(pitchClass, simplestKey(pitchClass, minor).fifths() < 0, localizer));
     return names;
 }
 
@@ -73,11 +66,17 @@ std::vector<std::string> qualities(int root, const KeySignature& key)
     return chords;
 }
 
-std::vector<std::string> beatTexts(const std::vector<std::optional<std::string>>& beats)
+std::string shownChord(std::string_view symbol, const Localizer& localizer)
+{
+    return NoteNaming::chordSymbol(symbol, localizer);
+}
+
+std::vector<std::string> beatTexts(const std::vector<std::optional<std::string>>& beats,
+                                   const Localizer& localizer)
 {
     std::vector<std::string> texts;
     for (const auto& beat : beats)
-        texts.push_back(beat.value_or("·"));
+        texts.push_back(beat ? shownChord(*beat, localizer) : "·");
     return texts;
 }
 

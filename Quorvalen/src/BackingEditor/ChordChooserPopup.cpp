@@ -205,10 +205,11 @@ QWidget* ChordChooserPopup::suggestionRow()
     const auto chords = chordchooser::suggestions(inputs_.key);
     for (std::size_t n = 0; n < chords.size() && n < chordchooser::degreeNumerals.size(); ++n) {
         const std::string symbol = chords[n];
-        auto* button = chooserButton(chooserText(symbol) + QLatin1Char('\n')
+        const QString shown = chooserText(chordchooser::shownChord(symbol));
+        auto* button = chooserButton(shown + QLatin1Char('\n')
                                          + chooserText(std::string(chordchooser::degreeNumerals[n])),
                                      false, row, 11, twoLineHeight);
-        button->setToolTip(chooserText(symbol));
+        button->setToolTip(shown);
         button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
         layout->addWidget(button);
@@ -255,8 +256,9 @@ QWidget* ChordChooserPopup::qualityGrid()
     constexpr int columns = 8;
     for (std::size_t i = 0; i < chords.size(); ++i) {
         const std::string symbol = chords[i];
-        auto* button = chooserButton(chooserText(symbol), false, grid);
-        button->setToolTip(chooserText(symbol));
+        const QString shown = chooserText(chordchooser::shownChord(symbol));
+        auto* button = chooserButton(shown, false, grid);
+        button->setToolTip(shown);
         button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
         layout->addWidget(button, static_cast<int>(i) / columns, static_cast<int>(i) % columns);

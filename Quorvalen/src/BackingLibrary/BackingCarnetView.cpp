@@ -5,6 +5,7 @@
 #include "BackingLibrary/BackingFileActions.h"
 #include "BackingLibrary/CarnetItem.h"
 #include "BackingLibrary/QtBackingFileDialogs.h"
+#include "BackingLibrary/SongListTexts.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSearchField.h"
@@ -84,6 +85,17 @@ QWidget* carnetFailureRow(const BackingSongStore::Failure& failure)
     return row;
 }
 
+// What the notebook tells of the songs whose values were replaced when the folder was read.
+QString adjustedNotice(const std::vector<BackingSongStore::Adjusted>& songs)
+{
+    if (songs.empty())
+        return {};
+    std::vector<QString> lines;
+    for (const auto& song : songs)
+        lines.push_back(replacedValuesText("backing.library.adjusted", song.title, song.values));
+    return shortList(lines) + QLatin1Char('\n') + localized("backing.library.adjusted.kept");
+}
+
 Timestamp carnetNow()
 {
     return std::chrono::time_point_cast<Timestamp::duration>(std::chrono::system_clock::now());
@@ -107,6 +119,7 @@ BackingCarnetView::BackingCarnetView(BackingSongLibrary& library, DefaultsStore&
     buildLayout();
     connect(&library_, &BackingSongLibrary::songsChanged, this, &BackingCarnetView::refresh);
     connect(&library_, &BackingSongLibrary::errorChanged, this, &BackingCarnetView::refresh);
+    connect(&library_, &BackingSongLibrary::adjustedChanged, this, &BackingCarnetView::refresh);
     connect(&library_, &BackingSongLibrary::revealRequested, this, [this](const QString& songID) {
         const auto& songs = library_.songs();
         const auto found = std::ranges::find(songs, songID.toStdString(),
@@ -194,6 +207,23 @@ void BackingCarnetView::buildLayout()
     error_->setFont(BrandType::font(BrandType::caption()));
     paintCarnetLabel(error_, BrandColor::danger());
     column->addWidget(error_);
+    // Told once: the notice stays until the user has read it, or every song it names was
+    // saved with the values it plays.
+    adjusted_ = new QWidget(this);
+    adjusted_->setObjectName(QStringLiteral("BackingCarnetAdjusted"));
+    auto* notice = new QHBoxLayout(adjusted_);
+    notice->setContentsMargins(0, 0, 0, 0);
+    notice->setSpacing(12);
+    adjustedText_ = new QLabel(adjusted_);
+    adjustedText_->setWordWrap(true);
+    adjustedText_->setFont(BrandType::font(BrandType::caption()));
+    paintCarnetLabel(adjustedText_, BrandColor::warning());
+    auto* understood = new BrandButton(BrandButtonKind::secondary, localized("common.ok"), adjusted_);
+    understood->setObjectName(QStringLiteral("BackingCarnetAdjustedOK"));
+    connect(understood, &QAbstractButton::clicked, &library_, &BackingSongLibrary::clearAdjusted);
+    notice->addWidget(adjustedText_, 1);
+    notice->addWidget(understood, 0, Qt::AlignTop);
+    column->addWidget(adjusted_);
     empty_ = new QLabel(this);
     empty_->setObjectName(QStringLiteral("BackingCarnetEmpty"));
     empty_->setFont(BrandType::font(BrandType::sectionTitle()));
@@ -280,6 +310,8 @@ void BackingCarnetView::refresh()
     all_ = carnet::entries(collection_, {library_.songs(), scores_ ? scores_->scores() : noScores, style});
     error_->setText(library_.errorText());
     error_->setVisible(!error_->text().isEmpty());
+    adjustedText_->setText(adjustedNotice(library_.adjusted()));
+    adjusted_->setVisible(!adjustedText_->text().isEmpty());
     showEntries();
 }
 

@@ -149,6 +149,8 @@ private:
     QLabel* count_ = nullptr;
     QLabel* empty_ = nullptr;
     QLabel* error_ = nullptr;
+    QWidget* adjusted_ = nullptr;
+    QLabel* adjustedText_ = nullptr;
     QScrollArea* scroll_ = nullptr;
     std::vector<CarnetItem*> items_;
 };

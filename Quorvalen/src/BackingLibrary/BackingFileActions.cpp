@@ -1,5 +1,6 @@
 #include "BackingLibrary/BackingFileActions.h"
 
+#include "BackingLibrary/SongListTexts.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
@@ -22,26 +23,7 @@ Timestamp importTime()
 // The import's word for a song whose values could not be used as written.
 QString adjustedMessage(const std::string& title, const std::vector<std::string>& headers)
 {
-    std::string list;
-    for (const auto& header : headers)
-        list += (list.empty() ? "" : ", ") + header;
-    return localizedFormat("backing.import.adjusted", {title, list});
-}
-
-// A page of thousands of songs must not make an alert taller than the screen, nor one
-// endless line: the first lines, each cut to a readable length, then how many more there are.
-QString shortList(const std::vector<QString>& lines)
-{
-    constexpr std::size_t shownLines = 12;
-    constexpr qsizetype longestLine = 160;
-    QStringList shown;
-    for (std::size_t at = 0; at < std::min(lines.size(), shownLines); ++at)
-        shown << (lines[at].size() > longestLine ? lines[at].left(longestLine - 1) + QChar(0x2026)
-                                                 : lines[at]);
-    if (lines.size() > shownLines)
-        shown << QString::fromStdString(
-            localizedCount("backing.import.more", static_cast<std::int64_t>(lines.size() - shownLines)));
-    return shown.join(QLatin1Char('\n'));
+    return replacedValuesText("backing.import.adjusted", title, headers);
 }
 
 } // namespace

@@ -121,19 +121,30 @@ void BackingNeckView::paintBoard(QPainter& painter, const BackingNeckGeometry& n
     }
 }
 
+QRectF BackingNeckView::stringNameBox(const BackingNeckGeometry& neck, int string)
+{
+    constexpr double width = 48;
+    constexpr double gap = 3;
+    NoteMarkerStyle root;
+    root.isRoot = true;
+    root.importance = HarmonicImportance::root;
+    const double end = neck.noteX(0) - noteMarkerReach(root) - gap;
+    const double y = neck.stringY(string);
+    const double left = neck.leftHanded ? neck.x(end) : end - width;
+    return {left, y - 10, width, 20};
+}
+
 void BackingNeckView::paintNumbers(QPainter& painter, const BackingNeckGeometry& neck) const
 {
     using G = BackingNeckGeometry;
     const auto names = NoteNaming::stringNames(content_.tuning.displayStringNames(false));
     painter.setFont(BrandType::font(BrandType::control().size, BrandWeight::bold));
     painter.setPen(dark(BrandColor::music()));
-    for (std::size_t string = 0; string < names.size(); ++string) {
-        const double x = neck.x(G::startX - 25);
-        const double y = neck.stringY(static_cast<int>(string));
-        // Right-aligned, so that a long name ("Sol") ends clear of the open string's mark.
-        painter.drawText(QRectF(x - 40, y - 10, 48, 20), Qt::AlignRight | Qt::AlignVCenter,
+    // Aligned towards the nut, so that a long name ("Sol") ends clear of the open string's mark.
+    const Qt::Alignment towardsNut = (neck.leftHanded ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    for (std::size_t string = 0; string < names.size(); ++string)
+        painter.drawText(stringNameBox(neck, static_cast<int>(string)), towardsNut,
                          QString::fromStdString(names[string]));
-    }
     const double bottom = G::startY + G::stringSpacing * std::max(neck.stringCount - 1, 0) + 28;
     for (int fret = 1; fret <= G::frets; ++fret) {
         const bool marked = neckMarkerFrets().contains(fret);

@@ -26,6 +26,11 @@ public:
 
     QSize sizeHint() const override;
 
+    // Where a string's name is written, in the neck's unscaled points: beside the nut, on the
+    // side away from the frets, ending clear of the widest mark an open string takes (a
+    // root's ring).
+    static QRectF stringNameBox(const BackingNeckGeometry& neck, int string);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

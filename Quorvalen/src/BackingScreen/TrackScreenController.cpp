@@ -20,10 +20,8 @@ TrackScreenController::TrackScreenController(BackingSession& session, BackingSon
     : QObject(parent), session_(session), library_(library), defaults_(defaults), question_(question),
       neckDisplay_(TrackScreenSettings::neckDisplay(defaults)),
       tuningChoice_(TrackScreenSettings::tuningChoice(defaults)), barCount_(session.chart().bars.size()),
-      meter_(session.chart().meter)
+      meter_(session.chart().meter), songID_(session.songID())
 {
-    if (session.saved())
-        savedID_ = session.saved()->id;
     for (const auto signal : {&BackingSession::songChanged, &BackingSession::documentChanged})
         connect(&session_, signal, this, &TrackScreenController::followSong);
     connect(&session_, &BackingSession::cursorChanged, this, &TrackScreenController::followCursor);
@@ -51,9 +49,10 @@ void TrackScreenController::followSong()
         meter_ = chart.meter;
         beat = std::min(beat, meter_.pulses - 1);
     }
-    const std::optional<Uuid> savedID = session_.saved() ? std::optional(session_.saved()->id) : std::nullopt;
-    if (savedID != savedID_) {
-        savedID_ = savedID;
+    // A song saved for the first time is still the song held: it keeps its place, which the
+    // timeline shows too.
+    if (session_.songID() != songID_) {
+        songID_ = session_.songID();
         bar = 0;
         beat = 0;
     }

@@ -46,7 +46,7 @@ public:
     void select(std::int64_t bar, std::int64_t beat);
     // Keeps the selection inside the song the session holds: within its bars and the beats
     // of its metre when those change, back to the first beat of the first bar when another
-    // song comes in (or the song is first saved). Edits of the chords leave it alone.
+    // song comes in. Edits of the chords and saving leave it alone.
     void followSong();
     // Moves the selection to the bar where the next start begins when the cursor leaves it
     // (a stop, a seek), so that the fretboard and the timeline show the same bar.
@@ -99,7 +99,8 @@ private:
     // What the selection was last kept inside.
     std::size_t barCount_ = 0;
     Meter meter_{};
-    std::optional<Uuid> savedID_{};
+    // The song the selection belongs to.
+    Uuid songID_;
 };
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "Notation/EngravingGlyphs.h"
 #include "Notation/StaffPasses.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
 
@@ -176,8 +177,8 @@ void StaffPasses::drawChordSymbols(const StaffPassContext& c)
     const double y = std::max(drums + 1.17 * ls, line.topMargin() - noteRoom - 1.17 * ls);
     QFont font = EngravingGlyphs::musicFont(1.5 * ls, QFont::DemiBold);
     const auto draw = [&](double time, const std::string& symbol) {
-        EngravingGlyphs::drawText(c.painter, QString::fromStdString(symbol), font, c.ink.primary,
-                                  line.xPosition(time), y, Anchor::leading);
+        EngravingGlyphs::drawText(c.painter, QString::fromStdString(NoteNaming::chordSymbol(symbol)), font,
+                                  c.ink.primary, line.xPosition(time), y, Anchor::leading);
     };
     if (line.chordPlacements) {
         for (const auto& placement : *line.chordPlacements) {
@@ -266,7 +267,8 @@ QString StaffDrawing::accessibilityText(const StaffRenderer& renderer)
     }
     QStringList names;
     for (std::size_t i = 0; i < renderer.notes.size() && i < 12; ++i) {
-        names << QString::fromStdString(renderer.notes[i].noteName());
+        names << QString::fromStdString(
+            NoteNaming::pitchName(static_cast<int>(renderer.notes[i].midiNote())));
     }
     const QString joined = names.join(QStringLiteral(", "));
     if (renderer.notes.size() > 12) {

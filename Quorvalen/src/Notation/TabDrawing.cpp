@@ -3,6 +3,7 @@
 #include "Notation/EngravingGlyphs.h"
 #include "Notation/TabPasses.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
 
@@ -140,7 +141,7 @@ void drawRests(const TabPassContext& c)
 void drawStringNames(const TabPassContext& c)
 {
     const TabRenderer& line = c.line;
-    const auto names = line.tuning.displayStringNames(false);
+    const auto names = NoteNaming::tuningStringNames(line.tuning);
     QFont font = EngravingGlyphs::font(line.metrics.stringNameFontSize, QFont::DemiBold);
     font.setStyleHint(QFont::Monospace);
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -169,7 +170,8 @@ void drawUnplayable(const TabPassContext& c)
     for (std::size_t index : c.fingering.unplayableIndices) {
         if (index < line.notes.size()) {
             const TranscribedNote& note = line.notes[index];
-            tickWithLabel(c, line.xPosition(line.onsetOf(note)), y, QString::fromStdString(note.noteName()),
+            tickWithLabel(c, line.xPosition(line.onsetOf(note)), y,
+                          QString::fromStdString(NoteNaming::pitchName(static_cast<int>(note.midiNote()))),
                           colour);
         }
     }
@@ -237,13 +239,16 @@ QString TabDrawing::accessibilityText(const TabRenderer& renderer)
     for (const auto& item : spoken) {
         switch (item.kind) {
         case TabRenderer::SpokenNote::Kind::unplayable:
-            items << localizedFormat("transcription.tab.unplayable", {item.noteName});
+            items << localizedFormat("transcription.tab.unplayable",
+                                     {NoteNaming::pitchName(static_cast<int>(item.midiNote))});
             break;
         case TabRenderer::SpokenNote::Kind::open:
-            items << localizedFormat("transcription.tab.open", {item.stringName});
+            items << localizedFormat("transcription.tab.open",
+                                     {NoteNaming::stringNames({item.stringName}).front()});
             break;
         case TabRenderer::SpokenNote::Kind::fret:
-            items << localizedFormat("transcription.tab.fret", {item.stringName, item.fret});
+            items << localizedFormat("transcription.tab.fret",
+                                     {NoteNaming::stringNames({item.stringName}).front(), item.fret});
             break;
         }
     }

@@ -4,11 +4,11 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "QuorvalenModels/Theory/NoteName.h"
 #include "Scales/ChordCards.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
@@ -95,9 +95,7 @@ protected:
             painter.setPen(BrandColor::music().color(this));
             BrandMusicText::draw(
                 painter, QRectF(x(10) - 10, stringY(s) - 8, 20, 16),
-                QString::fromUtf8(
-                    NoteName::sharpNames()[static_cast<std::size_t>(open[static_cast<std::size_t>(s)] % 12)]
-                        .data()),
+                QString::fromStdString(NoteNaming::pitchClassName(open[static_cast<std::size_t>(s)], false)),
                 BrandType::caption(), name);
         }
         const std::array<QColor, 4> roles{palette_.rootColor(), palette_.thirdColor(), palette_.fifthColor(),
@@ -333,10 +331,8 @@ void ArpeggiosExplorer::rebuild()
     const auto open = openLowestFirst();
     for (std::size_t k = 0; k < found.size(); ++k) {
         const ArpeggioPosition& position = found[k];
-        const QString name = QString::fromUtf8(
-            NoteName::sharpNames()[static_cast<std::size_t>(
-                                       open[static_cast<std::size_t>(position.anchorString)] % 12)]
-                .data());
+        const QString name = QString::fromStdString(
+            NoteNaming::pitchClassName(open[static_cast<std::size_t>(position.anchorString)], false));
         chip(localizedFormat("scales.arpeggios.position", {static_cast<std::int64_t>(k + 1)}),
              name + QStringLiteral(" · ") + QString::number(position.firstFret) + QStringLiteral("–")
                  + QString::number(position.lastFret),

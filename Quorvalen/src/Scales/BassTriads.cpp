@@ -1,6 +1,8 @@
 #include "Scales/BassTriads.h"
 
-#include <algorithm>
+#include "Shell/Localization/NoteNaming.h"
+
+#include <MusicTheory/NamedChordSymbols.h>
 
 namespace qv {
 
@@ -40,10 +42,19 @@ int fifthInterval(BassTriadQuality quality)
     return quality == BassTriadQuality::diminished ? 6 : quality == BassTriadQuality::augmented ? 8 : 7;
 }
 
-std::string_view symbolSuffix(BassTriadQuality quality)
+const ChordSymbol& chordSymbol(BassTriadQuality quality)
 {
-    static constexpr std::array<std::string_view, 4> suffixes{"", "m", "dim", "aug"};
-    return suffixes[static_cast<std::size_t>(quality)];
+    switch (quality) {
+    case BassTriadQuality::major:
+        return ChordSymbol::major;
+    case BassTriadQuality::minor:
+        return ChordSymbol::minor;
+    case BassTriadQuality::diminished:
+        return ChordSymbol::diminished;
+    case BassTriadQuality::augmented:
+        break;
+    }
+    return ChordSymbol::augmented;
 }
 
 std::string_view thirdLabel(BassTriadQuality quality)
@@ -96,40 +107,21 @@ std::vector<std::optional<BassTriadShape>> BassTriadShape::generate(int root, Ba
     return shapes;
 }
 
-const std::array<std::string_view, 12>& triadNoteNames()
+Note triadRoot(int pitchClass)
 {
-    static constexpr std::array<std::string_view, 12> names{"C",  "C♯", "D",  "E♭", "E",  "F",
-                                                            "F♯", "G",  "A♭", "A",  "B♭", "B"};
-    return names;
+    const int r = mod12(pitchClass);
+    return Note::makeFromPitchClass(r, r == 3 || r == 8 || r == 10);
+}
+
+Chord triadChord(int root, BassTriadQuality quality)
+{
+    return Chord{triadRoot(root), chordSymbol(quality), std::nullopt};
 }
 
 std::array<int, 3> triadPitchClasses(int root, BassTriadQuality quality)
 {
     const int r = mod12(root);
     return {r, mod12(r + thirdInterval(quality)), mod12(r + fifthInterval(quality))};
-}
-
-std::array<std::string, 3> spellTriad(int root, BassTriadQuality quality)
-{
-    static constexpr std::array<char, 7> letters{'C', 'D', 'E', 'F', 'G', 'A', 'B'};
-    static constexpr std::array<int, 7> naturals{0, 2, 4, 5, 7, 9, 11};
-    const auto classes = triadPitchClasses(root, quality);
-    const std::string rootName(triadNoteNames()[static_cast<std::size_t>(classes[0])]);
-    const auto letter = std::find(letters.begin(), letters.end(), rootName.front());
-    if (letter == letters.end())
-        return {rootName, std::string(triadNoteNames()[static_cast<std::size_t>(classes[1])]),
-                std::string(triadNoteNames()[static_cast<std::size_t>(classes[2])])};
-    const int k = static_cast<int>(letter - letters.begin());
-    const auto spell = [&](int pitchClass, int step) {
-        const auto position = static_cast<std::size_t>((k + step) % 7);
-        int offset = mod12(pitchClass - naturals[position]);
-        if (offset >= 7)
-            offset -= 12;
-        static constexpr std::array<std::string_view, 5> signs{"𝄫", "♭", "", "♯", "𝄪"};
-        return std::string(1, letters[position])
-               + std::string(signs[static_cast<std::size_t>(std::clamp(offset, -2, 2) + 2)]);
-    };
-    return {rootName, spell(classes[1], 2), spell(classes[2], 4)};
 }
 
 std::optional<BassTriadShape> TriadsView::displayedShape() const
@@ -146,34 +138,38 @@ std::optional<BassTriadShape> TriadsView::displayedShape() const
     return std::nullopt;
 }
 
-std::vector<std::string> TriadsView::stringNames() const
+std::vector<std::string> TriadsView::stringNames(const Localizer& localizer) const
 {
     std::vector<std::string> names;
     for (int open : openLowestFirst)
-        names.emplace_back(triadNoteNames()[static_cast<std::size_t>(mod12(open))]);
+        names.push_back(NoteNaming::noteName(triadRoot(open), localizer));
     return names;
 }
 
-std::string TriadsView::titleText(const BassTriadShape& shape) const
+std::string TriadsView::titleText(const BassTriadShape& shape, const Localizer& localizer) const
 {
-    const auto notes = spellTriad(root, shape.quality);
-    return std::string(triadNoteNames()[static_cast<std::size_t>(mod12(root))])
-           + std::string(symbolSuffix(shape.quality)) + " — " + notes[0] + " · " + notes[1] + " · "
-           + notes[2];
+    const Chord chord = triadChord(root, shape.quality);
+    std::string text = NoteNaming::chordName(chord, localizer) + " —";
+    const char* separator = " ";
+    for (const Note& note : chord.notes()) {
+        text += separator + NoteNaming::noteName(note, localizer);
+        separator = " · ";
+    }
+    return text;
 }
 
-std::string TriadsView::positionsText(const BassTriadShape& shape) const
+std::string TriadsView::positionsText(const BassTriadShape& shape, const Localizer& localizer) const
 {
-    const auto names = stringNames();
+    const auto names = stringNames(localizer);
     const auto& low = names[static_cast<std::size_t>(shape.lowString)];
     const auto& high = names[static_cast<std::size_t>(shape.lowString + 1)];
     return low + std::to_string(shape.rootFret) + " · " + high + std::to_string(shape.thirdFret) + " · "
            + high + std::to_string(shape.fifthFret);
 }
 
-std::string TriadsView::pairName(int lowString) const
+std::string TriadsView::pairName(int lowString, const Localizer& localizer) const
 {
-    const auto names = stringNames();
+    const auto names = stringNames(localizer);
     return names[static_cast<std::size_t>(lowString)] + "-" + names[static_cast<std::size_t>(lowString + 1)];
 }
 

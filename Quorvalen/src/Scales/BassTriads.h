@@ -1,5 +1,10 @@
 #pragma once
 
+#include "Shell/Localization/Localizer.h"
+
+#include <MusicTheory/Chord.h>
+#include <MusicTheory/Note.h>
+
 #include <array>
 #include <optional>
 #include <set>
@@ -18,8 +23,8 @@ inline constexpr std::array<BassTriadQuality, 4> allBassTriadQualities{
 std::string_view rawValue(BassTriadQuality quality);
 int thirdInterval(BassTriadQuality quality);
 int fifthInterval(BassTriadQuality quality);
-// "", "m", "dim", "aug".
-std::string_view symbolSuffix(BassTriadQuality quality);
+// The theory's symbol of the triad: major, minor, diminished, augmented.
+const ChordSymbol& chordSymbol(BassTriadQuality quality);
 // "3" or "♭3"; "5", "♭5" or "♯5".
 std::string_view thirdLabel(BassTriadQuality quality);
 std::string_view fifthLabel(BassTriadQuality quality);
@@ -44,16 +49,18 @@ struct BassTriadShape {
                                                                const std::vector<int>& openLowestFirst);
 };
 
-// The names of the pitch classes the explorer uses whatever the spelling
-// preference: C C♯ D E♭ E F F♯ G A♭ A B♭ B.
-const std::array<std::string_view, 12>& triadNoteNames();
-// Root, third and fifth spelled on their letters ("A♭", "C♭", "E𝄫").
-std::array<std::string, 3> spellTriad(int root, BassTriadQuality quality);
+// The root the explorer spells on a pitch class whatever the spelling preference:
+// C C♯ D E♭ E F F♯ G A♭ A B♭ B.
+Note triadRoot(int pitchClass);
+// The triad on that root as the theory spells it: its notes stand on every other letter
+// from the root (A♭ C♭ E𝄫, F♯ A♯ C𝄪).
+Chord triadChord(int root, BassTriadQuality quality);
 // Root, third and fifth pitch classes.
 std::array<int, 3> triadPitchClasses(int root, BassTriadQuality quality);
 
 // What the explorer shows: its own root or the tab's, the selected shape kept on
-// its pair and quality for the current root, and its texts. [any thread]
+// its pair and quality for the current root, and its texts, which name notes in the
+// language's naming. [any thread; the texts on the main thread with the shared localizer]
 struct TriadsView {
     int root = 0;
     std::vector<int> openLowestFirst;
@@ -61,10 +68,15 @@ struct TriadsView {
     std::optional<BassTriadShape> selected;
 
     std::optional<BassTriadShape> displayedShape() const;
-    std::vector<std::string> stringNames() const;
-    std::string titleText(const BassTriadShape& shape) const;
-    std::string positionsText(const BassTriadShape& shape) const;
-    std::string pairName(int lowString) const;
+    std::vector<std::string> stringNames(const Localizer& localizer = Localizer::shared()) const;
+    // "Cm — C · E♭ · G", "Do m — Do · Mi♭ · Sol".
+    std::string titleText(const BassTriadShape& shape,
+                          const Localizer& localizer = Localizer::shared()) const;
+    // "A3 · D1 · D5": each note's string and fret.
+    std::string positionsText(const BassTriadShape& shape,
+                              const Localizer& localizer = Localizer::shared()) const;
+    // "D-G", "Re-Sol".
+    std::string pairName(int lowString, const Localizer& localizer = Localizer::shared()) const;
     std::array<bool, 3> outOfScale(const BassTriadShape& shape) const;
     // Root, third and fifth as MIDI notes, lowest first.
     std::array<int, 3> midiNotes(const BassTriadShape& shape) const;

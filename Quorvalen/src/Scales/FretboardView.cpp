@@ -129,7 +129,7 @@ void FretboardView::paintNeck(QPainter& painter, int n, bool leftHanded) const
         painter.drawText(QRectF(x - 20, bottom + 28 - 10, 40, 20), Qt::AlignCenter, QString::number(fret));
     }
 
-    const auto names = NoteNaming::stringNames(state_.tuning().displayStringNames(false));
+    const auto names = NoteNaming::tuningStringNames(state_.tuning());
     for (int string = 0; string < n; ++string) {
         const double y = g.startY + g.row(string, n, leftHanded) * g.stringSpacing;
         const double width = string < 4 ? 1.5 + 0.5 * string : 2.0;

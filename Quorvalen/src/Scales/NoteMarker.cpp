@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace qv {
 
 namespace {
@@ -18,6 +20,21 @@ double baseRadius(const NoteMarkerStyle& style)
 {
     return style.importance == HarmonicImportance::root ? 14 : 12;
 }
+
+bool hasRing(const NoteMarkerStyle& style)
+{
+    return style.isRoot || style.importance == HarmonicImportance::root;
+}
+
+// The root's ring: wider than high, drawn with a pen of 2.5 points at scale 1.
+QSizeF ringSize(const NoteMarkerStyle& style)
+{
+    const double d = noteMarkerDiameter(style);
+    return {d + 9 * style.scale, d + 7 * style.scale};
+}
+constexpr double ringPen = 2.5;
+// The hand-drawn circle reaches up to 7 % beyond its box.
+constexpr double ringBulge = 1.07;
 
 } // namespace
 
@@ -52,6 +69,18 @@ double noteMarkerDiameter(const NoteMarkerStyle& style)
     return baseRadius(style) * style.scale * 2 * 0.85;
 }
 
+double noteMarkerReach(const NoteMarkerStyle& style)
+{
+    const double s = style.scale;
+    double reach = noteMarkerDiameter(style) / 2;
+    if (hasRing(style))
+        reach = ringSize(style).width() / 2 * ringBulge + ringPen * s / 2;
+    // The white halo of a sounding note, and the whole marker drawn larger.
+    if (style.isCurrentlyPlaying)
+        reach = std::max(reach, (noteMarkerDiameter(style) + 14 * s + ringPen * s) / 2) * 1.15;
+    return reach;
+}
+
 void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& style,
                      const PaletteManager& palette, const QWidget* widget)
 {
@@ -72,13 +101,12 @@ void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& s
     painter.setBrush(fill);
     painter.drawEllipse(QPointF(0, 0), d / 2, d / 2);
 
-    if (style.isRoot || style.importance == HarmonicImportance::root) {
-        const double width = d + 9 * s;
-        const double height = d + 7 * s;
-        QPen ring(BrandColor::accent().color(widget), 2.5 * s, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-        painter.setPen(ring);
+    if (hasRing(style)) {
+        const QSizeF ring = ringSize(style);
+        painter.setPen(QPen(BrandColor::accent().color(widget), ringPen * s, Qt::SolidLine, Qt::RoundCap,
+                            Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(brandHandCirclePath(QRectF(-width / 2, -height / 2, width, height)));
+        painter.drawPath(brandHandCirclePath(QRectF(QPointF(-ring.width() / 2, -ring.height() / 2), ring)));
     }
     if (style.isCurrentlyPlaying) {
         const double side = d + 14 * s;

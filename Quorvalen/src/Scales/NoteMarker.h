@@ -34,6 +34,8 @@ struct NoteMarkerStyle {
 QColor noteMarkerFill(const NoteMarkerStyle& style, const PaletteManager& palette, const QWidget* widget);
 // The disc's diameter: a chord or scale root is drawn larger.
 double noteMarkerDiameter(const NoteMarkerStyle& style);
+// How far from its centre the marker draws: its disc, or a root's ring around it.
+double noteMarkerReach(const NoteMarkerStyle& style);
 
 // Paints the marker centred on `centre`, in the colours of `widget`'s scheme.
 void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& style,

@@ -1,8 +1,8 @@
 #include "Scales/ScaleTexts.h"
 
-#include "QuorvalenModels/Theory/NoteName.h"
 #include "QuorvalenModels/Theory/Scale.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include <algorithm>
 
@@ -22,9 +22,8 @@ std::string scaleDisplayName(const Scale& scale)
 
 std::string tonicTitle(int pitchClass)
 {
-    const auto index = static_cast<std::size_t>(((pitchClass % 12) + 12) % 12);
-    const std::string sharp(NoteName::sharpNames()[index]);
-    const std::string flat(NoteName::flatNames()[index]);
+    const std::string sharp = NoteNaming::pitchClassName(pitchClass, false);
+    const std::string flat = NoteNaming::pitchClassName(pitchClass, true);
     return sharp == flat ? sharp : sharp + "/" + flat;
 }
 

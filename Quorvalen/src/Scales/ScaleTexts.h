@@ -12,8 +12,8 @@ struct Scale;
 std::string spokenNoteName(int pitch);
 // "scale." + id without spaces when translated, else the scale's own name.
 std::string scaleDisplayName(const Scale& scale);
-// The tonic list's title of a pitch class: "C", or "C#/D♭" where the two
-// spellings differ.
+// The tonic list's title of a pitch class in the language's naming: "C", or "C♯/D♭"
+// ("Do♯/Re♭") where the two spellings differ.
 std::string tonicTitle(int pitchClass);
 
 } // namespace qv

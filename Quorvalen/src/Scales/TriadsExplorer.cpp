@@ -10,6 +10,7 @@
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/QuickHelpHover.h"
@@ -90,7 +91,7 @@ class RootButton : public QAbstractButton {
 public:
     RootButton(int pitchClass, QWidget* parent) : QAbstractButton(parent)
     {
-        setText(qs(triadNoteNames()[static_cast<std::size_t>(pitchClass)]));
+        setText(qs(NoteNaming::noteName(triadRoot(pitchClass))));
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(localized("palette.role.root"));
         setAccessibleDescription(QString::fromStdString(spokenNoteName(pitchClass)));
@@ -548,7 +549,7 @@ void TriadsExplorer::rebuild()
             QWidget* cell = nullptr;
             if (entry) {
                 cell = new ShapeCell(*entry, *this, palette_, grid_);
-                cell->setAccessibleName(qs(triadNoteNames()[static_cast<std::size_t>(current.root)]) + u' '
+                cell->setAccessibleName(qs(NoteNaming::noteName(triadRoot(current.root))) + u' '
                                         + localized(nameKey(entry->quality)) + QStringLiteral(", ")
                                         + qs(current.positionsText(*entry)));
             } else {

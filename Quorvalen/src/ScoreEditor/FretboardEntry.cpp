@@ -6,6 +6,7 @@
 #include "Scales/ScaleTexts.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -241,7 +242,8 @@ QString FretboardEntry::caption() const
         text += QStringLiteral(" \u00B7 ") + *chord;
     else if (const TranscribedNote* single = editor_.singleSelectedNote();
              single != nullptr && !single->isRest())
-        text += QStringLiteral(" \u00B7 ") + QString::fromStdString(single->noteName());
+        text += QStringLiteral(" \u00B7 ")
+                + QString::fromStdString(NoteNaming::pitchName(static_cast<int>(single->midiNote())));
     return text;
 }
 
@@ -379,7 +381,7 @@ void FretboardEntry::paintScale(QPainter& painter) const
 // one, tinted when the scale holds it; the entry string's name in the accent colour.
 void FretboardEntry::paintOpenStrings(QPainter& painter) const
 {
-    const std::vector<std::string> names = editor_.score().tuning().displayStringNames(false);
+    const std::vector<std::string> names = NoteNaming::tuningStringNames(editor_.score().tuning());
     const std::optional<TabPosition> marked = editor_.selectedNoteFretPosition();
     std::set<std::int64_t> inScale;
     std::set<std::int64_t> tonics;

@@ -5,6 +5,7 @@
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
@@ -62,7 +63,7 @@ ScoreEditorController::StatusLine ScoreEditorController::statusLine() const
     if (const TranscribedNote* single = singleSelectedNote()) {
         QString name;
         if (!single->isRest())
-            name = QString::fromStdString(single->noteName());
+            name = QString::fromStdString(NoteNaming::pitchName(static_cast<int>(single->midiNote())));
         else if (const auto figure = draft_.figureOfNote(single->id()))
             name = QString::fromStdString(MusicTermNames::durationName(*figure, true));
         else

@@ -2,6 +2,7 @@
 #include "ScoreEditor/ScoreEditorController.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include <algorithm>
 
@@ -62,14 +63,14 @@ std::optional<QString> ScoreEditorController::restringRefusal(const Uuid& id, st
         return std::nullopt;
     const Tuning tuning = score().tuning();
     const std::vector<int> open = tuning.openNotes();
-    const std::vector<std::string> names = tuning.displayStringNames(false);
+    const std::vector<std::string> names = NoteNaming::tuningStringNames(tuning);
     if (string < 0 || string >= static_cast<std::int64_t>(open.size())
         || string >= static_cast<std::int64_t>(names.size()))
         return std::nullopt;
     const auto index = static_cast<std::size_t>(string);
     const std::int64_t difference = note->midiNote() - open[index];
     return localizedFormat(difference < 0 ? "scores.restring.tooLow" : "scores.restring.tooHigh",
-                           {note->noteName(), names[index]});
+                           {NoteNaming::pitchName(static_cast<int>(note->midiNote())), names[index]});
 }
 
 } // namespace qv

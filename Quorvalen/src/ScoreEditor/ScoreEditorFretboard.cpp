@@ -1,6 +1,7 @@
 #include "ScoreEditor/ScoreEditorController.h"
 
 #include "Scales/ScaleTexts.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenModels/Theory/ChordScaleSuggestion.h"
 #include "QuorvalenModels/Theory/Scale.h"
@@ -54,7 +55,8 @@ std::optional<QString> ScoreEditorController::fretboardCaption() const
     const Scale* scale = suggested ? Scale::withID(suggested->scaleID) : nullptr;
     if (scale == nullptr)
         return std::nullopt;
-    return QString::fromStdString(chordAtCursor()->symbol() + " \u00B7 " + scaleDisplayName(*scale));
+    return QString::fromStdString(NoteNaming::chordSymbol(chordAtCursor()->symbol()) + " \u00B7 "
+                                  + scaleDisplayName(*scale));
 }
 
 std::optional<TabPosition> ScoreEditorController::selectedNoteFretPosition() const

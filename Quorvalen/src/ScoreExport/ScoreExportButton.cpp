@@ -3,6 +3,7 @@
 #include "ScoreExport/QtScoreExportDialogs.h"
 #include "ScoreExport/ScoreExportSheet.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -35,6 +36,19 @@ ScoreExportButton::ScoreExportButton(const Score& score, DefaultsStore& defaults
     setFont(font);
     setToolTip(localized("scores.export"));
     registerExportSymbols();
+    paintSymbol();
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this,
+            &ScoreExportButton::paintSymbol);
+    setObjectName(QStringLiteral("scoreExportButton"));
+    setDialogs(std::make_unique<QtScoreExportDialogs>(this));
+    setEnabled(!score_.isEmpty());
+    connect(this, &QPushButton::clicked, this, &ScoreExportButton::openSheet);
+}
+
+ScoreExportButton::~ScoreExportButton() = default;
+
+void ScoreExportButton::paintSymbol()
+{
     QPixmap symbol(24, 24);
     symbol.setDevicePixelRatio(2);
     symbol.fill(Qt::transparent);
@@ -45,13 +59,7 @@ ScoreExportButton::ScoreExportButton(const Score& score, DefaultsStore& defaults
                        QFont::DemiBold);
     }
     setIcon(QIcon(symbol));
-    setObjectName(QStringLiteral("scoreExportButton"));
-    setDialogs(std::make_unique<QtScoreExportDialogs>(this));
-    setEnabled(!score_.isEmpty());
-    connect(this, &QPushButton::clicked, this, &ScoreExportButton::openSheet);
 }
-
-ScoreExportButton::~ScoreExportButton() = default;
 
 void ScoreExportButton::setScore(const Score& score)
 {

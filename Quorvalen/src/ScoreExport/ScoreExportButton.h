@@ -35,6 +35,8 @@ public:
     ScoreExportSheet* sheet() const { return sheet_; }
 
 private:
+    // The arrow in the text's colour of the appearance shown now.
+    void paintSymbol();
     void openSheet();
     void closeSheet();
 

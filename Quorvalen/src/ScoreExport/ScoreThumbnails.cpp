@@ -13,12 +13,16 @@
 
 namespace qv {
 
-std::optional<QImage> scoreThumbnail(const Score& score, TranscriptionDisplay display, double width)
+std::optional<QImage> scoreThumbnail(const Score& score, TranscriptionDisplay display, bool drums,
+                                     double width)
 {
     if (score.isEmpty() || !(PrintGeometry::measureDuration(score) > 0) || width <= 0)
         return std::nullopt;
-    // The library's pages look the same whatever the last export chose.
-    const PDFLayout::Scope scope(PDFLayout{});
+    // The library's pages look the same whatever the last export chose, and draw the
+    // drums as the card asks, which is what its image is kept under.
+    PDFLayout thumbnail;
+    thumbnail.drums = drums;
+    const PDFLayout::Scope scope(thumbnail);
     const PDFLayout layout = PDFLayout::current();
     const PrintGeometry::Plan plan = PagePlan::make(score, display);
     std::vector<PrintBlock> lines;

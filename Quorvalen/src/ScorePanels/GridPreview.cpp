@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "MusicTheory/Chord.h"
 
@@ -50,7 +51,8 @@ std::vector<double> GridPreview::cellWidths() const
     for (std::int64_t n = 1; n <= cellCount(); ++n) {
         double width = cellWidth;
         for (const ChordEntry& entry : grid_.chordsInMeasure(n)) {
-            double line = chord.horizontalAdvance(QString::fromStdString(entry.symbol()));
+            double line =
+                chord.horizontalAdvance(QString::fromStdString(NoteNaming::chordSymbol(entry.symbol())));
             if (entry.beat() >= 2)
                 line += 3 + number.horizontalAdvance(QString::number(entry.beat()));
             width = std::max(width, line + 12);
@@ -91,7 +93,7 @@ void GridPreview::paintEvent(QPaintEvent*)
         painter.drawText(QPointF(x + 6, y), QString::number(n));
         y += numberMetrics.descent() + 2;
         for (const ChordEntry& entry : grid_.chordsInMeasure(n)) {
-            const QString symbol = QString::fromStdString(entry.symbol());
+            const QString symbol = QString::fromStdString(NoteNaming::chordSymbol(entry.symbol()));
             painter.setFont(chordFont);
             painter.setPen(Chord::parse(entry.symbol()) ? BrandColor::text().color(this)
                                                         : BrandColor::accent().color(this));

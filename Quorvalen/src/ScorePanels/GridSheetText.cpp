@@ -1,6 +1,7 @@
 #include "ScorePanels/GridSheetText.h"
 
 #include "QuorvalenModels/Theory/Scale.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "MusicTheory/MusicScale.h"
 #include "MusicTheory/NotationCore.h"
@@ -98,8 +99,7 @@ std::vector<std::string> GridSheetText::rootNames() const
 {
     std::vector<std::string> names;
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
-        names.push_back(
-            displayText(Note::makeFromPitchClass(pitchClass, key_.usesFlats()), NotationSystem::anglo));
+        names.push_back(NoteNaming::pitchClassName(pitchClass, key_.usesFlats()));
     return names;
 }
 

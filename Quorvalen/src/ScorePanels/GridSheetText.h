@@ -43,7 +43,7 @@ public:
     std::vector<std::string> diatonicSymbols() const;
     // One text per named chord symbol on `root`, in the named list's order.
     std::vector<std::string> allChordTexts() const;
-    // The names of the pitch classes 0…11 as the key spells them.
+    // The names of the pitch classes 0…11 as the key spells them, in the language's naming.
     std::vector<std::string> rootNames() const;
 
 private:

@@ -4,6 +4,7 @@
 #include "ScorePanels/SheetChip.h"
 #include "ScorePanels/SheetFrame.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -104,7 +105,8 @@ QWidget* HarmonicGridSheet::buildChordBar()
         auto* row = new QHBoxLayout;
         row->setSpacing(5);
         for (std::size_t i = 0; i < diatonic.size(); ++i) {
-            auto* chip = new SheetChip(QString::fromStdString(diatonic[i]), false, romanNumeral(i), bar);
+            auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(diatonic[i])), false,
+                                       romanNumeral(i), bar);
             connect(chip, &QAbstractButton::clicked, this, [this, symbol = diatonic[i]] { insert(symbol); });
             diatonicChips_.push_back(chip);
             row->addWidget(chip);
@@ -144,7 +146,8 @@ void HarmonicGridSheet::rebuildChordChips()
     chordChips_.clear();
     const auto texts = state_.allChordTexts();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto* chip = new SheetChip(QString::fromStdString(texts[i]), false, std::nullopt, allPanel_);
+        auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(texts[i])), false,
+                                   std::nullopt, allPanel_);
         connect(chip, &QAbstractButton::clicked, this, [this, symbol = texts[i]] { insert(symbol); });
         chordGrid_->addWidget(chip, static_cast<int>(i) / gridChipColumns,
                               static_cast<int>(i) % gridChipColumns);

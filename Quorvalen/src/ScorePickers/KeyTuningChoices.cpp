@@ -1,6 +1,7 @@
 #include "ScorePickers/KeyTuningChoices.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include <QStringList>
 
@@ -40,20 +41,15 @@ std::vector<Tuning> TuningChoices::rows(const Tuning& current)
 
 QString TuningChoices::stringText(const Tuning& tuning)
 {
-    QString text;
-    const std::vector<std::string> names = tuning.displayStringNames(false);
-    for (auto name = names.rbegin(); name != names.rend(); ++name)
-        text += QString::fromStdString(*name);
-    return text;
+    return QString::fromStdString(NoteNaming::stringRow(tuning));
 }
 
 QString TuningChoices::spokenStringText(const Tuning& tuning)
 {
-    QStringList characters;
-    const QString text = stringText(tuning);
-    for (const QChar character : text)
-        characters.append(QString(character));
-    return characters.join(QLatin1Char(' '));
+    QStringList names;
+    for (const std::string& name : NoteNaming::tuningStringNames(tuning))
+        names.prepend(QString::fromStdString(name));
+    return names.join(QLatin1Char(' '));
 }
 
 } // namespace qv

@@ -32,9 +32,10 @@ namespace TuningChoices {
 
 // The six built-in score tunings, after the current tuning when it is a custom one.
 std::vector<Tuning> rows(const Tuning& current);
-// The string names from the lowest string to the highest, with nothing between: "EADG".
+// The string names from the lowest string to the highest in the language's naming: "EADG",
+// "Mi La Re Sol".
 QString stringText(const Tuning& tuning);
-// The same text spelled for a screen reader: every character apart.
+// The same names for a screen reader, every name apart: "E A D G".
 QString spokenStringText(const Tuning& tuning);
 
 } // namespace TuningChoices

@@ -10,11 +10,13 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -193,18 +195,29 @@ void TuningPicker::paintEvent(QPaintEvent*)
 QWidget* TuningPicker::makeChoices()
 {
     const Tuning current = binding_.get();
+    const std::vector<Tuning> rows = TuningChoices::rows(current);
+    // As wide as the longest name beside its strings asks, never below 248: the names take
+    // the strings in the language's naming ("6 cordes (Si Mi La Re Sol Do)").
+    const QFontMetricsF nameMetrics(BrandType::font(BrandType::control()));
+    const QFontMetricsF stringMetrics(BrandType::font(BrandType::caption()));
+    double rowWidth = 248;
+    for (const Tuning& tuning : rows)
+        rowWidth = std::max(rowWidth,
+                            20 + nameMetrics.horizontalAdvance(QString::fromStdString(localizedName(tuning)))
+                                + 12 + stringMetrics.horizontalAdvance(TuningChoices::stringText(tuning)));
+    const int width = static_cast<int>(std::ceil(rowWidth));
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("tuningChoices"));
-    content->setFixedWidth(280);
+    content->setFixedWidth(width + 32);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
     column->addWidget(tertiaryText(localized("scores.tuning.title").toUpper(),
                                    BrandType::font(BrandType::label()), content));
-    for (const Tuning& tuning : TuningChoices::rows(current)) {
+    for (const Tuning& tuning : rows) {
         const bool chosen = tuning.id == current.id;
         auto* row = new ChoiceRow(
-            QSize(248, 22),
+            QSize(width, 22),
             [name = QString::fromStdString(localizedName(tuning)),
              strings = TuningChoices::stringText(tuning),
              chosen](QPainter& painter, const QRectF& box, const QWidget& widget) {

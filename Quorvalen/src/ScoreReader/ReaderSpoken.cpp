@@ -1,6 +1,7 @@
 #include "ScoreReader/ReaderSpoken.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,9 @@ QString ReaderSpoken::value(const Score& score, std::optional<double> written)
     const TranscribedNote* note = currentNote(score, written);
     if (note == nullptr)
         return localized("a11y.score.start");
-    const QString name = note->isRest() ? localized("scores.rest") : QString::fromStdString(note->noteName());
+    const QString name =
+        note->isRest() ? localized("scores.rest")
+                       : QString::fromStdString(NoteNaming::pitchName(static_cast<int>(note->midiNote())));
     return name + QStringLiteral(", ")
            + localizedFormat("a11y.timeline.measure", {measureOf(score, note->onset())});
 }

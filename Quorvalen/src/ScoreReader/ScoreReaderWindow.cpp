@@ -15,6 +15,8 @@
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Views/TokenBackdrop.h"
+#include "Shell/Views/TokenLabel.h"
 #include "Shell/Windows/WindowFrameMemory.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -47,10 +49,7 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
     setMinimumSize(minimumContent);
     setFocusPolicy(Qt::StrongFocus);
     // The page lies on the editor's own backdrop, as in the editor.
-    setAutoFillBackground(true);
-    QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, BrandColor::editor().color(this));
-    setPalette(backdrop);
+    keepTokenBackdrop(*this, BrandColor::editor());
     // The notation and the drum part are one choice for every window that shows scores: a
     // change made in any of them shows here.
     storedDisplay_ = new StoredDisplay(defaults_, TranscriptionDisplay::both, this);
@@ -70,12 +69,10 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
     controls_ = new ReaderControlRow(this);
     controls_->editButton()->hide();
     content_->addWidget(controls_);
-    blank_ = new QLabel(localized("partitions.blank"), this);
+    blank_ = new TokenLabel(localized("partitions.blank"), BrandType::font(BrandType::body()),
+                            BrandColor::textSecondary(), this);
     blank_->setObjectName(QStringLiteral("readerBlank"));
-    blank_->setFont(BrandType::font(BrandType::body()));
     blank_->setContentsMargins(0, 24, 0, 24);
-    blank_->setStyleSheet(
-        QStringLiteral("color: %1;").arg(BrandColor::textSecondary().color(this).name(QColor::HexArgb)));
     blank_->hide();
     content_->addWidget(blank_);
     content_->addStretch(1);

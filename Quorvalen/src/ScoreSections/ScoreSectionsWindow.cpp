@@ -6,6 +6,7 @@
 #include "ScoreSections/SectionsWidgets.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenBackdrop.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -26,10 +27,7 @@ ScoreSectionsWindow::ScoreSectionsWindow(const Uuid& scoreID, ScoreSectionsChann
     registerSectionsSymbols();
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(860, 520);
-    setAutoFillBackground(true);
-    QPalette backdrop = palette();
-    backdrop.setColor(QPalette::Window, BrandColor::editor().color(this));
-    setPalette(backdrop);
+    keepTokenBackdrop(*this, BrandColor::editor());
     pages_ = new QStackedLayout(this);
 
     editorPage_ = new QWidget(this);

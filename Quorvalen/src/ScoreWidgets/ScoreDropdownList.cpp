@@ -20,16 +20,18 @@ namespace qv {
 
 namespace {
 
-// The rows of the list, painted in one widget: label, optional note, check mark.
+// The rows of the list, painted in one widget: label, optional note, check mark. They keep
+// their own options: a list outlives the call that opened it, and often the options it was
+// given.
 class DropdownRows final : public QWidget {
 public:
-    DropdownRows(const std::vector<ScoreDropdown::Option>& options, std::optional<std::size_t> chosen,
+    DropdownRows(std::vector<ScoreDropdown::Option> options, std::optional<std::size_t> chosen,
                  const std::optional<std::size_t>& highlighted, std::function<void(std::size_t)> pick,
                  QWidget* parent)
-        : QWidget(parent), options_(options), chosen_(chosen), highlighted_(highlighted),
+        : QWidget(parent), options_(std::move(options)), chosen_(chosen), highlighted_(highlighted),
           pick_(std::move(pick))
     {
-        setFixedHeight(static_cast<int>(ScoreDropdown::rowHeight * static_cast<double>(options.size())
+        setFixedHeight(static_cast<int>(ScoreDropdown::rowHeight * static_cast<double>(options_.size())
                                         + 2 * ScoreDropdown::listPadding));
     }
 
@@ -91,7 +93,7 @@ private:
                            BrandColor::accent().color(this), QFont::Bold);
     }
 
-    const std::vector<ScoreDropdown::Option>& options_;
+    const std::vector<ScoreDropdown::Option> options_;
     std::optional<std::size_t> chosen_;
     const std::optional<std::size_t>& highlighted_;
     std::function<void(std::size_t)> pick_;

@@ -9,6 +9,7 @@
 #include "Scores/ScoreCard.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreRow.h"
+#include "Scores/ScoreVignette.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
@@ -50,10 +51,10 @@ LibraryBrowser::Modifiers modifiersOf(Qt::KeyboardModifiers modifiers)
 
 } // namespace
 
-LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, TranscriptionDisplay display,
+LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCache::Shown shown,
                                        ScoreVignetteCache::Renderer thumbnails, Actions actions,
                                        QWidget* parent)
-    : QWidget(parent), browser_(browser), display_(display), thumbnails_(std::move(thumbnails)),
+    : QWidget(parent), browser_(browser), shown_(shown), thumbnails_(std::move(thumbnails)),
       actions_(std::move(actions))
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -129,12 +130,15 @@ QString LibraryBrowserView::countText() const
     return QString::fromStdString(localizedCount("scores.count", total));
 }
 
-void LibraryBrowserView::setDisplay(TranscriptionDisplay display)
+void LibraryBrowserView::setShown(ScoreVignetteCache::Shown shown)
 {
-    if (display == display_)
+    if (shown == shown_)
         return;
-    display_ = display;
-    rebuild();
+    shown_ = shown;
+    for (ScoreItem* item : items_) {
+        if (auto* card = qobject_cast<ScoreCard*>(item))
+            card->vignette()->setScore(card->score(), shown_);
+    }
 }
 
 void LibraryBrowserView::rebuild()
@@ -159,7 +163,7 @@ void LibraryBrowserView::rebuild()
         const int columns = browser_.columnCount();
         for (std::size_t i = 0; i < shown.size(); ++i) {
             auto* card =
-                new ScoreCard(shown[i], browser_.isSelected(shown[i].id()), display_, thumbnails_, content);
+                new ScoreCard(shown[i], browser_.isSelected(shown[i].id()), shown_, thumbnails_, content);
             grid->addWidget(card, int(i) / columns, int(i) % columns, Qt::AlignTop | Qt::AlignLeft);
             connectItem(card);
         }

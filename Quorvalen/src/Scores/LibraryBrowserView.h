@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 #include "QuorvalenModels/Score/Score.h"
 #include "Scores/ScoreVignetteCache.h"
 
@@ -35,7 +34,7 @@ public:
         std::function<void()> newScore;
     };
 
-    LibraryBrowserView(LibraryBrowser& browser, TranscriptionDisplay display,
+    LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCache::Shown shown,
                        ScoreVignetteCache::Renderer thumbnails, Actions actions, QWidget* parent = nullptr);
 
     BrandSearchField* searchField() const { return search_; }
@@ -43,9 +42,10 @@ public:
     const std::vector<ScoreItem*>& items() const { return items_; }
     QLabel* emptyText() const { return empty_; }
 
-    // The notation the cards show, as chosen in any window.
-    void setDisplay(TranscriptionDisplay display);
-    TranscriptionDisplay display() const { return display_; }
+    // The notation and the drums the cards show, as chosen in any window: each card keeps
+    // its image until the new one replaces it.
+    void setShown(ScoreVignetteCache::Shown shown);
+    ScoreVignetteCache::Shown shown() const { return shown_; }
     // The confirmation of a delete; the scores are removed when the user agrees.
     void requestDelete(const Score& score);
     void beginRename(const Score& score);
@@ -62,7 +62,7 @@ private:
     QWidget* failureRow(const std::filesystem::path& path, const std::string& reason);
 
     LibraryBrowser& browser_;
-    TranscriptionDisplay display_;
+    ScoreVignetteCache::Shown shown_;
     ScoreVignetteCache::Renderer thumbnails_;
     Actions actions_;
     BrandSearchField* search_;

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/Views/HoverReporter.h"
 
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ StringsChoiceCard::StringsChoiceCard(const QString& title, const Tuning& tuning,
 QString StringsChoiceCard::stringNames(const Tuning& tuning)
 {
     QStringList names;
-    for (const std::string& name : tuning.stringNames | std::views::reverse)
+    for (const std::string& name : NoteNaming::tuningStringNames(tuning) | std::views::reverse)
         names << QString::fromStdString(name);
     return names.join(QStringLiteral(" · "));
 }

@@ -22,7 +22,7 @@ constexpr int outlineMargin = 3;
 
 } // namespace
 
-ScoreCard::ScoreCard(const Score& score, bool selected, TranscriptionDisplay display,
+ScoreCard::ScoreCard(const Score& score, bool selected, ScoreVignetteCache::Shown shown,
                      ScoreVignetteCache::Renderer renderer, QWidget* parent)
     : ScoreItem(score, selected, parent)
 {
@@ -30,7 +30,7 @@ ScoreCard::ScoreCard(const Score& score, bool selected, TranscriptionDisplay dis
     column->setContentsMargins(outlineMargin, outlineMargin, outlineMargin, 0);
     column->setSpacing(8);
     vignette_ =
-        new ScoreVignette(score, display, cardWidth, ScoreVignetteCache::shared(), std::move(renderer), this);
+        new ScoreVignette(score, shown, cardWidth, ScoreVignetteCache::shared(), std::move(renderer), this);
     vignette_->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(vignette_);
     // Its colour is taken again when the appearance changes.

@@ -14,7 +14,7 @@ class ScoreCard : public ScoreItem {
     Q_OBJECT
 
 public:
-    ScoreCard(const Score& score, bool selected, TranscriptionDisplay display,
+    ScoreCard(const Score& score, bool selected, ScoreVignetteCache::Shown shown,
               ScoreVignetteCache::Renderer renderer, QWidget* parent = nullptr);
 
     ScoreVignette* vignette() const { return vignette_; }

@@ -19,28 +19,28 @@ const QColor faint = QColor::fromRgbF(0.42f, 0.42f, 0.42f);
 
 } // namespace
 
-ScoreVignette::ScoreVignette(const Score& score, TranscriptionDisplay display, double width,
+ScoreVignette::ScoreVignette(const Score& score, ScoreVignetteCache::Shown shown, double width,
                              ScoreVignetteCache& cache, ScoreVignetteCache::Renderer renderer,
                              QWidget* parent)
-    : QWidget(parent), score_(score), display_(display), width_(width), cache_(cache),
+    : QWidget(parent), score_(score), shown_(shown), width_(width), cache_(cache),
       renderer_(std::move(renderer))
 {
     timer_.setSingleShot(true);
     timer_.setInterval(debounceMilliseconds);
     connect(&timer_, &QTimer::timeout, this, [this] {
-        image_ = cache_.render(score_, ScoreVignetteCache::Key::of(score_, display_), renderer_, width_);
+        image_ = cache_.render(score_, ScoreVignetteCache::Key::of(score_, shown_), renderer_, width_);
         update();
     });
     setFixedSize(sizeHint());
     loadImage();
 }
 
-void ScoreVignette::setScore(const Score& score, TranscriptionDisplay display)
+void ScoreVignette::setScore(const Score& score, ScoreVignetteCache::Shown shown)
 {
     const bool sameKey =
-        ScoreVignetteCache::Key::of(score, display) == ScoreVignetteCache::Key::of(score_, display_);
+        ScoreVignetteCache::Key::of(score, shown) == ScoreVignetteCache::Key::of(score_, shown_);
     score_ = score;
-    display_ = display;
+    shown_ = shown;
     if (!sameKey)
         loadImage();
 }
@@ -48,7 +48,7 @@ void ScoreVignette::setScore(const Score& score, TranscriptionDisplay display)
 void ScoreVignette::loadImage()
 {
     timer_.stop();
-    if (std::optional<QImage> hit = cache_.cached(ScoreVignetteCache::Key::of(score_, display_))) {
+    if (std::optional<QImage> hit = cache_.cached(ScoreVignetteCache::Key::of(score_, shown_))) {
         image_ = std::move(hit);
         update();
         return;

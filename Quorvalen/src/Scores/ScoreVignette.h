@@ -22,11 +22,13 @@ class ScoreVignette : public QWidget {
 public:
     static constexpr int debounceMilliseconds = 30;
 
-    ScoreVignette(const Score& score, TranscriptionDisplay display, double width, ScoreVignetteCache& cache,
-                  ScoreVignetteCache::Renderer renderer, QWidget* parent = nullptr);
+    ScoreVignette(const Score& score, ScoreVignetteCache::Shown shown, double width,
+                  ScoreVignetteCache& cache, ScoreVignetteCache::Renderer renderer,
+                  QWidget* parent = nullptr);
 
-    // A new score or display: the image shown stays until the new one replaces it.
-    void setScore(const Score& score, TranscriptionDisplay display);
+    // A new score, notation or drums choice: the image shown stays until the new one
+    // replaces it.
+    void setScore(const Score& score, ScoreVignetteCache::Shown shown);
     const std::optional<QImage>& image() const { return image_; }
     bool isRenderPending() const { return timer_.isActive(); }
 
@@ -39,7 +41,7 @@ private:
     void loadImage();
 
     Score score_;
-    TranscriptionDisplay display_;
+    ScoreVignetteCache::Shown shown_;
     double width_;
     ScoreVignetteCache& cache_;
     ScoreVignetteCache::Renderer renderer_;

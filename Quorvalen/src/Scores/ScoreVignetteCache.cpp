@@ -22,7 +22,7 @@ std::optional<QImage> ScoreVignetteCache::render(const Score& score, const Key& 
 {
     if (score.isEmpty() || !renderer)
         return std::nullopt;
-    std::optional<QImage> image = renderer(score, key.display, width);
+    std::optional<QImage> image = renderer(score, key.shown, width);
     if (!image || image->isNull())
         return std::nullopt;
     if (const auto found = images_.find(key); found != images_.end()) {

@@ -14,28 +14,38 @@
 namespace qv {
 
 // The page images of the library's thumbnails. An image is kept under its score,
-// the score's modification date and the display, so a saved score gets a fresh
-// image; the least recently used images go once the cache is full.
+// the score's modification date and what it shows, so a saved score or another
+// notation or drums choice gets a fresh image; the least recently used images go
+// once the cache is full.
 // [main thread]
 class ScoreVignetteCache {
 public:
+    // What a thumbnail engraves: the notation, and whether the drum hits are drawn.
+    struct Shown {
+        TranscriptionDisplay display = TranscriptionDisplay::both;
+        bool drums = true;
+
+        friend auto operator<=>(const Shown&, const Shown&) = default;
+    };
     struct Key {
         Uuid score;
         Timestamp modified;
-        TranscriptionDisplay display = TranscriptionDisplay::both;
+        Shown shown;
 
-        static Key of(const Score& score, TranscriptionDisplay display)
+        // A score without drum hits looks the same either way: one image serves both.
+        static Key of(const Score& score, Shown shown)
         {
-            return {score.id(), score.modified, display};
+            shown.drums = shown.drums && !score.drums.empty();
+            return {score.id(), score.modified, shown};
         }
         friend auto operator<=>(const Key& a, const Key& b)
         {
-            return std::tie(a.score, a.modified, a.display) <=> std::tie(b.score, b.modified, b.display);
+            return std::tie(a.score, a.modified, a.shown) <=> std::tie(b.score, b.modified, b.shown);
         }
         friend bool operator==(const Key&, const Key&) = default;
     };
     // Engraves the first lines of a score at a page width; none when it cannot.
-    using Renderer = std::function<std::optional<QImage>(const Score&, TranscriptionDisplay, qreal width)>;
+    using Renderer = std::function<std::optional<QImage>(const Score&, const Shown&, qreal width)>;
 
     // Far more than a screen of cards, far less than memory: a page image at the
     // card size is a few hundred kilobytes.

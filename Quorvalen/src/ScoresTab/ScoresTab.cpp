@@ -1,8 +1,10 @@
 #include "ScoresTab/ScoresTab.h"
 
+#include "Notation/DrumVisibilitySetting.h"
 #include "Notation/StoredDisplay.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "ScoreEditor/StoredFlag.h"
 #include "ScoreExport/ScoreExportButton.h"
 #include "Scores/LibraryBrowser.h"
 #include "Scores/LibraryBrowserView.h"
@@ -28,13 +30,17 @@ ScoresTab::ScoresTab(ScoreLibrary& library, ScoresServices& services, QWidget* p
       browser_(new LibraryBrowser(library, *services.defaults, this))
 {
     auto* display = new StoredDisplay(services.defaults, TranscriptionDisplay::both, this);
+    auto* drums = new StoredFlag(services.defaults, drumsVisibleKey, true, this);
+    const auto shown = [display, drums] {
+        return ScoreVignetteCache::Shown{display->value(), drums->value()};
+    };
     LibraryBrowserView::Actions actions;
     actions.read = [this](const Score& score) { openReader(score); };
     actions.edit = [this](const Score& score) { ScoreWindows::openEditor(*services_.windows, score); };
     actions.newScore = [this] { newScore(); };
-    view_ =
-        new LibraryBrowserView(*browser_, display->value(), services.thumbnails, std::move(actions), this);
-    connect(display, &StoredDisplay::changed, view_, &LibraryBrowserView::setDisplay);
+    view_ = new LibraryBrowserView(*browser_, shown(), services.thumbnails, std::move(actions), this);
+    connect(display, &StoredDisplay::changed, view_, [this, shown] { view_->setShown(shown()); });
+    connect(drums, &StoredFlag::changed, view_, [this, shown] { view_->setShown(shown()); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(20);

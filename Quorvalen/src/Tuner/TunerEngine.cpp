@@ -5,6 +5,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Tuner/MonitorPolicy.h"
 #include "Tuner/TunerCapture.h"
 
@@ -49,8 +50,7 @@ std::optional<QString> TunerEngine::noteName() const
 {
     if (!note_)
         return std::nullopt;
-    const auto name = tunerNoteNames()[static_cast<std::size_t>(note_->pitchClass)];
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromStdString(NoteNaming::pitchClassName(note_->pitchClass, false));
 }
 
 bool TunerEngine::isMonitoring() const

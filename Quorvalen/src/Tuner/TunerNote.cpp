@@ -16,11 +16,4 @@ TunerNote noteForFrequency(double frequency, double referenceA4)
     return note;
 }
 
-const std::array<std::string_view, 12>& tunerNoteNames()
-{
-    static const std::array<std::string_view, 12> names{"C", "C\u266F", "D", "D\u266F", "E", "F", "F\u266F",
-                                                        "G", "G\u266F", "A", "A\u266F", "B"};
-    return names;
-}
-
 } // namespace qv

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string_view>
-
 namespace qv {
 
 // A detected pitch as the tuner names it: the nearest equal-tempered note and the
@@ -19,8 +16,5 @@ struct TunerNote {
 // The nearest note to `frequency` against the concert pitch of A4, deviations rounded
 // half away from zero (half-way above A4 reads as the upper note at -50). [any thread]
 TunerNote noteForFrequency(double frequency, double referenceA4);
-
-// The tuner's names of the pitch classes, sharps only ("C♯").
-const std::array<std::string_view, 12>& tunerNoteNames();
 
 } // namespace qv

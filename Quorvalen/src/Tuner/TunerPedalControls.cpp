@@ -153,7 +153,13 @@ void TunerSteppedKnob::choose(int index)
 
 QSize TunerSteppedKnob::sizeHint() const
 {
-    return {controlWidth, faceSize + 6 + 34};
+    // As wide as its longest position's name, which names the strings in the language's
+    // naming ("5 cordes (Si Mi La Re Sol)"), so that no name is cut.
+    const QFontMetrics metrics(valueFont());
+    int width = controlWidth;
+    for (const QString& position : positions_)
+        width = std::max(width, metrics.horizontalAdvance(position) + 4);
+    return {width, faceSize + 6 + 34};
 }
 
 void TunerSteppedKnob::mousePressEvent(QMouseEvent* event)

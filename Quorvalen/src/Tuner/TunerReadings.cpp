@@ -1,6 +1,7 @@
 #include "Tuner/TunerReadings.h"
 
-#include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Tuner/TuneStatus.h"
 #include "Tuner/TunerEngine.h"
 #include "Tuner/TunerPalette.h"
@@ -25,11 +26,6 @@ int pitchClassOf(int midi)
 {
     return ((midi % 12) + 12) % 12;
 }
-
-const char* const sharpNames[12] = {"C",       "C\u266F", "D",       "D\u266F", "E",       "F",
-                                    "F\u266F", "G",       "G\u266F", "A",       "A\u266F", "B"};
-const char* const flatNames[12] = {"C",       "D\u266D", "D",       "E\u266D", "E",       "F",
-                                   "G\u266D", "G",       "A\u266D", "A",       "B\u266D", "B"};
 
 bool isInTune(int cents)
 {
@@ -67,8 +63,9 @@ std::vector<TunerString> strings(const Tuning& tuning)
                 --midi;
         }
         previous = midi;
-        const char* name = (isFlat ? flatNames : sharpNames)[pitchClassOf(midi)];
-        list.insert(list.begin(), TunerString{QString::fromUtf8(name), midi, isFlat});
+        list.insert(
+            list.begin(),
+            TunerString{QString::fromStdString(NoteNaming::pitchClassName(midi, isFlat)), midi, isFlat});
     }
     return list;
 }
@@ -76,10 +73,8 @@ std::vector<TunerString> strings(const Tuning& tuning)
 QStringList tuningNames()
 {
     QStringList names;
-    for (const auto& tuning : Tuning::all()) {
-        const auto translated = Localizer::shared().translation("tuning." + tuning.id);
-        names << QString::fromStdString(translated.value_or(tuning.name));
-    }
+    for (const auto& tuning : Tuning::all())
+        names << QString::fromStdString(localizedName(tuning));
     return names;
 }
 

@@ -141,6 +141,26 @@ TEST_F(BassSampleLibraryTest, EveryBufferIsMonoAtTheLibraryRateAndCorrectedInPit
                 test::midiFrequency(33), 0.05);
 }
 
+// An output at a rate no interface runs at (a dummy device at 200 MHz) must not make every
+// recording look missing: they load at the rate before, and the alert asking to reinstall
+// stays away.
+TEST_F(BassSampleLibraryTest, ARateNoInterfaceRunsAtLeavesTheRecordingsLoading)
+{
+    BassSampleLibrary library(folder.path());
+    library.setLoadRate(44100);
+    for (const double rate : {2e8, 1e12, 7999.0, 192001.0, 0.0, -48000.0, std::nan("")}) {
+        library.setLoadRate(rate);
+        EXPECT_EQ(library.loadRate(), 44100) << rate;
+    }
+    library.loadAll();
+    EXPECT_EQ(library.loadedNoteCount(), BassSampleLibrary::noteCount);
+    EXPECT_EQ(library.loadedDemoCount(), 2);
+    for (const double rate : {8000.0, 192000.0}) {
+        library.setLoadRate(rate);
+        EXPECT_EQ(library.loadRate(), rate);
+    }
+}
+
 // Run from the build tree the recordings lie beside the executable; installed, they
 // lie in share/quorvalen beside its bin folder, wherever the prefix is.
 TEST_F(BassSampleLibraryTest, FindsTheRecordingsOfABuildTreeOrOfAnInstallation)

@@ -4,7 +4,10 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include <MusicTheory/Chord.h>
+
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -68,6 +71,19 @@ std::multimap<QString, QRect> buttonPlaces(const ChordChooserPopup& chooser)
     return places;
 }
 
+// A chooser's inputs in `key` whose answers go nowhere.
+ChordChooserPopup::Inputs quietInputs(const KeySignature& key,
+                                      std::vector<std::optional<std::string>> beats = {})
+{
+    ChordChooserPopup::Inputs inputs;
+    inputs.key = key;
+    inputs.beats = std::move(beats);
+    inputs.pick = [](const std::string&) {};
+    inputs.setBeat = [](std::int64_t) {};
+    inputs.setKey = [](const KeySignature&) {};
+    return inputs;
+}
+
 QPushButton* rootButton(const ChordChooserPopup& chooser, const QString& name)
 {
     for (QPushButton* button : chooser.findChildren<QPushButton*>())
@@ -94,13 +110,9 @@ TEST(ChordChooserPopupTest, ItsLayoutStaysStillWhateverIsChosen)
         {KeySignature(3, true), QStringLiteral("A♯"), 10},
     };
     for (const auto& [key, root, pitchClass] : cases) {
-        ChordChooserPopup::Inputs inputs;
-        inputs.key = key;
+        ChordChooserPopup::Inputs inputs =
+            quietInputs(key, {std::string("C"), std::nullopt, std::string("G7"), std::nullopt});
         inputs.target = QStringLiteral("Bar 3");
-        inputs.beats = {std::string("C"), std::nullopt, std::string("G7"), std::nullopt};
-        inputs.pick = [](const std::string&) {};
-        inputs.setBeat = [](std::int64_t) {};
-        inputs.setKey = [](const KeySignature&) {};
         ChordChooserPopup chooser(std::move(inputs));
         chooser.setAttribute(Qt::WA_DeleteOnClose, false);
         chooser.show();
@@ -118,6 +130,84 @@ TEST(ChordChooserPopupTest, ItsLayoutStaysStillWhateverIsChosen)
             EXPECT_EQ(after->second, before->second) << "a button of " << before->first.toStdString()
                                                      << " moved after root " << root.toStdString();
     }
+}
+
+// What a chooser in `key` hands over when its root button `root` and then the chord button
+// `chord` (a suggestion or a quality, named as the buttons name it) are clicked.
+std::optional<std::string> pickedBy(const KeySignature& key, const QString& root, const QString& chord)
+{
+    std::optional<std::string> picked;
+    ChordChooserPopup::Inputs inputs = quietInputs(key);
+    inputs.pick = [&](const std::string& symbol) { picked = symbol; };
+    ChordChooserPopup chooser(std::move(inputs));
+    chooser.setAttribute(Qt::WA_DeleteOnClose, false);
+    chooser.show();
+    if (QPushButton* button = rootButton(chooser, root))
+        button->click();
+    for (QPushButton* button : chooser.findChildren<QPushButton*>())
+        if (button->parentWidget()->objectName() != QStringLiteral("ChordChooserRoots")
+            && button->text().section(QLatin1Char('\n'), 0, 0) == chord) {
+            button->click();
+            break;
+        }
+    return picked;
+}
+
+// The chart stores the text the engine parses whatever the language names it: each row's
+// English button stores what its French button stores.
+struct PickCase {
+    KeySignature key;
+    const char* englishRoot;
+    const char* english;
+    const char* frenchRoot;
+    const char* french;
+    const char* stored;
+};
+const PickCase pickCases[] = {
+    {KeySignature(-1, false), "B♭", "B♭7", "Si♭", "Si♭ 7", "B♭7"},
+    {KeySignature(-1, false), "F", "Fmaj7", "Fa", "Fa maj7", "Fmaj7"},
+    {KeySignature(-1, false), "E", "Em7♭5", "Mi", "Mi m7♭5", "Em7♭5"},
+    {KeySignature(2, false), "F♯", "F♯m7", "Fa♯", "Fa♯ m7", "F♯m7"},
+};
+
+TEST(ChordChooserPopupTest, APickStoresTheChartsTextOfTheButtonsChord)
+{
+    for (const PickCase& c : pickCases) {
+        const auto picked = pickedBy(c.key, QString::fromUtf8(c.englishRoot), QString::fromUtf8(c.english));
+        EXPECT_EQ(picked.value_or(""), c.stored) << c.english;
+        EXPECT_TRUE(Chord::parse(picked.value_or("")).has_value()) << c.english;
+    }
+}
+
+// The app's language is chosen once, when it starts: this suite runs in a process started in
+// French (registered on its own beside the app's tests) and steps aside in any other.
+class ChordChooserPopupInFrench : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (Localizer::shared().languageCode() != "fr")
+            GTEST_SKIP() << "runs in a process started in French";
+    }
+};
+
+TEST_F(ChordChooserPopupInFrench, ChoosingSiFlatSevenStoresWhatBFlatSevenStoresInEnglish)
+{
+    for (const PickCase& c : pickCases)
+        EXPECT_EQ(pickedBy(c.key, QString::fromUtf8(c.frenchRoot), QString::fromUtf8(c.french)).value_or(""),
+                  c.stored)
+            << c.french;
+    ChordChooserPopup chooser(quietInputs(KeySignature(-1, false), {std::string("Bb7"), std::nullopt}));
+    chooser.setAttribute(Qt::WA_DeleteOnClose, false);
+    chooser.show();
+    QStringList texts;
+    for (const QPushButton* button : chooser.findChildren<QPushButton*>())
+        texts << button->text();
+    const QString all = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(all.contains(QStringLiteral("1\nSi♭ 7"))) << "the beat's chord is named too";
+    EXPECT_TRUE(all.contains(QStringLiteral("Sol♭"))) << "the tonics are named in French";
+    const QRegularExpression letterName(QStringLiteral("(^|\\n)[A-G]([♭♯#b0-9m/+°ø]|maj|dim|aug|sus|add|$)"));
+    for (const QString& text : texts)
+        EXPECT_FALSE(letterName.match(text).hasMatch()) << text.toStdString();
 }
 
 TEST(ChordLabelsTest, ChordsAreSpokenAsWords)

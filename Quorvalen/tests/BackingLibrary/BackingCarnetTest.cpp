@@ -20,6 +20,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -449,6 +450,42 @@ TEST_F(BackingCarnetTest, CountsEmptyTextsAndFailureRows)
     EXPECT_TRUE(view.findChildren<QWidget*>(QStringLiteral("BackingCarnetFailure")).empty());
     view.setCollection(carnet::Collection::scores);
     EXPECT_EQ(empty->text(), QStringLiteral("No score with chord symbols yet."));
+}
+
+TEST_F(BackingCarnetTest, SongsReadWithLevelsBeyondTheMixerAreToldOnceByName)
+{
+    BackingSong loud = song("Loud", 100, 10);
+    SectionDrums drums;
+    drums.levels = std::map<std::string, double>{{"drums", 400}};
+    loud.chart.bars[0].drums = drums;
+    const std::string loudText = songFileText(loud);
+    addSongs({loud, song("Quiet", 100, 20)});
+    const auto* notice = view.findChild<QWidget*>(QStringLiteral("BackingCarnetAdjusted"));
+    ASSERT_TRUE(notice);
+    const auto* text = notice->findChild<QLabel*>();
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(text->text().toStdString(),
+              "“Loud” was read from your songs, but these values could not be used as written and were "
+              "replaced: drums.vol\nEach file keeps what it holds until its song is saved again.");
+    EXPECT_EQ(folder.read("Grilles/" + loud.id.toString() + ".json"), loudText);
+
+    // Read once, it is not told again when the notebook shows its songs anew.
+    auto* understood = notice->findChild<QAbstractButton*>(QStringLiteral("BackingCarnetAdjustedOK"));
+    ASSERT_TRUE(understood);
+    QTest::mouseClick(understood, Qt::LeftButton);
+    EXPECT_TRUE(notice->isHidden());
+    view.setCollection(carnet::Collection::templates);
+    view.setCollection(carnet::Collection::mine);
+    library.save(song("Another", 90, 0));
+    EXPECT_TRUE(notice->isHidden());
+
+    // A song saved with the values it plays leaves the notice.
+    library.reload();
+    EXPECT_FALSE(notice->isHidden());
+    const BackingSong stored = *std::ranges::find(library.songs(), std::string("Loud"), &BackingSong::title);
+    EXPECT_EQ(stored.chart.bars[0].drums->levels, (std::map<std::string, double>{{"drums", 12}}));
+    library.save(stored);
+    EXPECT_TRUE(notice->isHidden());
 }
 
 TEST_F(BackingCarnetTest, TheImportChoiceOffersAPastedLinkFirst)

@@ -13,6 +13,7 @@
 #include "BackingSound/BackingSoundPanel.h"
 #include "BackingWidgets/BackingDropdown.h"
 #include "Notation/ScoreFacts.h"
+#include "Scales/NoteMarker.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Settings/PaletteManager.h"
@@ -27,6 +28,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/BusySpinner.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -144,6 +146,28 @@ TEST_F(TrackScreenWidgetsTest, NeckDrawsItsBoardDarkAndMarkersOnTheScaleTones)
     const QImage mirrored = neck.grab().toImage();
     const QPoint nut(780 - 46 - 3, 30 + 48);
     EXPECT_LT(colorDistance(mirrored.pixelColor(nut), BrandColor::brass().color(ColorScheme::dark)), 40);
+}
+
+// A string's name ends clear of the ring a root on the open string wears, on either hand, and
+// holds the longest name ("Sol" in French).
+TEST(BackingNeckViewTest, StringNamesStandClearOfAnOpenRootsRing)
+{
+    NoteMarkerStyle root;
+    root.isRoot = true;
+    root.importance = HarmonicImportance::root;
+    const double reach = noteMarkerReach(root);
+    const QFontMetricsF metrics(BrandType::font(BrandType::control().size, BrandWeight::bold));
+    for (const bool leftHanded : {false, true}) {
+        const auto neck = BackingNeckGeometry::make(5, leftHanded, 1000);
+        const double open = neck.x(neck.noteX(0));
+        for (int string = 0; string < neck.stringCount; ++string) {
+            const QRectF box = BackingNeckView::stringNameBox(neck, string);
+            const double gap = leftHanded ? box.left() - (open + reach) : (open - reach) - box.right();
+            EXPECT_GE(gap, 2) << "left-handed " << leftHanded << ", string " << string;
+            EXPECT_DOUBLE_EQ(box.center().y(), neck.stringY(string));
+            EXPECT_GE(box.width(), metrics.horizontalAdvance(QStringLiteral("Sol")));
+        }
+    }
 }
 
 TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnRelease)

@@ -208,6 +208,29 @@ TEST_F(TrackSongTest, TheSelectionStaysInsideTheSongItFollows)
     }
 }
 
+// A song saved for the first time is still the song on the screen: the fretboard keeps showing
+// the bar where the next start begins, as the timeline does, until another song comes in.
+TEST_F(TrackSongTest, AFirstSaveLeavesTheFretboardWhereTheTimelineIs)
+{
+    for (const bool fromTemplate : {false, true}) {
+        SCOPED_TRACE(fromTemplate ? "template" : "score's chart");
+        if (fromTemplate)
+            session.loadTemplate(BackingTemplate::all().front());
+        else
+            session.loadChart(chart("| C | C | C | C | F | F | G7 | G7 |"), "Eight", KeySignature(0, false));
+        session.seekToBar(5);
+        controller.select(5, 2);
+        ASSERT_TRUE(controller.save());
+        EXPECT_EQ(session.cursor(), 5);
+        EXPECT_EQ(controller.selectedBar(), 5);
+        EXPECT_EQ(controller.selectedBeat(), 2);
+        EXPECT_EQ(controller.fretboardNow().played, session.cursor());
+    }
+    session.loadTemplate(BackingTemplate::all().front());
+    EXPECT_EQ(controller.selectedBar(), 0) << "another template is another song";
+    EXPECT_EQ(controller.selectedBeat(), 0);
+}
+
 // A stop leaves the cursor on the bar that sounded, as a seek does: the fretboard then shows
 // that bar, where the next start begins, and not the bar selected before playing.
 TEST_F(TrackSongTest, TheFretboardShowsTheBarWhereTheNextStartBegins)

@@ -1,9 +1,25 @@
 #include "Notation/MusicTermNames.h"
+#include "BackingEditor/ChordChooserModel.h"
 #include "Notation/ScoreFacts.h"
+#include "Notation/StaffDrawing.h"
+#include "Notation/TabDrawing.h"
+#include "Scales/BassTriads.h"
+#include "Scales/ScaleTexts.h"
+#include "ScorePickers/KeyTuningChoices.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
+#include "Tuner/TunerPedalControls.h"
+#include "Tuner/TunerReadings.h"
+
+#include "NotationFixture.h"
+#include "RecordingPaintDevice.h"
+
+#include "QuorvalenDesign/BrandType.h"
 
 #include "QuorvalenModels/Score/KeySignature.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +107,156 @@ TEST(MusicTermNamesTest, NotesKeysChordsAndStringsShareTheLanguagesNaming)
         EXPECT_EQ(NoteNaming::pitchClassName(10, true, language.localizer), language.bFlat);
         EXPECT_EQ(NoteNaming::stringNames({"G", "D", "A", "E", "Bb"}, language.localizer), language.strings);
     }
+}
+
+// The screens that spell notes themselves name them in the language too: the triads explorer,
+// the chord chooser's lists, the tunings and their strings, the notes of a score.
+TEST(MusicTermNamesTest, EveryScreenNamesItsNotesInTheLanguagesNaming)
+{
+    const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
+    const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
+    const struct {
+        const Localizer& localizer;
+        const char* triadTitle;
+        const char* triadPair;
+        const char* triadPositions;
+        const char* flatDiminished;
+        const char* aMajor;
+        std::vector<std::string> chooserRoots;
+        std::vector<std::string> chooserBeats;
+        std::vector<std::string> tuningNames;
+        std::vector<std::string> halfStepStrings;
+        const char* pitch;
+    } languages[] = {
+        {english,
+         "Cm — C · E♭ · G",
+         "D-G",
+         "A3 · D1 · D5",
+         "A♭dim — A♭ · C♭ · E♭♭",
+         "A — A · C♯ · E",
+         {"C", "D♭", "D", "E♭", "E", "F", "G♭", "G", "A♭", "A", "B♭", "B"},
+         {"B♭7", "·", "Em7♭5", "N.C.", "D"},
+         {"Standard (EADG)", "Drop D", "5 strings (BEADG)", "6 strings (BEADGC)"},
+         {"G♭", "D♭", "A♭", "E♭"},
+         "C♯2"},
+        {french,
+         "Do m — Do · Mi♭ · Sol",
+         "Re-Sol",
+         "La3 · Re1 · Re5",
+         "La♭ dim — La♭ · Do♭ · Mi♭♭",
+         "La — La · Do♯ · Mi",
+         {"Do", "Re♭", "Re", "Mi♭", "Mi", "Fa", "Sol♭", "Sol", "La♭", "La", "Si♭", "Si"},
+         {"Si♭ 7", "·", "Mi m7♭5", "N.C.", "Re"},
+         {"Standard (Mi La Re Sol)", "Drop Re", "5 cordes (Si Mi La Re Sol)",
+          "6 cordes (Si Mi La Re Sol Do)"},
+         {"Sol♭", "Re♭", "La♭", "Mi♭"},
+         "Do♯2"},
+    };
+    const std::vector<int> standard{28, 33, 38, 43};
+    for (const auto& language : languages) {
+        const Localizer& localizer = language.localizer;
+        SCOPED_TRACE(localizer.languageCode());
+        TriadsView triads{0, standard, {}, std::nullopt};
+        const BassTriadShape cMinor = *BassTriadShape::generate(0, BassTriadQuality::minor, standard)[1];
+        EXPECT_EQ(triads.titleText(cMinor, localizer), language.triadTitle);
+        EXPECT_EQ(triads.pairName(2, localizer), language.triadPair);
+        EXPECT_EQ(triads.positionsText(cMinor, localizer), language.triadPositions);
+        triads.root = 8;
+        const BassTriadShape aFlatDim =
+            *BassTriadShape::generate(8, BassTriadQuality::diminished, standard)[0];
+        EXPECT_EQ(triads.titleText(aFlatDim, localizer), language.flatDiminished);
+        triads.root = 9;
+        const BassTriadShape aMajor = *BassTriadShape::generate(9, BassTriadQuality::major, standard)[0];
+        EXPECT_EQ(triads.titleText(aMajor, localizer), language.aMajor) << "no space after a bare root";
+
+        EXPECT_EQ(chordchooser::rootNames(KeySignature(-1, false), localizer), language.chooserRoots);
+        EXPECT_EQ(chordchooser::tonicNames(false, localizer), language.chooserRoots);
+        EXPECT_EQ(chordchooser::beatTexts({"Bb7", std::nullopt, "Em7b5", "N.C.", "D"}, localizer),
+                  language.chooserBeats);
+
+        std::vector<std::string> tunings;
+        for (const Tuning* tuning :
+             {&Tuning::standard(), &Tuning::dropD(), &Tuning::fiveString(), &Tuning::sixString()})
+            tunings.push_back(localizedName(*tuning, localizer));
+        EXPECT_EQ(tunings, language.tuningNames);
+        EXPECT_EQ(NoteNaming::tuningStringNames(Tuning::halfStepDown(), localizer), language.halfStepStrings);
+        EXPECT_EQ(NoteNaming::pitchName(37, localizer), language.pitch);
+    }
+    EXPECT_EQ(localizedName(Tuning::custom(std::vector<int>{43, 38, 33, 26}), french),
+              Tuning::custom(std::vector<int>{43, 38, 33, 26}).name)
+        << "a tuning without a translation keeps its own name";
+}
+
+// The app's language is chosen once, when it starts: this suite runs in a process started in
+// French (registered on its own beside the app's tests) and steps aside in any other.
+class MusicTermNamesInFrench : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (Localizer::shared().languageCode() != "fr")
+            GTEST_SKIP() << "runs in a process started in French";
+        BrandFonts::registerFonts();
+    }
+};
+
+// The drawn score names its tab strings, its chords and its unplayable notes as every other
+// screen does, and the pickers list tunings and tonics the same way.
+TEST_F(MusicTermNamesInFrench, ScoresAndPickersNameNotesInFrench)
+{
+    TabRenderer tab;
+    tab.notes = {test::fixtureNote(0, 1, 33), test::fixtureNote(1, 1, 12)};
+    tab.signature = TimeSignature::fourFour();
+    tab.measureDuration = 2;
+    tab.isFinalLine = true;
+    test::RecordingPaintDevice tabDevice(TabDrawing::size(tab).toSize() + QSize(1, 1));
+    QPainter tabPainter(&tabDevice);
+    TabDrawing::draw(tabPainter, tab, EngravingInk::print());
+    tabPainter.end();
+    const QStringList tabLines = tabDevice.lines();
+    for (const char* name : {"Sol", "Re", "La", "Mi", "Do0"})
+        EXPECT_EQ(test::linesWith(tabLines, QStringLiteral("text \"%1\"").arg(QString::fromUtf8(name))), 1)
+            << name << "\n"
+            << tabLines.join('\n').toStdString();
+    for (const char* letter : {"G", "D", "A", "E", "C0"})
+        EXPECT_EQ(test::linesWith(tabLines, QStringLiteral("text \"%1\"").arg(QString::fromUtf8(letter))), 0)
+            << letter;
+    EXPECT_EQ(TabDrawing::accessibilityText(tab),
+              QStringLiteral("corde de Mi, case 5, Do0 injouable dans cet accordage"))
+        << "spoken strings and notes too";
+
+    StaffRenderer staff;
+    staff.notes = {test::fixtureNote(0, 2, 40)};
+    staff.quarter = 0.5;
+    staff.measure = 2;
+    staff.signature = TimeSignature::fourFour();
+    staff.isFinalLine = true;
+    staff.grid = HarmonicGrid({ChordEntry(Uuid(), 1, 1, "Bb7"), ChordEntry(Uuid(), 1, 3, "F#m7")});
+    test::RecordingPaintDevice staffDevice(StaffDrawing::size(staff).toSize() + QSize(1, 1));
+    QPainter staffPainter(&staffDevice);
+    StaffDrawing::draw(staffPainter, staff, EngravingInk::print());
+    staffPainter.end();
+    const QStringList staffLines = staffDevice.lines();
+    EXPECT_EQ(test::linesWith(staffLines, QStringLiteral("text \"Si♭ 7\"")), 1)
+        << staffLines.join('\n').toStdString();
+    EXPECT_EQ(test::linesWith(staffLines, QStringLiteral("text \"Fa♯ m7\"")), 1);
+    EXPECT_EQ(StaffDrawing::accessibilityText(staff).contains(QStringLiteral("Mi2")), true);
+
+    EXPECT_EQ(TuningChoices::stringText(Tuning::standard()), QStringLiteral("Mi La Re Sol"));
+    EXPECT_EQ(TuningChoices::spokenStringText(Tuning::halfStepDown()), QStringLiteral("Mi♭ La♭ Re♭ Sol♭"));
+    EXPECT_EQ(tonicTitle(10), "La♯/Si♭");
+    QStringList tunerStrings;
+    for (const TunerString& string : TunerReadings::strings(Tuning::halfStepDown()))
+        tunerStrings << string.name;
+    EXPECT_EQ(tunerStrings.join(u' '), QStringLiteral("Mi♭ La♭ Re♭ Sol♭")) << "the tuner's string buttons";
+    const QStringList tunings = TunerReadings::tuningNames();
+    EXPECT_EQ(tunings.front(), QStringLiteral("Standard (Mi La Re Sol)"));
+    TunerSteppedKnob knob(QStringLiteral("TUNING"), tunings, 0);
+    QFont value = BrandType::font(10, QFont::Black);
+    value.setStyleHint(QFont::Monospace);
+    for (const QString& name : tunings)
+        EXPECT_GT(knob.sizeHint().width(), QFontMetrics(value).horizontalAdvance(name))
+            << "the tuner's knob shows " << name.toStdString() << " whole";
+    EXPECT_EQ(NoteNaming::noteName(triadRoot(3)), "Mi♭");
 }
 
 } // namespace

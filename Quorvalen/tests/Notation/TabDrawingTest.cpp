@@ -86,7 +86,10 @@ TEST(TabDrawingTest, UnplayableNotesAreMarkedInsteadOfNumbered)
     const auto lines = record(
         tabLine({fixtureNote(0, 0.5, 10).withTechniques(pm), fixtureNote(0.5, 0.5, 33).withTechniques(pm),
                  fixtureNote(1, 0.5, 35).withTechniques(pm)}));
-    EXPECT_EQ(linesWith(lines, "text \"A#-1\""), 1);
+    // The note is named with the music sign, which the sign font draws between the letter and
+    // the octave.
+    EXPECT_EQ(linesWith(lines, "text \"♯\""), 1) << lines.join(u'\n').toStdString();
+    EXPECT_EQ(linesWith(lines, "text \"A#-1\""), 0);
     EXPECT_EQ(linesWith(lines, "text \"P.M.\""), 1);
     EXPECT_EQ(linesWith(lines, "dashed"), 1);
 }

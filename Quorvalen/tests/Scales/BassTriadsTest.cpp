@@ -1,5 +1,7 @@
 #include "Scales/BassTriads.h"
 
+#include "Shell/Localization/NoteNaming.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -21,15 +23,18 @@ TEST(BassTriadsTest, ShapesClimbAnOctaveWhenTheThirdWouldFallBelowTheNutAndStopA
 
 TEST(BassTriadsTest, SpellingKeepsTheLettersOfTheTriad)
 {
-    const auto spelled = [](int root, BassTriadQuality quality) {
-        const auto notes = spellTriad(root, quality);
-        return notes[0] + " " + notes[1] + " " + notes[2];
+    const Localizer english({{"en", {{"notation.system", "anglo"}}}}, {"en"});
+    const auto spelled = [&](int root, BassTriadQuality quality) {
+        std::string text;
+        for (const Note& note : triadChord(root, quality).notes())
+            text += (text.empty() ? "" : " ") + NoteNaming::noteName(note, english);
+        return text;
     };
     EXPECT_EQ(spelled(1, BassTriadQuality::minor), "C♯ E G♯");
     EXPECT_EQ(spelled(1, BassTriadQuality::major), "C♯ E♯ G♯");
     EXPECT_EQ(spelled(3, BassTriadQuality::major), "E♭ G B♭");
     EXPECT_EQ(spelled(6, BassTriadQuality::augmented), "F♯ A♯ C𝄪");
-    EXPECT_EQ(spelled(8, BassTriadQuality::diminished), "A♭ C♭ E𝄫");
+    EXPECT_EQ(spelled(8, BassTriadQuality::diminished), "A♭ C♭ E♭♭");
     EXPECT_EQ(formula(BassTriadQuality::diminished), "R · ♭3 · ♭5");
 }
 

@@ -52,7 +52,7 @@ TEST(ScaleSearchTest, ACategoryNameListsItsScalesOnceInLibraryOrder)
 TEST(ScaleTextsTest, TonicTitlesAndSpokenNotes)
 {
     EXPECT_EQ(tonicTitle(0), "C");
-    EXPECT_EQ(tonicTitle(10), "A#/B♭");
+    EXPECT_EQ(tonicTitle(10), "A♯/B♭");
     EXPECT_EQ(spokenNoteName(-3), spokenNoteName(9));
 }
 

@@ -215,7 +215,7 @@ TEST_F(ScalesViewTest, ChoosingATonicOrTuningFromTheBannerStopsThePlayback)
     QTest::mouseClick(rows[10], Qt::LeftButton);
     EXPECT_EQ(app.rootNote(), 10);
     EXPECT_FALSE(player.isScalePlaying());
-    EXPECT_EQ(rows[10]->text(), QStringLiteral("A#/B♭"));
+    EXPECT_EQ(rows[10]->text(), QStringLiteral("A♯/B♭"));
 
     banner.tuningField()->open();
     rows = banner.tuningField()->popover()->findChildren<QAbstractButton*>();

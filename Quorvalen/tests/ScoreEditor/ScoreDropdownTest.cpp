@@ -74,6 +74,28 @@ TEST_F(ScoreDropdownTest, ClickOpensTheListAndARowPicksAndCloses)
     QTRY_VERIFY(!dropdown->isOpen());
 }
 
+// A list outlives the call that opened it, and often the options it was given: the player's key
+// list is made from a vector of the moment, and drew freed rows (or ended the app) when it
+// painted later.
+TEST(ScoreDropdownListTest, AListDrawsItsRowsAfterTheOptionsItWasGivenAreGone)
+{
+    const auto rows = [](const QString& word) {
+        std::vector<ScoreDropdown::Option> options;
+        for (int index = 0; index < 6; ++index)
+            options.push_back({index, word + QString::number(index),
+                               index == 0 ? std::optional<QString>(word) : std::nullopt});
+        return options;
+    };
+    auto given = std::make_unique<std::vector<ScoreDropdown::Option>>(rows(QStringLiteral("Sol majeur ")));
+    ScoreDropdownList list(*given, 0, 220, [](std::size_t) {});
+    given.reset();
+    // Other options take the memory the first ones had.
+    const std::vector<std::vector<ScoreDropdown::Option>> others(16, rows(QStringLiteral("Autre chose ")));
+    const std::vector<ScoreDropdown::Option> same = rows(QStringLiteral("Sol majeur "));
+    ScoreDropdownList reference(same, 0, 220, [](std::size_t) {});
+    EXPECT_EQ(list.grab().toImage(), reference.grab().toImage());
+}
+
 TEST_F(ScoreDropdownTest, KeyboardOpensMovesPicksAndEscapes)
 {
     struct Case {

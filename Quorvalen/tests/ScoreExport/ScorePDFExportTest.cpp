@@ -123,19 +123,35 @@ TEST(ScorePDFExportTest, PrintedMarksKeepOneBandHeightOnEveryLine)
 
 TEST(ScoreThumbnailTest, TheFirstLinesOfTakesAndWrittenScoresAreEngravedOnAPageImage)
 {
-    EXPECT_FALSE(scoreThumbnail(test::writtenScore("Empty", 0), TranscriptionDisplay::both, 160));
+    EXPECT_FALSE(scoreThumbnail(test::writtenScore("Empty", 0), TranscriptionDisplay::both, true, 160));
     Score take = test::writtenScore("Take", 40);
     take.origin = ScoreContent::Origin::played;
-    const std::optional<QImage> image = scoreThumbnail(take, TranscriptionDisplay::both, 160);
+    const auto inkOf = [](const QImage& image) {
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                ink += qAlpha(image.pixel(x, y)) > 128 ? 1 : 0;
+        return ink;
+    };
+    const std::optional<QImage> image = scoreThumbnail(take, TranscriptionDisplay::both, true, 160);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 320);
     // No taller than the content of an A4 page at that width.
     EXPECT_LE(image->height(), std::ceil(320 * 761.89 / 515.276));
-    int ink = 0;
-    for (int y = 0; y < image->height(); ++y)
-        for (int x = 0; x < image->width(); ++x)
-            ink += qAlpha(image->pixel(x, y)) > 128 ? 1 : 0;
-    EXPECT_GT(ink, 1000);
+    EXPECT_GT(inkOf(*image), 1000);
+
+    // Drum hits are drawn only when asked for, whatever the screen's own choice is.
+    for (double beat = 0; beat < 16; ++beat)
+        take.drums.push_back(GrooveHit{beat * 0.5, GroovePiece::snare, false});
+    const DrumVisibility::Scope screen(false);
+    for (const TranscriptionDisplay display : allTranscriptionDisplays) {
+        const std::optional<QImage> withDrums = scoreThumbnail(take, display, true, 160);
+        const std::optional<QImage> without = scoreThumbnail(take, display, false, 160);
+        ASSERT_TRUE(withDrums && without);
+        EXPECT_GT(inkOf(*withDrums), inkOf(*without) + 50) << rawValue(display);
+        EXPECT_TRUE(*scoreThumbnail(take, display, false, 160) == *without)
+            << "the same page for the same choice";
+    }
 }
 
 TEST(PrintedLyricsTest, LinesOfAMeasureStackInRowsAndLeaveRoomToTheNextLine)

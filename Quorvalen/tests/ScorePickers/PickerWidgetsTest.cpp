@@ -1,6 +1,7 @@
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/BendPicker.h"
 #include "ScorePickers/DrumToggle.h"
+#include "ScorePickers/KeyTuningChoices.h"
 #include "ScorePickers/KeyTuningPickers.h"
 #include "ScorePickers/NoteKeyPickers.h"
 #include "ScorePickers/ScoreHeaderSheet.h"
@@ -9,9 +10,13 @@
 #include "ScoreWidgets/PaletteKey.h"
 #include "ScoreWidgets/ToolMenuButton.h"
 
+#include "Shell/Localization/Localizer.h"
+
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -268,6 +273,39 @@ TEST(KeyTuningPickersTest, TuningRowsAndTheSpelledValue)
     EXPECT_EQ(picker.accessibleDescription(), QStringLiteral("E A D G C"));
     picker.openPopover();
     EXPECT_EQ(popupButtons<QAbstractButton>(picker).size(), 6u) << "the custom tuning left the list";
+    picker.dismiss();
+}
+
+// The app's language is chosen once, when it starts: this suite runs in a process started in
+// French (registered on its own beside the app's tests) and steps aside in any other.
+class KeyTuningPickersInFrench : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (Localizer::shared().languageCode() != "fr")
+            GTEST_SKIP() << "runs in a process started in French";
+    }
+};
+
+// The names take their strings in the language's naming, which is longer than letters: every
+// row still holds its name and, clear of it, the strings.
+TEST_F(KeyTuningPickersInFrench, EveryTuningsNameStandsClearOfItsStrings)
+{
+    Tuning bound = Tuning::standard();
+    TuningPicker picker({[&] { return bound; }, [&](const Tuning& t) { bound = t; }});
+    picker.show();
+    picker.openPopover();
+    const auto rows = popupButtons<QAbstractButton>(picker);
+    const std::vector<Tuning> tunings = TuningChoices::rows(bound);
+    ASSERT_EQ(rows.size(), tunings.size());
+    EXPECT_EQ(rows[0]->accessibleName(), QStringLiteral("Standard (Mi La Re Sol)"));
+    EXPECT_EQ(rows[5]->accessibleName(), QStringLiteral("6 cordes (Si Mi La Re Sol Do)"));
+    const QFontMetricsF name(BrandType::font(BrandType::control()));
+    const QFontMetricsF strings(BrandType::font(BrandType::caption()));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_GE(rows[i]->width(), 20 + name.horizontalAdvance(rows[i]->accessibleName()) + 12
+                                        + strings.horizontalAdvance(TuningChoices::stringText(tunings[i])))
+            << rows[i]->accessibleName().toStdString();
     picker.dismiss();
 }
 

@@ -9,6 +9,7 @@
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ToolsHeader.h"
+#include "ScoreExport/ScoreExportButton.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScoreTimeline.h"
@@ -18,6 +19,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -441,6 +443,41 @@ TEST_F(ScoreReaderWindowTest, TheWindowKeepsItsMinimumSizeOnTheEditorBackdrop)
     const QImage image = window->grab().toImage();
     EXPECT_EQ(image.pixelColor(4, image.height() - 4).rgb(), BrandColor::editor().color(window.get()).rgb());
     EXPECT_TRUE(window->controls().isCompact() || window->controls().width() >= 720 - 48);
+}
+
+// A reader left open while the appearance changes takes the new backdrop, texts and marks.
+TEST_F(ScoreReaderWindowTest, AnOpenReadersBackdropBlankLineAndExportArrowFollowAChangeOfAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    const Score score = test::makeScore("Blank", 0);
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ASSERT_TRUE(window->blankLine()->isVisible());
+    const auto backdrop = [&] {
+        const QImage image = window->grab().toImage();
+        return image.pixelColor(4, image.height() - 4).rgb();
+    };
+    const auto blankInk = [&] { return window->blankLine()->palette().color(QPalette::WindowText).rgba(); };
+    ASSERT_NE(window->exportButton(), nullptr);
+    // The most opaque pixel of the arrow: its stroke, in the ink it was drawn with.
+    const auto arrowInk = [&] {
+        const QImage arrow = window->exportButton()->icon().pixmap(QSize(12, 12), 2.0).toImage();
+        QColor ink = Qt::transparent;
+        for (int y = 0; y < arrow.height(); ++y)
+            for (int x = 0; x < arrow.width(); ++x)
+                if (arrow.pixelColor(x, y).alpha() > ink.alpha())
+                    ink = arrow.pixelColor(x, y);
+        return ink.rgb();
+    };
+    for (const BrandAppearance::Mode mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        EXPECT_EQ(backdrop(), BrandColor::editor().color(window.get()).rgb());
+        EXPECT_EQ(blankInk(), BrandColor::textSecondary().color(window->blankLine()).rgba());
+        EXPECT_EQ(arrowInk(), BrandColor::text().color(window->exportButton()).rgb());
+    }
+    BrandAppearance::setAdaptive(false);
 }
 
 TEST_F(ScoreReaderWindowTest, AClickOnALineMovesThePlayheadThereAndShowsItStill)

@@ -10,7 +10,9 @@
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -81,6 +83,19 @@ TEST_F(ScoreSectionsWindowTest, WithoutAnEditorChangesAreSavedAndUndoneHere)
     shown->undo();
     EXPECT_EQ(library.score(score.id())->sections.section("Verse")->passes, 1);
     EXPECT_FALSE(shown->undoButton()->isEnabled());
+}
+
+TEST_F(ScoreSectionsWindowTest, AnOpenWindowsBackdropFollowsAChangeOfAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    const auto shown = window(score.id());
+    for (const BrandAppearance::Mode mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        EXPECT_TRUE(shown->autoFillBackground());
+        EXPECT_EQ(shown->palette().color(QPalette::Window), BrandColor::editor().color(shown.get()));
+    }
+    BrandAppearance::setAdaptive(false);
 }
 
 TEST_F(ScoreSectionsWindowTest, AStretchNamedWithoutASongOrderStaysASection)

@@ -34,7 +34,7 @@ TEST(ScoreItemsTest, TheTempoNoteValueStandsAsTallAsItsDigits)
         {"card",
          [](double bpm) {
              return std::make_unique<ScoreCard>(test::makeScore("Tempo", 1, bpm), false,
-                                                TranscriptionDisplay::both, ScoreVignetteCache::Renderer{});
+                                                ScoreVignetteCache::Shown{}, ScoreVignetteCache::Renderer{});
          }},
         {"row",
          [](double bpm) { return std::make_unique<ScoreRow>(test::makeScore("Tempo", 1, bpm), false); }},

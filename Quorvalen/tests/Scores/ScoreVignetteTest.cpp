@@ -16,13 +16,14 @@ namespace {
 
 using test::makeScore;
 using Key = ScoreVignetteCache::Key;
+using Shown = ScoreVignetteCache::Shown;
 
 // Draws a page image and counts the renders.
 struct CountingRenderer {
     std::shared_ptr<int> renders = std::make_shared<int>(0);
     ScoreVignetteCache::Renderer function() const
     {
-        return [renders = renders](const Score&, TranscriptionDisplay, qreal width) {
+        return [renders = renders](const Score&, const ScoreVignetteCache::Shown&, qreal width) {
             ++*renders;
             const int side = int(width);
             QImage page(side, side, QImage::Format_ARGB32);
@@ -32,17 +33,21 @@ struct CountingRenderer {
     }
 };
 
-TEST(ScoreVignetteCacheTest, TheKeyTellsScoresDatesAndDisplaysApartAndTheCacheDropsTheLeastRecentlyUsed)
+TEST(ScoreVignetteCacheTest, TheKeyTellsScoresDatesDisplaysAndDrumsApartAndTheCacheDropsTheLeastRecentlyUsed)
 {
-    const Score score = makeScore("Groove");
+    Score score = makeScore("Groove");
+    score.drums = {GrooveHit{0, GroovePiece::kick, false}};
     Score saved = score;
     saved.modified += std::chrono::seconds(1);
-    const Key key = Key::of(score, TranscriptionDisplay::both);
-    EXPECT_EQ(key, Key::of(score, TranscriptionDisplay::both));
+    const Key key = Key::of(score, Shown{});
+    EXPECT_EQ(key, Key::of(score, Shown{}));
     for (const Key& other :
-         {Key::of(saved, TranscriptionDisplay::both), Key::of(score, TranscriptionDisplay::tab),
-          Key::of(makeScore("Groove"), TranscriptionDisplay::both)})
+         {Key::of(saved, Shown{}), Key::of(score, Shown{TranscriptionDisplay::tab}),
+          Key::of(score, Shown{TranscriptionDisplay::both, false}), Key::of(makeScore("Groove"), Shown{})})
         EXPECT_NE(key, other);
+    const Score drumless = makeScore("Walk");
+    EXPECT_EQ(Key::of(drumless, Shown{TranscriptionDisplay::both, false}), Key::of(drumless, Shown{}))
+        << "without drum hits the drums choice draws the same page";
 
     CountingRenderer renderer;
     ScoreVignetteCache cache(2);
@@ -50,15 +55,15 @@ TEST(ScoreVignetteCacheTest, TheKeyTellsScoresDatesAndDisplaysApartAndTheCacheDr
     const Score b = makeScore("B");
     const Score c = makeScore("C");
     for (const Score* each : {&a, &b})
-        cache.render(*each, Key::of(*each, TranscriptionDisplay::both), renderer.function(), 100);
-    EXPECT_TRUE(cache.cached(Key::of(a, TranscriptionDisplay::both))); // a is now the most recent
-    cache.render(c, Key::of(c, TranscriptionDisplay::both), renderer.function(), 100);
+        cache.render(*each, Key::of(*each, Shown{}), renderer.function(), 100);
+    EXPECT_TRUE(cache.cached(Key::of(a, Shown{}))); // a is now the most recent
+    cache.render(c, Key::of(c, Shown{}), renderer.function(), 100);
     EXPECT_EQ(cache.size(), 2u);
-    EXPECT_TRUE(cache.cached(Key::of(a, TranscriptionDisplay::both)));
-    EXPECT_FALSE(cache.cached(Key::of(b, TranscriptionDisplay::both)));
+    EXPECT_TRUE(cache.cached(Key::of(a, Shown{})));
+    EXPECT_FALSE(cache.cached(Key::of(b, Shown{})));
 
     const Score empty = makeScore("Empty", 0);
-    EXPECT_FALSE(cache.render(empty, Key::of(empty, TranscriptionDisplay::both), renderer.function(), 100));
+    EXPECT_FALSE(cache.render(empty, Key::of(empty, Shown{}), renderer.function(), 100));
     EXPECT_EQ(*renderer.renders, 3);
 }
 
@@ -68,21 +73,21 @@ TEST(ScoreVignetteTest, RendersOnceAfterThePauseAndNotAtAllWhenGoneBefore)
     ScoreVignetteCache cache;
     const Score score = makeScore("Groove");
     {
-        ScoreVignette gone(makeScore("Gone"), TranscriptionDisplay::both, 180, cache, renderer.function());
+        ScoreVignette gone(makeScore("Gone"), Shown{}, 180, cache, renderer.function());
         EXPECT_TRUE(gone.isRenderPending());
     }
     // The pause of a later vignette ends after the one that went would have: the one render is
     // the later vignette's.
-    ScoreVignette first(score, TranscriptionDisplay::both, 180, cache, renderer.function());
+    ScoreVignette first(score, Shown{}, 180, cache, renderer.function());
     EXPECT_TRUE(QTest::qWaitFor([&] { return first.image().has_value(); }, test::patientMilliseconds));
     EXPECT_EQ(*renderer.renders, 1);
-    ScoreVignette second(score, TranscriptionDisplay::both, 180, cache, renderer.function());
+    ScoreVignette second(score, Shown{}, 180, cache, renderer.function());
     EXPECT_TRUE(second.image().has_value());
     EXPECT_FALSE(second.isRenderPending());
     EXPECT_EQ(*renderer.renders, 1);
 
     // A new display keeps the old image until the new one arrives.
-    second.setScore(score, TranscriptionDisplay::tab);
+    second.setScore(score, Shown{TranscriptionDisplay::tab});
     EXPECT_TRUE(second.image().has_value());
     EXPECT_TRUE(second.isRenderPending());
 }
@@ -91,8 +96,7 @@ TEST(ScoreVignetteTest, AScoreWithoutNotesShowsTheEmptyTextAndRendersNothing)
 {
     CountingRenderer renderer;
     ScoreVignetteCache cache;
-    ScoreVignette vignette(makeScore("Empty", 0), TranscriptionDisplay::both, 180, cache,
-                           renderer.function());
+    ScoreVignette vignette(makeScore("Empty", 0), Shown{}, 180, cache, renderer.function());
     EXPECT_FALSE(vignette.isRenderPending());
     const QImage shown = test::renderWidget(vignette);
     // The faint text is drawn in the middle of the page.

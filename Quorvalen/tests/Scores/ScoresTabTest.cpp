@@ -4,9 +4,13 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSearchField.h"
+#include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreExport/ScoreExportButton.h"
+#include "ScoreExport/ScoreThumbnails.h"
+#include "ScorePickers/DrumToggle.h"
+#include "ScoreReader/ReaderControlRow.h"
 #include "ScoreReader/ScoreReaderWindow.h"
 #include "Scores/LibraryBrowser.h"
 #include "Scores/LibraryBrowserView.h"
@@ -14,6 +18,7 @@
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreCard.h"
 #include "Scores/ScoreItem.h"
+#include "Scores/ScoreVignette.h"
 #include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
 #include "ScoresTab/ScoresTab.h"
@@ -307,6 +312,49 @@ TEST_F(ScoresTabTest, TheNotationTakesTheHeightTheTitleAndFactsLeave)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_NE(notation, nullptr);
     EXPECT_GT(notation->height(), 500);
+}
+
+TEST_F(ScoresTabTest, TheCardsDrawTheNotationAndTheDrumsAReaderChooses)
+{
+    Score score = makeScore("Groove", 8);
+    for (double beat = 0; beat < 16; ++beat)
+        score.drums.push_back(GrooveHit{beat * 0.5, GroovePiece::snare, false});
+    ASSERT_TRUE(library.save(score));
+    const Score saved = library.scores().front();
+    services.thumbnails = [](const Score& each, const ScoreVignetteCache::Shown& shown, qreal width) {
+        return scoreThumbnail(each, shown.display, shown.drums, width);
+    };
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    ScoreReaderWindow reader(library, score.id(), {}, {}, &defaults);
+    reader.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reader));
+
+    const auto cardShows = [&](TranscriptionDisplay display, bool drums) {
+        const std::optional<QImage> expected = scoreThumbnail(saved, display, drums, 180);
+        return QTest::qWaitFor(
+            [&] {
+                if (tab.browserView()->items().size() != 1)
+                    return false;
+                auto* card = qobject_cast<ScoreCard*>(tab.browserView()->items().front());
+                const std::optional<QImage>& image = card->vignette()->image();
+                return image && expected && *image == *expected;
+            },
+            test::patientMilliseconds);
+    };
+    EXPECT_TRUE(cardShows(TranscriptionDisplay::both, true));
+    ASSERT_TRUE(reader.controls().drumsToggle()->isOn());
+    reader.controls().drumsToggle()->click();
+    EXPECT_TRUE(cardShows(TranscriptionDisplay::both, false)) << "the drums switched off in the reader";
+    for (BrandSegmentCell* cell : reader.controls().displaySegment()->cells()) {
+        if (cell->option() == QStringLiteral("tab"))
+            QTest::mouseClick(cell, Qt::LeftButton);
+    }
+    EXPECT_TRUE(cardShows(TranscriptionDisplay::tab, false));
+    reader.controls().drumsToggle()->click();
+    EXPECT_TRUE(cardShows(TranscriptionDisplay::tab, true));
 }
 
 TEST(NewScoreStringsSheetTest, ReturnAndEscapeTakeFourStringsAndEachWayChoosesOnce)

@@ -33,7 +33,6 @@ TEST(TunerNoteTest, NamesTheNearestNoteAndRoundsHalvesAwayFromZero)
         const auto note = noteForFrequency(c.frequency, c.a4);
         EXPECT_EQ(note, (TunerNote{c.pitchClass, c.octave, c.cents})) << c.frequency << " at A4 = " << c.a4;
     }
-    EXPECT_EQ(tunerNoteNames()[1], "C\u266F");
 }
 
 class TunerEngineTest : public TunerEngineFixture {};

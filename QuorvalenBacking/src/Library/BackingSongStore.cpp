@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <set>
 #include <system_error>
 #include <utility>
@@ -18,9 +19,11 @@ namespace {
 /// No song file comes near this; a larger file is listed as unreadable instead of read.
 constexpr std::size_t maximumSongFileSize = 16u * 1024u * 1024u;
 
-/// What the text of the song file at `path` gives the listing.
+/// What the text of the song file at `path` gives the listing; the values that had to be
+/// replaced go to `adjusted` when it is given.
 template <typename Bytes>
-BackingSongStore::Listing listed(const Bytes& bytes, const std::filesystem::path& path)
+BackingSongStore::Listing listed(const Bytes& bytes, const std::filesystem::path& path,
+                                 std::vector<std::string>* adjusted = nullptr)
 {
     using Failure = BackingSongStore::Failure;
     try {
@@ -29,7 +32,7 @@ BackingSongStore::Listing listed(const Bytes& bytes, const std::filesystem::path
         // changed the song's shape, and its user must hear "too new", not "unreadable".
         if (object.is_object() && jsonfields::isNewerVersion(object, BackingSong::currentFormatVersion))
             return Failure{path, Failure::Kind::tooNew, {}};
-        return backingSongFromJson(object).normalized();
+        return backingSongFromJson(object, adjusted).normalized();
     } catch (const std::exception& error) {
         return Failure{path, Failure::Kind::unreadable, error.what()};
     }
@@ -79,12 +82,14 @@ void BackingSongStore::reload()
 {
     Entries songs;
     std::vector<Failure> failures;
+    std::map<std::filesystem::path, std::vector<std::string>> replacedIn;
     std::error_code listingError;
     std::filesystem::directory_iterator entries(directory_, listingError);
     if (listingError) {
         songs_.clear();
         songFiles_.clear();
         failures_.clear();
+        adjusted_.clear();
         return;
     }
     for (const auto& entry : entries) {
@@ -94,18 +99,30 @@ void BackingSongStore::reload()
             continue;
         }
         Listing read;
+        std::vector<std::string> replaced;
         try {
-            read = listed(readWholeFile(path, maximumSongFileSize), path);
+            read = listed(readWholeFile(path, maximumSongFileSize), path, &replaced);
         } catch (const std::exception& error) {
             read = Failure{path, Failure::Kind::unreadable, error.what()};
         }
-        if (auto* song = std::get_if<BackingSong>(&read))
+        if (auto* song = std::get_if<BackingSong>(&read)) {
+            if (!replaced.empty())
+                replacedIn.emplace(path, std::move(replaced));
             songs.emplace_back(std::move(*song), path);
-        else
+        } else {
             failures.push_back(std::move(std::get<Failure>(read)));
+        }
     }
     listNewestFirst(std::move(songs), songs_, songFiles_);
     failures_ = std::move(failures);
+    // In the listing's order, so that the user reads the songs as the notebook lists them.
+    adjusted_.clear();
+    for (std::size_t at = 0; at < songFiles_.size() && !replacedIn.empty(); ++at) {
+        if (auto found = replacedIn.find(songFiles_[at]); found != replacedIn.end()) {
+            adjusted_.push_back({found->first, songs_[at].title, std::move(found->second)});
+            replacedIn.erase(found);
+        }
+    }
 }
 
 void BackingSongStore::apply(std::vector<Change> changes)
@@ -128,6 +145,8 @@ void BackingSongStore::apply(std::vector<Change> changes)
             songs.emplace_back(std::move(songs_[at]), std::move(songFiles_[at]));
     }
     std::erase_if(failures_, [&](const Failure& failure) { return touched.contains(failure.path); });
+    // A file written or removed no longer holds the values that were replaced.
+    std::erase_if(adjusted_, [&](const Adjusted& song) { return touched.contains(song.path); });
     failures_.insert(failures_.end(), std::make_move_iterator(added.rbegin()),
                      std::make_move_iterator(added.rend()));
     listNewestFirst(std::move(songs), songs_, songFiles_);

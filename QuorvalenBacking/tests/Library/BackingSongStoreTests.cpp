@@ -102,6 +102,42 @@ TEST_F(BackingSongStoreTest, DamagedAndNewerFilesAreListedAndLeftAlone)
     EXPECT_EQ(store.failures().size(), 2u);
 }
 
+TEST_F(BackingSongStoreTest, LevelsBeyondTheMixerAreBroughtInRangeNamedAndLeftInTheFile)
+{
+    // Written by hand: two songs with section levels the mixer cannot reach, one within it.
+    const auto withLevels = [this](const std::string& title, std::map<std::string, double> levels,
+                                   std::int64_t date) {
+        BackingSong song = sampleSong(title);
+        song.modified = test::fixedDate(date);
+        SectionDrums drums;
+        drums.levels = std::move(levels);
+        song.chart.bars[0].drums = drums;
+        const std::string text = songFileText(song);
+        return std::pair{song, folder.write("Grilles/" + song.id.toString() + ".json", text)};
+    };
+    const auto [loud, loudPath] = withLevels("Loud", {{"drums", 400}}, 10);
+    const auto [both, bothPath] = withLevels("Both", {{"keys", -30}, {"drums", 12.5}, {"bass", 3}}, 20);
+    withLevels("Within", {{"drums", -6}}, 30);
+    const std::string loudText = folder.read(loudPath);
+
+    auto store = makeStore();
+    ASSERT_EQ(store.songs().size(), 3u);
+    EXPECT_EQ(store.songs()[2].chart.bars[0].drums->levels, (std::map<std::string, double>{{"drums", 12}}));
+    using Adjusted = BackingSongStore::Adjusted;
+    EXPECT_EQ(store.adjusted(), (std::vector<Adjusted>{{bothPath, "Both", {"drums.vol", "keys.vol"}},
+                                                       {loudPath, "Loud", {"drums.vol"}}}))
+        << "newest first, as the songs are listed";
+    EXPECT_EQ(folder.read(loudPath), loudText) << "the file is rewritten only when the song is saved";
+
+    // A song saved holds the values it plays; the others stay named until they are told.
+    store.save(store.songs()[1]);
+    EXPECT_EQ(store.adjusted(), (std::vector<Adjusted>{{loudPath, "Loud", {"drums.vol"}}}));
+    store.clearAdjusted();
+    EXPECT_TRUE(store.adjusted().empty());
+    store.reload();
+    EXPECT_EQ(store.adjusted(), (std::vector<Adjusted>{{loudPath, "Loud", {"drums.vol"}}}));
+}
+
 TEST_F(BackingSongStoreTest, ANewerSongOfAnotherShapeIsTooNewAndAnOversizedOneUnreadable)
 {
     auto store = makeStore();

@@ -210,15 +210,13 @@ std::vector<TabRenderer::SpokenNote> TabRenderer::spokenNotes() const
         }
         const auto& position = i < result.positions.size() ? result.positions[i] : std::nullopt;
         if (!position) {
-            spoken.push_back({SpokenNote::Kind::unplayable, notes[i].noteName(), {}, 0});
+            spoken.push_back({SpokenNote::Kind::unplayable, notes[i].midiNote(), {}, 0});
             continue;
         }
         const auto s = static_cast<std::size_t>(position->string);
         const std::string name = s < names.size() ? names[s] : std::string();
-        spoken.push_back({position->fret == 0 ? SpokenNote::Kind::open : SpokenNote::Kind::fret,
-                          {},
-                          name,
-                          position->fret});
+        spoken.push_back(
+            {position->fret == 0 ? SpokenNote::Kind::open : SpokenNote::Kind::fret, 0, name, position->fret});
     }
     return spoken;
 }

@@ -142,7 +142,7 @@ TEST(TabRendererTest, SpokenNotesLeaveRestsOut)
     EXPECT_EQ(spoken[1].kind, TabRenderer::SpokenNote::Kind::fret);
     EXPECT_EQ(spoken[1].fret, 2);
     EXPECT_EQ(spoken[2].kind, TabRenderer::SpokenNote::Kind::unplayable);
-    EXPECT_EQ(spoken[2].noteName, "A#-1");
+    EXPECT_EQ(spoken[2].midiNote, 10);
 }
 
 } // namespace

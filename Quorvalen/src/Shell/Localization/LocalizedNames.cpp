@@ -1,5 +1,7 @@
 #include "Shell/Localization/LocalizedNames.h"
 
+#include "Shell/Localization/NoteNaming.h"
+
 #include <QLocale>
 
 #include <fmt/format.h>
@@ -33,7 +35,12 @@ std::string localizedName(ScaleCategory category, const Localizer& localizer)
 
 std::string localizedName(const Tuning& tuning, const Localizer& localizer)
 {
-    return localizer.translation("tuning." + tuning.id).value_or(tuning.name);
+    const auto translated = localizer.translation("tuning." + tuning.id);
+    if (!translated)
+        return tuning.name;
+    const std::vector<std::string> strings = NoteNaming::tuningStringNames(tuning, localizer);
+    return formatLocalized(*translated, {NoteNaming::stringRow(tuning, localizer),
+                                         strings.empty() ? std::string() : strings.back()});
 }
 
 std::string localizedName(DisplayMode mode, const Localizer& localizer)

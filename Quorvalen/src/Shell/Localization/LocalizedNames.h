@@ -23,7 +23,8 @@ namespace qv {
 
 // "category." + raw value, else the French display name.
 std::string localizedName(ScaleCategory category, const Localizer& localizer = Localizer::shared());
-// "tuning." + id, else the tuning's stored name.
+// "tuning." + id filled with the strings from the lowest up ("%1$@": "EADG", "Mi La Re Sol")
+// and the lowest string ("%2$@"), named in the language's system; else the stored name.
 std::string localizedName(const Tuning& tuning, const Localizer& localizer = Localizer::shared());
 // "displaymode.notes" / ".intervals" / ".diatonicDegrees", else the raw value.
 std::string localizedName(DisplayMode mode, const Localizer& localizer = Localizer::shared());

@@ -24,6 +24,12 @@ std::string pitchClassName(int pitchClass, bool flats, const Localizer& localize
     return noteName(Note::makeFromPitchClass(pitchClass, flats), localizer);
 }
 
+std::string pitchName(int midiNote, const Localizer& localizer)
+{
+    const int octave = (midiNote >= 0 ? midiNote / 12 : (midiNote - 11) / 12) - 1;
+    return pitchClassName(midiNote, false, localizer) + std::to_string(octave);
+}
+
 std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localizer)
 {
     // On the line of fifths C stands at 1 and A at 4: the tonics of the key without signs.
@@ -33,10 +39,20 @@ std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localize
     return formatLocalized(mode, {noteName(tonic, localizer)});
 }
 
+std::string chordName(const Chord& chord, const Localizer& localizer)
+{
+    // The Latin syllables stand apart from the suffix ("Re m7"); a chord shown alone keeps no
+    // space after a bare root ("Re", not "Re ").
+    std::string name = displayText(chord, system(localizer));
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
 std::string chordSymbol(std::string_view stored, const Localizer& localizer)
 {
     if (const auto chord = Chord::parse(stored))
-        return displayText(*chord, system(localizer));
+        return chordName(*chord, localizer);
     return std::string(stored);
 }
 
@@ -49,6 +65,24 @@ std::vector<std::string> stringNames(const std::vector<std::string>& letters, co
         names.push_back(chord ? noteName(chord->root, localizer) : letter);
     }
     return names;
+}
+
+std::vector<std::string> tuningStringNames(const Tuning& tuning, const Localizer& localizer)
+{
+    return stringNames(tuning.displayStringNames(false), localizer);
+}
+
+std::string stringRow(const Tuning& tuning, const Localizer& localizer)
+{
+    const std::string_view gap = system(localizer) == NotationSystem::latin ? " " : "";
+    const std::vector<std::string> names = tuningStringNames(tuning, localizer);
+    std::string row;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+        if (!row.empty())
+            row += gap;
+        row += *name;
+    }
+    return row;
 }
 
 } // namespace qv::NoteNaming

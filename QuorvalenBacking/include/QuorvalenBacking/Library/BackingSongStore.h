@@ -18,7 +18,10 @@ namespace qv {
 /// atomically; a file that does not read is left where it is, untouched, and listed in
 /// `failures`. Reading the folder also removes the temporaries of saves that were killed
 /// before they finished (a minute old or more). A song whose version is above the current
-/// one, or no whole number, is listed as too new. Not thread-safe: one owner calls it. [main thread]
+/// one, or no whole number, is listed as too new. A song read with values its controls cannot
+/// take (a section level beyond the mixer's reach) is listed with them brought into range and
+/// named in `adjusted`; its file keeps what it holds until the song is saved again.
+/// Not thread-safe: one owner calls it. [main thread]
 class BackingSongStore {
 public:
     struct Failure {
@@ -32,6 +35,15 @@ public:
         Kind kind = Kind::unreadable;
         std::string detail;
         bool operator==(const Failure&) const = default;
+    };
+
+    /// A song file read with values that were replaced: the song's title and the values, as
+    /// the song's chart text names them.
+    struct Adjusted {
+        std::filesystem::path path;
+        std::string title;
+        std::vector<std::string> values;
+        bool operator==(const Adjusted&) const = default;
     };
 
     /// The last failed save or delete, for the view that tells the user.
@@ -64,6 +76,10 @@ public:
     /// Newest `modified` first; equal dates keep the folder's listing order.
     const std::vector<BackingSong>& songs() const { return songs_; }
     const std::vector<Failure>& failures() const { return failures_; }
+    /// The songs of the last reading of the folder whose values were replaced, in the listing's
+    /// order; a song saved or removed since leaves it, and so does every song once cleared.
+    const std::vector<Adjusted>& adjusted() const { return adjusted_; }
+    void clearAdjusted() { adjusted_.clear(); }
     /// Kept until someone clears it; a later success leaves it.
     const std::optional<Error>& lastError() const { return lastError_; }
     void clearError() { lastError_.reset(); }
@@ -108,6 +124,7 @@ private:
     /// The file each of `songs_` was read from, in the same order.
     std::vector<std::filesystem::path> songFiles_;
     std::vector<Failure> failures_;
+    std::vector<Adjusted> adjusted_;
     std::optional<Error> lastError_;
 };
 

@@ -51,8 +51,8 @@ struct TabRenderer {
     struct SpokenNote {
         enum class Kind { unplayable, open, fret };
         Kind kind = Kind::fret;
-        std::string noteName;   ///< for unplayable notes
-        std::string stringName; ///< for open and fretted notes
+        std::int64_t midiNote = 0; ///< for unplayable notes
+        std::string stringName;    ///< for open and fretted notes
         std::int64_t fret = 0;
     };
     struct LeadingWidth {

@@ -1,0 +1,39 @@
+#include "ScoreEditorFixtures.h"
+
+#include "ScoreReader/ReaderSpoken.h"
+#include "Shell/Localization/Localizer.h"
+
+#include <gtest/gtest.h>
+
+namespace qv {
+namespace {
+
+// The app's language is chosen once, when it starts: this suite runs in a process started in
+// French (registered on its own beside the app's tests) and steps aside in any other.
+class ScoreEditorNamesInFrench : public test::ScoreEditorTest {
+protected:
+    void SetUp() override
+    {
+        if (Localizer::shared().languageCode() != "fr")
+            GTEST_SKIP() << "runs in a process started in French";
+        test::ScoreEditorTest::SetUp();
+    }
+};
+
+// The selected note, a refused string change and the reader's spoken place name the note and
+// the string as every other screen does: "Mi2", never "E2".
+TEST_F(ScoreEditorNamesInFrench, NotesAndStringsAreNamedInTheLanguage)
+{
+    const Score score = test::makeScore("Noms", 1);
+    auto editor = open(score);
+    const Uuid id = editor->score().notes[0].id();
+    editor->setSelection({id});
+    EXPECT_TRUE(editor->statusLine().text.contains(QStringLiteral("Mi2")))
+        << editor->statusLine().text.toStdString();
+    EXPECT_EQ(editor->restringRefusal(id, 0), QStringLiteral("Mi2 est trop grave pour la corde de Sol."));
+    EXPECT_TRUE(ReaderSpoken::value(score, 0).startsWith(QStringLiteral("Mi2, ")))
+        << ReaderSpoken::value(score, 0).toStdString();
+}
+
+} // namespace
+} // namespace qv
