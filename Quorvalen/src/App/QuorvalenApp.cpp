@@ -50,7 +50,7 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
     DesignText::setLookup(
         [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
     // Qt's own dialogs speak the same language as the application's tables.
-    installQtTranslations(Localizer::shared().languageCode());
+    installQtTranslations(Localizer::shared());
     // The main window's floating metronome and the tab rules reach the one metronome.
     MetronomeEngine::setShared(audio_->metronome.get());
     backing_ = makeApplicationBackingSession(defaults_, *audio_->host, *audio_->samples);

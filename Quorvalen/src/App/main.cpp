@@ -43,7 +43,7 @@ int main(int argc, char** argv)
     application.setProperty("qvBuild", QStringLiteral(QV_GIT_REVISION));
     QApplication::setDesktopFileName(QStringLiteral("com.quorvalen.Quorvalen"));
     // Before the forwarding alert, which is one of Qt's own boxes.
-    qv::installQtTranslations(qv::Localizer::shared().languageCode());
+    qv::installQtTranslations(qv::Localizer::shared());
 
     qv::SingleInstance instance;
     switch (instance.forwardToRunningInstance(commandLine.files)) {

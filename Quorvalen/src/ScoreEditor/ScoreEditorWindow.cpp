@@ -265,8 +265,7 @@ void ScoreEditorWindow::openDocuments()
         opener_ = std::make_unique<ScoreFileOpener>(ScoreLibrary::shared(), *dialogs_,
                                                     ScoresServices::shared().routes);
     }
-    for (const Score& score : opener_->openWithPanel())
-        ScoreWindows::openReader(*services_.windows, score);
+    opener_->openWithPanel();
 }
 
 void ScoreEditorWindow::chooseStringsLater()

@@ -37,8 +37,7 @@ ReaderDocuments ReaderDocuments::forApplication(QWidget* window)
     if (windows == nullptr)
         return {};
     auto* tools = new ReaderDocumentTools(window);
-    return {[windows] { ScoreWindows::openNewScore(*windows); },
-            [tools] { return tools->opener.openWithPanel(); },
+    return {[windows] { ScoreWindows::openNewScore(*windows); }, [tools] { tools->opener.openWithPanel(); },
             [tools] { return tools->importer.importScore(); },
             [windows](const Score& score) { ScoreWindows::openReader(*windows, score); }};
 }

@@ -4,7 +4,6 @@
 #include "Scores/ScoreImport.h"
 
 #include <functional>
-#include <vector>
 
 class QWidget;
 
@@ -15,8 +14,9 @@ namespace qv {
 // item disabled. [main thread]
 struct ReaderDocuments {
     std::function<void()> newScore;
-    // The scores chosen in the open panel, in the panel's order; empty when cancelled.
-    std::function<std::vector<Score>()> openWithPanel;
+    // Opens the documents chosen in the open panel, each score in a reader window of its
+    // own once read off the main thread.
+    std::function<void()> openWithPanel;
     std::function<ScoreImport::Outcome()> importScore;
     std::function<void(const Score&)> openReader;
 

@@ -231,12 +231,8 @@ void ScoreReaderWindow::publishActions(const Score& score)
     if (documents_.newScore)
         values.newDocumentAction = NewDocumentAction{localized("scores.new"), documents_.newScore};
     values.scoreFileActions = ScoreFileActions{};
-    if (documents_.openWithPanel && documents_.openReader) {
-        values.scoreFileActions->open = [this] {
-            for (const Score& opened : documents_.openWithPanel())
-                documents_.openReader(opened);
-        };
-    }
+    if (documents_.openWithPanel)
+        values.scoreFileActions->open = documents_.openWithPanel;
     if (documents_.importScore && documents_.openReader)
         values.scoreFileActions->importScore = [this] { importScore(); };
     // The File menu's Export opens the row's sheet, for a score with notes only.

@@ -6,6 +6,7 @@
 #include "QuorvalenModels/Storage/QuorvalenFileCodec.h"
 #include "Scores/DocumentOpeningDialogs.h"
 #include "Scores/OpenScoreIDs.h"
+#include "Scores/ScoreFileInbox.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
@@ -106,9 +107,10 @@ ScoreFileOpener::ScoreFileOpener(ScoreLibrary& library, DocumentOpeningDialogs& 
 {
 }
 
-std::vector<Score> ScoreFileOpener::openWithPanel()
+void ScoreFileOpener::openWithPanel()
 {
-    return openFiles(dialogs_.chooseDocuments());
+    if (const QStringList paths = dialogs_.chooseDocuments(); !paths.isEmpty())
+        ScoreFileInbox::shared().accept(paths);
 }
 
 std::vector<Score> ScoreFileOpener::openFiles(const QStringList& paths)

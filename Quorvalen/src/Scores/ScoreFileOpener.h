@@ -25,8 +25,10 @@ class ScoreFileOpener {
 public:
     ScoreFileOpener(ScoreLibrary& library, DocumentOpeningDialogs& dialogs, DocumentRoutes routes = {});
 
-    // The panel's files opened in order; empty when the panel was cancelled.
-    std::vector<Score> openWithPanel();
+    // Hands the files chosen in the open panel to the application's file inbox, like the
+    // files the desktop hands over: its receiver reads them off the main thread, so that a
+    // large document never stops the window, and opens each score in a reader.
+    void openWithPanel();
     std::vector<Score> openFiles(const QStringList& paths);
     // The score as the library now holds it; none when the file was not a score,
     // was refused or the user cancelled.

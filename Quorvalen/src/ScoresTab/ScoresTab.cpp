@@ -111,7 +111,11 @@ void ScoresTab::openReader(const Score& score)
 
 void ScoresTab::openScores()
 {
-    const std::vector<Score> scores = chosen_.empty() ? opener_->openWithPanel() : chosen_;
+    if (chosen_.empty()) {
+        opener_->openWithPanel();
+        return;
+    }
+    const std::vector<Score> scores = chosen_;
     for (const Score& score : scores)
         openReader(score);
 }

@@ -35,7 +35,8 @@ public:
     LibraryBrowserView* browserView() const { return view_; }
 
     void newScore();
-    // The chosen scores, else those picked in the open panel, each in a reader window.
+    // The chosen scores, else those picked in the open panel, each in a reader window (the
+    // picked files go through the application's file inbox and open once read).
     void openScores();
     void importScore();
     // Opens the export sheet for the one chosen score; nothing otherwise.

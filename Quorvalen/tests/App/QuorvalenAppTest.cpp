@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
@@ -121,6 +122,40 @@ TEST_F(QuorvalenAppInFrench, QtsOwnDialogsSpeakTheAppsLanguage)
     const auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
     ASSERT_NE(lookIn, nullptr);
     EXPECT_EQ(lookIn->text().remove(QLatin1Char('&')).trimmed().toStdString(), "Voir dans :");
+    EXPECT_TRUE(terminal.lines().isEmpty()) << terminal.lines().join('\n').toStdString();
+}
+
+// The file dialog's Type column names folders, drives and links with texts Qt's own
+// translations lack: the app's tables give them.
+TEST_F(QuorvalenAppInFrench, TheFileDialogNamesFoldersDrivesAndLinksInTheAppsLanguage)
+{
+    const test::TerminalWatch terminal;
+    std::filesystem::create_directory(folder / "Chansons");
+    std::filesystem::create_symlink(folder / "gone.quorvalen", folder / "lien.quorvalen");
+    auto app = makeApp();
+    QFileDialog dialog(nullptr, QString(), QString::fromStdString(folder.path().string()));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    dialog.setViewMode(QFileDialog::Detail);
+    const auto* model = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    const auto typeOf = [model](const QString& path) {
+        const QModelIndex name = model->index(path);
+        return name.siblingAtColumn(2).data().toString().toStdString();
+    };
+    const QString here = QString::fromStdString(folder.path().string());
+    const QString chansons = here + QStringLiteral("/Chansons");
+    const QString lien = here + QStringLiteral("/lien.quorvalen");
+    // The dialog's model gathers the files on its own thread.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return !typeOf(chansons).empty() && !typeOf(lien).empty() && !typeOf(QStringLiteral("/")).empty();
+        },
+        test::patientMilliseconds));
+    EXPECT_EQ(typeOf(chansons), "Dossier");
+    EXPECT_EQ(typeOf(lien), "Raccourci");
+    EXPECT_EQ(typeOf(QStringLiteral("/")), "Disque");
+    EXPECT_EQ(model->headerData(2, Qt::Horizontal).toString().toStdString(), "Type");
     EXPECT_TRUE(terminal.lines().isEmpty()) << terminal.lines().join('\n').toStdString();
 }
 

@@ -353,11 +353,10 @@ TEST_F(ScoreReaderWindowTest, TheFileMenuOpensNewScoresAndImportsAndTellsARefusa
     std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     int newScores = 0;
+    int panels = 0;
     std::vector<std::string> readers;
     std::vector<ScoreImport::Outcome> outcomes;
-    const std::vector<Score> chosen{test::makeScore("One", 1), test::makeScore("Two", 1),
-                                    test::makeScore("Three", 1)};
-    window->setDocuments({[&] { ++newScores; }, [&] { return chosen; },
+    window->setDocuments({[&] { ++newScores; }, [&] { ++panels; },
                           [&] {
                               ScoreImport::Outcome next = outcomes.front();
                               outcomes.erase(outcomes.begin());
@@ -369,8 +368,9 @@ TEST_F(ScoreReaderWindowTest, TheFileMenuOpensNewScoresAndImportsAndTellsARefusa
     EXPECT_EQ(values.newDocumentAction->title, localized("scores.new"));
     values.newDocumentAction->perform();
     EXPECT_EQ(newScores, 1);
+    // The panel's files open in readers of their own once read (`ScoreFileReadings`).
     values.scoreFileActions->open();
-    EXPECT_EQ(readers, (std::vector<std::string>{"One", "Two", "Three"})) << "one reader a score, in order";
+    EXPECT_EQ(panels, 1);
     EXPECT_TRUE(static_cast<bool>(values.scoreFileActions->exportScore));
 
     // An import either opens the new score's reader, tells the refusal, or does nothing.

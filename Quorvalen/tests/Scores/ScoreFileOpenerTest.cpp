@@ -219,39 +219,68 @@ TEST_F(ScoreFileOpenerTest, TheReceiverDeliversEachFileOnceAndIsNotReEntered)
     EXPECT_EQ(readers, (std::vector<std::string>{"Song", "Late"}));
 }
 
-// Files handed over are read on the receiver's own thread: while a document is read, the
-// window goes on answering (here the reading waits until the main thread has turned its
-// event loop, which a reading on the main thread could never see).
-TEST_F(ScoreFileOpenerTest, TheReceiverReadsOffTheMainThreadWhileTheWindowAnswers)
-{
-    ScoreFileInbox::shared().takePending();
-    ScoreFileInbox::shared().takeRefused();
-    ScoreFileOpener opener(library, dialogs);
-    std::vector<std::string> readers;
-    QObject mainThreadObject;
+// A reader that notes the thread it runs on and, while reading, waits until the main thread
+// has turned its event loop, which a reading on the main thread could never see.
+class ReadingWatch {
+public:
+    ScoreFileReceiver::Reader reader()
+    {
+        return [this](const QString& path) {
+            readOnMainThread = QThread::currentThread() == mainThreadObject_.thread();
+            std::atomic<bool> turned = false;
+            QMetaObject::invokeMethod(
+                &mainThreadObject_, [&turned] { turned = true; }, Qt::QueuedConnection);
+            for (int waited = 0; !turned && waited < test::patientMilliseconds; waited += 5)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            answeredWhileReading = turned.load();
+            return ScoreFileOpener::read(path);
+        };
+    }
+
     std::atomic<bool> answeredWhileReading = false;
-    std::atomic<bool> readOnMainThread = false;
-    const auto reader = [&](const QString& path) {
-        readOnMainThread = QThread::currentThread() == mainThreadObject.thread();
-        std::atomic<bool> turned = false;
-        QMetaObject::invokeMethod(
-            &mainThreadObject, [&turned] { turned = true; }, Qt::QueuedConnection);
-        for (int waited = 0; !turned && waited < test::patientMilliseconds; waited += 5)
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        answeredWhileReading = turned.load();
-        return ScoreFileOpener::read(path);
-    };
-    ScoreFileReceiver receiver(
-        ScoreFileInbox::shared(), opener, [&](const Score& score) { readers.push_back(score.title); },
-        nullptr, reader);
-    ScoreFileInbox::shared().accept({writeScore("song.quorvalen", makeScore("Song"))});
-    receiver.deliverPending();
-    EXPECT_TRUE(receiver.isDelivering());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !readers.empty(); }, 2 * test::patientMilliseconds));
-    EXPECT_EQ(readers, std::vector<std::string>{"Song"});
-    EXPECT_FALSE(readOnMainThread);
-    EXPECT_TRUE(answeredWhileReading);
-    EXPECT_FALSE(receiver.isDelivering());
+    std::atomic<bool> readOnMainThread = true;
+
+private:
+    QObject mainThreadObject_;
+};
+
+// Files handed over, and files picked in the open panel, which go through the inbox the same
+// way, are read on the receiver's own thread: the hand-over returns before anything is read,
+// the window goes on answering while a document is read, and each score opens once read. A
+// cancelled panel hands nothing over.
+TEST_F(ScoreFileOpenerTest, FilesHandedOverOrPickedAreReadOffTheMainThreadWhileTheWindowAnswers)
+{
+    for (const bool picked : {false, true}) {
+        SCOPED_TRACE(picked ? "picked in the panel" : "handed over");
+        ScoreFileInbox::shared().takePending();
+        ScoreFileInbox::shared().takeRefused();
+        ScoreFileOpener opener(library, dialogs);
+        std::vector<std::string> readers;
+        ReadingWatch watch;
+        ScoreFileReceiver receiver(
+            ScoreFileInbox::shared(), opener, [&](const Score& score) { readers.push_back(score.title); },
+            nullptr, watch.reader());
+        const std::string prefix = picked ? "picked-" : "given-";
+        const QStringList files{writeScore(prefix + "song.quorvalen", makeScore("Song")),
+                                writeScore(prefix + "riff.quorvalen", makeScore("Riff"))};
+        if (picked) {
+            dialogs.panel.clear();
+            opener.openWithPanel();
+            EXPECT_TRUE(ScoreFileInbox::shared().pending().isEmpty());
+            dialogs.panel = files;
+            opener.openWithPanel();
+        } else {
+            ScoreFileInbox::shared().accept(files);
+            receiver.deliverPending();
+            EXPECT_TRUE(receiver.isDelivering());
+        }
+        EXPECT_TRUE(readers.empty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return readers.size() == 2; }, 3 * test::patientMilliseconds));
+        EXPECT_EQ(readers, (std::vector<std::string>{"Song", "Riff"}));
+        EXPECT_FALSE(watch.readOnMainThread);
+        EXPECT_TRUE(watch.answeredWhileReading);
+        EXPECT_FALSE(receiver.isDelivering());
+    }
 }
 
 // A named pipe would block the open and a link to a device would read without end: only

@@ -17,6 +17,7 @@
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreCard.h"
+#include "Scores/ScoreFileInbox.h"
 #include "Scores/ScoreItem.h"
 #include "Scores/ScoreVignette.h"
 #include "Scores/ScoreWindows.h"
@@ -29,10 +30,12 @@
 #include "TestSupport/QtTestSupport.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +179,43 @@ TEST_F(ScoresTabTest, ReturnReadsTheChosenScore)
     EXPECT_EQ(readers.front()->scoreID(), card->score().id());
     for (ScoreReaderWindow* each : readers)
         delete each;
+}
+
+// A file picked in the tab's open panel is not read on the main thread: it goes to the
+// application's file inbox, whose receiver reads it on its own thread and opens the reader
+// (the tab, which leaves with its page, would drop a reading of its own).
+TEST_F(ScoresTabTest, AFilePickedInTheOpenPanelGoesToTheInboxToBeReadOffTheMainThread)
+{
+    ScoreFileInbox::shared().takePending();
+    const Bytes bytes = ScoreStore::encode(makeScore("Picked"));
+    const QString path = QString::fromStdString(
+        folder.write("Picked.quorvalen", std::string(bytes.begin(), bytes.end())).string());
+    ScoresTab tab(library, services);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    const FocusedValues values = FocusedValuesRegistry::shared().valuesFor(&tab);
+    ASSERT_TRUE(values.scoreFileActions && values.scoreFileActions->open);
+
+    // The panel is Qt's own file dialog: it is answered as soon as it shows.
+    bool picked = false;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* panel = qobject_cast<QFileDialog*>(window);
+            if (panel != nullptr && panel->isVisible() && !picked) {
+                panel->selectFile(path);
+                QMetaObject::invokeMethod(panel, "accept");
+                picked = true;
+            }
+        }
+    });
+    answer.start(10);
+    values.scoreFileActions->open();
+    answer.stop();
+    ASSERT_TRUE(picked);
+    EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{path});
+    EXPECT_TRUE(open(ScoreWindows::readerGroup).empty());
+    EXPECT_TRUE(library.scores().empty());
 }
 
 TEST_F(ScoresTabTest, EveryTabStopShowsOnScreenAndTheCardsAreAmongThem)

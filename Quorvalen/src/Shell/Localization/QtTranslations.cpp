@@ -1,5 +1,8 @@
 #include "Shell/Localization/QtTranslations.h"
 
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/MissingQtTexts.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -19,18 +22,28 @@ std::unique_ptr<QTranslator> loadQtTranslations(const std::string& languageCode,
     return translator;
 }
 
-void installQtTranslations(const std::string& languageCode)
+namespace {
+
+void install(std::unique_ptr<QTranslator> translator, const QString& name)
 {
-    const QString name = QStringLiteral("qv-qt-translations");
-    QCoreApplication* application = QCoreApplication::instance();
-    if (application->findChild<QTranslator*>(name, Qt::FindDirectChildrenOnly) != nullptr)
-        return;
-    std::unique_ptr<QTranslator> translator =
-        loadQtTranslations(languageCode, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     if (!translator || !QCoreApplication::installTranslator(translator.get()))
         return;
     translator->setObjectName(name);
-    translator.release()->setParent(application);
+    translator.release()->setParent(QCoreApplication::instance());
+}
+
+} // namespace
+
+void installQtTranslations(const Localizer& localizer)
+{
+    if (localizer.languageCode() == "en"
+        || QCoreApplication::instance()->findChild<MissingQtTexts*>(QString(), Qt::FindDirectChildrenOnly)
+               != nullptr)
+        return;
+    install(loadQtTranslations(localizer.languageCode(), QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+            QStringLiteral("qv-qt-translations"));
+    // Installed last, so asked first; it answers only what Qt's files lack.
+    install(std::make_unique<MissingQtTexts>(localizer), QStringLiteral("qv-missing-qt-texts"));
 }
 
 } // namespace qv
