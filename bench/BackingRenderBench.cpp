@@ -14,37 +14,41 @@
 //   use were 185.4 MiB after both songs: what grew was memory freed and kept by the allocator.
 //   The player freed each song on the main thread after the service had handed freed memory
 //   back, and the song's stems had been made on render threads whose arenas kept it.
-//   now: 220 MiB after the first song, 213 MiB after the twentieth (0.97x), peak 838-848 MiB (a
-//   song of 64 bars rendering while the one before is held); heap blocks in use 185.4 MiB both.
+//   now: 220 MiB after the first song, 206-214 MiB after the twentieth (0.94-0.97x), peak
+//   832-848 MiB (a song of 64 bars rendering while the one before is held); heap blocks in use
+//   185.4 MiB after both.
 //
 // A fresh service renders a three-minute song (BM_BackingServiceThreeMinutePeak; 90 bars at
 // 120 bpm, 44.1 kHz; each style in a process of its own, --benchmark_filter=ThreeMinutePeak/N/),
-// held after the render / peak while rendering, in MiB, before -> now:
-//   rock 276 / 430 -> 274 / 366      blues 386 / 522 -> 364 / 376    funk 468 / 653 -> 437 / 449
-//   bossa 329 / 402 -> 326 / 396     jazz 394 / 531 -> 364 / 385     disco 630 / 782 -> 538 / 603
+// held after the render / peak while rendering, in MiB, before -> now (from run to run the peaks
+// move by up to 60 MiB with the order in which the two render threads finish their groups, the
+// held figures by up to 10 MiB):
+//   rock 276 / 430 -> 274 / 365      blues 386 / 522 -> 366 / 376-436  funk 468 / 653 -> 437 / 449-463
+//   bossa 329 / 402 -> 319 / 386     jazz 394 / 531 -> 364 / 385-432   disco 630 / 782 -> 538 / 602
 //   soul 562 / 693 -> 527 / 546      popBallad 469 / 618 -> 453 / 522
-//   neoSoul 264 / 326 -> 262 / 324   hipHop 268 / 330 -> 268 / 330   punk 302 / 367 -> 300 / 365
-//   metal 283 / 415 -> 282 / 354     chaCha 455 / 639 -> 429 / 435   trainBeat 306 / 436 -> 304 / 372
-//   reggae 414 / 594 -> 408 / 414    samba 445 / 625 -> 425 / 430
+//   neoSoul 264 / 326 -> 262 / 324   hipHop 268 / 330 -> 268 / 329     punk 302 / 367 -> 300 / 365
+//   metal 283 / 415 -> 282 / 353     chaCha 455 / 639 -> 429 / 435-444 trainBeat 306 / 436 -> 304 / 372
+//   reggae 414 / 594 -> 408 / 414    samba 445 / 625 -> 423 / 430
 // Before, each sampled instrument kept the notes of its render until the next began (disco:
 // 92 MiB), the guitar and the brass mixed their buses for the room into one more buffer as long
-// as the song, and the brass, whose three buses were made last, ran beside finished stems. Each
-// stem is 62 MiB at this length; what the service holds beyond its stems is the decoded sample
-// files of the style's instruments (disco: 120 MiB), kept so that an edit renders quickly.
+// as the song, the guitar's buses were stereo while their mono notes were placed, and the brass,
+// whose three buses were made last, ran beside finished stems. Each stem is 62 MiB at this
+// length; what the service holds beyond its stems is the decoded sample files of the style's
+// instruments (disco: 120 MiB), kept so that an edit renders quickly.
 //
 // The app (build/release/Quorvalen/quorvalen under Xvfb, a dummy JACK server at 48 kHz; a song
 // of 90 bars of disco at 120 bpm, the seven groups, opened from the notebook, which plays it;
-// VmHWM and VmRSS of the process): 397-415 MiB before the song opens (102 MiB of it the JACK
-// server's shared memory), peak 1,202 -> 1,053 MiB, 971 -> 866 MiB while it plays. The same
-// as the session does it (BM_BackingSessionThreeMinuteSongMemory in BackingSessionBench.cpp):
-// the song adds 808 -> 610 MiB at its peak and 612 -> 545 MiB while it plays. Its seven stems
-// alone are 474 MiB at 48 kHz, so the app's peak for it stays above 700 MiB whatever a render
-// holds for itself; at the peak the guitar's two buses (146 MB) are still being made while
-// every other stem is finished.
+// VmHWM and VmRSS of the process): 385-415 MiB before the song opens (102 MiB of it the JACK
+// server's shared memory), peak 1,202 -> 1,027-1,053 MiB, 971 -> 859-885 MiB while it plays
+// (three runs). The same as the session does it (BM_BackingSessionThreeMinuteSongMemory in
+// BackingSessionBench.cpp): the song adds 808 -> 610 MiB at its peak and 612 -> 545 MiB while
+// it plays. At the app's peak (heaptrack) the heap holds the seven finished stems (595 MB at
+// 48 kHz) and the decoded sample files (109 MB) and no render buffer of the song's length
+// besides: the app's peak for this song stays above 700 MiB whatever a render holds for itself.
 
 #include "ProcessMemory.h"
-#include "QuorvalenBacking/Chart/ChartText.h"
 
+#include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
