@@ -69,6 +69,8 @@ RoomCase attackRisingOverTwoHops();
 RoomCase pluckAfterSilence();
 RoomCase sineE1FromTheFirstSample();
 RoomCase pluckA1FromTheFirstSample();
+RoomCase noisySineB0FromTheFirstSample();
+RoomCase noisyPluckB0FromTheFirstSample();
 
 // A case is rendered only when its test runs: rendering every case while the tests register
 // would cost each run of the test program, whatever test it runs.
@@ -268,10 +270,13 @@ RoomCase pluckAfterSilence()
 // A note that already sounds when listening starts: its mean leaves out the windows that
 // reach back before the first sample, and the refinement takes over from the estimates
 // without moving the reading, since it measures no such window either.
-RoomCase fromTheFirstSample(std::string name, int midi, double rate, int harmonics)
+RoomCase fromTheFirstSample(std::string name, int midi, double rate, int harmonics, double level = 0.5,
+                            double noiseLevel = 0)
 {
     std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
-    addPluck(input, rate, frequencyOf(midi), 0, 0.5, harmonics);
+    addPluck(input, rate, frequencyOf(midi), 0, level, harmonics);
+    if (noiseLevel > 0)
+        addNoise(input, noiseLevel);
     return {std::move(name), input, frequencyOf(midi), rate, 0.12, 2.4, 1.0};
 }
 
@@ -283,6 +288,21 @@ RoomCase sineE1FromTheFirstSample()
 RoomCase pluckA1FromTheFirstSample()
 {
     return fromTheFirstSample("an A1 pluck heard from the first sample", 33, 44100, 6);
+}
+
+// In noise the period match wanders by a cent or two until the refinement's longer window is
+// full (about 0.17 s): the estimates fitted to the harmonics of all that was heard hold the
+// cent well before.
+RoomCase noisySineB0FromTheFirstSample()
+{
+    return fromTheFirstSample("a noisy B0 sine heard from the first sample", 23, 48000, 1, 0.15,
+                              std::pow(10.0, -50 / 20.0));
+}
+
+RoomCase noisyPluckB0FromTheFirstSample()
+{
+    return fromTheFirstSample("a noisy B0 pluck heard from the first sample", 23, 44100, 6, 0.15,
+                              std::pow(10.0, -50 / 20.0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -298,7 +318,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
                     RoomSource{"pluckAfterSilence", pluckAfterSilence},
                     RoomSource{"sineE1FromTheFirstSample", sineE1FromTheFirstSample},
-                    RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample}));
+                    RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample},
+                    RoomSource{"noisySineB0FromTheFirstSample", noisySineB0FromTheFirstSample},
+                    RoomSource{"noisyPluckB0FromTheFirstSample", noisyPluckB0FromTheFirstSample}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {
