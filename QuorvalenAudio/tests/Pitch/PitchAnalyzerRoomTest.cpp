@@ -58,6 +58,7 @@ RoomCase humWithE1();
 RoomCase hum60WithA1();
 RoomCase hum60WithB0();
 RoomCase hum60WithB0Found();
+RoomCase hum60WithDarkB0();
 RoomCase hum50WithG2();
 RoomCase hum50WithSharpG2();
 RoomCase slapA1();
@@ -125,11 +126,11 @@ RoomCase humUnderE1()
 }
 
 // Hum that starts with a note whose partials lie a few hertz from the mains harmonics.
-RoomCase humWithNote(std::string name, int midi, double cents, double mains, double rate)
+RoomCase humWithNote(std::string name, int midi, double cents, double mains, double rate, double tilt = 1.0)
 {
     std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
     addHum(input, rate, std::pow(10.0, -30 / 20.0), mains);
-    addPluck(input, rate, frequencyOf(midi, cents), 0, 0.32);
+    addPluck(input, rate, frequencyOf(midi, cents), 0, 0.32, 6, tilt);
     return {std::move(name), input, frequencyOf(midi, cents), rate, 0.5, 2.5, 2.0};
 }
 
@@ -161,6 +162,14 @@ RoomCase hum60WithB0Found()
     auto c = humWithNote("60 Hz hum that starts with a B0, found under it", 23, 3, 60, 44100);
     c.centsBound = 1.0;
     return c;
+}
+
+RoomCase hum60WithDarkB0()
+{
+    // Partials falling off steeply: through the lines' band, the 6th (5.2 Hz above the hum's
+    // 180 Hz) barely moves the phasor followed there, too little to fit it, and the hum is what
+    // stands still beside it; found then, it no longer pulls the reading by half a second.
+    return humWithNote("60 Hz hum that starts with a dark B0", 23, 2, 60, 44100, 2.0);
 }
 
 RoomCase hum50WithG2()
@@ -310,9 +319,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
                     RoomSource{"humWithE1", humWithE1}, RoomSource{"hum60WithA1", hum60WithA1},
                     RoomSource{"hum60WithB0", hum60WithB0}, RoomSource{"hum60WithB0Found", hum60WithB0Found},
-                    RoomSource{"hum50WithG2", hum50WithG2}, RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
-                    RoomSource{"slapA1", slapA1}, RoomSource{"longDecayE1", longDecayE1},
-                    RoomSource{"slapUndertoneA2", slapUndertoneA2},
+                    RoomSource{"hum60WithDarkB0", hum60WithDarkB0}, RoomSource{"hum50WithG2", hum50WithG2},
+                    RoomSource{"hum50WithSharpG2", hum50WithSharpG2}, RoomSource{"slapA1", slapA1},
+                    RoomSource{"longDecayE1", longDecayE1}, RoomSource{"slapUndertoneA2", slapUndertoneA2},
                     RoomSource{"slapUndertoneF2", slapUndertoneF2},
                     RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
                     RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
