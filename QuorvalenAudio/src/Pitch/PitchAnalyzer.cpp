@@ -44,6 +44,7 @@ void PitchAnalyzer::clearWindow()
     hum_.clearHistory();
     refiner_.forget();
     isRefining_ = false;
+    isFollowingMove_ = false;
 }
 
 void PitchAnalyzer::reset()
@@ -171,7 +172,25 @@ std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexce
     // The refinement stands while it is the note the estimates hold: it is far finer than
     // they are, and a move the estimates make before it does is noise more often than not.
     isRefining_ = fine && isSameNote(*fine, *held);
-    return isRefining_ ? fine : shown;
+    if (!isRefining_)
+        return shown;
+    // A note that moves far early on (a slide into it) is shown as the latest window hears it,
+    // fitted to its harmonics: the refinement follows it only a stretch of hops behind. The
+    // refinement takes over again once the two agree, so that the reading does not jump back.
+    // Later moves (a decaying string, a turned peg) stay the refinement's, and so does a note
+    // beside the notches, which bend the fit.
+    if ((refiner_.isMoving() || isFollowingMove_) && latestNote_ && isSameNote(*latestNote_, *fine)
+        && !hum_.mains()) {
+        const double latest = fit_.refine(pitchWindow(), *latestNote_).value_or(*latestNote_);
+        const double behind = std::fabs(1200.0 * std::log2(latest / *fine));
+        isFollowingMove_ = isFollowingMove_
+                               ? refiner_.isMoving() || behind > handOverCents
+                               : refiner_.isMoving() && behind > followCents && sinceOnsetHops_ < attackHops_;
+        if (isFollowingMove_)
+            return latest;
+    }
+    isFollowingMove_ = false;
+    return fine;
 }
 
 void PitchAnalyzer::takeUpAfterOnset(double frequency) noexcept
@@ -277,9 +296,11 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
     // a held note nor makes one.
     const bool isFreshNote = gate_.isNoteRinging() && (isAfterOnset_ || !memory_.shown());
     const float leastClarity = isFreshNote ? clarityThreshold : heldClarity;
+    latestNote_.reset();
     if (estimate && !isHum && estimate->clarity > leastClarity) {
         missingHops_ = 0;
         auto note = noteOf(*estimate);
+        latestNote_ = note;
         if (!note)
             return memory_.shown() ? memory_.shown() : previousNote_;
         if (!isRefining_)

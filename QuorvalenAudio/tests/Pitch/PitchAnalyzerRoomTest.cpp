@@ -72,6 +72,7 @@ RoomCase sineE1FromTheFirstSample();
 RoomCase pluckA1FromTheFirstSample();
 RoomCase noisySineB0FromTheFirstSample();
 RoomCase noisyPluckB0FromTheFirstSample();
+RoomCase glideIntoE1();
 
 // A case is rendered only when its test runs: rendering every case while the tests register
 // would cost each run of the test program, whatever test it runs.
@@ -314,6 +315,17 @@ RoomCase noisyPluckB0FromTheFirstSample()
                               std::pow(10.0, -50 / 20.0));
 }
 
+RoomCase glideIntoE1()
+{
+    // A slide from 40 cents sharp, settling with a time constant of 0.15 s (still 1.7 cents
+    // sharp at 0.5 s): the reading follows the latest window while the note moves, not the
+    // refinement's stretch a good tenth of a second behind it.
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
+    addGlidingPluck(input, rate, frequencyOf(28), 0, 0.5, 40, 0.15);
+    return {"a glide into E1", input, frequencyOf(28), rate, 0.5, 2.4, 2.5};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Families, PitchAnalyzerRoomTest,
     testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
@@ -329,7 +341,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"sineE1FromTheFirstSample", sineE1FromTheFirstSample},
                     RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample},
                     RoomSource{"noisySineB0FromTheFirstSample", noisySineB0FromTheFirstSample},
-                    RoomSource{"noisyPluckB0FromTheFirstSample", noisyPluckB0FromTheFirstSample}));
+                    RoomSource{"noisyPluckB0FromTheFirstSample", noisyPluckB0FromTheFirstSample},
+                    RoomSource{"glideIntoE1", glideIntoE1}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {

@@ -87,6 +87,12 @@ private:
     // Hops after the fitted window reaches the refinement's length that estimates are still
     // fitted: the refinement's first reading comes about then.
     static constexpr int fitAfterLongestHops = 2;
+    // How far the refinement of a note that moves must lag the latest window's reading for
+    // the reading to follow the window (a glide), and how near it must come again to take
+    // over from it; the small moves of a decaying string or of hum beating with a partial
+    // stay the refinement's.
+    static constexpr double followCents = 3.0;
+    static constexpr double handOverCents = 0.3;
     void clearWindow();
     bool append(float sample) noexcept;
     PitchReading analyse();
@@ -117,7 +123,9 @@ private:
     NoteMemory memory_;
     PhaseRefiner refiner_;
     HarmonicFit fit_;
-    bool isRefining_ = false; // the last reading was the refinement's
+    bool isRefining_ = false;          // the last reading was the refinement's
+    bool isFollowingMove_ = false;     // …or the latest window's, the note having moved
+    std::optional<double> latestNote_; // the note this hop's estimate stands for, Hz
     std::size_t refinedGeneration_ = 0;
     std::optional<double> previousNote_;     // shown while a new note settles
     int settlingHops_ = 0;                   // hops until the window holds the new note alone
