@@ -69,18 +69,24 @@ double HarmonicFit::fittedEnergy(double frequency, std::size_t harmonics) const 
     const double omega = fullCircle * frequency / sampleRate_;
     const double middle = 0.5 * static_cast<double>(size_ - 1);
     // Counted from the window's middle, the cosines and sines of a symmetric taper fit apart.
-    Projections cosines{}, sines{};
-    for (std::size_t k = 1; k <= harmonics; ++k) {
-        const double step = static_cast<double>(k) * omega;
-        std::complex<double> rotation = std::polar(1.0, step * middle);
-        const std::complex<double> turn = std::polar(1.0, -step);
-        std::complex<double> sum;
-        for (std::size_t j = 0; j < size_; ++j) {
-            sum += tapered_[j] * rotation;
-            rotation *= turn;
+    // Every harmonic turns on at once, sample by sample, so that their turns overlap.
+    Projections cosines{}, sines{}, turnReal{}, turnImaginary{}, real{}, imaginary{};
+    for (std::size_t k = 0; k < harmonics; ++k) {
+        const double step = static_cast<double>(k + 1) * omega;
+        turnReal[k] = std::cos(step);
+        turnImaginary[k] = -std::sin(step);
+        real[k] = std::cos(step * middle);
+        imaginary[k] = std::sin(step * middle);
+    }
+    for (std::size_t j = 0; j < size_; ++j) {
+        const double x = tapered_[j];
+        for (std::size_t k = 0; k < harmonicCount; ++k) {
+            cosines[k] += x * real[k];
+            sines[k] += x * imaginary[k];
+            const double turnedReal = real[k] * turnReal[k] - imaginary[k] * turnImaginary[k];
+            imaginary[k] = real[k] * turnImaginary[k] + imaginary[k] * turnReal[k];
+            real[k] = turnedReal;
         }
-        cosines[k - 1] = sum.real();
-        sines[k - 1] = sum.imag();
     }
     std::array<double, 2 * harmonicCount + 1> overlap{};
     for (std::size_t m = 0; m <= 2 * harmonics; ++m)
