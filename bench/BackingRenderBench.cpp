@@ -3,23 +3,52 @@
 // for. The samples are made here: the timing is the renderer's, not a file reader's. "peakMiB" is
 // the process's peak resident memory.
 //
-// Memory of one render service with the real instruments (SampledRenderWork at 44.1 kHz; 20 songs
-// of the 16 styles in turn, 48 to 64 bars at each style's tempo; resident memory after each
-// song; the engine of the plain build, whose buffers are those of a release build), measured on
-// 19 December 2026:
-//   before the service let go of what earlier songs left: 258 MiB after the first song (rock),
-//   1,095 MiB after the twentieth (908 MiB once the C library handed freed memory back), peak
-//   1,328 MiB. The stem cache kept the stems of groups the new song does not play (the brass of
-//   an earlier song under a song without brass), every sampled instrument kept up to 64 MB of
-//   the notes of every song rendered before and up to 256 MB of decoded files of instruments the
-//   song does not play, and the job threads' allocator arenas kept what the largest song needed.
-//   now: 207 MiB after the first song, 269 MiB after the twentieth (bossa, 64 bars), peak 861 MiB
-//   (pop ballad). The same style later in the run: rock 207 then 212 MiB (48 and 52 bars), funk
-//   409 then 415 MiB (56 and 60 bars), bossa 210 then 269 MiB (60 and 64 bars): what a service
-//   holds is the song it rendered.
-//   A three-minute song (90 bars at 120 bpm) peaks in the service at 446 MiB (rock), 641 MiB
-//   (blues) and 757 MiB (funk): the peak is the render's own buffers, not yet brought down.
+// Memory, release build, measured on 19 December 2026 with /proc/self/status (VmRSS now, VmHWM
+// the peak; mallinfo2 for the heap blocks in use), under the application's heap policy:
+//
+// One render service, 20 songs (BM_BackingServiceMemory): SampledRenderWork at 44.1 kHz, the 16
+// styles in turn at their own tempos, 48 to 64 bars, the twentieth song the first again (rock,
+// 48 bars); the last render is held while the next is made and let go of then, as the player does.
+//   before: 203 MiB after the first song, 402 MiB after the twentieth (1.98x), peak 987 MiB
+//   (with a bossa of 64 bars last instead: 203 and 395 MiB, peak 1,012 MiB). The heap blocks in
+//   use were 185.4 MiB after both songs: what grew was memory freed and kept by the allocator.
+//   The player freed each song on the main thread after the service had handed freed memory
+//   back, and the song's stems had been made on render threads whose arenas kept it.
+//   now: 220 MiB after the first song, 206-214 MiB after the twentieth (0.94-0.97x), peak
+//   832-848 MiB (a song of 64 bars rendering while the one before is held); heap blocks in use
+//   185.4 MiB after both.
+//
+// A fresh service renders a three-minute song (BM_BackingServiceThreeMinutePeak; 90 bars at
+// 120 bpm, 44.1 kHz; each style in a process of its own, --benchmark_filter=ThreeMinutePeak/N/),
+// held after the render / peak while rendering, in MiB, before -> now (from run to run the peaks
+// move by up to 60 MiB with the order in which the two render threads finish their groups, the
+// held figures by up to 10 MiB):
+//   rock 276 / 430 -> 274 / 365      blues 386 / 522 -> 366 / 376-436  funk 468 / 653 -> 437 / 449-463
+//   bossa 329 / 402 -> 319 / 386     jazz 394 / 531 -> 364 / 385-432   disco 630 / 782 -> 538 / 602
+//   soul 562 / 693 -> 527 / 546      popBallad 469 / 618 -> 453 / 522
+//   neoSoul 264 / 326 -> 262 / 324   hipHop 268 / 330 -> 268 / 329     punk 302 / 367 -> 300 / 365
+//   metal 283 / 415 -> 282 / 353     chaCha 455 / 639 -> 429 / 435-444 trainBeat 306 / 436 -> 304 / 372
+//   reggae 414 / 594 -> 408 / 414    samba 445 / 625 -> 423 / 430
+// Before, each sampled instrument kept the notes of its render until the next began (disco:
+// 92 MiB), the guitar and the brass mixed their buses for the room into one more buffer as long
+// as the song, the guitar's buses were stereo while their mono notes were placed, and the brass,
+// whose three buses were made last, ran beside finished stems. Each stem is 62 MiB at this
+// length; what the service holds beyond its stems is the decoded sample files of the style's
+// instruments (disco: 120 MiB), kept so that an edit renders quickly.
+//
+// The app (build/release/Quorvalen/quorvalen under Xvfb, a dummy JACK server at 48 kHz; a song
+// of 90 bars of disco at 120 bpm, the seven groups, opened from the notebook, which plays it;
+// VmHWM and VmRSS of the process): 385-415 MiB before the song opens (102 MiB of it the JACK
+// server's shared memory), peak 1,202 -> 1,027-1,053 MiB, 971 -> 859-885 MiB while it plays
+// (three runs). The same as the session does it (BM_BackingSessionThreeMinuteSongMemory in
+// BackingSessionBench.cpp): the song adds 808 -> 610 MiB at its peak and 612 -> 545 MiB while
+// it plays. At the app's peak (heaptrack) the heap holds the seven finished stems (595 MB at
+// 48 kHz) and the decoded sample files (109 MB) and no render buffer of the song's length
+// besides: the app's peak for this song stays above 700 MiB whatever a render holds for itself.
 
+#include "ProcessMemory.h"
+
+#include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
@@ -28,12 +57,17 @@
 #include "QuorvalenBacking/Samples/LoadedGuitar.h"
 #include "QuorvalenBacking/Samples/PercussionSampleSet.h"
 #include "QuorvalenBacking/Samples/StringsSampleSet.h"
+#include "QuorvalenBacking/Session/BackingRender.h"
+#include "QuorvalenBacking/Session/SampledRenderWork.h"
+#include "QuorvalenPlatform/Memory/HeapPolicy.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 namespace {
 
@@ -238,5 +272,99 @@ BENCHMARK(BM_BackingRenderThreeMinutes)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_BackingHeadRender)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+bool instrumentsRendered()
+{
+    return std::filesystem::exists(std::filesystem::path(QV_RENDERED_BACKING_DIR) / ".rendered");
+}
+
+// `bars` bars of seventh chords over C, F and G at the style's own tempo.
+qv::BackingRequest songOf(const qv::BackingStyle& style, int bars, double tempo)
+{
+    static constexpr const char* chords[] = {"C7", "F7", "C7", "G7"};
+    std::string text;
+    for (int bar = 0; bar < bars; ++bar)
+        text += std::string("| ") + chords[bar % 4] + " ";
+    text += "|";
+    qv::BackingRequest request;
+    request.chart = std::get<qv::ChordChart>(qv::parseChartText(text, "", qv::Meter::fourFour));
+    request.style = style;
+    request.tempo = tempo;
+    request.sampleRate = benchRate;
+    return request;
+}
+
+// One render service with the real instruments over 20 songs of the 16 styles in turn, 48 to
+// 64 bars at each style's tempo, the last render held while the next is made, as the player
+// holds the song it plays: resident memory after the first and the last song, and the peak.
+// The twentieth song is the first again (rock, 48 bars), so that the two figures hold the
+// same song and differ only by what the eighteen between left behind.
+void BM_BackingServiceMemory(benchmark::State& state)
+{
+    if (!instrumentsRendered()) {
+        state.SkipWithError("the backing instruments are not rendered");
+        return;
+    }
+    const auto& styles = qv::BackingStyle::builtIn();
+    double first = 0;
+    double last = 0;
+    double firstLive = 0;
+    double lastLive = 0;
+    double peak = 0;
+    for (auto _ : state) {
+        qv::bench::restartPeak();
+        qv::SampledRenderWork work{std::filesystem::path(QV_RENDERED_BACKING_DIR)};
+        std::optional<qv::BackingRender> held;
+        for (int song = 0; song < 20; ++song) {
+            const int turn = song == 19 ? 0 : song;
+            const qv::BackingStyle& style = styles[static_cast<std::size_t>(turn) % styles.size()];
+            auto outcome = work.render(songOf(style, 48 + 4 * (turn % 5), style.nativeTempo));
+            if (auto* render = std::get_if<qv::BackingRender>(&outcome)) {
+                // The player lets go of the song it played and hands its memory back.
+                held = std::move(*render);
+                qv::returnFreedHeap();
+            }
+            if (song == 0) {
+                first = qv::bench::statusMiB("VmRSS");
+                firstLive = qv::bench::liveHeapMiB();
+            }
+        }
+        last = qv::bench::statusMiB("VmRSS");
+        lastLive = qv::bench::liveHeapMiB();
+        peak = qv::bench::statusMiB("VmHWM");
+    }
+    state.counters["afterFirstMiB"] = first;
+    state.counters["afterLastMiB"] = last;
+    state.counters["lastOverFirst"] = first > 0 ? last / first : 0;
+    state.counters["firstLiveMiB"] = firstLive;
+    state.counters["lastLiveMiB"] = lastLive;
+    state.counters["peakMiB"] = peak;
+}
+BENCHMARK(BM_BackingServiceMemory)->Unit(benchmark::kSecond)->Iterations(1);
+
+// A fresh service renders a three-minute song (90 bars at 120 bpm) of one style: the peak
+// resident memory of the process while it does, and what it holds after.
+void BM_BackingServiceThreeMinutePeak(benchmark::State& state)
+{
+    if (!instrumentsRendered()) {
+        state.SkipWithError("the backing instruments are not rendered");
+        return;
+    }
+    const qv::BackingStyle& style = qv::BackingStyle::builtIn()[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(style.id);
+    double peak = 0;
+    double after = 0;
+    for (auto _ : state) {
+        qv::bench::restartPeak();
+        qv::SampledRenderWork work{std::filesystem::path(QV_RENDERED_BACKING_DIR)};
+        auto outcome = work.render(songOf(style, 90, 120));
+        benchmark::DoNotOptimize(outcome);
+        after = qv::bench::statusMiB("VmRSS");
+        peak = qv::bench::statusMiB("VmHWM");
+    }
+    state.counters["peakMiB"] = peak;
+    state.counters["heldMiB"] = after;
+}
+BENCHMARK(BM_BackingServiceThreeMinutePeak)->DenseRange(0, 15)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

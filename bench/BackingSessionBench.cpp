@@ -3,6 +3,7 @@
 // plays to the moment the edit is heard. The real instruments of the build are used; the
 // benchmarks skip when they have not been rendered (target backing-samples).
 #include "BenchApplication.h"
+#include "ProcessMemory.h"
 
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioHostService.h"
@@ -59,9 +60,11 @@ struct SessionRig {
     bool sounded = false;
     int installs = 0;
 
-    SessionRig()
+    double rate = sessionBenchRate;
+
+    explicit SessionRig(double hostRate = sessionBenchRate) : rate(hostRate)
     {
-        host.host().startOffline(sessionBenchRate, 256);
+        host.host().startOffline(rate, 256);
         QObject::connect(&session, &qv::BackingSession::renderInstalled, [this] { ++installs; });
     }
 
@@ -70,7 +73,7 @@ struct SessionRig {
     void pace()
     {
         const double seconds = std::chrono::duration<double>(Clock::now() - origin).count();
-        const auto target = static_cast<std::int64_t>(seconds * sessionBenchRate);
+        const auto target = static_cast<std::int64_t>(seconds * rate);
         if (target > rendered) {
             const auto out = host.host().renderOffline(target - rendered);
             for (const float x : out.left)
@@ -161,5 +164,42 @@ BENCHMARK(BM_BackingEditHeardWhilePlaying)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The memory of opening a three-minute song and playing it, as the app's backing tab does it:
+// the session with the real instruments renders the song (the seven groups of disco) on an
+// offline host at 48 kHz, then plays 10 s of it. "openedMiB" is the resident memory the
+// session added by its peak while the song was prepared (VmHWM, started again from the
+// memory of the rig before the song), "playingMiB" what it holds while the song plays.
+void BM_BackingSessionThreeMinuteSongMemory(benchmark::State& state)
+{
+    qv::bench::ensureApplication();
+    if (!instrumentsRendered()) {
+        state.SkipWithError("the backing instruments are not rendered");
+        return;
+    }
+    double before = 0;
+    double peak = 0;
+    double playing = 0;
+    for (auto _ : state) {
+        SessionRig rig(48000);
+        before = qv::bench::statusMiB("VmRSS");
+        qv::bench::restartPeak();
+        rig.session.setStyle(*qv::BackingStyle::named("disco"));
+        rig.session.setTempo(120);
+        rig.session.setChart(threeMinuteChart("FBFC"));
+        rig.secondsUntil([&] { return rig.session.status() == qv::BackingSession::Status::ready; });
+        rig.session.play();
+        const auto from = Clock::now();
+        rig.secondsUntil([&] { return Clock::now() - from > std::chrono::seconds(10); });
+        playing = qv::bench::statusMiB("VmRSS");
+        peak = qv::bench::statusMiB("VmHWM");
+        rig.session.stop();
+    }
+    state.counters["beforeMiB"] = before;
+    state.counters["peakMiB"] = peak;
+    state.counters["openedMiB"] = peak - before;
+    state.counters["playingMiB"] = playing - before;
+}
+BENCHMARK(BM_BackingSessionThreeMinuteSongMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
 } // namespace

@@ -21,6 +21,8 @@
 //   steadyCents  largest |median error| over 1.0-2.5 s, in cents
 //   jitterCents  largest change from one reading to the next over 1.0-2.5 s
 //   lockSeconds  until every later reading (to 2.5 s) stays within ±1 cent; 3 when never
+//   followSeconds the same against the pitch the tone sounds at the reading's time (a glide's
+//                or a slap's falling pitch; the note's own for the other tones)
 //   wrongNotes   readings after 0.1 s more than 50 cents from every pitch of the last 0.2 s
 //   wrongSeconds the longest stretch of such wrong readings up to 2.5 s (the recorded notes
 //                are released at 2.8 s), in seconds shown
@@ -70,6 +72,7 @@ struct Figures {
     double steadyCents = 0;
     double jitterCents = 0;
     double lockSeconds = 0;
+    double followSeconds = 0;
     int wrongNotes = 0;
     double wrongSeconds = 0;
     double blankSeconds = 0;
@@ -120,7 +123,7 @@ Figures measure(const std::vector<TimedReading>& readings, double truth, double 
 {
     Figures figures;
     std::vector<double> steady;
-    double lock = std::numeric_limits<double>::infinity(),
+    double lock = std::numeric_limits<double>::infinity(), follow = std::numeric_limits<double>::infinity(),
            previous = std::numeric_limits<double>::quiet_NaN();
     double first = std::numeric_limits<double>::infinity(),
            wrongSince = std::numeric_limits<double>::quiet_NaN();
@@ -165,9 +168,15 @@ Figures measure(const std::vector<TimedReading>& readings, double truth, double 
             lock = std::numeric_limits<double>::infinity();
         else if (!std::isfinite(lock))
             lock = time;
+        const double sounding = 1200 * std::log2(1 + bench::sharpnessAt(family, time));
+        if (std::fabs(error - sounding) > 1)
+            follow = std::numeric_limits<double>::infinity();
+        else if (!std::isfinite(follow))
+            follow = time;
     }
     figures.steadyCents = std::fabs(medianOf(steady));
     figures.lockSeconds = std::isfinite(lock) ? lock : bench::toneSeconds;
+    figures.followSeconds = std::isfinite(follow) ? follow : bench::toneSeconds;
     figures.blankSeconds = spanned > 0 ? 2.3 * blanks / spanned : 2.3;
     figures.firstSeconds = std::isfinite(first) ? first : bench::toneSeconds;
     return figures;
@@ -178,6 +187,7 @@ void worst(Figures& into, const Figures& figures)
     into.steadyCents = std::max(into.steadyCents, figures.steadyCents);
     into.jitterCents = std::max(into.jitterCents, figures.jitterCents);
     into.lockSeconds = std::max(into.lockSeconds, figures.lockSeconds);
+    into.followSeconds = std::max(into.followSeconds, figures.followSeconds);
     into.wrongNotes += figures.wrongNotes;
     into.wrongSeconds = std::max(into.wrongSeconds, figures.wrongSeconds);
     into.blankSeconds = std::max(into.blankSeconds, figures.blankSeconds);
@@ -192,6 +202,7 @@ void setCounters(benchmark::State& state, const std::string& prefix, const Figur
     state.counters[prefix + "steadyCents"] = figures.steadyCents;
     state.counters[prefix + "jitterCents"] = figures.jitterCents;
     state.counters[prefix + "lockSeconds"] = figures.lockSeconds;
+    state.counters[prefix + "followSeconds"] = figures.followSeconds;
     state.counters[prefix + "wrongNotes"] = figures.wrongNotes;
     state.counters[prefix + "wrongSeconds"] = figures.wrongSeconds;
     state.counters[prefix + "blankSeconds"] = figures.blankSeconds;

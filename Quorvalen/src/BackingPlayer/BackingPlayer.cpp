@@ -2,6 +2,8 @@
 
 #include "BackingPlayer/BackingVoice.h"
 
+#include "QuorvalenPlatform/Memory/HeapPolicy.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,20 +49,27 @@ void BackingPlayer::retain(const BackingTimeline& timeline)
     }
 }
 
-void BackingPlayer::drop(const void* material)
+bool BackingPlayer::drop(const void* material)
 {
     const auto found = owned_.find(material);
-    if (found != owned_.end() && --found->second.references <= 0)
-        owned_.erase(found);
+    if (found == owned_.end() || --found->second.references > 0)
+        return false;
+    owned_.erase(found);
+    return true;
 }
 
 void BackingPlayer::releaseFinished()
 {
     BackingTimeline timeline;
+    bool freedSong = false;
     while (voice_->takeReleased(timeline)) {
-        drop(timeline.material);
+        freedSong = drop(timeline.material) || freedSong;
         drop(timeline.head);
     }
+    // A song's stems were made on render threads, whose allocator arenas would keep their
+    // memory for threads that may never come again.
+    if (freedSong)
+        returnFreedHeap();
 }
 
 bool BackingPlayer::send(std::int64_t at, const BackingTimeline& timeline, std::int64_t rampFrames)
@@ -91,8 +100,8 @@ void BackingPlayer::load(PreparedBacking prepared)
     const std::int64_t loopFrames = prepared.firstLoop.frames();
     const std::int64_t countInFrames = prepared.countIn.frames();
     gains_ = prepared.gains;
-    if (loaded_ != nullptr)
-        drop(loaded_);
+    if (loaded_ != nullptr && drop(loaded_))
+        returnFreedHeap();
     loaded_ = own(std::move(prepared));
     ++owned_[loaded_].references;
     timeline_ = {};

@@ -103,7 +103,8 @@ private:
     const PreparedBacking* own(PreparedBacking prepared);
     const HeadMaterial* own(const HeadBacking& head);
     void retain(const BackingTimeline& timeline);
-    void drop(const void* material);
+    // True when the material was freed.
+    bool drop(const void* material);
     bool send(std::int64_t at, const BackingTimeline& timeline, std::int64_t rampFrames);
     void applyVolumes();
     std::optional<SwapPoint> pointAhead(std::span<const std::int64_t> boundaries, double lead) const;

@@ -153,6 +153,16 @@ std::optional<std::complex<double>> MainsHum::standingPart(std::size_t line, dou
     return (newest - ratio * middle) / (1.0 - ratio);
 }
 
+bool MainsHum::isStandingStill(std::size_t line, double partialHz) const noexcept
+{
+    if (heardLineHops_ < 2)
+        return false;
+    // A phasor of the partial alone would move by the chord of its turn over the hop.
+    const double chord = 2 * std::fabs(std::sin(std::numbers::pi * partialHz * hopSeconds_));
+    const std::complex<double>& newest = phasorAgo(line, 0);
+    return std::abs(newest - phasorAgo(line, 1)) <= stillShare * chord * std::abs(newest);
+}
+
 bool MainsHum::hearsLine(std::size_t mainsIndex, std::optional<double> note) noexcept
 {
     if (heardLineHops_ < lineHops)
@@ -181,7 +191,12 @@ bool MainsHum::hearsLine(std::size_t mainsIndex, std::optional<double> note) noe
         // A partial of the note near the harmonic would make a line of its own: the hum is
         // what stands still beside it.
         const double partial = std::max(1.0, std::round(harmonic / *note)) * *note;
-        const auto found = standingPart(line, partial - harmonic);
+        auto found = standingPart(line, partial - harmonic);
+        // A phasor that does not turn at all holds too little of the partial to fit it
+        // (the smoothing leaves little of a partial several hertz away): it all stands.
+        if (!found && std::fabs(partial - harmonic) >= nearestPartialHz
+            && isStandingStill(line, partial - harmonic))
+            found = phasorAgo(line, 0);
         if (!found)
             continue;
         standing = *found;

@@ -42,6 +42,7 @@ void PhaseRefiner::forget() noexcept
     next_ = 0;
     count_ = 0;
     hopsSinceRestart_ = 0;
+    hopsSinceMove_ = moveSpanHops;
 }
 
 void PhaseRefiner::restart(double reference) noexcept
@@ -92,6 +93,12 @@ PhaseRefiner::Refined PhaseRefiner::refined() const noexcept
     Refined result;
     double frequency = reference_;
     const Bins& now = ago(0);
+    // The latest stretch a move shows over: `moveSpanHops`, or half the longest stretch
+    // (of four hops at least) while that is no longer.
+    std::size_t longest = 1;
+    while (2 * longest < count_)
+        longest *= 2;
+    const std::size_t recentSpan = longest > moveSpanHops ? moveSpanHops : longest >= 4 ? longest / 2 : 0;
     for (std::size_t span = 1; span < count_; span *= 2) {
         const Bins& then = ago(span);
         const double seconds = static_cast<double>(span) * hopFrames_ / sampleRate_;
@@ -110,7 +117,7 @@ PhaseRefiner::Refined PhaseRefiner::refined() const noexcept
         }
         if (weights > 0)
             frequency = weighted / weights;
-        if (span == moveSpanHops)
+        if (span == recentSpan)
             result.recent = frequency;
     }
     result.frequency = frequency;
@@ -132,8 +139,10 @@ std::optional<double> PhaseRefiner::add(std::span<const float> window) noexcept
     if (count_ < 2)
         return std::nullopt;
     Refined found = refined();
+    hopsSinceMove_ = std::min(hopsSinceMove_ + 1, moveSpanHops);
     if (found.recent && std::fabs(1200.0 * std::log2(*found.recent / found.frequency)) > moveCents) {
-        count_ = moveSpanHops + 1;
+        count_ = std::min(count_, moveSpanHops + 1);
+        hopsSinceMove_ = 0;
         found = refined();
     }
     return found.frequency;

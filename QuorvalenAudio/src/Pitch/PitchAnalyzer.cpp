@@ -27,7 +27,7 @@ PitchAnalyzer::PitchAnalyzer(double inputRate, std::optional<double> knownMains)
     : inputRate_(inputRate), decimator_(Decimator::factorFor(inputRate, highestAnalysisRate)),
       scratch_(chunkFrames + 1, 0.0f), window_(PhaseRefiner::windowFrames + hopFrames, 0.0f),
       hum_(analysisRate(), hopFrames, knownMains), gate_(hopFrames / analysisRate()),
-      refiner_(analysisRate(), hopFrames),
+      refiner_(analysisRate(), hopFrames), fit_(analysisRate(), PhaseRefiner::windowFrames),
       forgetHops_(static_cast<int>(std::ceil(forgetSeconds * analysisRate() / hopFrames))),
       attackHops_(static_cast<int>(std::ceil(attackSeconds * analysisRate() / hopFrames))), sinceOnsetHops_(0)
 {
@@ -40,8 +40,11 @@ void PitchAnalyzer::clearWindow()
     std::fill(window_.begin(), window_.end(), 0.0f);
     sinceAnalysis_ = 0;
     untilFull_ = 0;
+    heardHops_ = 0;
     hum_.clearHistory();
     refiner_.forget();
+    isRefining_ = false;
+    isFollowingMove_ = false;
 }
 
 void PitchAnalyzer::reset()
@@ -81,6 +84,7 @@ bool PitchAnalyzer::append(float sample) noexcept
     if (++sinceAnalysis_ < hopFrames)
         return false;
     sinceAnalysis_ = 0;
+    heardHops_ = std::min(heardHops_ + 1, PhaseRefiner::windowFrames / hopFrames);
     if (untilFull_ > 0) {
         std::copy(window_.begin() + hopFrames, window_.end(), window_.begin());
         return false;
@@ -144,6 +148,7 @@ PitchReading PitchAnalyzer::analyse()
 
 std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexcept
 {
+    isRefining_ = false;
     const auto held = memory_.shown();
     if (!held) {
         refiner_.forget();
@@ -166,9 +171,26 @@ std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexce
     const auto fine = refiner_.add(std::span<const float>(window_).last(PhaseRefiner::windowFrames));
     // The refinement stands while it is the note the estimates hold: it is far finer than
     // they are, and a move the estimates make before it does is noise more often than not.
-    if (fine && isSameNote(*fine, *held))
-        return fine;
-    return shown;
+    isRefining_ = fine && isSameNote(*fine, *held);
+    if (!isRefining_)
+        return shown;
+    // A note that moves far early on (a slide into it) is shown as the latest window hears it,
+    // fitted to its harmonics: the refinement follows it only a stretch of hops behind. The
+    // refinement takes over again once the two agree, so that the reading does not jump back.
+    // Later moves (a decaying string, a turned peg) stay the refinement's, and so does a note
+    // beside the notches, which bend the fit.
+    if ((refiner_.isMoving() || isFollowingMove_) && latestNote_ && isSameNote(*latestNote_, *fine)
+        && !hum_.mains()) {
+        const double latest = fit_.refine(pitchWindow(), *latestNote_).value_or(*latestNote_);
+        const double behind = std::fabs(1200.0 * std::log2(latest / *fine));
+        isFollowingMove_ = isFollowingMove_
+                               ? refiner_.isMoving() || behind > handOverCents
+                               : refiner_.isMoving() && behind > followCents && sinceOnsetHops_ < attackHops_;
+        if (isFollowingMove_)
+            return latest;
+    }
+    isFollowingMove_ = false;
+    return fine;
 }
 
 void PitchAnalyzer::takeUpAfterOnset(double frequency) noexcept
@@ -206,6 +228,23 @@ std::optional<double> PitchAnalyzer::noteOf(const PitchDSP::Result& estimate) no
         || sinceOnsetHops_ >= attackHops_)
         return estimate.frequency;
     return higher;
+}
+
+double PitchAnalyzer::fitted(double note) noexcept
+{
+    // Until the refinement reads the note, what is shown is the mean of the estimates: each
+    // is fitted to the harmonics of all that was heard of the note up to the refinement's
+    // window, which is far finer than the period match. A window that reaches back before
+    // the note (or before listening began) would bend the fit, and so would the notches once
+    // hum is taken out, beside the partials they are near. Later in a note the refinement
+    // reads it, unless the note moves, which the fit would only smear.
+    constexpr int longestHops = PhaseRefiner::windowFrames / hopFrames;
+    const int hops = std::min({sinceOnsetHops_, heardHops_, longestHops});
+    if (hops < windowFrames / hopFrames || sinceOnsetHops_ > longestHops + fitAfterLongestHops
+        || hum_.mains())
+        return note;
+    return fit_.refine(std::span<const float>(window_).last(static_cast<std::size_t>(hops * hopFrames)), note)
+        .value_or(note);
 }
 
 std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdict,
@@ -257,11 +296,15 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
     // a held note nor makes one.
     const bool isFreshNote = gate_.isNoteRinging() && (isAfterOnset_ || !memory_.shown());
     const float leastClarity = isFreshNote ? clarityThreshold : heldClarity;
+    latestNote_.reset();
     if (estimate && !isHum && estimate->clarity > leastClarity) {
         missingHops_ = 0;
-        const auto note = noteOf(*estimate);
+        auto note = noteOf(*estimate);
+        latestNote_ = note;
         if (!note)
             return memory_.shown() ? memory_.shown() : previousNote_;
+        if (!isRefining_)
+            note = fitted(*note);
         if (isAfterOnset_)
             takeUpAfterOnset(*note);
         else if (earlier && earlier->clarity > leastClarity && !memory_.shown()

@@ -58,6 +58,7 @@ RoomCase humWithE1();
 RoomCase hum60WithA1();
 RoomCase hum60WithB0();
 RoomCase hum60WithB0Found();
+RoomCase hum60WithDarkB0();
 RoomCase hum50WithG2();
 RoomCase hum50WithSharpG2();
 RoomCase slapA1();
@@ -69,6 +70,9 @@ RoomCase attackRisingOverTwoHops();
 RoomCase pluckAfterSilence();
 RoomCase sineE1FromTheFirstSample();
 RoomCase pluckA1FromTheFirstSample();
+RoomCase noisySineB0FromTheFirstSample();
+RoomCase noisyPluckB0FromTheFirstSample();
+RoomCase glideIntoE1();
 
 // A case is rendered only when its test runs: rendering every case while the tests register
 // would cost each run of the test program, whatever test it runs.
@@ -123,11 +127,11 @@ RoomCase humUnderE1()
 }
 
 // Hum that starts with a note whose partials lie a few hertz from the mains harmonics.
-RoomCase humWithNote(std::string name, int midi, double cents, double mains, double rate)
+RoomCase humWithNote(std::string name, int midi, double cents, double mains, double rate, double tilt = 1.0)
 {
     std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
     addHum(input, rate, std::pow(10.0, -30 / 20.0), mains);
-    addPluck(input, rate, frequencyOf(midi, cents), 0, 0.32);
+    addPluck(input, rate, frequencyOf(midi, cents), 0, 0.32, 6, tilt);
     return {std::move(name), input, frequencyOf(midi, cents), rate, 0.5, 2.5, 2.0};
 }
 
@@ -159,6 +163,14 @@ RoomCase hum60WithB0Found()
     auto c = humWithNote("60 Hz hum that starts with a B0, found under it", 23, 3, 60, 44100);
     c.centsBound = 1.0;
     return c;
+}
+
+RoomCase hum60WithDarkB0()
+{
+    // Partials falling off steeply: through the lines' band, the 6th (5.2 Hz above the hum's
+    // 180 Hz) barely moves the phasor followed there, too little to fit it, and the hum is what
+    // stands still beside it; found then, it no longer pulls the reading by half a second.
+    return humWithNote("60 Hz hum that starts with a dark B0", 23, 2, 60, 44100, 2.0);
 }
 
 RoomCase hum50WithG2()
@@ -268,10 +280,13 @@ RoomCase pluckAfterSilence()
 // A note that already sounds when listening starts: its mean leaves out the windows that
 // reach back before the first sample, and the refinement takes over from the estimates
 // without moving the reading, since it measures no such window either.
-RoomCase fromTheFirstSample(std::string name, int midi, double rate, int harmonics)
+RoomCase fromTheFirstSample(std::string name, int midi, double rate, int harmonics, double level = 0.5,
+                            double noiseLevel = 0)
 {
     std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
-    addPluck(input, rate, frequencyOf(midi), 0, 0.5, harmonics);
+    addPluck(input, rate, frequencyOf(midi), 0, level, harmonics);
+    if (noiseLevel > 0)
+        addNoise(input, noiseLevel);
     return {std::move(name), input, frequencyOf(midi), rate, 0.12, 2.4, 1.0};
 }
 
@@ -285,20 +300,49 @@ RoomCase pluckA1FromTheFirstSample()
     return fromTheFirstSample("an A1 pluck heard from the first sample", 33, 44100, 6);
 }
 
+// In noise the period match wanders by a cent or two until the refinement's longer window is
+// full (about 0.17 s): the estimates fitted to the harmonics of all that was heard hold the
+// cent well before.
+RoomCase noisySineB0FromTheFirstSample()
+{
+    return fromTheFirstSample("a noisy B0 sine heard from the first sample", 23, 48000, 1, 0.15,
+                              std::pow(10.0, -50 / 20.0));
+}
+
+RoomCase noisyPluckB0FromTheFirstSample()
+{
+    return fromTheFirstSample("a noisy B0 pluck heard from the first sample", 23, 44100, 6, 0.15,
+                              std::pow(10.0, -50 / 20.0));
+}
+
+RoomCase glideIntoE1()
+{
+    // A slide from 40 cents sharp, settling with a time constant of 0.15 s (still 1.7 cents
+    // sharp at 0.5 s): the reading follows the latest window while the note moves, not the
+    // refinement's stretch a good tenth of a second behind it.
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
+    addGlidingPluck(input, rate, frequencyOf(28), 0, 0.5, 40, 0.15);
+    return {"a glide into E1", input, frequencyOf(28), rate, 0.5, 2.4, 2.5};
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Families, PitchAnalyzerRoomTest,
     testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
                     RoomSource{"humWithE1", humWithE1}, RoomSource{"hum60WithA1", hum60WithA1},
                     RoomSource{"hum60WithB0", hum60WithB0}, RoomSource{"hum60WithB0Found", hum60WithB0Found},
-                    RoomSource{"hum50WithG2", hum50WithG2}, RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
-                    RoomSource{"slapA1", slapA1}, RoomSource{"longDecayE1", longDecayE1},
-                    RoomSource{"slapUndertoneA2", slapUndertoneA2},
+                    RoomSource{"hum60WithDarkB0", hum60WithDarkB0}, RoomSource{"hum50WithG2", hum50WithG2},
+                    RoomSource{"hum50WithSharpG2", hum50WithSharpG2}, RoomSource{"slapA1", slapA1},
+                    RoomSource{"longDecayE1", longDecayE1}, RoomSource{"slapUndertoneA2", slapUndertoneA2},
                     RoomSource{"slapUndertoneF2", slapUndertoneF2},
                     RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
                     RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
                     RoomSource{"pluckAfterSilence", pluckAfterSilence},
                     RoomSource{"sineE1FromTheFirstSample", sineE1FromTheFirstSample},
-                    RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample}));
+                    RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample},
+                    RoomSource{"noisySineB0FromTheFirstSample", noisySineB0FromTheFirstSample},
+                    RoomSource{"noisyPluckB0FromTheFirstSample", noisyPluckB0FromTheFirstSample},
+                    RoomSource{"glideIntoE1", glideIntoE1}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {

@@ -33,6 +33,24 @@ inline void addPluck(std::vector<float>& into, double rate, double frequency, do
     }
 }
 
+// A pluck as addPluck (six harmonics at 1/k) whose pitch starts `sharpCents` sharp and falls
+// back with time constant `glideSeconds`.
+inline void addGlidingPluck(std::vector<float>& into, double rate, double frequency, double start,
+                            double level, double sharpCents, double glideSeconds)
+{
+    double phase = 0;
+    for (std::size_t i = static_cast<std::size_t>(start * rate); i < into.size(); ++i) {
+        const double t = static_cast<double>(i) / rate - start;
+        double value = 0;
+        for (int k = 1; k <= 6; ++k)
+            value += std::sin(k * phase) / k * std::exp(-t * std::sqrt(double(k)) / 1.5);
+        into[i] += static_cast<float>(level * 0.6 * value * std::min(1.0, t / 0.001));
+        const double cents = sharpCents * std::exp(-t / glideSeconds);
+        phase = std::fmod(phase + 2 * std::numbers::pi * frequency * std::exp2(cents / 1200) / rate,
+                          2 * std::numbers::pi);
+    }
+}
+
 // The undertone of a slap's attack: the partials of frequency / divisor that are not partials
 // of `frequency` (below 3 × frequency), so that the sum repeats only every `divisor` periods;
 // it swells from `start` to its peak `peakSeconds` later and dies away at the same pace.

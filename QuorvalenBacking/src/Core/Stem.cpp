@@ -34,8 +34,12 @@ std::vector<float> zeroedChannel(std::size_t count)
 
 Stem Stem::silence(std::int64_t frames)
 {
-    const auto count = static_cast<std::size_t>(std::max<std::int64_t>(frames, 0));
-    return {zeroedChannel(count), zeroedChannel(count)};
+    return {silentChannel(frames), silentChannel(frames)};
+}
+
+std::vector<float> Stem::silentChannel(std::int64_t frames)
+{
+    return zeroedChannel(static_cast<std::size_t>(std::max<std::int64_t>(frames, 0)));
 }
 
 Stem Stem::slice(std::int64_t from, std::int64_t to) const

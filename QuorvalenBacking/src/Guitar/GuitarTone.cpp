@@ -145,16 +145,22 @@ GuitarTone::process(std::vector<float> left, std::vector<float> right, double sa
     if (mono) {
         outRight.assign(outLeft.begin(), outLeft.end());
     }
+    applyStereoEffects(outLeft, outRight, sampleRate);
+    return {std::move(outLeft), std::move(outRight)};
+}
+
+void GuitarTone::applyStereoEffects(std::vector<float>& left, std::vector<float>& right,
+                                    double sampleRate) const
+{
     if (phaser > 0) {
-        outLeft = Phaser::process(std::move(outLeft), sampleRate, phaser, 0);
-        outRight = Phaser::process(std::move(outRight), sampleRate, phaser, std::numbers::pi / 2);
+        left = Phaser::process(std::move(left), sampleRate, phaser, 0);
+        right = Phaser::process(std::move(right), sampleRate, phaser, std::numbers::pi / 2);
     }
     if (chorus > 0) {
         const float mix = chorus;
-        StereoChorus::apply(outLeft, outRight, sampleRate,
+        StereoChorus::apply(left, right, sampleRate,
                             [mix](float wet, float dry) { return wet * mix * 0.85F + dry * (1 - mix); });
     }
-    return {std::move(outLeft), std::move(outRight)};
 }
 
 } // namespace qv

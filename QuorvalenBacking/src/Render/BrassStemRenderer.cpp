@@ -235,6 +235,8 @@ Stem renderBrass(const ArrangedParts& parts, BrassSampleSet& set, std::int64_t f
             bus = Stem::silence(frames);
         bus.addAt(shaped, parts.frameOf(note.tick, sampleRate), 1.0f);
     }
+    // The notes were kept for this render only: they go now, not when the next render starts.
+    set.resetCounters();
     const Biquad presence = Biquad::peak(2500, sampleRate, 1.0901844923851276, 1.2);
     presence.apply(trumpets.left);
     presence.apply(trumpets.right);

@@ -31,28 +31,37 @@ struct StrumJitter {
 };
 
 // Buses no note reached stay empty, silent through every effect, which is not run on them.
+// The notes are mono, so a bus holds one channel while its notes are placed: a song's length
+// of guitar costs half as much then, while the other groups finish beside it.
 struct GuitarBuses {
     std::int64_t frames = 0;
-    Stem ringing;
-    Stem dry;
-    Stem chopped;
+    std::vector<float> ringing;
+    std::vector<float> dry;
+    std::vector<float> chopped;
 
-    Stem& opened(Stem& bus) const
+    std::vector<float>& opened(std::vector<float>& bus) const
     {
         if (bus.empty())
-            bus = Stem::silence(frames);
+            bus = Stem::silentChannel(frames);
         return bus;
     }
 };
 
-void addMono(Stem& bus, const std::vector<float>& note, std::int64_t at, float gain)
+void addMono(std::vector<float>& bus, const std::vector<float>& note, std::int64_t at, float gain)
 {
-    const std::int64_t last = std::min(at + static_cast<std::int64_t>(note.size()), bus.frames());
-    for (std::int64_t j = std::max<std::int64_t>(at, 0); j < last; ++j) {
-        const float v = gain * note[static_cast<std::size_t>(j - at)];
-        bus.left[static_cast<std::size_t>(j)] += v;
-        bus.right[static_cast<std::size_t>(j)] += v;
-    }
+    const std::int64_t last =
+        std::min(at + static_cast<std::int64_t>(note.size()), static_cast<std::int64_t>(bus.size()));
+    for (std::int64_t j = std::max<std::int64_t>(at, 0); j < last; ++j)
+        bus[static_cast<std::size_t>(j)] += gain * note[static_cast<std::size_t>(j - at)];
+}
+
+// Both channels of a mono bus; an empty bus stays empty.
+Stem stereo(std::vector<float> mono)
+{
+    Stem stem;
+    stem.right = mono;
+    stem.left = std::move(mono);
+    return stem;
 }
 
 std::uint8_t noteVelocity(const GuitarStrum& strum, const GuitarNote& note)
@@ -97,7 +106,9 @@ void playStrum(GuitarBuses& buses, const GuitarStrum& strum, const ArrangedParts
     const auto count = static_cast<double>(std::max<std::size_t>(order.size(), 1) - 1);
     double offset = std::clamp(gap, 0.003, 0.008) * count * spread / -3.0;
     const double release = strum.chop ? 0.008 : strum.dry ? 0.005 : 0.04;
-    Stem& bus = buses.opened(strum.chop ? buses.chopped : strum.dry ? buses.dry : buses.ringing);
+    std::vector<float>& bus = buses.opened(strum.chop  ? buses.chopped
+                                           : strum.dry ? buses.dry
+                                                       : buses.ringing);
     for (const GuitarNote& note : order) {
         const auto& ticks = schedule.at(note.string);
         const auto next = std::upper_bound(ticks.begin(), ticks.end(), strum.tick);
@@ -126,12 +137,6 @@ void playStrum(GuitarBuses& buses, const GuitarStrum& strum, const ArrangedParts
 GuitarTone chosenTone(const ArrangedParts& parts)
 {
     return GuitarTone::forSong(parts.style.id, parts.sound.guitarTone);
-}
-
-void processBus(Stem& bus, const GuitarTone& tone, double sampleRate)
-{
-    auto [left, right] = tone.process(std::move(bus.left), std::move(bus.right), sampleRate);
-    bus = {std::move(left), std::move(right)};
 }
 
 void driveBus(Stem& bus, bool heavy, double sampleRate)
@@ -194,29 +199,36 @@ Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::i
         if (!strum.notes.empty())
             playStrum(buses, strum, parts, schedule, guitar, counters, jitter, sampleRate);
     }
-    const bool anyChop = !buses.chopped.empty();
-    std::vector<Stem*> open;
-    if (!buses.ringing.empty())
-        open.push_back(&buses.ringing);
-    if (!buses.dry.empty())
-        open.push_back(&buses.dry);
     if (const float wah = parts.style.guitarWah; wah > 0) {
-        for (Stem* bus : open) {
-            // The notes are mono: while both channels are equal one pass serves both.
-            const bool mono = bus->left == bus->right;
-            bus->left = GuitarWah::process(std::move(bus->left), sampleRate, wah);
-            if (mono)
-                bus->right.assign(bus->left.begin(), bus->left.end());
-            else
-                bus->right = GuitarWah::process(std::move(bus->right), sampleRate, wah);
+        for (std::vector<float>* bus : {&buses.ringing, &buses.dry}) {
+            if (!bus->empty())
+                *bus = GuitarWah::process(std::move(*bus), sampleRate, wah);
         }
     }
+    // The tone's pass over one channel serves both of a mono bus; its phaser and chorus, and
+    // the drive, make the buses stereo.
     const GuitarTone tone = chosenTone(parts);
-    if (!(tone == GuitarTone::neutral())) {
-        for (Stem* bus : open)
-            processBus(*bus, tone, sampleRate);
-        if (anyChop)
-            processBus(buses.chopped, tone, sampleRate);
+    const bool toned = !(tone == GuitarTone::neutral());
+    if (toned) {
+        for (std::vector<float>* bus : {&buses.ringing, &buses.dry, &buses.chopped}) {
+            if (!bus->empty())
+                *bus = tone.processChannel(std::move(*bus), sampleRate);
+        }
+    }
+    Stem ringing = stereo(std::move(buses.ringing));
+    Stem dry = stereo(std::move(buses.dry));
+    Stem chopped = stereo(std::move(buses.chopped));
+    const bool anyChop = !chopped.empty();
+    std::vector<Stem*> open;
+    if (!ringing.empty())
+        open.push_back(&ringing);
+    if (!dry.empty())
+        open.push_back(&dry);
+    if (toned) {
+        for (Stem* bus : {&ringing, &dry, &chopped}) {
+            if (!bus->empty())
+                tone.applyStereoEffects(bus->left, bus->right, sampleRate);
+        }
     }
     const float wetA = tone.room.value_or(wet);
     if (parts.guitarDrive || tone.heavyDrive) {
@@ -228,10 +240,10 @@ Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::i
         for (Stem* bus : open)
             brightnessShelf(*bus, bright, sampleRate);
     }
-    std::vector<RoomSend> sends{{&buses.ringing, wetA}, {&buses.dry, std::min(3.0f, wetA)}};
+    std::vector<RoomSend> sends{{&ringing, wetA}, {&dry, std::min(3.0f, wetA)}};
     if (anyChop) {
-        brightnessShelf(buses.chopped, bright + 0.8f, sampleRate);
-        sends.push_back({&buses.chopped, std::min(2.0f, wetA)});
+        brightnessShelf(chopped, bright + 0.8f, sampleRate);
+        sends.push_back({&chopped, std::min(2.0f, wetA)});
     }
     return mixRoomSends(sends, frames, parts.sound.room, sampleRate, room);
 }

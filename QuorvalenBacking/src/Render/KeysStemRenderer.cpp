@@ -105,6 +105,8 @@ Stem renderKeys(const ArrangedParts& parts, KeysSource& source, std::int64_t fra
                       static_cast<double>(note.duration) * spt, parts.frameOf(note.tick, sampleRate),
                       sampleRate);
     }
+    // The notes were kept for this render only: they go now, not when the next render starts.
+    source.resetCounters();
     const bool phased = applyVoiceChain(stem, source, parts, sampleRate);
     if (phased && parts.style.keysPhaser > 0) {
         stem.left = Phaser::process(std::move(stem.left), sampleRate, parts.style.keysPhaser, 0.0);

@@ -83,6 +83,8 @@ Stem renderPercussion(const ArrangedParts& parts, PercussionSampleSet& set, std:
             bus = Stem::silence(frames);
         addPanned(bus, *sample, parts.frameOf(note.tick, sampleRate), gain, voicing.pan);
     }
+    // The notes were kept for this render only: they go now, not when the next render starts.
+    set.resetCounters();
     if (roomBus.empty())
         return dryBus.empty() ? Stem::silence(frames) : std::move(dryBus);
     Stem out = applyRoom(std::move(roomBus), parts.sound.room, sampleRate, wet, room);

@@ -208,19 +208,23 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
     const auto slot = [&out](Group group) -> std::shared_ptr<const Stem>& {
         return out.groups[static_cast<std::size_t>(index(group))];
     };
+    // The guitar, the brass and the percussion build their stems from buses of their own (up to
+    // four, three and two whole-song buffers): started first, their buses are gone before most
+    // finished stems exist, so that the render holds about its finished stems at most, not
+    // those and the buses.
     std::vector<std::function<void()>> jobs;
     if (sources.guitar != nullptr)
         jobs.emplace_back([&] { guitarJob(context, slot(Group::guitar)); });
+    if (sources.brass != nullptr && !parts.brass.empty())
+        jobs.emplace_back([&] { brassJob(context, slot(Group::brass)); });
+    if (sources.percussion != nullptr && !parts.percussion.empty())
+        jobs.emplace_back([&] { percussionJob(context, slot(Group::percussion)); });
     if (sources.kit != nullptr)
         jobs.emplace_back([&] { drumsJob(context, out); });
     if (sources.keys != nullptr)
         jobs.emplace_back([&] { keysJob(context, slot(Group::keys)); });
-    if (sources.percussion != nullptr && !parts.percussion.empty())
-        jobs.emplace_back([&] { percussionJob(context, slot(Group::percussion)); });
     if (sources.strings != nullptr && !parts.strings.empty())
         jobs.emplace_back([&] { stringsJob(context, slot(Group::strings)); });
-    if (sources.brass != nullptr && !parts.brass.empty())
-        jobs.emplace_back([&] { brassJob(context, slot(Group::brass)); });
     // The bass is never cached: it renders beside the other jobs.
     if (sources.bassNote)
         jobs.emplace_back([&] {

@@ -83,6 +83,8 @@ Stem renderStrings(const ArrangedParts& parts, StringsSampleSet& set, std::int64
             x = static_cast<float>(x * gain * (1 + pan));
         stem.addAt(*sample, parts.frameOf(note.tick, sampleRate), 1.0f);
     }
+    // The notes were kept for this render only: they go now, not when the next render starts.
+    set.resetCounters();
     return applyRoom(std::move(stem), parts.sound.room, sampleRate, wet, room);
 }
 

@@ -2,8 +2,73 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace qv {
+
+namespace {
+
+// The sum built in place when two or more sends sound, all `frames` long, and one goes to the
+// room: frame by frame, each send's frame is read before any is written, the dry sum takes the
+// first send's place and the room's bus the second's, so that no whole-song buffer is made.
+// The sums are those of the general path below, term by term in the same order.
+std::optional<Stem> mixInPlace(std::span<const RoomSend> sends, std::int64_t frames, RoomKind kind,
+                               double sampleRate, const RoomSource* room,
+                               const std::function<double(const RoomSend&)>& wetOf)
+{
+    std::vector<const RoomSend*> sounding;
+    for (const RoomSend& send : sends) {
+        if (!send.stem->empty())
+            sounding.push_back(&send);
+    }
+    const bool anyWet =
+        std::any_of(sounding.begin(), sounding.end(), [&](const RoomSend* send) { return wetOf(*send) > 0; });
+    if (sounding.size() < 2 || !anyWet || sounding[0]->stem == sounding[1]->stem
+        || std::any_of(sounding.begin(), sounding.end(),
+                       [frames](const RoomSend* send) { return send->stem->frames() != frames; }))
+        return std::nullopt;
+    std::vector<float> dryGains;
+    std::vector<float> busGains;
+    std::vector<bool> sent;
+    for (const RoomSend* send : sounding) {
+        const double w = wetOf(*send);
+        dryGains.push_back(static_cast<float>(std::sqrt(1 - w)));
+        busGains.push_back(static_cast<float>(std::sqrt(w)));
+        sent.push_back(w > 0);
+    }
+    Stem& dry = *sounding[0]->stem;
+    Stem& bus = *sounding[1]->stem;
+    for (const auto channel : {&Stem::left, &Stem::right}) {
+        std::vector<std::vector<float>*> in;
+        for (const RoomSend* send : sounding)
+            in.push_back(&((*send->stem).*channel));
+        std::vector<float>& dryOut = dry.*channel;
+        std::vector<float>& busOut = bus.*channel;
+        for (std::size_t j = 0; j < static_cast<std::size_t>(frames); ++j) {
+            float b = 0.0f;
+            float d = (*in[0])[j];
+            if (dryGains[0] != 1.0f)
+                d = dryGains[0] * d;
+            for (std::size_t k = 0; k < in.size(); ++k) {
+                const float x = (*in[k])[j];
+                if (sent[k])
+                    b += busGains[k] * x;
+                if (k > 0)
+                    d += dryGains[k] * x;
+            }
+            dryOut[j] = d;
+            busOut[j] = b;
+        }
+    }
+    Stem wet = applyRoom(std::move(bus), kind, sampleRate, 100.0f, room);
+    Stem out = std::move(dry);
+    out.addAt(wet, 0, 1.0f);
+    return out;
+}
+
+} // namespace
 
 Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind kind, double sampleRate,
                   const RoomSource* room)
@@ -12,6 +77,8 @@ Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind
     const auto wetOf = [reverberant](const RoomSend& send) {
         return !reverberant ? 0.0 : std::clamp(static_cast<double>(send.wet), 0.0, 100.0) / 100;
     };
+    if (auto mixed = mixInPlace(sends, frames, kind, sampleRate, room, wetOf))
+        return std::move(*mixed);
     // The room's bus, from the sends before the dry sum takes their place.
     Stem bus;
     for (const RoomSend& send : sends) {

@@ -4,12 +4,18 @@
 #include "QuorvalenBacking/Render/MixOperations.h"
 #include "QuorvalenBacking/Render/RenderJobs.h"
 #include "QuorvalenBacking/Render/StemCache.h"
+#include "QuorvalenBacking/Samples/BrassSampleSet.h"
+#include "QuorvalenBacking/Samples/DrumKitSource.h"
+#include "QuorvalenBacking/Samples/PercussionSampleSet.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <new>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -166,6 +172,77 @@ TEST(RenderJobsTest, AJobThatThrowsOnAHelperThreadIsThrownOnTheCallingThread)
         EXPECT_THROW(runJobs(jobs, threads), std::bad_alloc) << threads;
         EXPECT_LE(ran.load(), threads) << threads;
     }
+}
+
+// Instruments that play nothing and note which group's render reached them first.
+struct RenderOrder {
+    std::vector<std::string> groups;
+    void started(const std::string& group)
+    {
+        if (std::find(groups.begin(), groups.end(), group) == groups.end())
+            groups.push_back(group);
+    }
+};
+
+class SilentKit final : public DrumKitSource {
+public:
+    explicit SilentKit(RenderOrder& order) : order_(order) {}
+    void beginRender(bool) override { order_.started("drums"); }
+    void endRender() override {}
+    std::shared_ptr<const Stem> processedSample(const DrumHit&, const DrumTone&, double) override
+    {
+        return nullptr;
+    }
+
+private:
+    RenderOrder& order_;
+};
+
+class SilentKeys final : public KeysSource {
+public:
+    explicit SilentKeys(RenderOrder& order) : order_(order) {}
+    std::shared_ptr<const Stem> sharedNote(int, int, double, double) override { return nullptr; }
+    void resetCounters() override { order_.started("keys"); }
+
+private:
+    RenderOrder& order_;
+};
+
+class SilentBrass final : public BrassSampleSet {
+public:
+    explicit SilentBrass(RenderOrder& order) : order_(order) {}
+    Voice voiceFor(const BrassNote&) override { return {}; }
+    void resetCounters() override { order_.started("brass"); }
+
+private:
+    RenderOrder& order_;
+};
+
+class SilentPercussion final : public PercussionSampleSet {
+public:
+    explicit SilentPercussion(RenderOrder& order) : order_(order) {}
+    KeysSource* instrument(PercussionInstrument) override { return nullptr; }
+    void resetCounters() override { order_.started("percussion"); }
+
+private:
+    RenderOrder& order_;
+};
+
+TEST(RenderJobsTest, TheGroupsThatBuildBusesRenderBeforeTheOthers)
+{
+    // Their buses are gone before most finished stems exist, so a render never holds both.
+    RenderOrder order;
+    SilentKit kit(order);
+    SilentKeys keys(order);
+    SilentBrass brass(order);
+    SilentPercussion percussion(order);
+    ArrangedParts parts;
+    parts.brass = {BrassNote{}};
+    parts.percussion = {{0, PercussionInstrument::shaker, 60, 90, 0}};
+    const RenderSources sources{&kit, &keys, nullptr, &percussion, {}, nullptr, nullptr, &brass};
+    // One thread takes the jobs in their order.
+    renderGroupJobs(parts, sources, 4000, renderRate, 22, nullptr, 1);
+    EXPECT_EQ(order.groups, (std::vector<std::string>{"brass", "percussion", "drums", "keys"}));
 }
 
 TEST(StemCacheTest, SecondRenderComesFromTheCache)

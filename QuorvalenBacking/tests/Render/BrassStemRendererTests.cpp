@@ -278,7 +278,7 @@ TEST(BrassStemRendererTest, BusesGoThroughTheRoomAndRendersRepeat)
         std::jthread first([&] { a = renderBrass(brassParts(notes), set, 60000, brassRate, 22, nullptr); });
         std::jthread second([&] { b = renderBrass(brassParts(notes), set, 60000, brassRate, 22, nullptr); });
     }
-    EXPECT_EQ(set.resets, 2);
+    EXPECT_EQ(set.resets, 4); // each render as it starts and once its notes are placed
     EXPECT_EQ(a, dry);
     EXPECT_EQ(b, dry);
 }

@@ -7,7 +7,9 @@
 
 #include <atomic>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <vector>
 
 namespace qv::test {
 
@@ -65,7 +67,15 @@ public:
         }
         return std::make_shared<const Stem>(std::move(note));
     }
+    void resetCounters() override
+    {
+        const std::lock_guard guard(resetLock);
+        askedAtReset.push_back(asked);
+    }
     std::atomic<int> asked{0};
+    /// The notes asked for before each reset.
+    std::vector<int> askedAtReset;
+    std::mutex resetLock;
 };
 
 /// A room that adds one echo 100 frames later at wet percent, so sends can be read back.

@@ -90,6 +90,8 @@ TEST(KeysStemRendererTest, NotesOffsetsAndVelocities)
     const Stem stem = renderKeys(parts, keys, 16000, stemRate, 22, &room);
     ASSERT_EQ(stem.frames(), 16000);
     EXPECT_EQ(keys.asked, 3);
+    // Reset as the render starts and once its notes are placed, so that none stays held.
+    EXPECT_EQ(keys.askedAtReset, (std::vector<int>{0, 3}));
     EXPECT_EQ(room.calls, 0); // no room amount
     // The first note starts 96 ticks (800 frames) late at full velocity, the third at the
     // event's velocity on time.
@@ -160,7 +162,7 @@ TEST(PercussionStemRendererTest, LevelsPansAndDryDrums)
                         {0, PercussionInstrument::congas, 69, 90, 0},
                         {960, PercussionInstrument::bongos, 69, 110, 0}};
     const Stem plain = renderPercussion(parts, set, 24000, stemRate, 0, nullptr);
-    EXPECT_EQ(set.resets, 1);
+    EXPECT_EQ(set.resets, 2); // as the render starts and once its notes are placed
     const auto note = *set.keys.render(69, 90, 2.0, stemRate);
     const float shaker = static_cast<float>(0.5 * std::pow(10.0, -5.0 / 20));
     EXPECT_FLOAT_EQ(plain.left[10], note.left[10] * shaker * 0.65f);
@@ -230,7 +232,7 @@ TEST(StringsStemRendererTest, ShapesHeldNotesAndPlaysPluckedOnesAsSampled)
         parts.sound.room = RoomKind::dry;
         parts.strings = {c.note};
         const Stem stem = renderStrings(parts, set, 12000, stemRate, 0, nullptr);
-        EXPECT_EQ(set.resets, 1);
+        EXPECT_EQ(set.resets, 2); // as the render starts and once its notes are placed
         ASSERT_EQ(stem.frames(), 12000);
         const auto note = *set.held.render(69, 90, 1.0, stemRate);
         const float gain = 0.5f;

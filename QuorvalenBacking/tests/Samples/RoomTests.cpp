@@ -2,8 +2,11 @@
 
 #include "Samples/SampleFixtures.h"
 
+#include <TestSupport/AllocationCounter.h>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numeric>
@@ -139,6 +142,46 @@ TEST(Room, sendsSplitEachBusBetweenDryAndOneSharedRoom)
                   .left,
               plainSum(a, b));
     EXPECT_EQ(mixRoomSends({}, 5, Room::Kind::plate, roomRate, &room), Stem::silence(5));
+}
+
+TEST(Room, sendsOfASongsLengthAreMixedInTheirOwnBuffers)
+{
+    // Two whole buses and one that nothing reached, as the guitar's are: the sum is the one the
+    // sends give summed one after another into a bus of their own, yet no buffer of the song's
+    // length is made for it.
+    const auto frames = static_cast<std::int64_t>(roomRate);
+    std::vector<float> a = roomClick(static_cast<std::size_t>(frames));
+    std::vector<float> b = roomClick(static_cast<std::size_t>(frames), 0.3F);
+    std::reverse(b.begin(), b.end());
+    const float wetA = 22;
+    const float wetB = 3;
+    const double wa = wetA / 100.0;
+    const double wb = wetB / 100.0;
+    Stem bus = Stem::silence(frames);
+    bus.addAt(Stem{a, a}, 0, static_cast<float>(std::sqrt(wa)));
+    bus.addAt(Stem{b, b}, 0, static_cast<float>(std::sqrt(wb)));
+    Stem expected{a, a};
+    for (std::vector<float>* channel : {&expected.left, &expected.right}) {
+        for (float& x : *channel)
+            x = static_cast<float>(std::sqrt(1 - wa)) * x;
+    }
+    expected.addAt(Stem{b, b}, 0, static_cast<float>(std::sqrt(1 - wb)));
+    expected.addAt(Room::apply(bus.left, bus.right, Room::Kind::largeHall, roomRate, 100), 0, 1.0F);
+
+    const Room::Reverb room;
+    Stem first{a, a};
+    Stem unused;
+    Stem second{b, b};
+    const std::array sends{RoomSend{&first, wetA}, RoomSend{&unused, 50}, RoomSend{&second, wetB}};
+    Stem out;
+    std::size_t largest = 0;
+    {
+        const test::AllocationGuard guard;
+        out = mixRoomSends(sends, frames, Room::Kind::largeHall, roomRate, &room);
+        largest = guard.largestAllocation();
+    }
+    EXPECT_EQ(out, expected);
+    EXPECT_LT(largest, static_cast<std::size_t>(frames) * sizeof(float));
 }
 
 TEST(Room, aClickInAMediumRoomRendersAsItsReference)

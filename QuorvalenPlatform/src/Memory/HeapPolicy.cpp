@@ -21,4 +21,9 @@ bool keepFreedHeap()
     return mapped && trimmed;
 }
 
+void returnFreedHeap()
+{
+    malloc_trim(0);
+}
+
 } // namespace qv

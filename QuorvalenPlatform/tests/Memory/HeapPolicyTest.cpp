@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 namespace {
@@ -54,17 +55,26 @@ const HeapUse heapUses[] = {
     {"one large block", 1, 8 * 1024 * 1024},
 };
 
-TEST(HeapPolicy, FreedMemoryIsUsedAgainWithoutFaultingItsPagesIn)
+TEST(HeapPolicy, FreedMemoryIsKeptUntilItIsReturned)
 {
     if (!qv::keepFreedHeap())
         GTEST_SKIP() << "the allocator in use (a sanitizer's) does not take the policy";
-    for (const HeapUse& use : heapUses) {
-        SCOPED_TRACE(use.name);
-        const auto pages = static_cast<long>(use.count * use.size / pageSize());
-        allocateTouchAndFree(use.count, use.size);
-        // The second round finds the pages of the first kept. A few faults remain for the
-        // pointer list and the blocks' headers that spill onto pages not used before.
-        EXPECT_LT(allocateTouchAndFree(use.count, use.size), pages / 20);
+    for (const bool returned : {false, true}) {
+        for (const HeapUse& use : heapUses) {
+            SCOPED_TRACE(std::string(use.name) + (returned ? ", returned" : ", kept"));
+            const auto pages = static_cast<long>(use.count * use.size / pageSize());
+            allocateTouchAndFree(use.count, use.size);
+            if (returned)
+                qv::returnFreedHeap();
+            const long faults = allocateTouchAndFree(use.count, use.size);
+            // Kept, the second round finds the pages of the first; a few faults remain for the
+            // pointer list and the blocks' headers that spill onto pages not used before.
+            // Returned, it faults most of them in again.
+            if (returned)
+                EXPECT_GT(faults, pages / 2);
+            else
+                EXPECT_LT(faults, pages / 20);
+        }
     }
 }
 

@@ -58,6 +58,10 @@ public:
     static constexpr std::size_t longestLag = 12;
     static constexpr double steadyLevel = 0.85;
     static constexpr double nearContrast = 0.5;
+    // A phasor that moves over a hop by less than `stillShare` of what the partial alone would
+    // move it (the partial lying at least `nearestPartialHz` away) holds too little of the
+    // partial for the fit: it is taken as all standing part.
+    static constexpr double stillShare = 0.25;
     // How much of the input is kept, in seconds, to be taken through the notches once found.
     static constexpr double keptSeconds = 1.0;
 
@@ -113,6 +117,8 @@ private:
     // The standing part of a line a partial lies `partialHz` from, none when the phasors
     // followed do not fit a standing and a turning part.
     std::optional<std::complex<double>> standingPart(std::size_t line, double partialHz) const noexcept;
+    // Whether the line's phasor barely moved over the last hop, for a partial `partialHz` from it.
+    bool isStandingStill(std::size_t line, double partialHz) const noexcept;
     const std::complex<double>& phasorAgo(std::size_t line, std::size_t hops) const noexcept;
     // Takes the input kept through the notches just set, oldest first, in place.
     void filterKept() noexcept;

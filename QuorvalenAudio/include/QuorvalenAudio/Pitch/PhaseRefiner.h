@@ -26,9 +26,10 @@ public:
     // Harmonics above this frequency are left out: they carry the string's inharmonicity.
     static constexpr double highestHarmonic = 1500.0;
     static constexpr std::size_t longestSpanHops = 32;
-    // A note whose frequency over the latest `moveSpanHops` differs from that over the whole
-    // stretch by more than `moveCents` has moved (a glide, a turned peg): the stretch starts
-    // again from those latest hops, so that the reading follows instead of averaging the move.
+    // A note whose frequency over the latest `moveSpanHops` (or half the stretch, when it is
+    // shorter) differs from that over the whole stretch by more than `moveCents` has moved (a
+    // glide, a turned peg): the stretch starts again from those latest hops, so that the
+    // reading follows instead of averaging the move.
     static constexpr std::size_t moveSpanHops = 8;
     static constexpr double moveCents = 1.0;
 
@@ -43,6 +44,9 @@ public:
     // Forgets the note.
     void forget() noexcept;
     bool isFollowing() const noexcept { return reference_ > 0; }
+    // Whether the note moved within the latest `moveSpanHops` hops: the refined frequency
+    // then lags it by about that stretch.
+    bool isMoving() const noexcept { return hopsSinceMove_ < moveSpanHops; }
     // One hop: the latest `windowFrames` samples, oldest first. Returns the refined frequency
     // once two windows that lie wholly after the restart have been measured.
     std::optional<double> add(std::span<const float> window) noexcept;
@@ -70,6 +74,7 @@ private:
     double reference_ = 0;
     std::size_t harmonics_ = 0;
     long hopsSinceRestart_ = 0;
+    std::size_t hopsSinceMove_ = moveSpanHops;
 };
 
 } // namespace qv

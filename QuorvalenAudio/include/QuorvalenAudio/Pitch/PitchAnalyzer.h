@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenAudio/Pitch/Decimator.h"
+#include "QuorvalenAudio/Pitch/HarmonicFit.h"
 #include "QuorvalenAudio/Pitch/LevelGate.h"
 #include "QuorvalenAudio/Pitch/MainsHum.h"
 #include "QuorvalenAudio/Pitch/NoteMemory.h"
@@ -24,8 +25,9 @@ struct PitchReading {
 // The tuner's analysis of a live input: brings the input to at most 48 kHz (so that the
 // 4096-sample window holds two periods of B0 at every device rate), takes mains hum out once
 // heard, keeps the latest window and, every hop, gates it by level and estimates its pitch.
-// The shown frequency comes from the memory of the note that holds, refined from the phases
-// of its harmonics over a longer stretch once it has held a moment; after an onset, nothing
+// The shown frequency comes from the memory of the note that holds (whose first estimates are
+// fitted to the harmonics of all that was heard of it), refined from the phases of its
+// harmonics over a longer stretch once it has held a moment; after an onset, nothing
 // new is shown until the window holds what follows it alone, near silence aside (the
 // previous note stays meanwhile, and stays on when the onset kept its pitch), and a note that
 // stops being periodic is forgotten after `forgetSeconds`.
@@ -82,6 +84,15 @@ public:
 
 private:
     static constexpr int chunkFrames = 512;
+    // Hops after the fitted window reaches the refinement's length that estimates are still
+    // fitted: the refinement's first reading comes about then.
+    static constexpr int fitAfterLongestHops = 2;
+    // How far the refinement of a note that moves must lag the latest window's reading for
+    // the reading to follow the window (a glide), and how near it must come again to take
+    // over from it; the small moves of a decaying string or of hum beating with a partial
+    // stay the refinement's.
+    static constexpr double followCents = 3.0;
+    static constexpr double handOverCents = 0.3;
     void clearWindow();
     bool append(float sample) noexcept;
     PitchReading analyse();
@@ -91,6 +102,8 @@ private:
                                      const std::optional<PitchDSP::Result>& earlier);
     std::optional<double> refined(std::optional<double> shown) noexcept;
     void takeUpAfterOnset(double frequency) noexcept;
+    // An estimate of the note refined over the window, while the refinement has none.
+    double fitted(double note) noexcept;
     // The note an accepted estimate stands for; none while it is an attack's undertone.
     std::optional<double> noteOf(const PitchDSP::Result& estimate) noexcept;
     std::span<const float> pitchWindow() const noexcept;
@@ -104,10 +117,15 @@ private:
     std::vector<float> window_;
     int sinceAnalysis_ = 0;
     int untilFull_ = 0; // samples still to come before the next reading counts
+    int heardHops_ = 0; // hops in the window since it was last cleared, up to the refinement's
     MainsHum hum_;
     LevelGate gate_;
     NoteMemory memory_;
     PhaseRefiner refiner_;
+    HarmonicFit fit_;
+    bool isRefining_ = false;          // the last reading was the refinement's
+    bool isFollowingMove_ = false;     // …or the latest window's, the note having moved
+    std::optional<double> latestNote_; // the note this hop's estimate stands for, Hz
     std::size_t refinedGeneration_ = 0;
     std::optional<double> previousNote_;     // shown while a new note settles
     int settlingHops_ = 0;                   // hops until the window holds the new note alone

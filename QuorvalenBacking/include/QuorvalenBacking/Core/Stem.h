@@ -14,6 +14,9 @@ struct Stem {
 
     /// Both channels `frames` zeros; `frames` must not be negative.
     static Stem silence(std::int64_t frames);
+    /// One channel of `frames` zeros, for a bus that stays mono until its effects need two;
+    /// `frames` must not be negative.
+    static std::vector<float> silentChannel(std::int64_t frames);
     /// Frames from max(from, 0) up to min(to, length); `from` must not lie past `to`.
     Stem slice(std::int64_t from, std::int64_t to) const;
     std::int64_t frames() const { return static_cast<std::int64_t>(left.size()); }

@@ -65,6 +65,9 @@ struct GuitarTone {
     /// [any thread]
     std::pair<std::vector<float>, std::vector<float>>
     process(std::vector<float> left, std::vector<float> right, double sampleRate) const;
+    /// The phaser and the chorus alone, over channels that went through `processChannel`.
+    /// [any thread]
+    void applyStereoEffects(std::vector<float>& left, std::vector<float>& right, double sampleRate) const;
 };
 
 } // namespace qv

@@ -12,4 +12,10 @@ namespace qv {
 // any other thread starts]
 bool keepFreedHeap();
 
+// Hands what the process has freed back to the system, in every allocator arena, after it let
+// go of something large that will not be made again soon: a song's stems, freed on the thread
+// that played them but made on render threads whose arenas keep them otherwise. Takes a few
+// milliseconds. [any thread but the audio thread]
+void returnFreedHeap();
+
 } // namespace qv
