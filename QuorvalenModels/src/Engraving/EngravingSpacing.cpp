@@ -102,12 +102,17 @@ std::map<double, double> EngravingSpacing::extraRoom(const std::vector<Transcrib
     std::map<double, double> result;
     std::map<std::int64_t, std::int64_t> inForce;
     std::ptrdiff_t barCount = -1;
+    // Bars come in time order: the bars a note follows are found by halving, not by
+    // counting them for every note of a long score.
+    const bool ordered = std::is_sorted(bars.begin(), bars.end());
     for (const TranscribedNote& note : notes) {
         if (note.isRest()) {
             continue;
         }
+        const double onset = note.onset() + 1e-9;
         const auto count =
-            std::count_if(bars.begin(), bars.end(), [&](double b) { return b <= note.onset() + 1e-9; });
+            ordered ? std::upper_bound(bars.begin(), bars.end(), onset) - bars.begin()
+                    : std::count_if(bars.begin(), bars.end(), [&](double b) { return b <= onset; });
         if (count != barCount) {
             inForce.clear();
             barCount = count;
