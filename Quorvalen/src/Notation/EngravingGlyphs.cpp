@@ -359,6 +359,25 @@ std::vector<QRectF> straightStrokes(const QPainterPath& path, double width, Qt::
     return rects;
 }
 
+/// Fills `rect`, in device pixels. Qt hands a translucent fill of more than about a hundred
+/// spans (a bar line or a stem makes a few a row) to its thread pool and waits for it: such
+/// a fill goes in bands of rows that meet on whole pixel rows, so that each pixel is
+/// covered by one band exactly as by the whole.
+void fillStraight(QPainter& painter, const QRectF& rect, const QColor& colour, bool translucent)
+{
+    constexpr double bandRows = 16;
+    if (!translucent || rect.height() <= bandRows) {
+        painter.fillRect(rect, colour);
+        return;
+    }
+    double top = rect.top();
+    while (top < rect.bottom()) {
+        const double next = std::min(rect.bottom(), (std::floor(top / bandRows) + 1) * bandRows);
+        painter.fillRect(QRectF(QPointF(rect.left(), top), QPointF(rect.right(), next)), colour);
+        top = next;
+    }
+}
+
 } // namespace
 
 void strokePath(QPainter& painter, const QPainterPath& path, const QColor& colour, double width,
@@ -377,16 +396,15 @@ void strokePath(QPainter& painter, const QPainterPath& path, const QColor& colou
             if (width < 1) {
                 ink.setAlphaF(colour.alphaF() * std::max(width, 0.0));
             }
-            // One at a time, so that a staff's five lines are not laid through one layer
-            // as tall as the staff.
+            // Drawn in device pixels, so that the bands below meet on whole rows.
+            const QTransform device = painter.deviceTransform();
+            const bool translucent = ink.alpha() < 255 || painter.opacity() < 1;
+            painter.save();
+            painter.setWorldTransform(device.inverted() * painter.worldTransform());
             for (const QRectF& rect : rects) {
-                QPainterPath shape;
-                shape.addRect(rect);
-                const auto fill = [&rect](QPainter& target, const QColor& c) { target.fillRect(rect, c); };
-                if (!InkLayer::draw(painter, shape, 0, ink, fill)) {
-                    fill(painter, ink);
-                }
+                fillStraight(painter, device.mapRect(rect), ink, translucent);
             }
+            painter.restore();
             return;
         }
     }

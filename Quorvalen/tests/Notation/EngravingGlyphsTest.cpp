@@ -115,9 +115,10 @@ double ink(const QImage& image)
 }
 
 // Straight lines along a pixel row or column (staff lines, strings, bar lines, stems) are
-// filled as rectangles on images: they must look like the outline of their stroke filled
-// (how Qt strokes them, and how thin lines were drawn before), at fractional places, under
-// a scale, opaque or translucent, with flat and square caps.
+// filled as rectangles on images, tall translucent ones in bands of rows: they must look
+// like the outline of their stroke filled (how Qt strokes them, and how thin lines were
+// drawn before), at fractional places, under a scale, opaque or translucent, with flat and
+// square caps.
 TEST(EngravingGlyphsTest, StraightLinesOnImagesLookLikeTheirStrokes)
 {
     QPainterPath rows;
@@ -145,10 +146,12 @@ TEST(EngravingGlyphsTest, StraightLinesOnImagesLookLikeTheirStrokes)
                     for (const QPainterPath* lines : {&rows, &columns}) {
                         QPainter direct(&filled);
                         direct.setRenderHint(QPainter::Antialiasing);
+                        direct.translate(0.37, 0.61);
                         direct.scale(scale, scale);
                         EngravingGlyphs::strokePath(direct, *lines, colour, width, cap);
                         QPainter outline(&outlined);
                         outline.setRenderHint(QPainter::Antialiasing);
+                        outline.translate(0.37, 0.61);
                         outline.scale(scale, scale);
                         outline.fillPath(stroker.createStroke(*lines), faded);
                     }

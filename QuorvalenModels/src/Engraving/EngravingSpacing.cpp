@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace qv {
 
@@ -100,7 +101,8 @@ std::map<double, double> EngravingSpacing::extraRoom(const std::vector<Transcrib
     const double slideRoom = metrics.lineSpacing + accidentalRoom;
     const double graceRoom = 1.9 * metrics.noteheadWidth;
     std::map<double, double> result;
-    std::map<std::int64_t, std::int64_t> inForce;
+    // The alterations in force in the current bar, by staff step: a bar holds a few.
+    std::vector<std::pair<std::int64_t, std::int64_t>> inForce;
     std::ptrdiff_t barCount = -1;
     // Bars come in time order: the bars a note follows are found by halving, not by
     // counting them for every note of a long score.
@@ -124,13 +126,18 @@ std::map<double, double> EngravingSpacing::extraRoom(const std::vector<Transcrib
         double total = 0;
         if (!note.isMuted()) {
             const std::int64_t step = spelled.diatonicStep(written);
-            const auto current = inForce.find(step);
+            const auto current = std::find_if(inForce.begin(), inForce.end(),
+                                              [step](const auto& entry) { return entry.first == step; });
             const std::int64_t expected =
                 current != inForce.end() ? current->second : key.alteration(static_cast<int>(spelled.letter));
             if (spelled.alteration != expected) {
                 total += isSlide(note.link()) ? slideRoom : accidentalRoom;
             }
-            inForce[step] = spelled.alteration;
+            if (current != inForce.end()) {
+                current->second = spelled.alteration;
+            } else {
+                inForce.emplace_back(step, spelled.alteration);
+            }
         }
         if (note.grace()) {
             total += graceRoom;

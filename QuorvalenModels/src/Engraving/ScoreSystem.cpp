@@ -243,6 +243,7 @@ std::vector<ScoreSystem> ScoreSystem::finishSystems(std::vector<ScoreSystem> sys
     };
     for (ScoreSystem& system : systems) {
         system.writtenScore = true;
+        system.spellings.reserve(system.notes.size());
         for (const TranscribedNote& note : system.notes) {
             keepSpelling(system, note);
         }
