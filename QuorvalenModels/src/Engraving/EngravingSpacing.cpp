@@ -63,9 +63,16 @@ EngravingSpacing EngravingSpacing::build(const std::vector<double>& events,
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
 
-    std::map<std::int64_t, double> room;
+    // The extra room by key, in key order as the onsets come: read in step with the keys.
+    std::vector<std::pair<std::int64_t, double>> room;
+    room.reserve(extraRoom.size());
     for (const auto& [onset, extra] : extraRoom) {
-        room[microsecondKey(onset)] += extra;
+        const std::int64_t key = microsecondKey(onset);
+        if (!room.empty() && room.back().first == key) {
+            room.back().second += extra;
+        } else {
+            room.emplace_back(key, extra);
+        }
     }
 
     EngravingSpacing spacing;
@@ -80,14 +87,18 @@ EngravingSpacing EngravingSpacing::build(const std::vector<double>& events,
         spacing.times.push_back(static_cast<double>(key) / 1'000'000);
     }
     spacing.spaced.push_back(0);
+    auto extra = room.begin();
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
         const double gap = spacing.times[i + 1] - spacing.times[i];
         double step = 0;
         if (gap > 0) {
             step = secondsPerQuarter > 0 ? std::sqrt(gap * secondsPerQuarter) : gap;
         }
-        const auto extra = room.find(keys[i + 1]);
-        spacing.spaced.push_back(spacing.spaced.back() + step + (extra != room.end() ? extra->second : 0));
+        while (extra != room.end() && extra->first < keys[i + 1]) {
+            ++extra;
+        }
+        const bool roomHere = extra != room.end() && extra->first == keys[i + 1];
+        spacing.spaced.push_back(spacing.spaced.back() + step + (roomHere ? extra->second : 0));
     }
     return spacing;
 }
