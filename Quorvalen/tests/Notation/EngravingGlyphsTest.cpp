@@ -295,6 +295,9 @@ TEST(EngravingGlyphsTest, OnlyLargeTranslucentMarksOnImagesGoThroughALayer)
     notehead.addEllipse(QPointF(50, 50), 6, 4.5);
     QPainterPath staffLine;
     staffLine.addRect(QRectF(0, 50.3, 230, 1));
+    // A duration bar: long, but only its rounded ends are curved.
+    QPainterPath durationBar;
+    durationBar.addRoundedRect(QRectF(10.4, 30.3, 150, 3), 1.5, 1.5);
     const QColor translucent(0, 0, 0, 200);
     const auto drawn = [](QPainter& painter, const QPainterPath& path, const QColor& colour) {
         return InkLayer::draw(painter, path, 0, colour,
@@ -306,6 +309,7 @@ TEST(EngravingGlyphsTest, OnlyLargeTranslucentMarksOnImagesGoThroughALayer)
     EXPECT_FALSE(drawn(painter, beam, Qt::black));
     EXPECT_FALSE(drawn(painter, notehead, translucent));
     EXPECT_FALSE(drawn(painter, staffLine, translucent));
+    EXPECT_FALSE(drawn(painter, durationBar, translucent));
     QPicture picture;
     QPainter recorder(&picture);
     EXPECT_FALSE(drawn(recorder, beam, translucent));
