@@ -9,8 +9,26 @@
 //   after   4.10 ms   26.3 M instructions (14.6 M the edit and its layout, 11.7 M the paint)
 // The paint drew every line's measure strip (one number and plate a measure, 200 in all)
 // whatever was in sight; it now draws the strips, marks, lyrics and section bands of the
-// lines in sight only. What remains of the paint is the engraving of the lines in sight:
-// strings, staff and bar lines and duration bars stroked and filled as paths.
+// lines in sight only.
+//
+// Later the same day, counted another way: two callgrind runs of the benchmark alone
+// (--benchmark_min_time=2 and 8), the difference of the inclusive cost of the tap
+// (fretboardTap, the edit and its layout) and of QWidget::render (the canvas and the lyric
+// fields in sight) divided by the difference of their iterations; this counts the render's
+// own work and the lyric fields' paint, so it gives more for the same code:
+//   before  8.81 ms   29.0 M instructions (14.7 M the edit and its layout, 14.4 M the paint)
+//   after   5.92 ms   19.6 M instructions ( 9.2 M the edit and its layout, 10.3 M the paint)
+// (times: medians of 3, load about 7, the two builds run in turn; a second pair gave 8.36
+// and 7.09 ms). What went: straight staff, string, bar and stem lines were stroked as paths
+// (about 120,000 instructions a string); they are filled as rectangles, tall translucent
+// ones in bands of rows rather than through a layer, and a duration bar's rounded ends no
+// longer send it through a layer. Each changed line copied the score's 800 notes twice with
+// its base renderers, and the canvas's extras copied every line and system at each layout;
+// the lyric fields were moved from map to map at each layout. Spacing counted every bar
+// for every note (it halves now), kept a bar's accidentals and extra room in maps, and the
+// score was spelled twice per layout (once now); a staff's height read its notes twice.
+// What remains is the whole score's line plan and systems, set up again at every edit
+// (about 5 M), the engraving of the lines in sight and Qt's paint of the lyric fields.
 #include "BenchApplication.h"
 
 #include "ScoreEditor/CanvasLines.h"

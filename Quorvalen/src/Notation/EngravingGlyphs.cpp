@@ -14,7 +14,9 @@
 #include <QPainterPathStroker>
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv::EngravingGlyphs {
 
@@ -315,15 +317,102 @@ double drawText(QPainter& painter, const QString& text, const QFont& font, const
     return width;
 }
 
+namespace {
+
+/// The rectangles a pen of `width` with `cap` covers along `path`, when every subpath of it
+/// is one segment along a pixel row or column and no two of them touch: staff lines,
+/// strings, bar lines, stems and ledger lines. Empty otherwise.
+std::vector<QRectF> straightStrokes(const QPainterPath& path, double width, Qt::PenCapStyle cap)
+{
+    const int count = path.elementCount();
+    if (count == 0 || count % 2 != 0 || cap == Qt::RoundCap) {
+        return {};
+    }
+    const double half = width / 2;
+    const double reach = cap == Qt::SquareCap ? half : 0;
+    std::vector<QRectF> rects;
+    rects.reserve(static_cast<std::size_t>(count / 2));
+    for (int i = 0; i < count; i += 2) {
+        const QPainterPath::Element from = path.elementAt(i);
+        const QPainterPath::Element to = path.elementAt(i + 1);
+        if (!from.isMoveTo() || !to.isLineTo() || (from.x == to.x && from.y == to.y)) {
+            return {};
+        }
+        QRectF rect;
+        if (from.y == to.y) {
+            rect = QRectF(QPointF(std::min(from.x, to.x) - reach, from.y - half),
+                          QPointF(std::max(from.x, to.x) + reach, from.y + half));
+        } else if (from.x == to.x) {
+            rect = QRectF(QPointF(from.x - half, std::min(from.y, to.y) - reach),
+                          QPointF(from.x + half, std::max(from.y, to.y) + reach));
+        } else {
+            return {};
+        }
+        // Overlapping strokes are covered once by a stroke, twice by two fills.
+        for (const QRectF& other : rects) {
+            if (other.intersects(rect)) {
+                return {};
+            }
+        }
+        rects.push_back(rect);
+    }
+    return rects;
+}
+
+/// Fills `rect`, in device pixels. Qt hands a translucent fill of more than about a hundred
+/// spans (a bar line or a stem makes a few a row) to its thread pool and waits for it: such
+/// a fill goes in bands of rows that meet on whole pixel rows, so that each pixel is
+/// covered by one band exactly as by the whole.
+void fillStraight(QPainter& painter, const QRectF& rect, const QColor& colour, bool translucent)
+{
+    constexpr double bandRows = 16;
+    if (!translucent || rect.height() <= bandRows) {
+        painter.fillRect(rect, colour);
+        return;
+    }
+    double top = rect.top();
+    while (top < rect.bottom()) {
+        const double next = std::min(rect.bottom(), (std::floor(top / bandRows) + 1) * bandRows);
+        painter.fillRect(QRectF(QPointF(rect.left(), top), QPointF(rect.right(), next)), colour);
+        top = next;
+    }
+}
+
+} // namespace
+
 void strokePath(QPainter& painter, const QPainterPath& path, const QColor& colour, double width,
                 Qt::PenCapStyle cap, Qt::PenJoinStyle join)
 {
+    const QPaintEngine* engine = painter.paintEngine();
+    const bool raster = engine != nullptr && engine->type() == QPaintEngine::Raster;
+    // On images a straight line along a pixel row or column is a rectangle, which Qt's
+    // rasteriser fills in a few spans a row; stroked as a path it walks every pixel of the
+    // outline, ten times as long for a staff-long line. Qt draws a pen of a unit or less as
+    // a unit-wide line made fainter by its width; so does this.
+    if (raster && painter.deviceTransform().type() <= QTransform::TxScale) {
+        const std::vector<QRectF> rects = straightStrokes(path, std::max(width, 1.0), cap);
+        if (!rects.empty()) {
+            QColor ink = colour;
+            if (width < 1) {
+                ink.setAlphaF(colour.alphaF() * std::max(width, 0.0));
+            }
+            // Drawn in device pixels, so that the bands below meet on whole rows.
+            const QTransform device = painter.deviceTransform();
+            const bool translucent = ink.alpha() < 255 || painter.opacity() < 1;
+            painter.save();
+            painter.setWorldTransform(device.inverted() * painter.worldTransform());
+            for (const QRectF& rect : rects) {
+                fillStraight(painter, device.mapRect(rect), ink, translucent);
+            }
+            painter.restore();
+            return;
+        }
+    }
     // On images Qt draws pens of a unit or less with its thin-line stroker, which walks
     // every pixel of a staff-long line (a hundred times slower than filling the line's
     // outline); the outline is the same shape, so it is filled instead. Other devices (PDF,
     // recordings) keep the stroke.
-    const QPaintEngine* engine = painter.paintEngine();
-    if (width <= 1 && engine != nullptr && engine->type() == QPaintEngine::Raster) {
+    if (width <= 1 && raster) {
         // Qt draws a thinner pen as a unit-wide line made fainter by its width; so does this.
         QPainterPathStroker stroker;
         stroker.setWidth(1);

@@ -19,6 +19,9 @@ namespace {
 /// (a beam, a slur) are drawn through a layer.
 constexpr double tallest = 30;
 constexpr double smallestHalfPerimeter = 40;
+/// A filled mark's slanted and curved edges cross about as many pixels as they run across
+/// and down: a duration bar's rounded ends cross a dozen, a beam's edges hundreds.
+constexpr double longestSlantedEdges = 60;
 /// Larger layers than this are not worth their memory; the painter draws the mark.
 constexpr long long largestLayer = 1 << 20;
 
@@ -40,10 +43,36 @@ bool axisAligned(const QPainterPath& shape)
     return true;
 }
 
-bool handedOver(const QRectF& mapped, const QPainterPath& shape)
+/// How far the slanted and curved edges of `shape` run across and down, by their control
+/// points (a curve runs no further than they do), scaled as `device` scales.
+double slantedEdges(const QPainterPath& shape, const QTransform& device)
 {
-    return mapped.height() >= tallest
-           || (mapped.width() + mapped.height() >= smallestHalfPerimeter && !axisAligned(shape));
+    double run = 0;
+    QPointF last;
+    for (int i = 0; i < shape.elementCount(); ++i) {
+        const QPainterPath::Element e = shape.elementAt(i);
+        const QPointF point(e.x, e.y);
+        if (!e.isMoveTo()
+            && (e.isCurveTo() || e.type == QPainterPath::CurveToDataElement
+                || (point.x() != last.x() && point.y() != last.y()))) {
+            run += std::abs(point.x() - last.x()) * std::abs(device.m11())
+                   + std::abs(point.y() - last.y()) * std::abs(device.m22());
+        }
+        last = point;
+    }
+    return run;
+}
+
+/// `reach` > 0: `shape` is the path a pen follows, whose outline is not known here.
+bool handedOver(const QRectF& mapped, const QPainterPath& shape, double reach, const QTransform& device)
+{
+    if (mapped.height() >= tallest) {
+        return true;
+    }
+    if (reach > 0) {
+        return mapped.width() + mapped.height() >= smallestHalfPerimeter && !axisAligned(shape);
+    }
+    return slantedEdges(shape, device) >= longestSlantedEdges;
 }
 
 /// One canvas serves every layer: a new image would build a new raster engine for each
@@ -103,7 +132,7 @@ bool draw(QPainter& painter, const QPainterPath& shape, double reach, const QCol
         return false;
     }
     const QRectF mapped = device.mapRect(shape.controlPointRect().adjusted(-reach, -reach, reach, reach));
-    if (!handedOver(mapped, shape)) {
+    if (!handedOver(mapped, shape, reach, device)) {
         return false;
     }
     // One pixel more all round: antialiasing reaches into every pixel the edge touches.

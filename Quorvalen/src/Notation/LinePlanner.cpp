@@ -32,9 +32,10 @@ int LinePlanner::measuresPerLine(const Score& score, double width)
     return fitting < 2 ? 1 : static_cast<int>(std::min(fitting, 1.0e6));
 }
 
-std::optional<std::vector<MeasureRange>> LinePlanner::planScreenLines(const Score& score, double width)
+std::optional<std::vector<MeasureRange>> LinePlanner::planScreenLines(const Score& score, double width,
+                                                                      const ScoreSystem::Spellings* spellings)
 {
-    const auto extents = ScreenLinesMemo::measureExtents(score);
+    const auto extents = ScreenLinesMemo::measureExtents(score, spellings);
     if (extents.empty())
         return std::nullopt;
     const double k = pixelsPerSecond * lineScale;
@@ -77,10 +78,16 @@ std::vector<ScoreSystem> LinePlanner::systems(const Score& score, double width, 
                                               ScreenLinesMemo* memo)
 {
     if (memo != nullptr) {
+        // Planning the lines and setting up their systems both read the score's spellings:
+        // a written score is spelled once for both.
+        std::optional<ScoreSystem::Spellings> spellings;
+        if (score.origin == ScoreContent::Origin::written)
+            spellings = ScoreSystem::passageSpellings(score);
+        const ScoreSystem::Spellings* spelled = spellings ? &*spellings : nullptr;
         const auto& groups = memo->lineGroups(ScreenLinesMemo::Key::of(score.id(), revision, width, drums),
-                                              [&] { return planScreenLines(score, width); });
+                                              [&] { return planScreenLines(score, width, spelled); });
         if (groups)
-            return ScoreSystem::makeSystems(score, *groups);
+            return ScoreSystem::makeSystems(score, *groups, spelled);
     }
     return ScoreSystem::makeFixedLines(score, measuresPerLine(score, width), score.tempo.secondsPerMeasure());
 }

@@ -35,8 +35,9 @@ double availableWidth(const Score& score, double width);
 // Measures per fixed line: as many as fit the width, at least one.
 int measuresPerLine(const Score& score, double width);
 // The measure ranges of the screen lines (never more than 8 measures, at least one each);
-// none when the score has no measures.
-std::optional<std::vector<MeasureRange>> planScreenLines(const Score& score, double width);
+// none when the score has no measures. `spellings`, when given, are the score's own.
+std::optional<std::vector<MeasureRange>> planScreenLines(const Score& score, double width,
+                                                         const ScoreSystem::Spellings* spellings = nullptr);
 // The systems of the page: planned screen lines (through the memo when there is one),
 // else fixed lines of `measuresPerLine`.
 std::vector<ScoreSystem> systems(const Score& score, double width, double revision, bool drums,

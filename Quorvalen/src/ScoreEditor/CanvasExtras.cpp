@@ -41,8 +41,8 @@ void paintStripCell(QPainter& painter, const MeasureStripCell& cell, double top,
 
 void CanvasExtras::begin(const std::vector<ScoreSystem>& systems)
 {
-    systems_ = systems;
-    drawn_.clear();
+    systems_ = &systems;
+    tabs_.clear();
     lines_.assign(systems.size(), Line{});
     trailing_.clear();
     lanePlaced_.clear();
@@ -50,21 +50,21 @@ void CanvasExtras::begin(const std::vector<ScoreSystem>& systems)
 
 double CanvasExtras::xOf(std::size_t line, std::int64_t measure) const
 {
-    return LyricsBand::measureOffset(measure, drawn_[line].tab, systems_[line],
+    return LyricsBand::measureOffset(measure, *tabs_[line], (*systems_)[line],
                                      editor_.score().tempo.secondsPerMeasure());
 }
 
 double CanvasExtras::placeAbove(std::size_t line, const ScoreView::Line& drawn, double left, double y)
 {
-    if (line >= systems_.size())
+    if (line >= systemCount())
         return y;
-    if (drawn_.size() <= line)
-        drawn_.resize(line + 1, drawn);
-    drawn_[line] = drawn;
+    if (tabs_.size() <= line)
+        tabs_.resize(line + 1, &drawn.tab);
+    tabs_[line] = &drawn.tab;
     const Score& score = editor_.score();
     const double measure = score.tempo.secondsPerMeasure();
-    const MeasureRange range = systems_[line].measureRange(measure);
-    const double width = drawn.tab.xPosition(systems_[line].duration) * drawn.tab.scale;
+    const MeasureRange range = (*systems_)[line].measureRange(measure);
+    const double width = drawn.tab.xPosition((*systems_)[line].duration) * drawn.tab.scale;
     Line& extras = lines_[line];
     extras.cells = MeasureStripCell::cells(
         range, [&](std::int64_t m) { return left + xOf(line, m); }, editor_.measureSelection());
@@ -85,9 +85,9 @@ double CanvasExtras::placeAbove(std::size_t line, const ScoreView::Line& drawn, 
 double CanvasExtras::placeLane(std::size_t line, double y)
 {
     const Score& score = editor_.score();
-    const ScoreSystem& system = systems_[line];
+    const ScoreSystem& system = (*systems_)[line];
     const double left = lines_[line].strip.left();
-    const double endX = drawn_[line].tab.xPosition(system.duration) * drawn_[line].tab.scale;
+    const double endX = tabs_[line]->xPosition(system.duration) * tabs_[line]->scale;
     const MeasureRange range = system.measureRange(score.tempo.secondsPerMeasure());
     for (std::int64_t row = 0; row < 2; ++row) {
         const double top = y + static_cast<double>(row) * (laneRowHeight + laneRowSpacing);
@@ -111,16 +111,17 @@ double CanvasExtras::placeLane(std::size_t line, double y)
 
 double CanvasExtras::placeBelow(std::size_t line, double y)
 {
-    if (line >= systems_.size() || line >= drawn_.size())
+    if (line >= systemCount() || line >= tabs_.size())
         return y;
     if (lane_ != nullptr)
         return placeLane(line, y);
     const Score& score = editor_.score();
-    const auto lyrics = PrintedLyrics::linesInSystem(systems_[line], score, score.tempo.secondsPerMeasure());
+    const auto lyrics =
+        PrintedLyrics::linesInSystem((*systems_)[line], score, score.tempo.secondsPerMeasure());
     if (lyrics.empty())
         return y;
     Line& extras = lines_[line];
-    const double width = drawn_[line].tab.xPosition(systems_[line].duration) * drawn_[line].tab.scale;
+    const double width = tabs_[line]->xPosition((*systems_)[line].duration) * tabs_[line]->scale;
     extras.lyrics = LyricsBand{lyrics, [this, line](std::int64_t m) { return xOf(line, m); }, width};
     extras.lyricsOrigin = QPointF(extras.strip.left(), y);
     return y + extras.lyrics->size().height() + extrasGap;
@@ -130,7 +131,9 @@ double CanvasExtras::placeTrailing(double left, double y, double width)
 {
     if (lane_ != nullptr)
         lane_->sync(lanePlaced_);
-    trailing_ = LyricsBand::trailingLines(editor_.score(), systems_);
+    if (systems_ == nullptr)
+        return y;
+    trailing_ = LyricsBand::trailingLines(editor_.score(), *systems_);
     if (trailing_.empty())
         return y;
     trailingOrigin_ = QPointF(left, y);

@@ -45,7 +45,8 @@ public:
     LyricsLaneFields* lane() const { return lane_; }
 
     // Lays the extras out line by line while the canvas stacks its lines from `y` down;
-    // each returns the y below what it placed.
+    // each returns the y below what it placed. The systems and the lines given are read
+    // until the next `begin`, so they must stay in place until then.
     void begin(const std::vector<ScoreSystem>& systems);
     double placeAbove(std::size_t line, const ScoreView::Line& drawn, double left, double y);
     double placeBelow(std::size_t line, double y);
@@ -61,13 +62,16 @@ public:
 
 private:
     double xOf(std::size_t line, std::int64_t measure) const;
+    std::size_t systemCount() const { return systems_ != nullptr ? systems_->size() : 0; }
     double placeLane(std::size_t line, double y);
 
     ScoreEditorController& editor_;
     LyricsLaneFields* lane_ = nullptr;
     std::vector<LyricsLaneFields::Placed> lanePlaced_;
-    std::vector<ScoreSystem> systems_;
-    std::vector<ScoreView::Line> drawn_;
+    // The canvas's own systems and tablatures: copying them at every layout cost more than
+    // the rest of it.
+    const std::vector<ScoreSystem>* systems_ = nullptr;
+    std::vector<const TabRenderer*> tabs_;
     std::vector<Line> lines_;
     std::vector<LyricLine> trailing_;
     QPointF trailingOrigin_;

@@ -83,8 +83,13 @@ void CanvasLines::layOut(const Score& score, double width, double revision, bool
             ++kept_;
             continue;
         }
-        if (!bases)
+        if (!bases) {
+            // Each line takes its notes from its system: without the score's own in the
+            // bases, each line's copy of them stays small.
             bases.emplace(ScoreView::staffBase(score), ScoreView::tabBase(score));
+            bases->first.notes.clear();
+            bases->second.notes.clear();
+        }
         ScoreView::Line line = ScoreView::linesFor(score, {system}, bases->first, bases->second).front();
         LinePlanner::justifyLine(line, width, last);
         lines.push_back(std::move(line));

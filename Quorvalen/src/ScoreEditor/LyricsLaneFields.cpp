@@ -16,6 +16,7 @@ namespace qv {
 struct LyricsLaneFields::Field {
     LyricFieldState state;
     QPointer<QLineEdit> edit;
+    std::uint64_t placedBy = 0;
 };
 
 namespace {
@@ -43,18 +44,17 @@ LyricsLaneFields::~LyricsLaneFields() = default;
 
 void LyricsLaneFields::sync(const std::vector<Placed>& placed)
 {
-    std::map<Key, std::unique_ptr<Field>> kept;
+    // Every layout syncs hundreds of fields of a long score: they stay where they are in
+    // the map, and only those no longer placed leave it.
+    ++sync_;
     for (const Placed& place : placed) {
         const Key key{place.slot.measure, place.slot.row};
         const std::string stored = LyricSlots::stored(editor_.score().lyrics, place.slot);
-        auto found = fields_.find(key);
-        std::unique_ptr<Field> field;
-        if (found != fields_.end()) {
-            field = std::move(found->second);
-            fields_.erase(found);
-            field->state.setStored(stored);
+        auto found = fields_.lower_bound(key);
+        if (found != fields_.end() && found->first == key) {
+            found->second->state.setStored(stored);
         } else {
-            field = std::make_unique<Field>(Field{LyricFieldState(place.slot, stored), nullptr});
+            auto field = std::make_unique<Field>(Field{LyricFieldState(place.slot, stored), nullptr});
             auto* edit = new QLineEdit(&host_);
             QFont font = edit->font();
             font.setPixelSize(12);
@@ -71,16 +71,23 @@ void LyricsLaneFields::sync(const std::vector<Placed>& placed)
             connect(edit, &QLineEdit::returnPressed, this, [this, raw] { returnPressed(*raw); });
             field->edit = edit;
             edit->show();
+            found = fields_.emplace_hint(found, key, std::move(field));
         }
-        if (field->edit->text().toStdString() != field->state.text())
-            field->edit->setText(QString::fromStdString(field->state.text()));
-        field->edit->setGeometry(place.rect.toRect());
-        kept.emplace(key, std::move(field));
+        Field& field = *found->second;
+        field.placedBy = sync_;
+        if (field.edit->text().toStdString() != field.state.text())
+            field.edit->setText(QString::fromStdString(field.state.text()));
+        field.edit->setGeometry(place.rect.toRect());
     }
-    for (auto& [key, field] : fields_)
-        if (field->edit != nullptr)
-            field->edit->deleteLater();
-    fields_ = std::move(kept);
+    for (auto it = fields_.begin(); it != fields_.end();) {
+        if (it->second->placedBy == sync_) {
+            ++it;
+            continue;
+        }
+        if (it->second->edit != nullptr)
+            it->second->edit->deleteLater();
+        it = fields_.erase(it);
+    }
 }
 
 QLineEdit* LyricsLaneFields::field(LyricSlot slot) const

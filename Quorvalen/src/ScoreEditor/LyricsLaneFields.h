@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QRectF>
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <utility>
@@ -52,6 +53,8 @@ private:
     ScoreEditorController& editor_;
     QWidget& host_;
     std::map<Key, std::unique_ptr<Field>> fields_;
+    // Counts the syncs: a field not placed by the latest one goes.
+    std::uint64_t sync_ = 0;
 };
 
 } // namespace qv

@@ -8,6 +8,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPicture>
 #include <QWidget>
 
@@ -111,6 +112,58 @@ double ink(const QImage& image)
         }
     }
     return sum;
+}
+
+// Straight lines along a pixel row or column (staff lines, strings, bar lines, stems) are
+// filled as rectangles on images, tall translucent ones in bands of rows: they must look
+// like the outline of their stroke filled (how Qt strokes them, and how thin lines were
+// drawn before), at fractional places, under a scale, opaque or translucent, with flat and
+// square caps.
+TEST(EngravingGlyphsTest, StraightLinesOnImagesLookLikeTheirStrokes)
+{
+    QPainterPath rows;
+    for (int k = 0; k < 4; ++k) {
+        rows.moveTo(10.3, 10.4 + 9.37 * k);
+        rows.lineTo(390.6, 10.4 + 9.37 * k);
+    }
+    QPainterPath columns;
+    for (const double x : {60.25, 200.7, 301.5}) {
+        columns.moveTo(x, 6.2);
+        columns.lineTo(x, 52.9);
+    }
+    for (const double width : {0.8, 1.0, 1.13, 1.6, 2.5}) {
+        for (const QColor& colour : {QColor(Qt::black), QColor(20, 20, 20, 140)}) {
+            for (const Qt::PenCapStyle cap : {Qt::FlatCap, Qt::SquareCap}) {
+                for (const double scale : {1.0, 1.3}) {
+                    QImage filled = blank();
+                    QImage outlined = blank();
+                    // A pen of a unit or less is drawn a unit wide and made fainter.
+                    QColor faded = colour;
+                    faded.setAlphaF(colour.alphaF() * std::min(width, 1.0));
+                    QPainterPathStroker stroker;
+                    stroker.setWidth(std::max(width, 1.0));
+                    stroker.setCapStyle(cap);
+                    for (const QPainterPath* lines : {&rows, &columns}) {
+                        QPainter direct(&filled);
+                        direct.setRenderHint(QPainter::Antialiasing);
+                        direct.translate(0.37, 0.61);
+                        direct.scale(scale, scale);
+                        EngravingGlyphs::strokePath(direct, *lines, colour, width, cap);
+                        QPainter outline(&outlined);
+                        outline.setRenderHint(QPainter::Antialiasing);
+                        outline.translate(0.37, 0.61);
+                        outline.scale(scale, scale);
+                        outline.fillPath(stroker.createStroke(*lines), faded);
+                    }
+                    SCOPED_TRACE(testing::Message() << "width " << width << " alpha " << colour.alpha()
+                                                    << " cap " << cap << " scale " << scale);
+                    EXPECT_NEAR(ink(filled), ink(outlined), 0.02 * ink(outlined));
+                    EXPECT_LE(worstChannel(filled, outlined), 6)
+                        << "a few levels where the rasterisers round apart";
+                }
+            }
+        }
+    }
 }
 
 /// A beam from `from` to `to`, `thickness` high.
@@ -242,6 +295,9 @@ TEST(EngravingGlyphsTest, OnlyLargeTranslucentMarksOnImagesGoThroughALayer)
     notehead.addEllipse(QPointF(50, 50), 6, 4.5);
     QPainterPath staffLine;
     staffLine.addRect(QRectF(0, 50.3, 230, 1));
+    // A duration bar: long, but only its rounded ends are curved.
+    QPainterPath durationBar;
+    durationBar.addRoundedRect(QRectF(10.4, 30.3, 150, 3), 1.5, 1.5);
     const QColor translucent(0, 0, 0, 200);
     const auto drawn = [](QPainter& painter, const QPainterPath& path, const QColor& colour) {
         return InkLayer::draw(painter, path, 0, colour,
@@ -253,6 +309,7 @@ TEST(EngravingGlyphsTest, OnlyLargeTranslucentMarksOnImagesGoThroughALayer)
     EXPECT_FALSE(drawn(painter, beam, Qt::black));
     EXPECT_FALSE(drawn(painter, notehead, translucent));
     EXPECT_FALSE(drawn(painter, staffLine, translucent));
+    EXPECT_FALSE(drawn(painter, durationBar, translucent));
     QPicture picture;
     QPainter recorder(&picture);
     EXPECT_FALSE(drawn(recorder, beam, translucent));

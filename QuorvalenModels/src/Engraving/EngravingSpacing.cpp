@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace qv {
 
@@ -62,9 +63,16 @@ EngravingSpacing EngravingSpacing::build(const std::vector<double>& events,
     std::sort(keys.begin(), keys.end());
     keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
 
-    std::map<std::int64_t, double> room;
+    // The extra room by key, in key order as the onsets come: read in step with the keys.
+    std::vector<std::pair<std::int64_t, double>> room;
+    room.reserve(extraRoom.size());
     for (const auto& [onset, extra] : extraRoom) {
-        room[microsecondKey(onset)] += extra;
+        const std::int64_t key = microsecondKey(onset);
+        if (!room.empty() && room.back().first == key) {
+            room.back().second += extra;
+        } else {
+            room.emplace_back(key, extra);
+        }
     }
 
     EngravingSpacing spacing;
@@ -79,14 +87,18 @@ EngravingSpacing EngravingSpacing::build(const std::vector<double>& events,
         spacing.times.push_back(static_cast<double>(key) / 1'000'000);
     }
     spacing.spaced.push_back(0);
+    auto extra = room.begin();
     for (std::size_t i = 0; i + 1 < keys.size(); ++i) {
         const double gap = spacing.times[i + 1] - spacing.times[i];
         double step = 0;
         if (gap > 0) {
             step = secondsPerQuarter > 0 ? std::sqrt(gap * secondsPerQuarter) : gap;
         }
-        const auto extra = room.find(keys[i + 1]);
-        spacing.spaced.push_back(spacing.spaced.back() + step + (extra != room.end() ? extra->second : 0));
+        while (extra != room.end() && extra->first < keys[i + 1]) {
+            ++extra;
+        }
+        const bool roomHere = extra != room.end() && extra->first == keys[i + 1];
+        spacing.spaced.push_back(spacing.spaced.back() + step + (roomHere ? extra->second : 0));
     }
     return spacing;
 }
@@ -100,14 +112,20 @@ std::map<double, double> EngravingSpacing::extraRoom(const std::vector<Transcrib
     const double slideRoom = metrics.lineSpacing + accidentalRoom;
     const double graceRoom = 1.9 * metrics.noteheadWidth;
     std::map<double, double> result;
-    std::map<std::int64_t, std::int64_t> inForce;
+    // The alterations in force in the current bar, by staff step: a bar holds a few.
+    std::vector<std::pair<std::int64_t, std::int64_t>> inForce;
     std::ptrdiff_t barCount = -1;
+    // Bars come in time order: the bars a note follows are found by halving, not by
+    // counting them for every note of a long score.
+    const bool ordered = std::is_sorted(bars.begin(), bars.end());
     for (const TranscribedNote& note : notes) {
         if (note.isRest()) {
             continue;
         }
+        const double onset = note.onset() + 1e-9;
         const auto count =
-            std::count_if(bars.begin(), bars.end(), [&](double b) { return b <= note.onset() + 1e-9; });
+            ordered ? std::upper_bound(bars.begin(), bars.end(), onset) - bars.begin()
+                    : std::count_if(bars.begin(), bars.end(), [&](double b) { return b <= onset; });
         if (count != barCount) {
             inForce.clear();
             barCount = count;
@@ -119,13 +137,18 @@ std::map<double, double> EngravingSpacing::extraRoom(const std::vector<Transcrib
         double total = 0;
         if (!note.isMuted()) {
             const std::int64_t step = spelled.diatonicStep(written);
-            const auto current = inForce.find(step);
+            const auto current = std::find_if(inForce.begin(), inForce.end(),
+                                              [step](const auto& entry) { return entry.first == step; });
             const std::int64_t expected =
                 current != inForce.end() ? current->second : key.alteration(static_cast<int>(spelled.letter));
             if (spelled.alteration != expected) {
                 total += isSlide(note.link()) ? slideRoom : accidentalRoom;
             }
-            inForce[step] = spelled.alteration;
+            if (current != inForce.end()) {
+                current->second = spelled.alteration;
+            } else {
+                inForce.emplace_back(step, spelled.alteration);
+            }
         }
         if (note.grace()) {
             total += graceRoom;

@@ -158,7 +158,14 @@ void addTies(std::vector<ScoreSystem>& systems, const Score& score)
 
 } // namespace
 
-std::vector<ScoreSystem> ScoreSystem::makeSystems(const Score& score, const std::vector<MeasureRange>& groups)
+ScoreSystem::Spellings ScoreSystem::passageSpellings(const Score& score)
+{
+    const KeySignature key = score.displayedKeySignature();
+    return PitchSpelling::spellPassage(score.writtenNotes(), key.fifths(), key.isMinor());
+}
+
+std::vector<ScoreSystem> ScoreSystem::makeSystems(const Score& score, const std::vector<MeasureRange>& groups,
+                                                  const Spellings* spellings)
 {
     const MeasureMap map = score.measureMap();
     std::vector<ScoreSystem> systems;
@@ -166,7 +173,7 @@ std::vector<ScoreSystem> ScoreSystem::makeSystems(const Score& score, const std:
     for (std::size_t i = 0; i < count; ++i) {
         systems.push_back(cutSystem(score, map, groups[i], static_cast<int>(i)));
     }
-    return finishSystems(std::move(systems), score);
+    return finishSystems(std::move(systems), score, spellings);
 }
 
 std::vector<ScoreSystem> ScoreSystem::makeFixedLines(const Score& score, int perLine, double measure)
@@ -209,7 +216,8 @@ std::vector<ScoreSystem> ScoreSystem::makeVaryingLines(const Score& score, int p
     return finishSystems(std::move(systems), score);
 }
 
-std::vector<ScoreSystem> ScoreSystem::finishSystems(std::vector<ScoreSystem> systems, const Score& score)
+std::vector<ScoreSystem> ScoreSystem::finishSystems(std::vector<ScoreSystem> systems, const Score& score,
+                                                    const Spellings* spellings)
 {
     const MeasureMap map = score.measureMap();
     for (std::size_t i = 1; i < systems.size(); ++i) {
@@ -234,15 +242,17 @@ std::vector<ScoreSystem> ScoreSystem::finishSystems(std::vector<ScoreSystem> sys
         return systems;
     }
     const KeySignature key = score.displayedKeySignature();
-    const auto spellings = PitchSpelling::spellPassage(score.writtenNotes(), key.fifths(), key.isMinor());
+    const Spellings spelled = spellings != nullptr ? Spellings() : passageSpellings(score);
+    const Spellings& passage = spellings != nullptr ? *spellings : spelled;
     // Each system keeps the spellings of the notes it draws, its own and those tied in.
     const auto keepSpelling = [&](ScoreSystem& system, const TranscribedNote& note) {
-        if (const auto entry = spellings.find(note.id()); entry != spellings.end()) {
+        if (const auto entry = passage.find(note.id()); entry != passage.end()) {
             system.spellings.insert(*entry);
         }
     };
     for (ScoreSystem& system : systems) {
         system.writtenScore = true;
+        system.spellings.reserve(system.notes.size());
         for (const TranscribedNote& note : system.notes) {
             keepSpelling(system, note);
         }

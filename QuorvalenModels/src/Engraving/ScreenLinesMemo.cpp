@@ -24,7 +24,8 @@ const ScreenLinesMemo::Groups& ScreenLinesMemo::lineGroups(const Key& key,
     return groups_;
 }
 
-std::vector<std::pair<double, double>> ScreenLinesMemo::measureExtents(const Score& score)
+std::vector<std::pair<double, double>>
+ScreenLinesMemo::measureExtents(const Score& score, const ScoreSystem::Spellings* spellings)
 {
     const double end = score.endTime();
     if (score.notes.empty() || !(end > 0)) {
@@ -34,7 +35,7 @@ std::vector<std::pair<double, double>> ScreenLinesMemo::measureExtents(const Sco
     const std::int64_t last =
         std::clamp<std::int64_t>(map.measureAtTime(end - 1e-6), 1, ScoreSystem::maximumLines);
     std::vector<double> widths;
-    if (auto spaced = ScoreSystem::measureWidths(score)) {
+    if (auto spaced = ScoreSystem::measureWidths(score, spellings)) {
         widths = std::move(*spaced);
     } else {
         for (std::int64_t m = 1; m <= last; ++m) {

@@ -102,13 +102,31 @@ double StaffRenderer::drumsRow() const
     return drums.empty() ? 0 : 4.3 * metrics.lineSpacing;
 }
 
+namespace {
+
+// The room above and below the staff, from the notes' step range and the room their
+// stems and articulations take, which a staff's height reads for both.
+double marginAbove(const StaffRenderer& staff, std::pair<std::int64_t, std::int64_t> range, double marks)
+{
+    const double ls = staff.metrics.lineSpacing;
+    const double top = marks + static_cast<double>(range.second - StaffRenderer::topLineStep) * ls / 2
+                       + staff.bandsRoom() + staff.chordRow() + staff.drumsRow();
+    return std::max(staff.metrics.minimumVerticalPadding, top);
+}
+
+double roomBelow(const StaffRenderer& staff, std::pair<std::int64_t, std::int64_t> range, double marks)
+{
+    const double below =
+        marks
+        + static_cast<double>(StaffRenderer::bottomLineStep - range.first) * staff.metrics.lineSpacing / 2;
+    return staff.dynamicsRoom() + std::max(staff.metrics.minimumVerticalPadding, below);
+}
+
+} // namespace
+
 double StaffRenderer::topMargin() const
 {
-    const double ls = metrics.lineSpacing;
-    const double top = std::max(articulationRoom(), stemRoom())
-                       + static_cast<double>(stepRange().second - topLineStep) * ls / 2 + bandsRoom()
-                       + chordRow() + drumsRow();
-    return std::max(metrics.minimumVerticalPadding, top);
+    return marginAbove(*this, stepRange(), std::max(articulationRoom(), stemRoom()));
 }
 
 double StaffRenderer::dynamicsRoom() const
@@ -120,9 +138,7 @@ double StaffRenderer::dynamicsRoom() const
 
 double StaffRenderer::bottomRoom() const
 {
-    const double below = std::max(articulationRoom(), stemRoom())
-                         + static_cast<double>(bottomLineStep - stepRange().first) * metrics.lineSpacing / 2;
-    return dynamicsRoom() + std::max(metrics.minimumVerticalPadding, below);
+    return roomBelow(*this, stepRange(), std::max(articulationRoom(), stemRoom()));
 }
 
 double StaffRenderer::yOfStep(std::int64_t step) const
@@ -219,7 +235,9 @@ double StaffRenderer::contentWidth() const
 
 double StaffRenderer::height() const
 {
-    return topMargin() + 4 * metrics.lineSpacing + bottomRoom();
+    const auto range = stepRange();
+    const double marks = std::max(articulationRoom(), stemRoom());
+    return marginAbove(*this, range, marks) + 4 * metrics.lineSpacing + roomBelow(*this, range, marks);
 }
 
 double StaffRenderer::barX(double time) const

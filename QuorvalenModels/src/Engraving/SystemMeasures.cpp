@@ -118,7 +118,7 @@ double ScoreSystem::longestMeasureDuration(const Score& score)
     return longest;
 }
 
-std::optional<std::vector<double>> ScoreSystem::measureWidths(const Score& score)
+std::optional<std::vector<double>> ScoreSystem::measureWidths(const Score& score, const Spellings* spellings)
 {
     double end = 0;
     for (const TranscribedNote& note : score.notes) {
@@ -147,9 +147,12 @@ std::optional<std::vector<double>> ScoreSystem::measureWidths(const Score& score
     }
     const KeySignature key = score.displayedKeySignature();
     const std::vector<TranscribedNote> written = score.writtenNotes();
-    const auto extra = EngravingSpacing::extraRoom(
-        written, std::vector<double>(bars.begin() + 1, bars.end()), key,
-        PitchSpelling::spellPassage(written, key.fifths(), key.isMinor()), StaffMetrics::standard());
+    const Spellings spelled = spellings != nullptr
+                                  ? Spellings()
+                                  : PitchSpelling::spellPassage(written, key.fifths(), key.isMinor());
+    const auto extra =
+        EngravingSpacing::extraRoom(written, std::vector<double>(bars.begin() + 1, bars.end()), key,
+                                    spellings != nullptr ? *spellings : spelled, StaffMetrics::standard());
     const double q = score.tempo.secondsPerQuarter();
     const EngravingSpacing spacing =
         EngravingSpacing::build(events, extra, bars.back(), std::isfinite(q) && q > 0 ? q : 0);

@@ -58,15 +58,24 @@ struct ScoreSystem {
     int transposition = 0;
     std::vector<GrooveHit> drums;
 
-    /// Systems of explicit measure groups (the caller's line plan or a PDF's pages).
-    static std::vector<ScoreSystem> makeSystems(const Score& score, const std::vector<MeasureRange>& groups);
+    /// The spelled pitch of every written note of `score`, spelled over the whole score in
+    /// its key. Spacing and systems both read it: a caller that needs both spells once and
+    /// hands the result to each.
+    using Spellings = std::unordered_map<Uuid, SpelledPitch>;
+    static Spellings passageSpellings(const Score& score);
+
+    /// Systems of explicit measure groups (the caller's line plan or a PDF's pages), with
+    /// the score's `spellings` when the caller has them.
+    static std::vector<ScoreSystem> makeSystems(const Score& score, const std::vector<MeasureRange>& groups,
+                                                const Spellings* spellings = nullptr);
     /// Systems of `perLine` measures of `measure` seconds; none when either is not positive.
     /// A score with signature changes is cut by `makeVaryingLines` instead.
     static std::vector<ScoreSystem> makeFixedLines(const Score& score, int perLine, double measure);
     static std::vector<ScoreSystem> makeVaryingLines(const Score& score, int perLine);
     /// Leading signatures, transposition, drum hits and, for written scores, spacing,
     /// spellings, the final flag and ties across systems.
-    static std::vector<ScoreSystem> finishSystems(std::vector<ScoreSystem> systems, const Score& score);
+    static std::vector<ScoreSystem> finishSystems(std::vector<ScoreSystem> systems, const Score& score,
+                                                  const Spellings* spellings = nullptr);
 
     /// The measures of the system; 1…1 when `measure` is not positive.
     MeasureRange measureRange(double measure) const;
@@ -84,7 +93,8 @@ struct ScoreSystem {
     static double longestMeasureDuration(const Score& score);
     /// The spaced width of each measure of a written score; none for played scores and
     /// scores whose notes end at or before 0.
-    static std::optional<std::vector<double>> measureWidths(const Score& score);
+    static std::optional<std::vector<double>> measureWidths(const Score& score,
+                                                            const Spellings* spellings = nullptr);
 };
 
 } // namespace qv

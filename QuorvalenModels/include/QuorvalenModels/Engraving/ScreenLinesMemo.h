@@ -41,7 +41,8 @@ public:
     /// Per measure from 1 up to the last one holding a note end: its width along the
     /// spacing axis (spaced seconds for written scores, seconds otherwise) and how far
     /// notes begun in it sound past its closing bar line.
-    static std::vector<std::pair<double, double>> measureExtents(const Score& score);
+    static std::vector<std::pair<double, double>>
+    measureExtents(const Score& score, const ScoreSystem::Spellings* spellings = nullptr);
 
 private:
     std::optional<Key> key_;
