@@ -45,6 +45,18 @@
 // it plays. At the app's peak (heaptrack) the heap holds the seven finished stems (595 MB at
 // 48 kHz) and the decoded sample files (109 MB) and no render buffer of the song's length
 // besides: the app's peak for this song stays above 700 MiB whatever a render holds for itself.
+//
+// The app again, after two more cuts (same song and method, one run each; from run to run the
+// figures move by about 20 MiB): the backing no longer renders its starting song while the app
+// opens, but when a song is first shown or played, and the backing's bass line plays the bass
+// library's own decoded notes instead of a copy of them (21 MB). Before -> now, in MiB:
+//   idle on the Scales tab 385 -> 216, after opening the Backing tab (the notebook) 388 -> 223,
+//   peak while the song opens 1,058 -> 908, while it plays 859 -> 817.
+// At the peak (heaptrack, 732 MB of heap) the heap holds six finished stems and the guitar's
+// being made (497 MB, each stereo stem 71 MB), the guitar's mono buses (71 MB), the decoded
+// sample files of the song's instruments (114 MB) and the bass library (20 MB); the rest of the
+// resident memory is the libraries, fonts and the JACK server's shared memory. The peak for a
+// three-minute song stays above 700 MiB as long as the seven stems are held as float samples.
 
 #include "ProcessMemory.h"
 

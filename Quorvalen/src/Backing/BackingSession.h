@@ -224,8 +224,14 @@ public:
     // What a render of the present state depends on.
     BackingRequest makeRequest() const;
     // Renders the present state after a short quiet time; nothing for an editor copy or a
-    // session without render work.
+    // session without render work, nor before the song is wanted when renders wait for it.
     void requestRender();
+    // Until the song is first shown or played, changes ask for no render: a backing nobody
+    // has opened holds no instruments and no stems.
+    void deferRendersUntilWanted();
+    // The song is on screen: renders stop waiting, and the present state is rendered when
+    // no render is installed.
+    void wantRender();
 
     // Starts playing from the cursor bar with a count-in, at once when the installed render
     // is current, else as soon as a render of the present state is installed.
@@ -368,6 +374,7 @@ private:
     // Render jobs: each request counts one; the results of an older one are dropped.
     std::uint64_t jobCount_ = 0;
     bool renderBusy_ = false;
+    bool rendersDeferred_ = false;
     // A render being swapped into the running loop, and the newest one waiting behind it.
     std::unique_ptr<Transition> transition_;
     std::unique_ptr<BackingRender> queued_;

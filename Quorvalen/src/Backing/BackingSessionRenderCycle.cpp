@@ -62,7 +62,7 @@ BackingSession::BeatFrames BackingSession::beatBoundaryFrames(const BackingRende
 
 void BackingSession::requestRender()
 {
-    if (isEditorCopy_ || !rendering_->service)
+    if (isEditorCopy_ || !rendering_->service || rendersDeferred_)
         return;
     // Whatever the running job still delivers is for an older state.
     ++jobCount_;
@@ -72,6 +72,18 @@ void BackingSession::requestRender()
         setStatus(Status::preparing);
     renderBusy_ = true;
     renderDelay_.start();
+}
+
+void BackingSession::deferRendersUntilWanted()
+{
+    rendersDeferred_ = true;
+}
+
+void BackingSession::wantRender()
+{
+    rendersDeferred_ = false;
+    if (render() == nullptr)
+        requestRender();
 }
 
 void BackingSession::startRender()

@@ -16,6 +16,9 @@ std::unique_ptr<BackingSession> makeApplicationBackingSession(DefaultsStore& def
     auto session = std::make_unique<BackingSession>(
         defaults, std::make_unique<SampledRenderWork>(BackingResources::folder()), &host.host(),
         BackingSession::Role::player);
+    // The instruments load and the song renders when the backing is first opened or played,
+    // not at start.
+    session->deferRendersUntilWanted();
     session->setAudioStarter([&host] { return host.ensureStarted(); });
     BackingSession* target = session.get();
     const auto takeSnapshot = [target, &bassSamples] {

@@ -11,6 +11,7 @@ namespace qv {
 
 void BackingSession::play()
 {
+    rendersDeferred_ = false;
     if (player_ && startAudio_ && !startAudio_()) {
         playWhenReady_ = false;
         setStatus(Status::failed, "backing.error.audio");

@@ -14,7 +14,9 @@ std::shared_ptr<const BassSnapshot> takeBassSnapshot(const BassSampleLibrary& li
         if (!buffer || buffer->channels.empty() || buffer->channels.front().empty())
             continue;
         snapshot->sampleRate = buffer->sampleRate;
-        snapshot->notes[key] = {buffer->channels.front(), ratio};
+        // The library's own recording, kept alive by the snapshot: no second copy.
+        snapshot->notes[key] = {std::shared_ptr<const std::vector<float>>(buffer, &buffer->channels.front()),
+                                ratio};
     }
     if (snapshot->notes.empty())
         return nullptr;

@@ -1,5 +1,6 @@
 #include "BackingLibrary/SongListTexts.h"
 
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QStringList>

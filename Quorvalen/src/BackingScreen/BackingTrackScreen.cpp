@@ -153,9 +153,7 @@ void BackingTrackScreen::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     setFocus();
-    BackingSession& session = controller_.session();
-    if (session.render() == nullptr)
-        session.requestRender();
+    controller_.session().wantRender();
 }
 
 void BackingTrackScreen::keyPressEvent(QKeyEvent* event)

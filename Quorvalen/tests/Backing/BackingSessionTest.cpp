@@ -264,6 +264,37 @@ TEST_F(BackingSessionTest, EditorCopiesNeitherRenderNorWriteSettings)
     EXPECT_EQ(work->renders, 0);
 }
 
+TEST_F(BackingSessionTest, ADeferredSessionRendersOnlyOnceItsSongIsShownOrPlayed)
+{
+    struct Case {
+        const char* name;
+        void (*wake)(BackingSession&);
+        Status settles;
+    };
+    const Case cases[] = {
+        {"shown", [](BackingSession& s) { s.wantRender(); }, Status::ready},
+        {"played", [](BackingSession& s) { s.play(); }, Status::playing},
+    };
+    for (const Case& c : cases) {
+        work->renders = 0;
+        auto session = makeSession();
+        session->deferRendersUntilWanted();
+        session->setTempo(99);
+        session->requestRender();
+        EXPECT_EQ(session->status(), Status::idle) << c.name;
+        c.wake(*session);
+        EXPECT_EQ(session->status(), Status::preparing) << c.name;
+        waitForStatus(*session, c.settles);
+        EXPECT_EQ(work->renders, 1) << c.name;
+        ASSERT_TRUE(session->render()) << c.name;
+        EXPECT_EQ(session->render()->request.tempo, 99) << c.name;
+        // Wanted once, an edit renders again.
+        session->setTempo(100);
+        EXPECT_TRUE(eventually([&] { return work->renders == 2; })) << c.name;
+        session->stop();
+    }
+}
+
 TEST_F(BackingSessionTest, PlayWaitsForItsRenderThenPlays)
 {
     auto session = makeSession();

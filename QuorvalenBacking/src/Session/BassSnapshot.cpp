@@ -9,10 +9,10 @@ std::optional<std::vector<float>> BassSnapshot::renderNote(int midi, std::uint8_
                                                            double outputRate) const
 {
     const auto found = notes.find(midi);
-    if (found == notes.end() || found->second.samples.size() < 2 || !(outputRate > 0)
-        || !std::isfinite(seconds))
+    if (found == notes.end() || !found->second.samples || found->second.samples->size() < 2
+        || !(outputRate > 0) || !std::isfinite(seconds))
         return std::nullopt;
-    const std::vector<float>& s = found->second.samples;
+    const std::vector<float>& s = *found->second.samples;
     const auto held = static_cast<std::int64_t>(seconds * outputRate);
     const auto fade = static_cast<std::int64_t>(0.04 * outputRate);
     const double step = sampleRate * static_cast<double>(found->second.pitchRatio) / outputRate;

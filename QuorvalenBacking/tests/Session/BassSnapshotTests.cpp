@@ -13,7 +13,7 @@ BassSnapshot rampSnapshot(std::size_t size)
     std::vector<float> ramp(size);
     for (std::size_t i = 0; i < size; ++i)
         ramp[i] = static_cast<float>(i) / 1000.0f;
-    snapshot.notes[40] = {ramp, 1};
+    snapshot.notes[40] = {std::make_shared<const std::vector<float>>(std::move(ramp)), 1};
     return snapshot;
 }
 

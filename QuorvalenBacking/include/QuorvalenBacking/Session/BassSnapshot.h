@@ -2,17 +2,19 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace qv {
 
-/// A copy of the recorded bass notes that the backing's bass line is played from, taken once
+/// The recorded bass notes that the backing's bass line is played from, taken once
 /// on the main thread and read by renders on any thread. Never changes once made.
 struct BassSnapshot {
     struct Note {
-        /// One channel of the recording.
-        std::vector<float> samples{};
+        /// One channel of the recording, shared with the library that decoded it rather than
+        /// copied; never null in a snapshot.
+        std::shared_ptr<const std::vector<float>> samples{};
         /// Playback rate that turns the recording into this key.
         float pitchRatio = 1;
         bool operator==(const Note&) const = default;
