@@ -135,6 +135,9 @@ public:
     void whenPluginsListed(QObject* context, std::function<void()> step);
     // Whether a preset's plug-in, by its identity or its older codes, is among the available ones.
     bool isPluginAvailable(const PluginState& state) const;
+    // Whether a plug-in is still being made off the main thread, one a later preset superseded
+    // included; each result has come back once this is false.
+    bool isLoadingPlugins() const { return !loading_.empty(); }
     // Only while running; `completion` says whether the plug-in joined the chain (after "@cab").
     void loadPlugin(const std::string& uri, std::function<void(bool)> completion = {});
     void unloadPlugin(const QUuid& id);

@@ -99,13 +99,17 @@ void BackingPlayerJackEndToEnd::TestBody()
     ASSERT_TRUE(recorder.isOpen());
     ASSERT_TRUE(recorder.connectFrom("Quorvalen"));
     ASSERT_TRUE(player.play(0, true, 0.1));
-    // A count-in bar and two passes of the two-bar loop.
-    QTest::qWait(5500);
+    // A count-in bar and two passes of the two-bar loop, counted from the first sound heard.
+    const auto second = static_cast<std::size_t>(rate); // one bar
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto sofar = recorder.recording();
+            return test::firstLoudFrame(sofar, 0, 1e-3f) + 5 * second < sofar.size();
+        },
+        30000));
     player.stop();
     const auto recording = recorder.recording();
     const auto heard = test::firstLoudFrame(recording, 0, 1e-3f);
-    const auto second = static_cast<std::size_t>(rate); // one bar
-    ASSERT_LT(heard + 5 * second, recording.size());
     // The first bar of each pass holds the A4 on top of the kicks; the second only kicks.
     for (const std::size_t pass : {std::size_t{1}, std::size_t{3}}) {
         const std::size_t bar = heard + pass * second;

@@ -1,12 +1,16 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
+#include "Backing/BassLineStore.h"
 #include "Backing/CarnetEntries.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingVignette.h"
 #include "BackingLibrary/BridgeButtons.h"
 #include "BackingScreen/BackingMiniTransport.h"
 #include "BackingScreen/BackingTab.h"
+#include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingSound/BackingSoundPanel.h"
+#include "BassLines/BackingActionButton.h"
+#include "BassLines/BackingBassLineControls.h"
 #include "Notation/EngravingInk.h"
 #include "Scores/ScoreLibrary.h"
 #include "Settings/PaletteManager.h"
@@ -23,6 +27,7 @@
 
 #include <QAbstractButton>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -244,6 +249,35 @@ TEST_F(BackingTabMenuTest, TheBassStripTurnsTheSavedSongIntoAScore)
     EXPECT_EQ(opened, std::vector<std::string>{"Walking"});
     EXPECT_EQ(session.saved()->linkedScoreID, std::optional(scores.scores().front().id()))
         << "the saved song keeps its link to the score";
+}
+
+// The editor given to the tab reaches the docked panel and the floating one, which is made later.
+TEST_F(BackingTabMenuTest, EverySoundPanelsCustomLineOpensInTheGivenEditor)
+{
+    BackingBassLineStore lines(folder / "lines");
+    BackingBassLineStore::setShared(&lines);
+    const auto unshare = qScopeGuard([] { BackingBassLineStore::setShared(nullptr); });
+    std::vector<Uuid> opened;
+    tab.setBassLineEditor([&opened](const Uuid& id) { opened.push_back(id); });
+    session.setBassMuted(false);
+    session.setBassMode(BassMode::custom);
+    tab.showNotebook(false);
+    const auto writeTheLine = [&](BackingSoundPanel& panel) {
+        panel.options().setCollapsed(false);
+        panel.options().setAdvanced(true);
+        panel.selectTab(SoundTab::instruments);
+        settle(panel);
+        auto* controls = panel.findChild<BackingBassLineControls*>();
+        ASSERT_NE(controls, nullptr);
+        opened.clear();
+        QTest::mouseClick(controls->button(), Qt::LeftButton);
+        ASSERT_TRUE(session.bassLineID());
+        EXPECT_EQ(opened, std::vector<Uuid>{*session.bassLineID()});
+    };
+    writeTheLine(*tab.soundPanel());
+    tab.soundPanel()->options().setFloating(true);
+    ASSERT_NE(tab.soundWindow()->panel(), nullptr) << "the floating panel, made after the editor was given";
+    writeTheLine(*tab.soundWindow()->panel());
 }
 
 } // namespace

@@ -175,8 +175,7 @@ TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnR
     session.setChart(chart("| C | F | G7 | C |"));
     tab.showNotebook(false);
     BackingChartGridView& grid = *tab.screen()->grid();
-    QTest::qWait(10);
-    ASSERT_EQ(grid.layout().items.size(), 4u);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return grid.layout().items.size() == 4u; }, test::patientMilliseconds));
     const QRectF third = grid.cellRect(2);
     QTest::mouseClick(&grid, Qt::LeftButton, {},
                       QPointF(third.left() + third.width() * 0.8, third.center().y()).toPoint());

@@ -189,7 +189,8 @@ TEST_F(PedalboardPluginsTest, ALaterPresetWinsOverOneStillInstalling)
     engine.applyPresetPlugins({first, first}, true, std::nullopt);
     engine.applyPresetPlugins({second}, true, std::nullopt);
     ASSERT_TRUE(waitForPlugins(1));
-    QTest::qWait(200);
+    // The first preset's loads come back too, and must change nothing.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !engine.isLoadingPlugins(); }, 10000));
     ASSERT_EQ(engine.loadedPlugins().size(), 1u);
     EXPECT_EQ(engine.loadedPlugins()[0].uri, equaliser);
     EXPECT_EQ(engine.chainOrder().front(), engine.loadedPlugins()[0].token()) << "before the built-ins";

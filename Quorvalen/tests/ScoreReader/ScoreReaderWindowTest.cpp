@@ -422,7 +422,7 @@ TEST_F(ScoreReaderWindowTest, EveryReaderOpensInTheFrameTheLastOneWasLeftIn)
         std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->setGeometry(QRect(area.topLeft() + QPoint(30, 40), left));
-        QTest::qWait(20);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == left; }, test::patientMilliseconds));
     }
     ASSERT_TRUE(defaults.text("Quorvalen.window.reader").has_value());
     std::unique_ptr<ScoreReaderWindow> again(open(score.id()));
