@@ -59,6 +59,7 @@
 // three-minute song stays above 700 MiB as long as the seven stems are held as float samples.
 
 #include "ProcessMemory.h"
+#include "RenderedInstruments.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
@@ -285,11 +286,6 @@ BENCHMARK(BM_BackingRenderThreeMinutes)
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_BackingHeadRender)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-bool instrumentsRendered()
-{
-    return std::filesystem::exists(std::filesystem::path(QV_RENDERED_BACKING_DIR) / ".rendered");
-}
-
 // `bars` bars of seventh chords over C, F and G at the style's own tempo.
 qv::BackingRequest songOf(const qv::BackingStyle& style, int bars, double tempo)
 {
@@ -313,7 +309,7 @@ qv::BackingRequest songOf(const qv::BackingStyle& style, int bars, double tempo)
 // same song and differ only by what the eighteen between left behind.
 void BM_BackingServiceMemory(benchmark::State& state)
 {
-    if (!instrumentsRendered()) {
+    if (!qv::bench::instrumentsRendered()) {
         state.SkipWithError("the backing instruments are not rendered");
         return;
     }
@@ -358,7 +354,7 @@ BENCHMARK(BM_BackingServiceMemory)->Unit(benchmark::kSecond)->Iterations(1);
 // resident memory of the process while it does, and what it holds after.
 void BM_BackingServiceThreeMinutePeak(benchmark::State& state)
 {
-    if (!instrumentsRendered()) {
+    if (!qv::bench::instrumentsRendered()) {
         state.SkipWithError("the backing instruments are not rendered");
         return;
     }
