@@ -57,6 +57,32 @@
 // sample files of the song's instruments (114 MB) and the bass library (20 MB); the rest of the
 // resident memory is the libraries, fonts and the JACK server's shared memory. The peak for a
 // three-minute song stays above 700 MiB as long as the seven stems are held as float samples.
+//
+// The bass held as one channel and the limited drums of a drum version sharing the song's stem
+// (30 December 2026, same method). The service benchmarks now give the song a bass line (the
+// bench's one recorded note, mono as the bass snapshot's are; before, the service rendered no
+// bass at all), so both columns below hold it; a drum version is a style's other version from the
+// same take (BM_BackingServiceThreeMinuteDrumVersionPeak), whose drums are limited against the
+// version the style is mixed with. Held / peak in MiB, before -> now, one run each:
+//   rock 339 / 429 -> 308 / 398      blues 429 / 440 -> 399 / 409     funk 502 / 535 -> 471 / 503
+//   bossa 392 / 411 -> 354 / 368     jazz 437 / 460 -> 405 / 443      disco 604 / 666 -> 573 / 635
+//   soul 590 / 610 -> 561 / 579      popBallad 517 / 583 -> 488 / 522
+//   neoSoul 326 / 385 -> 295 / 354   hipHop 331 / 391 -> 300 / 359    punk 366 / 378 -> 335 / 366
+//   metal 340 / 409 -> 309 / 377     chaCha 495 / 507 -> 464 / 488    trainBeat 346 / 412 -> 339 / 373
+//   reggae 474 / 479 -> 443 / 448    samba 490 / 495 -> 459 / 463
+//   drum versions: popBallad/hiHat 701 / 861 -> 552 / 618, neoSoul/crossStick 511 / 644 -> 359 / 419,
+//   hipHop/halfTime 517 / 650 -> 367 / 427
+// The bass is one whole-song channel fewer (31 MiB at 44.1 kHz, 36 MB at 48 kHz). Before, the
+// limiter copied the drums whole for the loop and again for the first pass, and built the band's
+// mix, the ceiling curve and its running minimum as long as the song beside them (about 190 MiB
+// at its height); now it mixes the band a block at a time and runs twice, once to find the last
+// frame it lowers and once to write the frames up to there into the drums view's head, the song's
+// stem being read past it. The samples are the same: the render of each style and of each of its
+// drum versions, in a dry room and with the bass sent to a hall, hashes as before.
+// BM_BackingLoopRead (a second of the loop's seven groups read frame by frame as the audio thread
+// does; ten processes each, before and after in turn, on the shared machine): 0.87-1.66 ms,
+// median 1.50 -> 0.73-1.69 ms, median 1.15: no growth beyond the machine's noise (a view reads
+// through its own channel pointers rather than through the shared stem).
 
 #include "ProcessMemory.h"
 #include "RenderedInstruments.h"
@@ -81,6 +107,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -245,16 +272,26 @@ std::optional<qv::Stem> bassNote(int, std::uint8_t, double seconds, double)
     return qv::Stem{cut, cut};
 }
 
-void BM_BackingRenderThreeMinutes(benchmark::State& state)
-{
-    const qv::ArrangedParts parts = threeMinuteSong();
+// Every group's made-up instrument, as a render takes them.
+struct ToneBand {
     ToneKit kit;
     qv::OrganSynth organ;
-    const qv::LoadedGuitar guitar = toneGuitar();
+    qv::LoadedGuitar guitar = toneGuitar();
     TonePercussion percussion;
     ToneStrings strings;
     ToneBrass brass;
-    const qv::RenderSources sources{&kit, &organ, &guitar, &percussion, bassNote, nullptr, &strings, &brass};
+
+    qv::RenderSources sources()
+    {
+        return {&kit, &organ, &guitar, &percussion, bassNote, nullptr, &strings, &brass};
+    }
+};
+
+void BM_BackingRenderThreeMinutes(benchmark::State& state)
+{
+    const qv::ArrangedParts parts = threeMinuteSong();
+    ToneBand band;
+    const qv::RenderSources sources = band.sources();
     for (auto _ : state)
         benchmark::DoNotOptimize(qv::BackingRenderer::render(parts, sources, benchRate,
                                                              qv::BackingMix::standard(), nullptr,
@@ -267,16 +304,44 @@ void BM_BackingRenderThreeMinutes(benchmark::State& state)
 void BM_BackingHeadRender(benchmark::State& state)
 {
     const qv::ArrangedParts parts = threeMinuteSong();
-    ToneKit kit;
-    qv::OrganSynth organ;
-    const qv::LoadedGuitar guitar = toneGuitar();
-    TonePercussion percussion;
-    ToneStrings strings;
-    ToneBrass brass;
-    const qv::RenderSources sources{&kit, &organ, &guitar, &percussion, bassNote, nullptr, &strings, &brass};
+    ToneBand band;
+    const qv::RenderSources sources = band.sources();
     for (auto _ : state)
         benchmark::DoNotOptimize(qv::HeadBacking::render(parts, 40, sources, 6.0, benchRate));
 }
+
+// The player's read of a rendered loop: every group's two channels frame by frame, each times its
+// gain, as the audio thread mixes them; one second of the three-minute song's loop an iteration,
+// walking on through it.
+void BM_BackingLoopRead(benchmark::State& state)
+{
+    const qv::ArrangedParts parts = threeMinuteSong();
+    ToneBand band;
+    const qv::RenderSources sources = band.sources();
+    const qv::PreparedBacking backing = qv::BackingRenderer::render(
+        parts, sources, benchRate, qv::BackingMix::standard(), nullptr, qv::BackingRenderer::renderThreads);
+    const std::vector<qv::StemView>& groups = backing.loop.groups;
+    const std::int64_t loopFrames = backing.loop.frames();
+    constexpr auto second = static_cast<std::int64_t>(benchRate);
+    std::int64_t at = 0;
+    for (auto _ : state) {
+        float left = 0;
+        float right = 0;
+        for (std::int64_t j = 0; j < second; ++j) {
+            const std::int64_t frame = (at + j) % loopFrames;
+            for (std::size_t g = 0; g < groups.size(); ++g) {
+                const auto gain = static_cast<float>(backing.gains[g]);
+                left += gain * groups[g].at(0, frame);
+                right += gain * groups[g].at(1, frame);
+            }
+        }
+        at = (at + second) % loopFrames;
+        benchmark::DoNotOptimize(left);
+        benchmark::DoNotOptimize(right);
+    }
+    state.SetItemsProcessed(state.iterations() * second);
+}
+BENCHMARK(BM_BackingLoopRead)->Unit(benchmark::kMicrosecond);
 
 // CPU is the whole process's, both render threads together: on a loaded machine the wall time
 // varies with the other load, the CPU time much less.
@@ -350,8 +415,26 @@ void BM_BackingServiceMemory(benchmark::State& state)
 }
 BENCHMARK(BM_BackingServiceMemory)->Unit(benchmark::kSecond)->Iterations(1);
 
-// A fresh service renders a three-minute song (90 bars at 120 bpm) of one style: the peak
-// resident memory of the process while it does, and what it holds after.
+// Renders `request` in a fresh service, its bass line played by one recorded note as the bass
+// snapshot plays its samples: the peak resident memory of the process while it does, and what it
+// holds after.
+void measureThreeMinutes(benchmark::State& state, const qv::BackingRequest& request)
+{
+    double peak = 0;
+    double after = 0;
+    for (auto _ : state) {
+        qv::bench::restartPeak();
+        qv::SampledRenderWork work{std::filesystem::path(QV_RENDERED_BACKING_DIR), bassNote};
+        auto outcome = work.render(request);
+        benchmark::DoNotOptimize(outcome);
+        after = qv::bench::statusMiB("VmRSS");
+        peak = qv::bench::statusMiB("VmHWM");
+    }
+    state.counters["peakMiB"] = peak;
+    state.counters["heldMiB"] = after;
+}
+
+// A three-minute song (90 bars at 120 bpm) of one style.
 void BM_BackingServiceThreeMinutePeak(benchmark::State& state)
 {
     if (!qv::bench::instrumentsRendered()) {
@@ -360,19 +443,30 @@ void BM_BackingServiceThreeMinutePeak(benchmark::State& state)
     }
     const qv::BackingStyle& style = qv::BackingStyle::builtIn()[static_cast<std::size_t>(state.range(0))];
     state.SetLabel(style.id);
-    double peak = 0;
-    double after = 0;
-    for (auto _ : state) {
-        qv::bench::restartPeak();
-        qv::SampledRenderWork work{std::filesystem::path(QV_RENDERED_BACKING_DIR)};
-        auto outcome = work.render(songOf(style, 90, 120));
-        benchmark::DoNotOptimize(outcome);
-        after = qv::bench::statusMiB("VmRSS");
-        peak = qv::bench::statusMiB("VmHWM");
-    }
-    state.counters["peakMiB"] = peak;
-    state.counters["heldMiB"] = after;
+    measureThreeMinutes(state, songOf(style, 90, 120));
 }
 BENCHMARK(BM_BackingServiceThreeMinutePeak)->DenseRange(0, 15)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The same with a drum version of the style other than its first one from the same take, whose
+// drums are limited against the version the style is mixed with: the loop and the first pass each
+// hold limited drums of their own. One version per argument, each in a process of its own.
+void BM_BackingServiceThreeMinuteDrumVersionPeak(benchmark::State& state)
+{
+    if (!instrumentsRendered()) {
+        state.SkipWithError("the backing instruments are not rendered");
+        return;
+    }
+    static constexpr std::pair<const char*, const char*> versions[] = {
+        {"popBallad", "hiHat"}, {"neoSoul", "crossStick"}, {"hipHop", "halfTime"}};
+    const auto& [styleID, versionID] = versions[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(std::string(styleID) + "/" + versionID);
+    qv::BackingRequest request = songOf(*qv::BackingStyle::named(styleID), 90, 120);
+    request.sound.drumPlay = versionID;
+    measureThreeMinutes(state, request);
+}
+BENCHMARK(BM_BackingServiceThreeMinuteDrumVersionPeak)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 } // namespace

@@ -117,9 +117,14 @@ Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind
     return dry;
 }
 
+bool roomApplies(RoomKind kind, float wet, const RoomSource* room)
+{
+    return room != nullptr && kind != RoomKind::dry && wet > 0;
+}
+
 Stem applyRoom(Stem stem, RoomKind kind, double sampleRate, float wet, const RoomSource* room)
 {
-    if (room == nullptr || kind == RoomKind::dry || stem.empty() || !(wet > 0))
+    if (!roomApplies(kind, wet, room) || stem.empty())
         return stem;
     return room->apply(std::move(stem), kind, sampleRate, wet);
 }

@@ -146,6 +146,58 @@ TEST(BackingRenderTest, SectionLevelsSilenceAndFade)
     EXPECT_EQ(energy(loopAfter, 0, e), 0.0);
 }
 
+// A plucked note, the same on both sides but for MIDI 30, which is quieter on the right.
+std::optional<Stem> pluckedBass(int midi, std::uint8_t velocity, double seconds, double sampleRate)
+{
+    const auto frames = static_cast<std::size_t>(seconds * sampleRate);
+    Stem note = Stem::silence(static_cast<std::int64_t>(frames));
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / sampleRate;
+        note.left[i] = static_cast<float>(velocity / 127.0 * std::exp(-3 * t)
+                                          * std::sin(2 * M_PI * 440 * std::pow(2, (midi - 69) / 12.0) * t));
+        note.right[i] = midi == 30 ? 0.9f * note.left[i] : note.left[i];
+    }
+    return note;
+}
+
+TEST(BackingRenderTest, ABassOfOneChannelIsHeldOnceAndPlaysTheSongsFrames)
+{
+    ClickKit kit;
+    SineKeys keys;
+    const struct {
+        const char* name;
+        float drive;
+        bool levelled;
+    } cases[] = {{"plain", 0, false}, {"driven", 0.6f, false}, {"levelled", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArrangedParts parts = test::twoBarSong();
+        parts.style.bassDrive = c.drive;
+        for (std::int64_t beat = 0; beat < 8; ++beat)
+            parts.bass.push_back({1920 + beat * 480, 400, 40 + beat, 100});
+        if (c.levelled)
+            parts.sectionLevels.push_back({1920, 3840, Group::bass, -6});
+        // A wide note past the stems' end adds no sample but makes the bass render on two channels.
+        ArrangedParts wide = parts;
+        wide.bass.push_back({parts.endTick * 4, 400, 30, 100});
+        RenderSources sources{&kit, &keys};
+        sources.bassNote = pluckedBass;
+        const PreparedBacking mono = render(parts, sources, renderRate, BackingMix::standard(), nullptr);
+        const PreparedBacking stereo = render(wide, sources, renderRate, BackingMix::standard(), nullptr);
+        for (const auto member :
+             {&PreparedBacking::countIn, &PreparedBacking::firstLoop, &PreparedBacking::loop}) {
+            const StemView& one = (mono.*member).groups[index(Group::bass)];
+            const StemView& two = (stereo.*member).groups[index(Group::bass)];
+            EXPECT_EQ(one, two);
+            EXPECT_EQ(one.mono(), member != &PreparedBacking::countIn);
+            EXPECT_FALSE(two.mono());
+        }
+        EXPECT_GT(peakOf(mono.loop.groups[index(Group::bass)].copy()), 0.0);
+        EXPECT_EQ(mono.gains, stereo.gains);
+        EXPECT_EQ(mono.loop.groups, stereo.loop.groups);
+    }
+}
+
 TEST(BackingRenderTest, TwoThreadsGiveTheSameBackingAsOne)
 {
     ClickKit kit;

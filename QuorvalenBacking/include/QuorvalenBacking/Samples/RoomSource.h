@@ -31,6 +31,8 @@ struct RoomSend {
 Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind kind, double sampleRate,
                   const RoomSource* room);
 
+/// True when `applyRoom` changes a stem that is not empty.
+bool roomApplies(RoomKind kind, float wet, const RoomSource* room);
 /// The stem through the room, or the stem itself without one.
 Stem applyRoom(Stem stem, RoomKind kind, double sampleRate, float wet, const RoomSource* room);
 
