@@ -452,7 +452,7 @@ BENCHMARK(BM_BackingServiceThreeMinutePeak)->DenseRange(0, 15)->Unit(benchmark::
 // hold limited drums of their own. One version per argument, each in a process of its own.
 void BM_BackingServiceThreeMinuteDrumVersionPeak(benchmark::State& state)
 {
-    if (!instrumentsRendered()) {
+    if (!qv::bench::instrumentsRendered()) {
         state.SkipWithError("the backing instruments are not rendered");
         return;
     }
