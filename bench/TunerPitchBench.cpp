@@ -7,8 +7,9 @@
 //   at -20 dBFS over white noise at -50 dBFS ("-noisy"), a pluck gliding in from 5 % sharp
 //   (time constant 0.15 s), a pluck 16 dB over 50 Hz mains hum at -30 dBFS that sounded alone
 //   for 1 s before ("hum"), the same pluck with 50 or 60 Hz hum that starts with it
-//   ("hum50-with-note", "hum60-with-note"), and a bright slap-like pluck (24 harmonics, a 10 ms
-//   click, 1 % sharp at the attack).
+//   ("hum50-with-note", "hum60-with-note"), a bright slap-like pluck (24 harmonics, a 10 ms
+//   click, 1 % sharp at the attack) and the same slap 45 cents sharp at the attack
+//   ("slap-sharp"), its pitch falling back with time constant 0.03 s.
 // TunerRecorded: the General MIDI finger, pick, fretless and slap basses, every note from B0
 //   to G3 at 44.1 and 48 kHz, rendered at build time (tools/render-tuner-basses.sh); each
 //   note's truth is measured from its partials. One row per bass and rate (the worst note),

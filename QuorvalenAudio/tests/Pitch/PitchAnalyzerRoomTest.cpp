@@ -62,6 +62,7 @@ RoomCase hum60WithDarkB0();
 RoomCase hum50WithG2();
 RoomCase hum50WithSharpG2();
 RoomCase slapA1();
+RoomCase sharpSlapG1();
 RoomCase longDecayE1();
 RoomCase slapUndertoneA2();
 RoomCase slapUndertoneF2();
@@ -195,11 +196,21 @@ RoomCase slapA1()
     constexpr double rate = 44100;
     std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
     addPluck(input, rate, frequencyOf(33, -4), 0.2, 0.5, 24, 0.6);
-    std::mt19937 random(3);
-    std::uniform_real_distribution<double> click(-0.6, 0.6);
-    for (std::size_t i = static_cast<std::size_t>(0.2 * rate); i < static_cast<std::size_t>(0.21 * rate); ++i)
-        input[i] += static_cast<float>(click(random));
+    addClick(input, rate, 0.2, 0.6);
     return {"slap-like attack on A1", input, frequencyOf(33, -4), rate, 0.5, 2.5, 1.0};
+}
+
+RoomCase sharpSlapG1()
+{
+    // A slap whose attack sounds 45 cents sharp, falling to the note within a few hops: the
+    // note is shown from the attack on, never a note the estimates have left.
+    constexpr double rate = 44100;
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addGlidingPluck(input, rate, frequencyOf(31), 0.2, 0.5, 45, 0.03, 24, 0.6);
+    addClick(input, rate, 0.2, 0.6);
+    RoomCase c{"slap on G1 whose attack is 45 cents sharp", input, frequencyOf(31), rate, 0.5, 2.5, 1.0};
+    c.firstBy = 0.2 + 0.15;
+    return c;
 }
 
 RoomCase longDecayE1()
@@ -330,9 +341,12 @@ INSTANTIATE_TEST_SUITE_P(
     Families, PitchAnalyzerRoomTest,
     testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
                     RoomSource{"humWithE1", humWithE1}, RoomSource{"hum60WithA1", hum60WithA1},
+
                     RoomSource{"hum60WithB0", hum60WithB0}, RoomSource{"hum60WithB0Found", hum60WithB0Found},
                     RoomSource{"hum60WithDarkB0", hum60WithDarkB0}, RoomSource{"hum50WithG2", hum50WithG2},
-                    RoomSource{"hum50WithSharpG2", hum50WithSharpG2}, RoomSource{"slapA1", slapA1},
+                    RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
+
+                    RoomSource{"slapA1", slapA1}, RoomSource{"sharpSlapG1", sharpSlapG1},
                     RoomSource{"longDecayE1", longDecayE1}, RoomSource{"slapUndertoneA2", slapUndertoneA2},
                     RoomSource{"slapUndertoneF2", slapUndertoneF2},
                     RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
