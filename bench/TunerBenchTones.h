@@ -156,6 +156,28 @@ inline std::vector<float> humAlone(double rate)
     return samples;
 }
 
+// Hum alone for `humSeconds`, then a pluck 16 dB over it, damped (time constant 10 ms)
+// `ringSeconds` later, then the hum alone again to `toneSeconds` after the note's start.
+constexpr double humSeconds = 1.0;
+constexpr double ringSeconds = 1.5;
+
+inline std::vector<float> humAfterNote(double frequency, double rate, double mains)
+{
+    const auto frames = static_cast<std::size_t>((humSeconds + toneSeconds) * rate);
+    std::vector<double> note(frames, 0.0);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / rate - humSeconds;
+        if (t >= 0)
+            note[i] = pluckSample(2 * std::numbers::pi * frequency * t, t, 6, 1.0, false)
+                      * (t < ringSeconds ? 1.0 : std::exp(-(t - ringSeconds) / 0.01));
+    }
+    normalise(note, decibels(-10));
+    std::vector<float> samples(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        samples[i] = static_cast<float>(note[i] + humSample(static_cast<double>(i) / rate, mains));
+    return samples;
+}
+
 // Where the first channel first reaches a thousandth of its peak.
 inline double onsetOf(const std::vector<float>& samples, double rate)
 {

@@ -35,7 +35,10 @@
 // `sigmund~ -npts 8192 -hop 512 pitch` ("sigmund."); aubio uses -B 4096 -H 512. The peers'
 // windows and hops double at 96 kHz so that they hold the same time. Our readings are what
 // the tuner shows (the held note), one per hop. TunerHumAlone counts our readings of hum
-// alone (it should show nothing). The wall time is the cost of our analysis of the files;
+// alone (it should show nothing); TunerHumAfterNote those of the hum once a note played over
+// it is damped (50 and 60 Hz hum heard alone for 1 s, then B0, E1, A1, D2 or G2 16 dB over
+// it for 1.5 s): "humReadings" counts the readings from the damping on more than 50 cents
+// from the note, which can only be the hum's. The wall time is the cost of our analysis of the files;
 // tunerReading gives the cost of one reading.
 #include "TunerBenchBasses.h"
 #include "TunerBenchPeers.h"
@@ -295,6 +298,28 @@ void tunerHumAlone(benchmark::State& state, double rate)
     state.counters["readings"] = shown;
 }
 
+void tunerHumAfterNote(benchmark::State& state, double rate)
+{
+    int shown = 0;
+    for (auto _ : state) {
+        shown = 0;
+        for (const double mains : {50.0, 60.0})
+            for (const auto& note : notes) {
+                if (note.midi > 43)
+                    continue;
+                const double truth = 440 * std::pow(2.0, (note.midi - 69) / 12.0);
+                for (const auto& reading : analyse(bench::humAfterNote(truth, rate, mains), rate)) {
+                    const bool isNote =
+                        reading.frequency > 0 && std::fabs(1200 * std::log2(reading.frequency / truth)) <= 50;
+                    if (reading.time >= bench::humSeconds + bench::ringSeconds && reading.frequency > 0
+                        && !isNote)
+                        ++shown;
+                }
+            }
+    }
+    state.counters["humReadings"] = shown;
+}
+
 // The figures of one recorded note; false when its render is missing.
 bool measureRecorded(const bench::Bass& bass, double rate, int midi, Figures& figures)
 {
@@ -373,6 +398,9 @@ const bool registered = [] {
     for (const double rate : rates) {
         const std::string rateName = std::to_string(static_cast<int>(rate));
         benchmark::RegisterBenchmark(("TunerHumAlone/" + rateName).c_str(), tunerHumAlone, rate)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("TunerHumAfterNote/" + rateName).c_str(), tunerHumAfterNote, rate)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
         for (const auto& family : bench::families)

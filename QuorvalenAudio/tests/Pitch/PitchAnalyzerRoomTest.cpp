@@ -61,6 +61,8 @@ RoomCase hum60WithB0Found();
 RoomCase hum60WithDarkB0();
 RoomCase hum50WithG2();
 RoomCase hum50WithSharpG2();
+RoomCase humAfterReleasedE1();
+RoomCase humAfterReleasedA1();
 RoomCase slapA1();
 RoomCase sharpSlapG1();
 RoomCase longDecayE1();
@@ -188,6 +190,32 @@ RoomCase hum50WithSharpG2()
     auto c = humWithNote("50 Hz hum that starts with a G2 ten cents sharp", 43, 10, 50, 44100);
     c.firstBy = 0.33;
     return c;
+}
+
+// Hum alone for a second (found there), then a note 16 dB over it from 1 s, damped at 2.5 s:
+// what is left of the hum while the gate still counts the note as ringing is no note.
+RoomCase releasedOverHum(std::string name, int midi, double mains, double rate)
+{
+    std::vector<float> input(static_cast<std::size_t>(4 * rate), 0.0f);
+    std::vector<float> note(input.size(), 0.0f);
+    addPluck(note, rate, frequencyOf(midi), 1.0, 0.32);
+    addHum(input, rate, std::pow(10.0, -30 / 20.0), mains);
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        input[i] += static_cast<float>(note[i] * (t < 2.5 ? 1.0 : std::exp(-(t - 2.5) / 0.01)));
+    }
+    return {std::move(name), input, frequencyOf(midi), rate, 1.5, 2.4, 2.0};
+}
+
+RoomCase humAfterReleasedE1()
+{
+    // The hum alone read 50 Hz, E1 +336 cents, for four readings.
+    return releasedOverHum("50 Hz hum after an E1 is damped", 28, 50, 44100);
+}
+
+RoomCase humAfterReleasedA1()
+{
+    return releasedOverHum("60 Hz hum after an A1 is damped", 33, 60, 48000);
 }
 
 RoomCase slapA1()
@@ -345,9 +373,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"hum60WithB0", hum60WithB0}, RoomSource{"hum60WithB0Found", hum60WithB0Found},
                     RoomSource{"hum60WithDarkB0", hum60WithDarkB0}, RoomSource{"hum50WithG2", hum50WithG2},
                     RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
-
-                    RoomSource{"slapA1", slapA1}, RoomSource{"sharpSlapG1", sharpSlapG1},
-                    RoomSource{"longDecayE1", longDecayE1}, RoomSource{"slapUndertoneA2", slapUndertoneA2},
+                    RoomSource{"humAfterReleasedE1", humAfterReleasedE1},
+                    RoomSource{"humAfterReleasedA1", humAfterReleasedA1}, RoomSource{"slapA1", slapA1},
+                    RoomSource{"sharpSlapG1", sharpSlapG1}, RoomSource{"longDecayE1", longDecayE1},
+                    RoomSource{"slapUndertoneA2", slapUndertoneA2},
                     RoomSource{"slapUndertoneF2", slapUndertoneF2},
                     RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
                     RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
