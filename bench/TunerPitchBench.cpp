@@ -38,8 +38,27 @@
 // alone (it should show nothing); TunerHumAfterNote those of the hum once a note played over
 // it is damped (50 and 60 Hz hum heard alone for 1 s, then B0, E1, A1, D2 or G2 16 dB over
 // it for 1.5 s): "humReadings" counts the readings from the damping on more than 50 cents
-// from the note, which can only be the hum's. The wall time is the cost of our analysis of the files;
-// tunerReading gives the cost of one reading.
+// from the note, the hum's (or the damping's own). The wall time is the cost of our analysis
+// of the files; tunerReading gives the cost of one reading.
+//
+// Figures on the development machine, ours only, 44.1 / 48 kHz, the worst note of each family
+// (lockSeconds, which followSeconds equals unless given; wrongSeconds is 0 for every family):
+//   sine, pluck, sine-noisy, pluck-noisy  0.093 / 0.085 s, first reading by 0.093 / 0.085 s
+//   glide            0.952 / 0.896 s, follow 0.836 / 0.811 s (still moving 200 cents/s at 0.15 s
+//                    with a window some 43 ms behind, it cannot follow much before 0.45 s)
+//   hum              0.324 / 0.323 s from the note's start
+//   slap             0.255 / 0.235 s, first 0.139 / 0.128 s
+//   slap-sharp       0.302 / 0.277 s, first 0.163 / 0.149 s (G2 from the first sample reads on
+//                    the 50 Hz series at first and counts as hum alone until it settles)
+//   hum50-with-note  0.464 / 0.448 s
+//   hum60-with-note  0.511 / 0.533 s (B0); E1 0.116 / 0.277 s (before the hum is found, a
+//                    harmonic beside a line of the mains series pulls the first readings)
+//   recorded basses  first 0.138 / 0.126 (finger), 0.091 / 0.084 (fretless), 0.137 / 0.126
+//                    (pick), 0.161 / 0.148 (pick-hum60), 0.138 / 0.147 s (slap); humCents
+//                    (pick-hum60) 1.13 / 0.99
+//   TunerHumAlone 0 / 0 readings; TunerHumAfterNote 0 / 1 (32 / 37 before the series of the
+//   mains found counted as hum while the gate still counted the note as ringing; the one left
+//   is A1's damping, 76 cents sharp); tunerReading 1.8 ms a reading.
 #include "TunerBenchBasses.h"
 #include "TunerBenchPeers.h"
 #include "TunerBenchTones.h"
