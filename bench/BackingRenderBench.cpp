@@ -67,6 +67,7 @@
 #include "QuorvalenBacking/Samples/BrassSampleSet.h"
 #include "QuorvalenBacking/Samples/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/LoadedGuitar.h"
+#include "QuorvalenBacking/Samples/LoadedInstrument.h"
 #include "QuorvalenBacking/Samples/PercussionSampleSet.h"
 #include "QuorvalenBacking/Samples/StringsSampleSet.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
@@ -378,5 +379,49 @@ void BM_BackingServiceThreeMinutePeak(benchmark::State& state)
     state.counters["heldMiB"] = after;
 }
 BENCHMARK(BM_BackingServiceThreeMinutePeak)->DenseRange(0, 15)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The piano's notes of four bars of comping, as a render asks for them: the instrument is
+// reset before and after, as the keys renderer does, so that each iteration is one render.
+void BM_SampledInstrumentNotes(benchmark::State& state)
+{
+    if (!instrumentsRendered()) {
+        state.SkipWithError("the backing instruments are not rendered");
+        return;
+    }
+    const auto piano = qv::LoadedInstrument::open(std::filesystem::path(QV_RENDERED_BACKING_DIR) / "piano");
+    if (!piano) {
+        state.SkipWithError("the piano does not open");
+        return;
+    }
+    static constexpr int chords[][4] = {
+        {48, 52, 55, 58}, {53, 57, 60, 63}, {48, 52, 55, 58}, {55, 59, 62, 65}};
+    for (auto _ : state) {
+        piano->resetCounters();
+        for (int beat = 0; beat < 16; ++beat) {
+            for (const int midi : chords[beat / 4])
+                benchmark::DoNotOptimize(
+                    piano->sharedNote(midi + 12 * (beat % 2), 70 + beat, 0.4, benchRate));
+        }
+        piano->resetCounters();
+    }
+}
+BENCHMARK(BM_SampledInstrumentNotes)->Unit(benchmark::kMillisecond);
+
+// The head render an edit asks for from a render service with the real instruments, after the
+// song has been rendered once: six seconds of a three-minute disco song from bar 40.
+void BM_BackingServiceHeadRender(benchmark::State& state)
+{
+    if (!instrumentsRendered()) {
+        state.SkipWithError("the backing instruments are not rendered");
+        return;
+    }
+    const auto style = qv::BackingStyle::named("disco");
+    qv::SampledRenderWork work{std::filesystem::path(QV_RENDERED_BACKING_DIR)};
+    const qv::BackingRequest request = songOf(*style, 90, 120);
+    benchmark::DoNotOptimize(work.render(request));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(work.renderHead(request, 40));
+}
+BENCHMARK(BM_BackingServiceHeadRender)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace
