@@ -250,9 +250,9 @@ TEST(SampleKit, refusesAKitNamingMoreFilesThanTheBound)
     EXPECT_FALSE(SampleKit::fromJson(kitNaming(maximumSampleFiles + 1)));
 }
 
-TEST(BoundedStemCache, emptiesItselfRatherThanPassItsBound)
+TEST(BoundedCache, emptiesItselfRatherThanPassItsBound)
 {
-    BoundedStemCache cache(4 * 2 * sizeof(float));
+    BoundedCache<Stem> cache(4 * 2 * sizeof(float));
     cache.insert("a", Stem::silence(2));
     cache.insert("b", Stem::silence(2));
     EXPECT_TRUE(cache.find("a") && cache.find("b"));

@@ -3,7 +3,7 @@
 #include "QuorvalenBacking/Core/DrumTone.h"
 #include "QuorvalenBacking/Core/SampleBounds.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
-#include "QuorvalenBacking/Samples/BoundedStemCache.h"
+#include "QuorvalenBacking/Samples/BoundedCache.h"
 #include "QuorvalenBacking/Samples/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/SampleKit.h"
 
@@ -57,8 +57,8 @@ private:
 
     SampleKit kit_;
     std::filesystem::path directory_;
-    BoundedStemCache cache_{maximumCachedSampleBytes};
-    BoundedStemCache processed_{maximumCachedNoteBytes};
+    BoundedCache<Stem> cache_{maximumCachedSampleBytes};
+    BoundedCache<Stem> processed_{maximumCachedNoteBytes};
     std::map<std::string, std::int64_t, std::less<>> counters_;
     std::uint32_t rng_ = initialState;
     std::optional<std::string> lastFile_;
