@@ -62,6 +62,7 @@ void LoadedInstrument::resetCounters()
     const std::lock_guard guard(lock_);
     counters_.clear();
     notes_.clear();
+    files_.clear();
 }
 
 std::size_t LoadedInstrument::cachedFileBytes()

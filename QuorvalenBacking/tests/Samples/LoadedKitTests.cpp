@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -180,6 +181,29 @@ TEST(LoadedKit, shapesSamplesOnceAndLeavesANeutralShellAlone)
     EXPECT_EQ(*kit->processedSample(kick, tone, 44100), *shaped);
     EXPECT_EQ(kit->sample(kick), raw);
     test::expectMatchesSampleReference("kit-kick-shaped", shaped->left, 23);
+}
+
+TEST(LoadedKit, letsItsSamplesGoWhenARenderEndsAndMakesThemAgainTheSame)
+{
+    const auto kit = LoadedKit::open(sampleFixture("kit"));
+    ASSERT_TRUE(kit);
+    const DrumHit kick = hitOf(DrumVoice::kick, 100, 36);
+    DrumTone tone;
+    tone.kick.tone = 0.2;
+    const auto render = [&] {
+        kit->beginRender(false);
+        return std::pair(kit->sample(kick), kit->processedSample(kick, tone, 44100));
+    };
+    const auto [raw, shaped] = render();
+    ASSERT_TRUE(raw && shaped);
+    EXPECT_EQ(kit->sample(kick), raw) << "kept within a render";
+    kit->endRender();
+    const auto [rawAgain, shapedAgain] = render();
+    ASSERT_TRUE(rawAgain && shapedAgain);
+    EXPECT_NE(rawAgain, raw);
+    EXPECT_EQ(*rawAgain, *raw);
+    EXPECT_NE(shapedAgain, shaped);
+    EXPECT_EQ(*shapedAgain, *shaped);
 }
 
 TEST(ResourceFile, keepsTheFilesADescriptionNamesInsideItsFolder)

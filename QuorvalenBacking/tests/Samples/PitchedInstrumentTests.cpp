@@ -174,7 +174,7 @@ TEST(LoadedInstrument, cachedNotesKeepTheGainTheyWereMadeWith)
     EXPECT_FLOAT_EQ(longer->left[100], before->left[100] * 0.5F);
 }
 
-TEST(LoadedInstrument, aNoteIsKeptExactlyAsAskedAndOnlyUntilTheNextRender)
+TEST(LoadedInstrument, aNoteAndItsFileAreKeptExactlyAsAskedAndOnlyUntilTheRenderEnds)
 {
     auto instrument = LoadedInstrument::open(sampleFixture("instrument"));
     ASSERT_TRUE(instrument);
@@ -188,8 +188,10 @@ TEST(LoadedInstrument, aNoteIsKeptExactlyAsAskedAndOnlyUntilTheNextRender)
     EXPECT_EQ(instrument->sharedNote(72, 100, 0.05, 44100), first) << "kept within a render";
     // The mono 16-bit file of 4410 frames, held as its frames on both sides.
     EXPECT_EQ(instrument->cachedFileBytes(), 4410U * 2 * sizeof(std::int16_t));
-    // A new render starts from no notes: the same note is made again, to the same samples.
+    // The render ends: its notes and its file go, and the next render makes the same note again
+    // from the file decoded again.
     instrument->resetCounters();
+    EXPECT_EQ(instrument->cachedFileBytes(), 0U);
     const auto again = instrument->sharedNote(72, 100, 0.05, 44100);
     ASSERT_TRUE(again);
     EXPECT_NE(again, first);

@@ -21,8 +21,9 @@ namespace qv {
 /// A pitched sample instrument opened from its folder: renders single notes by picking a
 /// zone and a file in round robin, reading the file at the pitch of the note and fading
 /// the release. Decoded files (16-bit files as their 16-bit frames) and rendered notes are kept
-/// up to their bounds (`maximumCachedSampleBytes`, `maximumCachedNoteBytes`), the notes only
-/// until the render that made them ends (`resetCounters`).
+/// up to their bounds (`maximumCachedSampleBytes`, `maximumCachedNoteBytes`), and only until
+/// the render that made them ends (`resetCounters`): a song that plays holds none of them, and
+/// the next render decodes the files again, to the same samples.
 ///
 /// The caches and counters sit behind one lock, so a head render and a full render may
 /// share an instrument; every render empties the counters first, so that it repeats exactly.

@@ -19,7 +19,8 @@ namespace qv {
 /// The drum kit opened from its folder: answers which stereo sample sounds for a hit, with
 /// a small random shift of velocity layer and round robin per articulation, and keeps the
 /// decoded samples up to `maximumCachedSampleBytes` and the shaped ones up to
-/// `maximumCachedNoteBytes`.
+/// `maximumCachedNoteBytes`, both only until the render ends (`endRender`): a song that plays
+/// holds none of them, and the next render decodes and shapes them again, to the same samples.
 ///
 /// No lock: a kit serves one render at a time, and each render starts by resetting its round
 /// robin and random state so that equal hits give equal samples.
@@ -41,7 +42,8 @@ public:
                                                 double sampleRate) override;
     /// Round robin from the first file, random state 7, brush variants while `brushes`.
     void beginRender(bool brushes) override;
-    void endRender() override { brushes_ = false; }
+    /// Clears the brush flag and lets go of the decoded and the shaped samples.
+    void endRender() override;
 
     const SampleKit& kit() const { return kit_; }
     const std::filesystem::path& directory() const { return directory_; }
