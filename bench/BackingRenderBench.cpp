@@ -57,6 +57,23 @@
 // sample files of the song's instruments (114 MB) and the bass library (20 MB); the rest of the
 // resident memory is the libraries, fonts and the JACK server's shared memory. The peak for a
 // three-minute song stays above 700 MiB as long as the seven stems are held as float samples.
+//
+// The sampled instruments' files, measured on 30 December 2026 (release build, a loaded machine;
+// before -> now): the piano, vibes, brass, strings and percussion hold a 16-bit file as its
+// 16-bit frames instead of floats, and they and the drum kit let go of their decoded files (the
+// kit also of its shaped samples) once a render's notes are placed, where they kept them for
+// the next render. Every render gives the same samples as before, to the bit.
+//   BM_BackingServiceThreeMinutePeak, held / peak in MiB (two runs each):
+//     disco 539 / 604 -> 431 / 531     funk 438-440 / 473-483 -> 361 / 410-418
+//   BM_BackingServiceMemory: after the first song 221 -> 156 MiB, after the twentieth
+//     232-246 -> 170-188 MiB, peak 847-866 -> 755-782 MiB; heap in use 185.4 -> 139.1 MiB.
+//   The cost is decoding again in every render. BM_SampledInstrumentNotes (64 piano notes,
+//   one render): 8.3-8.7 -> 23-29 ms. BM_BackingServiceHeadRender (real time / process CPU):
+//   179-200 / 292-331 -> 188-200 / 345-367 ms, in the noise of the machine's load for the wall
+//   time. A kit that kept its decoded and shaped samples across renders (the instruments still
+//   letting theirs go) measured 175-199 / 289-355 ms, and one that kept only its shaped samples
+//   187-214 / 316-372 ms: no cheaper beyond that noise, so the kit shapes its samples again in
+//   every render rather than hold them while a song plays. The guitar keeps its decoded files.
 
 #include "ProcessMemory.h"
 
