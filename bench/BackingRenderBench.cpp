@@ -83,6 +83,23 @@
 // does; ten processes each, before and after in turn, on the shared machine): 0.87-1.66 ms,
 // median 1.50 -> 0.73-1.69 ms, median 1.15: no growth beyond the machine's noise (a view reads
 // through its own channel pointers rather than through the shared stem).
+//
+// The sampled instruments' files, measured on 30 December 2026 (release build, a loaded machine;
+// before -> now): the piano, vibes, brass, strings and percussion hold a 16-bit file as its
+// 16-bit frames instead of floats, and they and the drum kit let go of their decoded files (the
+// kit also of its shaped samples) once a render's notes are placed, where they kept them for
+// the next render. Every render gives the same samples as before, to the bit.
+//   BM_BackingServiceThreeMinutePeak, held / peak in MiB (two runs each):
+//     disco 539 / 604 -> 431 / 531     funk 438-440 / 473-483 -> 361 / 410-418
+//   BM_BackingServiceMemory: after the first song 221 -> 156 MiB, after the twentieth
+//     232-246 -> 170-188 MiB, peak 847-866 -> 755-782 MiB; heap in use 185.4 -> 139.1 MiB.
+//   The cost is decoding again in every render. BM_SampledInstrumentNotes (64 piano notes,
+//   one render): 8.3-8.7 -> 23-29 ms. BM_BackingServiceHeadRender (real time / process CPU):
+//   179-200 / 292-331 -> 188-200 / 345-367 ms, in the noise of the machine's load for the wall
+//   time. A kit that kept its decoded and shaped samples across renders (the instruments still
+//   letting theirs go) measured 175-199 / 289-355 ms, and one that kept only its shaped samples
+//   187-214 / 316-372 ms: no cheaper beyond that noise, so the kit shapes its samples again in
+//   every render rather than hold them while a song plays. The guitar keeps its decoded files.
 
 #include "ProcessMemory.h"
 #include "RenderedInstruments.h"
@@ -94,6 +111,7 @@
 #include "QuorvalenBacking/Samples/BrassSampleSet.h"
 #include "QuorvalenBacking/Samples/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/LoadedGuitar.h"
+#include "QuorvalenBacking/Samples/LoadedInstrument.h"
 #include "QuorvalenBacking/Samples/PercussionSampleSet.h"
 #include "QuorvalenBacking/Samples/StringsSampleSet.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
@@ -468,5 +486,49 @@ BENCHMARK(BM_BackingServiceThreeMinuteDrumVersionPeak)
     ->DenseRange(0, 2)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
+
+// The piano's notes of four bars of comping, as a render asks for them: the instrument is
+// reset before and after, as the keys renderer does, so that each iteration is one render.
+void BM_SampledInstrumentNotes(benchmark::State& state)
+{
+    if (!qv::bench::instrumentsRendered()) {
+        state.SkipWithError("the backing instruments are not rendered");
+        return;
+    }
+    const auto piano = qv::LoadedInstrument::open(std::filesystem::path(QV_RENDERED_BACKING_DIR) / "piano");
+    if (!piano) {
+        state.SkipWithError("the piano does not open");
+        return;
+    }
+    static constexpr int chords[][4] = {
+        {48, 52, 55, 58}, {53, 57, 60, 63}, {48, 52, 55, 58}, {55, 59, 62, 65}};
+    for (auto _ : state) {
+        piano->resetCounters();
+        for (int beat = 0; beat < 16; ++beat) {
+            for (const int midi : chords[beat / 4])
+                benchmark::DoNotOptimize(
+                    piano->sharedNote(midi + 12 * (beat % 2), 70 + beat, 0.4, benchRate));
+        }
+        piano->resetCounters();
+    }
+}
+BENCHMARK(BM_SampledInstrumentNotes)->Unit(benchmark::kMillisecond);
+
+// The head render an edit asks for from a render service with the real instruments, after the
+// song has been rendered once: six seconds of a three-minute disco song from bar 40.
+void BM_BackingServiceHeadRender(benchmark::State& state)
+{
+    if (!qv::bench::instrumentsRendered()) {
+        state.SkipWithError("the backing instruments are not rendered");
+        return;
+    }
+    const auto style = qv::BackingStyle::named("disco");
+    qv::SampledRenderWork work{std::filesystem::path(QV_RENDERED_BACKING_DIR)};
+    const qv::BackingRequest request = songOf(*style, 90, 120);
+    benchmark::DoNotOptimize(work.render(request));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(work.renderHead(request, 40));
+}
+BENCHMARK(BM_BackingServiceHeadRender)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 } // namespace
