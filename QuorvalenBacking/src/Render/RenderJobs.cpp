@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Render/RenderJobs.h"
 
 #include "QuorvalenBacking/Bass/StemDrive.h"
+#include "QuorvalenBacking/Core/FreedMemory.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
 #include "QuorvalenBacking/Render/BackingMix.h"
 #include "QuorvalenBacking/Render/BrassStemRenderer.h"
@@ -34,6 +35,10 @@ void runJobs(std::vector<std::function<void()>>& jobs, int threads)
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             try {
                 jobs[i]();
+                // What the job freed (its notes, files and working buffers) goes back now, not
+                // once the whole render ends: the jobs still running would otherwise add their
+                // stems to memory that no longer holds anything.
+                returnFreedMemory();
             } catch (...) {
                 const std::lock_guard lock(failedMutex);
                 if (!failed)

@@ -10,9 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -224,6 +231,45 @@ TEST(RenderJobsTest, AJobThatThrowsOnAHelperThreadIsThrownOnTheCallingThread)
         EXPECT_THROW(runJobs(jobs, threads), std::bad_alloc) << threads;
         EXPECT_LE(ran.load(), threads) << threads;
     }
+}
+
+// The resident memory of the process, in bytes.
+long residentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST(RenderJobsTest, WhatAJobFreesGoesBackToTheSystemAsItEnds)
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the allocator in use is not the C library's";
+#else
+    // The app's heap policy: blocks up to 32 MiB come from the heap, whose freed top is kept up
+    // to 64 MiB, so that without handing it back a job's freed buffers would stay resident.
+    ASSERT_EQ(mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024), 1);
+    ASSERT_EQ(mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024), 1);
+    constexpr std::size_t block = 8 * 1024 * 1024;
+    std::vector<std::vector<char>> kept(4);
+    std::vector<std::function<void()>> jobs;
+    for (std::vector<char>& result : kept) {
+        jobs.emplace_back([&result] {
+            // Six working buffers, written and freed, and a small result kept.
+            std::vector<std::vector<char>> work;
+            for (int i = 0; i < 6; ++i)
+                work.emplace_back(block, static_cast<char>(i + 1));
+            result.assign(4096, work.back().back());
+        });
+    }
+    malloc_trim(0);
+    const long before = residentBytes();
+    runJobs(jobs, 2);
+    EXPECT_LT(residentBytes() - before, static_cast<long>(block));
+    for (const std::vector<char>& result : kept)
+        EXPECT_EQ(result.front(), 6);
+#endif
 }
 
 // Instruments that play nothing and note which group's render reached them first.
