@@ -59,15 +59,18 @@
 // three-minute song stays above 700 MiB as long as the seven stems are held as float samples.
 
 #include "ProcessMemory.h"
+#include "RenderedBacking.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
+#include "QuorvalenBacking/Render/GuitarStemRenderer.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
 #include "QuorvalenBacking/Samples/BrassSampleSet.h"
 #include "QuorvalenBacking/Samples/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/LoadedGuitar.h"
 #include "QuorvalenBacking/Samples/PercussionSampleSet.h"
+#include "QuorvalenBacking/Samples/Room.h"
 #include "QuorvalenBacking/Samples/StringsSampleSet.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
 #include "QuorvalenBacking/Session/SampledRenderWork.h"
@@ -77,6 +80,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -285,10 +289,30 @@ BENCHMARK(BM_BackingRenderThreeMinutes)
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_BackingHeadRender)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
-bool instrumentsRendered()
+// The guitar stem of the three-minute song alone, every other strum chopped, in a medium room:
+// disco's phaser, the neo-soul chorus into the drive, metal's heavy drive.
+void BM_GuitarStemThreeMinutes(benchmark::State& state)
 {
-    return std::filesystem::exists(std::filesystem::path(QV_RENDERED_BACKING_DIR) / ".rendered");
+    static constexpr std::array styles{std::pair{"disco", false}, std::pair{"neoSoul", true},
+                                       std::pair{"metal", false}};
+    const auto [style, drive] = styles[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(style);
+    qv::ArrangedParts parts = threeMinuteSong();
+    parts.style.id = style;
+    parts.guitarDrive = drive;
+    parts.sound.room = qv::RoomKind::mediumRoom;
+    for (std::size_t i = 1; i < parts.guitar.size(); i += 2) {
+        parts.guitar[i].kind = qv::GuitarInstrument::Kind::etouffee;
+        parts.guitar[i].chop = 0.12;
+    }
+    const qv::LoadedGuitar guitar = toneGuitar();
+    const qv::Room::Reverb room;
+    const std::int64_t frames = parts.frameOf(parts.endTick, benchRate);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            qv::BackingRenderer::renderGuitar(parts, guitar, frames, benchRate, 20, &room));
 }
+BENCHMARK(BM_GuitarStemThreeMinutes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // `bars` bars of seventh chords over C, F and G at the style's own tempo.
 qv::BackingRequest songOf(const qv::BackingStyle& style, int bars, double tempo)
@@ -313,7 +337,7 @@ qv::BackingRequest songOf(const qv::BackingStyle& style, int bars, double tempo)
 // same song and differ only by what the eighteen between left behind.
 void BM_BackingServiceMemory(benchmark::State& state)
 {
-    if (!instrumentsRendered()) {
+    if (!qv::bench::instrumentsRendered()) {
         state.SkipWithError("the backing instruments are not rendered");
         return;
     }
@@ -358,7 +382,7 @@ BENCHMARK(BM_BackingServiceMemory)->Unit(benchmark::kSecond)->Iterations(1);
 // resident memory of the process while it does, and what it holds after.
 void BM_BackingServiceThreeMinutePeak(benchmark::State& state)
 {
-    if (!instrumentsRendered()) {
+    if (!qv::bench::instrumentsRendered()) {
         state.SkipWithError("the backing instruments are not rendered");
         return;
     }
