@@ -10,6 +10,39 @@ namespace qv {
 
 namespace {
 
+// The bus kept whole until the last block is in, then sent through the room at once.
+class WholeRoomStream final : public RoomStream {
+public:
+    WholeRoomStream(const RoomSource& room, RoomKind kind, double sampleRate, std::int64_t frames)
+        : room_(room), kind_(kind), sampleRate_(sampleRate), bus_(Stem::silence(frames))
+    {
+    }
+
+    void add(std::span<const float> busLeft, std::span<const float> busRight, std::int64_t at,
+             std::span<float>, std::span<float>) override
+    {
+        const auto start = static_cast<std::ptrdiff_t>(at);
+        std::copy(busLeft.begin(), busLeft.end(), bus_.left.begin() + start);
+        std::copy(busRight.begin(), busRight.end(), bus_.right.begin() + start);
+    }
+
+    void finish(std::span<float> left, std::span<float> right) override
+    {
+        const Stem wet = room_.apply(std::move(bus_), kind_, sampleRate_, 100.0f);
+        const std::size_t n = std::min({left.size(), right.size(), wet.left.size(), wet.right.size()});
+        for (std::size_t j = 0; j < n; ++j) {
+            left[j] += 1.0f * wet.left[j];
+            right[j] += 1.0f * wet.right[j];
+        }
+    }
+
+private:
+    const RoomSource& room_;
+    RoomKind kind_;
+    double sampleRate_;
+    Stem bus_;
+};
+
 // The sum built in place when two or more sends sound, all `frames` long, and one goes to the
 // room: frame by frame, each send's frame is read before any is written, the dry sum takes the
 // first send's place and the room's bus the second's, so that no whole-song buffer is made.
@@ -69,6 +102,11 @@ std::optional<Stem> mixInPlace(std::span<const RoomSend> sends, std::int64_t fra
 }
 
 } // namespace
+
+std::unique_ptr<RoomStream> RoomSource::stream(RoomKind kind, double sampleRate, std::int64_t frames) const
+{
+    return std::make_unique<WholeRoomStream>(*this, kind, sampleRate, frames);
+}
 
 Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind kind, double sampleRate,
                   const RoomSource* room)

@@ -1,5 +1,6 @@
 #include "QuorvalenBacking/Samples/Room.h"
 
+#include "Render/RenderFixtures.h"
 #include "Samples/SampleFixtures.h"
 
 #include <TestSupport/AllocationCounter.h>
@@ -182,6 +183,38 @@ TEST(Room, sendsOfASongsLengthAreMixedInTheirOwnBuffers)
     }
     EXPECT_EQ(out, expected);
     EXPECT_LT(largest, static_cast<std::size_t>(frames) * sizeof(float));
+}
+
+// A bus handed to the room block by block, a lone frame, an odd length or the whole at once,
+// adds what the room applied to the whole bus adds: the reverb's own stream, and the form that
+// keeps the bus for a room without one.
+TEST(Room, aStreamInBlocksAddsWhatTheWholeBusAdds)
+{
+    constexpr std::size_t frames = 9001;
+    const std::vector<float> busLeft = roomClick(frames);
+    std::vector<float> busRight = roomClick(frames, 0.3F);
+    busRight[4000] = 0.5F;
+    const std::vector<float> dry(frames, 0.25F);
+    const Room::Reverb reverb;
+    const test::EchoRoom echo;
+    for (const RoomSource* room :
+         {static_cast<const RoomSource*>(&reverb), static_cast<const RoomSource*>(&echo)}) {
+        for (const Room::Kind kind : {Room::Kind::smallRoom, Room::Kind::cathedral}) {
+            Stem expected{dry, dry};
+            expected.addAt(room->apply(Stem{busLeft, busRight}, kind, roomRate, 100), 0, 1.0F);
+            for (const std::size_t block : {std::size_t{1}, std::size_t{37}, std::size_t{4096}, frames}) {
+                Stem out{dry, dry};
+                const auto stream = room->stream(kind, roomRate, frames);
+                for (std::size_t from = 0; from < frames; from += block) {
+                    const std::size_t n = std::min(block, frames - from);
+                    stream->add(std::span(busLeft).subspan(from, n), std::span(busRight).subspan(from, n),
+                                static_cast<std::int64_t>(from), out.left, out.right);
+                }
+                stream->finish(out.left, out.right);
+                EXPECT_EQ(out, expected) << Room::rawValue(kind) << ", blocks of " << block;
+            }
+        }
+    }
 }
 
 TEST(Room, aClickInAMediumRoomRendersAsItsReference)
