@@ -57,6 +57,20 @@
 // sample files of the song's instruments (114 MB) and the bass library (20 MB); the rest of the
 // resident memory is the libraries, fonts and the JACK server's shared memory. The peak for a
 // three-minute song stays above 700 MiB as long as the seven stems are held as float samples.
+//
+// The guitar's effects after its notes then ran block by block (4,096 frames) into its mono
+// buses' own storage, where before each bus was copied to stereo and a one-bus guitar summed its
+// room in one more stereo buffer (release build, 30 December 2026, one process per run, MiB):
+//   BM_BackingServiceThreeMinutePeak, peak / held, before -> now:
+//     disco 620 / 555 (three runs) -> 573 / 555 (two runs)
+//     funk 466-499 / 453-456 -> 466-573 / 454-456 (six runs, five): funk's peak is set where
+//     the two render threads' groups meet, which moves by more than the guitar's 63 MB
+//   BM_GuitarStemThreeMinutes (every other strum chopped, a medium room), median of three,
+//   before -> now: disco's phaser 3.20 -> 3.42 s, the neo-soul chorus into the drive 2.15 ->
+//   2.98 s, metal's heavy drive 1.57 -> 1.83 s. A driven bus runs its phaser and chorus twice,
+//   once for the drive's peaks and once for its mid signal, as no second copy of it is kept;
+//   the wah and the tone's channel pass, which level by whole-song peaks and work in place,
+//   still run over the whole bus, and a song with drive switches renders twice.
 
 #include "ProcessMemory.h"
 #include "RenderedBacking.h"
