@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -101,6 +102,47 @@ std::optional<Stem> mixInPlace(std::span<const RoomSend> sends, std::int64_t fra
     return out;
 }
 
+// One sounding send, `frames` long, that goes to the room: the room's bus is made a block at a
+// time, each block read before the send is scaled for the dry sum in its own storage, and
+// streamed through the room into it, so that no bus as long as the song is made. The sums are
+// those of the general path below.
+std::optional<Stem> mixOneInPlace(std::span<const RoomSend> sends, std::int64_t frames, RoomKind kind,
+                                  double sampleRate, const RoomSource* room,
+                                  const std::function<double(const RoomSend&)>& wetOf)
+{
+    const auto sounds = [](const RoomSend& send) { return !send.stem->empty(); };
+    if (std::count_if(sends.begin(), sends.end(), sounds) != 1)
+        return std::nullopt;
+    const RoomSend& only = *std::find_if(sends.begin(), sends.end(), sounds);
+    const double w = wetOf(only);
+    if (only.stem->frames() != frames || !(w > 0))
+        return std::nullopt;
+    const auto dryGain = static_cast<float>(std::sqrt(1 - w));
+    const auto busGain = static_cast<float>(std::sqrt(w));
+    Stem out = std::move(*only.stem);
+    const std::unique_ptr<RoomStream> stream = room->stream(kind, sampleRate, frames);
+    constexpr std::size_t block = 4096;
+    std::array<float, block> busLeft{}, busRight{};
+    const auto length = static_cast<std::size_t>(frames);
+    for (std::size_t from = 0; from < length; from += block) {
+        const std::size_t n = std::min(block, length - from);
+        for (const auto& [channel, bus] :
+             {std::pair{&out.left, &busLeft}, std::pair{&out.right, &busRight}}) {
+            for (std::size_t j = 0; j < n; ++j) {
+                float& x = (*channel)[from + j];
+                (*bus)[j] = 0.0f;
+                (*bus)[j] += busGain * x;
+                if (dryGain != 1.0f)
+                    x = dryGain * x;
+            }
+        }
+        stream->add(std::span(busLeft).first(n), std::span(busRight).first(n),
+                    static_cast<std::int64_t>(from), out.left, out.right);
+    }
+    stream->finish(out.left, out.right);
+    return out;
+}
+
 } // namespace
 
 std::unique_ptr<RoomStream> RoomSource::stream(RoomKind kind, double sampleRate, std::int64_t frames) const
@@ -116,6 +158,8 @@ Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind
         return !reverberant ? 0.0 : std::clamp(static_cast<double>(send.wet), 0.0, 100.0) / 100;
     };
     if (auto mixed = mixInPlace(sends, frames, kind, sampleRate, room, wetOf))
+        return std::move(*mixed);
+    if (auto mixed = mixOneInPlace(sends, frames, kind, sampleRate, room, wetOf))
         return std::move(*mixed);
     // The room's bus, from the sends before the dry sum takes their place.
     Stem bus;

@@ -35,7 +35,8 @@ struct RoomSend {
 /// limited to 0…1 (0 in a dry room); the bus goes through the room fully wet when any w > 0.
 /// `frames` long, each send added over the frames both have; without a room the sends are only
 /// summed dry. The sum is built in the place of the first sounding send when that is `frames`
-/// long, so that no new whole-song buffer is needed. [any thread]
+/// long, and a lone send's room is streamed into it, so that no new whole-song buffer is needed.
+/// [any thread]
 Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind kind, double sampleRate,
                   const RoomSource* room);
 
