@@ -62,8 +62,8 @@
 // buses' own storage, where before each bus was copied to stereo and a one-bus guitar summed its
 // room in one more stereo buffer (release build, 30 December 2026, one process per run, MiB):
 //   BM_BackingServiceThreeMinutePeak, peak / held, before -> now:
-//     disco 620 / 555 (three runs) -> 573 / 555 (two runs)
-//     funk 466-499 / 453-456 -> 466-573 / 454-456 (six runs, five): funk's peak is set where
+//     disco 620 / 555 (three runs) -> 571-573 / 554-555 (four runs)
+//     funk 466-499 / 453-456 -> 466-573 / 452-456 (six runs, seven): funk's peak is set where
 //     the two render threads' groups meet, which moves by more than the guitar's 63 MB
 //   BM_GuitarStemThreeMinutes (every other strum chopped, a medium room), median of three,
 //   before -> now: disco's phaser 3.20 -> 3.42 s, the neo-soul chorus into the drive 2.15 ->
