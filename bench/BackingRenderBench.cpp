@@ -100,6 +100,20 @@
 //   letting theirs go) measured 175-199 / 289-355 ms, and one that kept only its shaped samples
 //   187-214 / 316-372 ms: no cheaper beyond that noise, so the kit shapes its samples again in
 //   every render rather than hold them while a song plays. The guitar keeps its decoded files.
+//
+// The guitar's effects after its notes then ran block by block (4,096 frames) into its mono
+// buses' own storage, where before each bus was copied to stereo and a one-bus guitar summed its
+// room in one more stereo buffer (release build, 30 December 2026, one process per run, MiB):
+//   BM_BackingServiceThreeMinutePeak, peak / held, before -> now:
+//     disco 620 / 555 (three runs) -> 571-573 / 554-555 (four runs)
+//     funk 466-499 / 453-456 -> 466-573 / 452-456 (six runs, seven): funk's peak is set where
+//     the two render threads' groups meet, which moves by more than the guitar's 63 MB
+//   BM_GuitarStemThreeMinutes (every other strum chopped, a medium room), median of three,
+//   before -> now: disco's phaser 3.20 -> 3.42 s, the neo-soul chorus into the drive 2.15 ->
+//   2.98 s, metal's heavy drive 1.57 -> 1.83 s. A driven bus runs its phaser and chorus twice,
+//   once for the drive's peaks and once for its mid signal, as no second copy of it is kept;
+//   the wah and the tone's channel pass, which level by whole-song peaks and work in place,
+//   still run over the whole bus, and a song with drive switches renders twice.
 
 #include "ProcessMemory.h"
 #include "RenderedInstruments.h"
@@ -107,12 +121,14 @@
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
+#include "QuorvalenBacking/Render/GuitarStemRenderer.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
 #include "QuorvalenBacking/Samples/BrassSampleSet.h"
 #include "QuorvalenBacking/Samples/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/LoadedGuitar.h"
 #include "QuorvalenBacking/Samples/LoadedInstrument.h"
 #include "QuorvalenBacking/Samples/PercussionSampleSet.h"
+#include "QuorvalenBacking/Samples/Room.h"
 #include "QuorvalenBacking/Samples/StringsSampleSet.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
 #include "QuorvalenBacking/Session/SampledRenderWork.h"
@@ -122,6 +138,7 @@
 
 #include <sys/resource.h>
 
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <string>
@@ -368,6 +385,31 @@ BENCHMARK(BM_BackingRenderThreeMinutes)
     ->UseRealTime()
     ->MeasureProcessCPUTime();
 BENCHMARK(BM_BackingHeadRender)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+
+// The guitar stem of the three-minute song alone, every other strum chopped, in a medium room:
+// disco's phaser, the neo-soul chorus into the drive, metal's heavy drive.
+void BM_GuitarStemThreeMinutes(benchmark::State& state)
+{
+    static constexpr std::array styles{std::pair{"disco", false}, std::pair{"neoSoul", true},
+                                       std::pair{"metal", false}};
+    const auto [style, drive] = styles[static_cast<std::size_t>(state.range(0))];
+    state.SetLabel(style);
+    qv::ArrangedParts parts = threeMinuteSong();
+    parts.style.id = style;
+    parts.guitarDrive = drive;
+    parts.sound.room = qv::RoomKind::mediumRoom;
+    for (std::size_t i = 1; i < parts.guitar.size(); i += 2) {
+        parts.guitar[i].kind = qv::GuitarInstrument::Kind::etouffee;
+        parts.guitar[i].chop = 0.12;
+    }
+    const qv::LoadedGuitar guitar = toneGuitar();
+    const qv::Room::Reverb room;
+    const std::int64_t frames = parts.frameOf(parts.endTick, benchRate);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            qv::BackingRenderer::renderGuitar(parts, guitar, frames, benchRate, 20, &room));
+}
+BENCHMARK(BM_GuitarStemThreeMinutes)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 // `bars` bars of seventh chords over C, F and G at the style's own tempo.
 qv::BackingRequest songOf(const qv::BackingStyle& style, int bars, double tempo)
