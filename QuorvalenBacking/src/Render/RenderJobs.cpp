@@ -138,6 +138,7 @@ void guitarJob(const JobContext& c, std::shared_ptr<const Stem>& out)
         return renderGuitar(parts, *c.sources.guitar, c.common.frames, c.common.sampleRate, wet,
                             c.sources.room);
     });
+    c.sources.guitar->releaseFiles();
 }
 
 void percussionJob(const JobContext& c, std::shared_ptr<const Stem>& out)

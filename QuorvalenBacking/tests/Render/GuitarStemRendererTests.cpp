@@ -6,6 +6,7 @@
 #include "QuorvalenBacking/Guitar/GuitarDrive.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Render/GuitarStemRenderer.h"
+#include "QuorvalenBacking/Render/RenderJobs.h"
 #include "QuorvalenBacking/Samples/LoadedGuitar.h"
 #include "QuorvalenBacking/Samples/Room.h"
 
@@ -110,6 +111,23 @@ TEST(GuitarStemRendererTest, StrumsSpreadAroundTheirBeat)
     EXPECT_EQ(renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr), stem);
     parts.guitar.clear();
     EXPECT_EQ(renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr), Stem::silence(24000));
+}
+
+TEST(GuitarStemRendererTest, ASongsGuitarLetsItsFilesGoOnceItsStemIsMade)
+{
+    // A playing song holds its stems, not the guitar's decoded files; the next render reads them
+    // again and plays the same.
+    const LoadedGuitar guitar = toneGuitar();
+    test::ClickKit kit;
+    const ArrangedParts parts = guitarSong();
+    const RenderSources sources{&kit, nullptr, &guitar};
+    const GroupStems first = renderGroupJobs(parts, sources, 24000, guitarRate, 22, nullptr, 1);
+    EXPECT_EQ(guitar.cachedBytes(), 0U);
+    const GroupStems second = renderGroupJobs(parts, sources, 24000, guitarRate, 22, nullptr, 1);
+    const auto slot = static_cast<std::size_t>(index(Group::guitar));
+    const Stem played = first.groups[slot].copy();
+    EXPECT_EQ(second.groups[slot].copy(), played);
+    EXPECT_EQ(played, renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr));
 }
 
 TEST(GuitarStemRendererTest, DriveSwitchesCrossfadeIntoTheToggledDrive)
