@@ -251,7 +251,7 @@ TEST(RenderJobsTest, WhatAJobFreesGoesBackToTheSystemAsItEnds)
     // to 64 MiB, so that without handing it back a job's freed buffers would stay resident.
     ASSERT_EQ(mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024), 1);
     ASSERT_EQ(mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024), 1);
-    constexpr std::size_t block = 8 * 1024 * 1024;
+    static constexpr std::size_t block = 8 * 1024 * 1024;
     std::vector<std::vector<char>> kept(4);
     std::vector<std::function<void()>> jobs;
     for (std::vector<char>& result : kept) {
