@@ -115,6 +115,25 @@
 //   the wah and the tone's channel pass, which level by whole-song peaks and work in place,
 //   still run over the whole bus, and a song with drive switches renders twice.
 
+//
+// All of it together, with each render job handing what it freed back to the system as it ends
+// and the guitar letting its decoded files go once its stem is made (release build, 30 December
+// 2026, a machine of 15 cores; start of the day -> now):
+//   BM_BackingServiceMemory: after the first song 150 MiB, after the twentieth 151 MiB (1.01x),
+//     peak 672 MiB.
+//   BM_BackingServiceThreeMinutePeak held / peak: disco 554 / 619 -> 467 / 470, funk 398 / 402.
+//   BM_BackingSessionThreeMinuteSongMemory: the song adds 609 -> 458 MiB at its peak and
+//     544 -> 438 MiB while it plays.
+//   The app (same method as above, three runs): peak 881 -> 670-672 MiB, 802 -> 666-668 MiB
+//     while it plays; 216-218 MiB idle, 106 MiB of it the JACK server's shared memory. Step by
+//     step, peak / playing: the bass in one channel 847 / 769, the sixteen-bit files let go of
+//     after each group 810 / 681, the jobs' freed memory handed back 734-747 / 681-693, the
+//     guitar block by block 683-696 / 679-692, the guitar's files let go of 670-672 / 666-668.
+//     At the peak the heap held the finished stems, the guitar's being made and the bass
+//     library (20 MB); before the jobs handed back what they freed, the process was resident
+//     about 80 MiB beyond that heap, the libraries and the JACK memory: what finished jobs had
+//     freed into their threads' arenas.
+
 #include "ProcessMemory.h"
 #include "RenderedInstruments.h"
 
