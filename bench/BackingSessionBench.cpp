@@ -4,6 +4,7 @@
 // benchmarks skip when they have not been rendered (target backing-samples).
 #include "BenchApplication.h"
 #include "ProcessMemory.h"
+#include "RenderedInstruments.h"
 
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioHostService.h"
@@ -91,15 +92,10 @@ struct SessionRig {
     }
 };
 
-bool instrumentsRendered()
-{
-    return std::filesystem::exists(std::filesystem::path(QV_RENDERED_BACKING_DIR) / ".rendered");
-}
-
 void BM_BackingPressPlayToFirstSound(benchmark::State& state)
 {
     qv::bench::ensureApplication();
-    if (!instrumentsRendered()) {
+    if (!qv::bench::instrumentsRendered()) {
         state.SkipWithError("the backing instruments are not rendered");
         return;
     }
@@ -126,7 +122,7 @@ BENCHMARK(BM_BackingPressPlayToFirstSound)->UseManualTime()->Unit(benchmark::kMi
 void BM_BackingEditHeardWhilePlaying(benchmark::State& state)
 {
     qv::bench::ensureApplication();
-    if (!instrumentsRendered()) {
+    if (!qv::bench::instrumentsRendered()) {
         state.SkipWithError("the backing instruments are not rendered");
         return;
     }
@@ -173,7 +169,7 @@ BENCHMARK(BM_BackingEditHeardWhilePlaying)
 void BM_BackingSessionThreeMinuteSongMemory(benchmark::State& state)
 {
     qv::bench::ensureApplication();
-    if (!instrumentsRendered()) {
+    if (!qv::bench::instrumentsRendered()) {
         state.SkipWithError("the backing instruments are not rendered");
         return;
     }

@@ -20,6 +20,7 @@ enum class Family {
     glide,
     hum,
     slap,
+    sharpSlap,
     humWithNote50,
     humWithNote60,
     recorded
@@ -38,6 +39,7 @@ inline constexpr FamilyInfo families[] = {
     {Family::glide, "glide"},
     {Family::hum, "hum"},
     {Family::slap, "slap"},
+    {Family::sharpSlap, "slap-sharp"},
     {Family::humWithNote50, "hum50-with-note"},
     {Family::humWithNote60, "hum60-with-note"},
 };
@@ -79,6 +81,11 @@ inline bool isHumWithNote(Family family)
     return family == Family::humWithNote50 || family == Family::humWithNote60;
 }
 
+inline bool isSlap(Family family)
+{
+    return family == Family::slap || family == Family::sharpSlap;
+}
+
 inline void normalise(std::vector<double>& values, double peakLevel)
 {
     double peak = 0;
@@ -91,9 +98,9 @@ inline void normalise(std::vector<double>& values, double peakLevel)
 // How much sharper than its note the tone sounds t seconds after its start, as a share.
 inline double sharpnessAt(Family family, double t)
 {
-    if (family != Family::glide && family != Family::slap)
+    if (family != Family::glide && !isSlap(family))
         return 0;
-    const double sharp = family == Family::glide ? 0.05 : 0.01;
+    const double sharp = family == Family::glide ? 0.05 : family == Family::slap ? 0.01 : 0.0263;
     const double glideSeconds = family == Family::glide ? 0.15 : 0.03;
     return sharp * std::exp(-std::max(t, 0.0) / glideSeconds);
 }
@@ -114,7 +121,7 @@ inline Tone synthesise(Family family, double frequency, double rate)
         const double f = frequency * (1 + sharpnessAt(family, t));
         if (family == Family::sine || family == Family::noisySine)
             note[i] = std::sin(phase);
-        else if (family == Family::slap)
+        else if (isSlap(family))
             note[i] = pluckSample(phase, t, 24, 0.6, true);
         else
             note[i] = pluckSample(phase, t, 6, 1.0, false);
@@ -133,7 +140,7 @@ inline Tone synthesise(Family family, double frequency, double rate)
             value += noise(random);
         if (hasHum)
             value += humSample(t, mains);
-        if (family == Family::slap && t < 0.01) // the thumb's click
+        if (isSlap(family) && t < 0.01) // the thumb's click
             value += 0.4 * click(random) * (1 - t / 0.01);
         tone.samples[i] = static_cast<float>(value);
     }
@@ -146,6 +153,28 @@ inline std::vector<float> humAlone(double rate)
     std::vector<float> samples(static_cast<std::size_t>(toneSeconds * rate));
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = static_cast<float>(humSample(static_cast<double>(i) / rate));
+    return samples;
+}
+
+// Hum alone for `humSeconds`, then a pluck 16 dB over it, damped (time constant 10 ms)
+// `ringSeconds` later, then the hum alone again to `toneSeconds` after the note's start.
+constexpr double humSeconds = 1.0;
+constexpr double ringSeconds = 1.5;
+
+inline std::vector<float> humAfterNote(double frequency, double rate, double mains)
+{
+    const auto frames = static_cast<std::size_t>((humSeconds + toneSeconds) * rate);
+    std::vector<double> note(frames, 0.0);
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / rate - humSeconds;
+        if (t >= 0)
+            note[i] = pluckSample(2 * std::numbers::pi * frequency * t, t, 6, 1.0, false)
+                      * (t < ringSeconds ? 1.0 : std::exp(-(t - ringSeconds) / 0.01));
+    }
+    normalise(note, decibels(-10));
+    std::vector<float> samples(frames);
+    for (std::size_t i = 0; i < frames; ++i)
+        samples[i] = static_cast<float>(note[i] + humSample(static_cast<double>(i) / rate, mains));
     return samples;
 }
 

@@ -7,8 +7,9 @@
 //   at -20 dBFS over white noise at -50 dBFS ("-noisy"), a pluck gliding in from 5 % sharp
 //   (time constant 0.15 s), a pluck 16 dB over 50 Hz mains hum at -30 dBFS that sounded alone
 //   for 1 s before ("hum"), the same pluck with 50 or 60 Hz hum that starts with it
-//   ("hum50-with-note", "hum60-with-note"), and a bright slap-like pluck (24 harmonics, a 10 ms
-//   click, 1 % sharp at the attack).
+//   ("hum50-with-note", "hum60-with-note"), a bright slap-like pluck (24 harmonics, a 10 ms
+//   click, 1 % sharp at the attack) and the same slap 45 cents sharp at the attack
+//   ("slap-sharp"), its pitch falling back with time constant 0.03 s.
 // TunerRecorded: the General MIDI finger, pick, fretless and slap basses, every note from B0
 //   to G3 at 44.1 and 48 kHz, rendered at build time (tools/render-tuner-basses.sh); each
 //   note's truth is measured from its partials. One row per bass and rate (the worst note),
@@ -34,8 +35,30 @@
 // `sigmund~ -npts 8192 -hop 512 pitch` ("sigmund."); aubio uses -B 4096 -H 512. The peers'
 // windows and hops double at 96 kHz so that they hold the same time. Our readings are what
 // the tuner shows (the held note), one per hop. TunerHumAlone counts our readings of hum
-// alone (it should show nothing). The wall time is the cost of our analysis of the files;
-// tunerReading gives the cost of one reading.
+// alone (it should show nothing); TunerHumAfterNote those of the hum once a note played over
+// it is damped (50 and 60 Hz hum heard alone for 1 s, then B0, E1, A1, D2 or G2 16 dB over
+// it for 1.5 s): "humReadings" counts the readings from the damping on more than 50 cents
+// from the note, the hum's (or the damping's own). The wall time is the cost of our analysis
+// of the files; tunerReading gives the cost of one reading.
+//
+// Figures on the development machine, ours only, 44.1 / 48 kHz, the worst note of each family
+// (lockSeconds, which followSeconds equals unless given; wrongSeconds is 0 for every family):
+//   sine, pluck, sine-noisy, pluck-noisy  0.093 / 0.085 s, first reading by 0.093 / 0.085 s
+//   glide            0.952 / 0.896 s, follow 0.836 / 0.811 s (still moving 200 cents/s at 0.15 s
+//                    with a window some 43 ms behind, it cannot follow much before 0.45 s)
+//   hum              0.324 / 0.323 s from the note's start
+//   slap             0.255 / 0.235 s, first 0.139 / 0.128 s
+//   slap-sharp       0.302 / 0.277 s, first 0.163 / 0.149 s (G2 from the first sample reads on
+//                    the 50 Hz series at first and counts as hum alone until it settles)
+//   hum50-with-note  0.464 / 0.448 s
+//   hum60-with-note  0.511 / 0.533 s (B0); E1 0.116 / 0.277 s (before the hum is found, a
+//                    harmonic beside a line of the mains series pulls the first readings)
+//   recorded basses  first 0.138 / 0.126 (finger), 0.091 / 0.084 (fretless), 0.137 / 0.126
+//                    (pick), 0.161 / 0.148 (pick-hum60), 0.138 / 0.147 s (slap); humCents
+//                    (pick-hum60) 1.13 / 0.99
+//   TunerHumAlone 0 / 0 readings; TunerHumAfterNote 0 / 1 (32 / 37 before the series of the
+//   mains found counted as hum while the gate still counted the note as ringing; the one left
+//   is A1's damping, 76 cents sharp); tunerReading 1.8 ms a reading.
 #include "TunerBenchBasses.h"
 #include "TunerBenchPeers.h"
 #include "TunerBenchTones.h"
@@ -294,6 +317,28 @@ void tunerHumAlone(benchmark::State& state, double rate)
     state.counters["readings"] = shown;
 }
 
+void tunerHumAfterNote(benchmark::State& state, double rate)
+{
+    int shown = 0;
+    for (auto _ : state) {
+        shown = 0;
+        for (const double mains : {50.0, 60.0})
+            for (const auto& note : notes) {
+                if (note.midi > 43)
+                    continue;
+                const double truth = 440 * std::pow(2.0, (note.midi - 69) / 12.0);
+                for (const auto& reading : analyse(bench::humAfterNote(truth, rate, mains), rate)) {
+                    const bool isNote =
+                        reading.frequency > 0 && std::fabs(1200 * std::log2(reading.frequency / truth)) <= 50;
+                    if (reading.time >= bench::humSeconds + bench::ringSeconds && reading.frequency > 0
+                        && !isNote)
+                        ++shown;
+                }
+            }
+    }
+    state.counters["humReadings"] = shown;
+}
+
 // The figures of one recorded note; false when its render is missing.
 bool measureRecorded(const bench::Bass& bass, double rate, int midi, Figures& figures)
 {
@@ -372,6 +417,9 @@ const bool registered = [] {
     for (const double rate : rates) {
         const std::string rateName = std::to_string(static_cast<int>(rate));
         benchmark::RegisterBenchmark(("TunerHumAlone/" + rateName).c_str(), tunerHumAlone, rate)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("TunerHumAfterNote/" + rateName).c_str(), tunerHumAfterNote, rate)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
         for (const auto& family : bench::families)

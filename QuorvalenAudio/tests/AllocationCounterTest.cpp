@@ -139,5 +139,26 @@ TEST(AllocationCounter, CountsOnlyWhileArmed)
     EXPECT_EQ(test::AllocationCounter::allocations.load(), before);
 }
 
+// The blocks from a size on are counted apart, and an inner guard's size lasts only its life.
+TEST(AllocationCounter, CountsTheLargeBlocksApart)
+{
+    const test::AllocationGuard outer(1000);
+    const auto allocateAndFree = [](std::size_t size) {
+        char* block = new char[size];
+        keep(block);
+        delete[] block;
+    };
+    allocateAndFree(999);
+    allocateAndFree(1000);
+    {
+        const test::AllocationGuard inner(10);
+        allocateAndFree(20);
+        EXPECT_EQ(inner.largeAllocations(), 1);
+    }
+    allocateAndFree(20);
+    allocateAndFree(5000);
+    EXPECT_EQ(outer.largeAllocations(), 3);
+}
+
 } // namespace
 } // namespace qv

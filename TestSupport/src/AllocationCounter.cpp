@@ -33,6 +33,8 @@ namespace {
 thread_local long threadAllocations = 0;
 thread_local long threadFrees = 0;
 thread_local std::size_t threadLargest = 0;
+thread_local long threadLarge = 0;
+thread_local std::size_t threadLargeFrom = static_cast<std::size_t>(-1);
 
 void countAllocation(std::size_t size)
 {
@@ -40,6 +42,7 @@ void countAllocation(std::size_t size)
         AllocationCounter::allocations.fetch_add(1, std::memory_order_relaxed);
         ++threadAllocations;
         threadLargest = size > threadLargest ? size : threadLargest;
+        threadLarge += size >= threadLargeFrom ? 1 : 0;
     }
 }
 
@@ -94,18 +97,25 @@ void release(void* memory)
 
 } // namespace
 
-AllocationGuard::AllocationGuard()
+AllocationGuard::AllocationGuard(std::size_t largeFrom)
     : wasArmed_(AllocationCounter::armed), allocationsBefore_(threadAllocations), freesBefore_(threadFrees),
-      largestBefore_(threadLargest)
+      largestBefore_(threadLargest), largeBefore_(threadLarge), largeFromBefore_(threadLargeFrom)
 {
     AllocationCounter::armed = true;
     threadLargest = 0;
+    threadLargeFrom = largeFrom;
 }
 
 AllocationGuard::~AllocationGuard()
 {
     AllocationCounter::armed = wasArmed_;
     threadLargest = threadLargest > largestBefore_ ? threadLargest : largestBefore_;
+    threadLargeFrom = largeFromBefore_;
+}
+
+long AllocationGuard::largeAllocations() const
+{
+    return threadLarge - largeBefore_;
 }
 
 std::size_t AllocationGuard::largestAllocation() const

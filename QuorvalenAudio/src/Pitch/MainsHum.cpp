@@ -83,7 +83,8 @@ std::optional<double> MainsHum::seriesOf(double frequency) const noexcept
     return std::nullopt;
 }
 
-bool MainsHum::isHum(const std::optional<PitchDSP::Result>& estimate, bool isNoteRinging) noexcept
+bool MainsHum::isHum(const std::optional<PitchDSP::Result>& estimate, bool isNoteRinging,
+                     std::optional<double> heldNote) noexcept
 {
     if (mains_ == 0) {
         for (std::size_t line = 0; line < lineCount; ++line) {
@@ -107,6 +108,18 @@ bool MainsHum::isHum(const std::optional<PitchDSP::Result>& estimate, bool isNot
 
     const auto series =
         estimate && estimate->clarity >= leastClarity ? seriesOf(estimate->frequency) : std::nullopt;
+    // The notches take the series of the mains found out of the input, a note on it as well:
+    // what still reads there (or repeats best at half its period, beside a dying partial),
+    // unless it is the note held, is what is left of the hum once the note has died away,
+    // while the level still counts that note as ringing.
+    const auto heard =
+        estimate && estimate->clarity >= leastClarity ? std::optional(noteOf(*estimate)) : std::nullopt;
+    const bool isHeldNote =
+        heard && heldNote && std::fabs(1200.0 * std::log2(*heard / *heldNote)) <= toleranceCents;
+    if (isNoteRinging && heard && mains_ > 0 && seriesOf(*heard) == mains_ && !isHeldNote) {
+        heardHops_ = 0;
+        return true;
+    }
     if (isNoteRinging || !series) {
         heardHops_ = 0;
         return false;

@@ -67,12 +67,14 @@ std::optional<double> NoteMemory::add(double frequency) noexcept
     }
     const double held = centsOf(*shown());
     if (std::fabs(cents - held) > sameNoteCents) {
-        // One estimate far away is noise; two in a row that agree are a new note; two in a
-        // row that agree neither with the note nor with each other have left it (a slap's
-        // pitch falling at the attack): the note is forgotten rather than shown behind them.
+        // One estimate far away from a settled note is noise; two in a row that agree are a
+        // new note; two in a row that agree neither with the note nor with each other have
+        // left it (a slap's pitch falling at the attack): the note is forgotten rather than
+        // shown behind them. A note of only a few estimates is left at the first one: it is
+        // most likely an attack that sounded sharp before the string settled.
         if (outlier_ && std::fabs(cents - *outlier_) <= sameNoteCents) {
             beginWith(*outlier_, cents);
-        } else if (outlier_) {
+        } else if (outlier_ || !isSettled()) {
             reset();
             unconfirmed_ = cents;
         } else {

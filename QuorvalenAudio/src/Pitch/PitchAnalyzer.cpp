@@ -114,7 +114,8 @@ PitchReading PitchAnalyzer::analyse()
         reading.estimate =
             PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
     const bool hadMains = hum_.mains().has_value();
-    const bool isHum = hum_.isHum(reading.estimate, gate_.isNoteRinging());
+    const bool isHum = hum_.isHum(reading.estimate, gate_.isNoteRinging(),
+                                  memory_.shown() ? memory_.shown() : previousNote_);
     std::optional<PitchDSP::Result> earlier;
     if (!hadMains && hum_.mains()) {
         // The phases the refinement measured so far had the hum in them. Hum found under a

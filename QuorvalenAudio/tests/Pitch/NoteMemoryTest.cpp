@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -63,17 +64,46 @@ TEST(NoteMemoryTest, LeavesOutALoneOutlierButFollowsANewNoteAndAMovedOne)
 
 TEST(NoteMemoryTest, ForgetsANoteTheEstimatesHaveLeft)
 {
-    NoteMemory memory;
-    // A slap: two sharp estimates agree, then the pitch falls a semitone a hop to the note.
-    memory.add(at(30.87, 500));
-    ASSERT_TRUE(memory.add(at(30.87, 480)));
-    EXPECT_TRUE(memory.add(at(30.87, 380)));  // one estimate away may be noise: still shown
-    EXPECT_FALSE(memory.add(at(30.87, 280))); // a second one elsewhere: the note has been left
-    EXPECT_FALSE(memory.add(at(30.87, 180)));
-    EXPECT_FALSE(memory.add(at(30.87, 60)));
-    const auto settled = memory.add(at(30.87, 50));
-    ASSERT_TRUE(settled);
-    EXPECT_NEAR(cents(*settled, 30.87), 50, 1e-9);
+    // Each step: an estimate (cents above B0) and what is shown after it, none as NaN.
+    struct Step {
+        double cents;
+        double shown;
+    };
+    const double none = std::nan("");
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        // A settled note: one estimate away may be noise and it stays shown; a second one
+        // elsewhere (a pitch falling a semitone a hop) has left it.
+        {"settled note",
+         {{500, none},
+          {480, 480},
+          {490, 490},
+          {485, 485},
+          {495, 490},
+          {490, 490},
+          {380, 490},
+          {280, none},
+          {180, none},
+          {60, none},
+          {50, 50}}},
+        // A note of a few estimates that one estimate leaves was an attack sounding sharp
+        // before the string settled (a slap 45 cents sharp): it is shown no longer.
+        {"young note", {{45, none}, {44, 44}, {0, none}, {0.5, 0.5}, {0.2, 0.2}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NoteMemory memory;
+        for (std::size_t i = 0; i < c.steps.size(); ++i) {
+            const auto shown = memory.add(at(30.87, c.steps[i].cents));
+            ASSERT_EQ(shown.has_value(), !std::isnan(c.steps[i].shown)) << "step " << i;
+            if (shown) {
+                EXPECT_NEAR(cents(*shown, 30.87), c.steps[i].shown, 1e-9) << "step " << i;
+            }
+        }
+    }
 }
 
 TEST(LevelGateTest, FollowsTheNoteDownToItsRangeOrTheFloorAndFindsOnsets)

@@ -61,7 +61,10 @@ RoomCase hum60WithB0Found();
 RoomCase hum60WithDarkB0();
 RoomCase hum50WithG2();
 RoomCase hum50WithSharpG2();
+RoomCase humAfterReleasedE1();
+RoomCase humAfterReleasedA1();
 RoomCase slapA1();
+RoomCase sharpSlapG1();
 RoomCase longDecayE1();
 RoomCase slapUndertoneA2();
 RoomCase slapUndertoneF2();
@@ -189,17 +192,53 @@ RoomCase hum50WithSharpG2()
     return c;
 }
 
+// Hum alone for a second (found there), then a note 16 dB over it from 1 s, damped at 2.5 s:
+// what is left of the hum while the gate still counts the note as ringing is no note.
+RoomCase releasedOverHum(std::string name, int midi, double mains, double rate)
+{
+    std::vector<float> input(static_cast<std::size_t>(4 * rate), 0.0f);
+    std::vector<float> note(input.size(), 0.0f);
+    addPluck(note, rate, frequencyOf(midi), 1.0, 0.32);
+    addHum(input, rate, std::pow(10.0, -30 / 20.0), mains);
+    for (std::size_t i = 0; i < input.size(); ++i) {
+        const double t = static_cast<double>(i) / rate;
+        input[i] += static_cast<float>(note[i] * (t < 2.5 ? 1.0 : std::exp(-(t - 2.5) / 0.01)));
+    }
+    return {std::move(name), input, frequencyOf(midi), rate, 1.5, 2.4, 2.0};
+}
+
+RoomCase humAfterReleasedE1()
+{
+    // The hum alone read 50 Hz, E1 +336 cents, for four readings.
+    return releasedOverHum("50 Hz hum after an E1 is damped", 28, 50, 44100);
+}
+
+RoomCase humAfterReleasedA1()
+{
+    return releasedOverHum("60 Hz hum after an A1 is damped", 33, 60, 48000);
+}
+
 RoomCase slapA1()
 {
     // A bright slap: 24 harmonics, the second strongest, and a click of noise on the attack.
     constexpr double rate = 44100;
     std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
     addPluck(input, rate, frequencyOf(33, -4), 0.2, 0.5, 24, 0.6);
-    std::mt19937 random(3);
-    std::uniform_real_distribution<double> click(-0.6, 0.6);
-    for (std::size_t i = static_cast<std::size_t>(0.2 * rate); i < static_cast<std::size_t>(0.21 * rate); ++i)
-        input[i] += static_cast<float>(click(random));
+    addClick(input, rate, 0.2, 0.6);
     return {"slap-like attack on A1", input, frequencyOf(33, -4), rate, 0.5, 2.5, 1.0};
+}
+
+RoomCase sharpSlapG1()
+{
+    // A slap whose attack sounds 45 cents sharp, falling to the note within a few hops: the
+    // note is shown from the attack on, never a note the estimates have left.
+    constexpr double rate = 44100;
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addGlidingPluck(input, rate, frequencyOf(31), 0.2, 0.5, 45, 0.03, 24, 0.6);
+    addClick(input, rate, 0.2, 0.6);
+    RoomCase c{"slap on G1 whose attack is 45 cents sharp", input, frequencyOf(31), rate, 0.5, 2.5, 1.0};
+    c.firstBy = 0.2 + 0.15;
+    return c;
 }
 
 RoomCase longDecayE1()
@@ -330,10 +369,14 @@ INSTANTIATE_TEST_SUITE_P(
     Families, PitchAnalyzerRoomTest,
     testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
                     RoomSource{"humWithE1", humWithE1}, RoomSource{"hum60WithA1", hum60WithA1},
+
                     RoomSource{"hum60WithB0", hum60WithB0}, RoomSource{"hum60WithB0Found", hum60WithB0Found},
                     RoomSource{"hum60WithDarkB0", hum60WithDarkB0}, RoomSource{"hum50WithG2", hum50WithG2},
-                    RoomSource{"hum50WithSharpG2", hum50WithSharpG2}, RoomSource{"slapA1", slapA1},
-                    RoomSource{"longDecayE1", longDecayE1}, RoomSource{"slapUndertoneA2", slapUndertoneA2},
+                    RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
+                    RoomSource{"humAfterReleasedE1", humAfterReleasedE1},
+                    RoomSource{"humAfterReleasedA1", humAfterReleasedA1}, RoomSource{"slapA1", slapA1},
+                    RoomSource{"sharpSlapG1", sharpSlapG1}, RoomSource{"longDecayE1", longDecayE1},
+                    RoomSource{"slapUndertoneA2", slapUndertoneA2},
                     RoomSource{"slapUndertoneF2", slapUndertoneF2},
                     RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
                     RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},

@@ -1,6 +1,7 @@
 #pragma once
 
 // Bass-like test signals for the tuner's analysis, made in the tests.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -33,17 +34,18 @@ inline void addPluck(std::vector<float>& into, double rate, double frequency, do
     }
 }
 
-// A pluck as addPluck (six harmonics at 1/k) whose pitch starts `sharpCents` sharp and falls
-// back with time constant `glideSeconds`.
+// A pluck as addPluck whose pitch starts `sharpCents` sharp and falls back with time
+// constant `glideSeconds`.
 inline void addGlidingPluck(std::vector<float>& into, double rate, double frequency, double start,
-                            double level, double sharpCents, double glideSeconds)
+                            double level, double sharpCents, double glideSeconds, int count = 6,
+                            double tilt = 1.0)
 {
     double phase = 0;
     for (std::size_t i = static_cast<std::size_t>(start * rate); i < into.size(); ++i) {
         const double t = static_cast<double>(i) / rate - start;
         double value = 0;
-        for (int k = 1; k <= 6; ++k)
-            value += std::sin(k * phase) / k * std::exp(-t * std::sqrt(double(k)) / 1.5);
+        for (int k = 1; k <= count; ++k)
+            value += std::sin(k * phase) / std::pow(k, tilt) * std::exp(-t * std::sqrt(double(k)) / 1.5);
         into[i] += static_cast<float>(level * 0.6 * value * std::min(1.0, t / 0.001));
         const double cents = sharpCents * std::exp(-t / glideSeconds);
         phase = std::fmod(phase + 2 * std::numbers::pi * frequency * std::exp2(cents / 1200) / rate,
@@ -65,6 +67,16 @@ inline void addUndertone(std::vector<float>& into, double rate, double frequency
                 value += std::sin(2 * std::numbers::pi * j * frequency / divisor * t) / j;
         into[i] += static_cast<float>(level * value * t / peakSeconds * std::exp(1 - t / peakSeconds));
     }
+}
+
+// A slap's click: uniform noise of peak `level` over the first 10 ms from `start`.
+inline void addClick(std::vector<float>& into, double rate, double start, double level, unsigned seed = 3)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> click(-level, level);
+    const auto end = std::min(into.size(), static_cast<std::size_t>((start + 0.01) * rate));
+    for (std::size_t i = static_cast<std::size_t>(start * rate); i < end; ++i)
+        into[i] += static_cast<float>(click(random));
 }
 
 inline void addNoise(std::vector<float>& into, double rmsLevel, unsigned seed = 7)

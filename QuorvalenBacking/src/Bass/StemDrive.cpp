@@ -2,67 +2,65 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
+#include <initializer_list>
+#include <limits>
 
 namespace qv {
 namespace {
 
-float peakOf(std::span<const float> left, std::span<const float> right)
+using Channels = std::initializer_list<std::vector<float>*>;
+
+float peakOf(Channels channels, std::size_t n)
 {
     float peak = 0;
-    for (std::size_t i = 0; i < left.size(); ++i) {
-        peak = std::max({peak, std::abs(left[i]), std::abs(right[i])});
+    for (const std::vector<float>* samples : channels) {
+        for (std::size_t i = 0; i < n; ++i)
+            peak = std::max(peak, std::abs((*samples)[i]));
     }
     return peak;
 }
 
-bool passesUnchanged(const std::vector<float>& left, const std::vector<float>& right, double sampleRate,
-                     float amount)
+bool passesUnchanged(Channels channels, double sampleRate, float amount)
 {
-    return left.empty() || right.empty() || !(amount > 0) || !(sampleRate > 0);
+    return std::any_of(channels.begin(), channels.end(), [](const auto* samples) { return samples->empty(); })
+           || !(amount > 0) || !(sampleRate > 0);
 }
 
-/// Runs `channel` in place over both channels cut to the shared length, normalised to the
-/// input's peak, and brings the result back to that peak.
-template <typename Channel>
-StereoStem driven(std::vector<float> left, std::vector<float> right, Channel channel)
+/// Runs `channel` in place over the channels cut to their shared length, normalised to the
+/// input's peak, and brings the result back to that peak; silent channels are left as they are.
+template <typename Channel> void drive(Channels channels, Channel channel)
 {
-    const std::size_t n = std::min(left.size(), right.size());
-    const float peak = peakOf(std::span(left).first(n), std::span(right).first(n));
-    if (!(peak > 0)) {
-        return {std::move(left), std::move(right)};
+    std::size_t n = std::numeric_limits<std::size_t>::max();
+    for (const std::vector<float>* samples : channels)
+        n = std::min(n, samples->size());
+    const float peak = peakOf(channels, n);
+    if (!(peak > 0))
+        return;
+    for (std::vector<float>* samples : channels) {
+        samples->resize(n);
+        channel(*samples, peak);
     }
-    StereoStem stem{std::move(left), std::move(right)};
-    stem.left.resize(n);
-    stem.right.resize(n);
-    channel(stem.left, peak);
-    channel(stem.right, peak);
-    const float outPeak = peakOf(stem.left, stem.right);
+    const float outPeak = peakOf(channels, n);
     if (outPeak > 0) {
         const float scale = peak / outPeak;
-        for (std::size_t i = 0; i < n; ++i) {
-            stem.left[i] *= scale;
-            stem.right[i] *= scale;
+        for (std::vector<float>* samples : channels) {
+            for (float& sample : *samples)
+                sample *= scale;
         }
     }
-    return stem;
 }
 
-} // namespace
-
-StereoStem driveBassStem(std::vector<float> left, std::vector<float> right, double sampleRate, float amount)
+// The bass's saturation of one channel normalised to `peak`, above its clean low band.
+auto bassPass(double sampleRate, float amount)
 {
-    if (passesUnchanged(left, right, sampleRate, amount)) {
-        return {std::move(left), std::move(right)};
-    }
     // One-pole coefficients of the clean band below about 220 Hz and of the 4.5 kHz smoothing.
     const auto a = static_cast<float>(std::exp(-1382.300767579509 / sampleRate));
     const auto b = static_cast<float>(std::exp(-28274.33388230814 / sampleRate));
     const float drive = 4 + 40 * amount;
     const float mix = 0.5f + 0.5f * amount;
-    constexpr float bias = 0.2f;
-    const float biasLevel = 0.197375320224904f;
-    return driven(std::move(left), std::move(right), [&](std::vector<float>& samples, float peak) {
+    return [a, b, drive, mix](std::vector<float>& samples, float peak) {
+        constexpr float bias = 0.2f;
+        const float biasLevel = 0.197375320224904f;
         float low1 = 0;
         float low2 = 0;
         float smooth = 0;
@@ -74,20 +72,35 @@ StereoStem driveBassStem(std::vector<float> left, std::vector<float> right, doub
             smooth = b * smooth + (1 - b) * sat;
             sample = mix * smooth + low2;
         }
-    });
+    };
+}
+
+} // namespace
+
+StereoStem driveBassStem(std::vector<float> left, std::vector<float> right, double sampleRate, float amount)
+{
+    if (!passesUnchanged({&left, &right}, sampleRate, amount))
+        drive({&left, &right}, bassPass(sampleRate, amount));
+    return {std::move(left), std::move(right)};
+}
+
+std::vector<float> driveBassChannel(std::vector<float> samples, double sampleRate, float amount)
+{
+    if (!passesUnchanged({&samples}, sampleRate, amount))
+        drive({&samples}, bassPass(sampleRate, amount));
+    return samples;
 }
 
 StereoStem driveOrganStem(std::vector<float> left, std::vector<float> right, double sampleRate, float amount)
 {
-    if (passesUnchanged(left, right, sampleRate, amount)) {
+    if (passesUnchanged({&left, &right}, sampleRate, amount))
         return {std::move(left), std::move(right)};
-    }
     const auto c = static_cast<float>(std::exp(-37699.11184307752 / sampleRate));
     const float gain = 1 + 8 * amount;
     const float dry = 1 - 0.5f * amount;
     constexpr float bias = 0.15f;
     const float biasLevel = 0.14888503362331798f;
-    return driven(std::move(left), std::move(right), [&](std::vector<float>& samples, float peak) {
+    drive({&left, &right}, [&](std::vector<float>& samples, float peak) {
         float smooth = 0;
         for (float& sample : samples) {
             const float x = sample / peak;
@@ -96,6 +109,7 @@ StereoStem driveOrganStem(std::vector<float> left, std::vector<float> right, dou
             sample = smooth + dry * x;
         }
     });
+    return {std::move(left), std::move(right)};
 }
 
 } // namespace qv

@@ -1,32 +1,40 @@
 #include "QuorvalenBacking/Effects/Phaser.h"
 
-#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace qv::Phaser {
 
-std::vector<float> process(std::vector<float> samples, double sampleRate, float amount, double phase)
+Running::Running(double sampleRate, float amount, double phase)
+    : sampleRate_(sampleRate), amount_(amount), phase_(phase)
+{
+}
+
+void Running::process(std::span<float> samples)
 {
     // Each output replaces the input it was made from, in place.
-    std::array<float, 4> stages{};
-    float y = 0;
-    for (std::size_t i = 0; i < samples.size(); ++i) {
+    for (float& sample : samples) {
         const double sweep =
-            std::sin(static_cast<double>(i) * 2 * std::numbers::pi * 0.35 / sampleRate + phase);
+            std::sin(static_cast<double>(frame_) * 2 * std::numbers::pi * 0.35 / sampleRate_ + phase_);
         const double breakFrequency = 300 * std::pow(16.0 / 3.0, 0.5 + 0.5 * sweep);
-        const double t = std::tan(std::numbers::pi * breakFrequency / sampleRate);
+        const double t = std::tan(std::numbers::pi * breakFrequency / sampleRate_);
         const auto a = static_cast<float>((t - 1) / (t + 1));
-        const float x = samples[i];
-        float signal = x + 0.4F * y;
-        for (float& z : stages) {
+        const float x = sample;
+        float signal = x + 0.4F * y_;
+        for (float& z : stages_) {
             const float stageOut = a * signal + z;
             z = signal - a * stageOut;
             signal = stageOut;
         }
-        y = signal;
-        samples[i] = y * 0.5F * amount + x * (1 - 0.5F * amount);
+        y_ = signal;
+        sample = y_ * 0.5F * amount_ + x * (1 - 0.5F * amount_);
+        ++frame_;
     }
+}
+
+std::vector<float> process(std::vector<float> samples, double sampleRate, float amount, double phase)
+{
+    Running(sampleRate, amount, phase).process(samples);
     return samples;
 }
 

@@ -1,49 +1,81 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
+#include <span>
 #include <vector>
 
 namespace qv::StereoChorus {
 
-/// Linear interpolation at a fractional position; silence before the start or past the end.
-inline double readAt(const std::vector<float>& source, double position)
-{
-    if (position < 0) {
-        return 0;
+/// The slow two-voice chorus over channels handed over block by block: each side's wet sample
+/// is its own sample with the other side read through a swaying 4.5–9.5 ms delay, and
+/// `blend(wet, dry)` is what replaces the sample. The blocks in order give the samples of one
+/// pass over their whole: the frames the delays reach back to are kept between blocks. Exact
+/// where the shortest delay is at least one frame (rates from 223 Hz). [any thread]
+template <typename Blend> class Running {
+public:
+    Running(double sampleRate, Blend blend)
+        : base_(0.007 * sampleRate), sway_(0.0025 * sampleRate), sampleRate_(sampleRate),
+          history_(std::bit_ceil(static_cast<std::size_t>(std::ceil(base_ + sway_)) + 3)),
+          mask_(history_.size() - 1), blend_(blend)
+    {
     }
-    const double whole = std::floor(position);
-    const auto index = static_cast<std::size_t>(whole);
-    if (index + 1 >= source.size()) {
-        return 0;
-    }
-    const double fraction = position - whole;
-    return source[index] * (1 - fraction) + source[index + 1] * fraction;
-}
 
-/// The slow two-voice chorus in place over the frames both channels have: each side's wet
-/// sample is its own sample with the other side read through a swaying 4.5–9.5 ms delay, and
-/// `blend(wet, dry)` is what replaces the sample. Samples past the shorter channel keep their
-/// values. [any thread]
+    /// Over the frames both blocks have.
+    void process(std::span<float> left, std::span<float> right)
+    {
+        const std::size_t n = std::min(left.size(), right.size());
+        for (std::size_t j = 0; j < n; ++j, ++frame_) {
+            history_[frame_ & mask_] = {left[j], right[j]};
+            const double theta = static_cast<double>(frame_) * 2 * std::numbers::pi * 0.6 / sampleRate_;
+            const auto at = static_cast<double>(frame_);
+            const auto wetLeft = static_cast<float>(
+                0.7 * left[j] + 0.5 * readAt(&Frame::right, at - (base_ + sway_ * std::sin(theta))));
+            const auto wetRight = static_cast<float>(
+                0.7 * right[j]
+                + 0.5 * readAt(&Frame::left, at - (base_ + sway_ * std::sin(theta + std::numbers::pi))));
+            left[j] = blend_(wetLeft, left[j]);
+            right[j] = blend_(wetRight, right[j]);
+        }
+    }
+
+private:
+    struct Frame {
+        float left = 0;
+        float right = 0;
+    };
+
+    // Linear interpolation at a fractional frame of one side's input; silence before the start.
+    double readAt(float Frame::*side, double position) const
+    {
+        if (position < 0) {
+            return 0;
+        }
+        const double whole = std::floor(position);
+        const auto index = static_cast<std::size_t>(whole);
+        const double fraction = position - whole;
+        return history_[index & mask_].*side * (1 - fraction)
+               + history_[(index + 1) & mask_].*side * fraction;
+    }
+
+    double base_;
+    double sway_;
+    double sampleRate_;
+    std::vector<Frame> history_;
+    std::size_t mask_;
+    std::size_t frame_ = 0;
+    Blend blend_;
+};
+
+/// The chorus in place over the frames both channels have; samples past the shorter channel
+/// keep their values. [any thread]
 template <typename Blend>
 void apply(std::vector<float>& left, std::vector<float>& right, double sampleRate, Blend blend)
 {
-    const std::size_t n = std::min(left.size(), right.size());
-    const double base = 0.007 * sampleRate;
-    const double sway = 0.0025 * sampleRate;
-    // Every read lies behind the frame it serves, at most at that frame: written from the last
-    // frame to the first, the frames still to be read hold their original samples.
-    for (std::size_t i = n; i-- > 0;) {
-        const double theta = static_cast<double>(i) * 2 * std::numbers::pi * 0.6 / sampleRate;
-        const auto at = static_cast<double>(i);
-        const auto wetLeft =
-            static_cast<float>(0.7 * left[i] + 0.5 * readAt(right, at - (base + sway * std::sin(theta))));
-        const auto wetRight = static_cast<float>(
-            0.7 * right[i] + 0.5 * readAt(left, at - (base + sway * std::sin(theta + std::numbers::pi))));
-        left[i] = blend(wetLeft, left[i]);
-        right[i] = blend(wetRight, right[i]);
-    }
+    Running<Blend>(sampleRate, blend).process(left, right);
 }
 
 } // namespace qv::StereoChorus

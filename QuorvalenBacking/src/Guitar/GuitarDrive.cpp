@@ -1,7 +1,5 @@
 #include "QuorvalenBacking/Guitar/GuitarDrive.h"
 
-#include "QuorvalenBacking/Guitar/Biquad.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -26,75 +24,99 @@ constexpr DriveVoicing heavyVoicing{100, 900, 1.0901844923851276, true, 30,
                                     4.0, 120, 1.4125375446227544, 5000, true};
 constexpr double gateThreshold = 0.0031622776601683794;
 
-/// The heavy voicing's gate: closes over 20 ms once the input stays quiet past a 10 ms hold.
-struct DriveGate {
-    double holdDecay, opening, closing;
-    double envelope = 0, gain = 0;
-
-    DriveGate(double sampleRate)
-        : holdDecay(std::exp(-1 / (0.01 * sampleRate))), opening(std::exp(-1 / (0.001 * sampleRate))),
-          closing(std::exp(-1 / (0.02 * sampleRate)))
-    {
-    }
-
-    double step(double input)
-    {
-        envelope = std::max(std::abs(input), envelope * holdDecay);
-        const double target = envelope > gateThreshold ? 1 : 0;
-        gain = target + (gain < target ? opening : closing) * (gain - target);
-        return gain;
-    }
-};
-
 double saturate(double v, const DriveVoicing& voicing)
 {
     return std::tanh((std::tanh(v * voicing.drive + 0.2) - 0.197375320224904) * voicing.outputGain + 0.35)
            - 0.3363755443363322;
 }
 
-// The driven mid signal of the first `n` frames, written over `left` (each frame is read before
-// it is replaced).
-void driveMidInto(std::vector<float>& left, const std::vector<float>& right, std::size_t n,
-                  const DriveVoicing& voicing, double sampleRate)
-{
-    double midPeak = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        midPeak = std::max(midPeak, std::abs(static_cast<double>(left[i]) + right[i]) * 0.5);
-    }
-    BiquadRunning highPass{Biquad::highPass(voicing.highPass, sampleRate, 1.414)};
-    BiquadRunning mid{Biquad::peak(voicing.mid, sampleRate, voicing.midA, 1.6)};
-    BiquadRunning low{Biquad::peak(voicing.low, sampleRate, voicing.lowA, 1.6)};
-    BiquadRunning lowPass1{Biquad::lowPass(voicing.lowPass, sampleRate, 1.414)};
-    BiquadRunning lowPass2{lowPass1.filter};
-    BiquadRunning presence{Biquad::peak(2800, sampleRate, 1.2589254117941673, 1.8)};
-    DriveGate gate(sampleRate);
-    for (std::size_t i = 0; i < n; ++i) {
-        double x = (static_cast<double>(left[i]) + right[i]) * 0.5;
-        if (midPeak > 0) {
-            x *= 1 / midPeak;
-        }
-        double v = mid.step(highPass.step(x));
-        if (voicing.gate) {
-            v *= gate.step(x);
-        }
-        double out = lowPass2.step(lowPass1.step(low.step(saturate(v, voicing))));
-        if (voicing.presence) {
-            out = presence.step(out);
-        }
-        left[i] = static_cast<float>(out);
-    }
-}
-
-float peakOf(const std::vector<float>& samples, std::size_t n)
+float peakOf(std::span<const float> samples)
 {
     float peak = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        peak = std::max(peak, std::abs(samples[i]));
+    for (const float sample : samples) {
+        peak = std::max(peak, std::abs(sample));
     }
     return peak;
 }
 
 } // namespace
+
+void InputPeaks::add(std::span<const float> left, std::span<const float> right)
+{
+    const std::size_t n = std::min(left.size(), right.size());
+    input = std::max({input, peakOf(left.first(n)), peakOf(right.first(n))});
+    for (std::size_t i = 0; i < n; ++i) {
+        mid = std::max(mid, std::abs(static_cast<double>(left[i]) + right[i]) * 0.5);
+    }
+}
+
+// The heavy voicing's gate closes over 20 ms once the input stays quiet past a 10 ms hold.
+MidStage::MidStage(bool heavy, double sampleRate, double midPeak) : heavy_(heavy), midPeak_(midPeak)
+{
+    const DriveVoicing& voicing = heavy ? heavyVoicing : normalVoicing;
+    highPass_.filter = Biquad::highPass(voicing.highPass, sampleRate, 1.414);
+    mid_.filter = Biquad::peak(voicing.mid, sampleRate, voicing.midA, 1.6);
+    low_.filter = Biquad::peak(voicing.low, sampleRate, voicing.lowA, 1.6);
+    lowPass1_.filter = Biquad::lowPass(voicing.lowPass, sampleRate, 1.414);
+    lowPass2_.filter = lowPass1_.filter;
+    presence_.filter = Biquad::peak(2800, sampleRate, 1.2589254117941673, 1.8);
+    gate_ = {std::exp(-1 / (0.01 * sampleRate)), std::exp(-1 / (0.001 * sampleRate)),
+             std::exp(-1 / (0.02 * sampleRate))};
+}
+
+void MidStage::process(std::span<const float> left, std::span<const float> right, std::span<float> out)
+{
+    const DriveVoicing& voicing = heavy_ ? heavyVoicing : normalVoicing;
+    const std::size_t n = std::min(left.size(), right.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        double x = (static_cast<double>(left[i]) + right[i]) * 0.5;
+        if (midPeak_ > 0) {
+            x *= 1 / midPeak_;
+        }
+        double v = mid_.step(highPass_.step(x));
+        if (voicing.gate) {
+            gate_.envelope = std::max(std::abs(x), gate_.envelope * gate_.holdDecay);
+            const double target = gate_.envelope > gateThreshold ? 1 : 0;
+            gate_.gain =
+                target + (gate_.gain < target ? gate_.opening : gate_.closing) * (gate_.gain - target);
+            v *= gate_.gain;
+        }
+        double result = lowPass2_.step(lowPass1_.step(low_.step(saturate(v, voicing))));
+        if (voicing.presence) {
+            result = presence_.step(result);
+        }
+        out[i] = static_cast<float>(result);
+    }
+}
+
+double level(const InputPeaks& peaks, float outputPeak)
+{
+    const double inputPeak = peaks.input;
+    const double output = outputPeak;
+    return inputPeak > 0 && output > 0 ? inputPeak / output : 1;
+}
+
+Spread::Spread(double sampleRate, double level)
+    : level_(level), late_(static_cast<std::size_t>(0.014 * sampleRate))
+{
+}
+
+void Spread::process(std::span<const float> mid, std::span<float> left, std::span<float> right)
+{
+    // The last frames of the mid signal wait in a ring as long as the delay.
+    for (std::size_t i = 0; i < mid.size(); ++i, ++frame_) {
+        const float y = mid[i];
+        const double dry = y * level_;
+        double late = dry;
+        if (!late_.empty()) {
+            float& waiting = late_[frame_ % late_.size()];
+            late = frame_ >= late_.size() ? waiting * level_ : 0.0;
+            waiting = y;
+        }
+        left[i] = static_cast<float>(0.85 * dry + 0.25 * late);
+        right[i] = static_cast<float>(0.25 * dry + 0.85 * late);
+    }
+}
 
 std::pair<std::vector<float>, std::vector<float>> process(std::vector<float> left, std::vector<float> right,
                                                           bool heavy, double sampleRate)
@@ -105,20 +127,11 @@ std::pair<std::vector<float>, std::vector<float>> process(std::vector<float> lef
     }
     left.resize(n);
     right.resize(n);
-    const double inputPeak = std::max(peakOf(left, n), peakOf(right, n));
-    // The mid signal takes the left channel's place; the spread is then written back to front,
-    // so that the delayed read of frame i - delay still finds the mid signal there.
-    std::vector<float>& y = left;
-    driveMidInto(y, right, n, heavy ? heavyVoicing : normalVoicing, sampleRate);
-    const double outputPeak = peakOf(y, n);
-    const double level = inputPeak > 0 && outputPeak > 0 ? inputPeak / outputPeak : 1;
-    const auto delay = static_cast<std::size_t>(0.014 * sampleRate);
-    for (std::size_t i = n; i-- > 0;) {
-        const double dry = y[i] * level;
-        const double late = i >= delay ? y[i - delay] * level : 0.0;
-        left[i] = static_cast<float>(0.85 * dry + 0.25 * late);
-        right[i] = static_cast<float>(0.25 * dry + 0.85 * late);
-    }
+    InputPeaks peaks;
+    peaks.add(left, right);
+    // The mid signal takes the left channel's place, and the spread is made from it there.
+    MidStage(heavy, sampleRate, peaks.mid).process(left, right, left);
+    Spread(sampleRate, level(peaks, peakOf(left))).process(left, left, right);
     return {std::move(left), std::move(right)};
 }
 

@@ -1,13 +1,11 @@
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 
-#include "QuorvalenBacking/Effects/Phaser.h"
 #include "QuorvalenBacking/Guitar/Biquad.h"
 
-#include "Effects/StereoChorus.h"
+#include "Guitar/ToneStereoEffects.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace qv {
 
@@ -152,15 +150,7 @@ GuitarTone::process(std::vector<float> left, std::vector<float> right, double sa
 void GuitarTone::applyStereoEffects(std::vector<float>& left, std::vector<float>& right,
                                     double sampleRate) const
 {
-    if (phaser > 0) {
-        left = Phaser::process(std::move(left), sampleRate, phaser, 0);
-        right = Phaser::process(std::move(right), sampleRate, phaser, std::numbers::pi / 2);
-    }
-    if (chorus > 0) {
-        const float mix = chorus;
-        StereoChorus::apply(left, right, sampleRate,
-                            [mix](float wet, float dry) { return wet * mix * 0.85F + dry * (1 - mix); });
-    }
+    ToneStereoEffects(*this, sampleRate).process(left, right);
 }
 
 } // namespace qv

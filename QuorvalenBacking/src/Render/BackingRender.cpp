@@ -37,8 +37,6 @@ ArrangedParts songPart(const ArrangedParts& parts)
     return song;
 }
 
-using SharedStem = std::shared_ptr<const Stem>;
-
 // Where the song's stems are cut: the count-in's end, the loop's end and the stems' length.
 struct Cuts {
     std::int64_t countIn = 0;
@@ -50,28 +48,28 @@ struct Cuts {
 };
 
 // The first frames of the loop with the frames of `laid` from `from` on added onto them: the
-// frames that differ from the stem the loop reads. Nothing when there is nothing to lay.
-Stem headOf(const Stem* stem, const Cuts& cuts, const Stem& laid, std::int64_t from)
+// frames that differ from the stem the loop reads (silence without one). Nothing when there is
+// nothing to lay.
+Stem headOf(const StemView& stem, const Cuts& cuts, const StemView& laid, std::int64_t from)
 {
     const std::int64_t start = std::max<std::int64_t>(from, 0);
     const std::int64_t length = std::min(laid.frames() - start, cuts.loopFrames());
     if (length <= 0)
         return {};
-    Stem head = stem != nullptr ? stem->slice(cuts.countIn, cuts.countIn + length) : Stem::silence(length);
-    const auto first = static_cast<std::size_t>(start);
-    for (std::size_t j = 0; j < static_cast<std::size_t>(std::min(length, head.frames())); ++j) {
-        head.left[j] += laid.left[first + j];
-        head.right[j] += laid.right[first + j];
+    Stem head = stem.hasBody() ? stem.slice(cuts.countIn, cuts.countIn + length) : Stem::silence(length);
+    for (std::int64_t j = 0; j < std::min(length, head.frames()); ++j) {
+        head.left[static_cast<std::size_t>(j)] += laid.at(0, start + j);
+        head.right[static_cast<std::size_t>(j)] += laid.at(1, start + j);
     }
     return head;
 }
 
 // The song's frames from the count-in's end to the loop's end, the tail laid onto the start; a
 // view of the stem, not a copy.
-StemView loopOf(const SharedStem& stem, const Cuts& cuts)
+StemView loopOf(const StemView& stem, const Cuts& cuts)
 {
-    Stem head = stem ? headOf(stem.get(), cuts, *stem, cuts.end) : Stem{};
-    return {stem, cuts.countIn, cuts.loopFrames(), std::move(head)};
+    Stem head = stem.hasBody() ? headOf(stem, cuts, stem, cuts.end) : Stem{};
+    return stem.window(cuts.countIn, cuts.loopFrames(), std::move(head));
 }
 
 // The stems the player plays: the count-in, the first pass and the loop. The first pass and the
@@ -82,33 +80,51 @@ struct CutStems {
     std::vector<StemView> loop;
 };
 
-CutStems cutTimeline(const std::vector<SharedStem>& song, const std::vector<SharedStem>& countIn,
+CutStems cutTimeline(const std::vector<StemView>& song, const std::vector<StemView>& countIn,
                      const Cuts& cuts)
 {
     CutStems out;
+    const StemView none;
     for (std::size_t g = 0; g < song.size(); ++g) {
-        const Stem* stem = song[g].get();
-        const Stem* ringing = g < countIn.size() ? countIn[g].get() : nullptr;
-        if (stem == nullptr && ringing == nullptr) {
+        const StemView& stem = song[g];
+        const StemView& ringing = g < countIn.size() ? countIn[g] : none;
+        if (!stem.hasBody() && !ringing.hasBody()) {
             out.countIn.push_back(StemView::silence(cuts.countIn));
         } else {
-            Stem head = stem != nullptr ? stem->slice(0, cuts.countIn) : Stem::silence(cuts.countIn);
-            if (ringing != nullptr)
-                head.addAt(*ringing, 0, 1.0f);
+            Stem head = stem.hasBody() ? stem.slice(0, cuts.countIn) : Stem::silence(cuts.countIn);
+            if (ringing.hasBody())
+                ringing.addTo(head.left, head.right, 0, 1.0f);
             out.countIn.emplace_back(std::move(head));
         }
         // The count-in's ring-out sounds once, as the first pass begins.
-        Stem first = ringing != nullptr ? headOf(stem, cuts, *ringing, cuts.countIn) : Stem{};
-        out.firstLoop.emplace_back(song[g], cuts.countIn, cuts.loopFrames(), std::move(first));
-        out.loop.push_back(loopOf(song[g], cuts));
+        Stem first = ringing.hasBody() ? headOf(stem, cuts, ringing, cuts.countIn) : Stem{};
+        out.firstLoop.push_back(stem.window(cuts.countIn, cuts.loopFrames(), std::move(first)));
+        out.loop.push_back(loopOf(stem, cuts));
     }
     return out;
+}
+
+// The loop's frames of the song's stem with the section levels applied, held as the song's are.
+StemView levelledLoop(const StemView& song, Group group, const ArrangedParts& parts, const Cuts& cuts,
+                      std::int64_t ramp, double sampleRate)
+{
+    const std::int64_t from = cuts.countIn;
+    const std::int64_t to = cuts.countIn + cuts.loopFrames();
+    if (!song.mono()) {
+        Stem frames = song.slice(from, to);
+        applySectionLevels(frames, group, parts, cuts.countIn, ramp, sampleRate);
+        return frames;
+    }
+    Stem frames{song.channel(0, from, to), {}};
+    applySectionLevels(frames, group, parts, cuts.countIn, ramp, sampleRate);
+    const std::int64_t length = frames.frames();
+    return StemView::monoBody(std::make_shared<const std::vector<float>>(std::move(frames.left)), 0, length);
 }
 
 // Applies the section levels to the first pass and the loop. Both read the same song frames, so
 // a levelled group gets one levelled copy of them that both share; the heads are levelled each
 // on its own.
-void levelSections(CutStems& stems, const std::vector<SharedStem>& song, const ArrangedParts& parts,
+void levelSections(CutStems& stems, const std::vector<StemView>& song, const ArrangedParts& parts,
                    const Cuts& cuts, double sampleRate)
 {
     const auto ramp = static_cast<std::int64_t>(0.01 * sampleRate);
@@ -118,16 +134,12 @@ void levelSections(CutStems& stems, const std::vector<SharedStem>& song, const A
                                           [&](const SectionLevel& level) { return level.group == group; });
         if (!levelled || g >= song.size())
             continue;
-        SharedStem body;
-        if (song[g]) {
-            Stem frames = song[g]->slice(cuts.countIn, cuts.countIn + cuts.loopFrames());
-            applySectionLevels(frames, group, parts, cuts.countIn, ramp, sampleRate);
-            body = std::make_shared<const Stem>(std::move(frames));
-        }
+        const StemView body =
+            song[g].hasBody() ? levelledLoop(song[g], group, parts, cuts, ramp, sampleRate) : StemView{};
         for (std::vector<StemView>* views : {&stems.firstLoop, &stems.loop}) {
             Stem head = (*views)[g].head();
             applySectionLevels(head, group, parts, cuts.countIn, ramp, sampleRate);
-            (*views)[g] = StemView(body, 0, cuts.loopFrames(), std::move(head));
+            (*views)[g] = body.window(0, cuts.loopFrames(), std::move(head));
         }
     }
 }
@@ -159,7 +171,7 @@ PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources,
                     stemFrames(parts, sampleRate)};
     GroupStems song =
         renderGroupJobs(songPart(parts), sources, cuts.frames, sampleRate, 22.0f, cache, threads);
-    std::vector<SharedStem> countIn;
+    std::vector<StemView> countIn;
     if (hasCountIn(parts)) {
         const std::int64_t ringOut = cuts.countIn + static_cast<std::int64_t>(tailSeconds * sampleRate);
         const RenderSources countInSources{sources.kit, sources.keys, nullptr, nullptr, {}, sources.room};
@@ -178,16 +190,17 @@ PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources,
     if (!parts.sectionLevels.empty())
         levelSections(stems, song.groups, parts, cuts, sampleRate);
     // With a reference the mix is measured with the wrapped reference in place of the drums.
-    StemView referenceLoop = song.drumsReference ? loopOf(song.drumsReference, cuts) : StemView{};
-    if (song.drumsReference)
+    const bool referenced = song.drumsReference.hasBody();
+    StemView referenceLoop = referenced ? loopOf(song.drumsReference, cuts) : StemView{};
+    if (referenced)
         std::swap(stems.loop[0], referenceLoop);
     const double peak = mixPeak(stems.loop, gains);
-    if (song.drumsReference)
+    if (referenced)
         std::swap(stems.loop[0], referenceLoop);
     const double norm = peak > 0 ? minusOneDBFS / peak : 1.0;
     for (double& gain : gains)
         gain *= norm;
-    if (song.drumsReference) {
+    if (referenced) {
         limitDrums(stems.loop, gains, drumsCeiling, sampleRate);
         limitDrums(stems.firstLoop, gains, drumsCeiling, sampleRate);
     }
@@ -235,14 +248,15 @@ void applySectionLevels(Stem& stem, Group group, const ArrangedParts& parts, std
         const float d = gain - 1;
         const std::int64_t s = parts.frameOf(level.start, sampleRate) - offset;
         const std::int64_t e = parts.frameOf(level.end, sampleRate) - offset;
-        const std::int64_t last = std::min(e + ramp, stem.frames());
         const auto r = static_cast<float>(std::max<std::int64_t>(ramp, 1));
-        for (std::int64_t j = std::max<std::int64_t>(s - ramp, 0); j < last; ++j) {
-            const float w = std::max(std::min({1.0f, static_cast<float>(j - (s - ramp)) / r,
-                                               static_cast<float>(e + ramp - j) / r}),
-                                     0.0f);
-            stem.left[static_cast<std::size_t>(j)] *= 1 + w * d;
-            stem.right[static_cast<std::size_t>(j)] *= 1 + w * d;
+        for (std::vector<float>* channel : {&stem.left, &stem.right}) {
+            const std::int64_t last = std::min(e + ramp, static_cast<std::int64_t>(channel->size()));
+            for (std::int64_t j = std::max<std::int64_t>(s - ramp, 0); j < last; ++j) {
+                const float w = std::max(std::min({1.0f, static_cast<float>(j - (s - ramp)) / r,
+                                                   static_cast<float>(e + ramp - j) / r}),
+                                         0.0f);
+                (*channel)[static_cast<std::size_t>(j)] *= 1 + w * d;
+            }
         }
     }
 }

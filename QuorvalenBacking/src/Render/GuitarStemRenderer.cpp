@@ -1,17 +1,20 @@
 #include "QuorvalenBacking/Render/GuitarStemRenderer.h"
 
 #include "QuorvalenBacking/Arrangement/ArrangedParts.h"
-#include "QuorvalenBacking/Guitar/GuitarDrive.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Guitar/GuitarWah.h"
 #include "QuorvalenBacking/Render/MixOperations.h"
 #include "QuorvalenBacking/Samples/LoadedGuitar.h"
 #include "QuorvalenBacking/Samples/RoomSource.h"
 
+#include "Render/GuitarBusMix.h"
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace qv::BackingRenderer {
 
@@ -53,15 +56,6 @@ void addMono(std::vector<float>& bus, const std::vector<float>& note, std::int64
         std::min(at + static_cast<std::int64_t>(note.size()), static_cast<std::int64_t>(bus.size()));
     for (std::int64_t j = std::max<std::int64_t>(at, 0); j < last; ++j)
         bus[static_cast<std::size_t>(j)] += gain * note[static_cast<std::size_t>(j - at)];
-}
-
-// Both channels of a mono bus; an empty bus stays empty.
-Stem stereo(std::vector<float> mono)
-{
-    Stem stem;
-    stem.right = mono;
-    stem.left = std::move(mono);
-    return stem;
 }
 
 std::uint8_t noteVelocity(const GuitarStrum& strum, const GuitarNote& note)
@@ -139,33 +133,15 @@ GuitarTone chosenTone(const ArrangedParts& parts)
     return GuitarTone::forSong(parts.style.id, parts.sound.guitarTone);
 }
 
-void driveBus(Stem& bus, bool heavy, double sampleRate)
-{
-    auto [left, right] = GuitarDrive::process(std::move(bus.left), std::move(bus.right), heavy, sampleRate);
-    bus = {std::move(left), std::move(right)};
-}
-
-void brightnessShelf(Stem& bus, float amount, double sampleRate)
-{
-    const auto p = static_cast<float>(std::exp(-12566.370614359172 / sampleRate));
-    for (std::vector<float>* channel : {&bus.left, &bus.right}) {
-        float y = 0;
-        for (float& x : *channel) {
-            y = p * y + (1 - p) * x;
-            x = x + amount * (x - y);
-        }
-    }
-}
-
 Stem renderDriveSwitches(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames,
-                         double sampleRate, float wet, const RoomSource* room)
+                         double sampleRate, float wet, const RoomSource* room, std::int64_t block)
 {
     ArrangedParts same = parts;
     same.driveSwitches.clear();
     ArrangedParts toggled = same;
     toggled.guitarDrive = !parts.guitarDrive;
-    Stem main = renderGuitar(same, guitar, frames, sampleRate, wet, room);
-    const Stem other = renderGuitar(toggled, guitar, frames, sampleRate, wet, room);
+    Stem main = renderGuitar(same, guitar, frames, sampleRate, wet, room, block);
+    const Stem other = renderGuitar(toggled, guitar, frames, sampleRate, wet, room, block);
     const auto w = static_cast<std::int64_t>(std::max(std::floor(0.005 * sampleRate), 1.0));
     constexpr auto open = std::numeric_limits<std::int64_t>::max();
     for (const auto& [lower, upper] : parts.driveSwitches) {
@@ -187,10 +163,10 @@ Stem renderDriveSwitches(const ArrangedParts& parts, const LoadedGuitar& guitar,
 } // namespace
 
 Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames,
-                  double sampleRate, float wet, const RoomSource* room)
+                  double sampleRate, float wet, const RoomSource* room, std::int64_t block)
 {
     if (!parts.driveSwitches.empty())
-        return renderDriveSwitches(parts, guitar, frames, sampleRate, wet, room);
+        return renderDriveSwitches(parts, guitar, frames, sampleRate, wet, room, block);
     LoadedGuitar::RoundRobin counters;
     StrumJitter jitter;
     GuitarBuses buses{frames, {}, {}, {}};
@@ -205,47 +181,23 @@ Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::i
                 *bus = GuitarWah::process(std::move(*bus), sampleRate, wah);
         }
     }
-    // The tone's pass over one channel serves both of a mono bus; its phaser and chorus, and
-    // the drive, make the buses stereo.
+    // The tone's pass over one channel serves both channels of a mono bus; the rest of the
+    // effects make the buses stereo block by block.
     const GuitarTone tone = chosenTone(parts);
-    const bool toned = !(tone == GuitarTone::neutral());
-    if (toned) {
+    if (!(tone == GuitarTone::neutral())) {
         for (std::vector<float>* bus : {&buses.ringing, &buses.dry, &buses.chopped}) {
             if (!bus->empty())
                 *bus = tone.processChannel(std::move(*bus), sampleRate);
         }
     }
-    Stem ringing = stereo(std::move(buses.ringing));
-    Stem dry = stereo(std::move(buses.dry));
-    Stem chopped = stereo(std::move(buses.chopped));
-    const bool anyChop = !chopped.empty();
-    std::vector<Stem*> open;
-    if (!ringing.empty())
-        open.push_back(&ringing);
-    if (!dry.empty())
-        open.push_back(&dry);
-    if (toned) {
-        for (Stem* bus : {&ringing, &dry, &chopped}) {
-            if (!bus->empty())
-                tone.applyStereoEffects(bus->left, bus->right, sampleRate);
-        }
-    }
     const float wetA = tone.room.value_or(wet);
-    if (parts.guitarDrive || tone.heavyDrive) {
-        for (Stem* bus : open)
-            driveBus(*bus, tone.heavyDrive, sampleRate);
-    }
+    const bool driven = parts.guitarDrive || tone.heavyDrive;
     const auto bright = static_cast<float>(parts.sound.guitarBright);
-    if (std::fabs(bright) > 1e-6f) {
-        for (Stem* bus : open)
-            brightnessShelf(*bus, bright, sampleRate);
-    }
-    std::vector<RoomSend> sends{{&ringing, wetA}, {&dry, std::min(3.0f, wetA)}};
-    if (anyChop) {
-        brightnessShelf(chopped, bright + 0.8f, sampleRate);
-        sends.push_back({&chopped, std::min(2.0f, wetA)});
-    }
-    return mixRoomSends(sends, frames, parts.sound.room, sampleRate, room);
+    const auto shelf = std::fabs(bright) > 1e-6f ? std::optional(bright) : std::nullopt;
+    const std::array sends{GuitarSend{&buses.ringing, wetA, driven, shelf},
+                           GuitarSend{&buses.dry, std::min(3.0f, wetA), driven, shelf},
+                           GuitarSend{&buses.chopped, std::min(2.0f, wetA), false, bright + 0.8f}};
+    return mixGuitarSends(sends, {&tone, tone.heavyDrive, parts.sound.room, sampleRate}, frames, room, block);
 }
 
 } // namespace qv::BackingRenderer

@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Render/RenderJobs.h"
 
 #include "QuorvalenBacking/Bass/StemDrive.h"
+#include "QuorvalenBacking/Core/FreedMemory.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
 #include "QuorvalenBacking/Render/BackingMix.h"
 #include "QuorvalenBacking/Render/BrassStemRenderer.h"
@@ -16,6 +17,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -33,6 +35,10 @@ void runJobs(std::vector<std::function<void()>>& jobs, int threads)
         for (std::size_t i = next++; i < jobs.size(); i = next++) {
             try {
                 jobs[i]();
+                // What the job freed (its notes, files and working buffers) goes back now, not
+                // once the whole render ends: the jobs still running would otherwise add their
+                // stems to memory that no longer holds anything.
+                returnFreedMemory();
             } catch (...) {
                 const std::lock_guard lock(failedMutex);
                 if (!failed)
@@ -78,7 +84,7 @@ struct JobContext {
     StemCache* cache;
 };
 
-void drumsJob(const JobContext& c, GroupStems& out)
+void drumsJob(const JobContext& c, std::shared_ptr<const Stem>& drums, GroupStems& out)
 {
     const ArrangedParts& parts = c.parts;
     const DrumTone base = DrumTone::forStyle(parts.style);
@@ -87,7 +93,6 @@ void drumsJob(const JobContext& c, GroupStems& out)
         return renderDrums(hits, *c.sources.kit, c.common.frames, t, parts.style.brushes,
                            c.common.secondsPerTick, c.common.sampleRate, c.sources.room);
     };
-    auto& drums = out.groups[static_cast<std::size_t>(index(Group::drums))];
     drums = throughCache(c.cache, "drums", StemCache::DrumsKey{c.common, c.sources.kit, parts.drums, tone},
                          [&] { return renderHits(parts.drums, tone); });
     const bool levels = parts.sound.hasPieceLevels();
@@ -101,7 +106,7 @@ void drumsJob(const JobContext& c, GroupStems& out)
     const double main = BackingMix::loudness(drums->left, drums->right, c.common.sampleRate);
     const double ref = BackingMix::loudness(reference->left, reference->right, c.common.sampleRate);
     out.drumsBoost = main > 0 && ref > 0 ? main / ref : 1.0;
-    out.drumsReference = std::move(reference);
+    out.drumsReference = StemView(reference, 0, reference->frames());
 }
 
 void keysJob(const JobContext& c, std::shared_ptr<const Stem>& out)
@@ -133,6 +138,7 @@ void guitarJob(const JobContext& c, std::shared_ptr<const Stem>& out)
         return renderGuitar(parts, *c.sources.guitar, c.common.frames, c.common.sampleRate, wet,
                             c.sources.room);
     });
+    c.sources.guitar->releaseFiles();
 }
 
 void percussionJob(const JobContext& c, std::shared_ptr<const Stem>& out)
@@ -170,25 +176,50 @@ void brassJob(const JobContext& c, std::shared_ptr<const Stem>& out)
     });
 }
 
-Stem renderBass(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
-                double sampleRate)
+// Adds `gain` times `source` into `into` from frame `start` on, as `Stem::addAt` does a channel.
+void addChannelAt(std::vector<float>& into, const std::vector<float>& source, std::int64_t start, float gain)
 {
-    Stem bass = Stem::silence(frames);
-    if (!sources.bassNote)
-        return bass;
+    const std::int64_t first = std::max<std::int64_t>(start, 0);
+    const std::int64_t last =
+        std::min(start + static_cast<std::int64_t>(source.size()), static_cast<std::int64_t>(into.size()));
+    for (std::int64_t j = first; j < last; ++j)
+        into[static_cast<std::size_t>(j)] += gain * source[static_cast<std::size_t>(j - start)];
+}
+
+// The bass is held as one channel while its notes are the same on both sides and no room
+// widens it: a whole-song channel fewer, with the samples a stereo render would have had.
+StemView renderBass(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
+                    double sampleRate)
+{
     const double spt = parts.secondsPerTick();
+    std::vector<float> mono = Stem::silentChannel(frames);
+    std::optional<Stem> stereo;
     for (const NoteEvent& note : parts.bass) {
         const auto stem = sources.bassNote(static_cast<int>(note.midi), note.velocity,
                                            static_cast<double>(note.duration) * spt, sampleRate);
-        if (stem)
-            bass.addAt(*stem, parts.frameOf(note.tick, sampleRate), 0.5f);
+        if (!stem)
+            continue;
+        const std::int64_t at = parts.frameOf(note.tick, sampleRate);
+        if (!stereo && stem->left == stem->right) {
+            addChannelAt(mono, stem->left, at, 0.5f);
+            continue;
+        }
+        if (!stereo)
+            stereo = Stem{mono, std::move(mono)};
+        stereo->addAt(*stem, at, 0.5f);
     }
+    const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.bassRoom));
+    if (!stereo && !roomApplies(parts.sound.room, wet, sources.room)) {
+        if (parts.style.bassDrive > 0)
+            mono = driveBassChannel(std::move(mono), sampleRate, parts.style.bassDrive);
+        return StemView::monoBody(std::make_shared<const std::vector<float>>(std::move(mono)), 0, frames);
+    }
+    Stem bass = stereo ? std::move(*stereo) : Stem{mono, std::move(mono)};
     if (parts.style.bassDrive > 0) {
         StereoStem driven =
             driveBassStem(std::move(bass.left), std::move(bass.right), sampleRate, parts.style.bassDrive);
         bass = {std::move(driven.left), std::move(driven.right)};
     }
-    const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.bassRoom));
     return applyRoom(std::move(bass), parts.sound.room, sampleRate, wet, sources.room);
 }
 
@@ -197,6 +228,7 @@ Stem renderBass(const ArrangedParts& parts, const RenderSources& sources, std::i
 GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
                            double sampleRate, float roomScale, StemCache* cache, int threads)
 {
+    std::vector<std::shared_ptr<const Stem>> stems(groupCount);
     GroupStems out;
     out.groups.resize(groupCount);
     if (cache != nullptr)
@@ -205,8 +237,8 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
                              StemCache::Common{sampleRate, frames, parts.secondsPerTick(), parts.style,
                                                roomScale, parts.sound.room},
                              cache};
-    const auto slot = [&out](Group group) -> std::shared_ptr<const Stem>& {
-        return out.groups[static_cast<std::size_t>(index(group))];
+    const auto slot = [&stems](Group group) -> std::shared_ptr<const Stem>& {
+        return stems[static_cast<std::size_t>(index(group))];
     };
     // The guitar, the brass and the percussion build their stems from buses of their own (up to
     // four, three and two whole-song buffers): started first, their buses are gone before most
@@ -220,17 +252,20 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
     if (sources.percussion != nullptr && !parts.percussion.empty())
         jobs.emplace_back([&] { percussionJob(context, slot(Group::percussion)); });
     if (sources.kit != nullptr)
-        jobs.emplace_back([&] { drumsJob(context, out); });
+        jobs.emplace_back([&] { drumsJob(context, slot(Group::drums), out); });
     if (sources.keys != nullptr)
         jobs.emplace_back([&] { keysJob(context, slot(Group::keys)); });
     if (sources.strings != nullptr && !parts.strings.empty())
         jobs.emplace_back([&] { stringsJob(context, slot(Group::strings)); });
     // The bass is never cached: it renders beside the other jobs.
+    auto& bass = out.groups[static_cast<std::size_t>(index(Group::bass))];
     if (sources.bassNote)
-        jobs.emplace_back([&] {
-            slot(Group::bass) = std::make_shared<const Stem>(renderBass(parts, sources, frames, sampleRate));
-        });
+        jobs.emplace_back([&] { bass = renderBass(parts, sources, frames, sampleRate); });
     runJobs(jobs, threads);
+    for (std::size_t g = 0; g < stems.size(); ++g) {
+        if (stems[g])
+            out.groups[g] = StemView(stems[g], 0, stems[g]->frames());
+    }
     if (cache != nullptr)
         cache->dropUnused();
     return out;

@@ -4,18 +4,34 @@
 
 namespace qv {
 
-StemView::StemView(Stem stem) : frames_(stem.frames())
-{
-    if (!stem.empty())
-        body_ = std::make_shared<const Stem>(std::move(stem));
-}
-
-StemView::StemView(std::shared_ptr<const Stem> body, std::int64_t offset, std::int64_t frames, Stem head)
-    : body_(std::move(body)), offset_(std::max<std::int64_t>(offset, 0)),
-      frames_(std::max<std::int64_t>(frames, 0)), head_(std::move(head))
+StemView::StemView(std::shared_ptr<const void> owner, std::array<const float*, 2> channels,
+                   std::int64_t bodyFrames, std::int64_t offset, std::int64_t frames, Stem head)
+    : owner_(std::move(owner)), channels_(channels), bodyFrames_(owner_ ? bodyFrames : 0),
+      offset_(std::max<std::int64_t>(offset, 0)), frames_(std::max<std::int64_t>(frames, 0)),
+      head_(std::move(head))
 {
     if (head_.frames() > frames_)
         head_ = head_.slice(0, frames_);
+}
+
+StemView::StemView(Stem stem) : frames_(stem.frames())
+{
+    if (!stem.empty())
+        *this = StemView(std::make_shared<const Stem>(std::move(stem)), 0, frames_);
+}
+
+StemView::StemView(std::shared_ptr<const Stem> body, std::int64_t offset, std::int64_t frames, Stem head)
+    : StemView(body, body ? std::array{body->left.data(), body->right.data()} : std::array<const float*, 2>{},
+               body ? body->frames() : 0, offset, frames, std::move(head))
+{
+}
+
+StemView StemView::monoBody(std::shared_ptr<const std::vector<float>> body, std::int64_t offset,
+                            std::int64_t frames, Stem head)
+{
+    const float* samples = body ? body->data() : nullptr;
+    const auto size = body ? static_cast<std::int64_t>(body->size()) : 0;
+    return {std::move(body), {samples, samples}, size, offset, frames, std::move(head)};
 }
 
 StemView StemView::silence(std::int64_t frames)
@@ -23,19 +39,25 @@ StemView StemView::silence(std::int64_t frames)
     return StemView(nullptr, 0, frames);
 }
 
+StemView StemView::window(std::int64_t offset, std::int64_t frames, Stem head) const
+{
+    return {owner_, channels_, bodyFrames_, offset, frames, std::move(head)};
+}
+
+StemView StemView::withHead(Stem head) const
+{
+    return {owner_, channels_, bodyFrames_, offset_, frames_, std::move(head)};
+}
+
 std::array<std::span<const float>, 2> StemView::pieces(int channel) const
 {
     const std::vector<float>& own = channel == 0 ? head_.left : head_.right;
     std::array<std::span<const float>, 2> out{std::span<const float>(own), {}};
-    if (body_) {
-        const std::vector<float>& shared = channel == 0 ? body_->left : body_->right;
-        const auto size = static_cast<std::int64_t>(shared.size());
-        const std::int64_t begin = std::min(offset_ + head_.frames(), size);
-        const std::int64_t end = std::min(offset_ + frames_, size);
-        if (begin < end)
-            out[1] = std::span<const float>(shared).subspan(static_cast<std::size_t>(begin),
-                                                            static_cast<std::size_t>(end - begin));
-    }
+    const std::int64_t begin = std::min(offset_ + head_.frames(), bodyFrames_);
+    const std::int64_t end = std::min(offset_ + frames_, bodyFrames_);
+    if (begin < end)
+        out[1] = std::span<const float>(channels_[channel == 0 ? 0 : 1] + begin,
+                                        static_cast<std::size_t>(end - begin));
     return out;
 }
 
@@ -67,17 +89,32 @@ bool StemView::silent() const
     return true;
 }
 
+std::vector<float> StemView::channel(int side, std::int64_t from, std::int64_t to) const
+{
+    const std::int64_t first = std::max<std::int64_t>(from, 0);
+    const std::int64_t last = std::min(to, frames_);
+    std::vector<float> out;
+    out.reserve(static_cast<std::size_t>(std::max<std::int64_t>(last - first, 0)));
+    std::int64_t start = 0; // frame of the view where the piece begins
+    for (const std::span<const float> piece : pieces(side)) {
+        const auto size = static_cast<std::int64_t>(piece.size());
+        const std::int64_t begin = std::clamp(first - start, std::int64_t{0}, size);
+        const std::int64_t end = std::clamp(last - start, std::int64_t{0}, size);
+        out.insert(out.end(), piece.begin() + begin, piece.begin() + end);
+        start += size;
+    }
+    out.resize(static_cast<std::size_t>(std::max<std::int64_t>(last - first, 0)), 0.0f);
+    return out;
+}
+
+Stem StemView::slice(std::int64_t from, std::int64_t to) const
+{
+    return {channel(0, from, to), channel(1, from, to)};
+}
+
 Stem StemView::copy() const
 {
-    Stem out;
-    for (int channel = 0; channel < 2; ++channel) {
-        std::vector<float>& into = channel == 0 ? out.left : out.right;
-        into.reserve(static_cast<std::size_t>(frames_));
-        for (const std::span<const float> piece : pieces(channel))
-            into.insert(into.end(), piece.begin(), piece.end());
-        into.resize(static_cast<std::size_t>(frames_), 0.0f);
-    }
-    return out;
+    return slice(0, frames_);
 }
 
 bool StemView::operator==(const StemView& other) const

@@ -20,6 +20,13 @@ std::size_t LoadedGuitar::cachedBytes() const
     return files_->bytes;
 }
 
+void LoadedGuitar::releaseFiles() const
+{
+    const std::lock_guard lock(files_->lock);
+    files_->audio.clear();
+    files_->bytes = 0;
+}
+
 std::optional<LoadedGuitar> LoadedGuitar::load(const std::filesystem::path& directory, AudioReader reader)
 {
     const auto text = readResourceFile(directory / "guitar.json");

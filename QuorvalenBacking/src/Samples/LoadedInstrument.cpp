@@ -8,6 +8,40 @@
 
 namespace qv {
 
+namespace {
+
+// The note read from the file at `step` frames of it a frame, held at `gain` for `hold` frames
+// and then faded over `release`.
+template <class Sample>
+Stem readNote(const SampleFile::Channels<Sample>& source, std::int64_t frames, double step, double hold,
+              double release, float gain)
+{
+    Stem note;
+    const std::size_t rightLength = source.right.size();
+    note.left.resize(static_cast<std::size_t>(frames));
+    note.right.resize(static_cast<std::size_t>(frames));
+    for (std::int64_t i = 0; i < frames; ++i) {
+        const double position = static_cast<double>(i) * step;
+        const auto k = static_cast<std::size_t>(position);
+        const auto f = static_cast<float>(position - static_cast<double>(k));
+        const double index = static_cast<double>(i);
+        const float envelope =
+            index <= hold ? gain
+                          : gain * static_cast<float>(std::exp(-4 * (index - hold) / std::max(release, 1.0)));
+        const auto at = static_cast<std::size_t>(i);
+        const float l0 = SampleFile::toFloat(source.left[k]);
+        const float l1 = SampleFile::toFloat(source.left[k + 1]);
+        note.left[at] = (l0 * (1 - f) + l1 * f) * envelope;
+        // A right channel shorter than the left is read as silence where it ends.
+        const float r0 = k < rightLength ? SampleFile::toFloat(source.right[k]) : 0.0F;
+        const float r1 = k + 1 < rightLength ? SampleFile::toFloat(source.right[k + 1]) : 0.0F;
+        note.right[at] = (r0 * (1 - f) + r1 * f) * envelope;
+    }
+    return note;
+}
+
+} // namespace
+
 LoadedInstrument::LoadedInstrument(PitchedInstrument instrument, std::filesystem::path directory)
     : instrument_(std::move(instrument)), directory_(std::move(directory))
 {
@@ -28,6 +62,13 @@ void LoadedInstrument::resetCounters()
     const std::lock_guard guard(lock_);
     counters_.clear();
     notes_.clear();
+    files_.clear();
+}
+
+std::size_t LoadedInstrument::cachedFileBytes()
+{
+    const std::lock_guard guard(lock_);
+    return files_.bytes();
 }
 
 void LoadedInstrument::setFileGain(FileGain gain)
@@ -36,17 +77,17 @@ void LoadedInstrument::setFileGain(FileGain gain)
     fileGain_ = std::move(gain);
 }
 
-std::shared_ptr<const Stem> LoadedInstrument::fileAudio(const std::string& file)
+std::shared_ptr<const SampleFile> LoadedInstrument::fileAudio(const std::string& file)
 {
     if (auto found = files_.find(file)) {
         return found;
     }
     const auto path = resourceInside(directory_, file);
-    auto audio = path ? AudioFileReader::read(*path) : std::nullopt;
+    auto audio = path ? AudioFileReader::readSampleFile(*path) : std::nullopt;
     if (!audio) {
         return nullptr;
     }
-    return files_.insert(file, Stem{std::move(audio->left), std::move(audio->right)});
+    return files_.insert(file, std::move(*audio));
 }
 
 std::shared_ptr<const Stem> LoadedInstrument::sharedNote(int midi, int velocity, double seconds,
@@ -70,37 +111,20 @@ std::shared_ptr<const Stem> LoadedInstrument::sharedNote(int midi, int velocity,
         return cached;
     }
     const auto source = fileAudio(picked->file);
-    if (source == nullptr || source->left.size() < 2) {
+    if (source == nullptr || source->frames() < 2) {
         return nullptr;
     }
     // Every length is bounded by what the source holds before it becomes a frame count.
     const double step = picked->ratio * instrument_.sampleRate / sampleRate;
-    const double available = std::floor(static_cast<double>(source->left.size() - 2) / step);
+    const double available = std::floor(static_cast<double>(source->frames() - 2) / step);
     const double hold = std::min(heldFrames, available + 1);
     const double release = std::floor(std::clamp(instrument_.release * sampleRate, 0.0, 1e12));
     const auto frames = static_cast<std::int64_t>(std::min(hold + release, available));
     Stem note;
     if (frames >= 1) {
         const float gain = fileGain_ ? fileGain_(picked->file) : 1.0F;
-        const std::size_t rightLength = source->right.size();
-        note.left.resize(static_cast<std::size_t>(frames));
-        note.right.resize(static_cast<std::size_t>(frames));
-        for (std::int64_t i = 0; i < frames; ++i) {
-            const double position = static_cast<double>(i) * step;
-            const auto k = static_cast<std::size_t>(position);
-            const auto f = static_cast<float>(position - static_cast<double>(k));
-            const double index = static_cast<double>(i);
-            const float envelope =
-                index <= hold
-                    ? gain
-                    : gain * static_cast<float>(std::exp(-4 * (index - hold) / std::max(release, 1.0)));
-            const auto at = static_cast<std::size_t>(i);
-            note.left[at] = (source->left[k] * (1 - f) + source->left[k + 1] * f) * envelope;
-            // A right channel shorter than the left is read as silence where it ends.
-            const float r0 = k < rightLength ? source->right[k] : 0.0F;
-            const float r1 = k + 1 < rightLength ? source->right[k + 1] : 0.0F;
-            note.right[at] = (r0 * (1 - f) + r1 * f) * envelope;
-        }
+        note = source->visit(
+            [&](const auto& channels) { return readNote(channels, frames, step, hold, release, gain); });
     }
     return notes_.insert(key, std::move(note));
 }

@@ -41,6 +41,13 @@ void LoadedKit::beginRender(bool brushes)
     brushes_ = brushes;
 }
 
+void LoadedKit::endRender()
+{
+    brushes_ = false;
+    cache_.clear();
+    processed_.clear();
+}
+
 int LoadedKit::layerShift(std::uint32_t& state)
 {
     state = state * 1664525U + 1013904223U;

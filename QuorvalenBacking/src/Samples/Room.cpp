@@ -46,4 +46,12 @@ Stem Reverb::apply(Stem stem, Kind kind, double sampleRate, float wet) const
     return Room::apply(std::move(stem.left), std::move(stem.right), kind, sampleRate, wet);
 }
 
+std::unique_ptr<RoomStream> Reverb::stream(Kind kind, double sampleRate, std::int64_t frames) const
+{
+    if (kind == Kind::dry || !(sampleRate > 0)) {
+        return RoomSource::stream(kind, sampleRate, frames);
+    }
+    return std::make_unique<ReverbStream>(settingsFor(kind), sampleRate);
+}
+
 } // namespace qv::Room

@@ -78,37 +78,86 @@ float ReverbTank::runChannel(Channel& channel, float input) const
     return sum;
 }
 
-void ReverbTank::process(std::vector<float>& left, std::vector<float>& right, float dryGain, float wetGain)
+ReverbTank::Gains ReverbTank::gains(float dryGain, float wetGain) const
 {
     // The width crossfeeds the two tanks' outputs.
-    const float direct = wetGain * roomOutputGain * (settings_.width / 2 + 0.5F);
-    const float cross = wetGain * roomOutputGain * ((1 - settings_.width) / 2);
+    return {dryGain, wetGain * roomOutputGain * (settings_.width / 2 + 0.5F),
+            wetGain * roomOutputGain * ((1 - settings_.width) / 2)};
+}
+
+// The tank runs at half the rate: each step takes the mean of two input frames and gives the
+// second frame its output and the first the midpoint from the step before. Each step reads its
+// two frames before it replaces them.
+void ReverbTank::step(float& firstLeft, float& firstRight, float* secondLeft, float* secondRight,
+                      const Gains& gains)
+{
+    const bool pair = secondLeft != nullptr;
+    const float mono =
+        pair ? (firstLeft + firstRight + *secondLeft + *secondRight) * 0.5F : firstLeft + firstRight;
+    const float delayed = preDelay_[preDelayIndex_];
+    preDelay_[preDelayIndex_] = mono * roomInputGain;
+    preDelayIndex_ = preDelayIndex_ + 1 == preDelay_.size() ? 0 : preDelayIndex_ + 1;
+    const float roomLeft = runChannel(left_, delayed);
+    const float roomRight = runChannel(right_, delayed);
+    const float midLeft = (previousLeft_ + roomLeft) * 0.5F;
+    const float midRight = (previousRight_ + roomRight) * 0.5F;
+    firstLeft = firstLeft * gains.dry + midLeft * gains.direct + midRight * gains.cross;
+    firstRight = firstRight * gains.dry + midRight * gains.direct + midLeft * gains.cross;
+    if (pair) {
+        *secondLeft = *secondLeft * gains.dry + roomLeft * gains.direct + roomRight * gains.cross;
+        *secondRight = *secondRight * gains.dry + roomRight * gains.direct + roomLeft * gains.cross;
+    }
+    previousLeft_ = roomLeft;
+    previousRight_ = roomRight;
+}
+
+void ReverbTank::process(std::vector<float>& left, std::vector<float>& right, float dryGain, float wetGain)
+{
+    const Gains g = gains(dryGain, wetGain);
     const std::size_t frames = left.size();
-    float previousLeft = 0;
-    float previousRight = 0;
-    // The tank runs at half the rate: each step takes the mean of two input frames and gives
-    // the second frame its output and the first the midpoint from the step before. Each step
-    // reads its two frames before it replaces them.
     for (std::size_t j = 0; j < frames; j += 2) {
         const bool pair = j + 1 < frames;
-        const float mono =
-            pair ? (left[j] + right[j] + left[j + 1] + right[j + 1]) * 0.5F : left[j] + right[j];
-        const float delayed = preDelay_[preDelayIndex_];
-        preDelay_[preDelayIndex_] = mono * roomInputGain;
-        preDelayIndex_ = preDelayIndex_ + 1 == preDelay_.size() ? 0 : preDelayIndex_ + 1;
-        const float roomLeft = runChannel(left_, delayed);
-        const float roomRight = runChannel(right_, delayed);
-        const float midLeft = (previousLeft + roomLeft) * 0.5F;
-        const float midRight = (previousRight + roomRight) * 0.5F;
-        left[j] = left[j] * dryGain + midLeft * direct + midRight * cross;
-        right[j] = right[j] * dryGain + midRight * direct + midLeft * cross;
-        if (pair) {
-            left[j + 1] = left[j + 1] * dryGain + roomLeft * direct + roomRight * cross;
-            right[j + 1] = right[j + 1] * dryGain + roomRight * direct + roomLeft * cross;
-        }
-        previousLeft = roomLeft;
-        previousRight = roomRight;
+        step(left[j], right[j], pair ? &left[j + 1] : nullptr, pair ? &right[j + 1] : nullptr, g);
     }
+}
+
+ReverbStream::ReverbStream(const ReverbSettings& settings, double sampleRate)
+    : tank_(settings, sampleRate / 2), gains_(tank_.gains(0, 1))
+{
+}
+
+void ReverbStream::add(std::span<const float> busLeft, std::span<const float> busRight, std::int64_t at,
+                       std::span<float> left, std::span<float> right)
+{
+    for (std::size_t i = 0; i < busLeft.size(); ++i) {
+        const std::size_t frame = static_cast<std::size_t>(at) + i;
+        if (!waiting_) {
+            waiting_ = true;
+            waitingFrame_ = frame;
+            waitingLeft_ = busLeft[i];
+            waitingRight_ = busRight[i];
+            continue;
+        }
+        float secondLeft = busLeft[i];
+        float secondRight = busRight[i];
+        tank_.step(waitingLeft_, waitingRight_, &secondLeft, &secondRight, gains_);
+        left[waitingFrame_] += waitingLeft_;
+        right[waitingFrame_] += waitingRight_;
+        left[frame] += secondLeft;
+        right[frame] += secondRight;
+        waiting_ = false;
+    }
+}
+
+void ReverbStream::finish(std::span<float> left, std::span<float> right)
+{
+    if (!waiting_) {
+        return;
+    }
+    tank_.step(waitingLeft_, waitingRight_, nullptr, nullptr, gains_);
+    left[waitingFrame_] += waitingLeft_;
+    right[waitingFrame_] += waitingRight_;
+    waiting_ = false;
 }
 
 } // namespace qv::Room

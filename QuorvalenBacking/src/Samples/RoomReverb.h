@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Core/DrumTone.h"
+#include "QuorvalenBacking/Samples/RoomStream.h"
 
 #include <array>
 #include <cstddef>
@@ -36,6 +37,17 @@ public:
     /// over the input; the right channel is at least as long.
     void process(std::vector<float>& left, std::vector<float>& right, float dryGain, float wetGain);
 
+    /// What multiplies the input, the room's own side and the other side's.
+    struct Gains {
+        float dry;
+        float direct;
+        float cross;
+    };
+    Gains gains(float dryGain, float wetGain) const;
+    /// One step of the tank, which takes a pair of frames (`second` null for a lone last
+    /// frame): each frame replaced by in × dryGain + room × wetGain.
+    void step(float& firstLeft, float& firstRight, float* secondLeft, float* secondRight, const Gains& gains);
+
 private:
     struct Comb {
         std::vector<float> buffer;
@@ -58,6 +70,28 @@ private:
     std::size_t preDelayIndex_ = 0;
     Channel left_;
     Channel right_;
+    float previousLeft_ = 0;
+    float previousRight_ = 0;
+};
+
+/// The tank fully wet over a bus handed over block by block: a frame whose pair is still to
+/// come waits for it. [one thread at a time]
+class ReverbStream final : public RoomStream {
+public:
+    /// `sampleRate` is the stem's.
+    ReverbStream(const ReverbSettings& settings, double sampleRate);
+
+    void add(std::span<const float> busLeft, std::span<const float> busRight, std::int64_t at,
+             std::span<float> left, std::span<float> right) override;
+    void finish(std::span<float> left, std::span<float> right) override;
+
+private:
+    ReverbTank tank_;
+    ReverbTank::Gains gains_;
+    bool waiting_ = false;
+    std::size_t waitingFrame_ = 0;
+    float waitingLeft_ = 0;
+    float waitingRight_ = 0;
 };
 
 } // namespace qv::Room

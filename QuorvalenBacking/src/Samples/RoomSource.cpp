@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Samples/RoomSource.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -9,6 +10,39 @@
 namespace qv {
 
 namespace {
+
+// The bus kept whole until the last block is in, then sent through the room at once.
+class WholeRoomStream final : public RoomStream {
+public:
+    WholeRoomStream(const RoomSource& room, RoomKind kind, double sampleRate, std::int64_t frames)
+        : room_(room), kind_(kind), sampleRate_(sampleRate), bus_(Stem::silence(frames))
+    {
+    }
+
+    void add(std::span<const float> busLeft, std::span<const float> busRight, std::int64_t at,
+             std::span<float>, std::span<float>) override
+    {
+        const auto start = static_cast<std::ptrdiff_t>(at);
+        std::copy(busLeft.begin(), busLeft.end(), bus_.left.begin() + start);
+        std::copy(busRight.begin(), busRight.end(), bus_.right.begin() + start);
+    }
+
+    void finish(std::span<float> left, std::span<float> right) override
+    {
+        const Stem wet = room_.apply(std::move(bus_), kind_, sampleRate_, 100.0f);
+        const std::size_t n = std::min({left.size(), right.size(), wet.left.size(), wet.right.size()});
+        for (std::size_t j = 0; j < n; ++j) {
+            left[j] += 1.0f * wet.left[j];
+            right[j] += 1.0f * wet.right[j];
+        }
+    }
+
+private:
+    const RoomSource& room_;
+    RoomKind kind_;
+    double sampleRate_;
+    Stem bus_;
+};
 
 // The sum built in place when two or more sends sound, all `frames` long, and one goes to the
 // room: frame by frame, each send's frame is read before any is written, the dry sum takes the
@@ -68,7 +102,53 @@ std::optional<Stem> mixInPlace(std::span<const RoomSend> sends, std::int64_t fra
     return out;
 }
 
+// One sounding send, `frames` long, that goes to the room: the room's bus is made a block at a
+// time, each block read before the send is scaled for the dry sum in its own storage, and
+// streamed through the room into it, so that no bus as long as the song is made. The sums are
+// those of the general path below.
+std::optional<Stem> mixOneInPlace(std::span<const RoomSend> sends, std::int64_t frames, RoomKind kind,
+                                  double sampleRate, const RoomSource* room,
+                                  const std::function<double(const RoomSend&)>& wetOf)
+{
+    const auto sounds = [](const RoomSend& send) { return !send.stem->empty(); };
+    if (std::count_if(sends.begin(), sends.end(), sounds) != 1)
+        return std::nullopt;
+    const RoomSend& only = *std::find_if(sends.begin(), sends.end(), sounds);
+    const double w = wetOf(only);
+    if (only.stem->frames() != frames || !(w > 0))
+        return std::nullopt;
+    const auto dryGain = static_cast<float>(std::sqrt(1 - w));
+    const auto busGain = static_cast<float>(std::sqrt(w));
+    Stem out = std::move(*only.stem);
+    const std::unique_ptr<RoomStream> stream = room->stream(kind, sampleRate, frames);
+    constexpr std::size_t block = 4096;
+    std::array<float, block> busLeft{}, busRight{};
+    const auto length = static_cast<std::size_t>(frames);
+    for (std::size_t from = 0; from < length; from += block) {
+        const std::size_t n = std::min(block, length - from);
+        for (const auto& [channel, bus] :
+             {std::pair{&out.left, &busLeft}, std::pair{&out.right, &busRight}}) {
+            for (std::size_t j = 0; j < n; ++j) {
+                float& x = (*channel)[from + j];
+                (*bus)[j] = 0.0f;
+                (*bus)[j] += busGain * x;
+                if (dryGain != 1.0f)
+                    x = dryGain * x;
+            }
+        }
+        stream->add(std::span(busLeft).first(n), std::span(busRight).first(n),
+                    static_cast<std::int64_t>(from), out.left, out.right);
+    }
+    stream->finish(out.left, out.right);
+    return out;
+}
+
 } // namespace
+
+std::unique_ptr<RoomStream> RoomSource::stream(RoomKind kind, double sampleRate, std::int64_t frames) const
+{
+    return std::make_unique<WholeRoomStream>(*this, kind, sampleRate, frames);
+}
 
 Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind kind, double sampleRate,
                   const RoomSource* room)
@@ -78,6 +158,8 @@ Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind
         return !reverberant ? 0.0 : std::clamp(static_cast<double>(send.wet), 0.0, 100.0) / 100;
     };
     if (auto mixed = mixInPlace(sends, frames, kind, sampleRate, room, wetOf))
+        return std::move(*mixed);
+    if (auto mixed = mixOneInPlace(sends, frames, kind, sampleRate, room, wetOf))
         return std::move(*mixed);
     // The room's bus, from the sends before the dry sum takes their place.
     Stem bus;
@@ -117,9 +199,14 @@ Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind
     return dry;
 }
 
+bool roomApplies(RoomKind kind, float wet, const RoomSource* room)
+{
+    return room != nullptr && kind != RoomKind::dry && wet > 0;
+}
+
 Stem applyRoom(Stem stem, RoomKind kind, double sampleRate, float wet, const RoomSource* room)
 {
-    if (room == nullptr || kind == RoomKind::dry || stem.empty() || !(wet > 0))
+    if (!roomApplies(kind, wet, room) || stem.empty())
         return stem;
     return room->apply(std::move(stem), kind, sampleRate, wet);
 }

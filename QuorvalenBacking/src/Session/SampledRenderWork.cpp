@@ -1,11 +1,8 @@
 #include "QuorvalenBacking/Session/SampledRenderWork.h"
 
 #include "QuorvalenBacking/Arrangement/ArrangedParts.h"
+#include "QuorvalenBacking/Core/FreedMemory.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
-
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 namespace qv {
 
@@ -13,20 +10,6 @@ SampledRenderWork::SampledRenderWork(std::optional<std::filesystem::path> backin
     : backing_(std::move(backing)), bassNote_(std::move(bassNote)), arranger_(backing_)
 {
 }
-
-namespace {
-
-// The job threads free a render's buffers into allocator arenas of their own, which the C
-// library keeps for the next allocation on the same thread: handed back after every render,
-// the service holds about what the song it rendered needs, not the most any song needed.
-void releaseFreedMemory()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
-
-} // namespace
 
 RenderSources SampledRenderWork::sourcesFor(const ArrangedParts& parts, const BackingRequest& request)
 {
@@ -71,7 +54,10 @@ std::variant<BackingRender, RenderError> SampledRenderWork::render(const Backing
     BackingRender render =
         BackingRender::make(request, arrangement, std::move(*outcome.backing), hasBass(request));
     render.missingSounds = std::move(outcome.missing);
-    releaseFreedMemory();
+    // The job threads free a render's buffers into allocator arenas of their own, which the C
+    // library keeps for the next allocation on the same thread: handed back after every render,
+    // the service holds about what the song it rendered needs, not the most any song needed.
+    returnFreedMemory();
     return render;
 }
 

@@ -10,9 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+#include <unistd.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <fstream>
 #include <new>
 #include <string>
 #include <vector>
@@ -146,6 +153,58 @@ TEST(BackingRenderTest, SectionLevelsSilenceAndFade)
     EXPECT_EQ(energy(loopAfter, 0, e), 0.0);
 }
 
+// A plucked note, the same on both sides but for MIDI 30, which is quieter on the right.
+std::optional<Stem> pluckedBass(int midi, std::uint8_t velocity, double seconds, double sampleRate)
+{
+    const auto frames = static_cast<std::size_t>(seconds * sampleRate);
+    Stem note = Stem::silence(static_cast<std::int64_t>(frames));
+    for (std::size_t i = 0; i < frames; ++i) {
+        const double t = static_cast<double>(i) / sampleRate;
+        note.left[i] = static_cast<float>(velocity / 127.0 * std::exp(-3 * t)
+                                          * std::sin(2 * M_PI * 440 * std::pow(2, (midi - 69) / 12.0) * t));
+        note.right[i] = midi == 30 ? 0.9f * note.left[i] : note.left[i];
+    }
+    return note;
+}
+
+TEST(BackingRenderTest, ABassOfOneChannelIsHeldOnceAndPlaysTheSongsFrames)
+{
+    ClickKit kit;
+    SineKeys keys;
+    const struct {
+        const char* name;
+        float drive;
+        bool levelled;
+    } cases[] = {{"plain", 0, false}, {"driven", 0.6f, false}, {"levelled", 0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ArrangedParts parts = test::twoBarSong();
+        parts.style.bassDrive = c.drive;
+        for (std::int64_t beat = 0; beat < 8; ++beat)
+            parts.bass.push_back({1920 + beat * 480, 400, 40 + beat, 100});
+        if (c.levelled)
+            parts.sectionLevels.push_back({1920, 3840, Group::bass, -6});
+        // A wide note past the stems' end adds no sample but makes the bass render on two channels.
+        ArrangedParts wide = parts;
+        wide.bass.push_back({parts.endTick * 4, 400, 30, 100});
+        RenderSources sources{&kit, &keys};
+        sources.bassNote = pluckedBass;
+        const PreparedBacking mono = render(parts, sources, renderRate, BackingMix::standard(), nullptr);
+        const PreparedBacking stereo = render(wide, sources, renderRate, BackingMix::standard(), nullptr);
+        for (const auto member :
+             {&PreparedBacking::countIn, &PreparedBacking::firstLoop, &PreparedBacking::loop}) {
+            const StemView& one = (mono.*member).groups[index(Group::bass)];
+            const StemView& two = (stereo.*member).groups[index(Group::bass)];
+            EXPECT_EQ(one, two);
+            EXPECT_EQ(one.mono(), member != &PreparedBacking::countIn);
+            EXPECT_FALSE(two.mono());
+        }
+        EXPECT_GT(peakOf(mono.loop.groups[index(Group::bass)].copy()), 0.0);
+        EXPECT_EQ(mono.gains, stereo.gains);
+        EXPECT_EQ(mono.loop.groups, stereo.loop.groups);
+    }
+}
+
 TEST(BackingRenderTest, TwoThreadsGiveTheSameBackingAsOne)
 {
     ClickKit kit;
@@ -172,6 +231,45 @@ TEST(RenderJobsTest, AJobThatThrowsOnAHelperThreadIsThrownOnTheCallingThread)
         EXPECT_THROW(runJobs(jobs, threads), std::bad_alloc) << threads;
         EXPECT_LE(ran.load(), threads) << threads;
     }
+}
+
+// The resident memory of the process, in bytes.
+long residentBytes()
+{
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+TEST(RenderJobsTest, WhatAJobFreesGoesBackToTheSystemAsItEnds)
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the allocator in use is not the C library's";
+#else
+    // The app's heap policy: blocks up to 32 MiB come from the heap, whose freed top is kept up
+    // to 64 MiB, so that without handing it back a job's freed buffers would stay resident.
+    ASSERT_EQ(mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024), 1);
+    ASSERT_EQ(mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024), 1);
+    static constexpr std::size_t block = 8 * 1024 * 1024;
+    std::vector<std::vector<char>> kept(4);
+    std::vector<std::function<void()>> jobs;
+    for (std::vector<char>& result : kept) {
+        jobs.emplace_back([&result] {
+            // Six working buffers, written and freed, and a small result kept.
+            std::vector<std::vector<char>> work;
+            for (int i = 0; i < 6; ++i)
+                work.emplace_back(block, static_cast<char>(i + 1));
+            result.assign(4096, work.back().back());
+        });
+    }
+    malloc_trim(0);
+    const long before = residentBytes();
+    runJobs(jobs, 2);
+    EXPECT_LT(residentBytes() - before, static_cast<long>(block));
+    for (const std::vector<char>& result : kept)
+        EXPECT_EQ(result.front(), 6);
+#endif
 }
 
 // Instruments that play nothing and note which group's render reached them first.

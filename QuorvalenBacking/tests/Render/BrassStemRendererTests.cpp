@@ -293,7 +293,7 @@ TEST(BrassStemRendererTest, TheBrassJobRendersThroughTheCache)
     const auto brassOf = [&](const ArrangedParts& p) {
         const auto brass =
             renderGroupJobs(p, sources, 44100, brassRate, 22, &cache, 2).groups[index(Group::brass)];
-        return brass ? *brass : Stem{};
+        return brass.hasBody() ? brass.copy() : Stem{};
     };
     const Stem first = brassOf(parts);
     EXPECT_EQ(first, renderBrass(parts, set, 44100, brassRate, 22, nullptr));

@@ -1,3 +1,4 @@
+#include "Render/RenderFixtures.h"
 #include "SampleReference.h"
 
 #include "QuorvalenBacking/Arrangement/ArrangedParts.h"
@@ -5,7 +6,11 @@
 #include "QuorvalenBacking/Guitar/GuitarDrive.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Render/GuitarStemRenderer.h"
+#include "QuorvalenBacking/Render/RenderJobs.h"
 #include "QuorvalenBacking/Samples/LoadedGuitar.h"
+#include "QuorvalenBacking/Samples/Room.h"
+
+#include <TestSupport/AllocationCounter.h>
 
 #include <gtest/gtest.h>
 
@@ -19,13 +24,15 @@ using namespace BackingRenderer;
 using Kind = GuitarInstrument::Kind;
 
 constexpr double guitarRate = 8000;
+// A rate at which every tone's filters lie below half the rate.
+constexpr double toneRate = 16000;
 
 // Every string and fret in every kind and layer; each file a decaying tone whose pitch
 // follows its name, so that notes are told apart.
-LoadedGuitar toneGuitar()
+LoadedGuitar toneGuitar(double rate = guitarRate)
 {
     GuitarInstrument instrument;
-    instrument.sampleRate = guitarRate;
+    instrument.sampleRate = rate;
     for (int string = 1; string <= 6; ++string) {
         for (int fret = 0; fret <= 5; ++fret) {
             for (const char* kind : {"tenue", "etouffee", "morte"}) {
@@ -41,13 +48,13 @@ LoadedGuitar toneGuitar()
             }
         }
     }
-    const auto reader = [](const std::filesystem::path& path)
+    const auto reader = [rate](const std::filesystem::path& path)
         -> std::optional<std::pair<std::vector<float>, std::vector<float>>> {
         const double pitch = 100.0 + 10.0 * std::stod(path.stem().string());
         std::vector<float> audio(8000);
         for (std::size_t i = 0; i < audio.size(); ++i)
             audio[i] = static_cast<float>(0.5 * std::exp(-static_cast<double>(i) / 2000.0)
-                                          * std::sin(2 * M_PI * pitch * static_cast<double>(i) / guitarRate));
+                                          * std::sin(2 * M_PI * pitch * static_cast<double>(i) / rate));
         audio[0] = 0.0f;
         return std::pair{audio, audio};
     };
@@ -106,6 +113,23 @@ TEST(GuitarStemRendererTest, StrumsSpreadAroundTheirBeat)
     EXPECT_EQ(renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr), Stem::silence(24000));
 }
 
+TEST(GuitarStemRendererTest, ASongsGuitarLetsItsFilesGoOnceItsStemIsMade)
+{
+    // A playing song holds its stems, not the guitar's decoded files; the next render reads them
+    // again and plays the same.
+    const LoadedGuitar guitar = toneGuitar();
+    test::ClickKit kit;
+    const ArrangedParts parts = guitarSong();
+    const RenderSources sources{&kit, nullptr, &guitar};
+    const GroupStems first = renderGroupJobs(parts, sources, 24000, guitarRate, 22, nullptr, 1);
+    EXPECT_EQ(guitar.cachedBytes(), 0U);
+    const GroupStems second = renderGroupJobs(parts, sources, 24000, guitarRate, 22, nullptr, 1);
+    const auto slot = static_cast<std::size_t>(index(Group::guitar));
+    const Stem played = first.groups[slot].copy();
+    EXPECT_EQ(second.groups[slot].copy(), played);
+    EXPECT_EQ(played, renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr));
+}
+
 TEST(GuitarStemRendererTest, DriveSwitchesCrossfadeIntoTheToggledDrive)
 {
     const LoadedGuitar guitar = toneGuitar();
@@ -140,6 +164,70 @@ TEST(GuitarStemRendererTest, TonesAndDriveKeepSilenceSilent)
         const auto [left, right] = GuitarDrive::process(silence, silence, heavy, guitarRate);
         EXPECT_EQ(left, silence);
         EXPECT_EQ(right, silence);
+    }
+}
+
+// The song with a dry strum too, so that all three buses sound, in a room.
+ArrangedParts threeBusSong(const char* style)
+{
+    ArrangedParts parts = guitarSong();
+    parts.style.id = style;
+    parts.sound.room = RoomKind::mediumRoom;
+    parts.sound.guitarBright = 0.4;
+    GuitarStrum dry = guitarStrum(1440, {{5, 3}, {4, 2}});
+    dry.dry = true;
+    dry.kind = Kind::morte;
+    parts.guitar.push_back(dry);
+    return parts;
+}
+
+// The effects after the notes run block by block with their state carried over; blocks of any
+// length give the samples of the whole song at once, for each kind of tone (the phaser into the
+// drive, the chorus, the heavy drive, the filters alone), in the reverb and in a room that keeps
+// the whole bus. The song's length is odd, so the reverb's last pair is a lone frame.
+TEST(GuitarStemRendererTest, BlocksOfAnyLengthGiveTheWholeSongsSamples)
+{
+    const LoadedGuitar guitar = toneGuitar(toneRate);
+    const Room::Reverb reverb;
+    const test::EchoRoom echo;
+    constexpr std::int64_t frames = 24001;
+    struct Case {
+        const char* style;
+        bool drive;
+        const RoomSource* room;
+    };
+    for (const Case& c : {Case{"disco", true, &reverb}, Case{"neoSoul", false, &reverb},
+                          Case{"metal", false, &reverb}, Case{"funk", true, &echo}}) {
+        ArrangedParts parts = threeBusSong(c.style);
+        parts.guitarDrive = c.drive;
+        const Stem whole = renderGuitar(parts, guitar, frames, toneRate, 30, c.room, frames);
+        for (const std::int64_t block : {1, 37, 4096})
+            EXPECT_EQ(renderGuitar(parts, guitar, frames, toneRate, 30, c.room, block), whole)
+                << c.style << ", blocks of " << block;
+    }
+}
+
+// The buses become stereo block by block and meet the room in the stem's own storage: the only
+// blocks as long as the song are the mono buses the notes are placed on, and for a single bus
+// the stem's second channel.
+TEST(GuitarStemRendererTest, TheStemIsMadeInItsBusesOwnStorage)
+{
+    const LoadedGuitar guitar = toneGuitar(toneRate);
+    const Room::Reverb reverb;
+    constexpr std::int64_t frames = 24000;
+    ArrangedParts two = guitarSong();
+    ArrangedParts one = guitarSong();
+    one.guitar.pop_back();
+    const std::array<std::pair<ArrangedParts, long>, 3> songs{std::pair{one, 2L}, std::pair{two, 2L},
+                                                              std::pair{threeBusSong("disco"), 3L}};
+    for (auto [parts, buses] : songs) {
+        parts.style.id = "disco";
+        parts.guitarDrive = true;
+        parts.sound.room = RoomKind::mediumRoom;
+        const test::AllocationGuard guard(static_cast<std::size_t>(frames) * sizeof(float));
+        const Stem stem = renderGuitar(parts, guitar, frames, toneRate, 30, &reverb);
+        EXPECT_EQ(guard.largeAllocations(), buses) << parts.guitar.size() << " strums";
+        EXPECT_EQ(stem.frames(), frames);
     }
 }
 

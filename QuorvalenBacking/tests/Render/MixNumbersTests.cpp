@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace qv {
 namespace {
@@ -164,6 +166,54 @@ TEST(LookAheadLimitTest, DropsAheadOfACeilingAndRecovers)
     // 60 ms later (600 frames) about 1 − 0.5/e is back.
     EXPECT_NEAR(limited.left[1600], 1 - 0.5 / M_E, 0.01);
     EXPECT_EQ(limited.right, limited.left);
+}
+
+TEST(LimitDrumsTest, LowersWhatPassesTheCeilingAndSharesTheSongPastTheLastFrameLowered)
+{
+    const double rate = 10000; // a 30-frame look-ahead, a 600-frame recovery
+    const float ceiling = 0.9772372f;
+    const std::int64_t frames = 40000;
+    Stem drumsBody = constantStem(frames, 0.5f);
+    for (float& x : drumsBody.right)
+        x = -x;
+    const auto song = std::make_shared<const Stem>(std::move(drumsBody));
+    // The view's own first frames, as the loop's tail laid onto its start.
+    const StemView drums(song, 0, frames,
+                         Stem{std::vector<float>(100, 0.4f), std::vector<float>(100, -0.4f)});
+    for (const bool loud : {false, true}) {
+        SCOPED_TRACE(loud ? "loud" : "quiet");
+        // The band passes the ceiling beside the drums over frames 5000 … 5100 when loud.
+        Stem band = Stem::silence(frames);
+        for (std::size_t k = 5000; k < 5100; ++k) {
+            band.left[k] = loud ? 0.8f : 0.4f;
+            band.right[k] = -band.left[k];
+        }
+        std::vector<StemView> stems{drums, band};
+        const std::vector<double> gains{1.0, 1.0};
+        BackingRenderer::limitDrums(stems, gains, ceiling, rate);
+        const StemView& limited = stems[0];
+        ASSERT_EQ(limited.frames(), frames);
+        std::vector<float> ceilings(static_cast<std::size_t>(frames), 1.0f);
+        if (loud)
+            std::fill(ceilings.begin() + 5000, ceilings.begin() + 5100, (ceiling - 0.8f) / 0.5f);
+        // The samples of the limiter over a whole copy of the drums.
+        EXPECT_EQ(limited.copy(), BackingRenderer::lookAheadLimit(drums.copy(), ceilings, rate));
+        const std::int64_t head = limited.head().frames();
+        if (!loud) {
+            EXPECT_EQ(head, 100);
+            continue;
+        }
+        // The head ends with the last frame the recovering gain still lowers; the song's own
+        // stem plays on from there.
+        EXPECT_GT(head, 5100);
+        EXPECT_LT(head, frames / 2);
+        EXPECT_NE(limited.at(0, head - 1), drums.at(0, head - 1));
+        EXPECT_EQ(limited.pieces(0)[1].data(), song->left.data() + head);
+        EXPECT_EQ(limited.pieces(1)[1].data(), song->right.data() + head);
+        for (std::int64_t k = 5000; k < 5100; ++k)
+            EXPECT_LE(std::fabs(limited.at(0, k) + band.left[static_cast<std::size_t>(k)]), ceiling + 1e-6f)
+                << k;
+    }
 }
 
 TEST(StrumStepTest, SpacingOfTheStrings)

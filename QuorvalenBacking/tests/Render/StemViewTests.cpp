@@ -86,5 +86,44 @@ TEST(StemViewTest, MixesAStretchAcrossTheHeadAndTheBody)
     EXPECT_NE(view, StemView(view.copy().slice(0, 5)));
 }
 
+TEST(StemViewTest, AMonoBodyIsReadOnBothSidesAndViewsOfABodyShareIt)
+{
+    const auto ramp = std::make_shared<const std::vector<float>>(std::vector<float>{0, 1, 2, 3, 4, 5, 6, 7});
+    const Stem head{{100, 101}, {-100, -101}};
+    const StemView song = StemView::monoBody(ramp, 0, 8);
+    const struct {
+        const char* name;
+        StemView view;
+        std::vector<float> left;
+        std::vector<float> right;
+    } cases[] = {
+        {"mono", StemView::monoBody(ramp, 2, 4, head), {100, 101, 4, 5}, {-100, -101, 4, 5}},
+        {"window", song.window(5, 4, head), {100, 101, 7, 0}, {-100, -101, 7, 0}},
+        {"with a head",
+         StemView::monoBody(ramp, 1, 3, head).withHead(Stem{{9}, {-9}}),
+         {9, 2, 3},
+         {-9, 2, 3}},
+        {"window of a stereo body", StemView(rampBody(6), 0, 6).window(3, 2), {3, 4}, {-3, -4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto frames = static_cast<std::int64_t>(c.left.size());
+        ASSERT_EQ(c.view.frames(), frames);
+        for (std::int64_t j = 0; j < frames; ++j) {
+            EXPECT_EQ(c.view.at(0, j), c.left[static_cast<std::size_t>(j)]) << j;
+            EXPECT_EQ(c.view.at(1, j), c.right[static_cast<std::size_t>(j)]) << j;
+        }
+        EXPECT_EQ(c.view.copy(), (Stem{c.left, c.right}));
+        EXPECT_EQ(c.view.slice(1, 3), (Stem{c.left, c.right}).slice(1, 3));
+        std::vector<float> left(c.left.size(), 0.0f), right(c.left.size(), 0.0f);
+        c.view.addTo(left, right, 0, 1.0f);
+        EXPECT_EQ(left, c.left);
+        EXPECT_EQ(right, c.right);
+    }
+    EXPECT_TRUE(song.mono());
+    EXPECT_TRUE(song.window(2, 3).mono());
+    EXPECT_FALSE(StemView(rampBody(4), 0, 4).mono());
+}
+
 } // namespace
 } // namespace qv

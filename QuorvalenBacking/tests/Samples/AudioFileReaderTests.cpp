@@ -1,15 +1,35 @@
 #include "QuorvalenBacking/Samples/AudioFileReader.h"
 
 #include "Samples/SampleFixtures.h"
+#include "TestSupport/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <utility>
+#include <vector>
+
 namespace qv {
 namespace {
 
 using test::sampleFixture;
+using test::WavDepth;
+
+// Both channels as floats, each sample read as the instruments read it.
+std::pair<std::vector<float>, std::vector<float>> floatsOf(const SampleFile& file)
+{
+    return file.visit([](const auto& channels) {
+        std::pair<std::vector<float>, std::vector<float>> floats;
+        for (const auto sample : channels.left) {
+            floats.first.push_back(SampleFile::toFloat(sample));
+        }
+        for (const auto sample : channels.right) {
+            floats.second.push_back(SampleFile::toFloat(sample));
+        }
+        return floats;
+    });
+}
 
 TEST(AudioFileReader, monoGivesItsChannelTwiceAndThreeChannelsGiveTheFirstTwo)
 {
@@ -28,6 +48,42 @@ TEST(AudioFileReader, monoGivesItsChannelTwiceAndThreeChannelsGiveTheFirstTwo)
     EXPECT_FLOAT_EQ(three->right[5], -40.0F / 32768);
     // The file's own rate, not the rate anything renders at.
     EXPECT_EQ(three->sampleRate, 48000);
+}
+
+// The same levels at three depths: the 16-bit file is held as its frames, in half the memory,
+// and reads back as exactly the floats `read` gives; the others are held as those floats.
+TEST(AudioFileReader, aSixteenBitFileIsHeldAsItsFramesAndReadsAsItsFloats)
+{
+    const test::TemporaryFolder folder;
+    const std::vector<std::int16_t> left{0, 1, -1, 32767, -32768, 12345, -9876};
+    const std::vector<std::int16_t> right{-32768, 7, 32767, -2, 0, 3, 20000};
+    std::vector<float> expected;
+    for (const std::int16_t sample : left) {
+        expected.push_back(static_cast<float>(sample) / 32768);
+    }
+    const struct {
+        WavDepth depth;
+        bool sixteenBit;
+    } cases[] = {{WavDepth::pcm16, true}, {WavDepth::pcm24, false}, {WavDepth::float32, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.depth));
+        const auto path = folder / "file.wav";
+        test::writeWav(path, left, right, c.depth);
+        const auto floats = AudioFileReader::read(path);
+        const auto file = AudioFileReader::readSampleFile(path);
+        ASSERT_TRUE(floats && file);
+        EXPECT_EQ(floats->left, expected);
+        EXPECT_EQ(file->is16Bit(), c.sixteenBit);
+        EXPECT_EQ(file->frames(), left.size());
+        EXPECT_EQ(file->bytes(), 2 * left.size() * (c.sixteenBit ? 2 : 4));
+        EXPECT_EQ(floatsOf(*file), std::pair(floats->left, floats->right));
+    }
+    // A mono file gives its channel twice as `read` does.
+    const auto mono = AudioFileReader::readSampleFile(sampleFixture("audio/mono.wav"));
+    ASSERT_TRUE(mono);
+    EXPECT_TRUE(mono->is16Bit());
+    const auto monoFloats = AudioFileReader::read(sampleFixture("audio/mono.wav"));
+    EXPECT_EQ(floatsOf(*mono), std::pair(monoFloats->left, monoFloats->right));
 }
 
 TEST(AudioFileReader, aFileCutShortGivesTheFramesItHolds)
@@ -82,6 +138,7 @@ TEST(AudioFileReader, whatCannotBeReadGivesNothing)
          {sampleFixture("audio/absent.wav"), sampleFixture("audio/truncated.wav"),
           sampleFixture("audio/not-audio.wav"), sampleFixture("audio"), fifo}) {
         EXPECT_FALSE(AudioFileReader::read(path)) << path;
+        EXPECT_FALSE(AudioFileReader::readSampleFile(path)) << path;
     }
     std::filesystem::remove(fifo);
 }

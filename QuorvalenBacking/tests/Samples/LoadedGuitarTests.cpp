@@ -220,6 +220,11 @@ TEST(LoadedGuitarTest, DecodedFilesStayWithinTheCacheBound)
     EXPECT_GT(guitar.cachedBytes(), 0U);
     // Round robin wraps to the first file, long since dropped from the cache: read again, same sound.
     EXPECT_EQ(guitar.render(3, 5, InstrumentKind::tenue, 120, 0.5, 1000, 0.01, counters), first);
+    // Let go of at a render's end, the files are read again by the next and sound the same.
+    guitar.releaseFiles();
+    EXPECT_EQ(guitar.cachedBytes(), 0U);
+    LoadedGuitar::RoundRobin again;
+    EXPECT_EQ(guitar.render(3, 5, InstrumentKind::tenue, 120, 0.5, 1000, 0.01, again), first);
     // A file larger than the whole bound still plays, without being kept.
     const LoadedGuitar tiny(instrument, "/nowhere", rampReader(), 100);
     LoadedGuitar::RoundRobin fresh;

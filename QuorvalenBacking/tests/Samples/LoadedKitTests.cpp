@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace qv {
 namespace {
@@ -182,6 +183,29 @@ TEST(LoadedKit, shapesSamplesOnceAndLeavesANeutralShellAlone)
     test::expectMatchesSampleReference("kit-kick-shaped", shaped->left, 23);
 }
 
+TEST(LoadedKit, letsItsSamplesGoWhenARenderEndsAndMakesThemAgainTheSame)
+{
+    const auto kit = LoadedKit::open(sampleFixture("kit"));
+    ASSERT_TRUE(kit);
+    const DrumHit kick = hitOf(DrumVoice::kick, 100, 36);
+    DrumTone tone;
+    tone.kick.tone = 0.2;
+    const auto render = [&] {
+        kit->beginRender(false);
+        return std::pair(kit->sample(kick), kit->processedSample(kick, tone, 44100));
+    };
+    const auto [raw, shaped] = render();
+    ASSERT_TRUE(raw && shaped);
+    EXPECT_EQ(kit->sample(kick), raw) << "kept within a render";
+    kit->endRender();
+    const auto [rawAgain, shapedAgain] = render();
+    ASSERT_TRUE(rawAgain && shapedAgain);
+    EXPECT_NE(rawAgain, raw);
+    EXPECT_EQ(*rawAgain, *raw);
+    EXPECT_NE(shapedAgain, shaped);
+    EXPECT_EQ(*shapedAgain, *shaped);
+}
+
 TEST(ResourceFile, keepsTheFilesADescriptionNamesInsideItsFolder)
 {
     const test::TemporaryFolder folder;
@@ -250,9 +274,9 @@ TEST(SampleKit, refusesAKitNamingMoreFilesThanTheBound)
     EXPECT_FALSE(SampleKit::fromJson(kitNaming(maximumSampleFiles + 1)));
 }
 
-TEST(BoundedStemCache, emptiesItselfRatherThanPassItsBound)
+TEST(BoundedCache, emptiesItselfRatherThanPassItsBound)
 {
-    BoundedStemCache cache(4 * 2 * sizeof(float));
+    BoundedCache<Stem> cache(4 * 2 * sizeof(float));
     cache.insert("a", Stem::silence(2));
     cache.insert("b", Stem::silence(2));
     EXPECT_TRUE(cache.find("a") && cache.find("b"));

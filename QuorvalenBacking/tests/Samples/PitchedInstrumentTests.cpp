@@ -1,12 +1,14 @@
 #include "QuorvalenBacking/Samples/LoadedInstrument.h"
 
 #include "Samples/SampleFixtures.h"
+#include "TestSupport/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -172,7 +174,7 @@ TEST(LoadedInstrument, cachedNotesKeepTheGainTheyWereMadeWith)
     EXPECT_FLOAT_EQ(longer->left[100], before->left[100] * 0.5F);
 }
 
-TEST(LoadedInstrument, aNoteIsKeptExactlyAsAskedAndOnlyUntilTheNextRender)
+TEST(LoadedInstrument, aNoteAndItsFileAreKeptExactlyAsAskedAndOnlyUntilTheRenderEnds)
 {
     auto instrument = LoadedInstrument::open(sampleFixture("instrument"));
     ASSERT_TRUE(instrument);
@@ -184,12 +186,46 @@ TEST(LoadedInstrument, aNoteIsKeptExactlyAsAskedAndOnlyUntilTheNextRender)
     ASSERT_TRUE(longer);
     EXPECT_EQ(longer->frames() - first->frames(), std::int64_t{220});
     EXPECT_EQ(instrument->sharedNote(72, 100, 0.05, 44100), first) << "kept within a render";
-    // A new render starts from no notes: the same note is made again, to the same samples.
+    // The mono 16-bit file of 4410 frames, held as its frames on both sides.
+    EXPECT_EQ(instrument->cachedFileBytes(), 4410U * 2 * sizeof(std::int16_t));
+    // The render ends: its notes and its file go, and the next render makes the same note again
+    // from the file decoded again.
     instrument->resetCounters();
+    EXPECT_EQ(instrument->cachedFileBytes(), 0U);
     const auto again = instrument->sharedNote(72, 100, 0.05, 44100);
     ASSERT_TRUE(again);
     EXPECT_NE(again, first);
     EXPECT_EQ(*again, *first);
+}
+
+// The same levels as 16-bit frames and as floats play the same notes to the bit, at the file's
+// pitch and off it, through the hold and the release.
+TEST(LoadedInstrument, aSixteenBitFilePlaysExactlyTheSamplesOfItsFloats)
+{
+    const test::TemporaryFolder folder;
+    std::vector<std::int16_t> left;
+    std::vector<std::int16_t> right;
+    std::uint32_t state = 1;
+    for (int i = 0; i < 3000; ++i) {
+        state = state * 1664525U + 1013904223U;
+        left.push_back(static_cast<std::int16_t>(state >> 16));
+        right.push_back(static_cast<std::int16_t>(state));
+    }
+    test::writeWav(folder / "frames/note.wav", left, right, test::WavDepth::pcm16);
+    test::writeWav(folder / "floats/note.wav", left, right, test::WavDepth::float32);
+    PitchedInstrument description;
+    description.release = 0.01;
+    description.zones = {zone(0, 127, 60, 0, 0, 127, {"note.wav"})};
+    LoadedInstrument frames(description, folder / "frames");
+    LoadedInstrument floats(description, folder / "floats");
+    for (const int midi : {60, 53, 67, 71}) {
+        SCOPED_TRACE(midi);
+        const auto fromFrames = frames.sharedNote(midi, 100, 0.03, 44100);
+        const auto fromFloats = floats.sharedNote(midi, 100, 0.03, 44100);
+        ASSERT_TRUE(fromFrames && fromFloats);
+        EXPECT_EQ(*fromFrames, *fromFloats);
+    }
+    EXPECT_EQ(frames.cachedFileBytes() * 2, floats.cachedFileBytes());
 }
 
 TEST(LoadedInstrument, notesThatCannotBePlayedGiveNothing)

@@ -1,5 +1,6 @@
 #include "QuorvalenBacking/Samples/Room.h"
 
+#include "Render/RenderFixtures.h"
 #include "Samples/SampleFixtures.h"
 
 #include <TestSupport/AllocationCounter.h>
@@ -182,6 +183,72 @@ TEST(Room, sendsOfASongsLengthAreMixedInTheirOwnBuffers)
     }
     EXPECT_EQ(out, expected);
     EXPECT_LT(largest, static_cast<std::size_t>(frames) * sizeof(float));
+}
+
+TEST(Room, aLoneSendOfASongsLengthMeetsTheRoomInItsOwnBuffer)
+{
+    // One whole bus and one that nothing reached, as a brass section of one kind: its dry share
+    // plus the room of its wet share, yet no buffer of the song's length is made for it. The
+    // length is odd, so the room's last step takes one frame.
+    constexpr std::size_t frames = 44101;
+    const std::vector<float> a = roomClick(frames);
+    std::vector<float> b = roomClick(frames, 0.3F);
+    std::reverse(b.begin(), b.end());
+    const double w = 0.22;
+    Stem bus = Stem::silence(frames);
+    bus.addAt(Stem{a, b}, 0, static_cast<float>(std::sqrt(w)));
+    Stem expected{a, b};
+    for (std::vector<float>* channel : {&expected.left, &expected.right}) {
+        for (float& x : *channel)
+            x = static_cast<float>(std::sqrt(1 - w)) * x;
+    }
+    expected.addAt(Room::apply(bus.left, bus.right, Room::Kind::largeHall, roomRate, 100), 0, 1.0F);
+
+    const Room::Reverb room;
+    Stem unused;
+    Stem only{a, b};
+    const std::array sends{RoomSend{&unused, 50}, RoomSend{&only, 22}};
+    Stem out;
+    long large = 0;
+    {
+        const test::AllocationGuard guard(frames * sizeof(float));
+        out = mixRoomSends(sends, frames, Room::Kind::largeHall, roomRate, &room);
+        large = guard.largeAllocations();
+    }
+    EXPECT_EQ(out, expected);
+    EXPECT_EQ(large, 0);
+}
+
+// A bus handed to the room block by block, a lone frame, an odd length or the whole at once,
+// adds what the room applied to the whole bus adds: the reverb's own stream, and the form that
+// keeps the bus for a room without one.
+TEST(Room, aStreamInBlocksAddsWhatTheWholeBusAdds)
+{
+    constexpr std::size_t frames = 9001;
+    const std::vector<float> busLeft = roomClick(frames);
+    std::vector<float> busRight = roomClick(frames, 0.3F);
+    busRight[4000] = 0.5F;
+    const std::vector<float> dry(frames, 0.25F);
+    const Room::Reverb reverb;
+    const test::EchoRoom echo;
+    for (const RoomSource* room :
+         {static_cast<const RoomSource*>(&reverb), static_cast<const RoomSource*>(&echo)}) {
+        for (const Room::Kind kind : {Room::Kind::smallRoom, Room::Kind::cathedral}) {
+            Stem expected{dry, dry};
+            expected.addAt(room->apply(Stem{busLeft, busRight}, kind, roomRate, 100), 0, 1.0F);
+            for (const std::size_t block : {std::size_t{1}, std::size_t{37}, std::size_t{4096}, frames}) {
+                Stem out{dry, dry};
+                const auto stream = room->stream(kind, roomRate, frames);
+                for (std::size_t from = 0; from < frames; from += block) {
+                    const std::size_t n = std::min(block, frames - from);
+                    stream->add(std::span(busLeft).subspan(from, n), std::span(busRight).subspan(from, n),
+                                static_cast<std::int64_t>(from), out.left, out.right);
+                }
+                stream->finish(out.left, out.right);
+                EXPECT_EQ(out, expected) << Room::rawValue(kind) << ", blocks of " << block;
+            }
+        }
+    }
 }
 
 TEST(Room, aClickInAMediumRoomRendersAsItsReference)

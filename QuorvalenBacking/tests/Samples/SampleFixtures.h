@@ -20,6 +20,52 @@ inline std::filesystem::path sampleFixture(const std::filesystem::path& relative
     return std::filesystem::path(QV_TEST_DATA_DIR) / "samples" / relative;
 }
 
+/// Writes a stereo WAV file at 44.1 kHz whose frames are `left` and `right` (of equal length):
+/// 16-bit PCM, 24-bit PCM (the sample shifted up a byte) or 32-bit floats (the sample divided by
+/// 32768), so that every depth holds the same levels.
+enum class WavDepth { pcm16, pcm24, float32 };
+inline void writeWav(const std::filesystem::path& path, const std::vector<std::int16_t>& left,
+                     const std::vector<std::int16_t>& right, WavDepth depth)
+{
+    std::string data;
+    const auto add = [&](std::uint32_t value, int bytes) {
+        for (int b = 0; b < bytes; ++b) {
+            data.push_back(static_cast<char>((value >> (8 * b)) & 0xFFU));
+        }
+    };
+    const int sampleBytes = depth == WavDepth::pcm16 ? 2 : depth == WavDepth::pcm24 ? 3 : 4;
+    const auto sample = [&](std::int16_t value) {
+        if (depth == WavDepth::float32) {
+            const float level = static_cast<float>(value) / 32768.0F;
+            std::uint32_t bits = 0;
+            std::memcpy(&bits, &level, sizeof bits);
+            add(bits, 4);
+        } else {
+            add(static_cast<std::uint32_t>(value) << (8 * (sampleBytes - 2)), sampleBytes);
+        }
+    };
+    const auto frames = static_cast<std::uint32_t>(left.size());
+    const auto dataBytes = frames * 2 * static_cast<std::uint32_t>(sampleBytes);
+    data += "RIFF";
+    add(36 + dataBytes, 4);
+    data += "WAVEfmt ";
+    add(16, 4);
+    add(depth == WavDepth::float32 ? 3 : 1, 2);
+    add(2, 2);
+    add(44100, 4);
+    add(44100 * 2 * static_cast<std::uint32_t>(sampleBytes), 4);
+    add(2 * static_cast<std::uint32_t>(sampleBytes), 2);
+    add(8 * static_cast<std::uint32_t>(sampleBytes), 2);
+    data += "data";
+    add(dataBytes, 4);
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        sample(left[i]);
+        sample(right[i]);
+    }
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << data;
+}
+
 /// FNV-1a over the exact bits of every sample.
 inline std::uint64_t sampleHash(const std::vector<float>& samples)
 {

@@ -18,10 +18,11 @@ struct AllocationCounter {
     static const bool seesMalloc;
 };
 
-// Arms the calling thread for its life and counts what that thread allocates meanwhile.
+// Arms the calling thread for its life and counts what that thread allocates meanwhile, and
+// apart the blocks of at least `largeFrom` bytes.
 class AllocationGuard {
 public:
-    AllocationGuard();
+    explicit AllocationGuard(std::size_t largeFrom = static_cast<std::size_t>(-1));
     ~AllocationGuard();
     AllocationGuard(const AllocationGuard&) = delete;
     AllocationGuard& operator=(const AllocationGuard&) = delete;
@@ -30,12 +31,16 @@ public:
     [[nodiscard]] long frees() const;
     // The size of the largest single block requested while armed.
     [[nodiscard]] std::size_t largestAllocation() const;
+    // The blocks of at least `largeFrom` bytes requested while armed.
+    [[nodiscard]] long largeAllocations() const;
 
 private:
     bool wasArmed_;
     long allocationsBefore_;
     long freesBefore_;
     std::size_t largestBefore_;
+    long largeBefore_;
+    std::size_t largeFromBefore_;
 };
 
 } // namespace qv::test

@@ -67,10 +67,12 @@ public:
 
     MainsHum(double sampleRate, int hopFrames, std::optional<double> knownMains = std::nullopt);
 
-    // One hop's estimate and the note ringing (the frequency of its estimate, if any): whether
-    // the estimate is hum (on the series while no note rings). Sets the notches once the
-    // mains is found, either way.
-    bool isHum(const std::optional<PitchDSP::Result>& estimate, bool isNoteRinging) noexcept;
+    // One hop's estimate, whether a note rings and the note held (Hz, if any): whether the
+    // estimate is hum (on the series while no note rings, or on the series of the mains found
+    // unless the note held lies there too). Sets the notches once the mains is found, either
+    // way.
+    bool isHum(const std::optional<PitchDSP::Result>& estimate, bool isNoteRinging,
+               std::optional<double> heldNote) noexcept;
     // The mains found, if any.
     std::optional<double> mains() const noexcept;
     // One sample through the notches (unchanged until the mains is found). QV_REALTIME

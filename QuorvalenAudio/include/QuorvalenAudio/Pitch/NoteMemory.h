@@ -10,9 +10,10 @@ namespace qv {
 // consecutive estimates of that note (the latest estimate while it has fewer than
 // `settledCount`), so a held note stands still while each window's estimate wanders with the
 // noise. A new note (an onset, or estimates that settle elsewhere)
-// starts the memory again; a lone estimate far from the held note is left out, but two in a
-// row that lie elsewhere make the memory forget it; a note is shown only once two consecutive
-// estimates agree on it. Allocation-free. [one thread at a time]
+// starts the memory again; a lone estimate far from a settled note is left out, but two in a
+// row that lie elsewhere make the memory forget it, and a note of fewer than `settledCount`
+// estimates is forgotten at the first; a note is shown only once two consecutive estimates
+// agree on it. Allocation-free. [one thread at a time]
 class NoteMemory {
 public:
     // How many of the latest estimates of a note are kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct Stem {
     Stem slice(std::int64_t from, std::int64_t to) const;
     std::int64_t frames() const { return static_cast<std::int64_t>(left.size()); }
     bool empty() const { return left.empty(); }
+    /// What the samples take in memory.
+    std::size_t bytes() const { return (left.size() + right.size()) * sizeof(float); }
     /// Adds `source` times `gain` from frame `start` on, over the frames both have; frames before
     /// 0 and past the end are dropped.
     void addAt(const Stem& source, std::int64_t start, float gain);

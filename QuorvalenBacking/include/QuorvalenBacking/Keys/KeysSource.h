@@ -20,9 +20,9 @@ public:
 
     /// Starts a render, and ends one once its notes are placed: round robin starts again from
     /// each zone's first file, so that a render gets the same samples whatever was rendered
-    /// before, and the notes kept for the render are let go (songs of ever other lengths would
-    /// keep adding notes up to the bound of every instrument, and a song that plays holds none).
-    /// A voice without either has nothing to reset. [any thread]
+    /// before, and the notes and decoded files kept for the render are let go (songs of ever
+    /// other lengths would keep adding notes up to the bound of every instrument, and a song
+    /// that plays holds none). A voice without either has nothing to reset. [any thread]
     virtual void resetCounters() {}
 
     /// A copy of `sharedNote`; none when the instrument cannot play it. [any thread]

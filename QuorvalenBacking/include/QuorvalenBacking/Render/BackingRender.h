@@ -62,7 +62,8 @@ RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources&
                                 const BackingMix& mix, StemCache* cache);
 
 /// Multiplies `stem`, the frames of `group` from frame `offset` of the song on, between each of
-/// the group's level ticks by its gain, fading over `ramp` frames on both sides.
+/// the group's level ticks by its gain, fading over `ramp` frames on both sides; each channel over
+/// the frames it holds, so that a stem of one channel (its right one empty) is levelled alone.
 void applySectionLevels(Stem& stem, Group group, const ArrangedParts& parts, std::int64_t offset,
                         std::int64_t ramp, double sampleRate);
 

@@ -12,12 +12,18 @@ struct ArrangedParts;
 
 namespace BackingRenderer {
 
+/// The frames the guitar's effects take at a time after its notes are placed.
+inline constexpr std::int64_t guitarEffectBlock = 4096;
+
 /// The guitar stem: every strum spread string by string onto a ringing, a dry and a chopped
-/// bus, then wah, the chosen tone, drive, brightness and the room. Drive switches render the
-/// part twice and crossfade. The round robin and the strum jitter restart on every call, so
-/// equal inputs give equal stems. Exactly `frames` frames. [render job]
+/// mono bus, then wah, the chosen tone, drive, brightness and the room, the effects that make
+/// the buses stereo `block` frames at a time into the buses' own storage (any block length
+/// gives the same samples). Drive switches render the part twice and crossfade. The round
+/// robin and the strum jitter restart on every call, so equal inputs give equal stems.
+/// Exactly `frames` frames. [render job]
 Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames,
-                  double sampleRate, float wet, const RoomSource* room);
+                  double sampleRate, float wet, const RoomSource* room,
+                  std::int64_t block = guitarEffectBlock);
 
 } // namespace BackingRenderer
 

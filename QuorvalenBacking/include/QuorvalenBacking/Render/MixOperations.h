@@ -34,7 +34,8 @@ Stem lookAheadLimit(Stem pair, std::span<const float> ceilings, double sampleRat
 /// The largest absolute sample of the mix, as long as the first stem; 0 for an empty mix.
 double mixPeak(std::span<const StemView> stems, std::span<const double> gains);
 
-/// Lowers the drums (stems[0]) where drums plus the rest of the band would pass `ceiling`.
+/// Lowers the drums (stems[0]) where drums plus the rest of the band would pass `ceiling`. The
+/// lowered frames become the drums view's head; past the last of them it reads its body still.
 void limitDrums(std::vector<StemView>& stems, std::span<const double> gains, float ceiling,
                 double sampleRate);
 

@@ -20,18 +20,18 @@ namespace BackingRenderer {
 /// thrown on the calling thread.
 void runJobs(std::vector<std::function<void()>>& jobs, int threads);
 
-/// The stem of every group, rendered by one job per group; shared with the cache, never
-/// changed. A group without a job has none: it is silent.
+/// The stem of every group, rendered by one job per group, as a view of the whole song that
+/// shares it with the cache, never changed. A group without a job has no samples: it is silent.
 struct GroupStems {
-    std::vector<std::shared_ptr<const Stem>> groups{};
+    std::vector<StemView> groups{};
     double drumsBoost = 1;
-    std::shared_ptr<const Stem> drumsReference{};
+    StemView drumsReference{};
 };
 
 /// Renders every group of `parts` into stems of `frames` frames, one job per group that has
 /// its instrument and notes (the others stay null); every group but the bass goes through `cache` when
 /// given (its hit count is reset first, and the entries of groups without a job are dropped
-/// after), the bass never does. [render thread]
+/// after), the bass never does; a bass the same on both sides is held as one channel. [render thread]
 GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
                            double sampleRate, float roomScale, StemCache* cache, int threads);
 

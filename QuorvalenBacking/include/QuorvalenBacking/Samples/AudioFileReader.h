@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenBacking/Samples/SampleFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -29,6 +31,11 @@ inline constexpr int maximumChannels = 64;
 /// frames, or the samples cannot be read; a file of zero frames gives two empty channels.
 /// [any thread]
 std::optional<Audio> read(const std::filesystem::path& path);
+
+/// The whole file as `read` reads it, held as a 16-bit PCM file stores it: as its 16-bit frames,
+/// which read back as exactly the floats `read` gives, in half their memory. Files of other
+/// sample formats are held as `read`'s floats. Refused as `read` refuses. [any thread]
+std::optional<SampleFile> readSampleFile(const std::filesystem::path& path);
 
 /// The file's opening `seconds` at its own rate and one frame more, so that a window that ends
 /// there is whole; the whole file when it is shorter. Refused as `read` refuses. For measuring

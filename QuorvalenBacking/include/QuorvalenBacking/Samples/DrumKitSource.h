@@ -17,7 +17,7 @@ public:
     /// Empties the round-robin counters, restarts the kit's randomness at 7 and plays the
     /// brush variants while `brushes` is set, so equal renders choose equal samples.
     virtual void beginRender(bool brushes) = 0;
-    /// Clears the brush flag.
+    /// Clears the brush flag; the kit may let go of the samples it kept for the render.
     virtual void endRender() = 0;
     /// The hit's sample with the shell of its piece applied; null when the kit has none. Shared
     /// with the kit's cache: the renderer reads it in place rather than copying it per hit.

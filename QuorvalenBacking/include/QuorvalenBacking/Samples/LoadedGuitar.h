@@ -49,6 +49,10 @@ public:
     const GuitarInstrument& instrument() const { return instrument_; }
     /// Bytes of decoded audio the cache holds. [any thread]
     std::size_t cachedBytes() const;
+    /// Lets go of the decoded files once a render's notes are placed, so that a playing song
+    /// does not hold them; the next render reads them again and plays the same samples, and a
+    /// render still running keeps the files it plays. [any thread]
+    void releaseFiles() const;
 
     /// A file's audio as the renders play it: one channel, starting 3 ms before its attack.
     static std::vector<float> mixToMono(std::vector<float> left, const std::vector<float>& right);

@@ -2,9 +2,11 @@
 
 #include "QuorvalenBacking/Core/SampleBounds.h"
 #include "QuorvalenBacking/Keys/KeysSource.h"
-#include "QuorvalenBacking/Samples/BoundedStemCache.h"
+#include "QuorvalenBacking/Samples/BoundedCache.h"
 #include "QuorvalenBacking/Samples/PitchedInstrument.h"
+#include "QuorvalenBacking/Samples/SampleFile.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -18,9 +20,10 @@ namespace qv {
 
 /// A pitched sample instrument opened from its folder: renders single notes by picking a
 /// zone and a file in round robin, reading the file at the pitch of the note and fading
-/// the release. Decoded files and rendered notes are kept up to their bounds
-/// (`maximumCachedSampleBytes`, `maximumCachedNoteBytes`), the notes only until the next
-/// render starts (`resetCounters`).
+/// the release. Decoded files (16-bit files as their 16-bit frames) and rendered notes are kept
+/// up to their bounds (`maximumCachedSampleBytes`, `maximumCachedNoteBytes`), and only until
+/// the render that made them ends (`resetCounters`): a song that plays holds none of them, and
+/// the next render decodes the files again, to the same samples.
 ///
 /// The caches and counters sit behind one lock, so a head render and a full render may
 /// share an instrument; every render empties the counters first, so that it repeats exactly.
@@ -42,6 +45,8 @@ public:
                                            double sampleRate) override;
 
     void resetCounters() override;
+    /// What the decoded files kept take in memory. [any thread]
+    std::size_t cachedFileBytes();
 
     /// Notes already rendered keep the gain they were made with. [any thread]
     void setFileGain(FileGain gain);
@@ -50,14 +55,14 @@ public:
     const std::filesystem::path& directory() const { return directory_; }
 
 private:
-    std::shared_ptr<const Stem> fileAudio(const std::string& file);
+    std::shared_ptr<const SampleFile> fileAudio(const std::string& file);
 
     PitchedInstrument instrument_;
     std::filesystem::path directory_;
     std::mutex lock_;
     FileGain fileGain_;
-    BoundedStemCache files_{maximumCachedSampleBytes};
-    BoundedStemCache notes_{maximumCachedNoteBytes};
+    BoundedCache<SampleFile> files_{maximumCachedSampleBytes};
+    BoundedCache<Stem> notes_{maximumCachedNoteBytes};
     std::map<std::int64_t, std::int64_t> counters_;
 };
 

@@ -3,7 +3,7 @@
 #include "QuorvalenBacking/Core/DrumTone.h"
 #include "QuorvalenBacking/Core/SampleBounds.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
-#include "QuorvalenBacking/Samples/BoundedStemCache.h"
+#include "QuorvalenBacking/Samples/BoundedCache.h"
 #include "QuorvalenBacking/Samples/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/SampleKit.h"
 
@@ -19,7 +19,8 @@ namespace qv {
 /// The drum kit opened from its folder: answers which stereo sample sounds for a hit, with
 /// a small random shift of velocity layer and round robin per articulation, and keeps the
 /// decoded samples up to `maximumCachedSampleBytes` and the shaped ones up to
-/// `maximumCachedNoteBytes`.
+/// `maximumCachedNoteBytes`, both only until the render ends (`endRender`): a song that plays
+/// holds none of them, and the next render decodes and shapes them again, to the same samples.
 ///
 /// No lock: a kit serves one render at a time, and each render starts by resetting its round
 /// robin and random state so that equal hits give equal samples.
@@ -41,7 +42,8 @@ public:
                                                 double sampleRate) override;
     /// Round robin from the first file, random state 7, brush variants while `brushes`.
     void beginRender(bool brushes) override;
-    void endRender() override { brushes_ = false; }
+    /// Clears the brush flag and lets go of the decoded and the shaped samples.
+    void endRender() override;
 
     const SampleKit& kit() const { return kit_; }
     const std::filesystem::path& directory() const { return directory_; }
@@ -57,8 +59,8 @@ private:
 
     SampleKit kit_;
     std::filesystem::path directory_;
-    BoundedStemCache cache_{maximumCachedSampleBytes};
-    BoundedStemCache processed_{maximumCachedNoteBytes};
+    BoundedCache<Stem> cache_{maximumCachedSampleBytes};
+    BoundedCache<Stem> processed_{maximumCachedNoteBytes};
     std::map<std::string, std::int64_t, std::less<>> counters_;
     std::uint32_t rng_ = initialState;
     std::optional<std::string> lastFile_;

@@ -36,6 +36,8 @@ Stem apply(std::vector<float> left, std::vector<float> right, Kind kind, double 
 class Reverb final : public RoomSource {
 public:
     Stem apply(Stem stem, Kind kind, double sampleRate, float wet) const override;
+    /// The tank itself, frame by frame.
+    std::unique_ptr<RoomStream> stream(Kind kind, double sampleRate, std::int64_t frames) const override;
 };
 
 } // namespace qv::Room
