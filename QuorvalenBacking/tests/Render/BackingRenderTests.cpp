@@ -233,6 +233,7 @@ TEST(RenderJobsTest, AJobThatThrowsOnAHelperThreadIsThrownOnTheCallingThread)
     }
 }
 
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 // The resident memory of the process, in bytes.
 long residentBytes()
 {
@@ -241,6 +242,7 @@ long residentBytes()
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
 }
+#endif
 
 TEST(RenderJobsTest, WhatAJobFreesGoesBackToTheSystemAsItEnds)
 {
