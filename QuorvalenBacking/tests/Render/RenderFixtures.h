@@ -4,6 +4,7 @@
 #include "QuorvalenBacking/Keys/KeysSource.h"
 #include "QuorvalenBacking/Samples/DrumKitSource.h"
 #include "QuorvalenBacking/Samples/RoomSource.h"
+#include "Samples/EchoRoom.h"
 
 #include <atomic>
 #include <cmath>
@@ -76,21 +77,6 @@ public:
     /// The notes asked for before each reset.
     std::vector<int> askedAtReset;
     std::mutex resetLock;
-};
-
-/// A room that adds one echo 100 frames later at wet percent, so sends can be read back.
-class EchoRoom final : public RoomSource {
-public:
-    Stem apply(Stem stem, RoomKind, double, float wet) const override
-    {
-        ++calls;
-        const Stem dry = stem;
-        Stem echo = Stem::silence(stem.frames());
-        echo.addAt(dry, 100, wet / 100.0f);
-        stem.addAt(echo, 0, 1.0f);
-        return stem;
-    }
-    mutable std::atomic<int> calls{0};
 };
 
 /// Two bars of 4/4 at 120 bpm (a bar lasts 2 s) after a one-bar count-in: kick and snare on

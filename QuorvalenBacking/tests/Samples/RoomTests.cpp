@@ -1,6 +1,6 @@
 #include "QuorvalenBacking/Samples/Room.h"
 
-#include "Render/RenderFixtures.h"
+#include "Samples/EchoRoom.h"
 #include "Samples/SampleFixtures.h"
 
 #include <TestSupport/AllocationCounter.h>
