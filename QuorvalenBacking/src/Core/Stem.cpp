@@ -64,4 +64,14 @@ void Stem::addAt(const Stem& source, std::int64_t start, float gain)
     }
 }
 
+void Stem::addChannelAt(std::vector<float>& into, const std::vector<float>& source, std::int64_t start,
+                        float gain)
+{
+    const std::int64_t first = std::max<std::int64_t>(start, 0);
+    const std::int64_t last =
+        std::min(start + static_cast<std::int64_t>(source.size()), static_cast<std::int64_t>(into.size()));
+    for (std::int64_t j = first; j < last; ++j)
+        into[static_cast<std::size_t>(j)] += gain * source[static_cast<std::size_t>(j - start)];
+}
+
 } // namespace qv

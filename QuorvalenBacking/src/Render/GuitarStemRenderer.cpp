@@ -50,14 +50,6 @@ struct GuitarBuses {
     }
 };
 
-void addMono(std::vector<float>& bus, const std::vector<float>& note, std::int64_t at, float gain)
-{
-    const std::int64_t last =
-        std::min(at + static_cast<std::int64_t>(note.size()), static_cast<std::int64_t>(bus.size()));
-    for (std::int64_t j = std::max<std::int64_t>(at, 0); j < last; ++j)
-        bus[static_cast<std::size_t>(j)] += gain * note[static_cast<std::size_t>(j - at)];
-}
-
 std::uint8_t noteVelocity(const GuitarStrum& strum, const GuitarNote& note)
 {
     if (!strum.fingers || strum.fingers->empty())
@@ -117,12 +109,12 @@ void playStrum(GuitarBuses& buses, const GuitarStrum& strum, const ArrangedParts
         const auto sample = guitar.render(note.string, note.fret, strum.kind, noteVelocity(strum, note),
                                           std::max(seconds, 0.015), sampleRate, release, counters);
         if (sample)
-            addMono(bus, *sample, at, 0.45f);
+            Stem::addChannelAt(bus, *sample, at, 0.45f);
         if (strum.chop && strum.kind == Kind::etouffee) {
             const auto layer = guitar.render(note.string, note.fret, Kind::tenue, strum.velocity, *strum.chop,
                                              sampleRate, 0.02, counters);
             if (layer)
-                addMono(buses.opened(buses.chopped), *layer, at, 0.22f);
+                Stem::addChannelAt(buses.opened(buses.chopped), *layer, at, 0.22f);
         }
         offset += strumStep(muted, strum.velocity, jitter.next()) * spread;
     }

@@ -176,16 +176,6 @@ void brassJob(const JobContext& c, std::shared_ptr<const Stem>& out)
     });
 }
 
-// Adds `gain` times `source` into `into` from frame `start` on, as `Stem::addAt` does a channel.
-void addChannelAt(std::vector<float>& into, const std::vector<float>& source, std::int64_t start, float gain)
-{
-    const std::int64_t first = std::max<std::int64_t>(start, 0);
-    const std::int64_t last =
-        std::min(start + static_cast<std::int64_t>(source.size()), static_cast<std::int64_t>(into.size()));
-    for (std::int64_t j = first; j < last; ++j)
-        into[static_cast<std::size_t>(j)] += gain * source[static_cast<std::size_t>(j - start)];
-}
-
 // The bass is held as one channel while its notes are the same on both sides and no room
 // widens it: a whole-song channel fewer, with the samples a stereo render would have had.
 StemView renderBass(const ArrangedParts& parts, const RenderSources& sources, std::int64_t frames,
@@ -201,7 +191,7 @@ StemView renderBass(const ArrangedParts& parts, const RenderSources& sources, st
             continue;
         const std::int64_t at = parts.frameOf(note.tick, sampleRate);
         if (!stereo && stem->left == stem->right) {
-            addChannelAt(mono, stem->left, at, 0.5f);
+            Stem::addChannelAt(mono, stem->left, at, 0.5f);
             continue;
         }
         if (!stereo)

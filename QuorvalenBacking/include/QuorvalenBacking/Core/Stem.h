@@ -27,6 +27,10 @@ struct Stem {
     /// Adds `source` times `gain` from frame `start` on, over the frames both have; frames before
     /// 0 and past the end are dropped.
     void addAt(const Stem& source, std::int64_t start, float gain);
+    /// Adds `gain` times `source` into one channel `into` from frame `start` on, as `addAt` does
+    /// each channel; frames outside `into` are left out.
+    static void addChannelAt(std::vector<float>& into, const std::vector<float>& source, std::int64_t start,
+                             float gain);
 };
 
 } // namespace qv
