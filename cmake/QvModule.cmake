@@ -11,6 +11,10 @@ set(QV_PLAIN_MODULES MusicTheory QuorvalenModels QuorvalenAudio QuorvalenBacking
 # output). A process per case costs more than most cases, the more so under the sanitizers'
 # runtime; the test main sets back what a test leaves behind (TestSupport/AfterEachTest.h).
 set(QV_TEST_SHARDS 0 CACHE STRING "GoogleTest shards per module test program (0: one CTest test per case)")
+# The modules whose programs run longest in shards, longest first. CTest starts their shards
+# first until it has timed a run of its own, so that a fresh build's run does not end with one
+# long shard left alone on the machine.
+set(QV_LONGEST_TEST_MODULES QuorvalenBacking QuorvalenAudio Quorvalen)
 
 # The sanitizers of the plain modules (QV_SANITIZE_PLAIN_MODULES). Their code is optimised a
 # little, as a sanitized build's tests would take far longer without: at -O1 where the tests
@@ -208,11 +212,18 @@ function(qv_add_test_program name program library tests)
         if(copy)
             set(test ${name}.uninstrumented)
         endif()
+        list(LENGTH QV_LONGEST_TEST_MODULES longest)
+        list(FIND QV_LONGEST_TEST_MODULES ${name} rank)
+        set(cost 0)
+        if(rank GREATER_EQUAL 0 AND NOT copy)
+            math(EXPR cost "${longest} - ${rank}")
+        endif()
         math(EXPR last "${shards} - 1")
         foreach(shard RANGE ${last})
             add_test(NAME ${test}.shard${shard} COMMAND ${program})
             set_tests_properties(${test}.shard${shard} PROPERTIES
                 LABELS "${name};shard"
+                COST ${cost}
                 ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_HOME_ENVIRONMENT};GTEST_TOTAL_SHARDS=${shards};GTEST_SHARD_INDEX=${shard};${sanitized_environment}")
         endforeach()
         return()

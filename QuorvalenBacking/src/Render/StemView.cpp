@@ -117,14 +117,67 @@ Stem StemView::copy() const
     return slice(0, frames_);
 }
 
+namespace {
+
+// One channel of a view read in runs: its pieces in order, then silence to the view's end.
+class ChannelRuns {
+public:
+    ChannelRuns(std::array<std::span<const float>, 2> pieces) : pieces_(pieces) { skipEmpty(); }
+
+    // The samples from here on in the current run, or nullptr in the silence past the pieces.
+    const float* data() const { return piece_ < pieces_.size() ? pieces_[piece_].data() + at_ : nullptr; }
+    // How many frames the current run still holds; `rest` in the silence.
+    std::size_t left(std::size_t rest) const
+    {
+        return piece_ < pieces_.size() ? pieces_[piece_].size() - at_ : rest;
+    }
+    void advance(std::size_t count)
+    {
+        if (piece_ < pieces_.size()) {
+            at_ += count;
+            skipEmpty();
+        }
+    }
+
+private:
+    void skipEmpty()
+    {
+        while (piece_ < pieces_.size() && at_ == pieces_[piece_].size()) {
+            ++piece_;
+            at_ = 0;
+        }
+    }
+
+    std::array<std::span<const float>, 2> pieces_;
+    std::size_t piece_ = 0;
+    std::size_t at_ = 0;
+};
+
+// Equal runs of `count` samples, either of which may be silence (nullptr).
+bool sameRun(const float* a, const float* b, std::size_t count)
+{
+    if (a != nullptr && b != nullptr)
+        return std::equal(a, a + count, b);
+    const float* held = a != nullptr ? a : b;
+    return held == nullptr || std::all_of(held, held + count, [](float sample) { return sample == 0.0f; });
+}
+
+} // namespace
+
 bool StemView::operator==(const StemView& other) const
 {
     if (frames_ != other.frames_)
         return false;
     for (int channel = 0; channel < 2; ++channel) {
-        for (std::int64_t j = 0; j < frames_; ++j) {
-            if (at(channel, j) != other.at(channel, j))
+        ChannelRuns mine(pieces(channel));
+        ChannelRuns theirs(other.pieces(channel));
+        for (auto rest = static_cast<std::size_t>(frames_); rest > 0;) {
+            const std::size_t count = std::min({mine.left(rest), theirs.left(rest), rest});
+            if (!sameRun(mine.data(), theirs.data(), count))
                 return false;
+            mine.advance(count);
+            theirs.advance(count);
+            rest -= count;
         }
     }
     return true;

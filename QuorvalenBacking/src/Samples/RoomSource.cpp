@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -65,12 +66,13 @@ std::optional<Stem> mixInPlace(std::span<const RoomSend> sends, std::int64_t fra
         return std::nullopt;
     std::vector<float> dryGains;
     std::vector<float> busGains;
-    std::vector<bool> sent;
+    // Read for every send at every frame: bytes, not the bit-packed vector<bool>.
+    std::vector<std::uint8_t> sent;
     for (const RoomSend* send : sounding) {
         const double w = wetOf(*send);
         dryGains.push_back(static_cast<float>(std::sqrt(1 - w)));
         busGains.push_back(static_cast<float>(std::sqrt(w)));
-        sent.push_back(w > 0);
+        sent.push_back(w > 0 ? 1 : 0);
     }
     Stem& dry = *sounding[0]->stem;
     Stem& bus = *sounding[1]->stem;

@@ -86,6 +86,37 @@ TEST(StemViewTest, MixesAStretchAcrossTheHeadAndTheBody)
     EXPECT_NE(view, StemView(view.copy().slice(0, 5)));
 }
 
+// Views compare by their samples, wherever their heads, bodies and silences split them.
+TEST(StemViewTest, EqualWhenTheirSamplesAreWhateverPiecesHoldThem)
+{
+    const auto body = rampBody(10);
+    const StemView whole(body, 2, 6); // 2 … 7
+    const struct {
+        const char* name;
+        StemView other;
+        bool equal;
+    } cases[] = {
+        {"owned copy", StemView(Stem{{2, 3, 4, 5, 6, 7}, {-2, -3, -4, -5, -6, -7}}), true},
+        {"head of its first samples", StemView(body, 2, 6, Stem{{2, 3, 4}, {-2, -3, -4}}), true},
+        {"window of a longer view", StemView(body, 0, 10).window(2, 6), true},
+        {"another first sample", StemView(body, 2, 6, Stem{{9}, {-2}}), false},
+        {"another right sample in the head", StemView(body, 2, 6, Stem{{2, 3}, {-2, 3}}), false},
+        {"another last sample", StemView(Stem{{2, 3, 4, 5, 6, 8}, {-2, -3, -4, -5, -6, -7}}), false},
+        {"one frame shorter", StemView(body, 2, 5), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(whole == c.other, c.equal);
+        EXPECT_EQ(c.other == whole, c.equal);
+    }
+    // Past its body a view reads silence, which equals zeros that are held.
+    const StemView pastTheBody(rampBody(3), 1, 5);
+    EXPECT_EQ(pastTheBody, StemView(Stem{{1, 2, 0, 0, 0}, {-1, -2, 0, 0, 0}}));
+    EXPECT_FALSE(pastTheBody == StemView(Stem{{1, 2, 0, 0, 1}, {-1, -2, 0, 0, 0}}));
+    EXPECT_EQ(StemView::silence(4), StemView(nullptr, 0, 4, Stem{{0, 0}, {0, 0}}));
+    EXPECT_FALSE(StemView::silence(4) == StemView(nullptr, 0, 4, Stem{{0, 0}, {0, 1}}));
+}
+
 TEST(StemViewTest, AMonoBodyIsReadOnBothSidesAndViewsOfABodyShareIt)
 {
     const auto ramp = std::make_shared<const std::vector<float>>(std::vector<float>{0, 1, 2, 3, 4, 5, 6, 7});
