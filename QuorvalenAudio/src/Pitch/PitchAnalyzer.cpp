@@ -8,9 +8,14 @@ namespace qv {
 
 namespace {
 
+bool isWithin(double frequency, double other, double cents)
+{
+    return std::fabs(1200.0 * std::log2(frequency / other)) <= cents;
+}
+
 bool isSameNote(double frequency, double other)
 {
-    return std::fabs(1200.0 * std::log2(frequency / other)) <= NoteMemory::sameNoteCents;
+    return isWithin(frequency, other, NoteMemory::sameNoteCents);
 }
 
 double rms(const float* samples, int count)
@@ -45,6 +50,9 @@ void PitchAnalyzer::clearWindow()
     refiner_.forget();
     isRefining_ = false;
     isFollowingMove_ = false;
+    lastEstimate_.reset();
+    jumpCents_ = 0;
+    sinceSlideHops_ = PhaseRefiner::windowFrames / hopFrames;
 }
 
 void PitchAnalyzer::reset()
@@ -237,15 +245,41 @@ double PitchAnalyzer::fitted(double note) noexcept
     // is fitted to the harmonics of all that was heard of the note up to the refinement's
     // window, which is far finer than the period match. A window that reaches back before
     // the note (or before listening began) would bend the fit, and so would the notches once
-    // hum is taken out, beside the partials they are near. Later in a note the refinement
-    // reads it, unless the note moves, which the fit would only smear.
+    // hum is taken out, beside the partials they are near, and so would the end of a slide:
+    // after one came to rest, the fit reaches back no further than the first window that holds
+    // it at rest. Later in a note the refinement reads it, unless the note moves, which the fit
+    // would only smear.
     constexpr int longestHops = PhaseRefiner::windowFrames / hopFrames;
-    const int hops = std::min({sinceOnsetHops_, heardHops_, longestHops});
+    const int hops =
+        std::min({sinceOnsetHops_, heardHops_, longestHops, windowFrames / hopFrames + sinceSlideHops_});
     if (hops < windowFrames / hopFrames || sinceOnsetHops_ > longestHops + fitAfterLongestHops
         || hum_.mains())
         return note;
     return fit_.refine(std::span<const float>(window_).last(static_cast<std::size_t>(hops * hopFrames)), note)
         .value_or(note);
+}
+
+bool PitchAnalyzer::hasSlid(double note) noexcept
+{
+    // Only windows that lie wholly after the onset's hop compare: one that reaches back before
+    // it holds what came before the note.
+    constexpr int longestHops = PhaseRefiner::windowFrames / hopFrames;
+    if (attackHopsInWindow_ > (isListeningStart_ ? 1 : 0)) {
+        lastEstimate_.reset();
+        jumpCents_ = 0;
+        sinceSlideHops_ = longestHops;
+        return false;
+    }
+    // A slide into the note comes to rest in the first windows after its attack, before the
+    // refinement reads it: an estimate far from the one before it, then one that moves far less
+    // (what is left of the slide in the window). A glide moves on at much the same pace.
+    const double moved = lastEstimate_ ? std::fabs(1200.0 * std::log2(note / *lastEstimate_)) : 0.0;
+    const bool slid = jumpCents_ > 0 && moved <= restShare * jumpCents_ && !isRefining_
+                      && sinceOnsetHops_ <= windowFrames / hopFrames + 2;
+    jumpCents_ = moved >= slideCents ? moved : 0.0;
+    lastEstimate_ = note;
+    sinceSlideHops_ = slid ? 0 : std::min(sinceSlideHops_ + 1, longestHops);
+    return slid;
 }
 
 std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdict,
@@ -261,6 +295,8 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
     if (verdict.isSilent) {
         memory_.reset();
         previousNote_.reset();
+        lastEstimate_.reset();
+        jumpCents_ = 0;
         settlingHops_ = 0;
         isAfterOnset_ = false;
         return std::nullopt;
@@ -304,6 +340,11 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
         latestNote_ = note;
         if (!note)
             return memory_.shown() ? memory_.shown() : previousNote_;
+        // What was heard before a slide came to rest is of another pitch: the memory's mean
+        // and the refinement start again from the first window that holds it at rest.
+        const bool slid = hasSlid(*note);
+        if (slid)
+            refiner_.forget();
         if (!isRefining_)
             note = fitted(*note);
         if (isAfterOnset_)
@@ -319,6 +360,8 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
                 memory_.keepLatest();
                 isAttackInMemory_ = false;
             }
+            if (slid && !memory_.isSettled())
+                memory_.keepLatest();
             return memory_.shown();
         }
         // The estimates have left the note held: nothing is shown until they agree again.

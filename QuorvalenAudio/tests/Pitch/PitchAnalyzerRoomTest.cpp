@@ -76,6 +76,8 @@ RoomCase pluckA1FromTheFirstSample();
 RoomCase noisySineB0FromTheFirstSample();
 RoomCase noisyPluckB0FromTheFirstSample();
 RoomCase glideIntoE1();
+RoomCase slideIntoE1();
+RoomCase slideIntoG2();
 
 // A case is rendered only when its test runs: rendering every case while the tests register
 // would cost each run of the test program, whatever test it runs.
@@ -365,6 +367,27 @@ RoomCase glideIntoE1()
     return {"a glide into E1", input, frequencyOf(28), rate, 0.5, 2.4, 2.5};
 }
 
+// A slide from a fret below that comes to rest within 40 ms, heard from its first sample: once
+// the pitch window has left the slide (0.13-0.14 s), the reading holds the cent, neither
+// fitted over the slide's end nor averaged with estimates of it nor refined over a stretch
+// that reaches back into it.
+RoomCase slidingInto(std::string name, int midi, double rate)
+{
+    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
+    addSlidingPluck(input, rate, frequencyOf(midi), 0, 0.5, 100, 0.04);
+    return {std::move(name), input, frequencyOf(midi), rate, 0.15, 2.4, 1.0};
+}
+
+RoomCase slideIntoE1()
+{
+    return slidingInto("a slide into E1 from a fret below", 28, 48000);
+}
+
+RoomCase slideIntoG2()
+{
+    return slidingInto("a slide into G2 from a fret below", 43, 44100);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Families, PitchAnalyzerRoomTest,
     testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
@@ -385,7 +408,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample},
                     RoomSource{"noisySineB0FromTheFirstSample", noisySineB0FromTheFirstSample},
                     RoomSource{"noisyPluckB0FromTheFirstSample", noisyPluckB0FromTheFirstSample},
-                    RoomSource{"glideIntoE1", glideIntoE1}));
+                    RoomSource{"glideIntoE1", glideIntoE1}, RoomSource{"slideIntoE1", slideIntoE1},
+                    RoomSource{"slideIntoG2", slideIntoG2}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {

@@ -93,6 +93,11 @@ private:
     // stay the refinement's.
     static constexpr double followCents = 3.0;
     static constexpr double handOverCents = 0.3;
+    // Early in a note, an estimate at least `slideCents` from the one a hop before, followed by
+    // one that moves at most `restShare` as far, is a slide into the note come to rest (the
+    // fret below still sounding in the earlier windows).
+    static constexpr double slideCents = 10.0;
+    static constexpr double restShare = 0.25;
     void clearWindow();
     bool append(float sample) noexcept;
     PitchReading analyse();
@@ -104,6 +109,8 @@ private:
     void takeUpAfterOnset(double frequency) noexcept;
     // An estimate of the note refined over the window, while the refinement has none.
     double fitted(double note) noexcept;
+    // Whether an accepted estimate of the note (Hz) shows a slide into it come to rest.
+    bool hasSlid(double note) noexcept;
     // The note an accepted estimate stands for; none while it is an attack's undertone.
     std::optional<double> noteOf(const PitchDSP::Result& estimate) noexcept;
     std::span<const float> pitchWindow() const noexcept;
@@ -139,6 +146,12 @@ private:
     int attackHopsInWindow_ = 0;    // hops until the pitch window has left the last onset's hop
     bool isAttackInMemory_ = false; // the memory holds estimates of windows before the onset's hop
     bool isListeningStart_ = false; // …and that hop is the first one heard
+    // The latest accepted estimate of a window after the onset's hop (Hz), how far it moved
+    // from the one before when that was `slideCents` or more (else 0), and the hops since a
+    // slide came to rest, up to the refinement's window.
+    std::optional<double> lastEstimate_;
+    double jumpCents_ = 0;
+    int sinceSlideHops_ = 0;
 };
 
 } // namespace qv
