@@ -47,24 +47,32 @@
 // Figures on the development machine, ours only, 44.1 / 48 kHz, the worst note of each family
 // (lockSeconds, which followSeconds equals unless given; wrongSeconds is 0 for every family):
 //   sine, pluck, sine-noisy, pluck-noisy  0.093 / 0.085 s, first reading by 0.093 / 0.085 s
-//   glide            0.952 / 0.896 s, follow 0.836 / 0.811 s (still moving 200 cents/s at 0.15 s
-//                    with a window some 43 ms behind, it cannot follow much before 0.45 s)
+//   glide            0.952 / 0.896 s, follow 0.836 / 0.661 s (still moving 200 cents/s at 0.15 s
+//                    with a window some 43 ms behind, it cannot follow much before 0.45 s; 48 kHz
+//                    G2 followed from 0.811 s while its estimates falling through 100 Hz counted
+//                    as hum)
 //   slide            0.139 / 0.128 s (E1 / B0), first 0.093 / 0.085 s; 0.209 / 0.192 s while
 //                    the fit reached back into the slide's end, the memory's mean held the
 //                    estimates of it and the refinement's stretch started in it
 //   hum              0.324 / 0.323 s from the note's start
 //   slap             0.255 / 0.235 s, first 0.139 / 0.128 s
-//   slap-sharp       0.302 / 0.277 s, first 0.163 / 0.149 s (G2 from the first sample reads on
-//                    the 50 Hz series at first and counts as hum alone until it settles)
+//   slap-sharp       0.302 / 0.277 s, first 0.139 / 0.128 s (G2); 0.163 / 0.149 s while its
+//                    estimates on the 50 Hz series counted as hum alone though they moved
 //   hum50-with-note  0.464 / 0.448 s
 //   hum60-with-note  0.511 / 0.533 s (B0); E1 0.116 / 0.277 s (before the hum is found, a
 //                    harmonic beside a line of the mains series pulls the first readings)
 //   recorded basses  first 0.138 / 0.126 (finger), 0.091 / 0.084 (fretless), 0.137 / 0.126
 //                    (pick), 0.161 / 0.148 (pick-hum60), 0.138 / 0.147 s (slap); humCents
-//                    (pick-hum60) 1.13 / 0.99
+//                    (pick-hum60) 1.13 / 0.99; slap G1 first 0.113 / 0.104 s (0.136 / 0.125 s
+//                    while counted as hum). The fretless C1-D#1 slide up some 60 cents over
+//                    their first windows: taken as slides, they are refined from where they
+//                    rest and read 0.1-0.2 cent higher as they drift down through the cent,
+//                    their lock (per note, all over 1.1 s) 0.06-0.13 s later (slap F3 at
+//                    44.1 kHz 0.023 s later)
 //   TunerHumAlone 0 / 0 readings; TunerHumAfterNote 0 / 1 (32 / 37 before the series of the
 //   mains found counted as hum while the gate still counted the note as ringing; the one left
-//   is A1's damping, 76 cents sharp); tunerReading 1.8 ms a reading.
+//   is A1's damping, 76 cents sharp); tunerReading 1.8 ms a reading (1.9-2.0 ms on a loaded
+//   machine, the same before and after the slide and the hum that stands still).
 #include "TunerBenchBasses.h"
 #include "TunerBenchPeers.h"
 #include "TunerBenchTones.h"

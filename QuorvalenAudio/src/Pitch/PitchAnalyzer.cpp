@@ -53,6 +53,7 @@ void PitchAnalyzer::clearWindow()
     lastEstimate_.reset();
     jumpCents_ = 0;
     sinceSlideHops_ = PhaseRefiner::windowFrames / hopFrames;
+    heardEstimate_ = 0;
 }
 
 void PitchAnalyzer::reset()
@@ -80,6 +81,17 @@ void PitchAnalyzer::restartAfterGap()
     // The string still rings across a hiccup of the stream: the note and the levels stay.
     clearWindow();
     untilFull_ = windowFrames;
+}
+
+bool PitchAnalyzer::isFallingThroughSeries(const std::optional<PitchDSP::Result>& estimate) const noexcept
+{
+    // Hum heard alone stands still from one window to the next. A note heard from the first
+    // sample has no onset to make it ring, and one that starts sharp (a slap) can fall through
+    // a harmonic of the mains: its estimates move from hop to hop, which hum's do not once the
+    // windows hold nothing from before listening began.
+    return isListeningStart_ && !gate_.isNoteRinging() && sinceOnsetHops_ < attackHops_ && estimate
+           && heardEstimate_ > 0 && heardHops_ > windowFrames / hopFrames
+           && !isWithin(estimate->frequency, heardEstimate_, humSteadyCents);
 }
 
 bool PitchAnalyzer::append(float sample) noexcept
@@ -122,8 +134,10 @@ PitchReading PitchAnalyzer::analyse()
         reading.estimate =
             PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
     const bool hadMains = hum_.mains().has_value();
-    const bool isHum = hum_.isHum(reading.estimate, gate_.isNoteRinging(),
-                                  memory_.shown() ? memory_.shown() : previousNote_);
+    const bool isHum =
+        hum_.isHum(reading.estimate, gate_.isNoteRinging(), memory_.shown() ? memory_.shown() : previousNote_)
+        && !isFallingThroughSeries(reading.estimate);
+    heardEstimate_ = reading.estimate ? reading.estimate->frequency : 0.0;
     std::optional<PitchDSP::Result> earlier;
     if (!hadMains && hum_.mains()) {
         // The phases the refinement measured so far had the hum in them. Hum found under a

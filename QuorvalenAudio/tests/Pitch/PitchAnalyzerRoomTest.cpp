@@ -65,6 +65,7 @@ RoomCase humAfterReleasedE1();
 RoomCase humAfterReleasedA1();
 RoomCase slapA1();
 RoomCase sharpSlapG1();
+RoomCase sharpSlapG2FromTheFirstSample();
 RoomCase longDecayE1();
 RoomCase slapUndertoneA2();
 RoomCase slapUndertoneF2();
@@ -243,6 +244,26 @@ RoomCase sharpSlapG1()
     return c;
 }
 
+RoomCase sharpSlapG2FromTheFirstSample()
+{
+    // Heard from the first sample, no onset makes the note ring, and ten cents sharp with an
+    // attack 45 cents sharper still it falls through 100 Hz, on the 50 Hz series: its moving
+    // estimates are no hum, which stands still, and the note is shown as soon as they agree.
+    constexpr double rate = 44100;
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addGlidingPluck(input, rate, frequencyOf(43, 10), 0, 0.5, 45, 0.03, 24, 0.6);
+    addClick(input, rate, 0, 0.6);
+    RoomCase c{"slap on G2 ten cents sharp, its attack 45 cents sharper, from the first sample",
+               input,
+               frequencyOf(43, 10),
+               rate,
+               0.5,
+               2.5,
+               1.0};
+    c.firstBy = 0.15;
+    return c;
+}
+
 RoomCase longDecayE1()
 {
     // A clean E1 at 96 kHz ringing 6 s: the gate follows the decay past the old -40 dBFS.
@@ -398,8 +419,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
                     RoomSource{"humAfterReleasedE1", humAfterReleasedE1},
                     RoomSource{"humAfterReleasedA1", humAfterReleasedA1}, RoomSource{"slapA1", slapA1},
-                    RoomSource{"sharpSlapG1", sharpSlapG1}, RoomSource{"longDecayE1", longDecayE1},
-                    RoomSource{"slapUndertoneA2", slapUndertoneA2},
+                    RoomSource{"sharpSlapG1", sharpSlapG1},
+                    RoomSource{"sharpSlapG2FromTheFirstSample", sharpSlapG2FromTheFirstSample},
+                    RoomSource{"longDecayE1", longDecayE1}, RoomSource{"slapUndertoneA2", slapUndertoneA2},
                     RoomSource{"slapUndertoneF2", slapUndertoneF2},
                     RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
                     RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},

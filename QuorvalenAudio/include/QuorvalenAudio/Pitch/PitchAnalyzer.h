@@ -98,6 +98,8 @@ private:
     // fret below still sounding in the earlier windows).
     static constexpr double slideCents = 10.0;
     static constexpr double restShare = 0.25;
+    // How far an estimate of hum heard alone may lie from the one a hop before.
+    static constexpr double humSteadyCents = 2.0;
     void clearWindow();
     bool append(float sample) noexcept;
     PitchReading analyse();
@@ -109,6 +111,8 @@ private:
     void takeUpAfterOnset(double frequency) noexcept;
     // An estimate of the note refined over the window, while the refinement has none.
     double fitted(double note) noexcept;
+    // Whether this hop's estimate, were it on the mains series, moved too far to be hum.
+    bool isFallingThroughSeries(const std::optional<PitchDSP::Result>& estimate) const noexcept;
     // Whether an accepted estimate of the note (Hz) shows a slide into it come to rest.
     bool hasSlid(double note) noexcept;
     // The note an accepted estimate stands for; none while it is an attack's undertone.
@@ -151,6 +155,7 @@ private:
     // slide came to rest, up to the refinement's window.
     std::optional<double> lastEstimate_;
     double jumpCents_ = 0;
+    double heardEstimate_ = 0; // the last hop's estimate (Hz), 0 for none
     int sinceSlideHops_ = 0;
 };
 
