@@ -55,7 +55,8 @@
 //                    the fit reached back into the slide's end, the memory's mean held the
 //                    estimates of it and the refinement's stretch started in it
 //   hum              0.324 / 0.323 s from the note's start
-//   slap             0.255 / 0.235 s, first 0.139 / 0.128 s
+//   slap             0.232 / 0.213 s, first 0.139 / 0.128 s; 0.255 / 0.235 s (G2) while the
+//                    mean of the first fits, each holding the sharp attack, was shown
 //   slap-sharp       0.302 / 0.277 s, first 0.139 / 0.128 s (G2); 0.163 / 0.149 s while its
 //                    estimates on the 50 Hz series counted as hum alone though they moved
 //   hum50-with-note  0.464 / 0.448 s

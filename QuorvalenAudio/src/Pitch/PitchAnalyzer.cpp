@@ -253,11 +253,11 @@ std::optional<double> PitchAnalyzer::noteOf(const PitchDSP::Result& estimate) no
     return higher;
 }
 
-double PitchAnalyzer::fitted(double note) noexcept
+std::optional<double> PitchAnalyzer::fitted(double note) noexcept
 {
-    // Until the refinement reads the note, what is shown is the mean of the estimates: each
-    // is fitted to the harmonics of all that was heard of the note up to the refinement's
-    // window, which is far finer than the period match. A window that reaches back before
+    // Until the refinement reads the note, each estimate is fitted to the harmonics of all
+    // that was heard of the note up to the refinement's window, which is far finer than the
+    // period match. A window that reaches back before
     // the note (or before listening began) would bend the fit, and so would the notches once
     // hum is taken out, beside the partials they are near, and so would the end of a slide:
     // after one came to rest, the fit reaches back no further than the first window that holds
@@ -268,9 +268,9 @@ double PitchAnalyzer::fitted(double note) noexcept
         std::min({sinceOnsetHops_, heardHops_, longestHops, windowFrames / hopFrames + sinceSlideHops_});
     if (hops < windowFrames / hopFrames || sinceOnsetHops_ > longestHops + fitAfterLongestHops
         || hum_.mains())
-        return note;
-    return fit_.refine(std::span<const float>(window_).last(static_cast<std::size_t>(hops * hopFrames)), note)
-        .value_or(note);
+        return std::nullopt;
+    return fit_.refine(std::span<const float>(window_).last(static_cast<std::size_t>(hops * hopFrames)),
+                       note);
 }
 
 bool PitchAnalyzer::hasSlid(double note) noexcept
@@ -359,8 +359,8 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
         const bool slid = hasSlid(*note);
         if (slid)
             refiner_.forget();
-        if (!isRefining_)
-            note = fitted(*note);
+        const auto fit = isRefining_ ? std::nullopt : fitted(*note);
+        note = fit.value_or(*note);
         if (isAfterOnset_)
             takeUpAfterOnset(*note);
         else if (earlier && earlier->clarity > leastClarity && !memory_.shown()
@@ -376,7 +376,10 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
             }
             if (slid && !memory_.isSettled())
                 memory_.keepLatest();
-            return memory_.shown();
+            // The latest fit holds all that was heard of the note: the mean of the earlier
+            // ones, whose windows it holds as well, would only add their share of the attack
+            // (a slap's sharp first periods) again.
+            return fit && isSameNote(*fit, *memory_.shown()) ? fit : memory_.shown();
         }
         // The estimates have left the note held: nothing is shown until they agree again.
         if (wasShown)

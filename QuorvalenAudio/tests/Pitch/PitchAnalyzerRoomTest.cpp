@@ -66,6 +66,7 @@ RoomCase humAfterReleasedA1();
 RoomCase slapA1();
 RoomCase sharpSlapG1();
 RoomCase sharpSlapG2FromTheFirstSample();
+RoomCase slapG2FromTheFirstSample();
 RoomCase longDecayE1();
 RoomCase slapUndertoneA2();
 RoomCase slapUndertoneF2();
@@ -264,6 +265,24 @@ RoomCase sharpSlapG2FromTheFirstSample()
     return c;
 }
 
+RoomCase slapG2FromTheFirstSample()
+{
+    // A slap whose attack sounds 17 cents sharp, falling back within a few hops: until the
+    // refinement reads it, the latest fit over all that was heard holds the cent by 0.2 s,
+    // where the mean of the fits before it still held their share of the attack.
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addGlidingPluck(input, rate, frequencyOf(43, 10), 0, 0.5, 17, 0.03, 24, 0.6);
+    addClick(input, rate, 0, 0.6);
+    return {"slap on G2 whose attack is 17 cents sharp, from the first sample",
+            input,
+            frequencyOf(43, 10),
+            rate,
+            0.2,
+            2.5,
+            1.0};
+}
+
 RoomCase longDecayE1()
 {
     // A clean E1 at 96 kHz ringing 6 s: the gate follows the decay past the old -40 dBFS.
@@ -421,6 +440,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"humAfterReleasedA1", humAfterReleasedA1}, RoomSource{"slapA1", slapA1},
                     RoomSource{"sharpSlapG1", sharpSlapG1},
                     RoomSource{"sharpSlapG2FromTheFirstSample", sharpSlapG2FromTheFirstSample},
+                    RoomSource{"slapG2FromTheFirstSample", slapG2FromTheFirstSample},
                     RoomSource{"longDecayE1", longDecayE1}, RoomSource{"slapUndertoneA2", slapUndertoneA2},
                     RoomSource{"slapUndertoneF2", slapUndertoneF2},
                     RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},

@@ -25,10 +25,10 @@ struct PitchReading {
 // The tuner's analysis of a live input: brings the input to at most 48 kHz (so that the
 // 4096-sample window holds two periods of B0 at every device rate), takes mains hum out once
 // heard, keeps the latest window and, every hop, gates it by level and estimates its pitch.
-// The shown frequency comes from the memory of the note that holds (whose first estimates are
-// fitted to the harmonics of all that was heard of it), refined from the phases of its
-// harmonics over a longer stretch once it has held a moment; after an onset, nothing
-// new is shown until the window holds what follows it alone, near silence aside (the
+// The shown frequency comes from the memory of the note that holds (while its estimates are
+// fitted to the harmonics of all that was heard of it, the latest of them), refined from the
+// phases of its harmonics over a longer stretch once it has held a moment; after an onset,
+// nothing new is shown until the window holds what follows it alone, near silence aside (the
 // previous note stays meanwhile, and stays on when the onset kept its pitch), and a note that
 // stops being periodic is forgotten after `forgetSeconds`.
 // Construction allocates; push never does. [one thread at a time]
@@ -109,8 +109,9 @@ private:
                                      const std::optional<PitchDSP::Result>& earlier);
     std::optional<double> refined(std::optional<double> shown) noexcept;
     void takeUpAfterOnset(double frequency) noexcept;
-    // An estimate of the note refined over the window, while the refinement has none.
-    double fitted(double note) noexcept;
+    // An estimate of the note refined over the window, while the refinement has none; none
+    // when the fit cannot refine it.
+    std::optional<double> fitted(double note) noexcept;
     // Whether this hop's estimate, were it on the mains series, moved too far to be hum.
     bool isFallingThroughSeries(const std::optional<PitchDSP::Result>& estimate) const noexcept;
     // Whether an accepted estimate of the note (Hz) shows a slide into it come to rest.
