@@ -72,8 +72,9 @@
 //                    44.1 kHz 0.023 s later)
 //   TunerHumAlone 0 / 0 readings; TunerHumAfterNote 0 / 1 (32 / 37 before the series of the
 //   mains found counted as hum while the gate still counted the note as ringing; the one left
-//   is A1's damping, 76 cents sharp); tunerReading 1.8 ms a reading (1.9-2.0 ms on a loaded
-//   machine, the same before and after the slide and the hum that stands still).
+//   is A1's damping, 76 cents sharp); tunerReading 1.7 ms a reading, the same before and
+//   after the slide, the hum that stands still and the latest fit shown (1.64-1.81 ms over
+//   eight runs of each on a loaded machine).
 #include "TunerBenchBasses.h"
 #include "TunerBenchPeers.h"
 #include "TunerBenchTones.h"
