@@ -18,6 +18,7 @@ enum class Family {
     noisySine,
     noisyPluck,
     glide,
+    slide,
     hum,
     slap,
     sharpSlap,
@@ -37,6 +38,7 @@ inline constexpr FamilyInfo families[] = {
     {Family::noisySine, "sine-noisy"},
     {Family::noisyPluck, "pluck-noisy"},
     {Family::glide, "glide"},
+    {Family::slide, "slide"},
     {Family::hum, "hum"},
     {Family::slap, "slap"},
     {Family::sharpSlap, "slap-sharp"},
@@ -95,9 +97,18 @@ inline void normalise(std::vector<double>& values, double peakLevel)
         v = peak > 0 ? v / peak * peakLevel : 0;
 }
 
+// A slide into the note from a fret below: 100 cents flat at the start, rising along a raised
+// cosine (in cents) to the note over `slideSeconds`, then steady.
+constexpr double slideSeconds = 0.04;
+
 // How much sharper than its note the tone sounds t seconds after its start, as a share.
 inline double sharpnessAt(Family family, double t)
 {
+    if (family == Family::slide) {
+        const double cents =
+            t < slideSeconds ? -50 * (1 + std::cos(std::numbers::pi * std::max(t, 0.0) / slideSeconds)) : 0.0;
+        return std::exp2(cents / 1200) - 1;
+    }
     if (family != Family::glide && !isSlap(family))
         return 0;
     const double sharp = family == Family::glide ? 0.05 : family == Family::slap ? 0.01 : 0.0263;

@@ -5,7 +5,9 @@
 // seven detunings (in tune, ±1, ±3, ±10 cents), 3 s from the note's start:
 //   sine, pluck (harmonics 1-6 at 1/k, 1 ms attack, decay time constant 1.5 s/√k), both again
 //   at -20 dBFS over white noise at -50 dBFS ("-noisy"), a pluck gliding in from 5 % sharp
-//   (time constant 0.15 s), a pluck 16 dB over 50 Hz mains hum at -30 dBFS that sounded alone
+//   (time constant 0.15 s), a pluck slid into its note from a fret below (100 cents flat,
+//   rising along a raised cosine in cents to the note over the first 40 ms, then steady:
+//   "slide"), a pluck 16 dB over 50 Hz mains hum at -30 dBFS that sounded alone
 //   for 1 s before ("hum"), the same pluck with 50 or 60 Hz hum that starts with it
 //   ("hum50-with-note", "hum60-with-note"), a bright slap-like pluck (24 harmonics, a 10 ms
 //   click, 1 % sharp at the attack) and the same slap 45 cents sharp at the attack
@@ -23,7 +25,8 @@
 //   jitterCents  largest change from one reading to the next over 1.0-2.5 s
 //   lockSeconds  until every later reading (to 2.5 s) stays within ±1 cent; 3 when never
 //   followSeconds the same against the pitch the tone sounds at the reading's time (a glide's
-//                or a slap's falling pitch; the note's own for the other tones)
+//                or a slap's falling pitch, a slide's rising one; the note's own for the
+//                other tones)
 //   wrongNotes   readings after 0.1 s more than 50 cents from every pitch of the last 0.2 s
 //   wrongSeconds the longest stretch of such wrong readings up to 2.5 s (the recorded notes
 //                are released at 2.8 s), in seconds shown
@@ -44,21 +47,34 @@
 // Figures on the development machine, ours only, 44.1 / 48 kHz, the worst note of each family
 // (lockSeconds, which followSeconds equals unless given; wrongSeconds is 0 for every family):
 //   sine, pluck, sine-noisy, pluck-noisy  0.093 / 0.085 s, first reading by 0.093 / 0.085 s
-//   glide            0.952 / 0.896 s, follow 0.836 / 0.811 s (still moving 200 cents/s at 0.15 s
-//                    with a window some 43 ms behind, it cannot follow much before 0.45 s)
+//   glide            0.952 / 0.896 s, follow 0.836 / 0.661 s (still moving 200 cents/s at 0.15 s
+//                    with a window some 43 ms behind, it cannot follow much before 0.45 s; 48 kHz
+//                    G2 followed from 0.811 s while its estimates falling through 100 Hz counted
+//                    as hum)
+//   slide            0.139 / 0.128 s (E1 / B0), first 0.093 / 0.085 s; 0.209 / 0.192 s while
+//                    the fit reached back into the slide's end, the memory's mean held the
+//                    estimates of it and the refinement's stretch started in it
 //   hum              0.324 / 0.323 s from the note's start
-//   slap             0.255 / 0.235 s, first 0.139 / 0.128 s
-//   slap-sharp       0.302 / 0.277 s, first 0.163 / 0.149 s (G2 from the first sample reads on
-//                    the 50 Hz series at first and counts as hum alone until it settles)
+//   slap             0.232 / 0.213 s, first 0.139 / 0.128 s; 0.255 / 0.235 s (G2) while the
+//                    mean of the first fits, each holding the sharp attack, was shown
+//   slap-sharp       0.302 / 0.277 s, first 0.139 / 0.128 s (G2); 0.163 / 0.149 s while its
+//                    estimates on the 50 Hz series counted as hum alone though they moved
 //   hum50-with-note  0.464 / 0.448 s
 //   hum60-with-note  0.511 / 0.533 s (B0); E1 0.116 / 0.277 s (before the hum is found, a
 //                    harmonic beside a line of the mains series pulls the first readings)
 //   recorded basses  first 0.138 / 0.126 (finger), 0.091 / 0.084 (fretless), 0.137 / 0.126
 //                    (pick), 0.161 / 0.148 (pick-hum60), 0.138 / 0.147 s (slap); humCents
-//                    (pick-hum60) 1.13 / 0.99
+//                    (pick-hum60) 1.13 / 0.99; slap G1 first 0.113 / 0.104 s (0.136 / 0.125 s
+//                    while counted as hum). The fretless C1-D#1 slide up some 60 cents over
+//                    their first windows: taken as slides, they are refined from where they
+//                    rest and read 0.1-0.2 cent higher as they drift down through the cent,
+//                    their lock (per note, all over 1.1 s) 0.06-0.13 s later (slap F3 at
+//                    44.1 kHz 0.023 s later)
 //   TunerHumAlone 0 / 0 readings; TunerHumAfterNote 0 / 1 (32 / 37 before the series of the
 //   mains found counted as hum while the gate still counted the note as ringing; the one left
-//   is A1's damping, 76 cents sharp); tunerReading 1.8 ms a reading.
+//   is A1's damping, 76 cents sharp); tunerReading 1.7 ms a reading, the same before and
+//   after the slide, the hum that stands still and the latest fit shown (1.64-1.81 ms over
+//   eight runs of each on a loaded machine).
 #include "TunerBenchBasses.h"
 #include "TunerBenchPeers.h"
 #include "TunerBenchTones.h"
@@ -134,12 +150,13 @@ double medianOf(std::vector<double> values)
 
 // A reading is a wrong note when it lies more than 50 cents from every pitch the tone sounded
 // over the 0.2 s before it (the longest window of any tracker here): early in a glide the
-// string really sounds the next note up.
+// string really sounds the next note up, early in a slide the fret below. Every tone's pitch
+// moves one way only, so the pitches of that stretch lie between those at its two ends.
 bool isWrongNote(double error, bench::Family family, double time)
 {
-    const double flattest = 1200 * std::log2(1 + bench::sharpnessAt(family, time));
-    const double sharpest = 1200 * std::log2(1 + bench::sharpnessAt(family, time - 0.2));
-    return error < flattest - 50 || error > sharpest + 50;
+    const double now = 1200 * std::log2(1 + bench::sharpnessAt(family, time));
+    const double before = 1200 * std::log2(1 + bench::sharpnessAt(family, time - 0.2));
+    return error < std::min(now, before) - 50 || error > std::max(now, before) + 50;
 }
 
 Figures measure(const std::vector<TimedReading>& readings, double truth, double onset, bench::Family family)

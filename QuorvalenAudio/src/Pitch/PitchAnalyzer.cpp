@@ -8,9 +8,14 @@ namespace qv {
 
 namespace {
 
+bool isWithin(double frequency, double other, double cents)
+{
+    return std::fabs(1200.0 * std::log2(frequency / other)) <= cents;
+}
+
 bool isSameNote(double frequency, double other)
 {
-    return std::fabs(1200.0 * std::log2(frequency / other)) <= NoteMemory::sameNoteCents;
+    return isWithin(frequency, other, NoteMemory::sameNoteCents);
 }
 
 double rms(const float* samples, int count)
@@ -45,6 +50,10 @@ void PitchAnalyzer::clearWindow()
     refiner_.forget();
     isRefining_ = false;
     isFollowingMove_ = false;
+    lastEstimate_.reset();
+    jumpCents_ = 0;
+    sinceSlideHops_ = PhaseRefiner::windowFrames / hopFrames;
+    heardEstimate_ = 0;
 }
 
 void PitchAnalyzer::reset()
@@ -72,6 +81,17 @@ void PitchAnalyzer::restartAfterGap()
     // The string still rings across a hiccup of the stream: the note and the levels stay.
     clearWindow();
     untilFull_ = windowFrames;
+}
+
+bool PitchAnalyzer::isFallingThroughSeries(const std::optional<PitchDSP::Result>& estimate) const noexcept
+{
+    // Hum heard alone stands still from one window to the next. A note heard from the first
+    // sample has no onset to make it ring, and one that starts sharp (a slap) can fall through
+    // a harmonic of the mains: its estimates move from hop to hop, which hum's do not once the
+    // windows hold nothing from before listening began.
+    return isListeningStart_ && !gate_.isNoteRinging() && sinceOnsetHops_ < attackHops_ && estimate
+           && heardEstimate_ > 0 && heardHops_ > windowFrames / hopFrames
+           && !isWithin(estimate->frequency, heardEstimate_, humSteadyCents);
 }
 
 bool PitchAnalyzer::append(float sample) noexcept
@@ -114,8 +134,10 @@ PitchReading PitchAnalyzer::analyse()
         reading.estimate =
             PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
     const bool hadMains = hum_.mains().has_value();
-    const bool isHum = hum_.isHum(reading.estimate, gate_.isNoteRinging(),
-                                  memory_.shown() ? memory_.shown() : previousNote_);
+    const bool isHum =
+        hum_.isHum(reading.estimate, gate_.isNoteRinging(), memory_.shown() ? memory_.shown() : previousNote_)
+        && !isFallingThroughSeries(reading.estimate);
+    heardEstimate_ = reading.estimate ? reading.estimate->frequency : 0.0;
     std::optional<PitchDSP::Result> earlier;
     if (!hadMains && hum_.mains()) {
         // The phases the refinement measured so far had the hum in them. Hum found under a
@@ -231,21 +253,47 @@ std::optional<double> PitchAnalyzer::noteOf(const PitchDSP::Result& estimate) no
     return higher;
 }
 
-double PitchAnalyzer::fitted(double note) noexcept
+std::optional<double> PitchAnalyzer::fitted(double note) noexcept
 {
-    // Until the refinement reads the note, what is shown is the mean of the estimates: each
-    // is fitted to the harmonics of all that was heard of the note up to the refinement's
-    // window, which is far finer than the period match. A window that reaches back before
+    // Until the refinement reads the note, each estimate is fitted to the harmonics of all
+    // that was heard of the note up to the refinement's window, which is far finer than the
+    // period match. A window that reaches back before
     // the note (or before listening began) would bend the fit, and so would the notches once
-    // hum is taken out, beside the partials they are near. Later in a note the refinement
-    // reads it, unless the note moves, which the fit would only smear.
+    // hum is taken out, beside the partials they are near, and so would the end of a slide:
+    // after one came to rest, the fit reaches back no further than the first window that holds
+    // it at rest. Later in a note the refinement reads it, unless the note moves, which the fit
+    // would only smear.
     constexpr int longestHops = PhaseRefiner::windowFrames / hopFrames;
-    const int hops = std::min({sinceOnsetHops_, heardHops_, longestHops});
+    const int hops =
+        std::min({sinceOnsetHops_, heardHops_, longestHops, windowFrames / hopFrames + sinceSlideHops_});
     if (hops < windowFrames / hopFrames || sinceOnsetHops_ > longestHops + fitAfterLongestHops
         || hum_.mains())
-        return note;
-    return fit_.refine(std::span<const float>(window_).last(static_cast<std::size_t>(hops * hopFrames)), note)
-        .value_or(note);
+        return std::nullopt;
+    return fit_.refine(std::span<const float>(window_).last(static_cast<std::size_t>(hops * hopFrames)),
+                       note);
+}
+
+bool PitchAnalyzer::hasSlid(double note) noexcept
+{
+    // Only windows that lie wholly after the onset's hop compare: one that reaches back before
+    // it holds what came before the note.
+    constexpr int longestHops = PhaseRefiner::windowFrames / hopFrames;
+    if (attackHopsInWindow_ > (isListeningStart_ ? 1 : 0)) {
+        lastEstimate_.reset();
+        jumpCents_ = 0;
+        sinceSlideHops_ = longestHops;
+        return false;
+    }
+    // A slide into the note comes to rest in the first windows after its attack, before the
+    // refinement reads it: an estimate far from the one before it, then one that moves far less
+    // (what is left of the slide in the window). A glide moves on at much the same pace.
+    const double moved = lastEstimate_ ? std::fabs(1200.0 * std::log2(note / *lastEstimate_)) : 0.0;
+    const bool slid = jumpCents_ > 0 && moved <= restShare * jumpCents_ && !isRefining_
+                      && sinceOnsetHops_ <= windowFrames / hopFrames + 2;
+    jumpCents_ = moved >= slideCents ? moved : 0.0;
+    lastEstimate_ = note;
+    sinceSlideHops_ = slid ? 0 : std::min(sinceSlideHops_ + 1, longestHops);
+    return slid;
 }
 
 std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdict,
@@ -261,6 +309,8 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
     if (verdict.isSilent) {
         memory_.reset();
         previousNote_.reset();
+        lastEstimate_.reset();
+        jumpCents_ = 0;
         settlingHops_ = 0;
         isAfterOnset_ = false;
         return std::nullopt;
@@ -304,8 +354,13 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
         latestNote_ = note;
         if (!note)
             return memory_.shown() ? memory_.shown() : previousNote_;
-        if (!isRefining_)
-            note = fitted(*note);
+        // What was heard before a slide came to rest is of another pitch: the memory's mean
+        // and the refinement start again from the first window that holds it at rest.
+        const bool slid = hasSlid(*note);
+        if (slid)
+            refiner_.forget();
+        const auto fit = isRefining_ ? std::nullopt : fitted(*note);
+        note = fit.value_or(*note);
         if (isAfterOnset_)
             takeUpAfterOnset(*note);
         else if (earlier && earlier->clarity > leastClarity && !memory_.shown()
@@ -319,7 +374,12 @@ std::optional<double> PitchAnalyzer::shownAfter(const LevelGate::Verdict& verdic
                 memory_.keepLatest();
                 isAttackInMemory_ = false;
             }
-            return memory_.shown();
+            if (slid && !memory_.isSettled())
+                memory_.keepLatest();
+            // The latest fit holds all that was heard of the note: the mean of the earlier
+            // ones, whose windows it holds as well, would only add their share of the attack
+            // (a slap's sharp first periods) again.
+            return fit && isSameNote(*fit, *memory_.shown()) ? fit : memory_.shown();
         }
         // The estimates have left the note held: nothing is shown until they agree again.
         if (wasShown)

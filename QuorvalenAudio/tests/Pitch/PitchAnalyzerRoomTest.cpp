@@ -65,6 +65,8 @@ RoomCase humAfterReleasedE1();
 RoomCase humAfterReleasedA1();
 RoomCase slapA1();
 RoomCase sharpSlapG1();
+RoomCase sharpSlapG2FromTheFirstSample();
+RoomCase slapG2FromTheFirstSample();
 RoomCase longDecayE1();
 RoomCase slapUndertoneA2();
 RoomCase slapUndertoneF2();
@@ -76,6 +78,8 @@ RoomCase pluckA1FromTheFirstSample();
 RoomCase noisySineB0FromTheFirstSample();
 RoomCase noisyPluckB0FromTheFirstSample();
 RoomCase glideIntoE1();
+RoomCase slideIntoE1();
+RoomCase slideIntoG2();
 
 // A case is rendered only when its test runs: rendering every case while the tests register
 // would cost each run of the test program, whatever test it runs.
@@ -241,6 +245,44 @@ RoomCase sharpSlapG1()
     return c;
 }
 
+RoomCase sharpSlapG2FromTheFirstSample()
+{
+    // Heard from the first sample, no onset makes the note ring, and ten cents sharp with an
+    // attack 45 cents sharper still it falls through 100 Hz, on the 50 Hz series: its moving
+    // estimates are no hum, which stands still, and the note is shown as soon as they agree.
+    constexpr double rate = 44100;
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addGlidingPluck(input, rate, frequencyOf(43, 10), 0, 0.5, 45, 0.03, 24, 0.6);
+    addClick(input, rate, 0, 0.6);
+    RoomCase c{"slap on G2 ten cents sharp, its attack 45 cents sharper, from the first sample",
+               input,
+               frequencyOf(43, 10),
+               rate,
+               0.5,
+               2.5,
+               1.0};
+    c.firstBy = 0.15;
+    return c;
+}
+
+RoomCase slapG2FromTheFirstSample()
+{
+    // A slap whose attack sounds 17 cents sharp, falling back within a few hops: until the
+    // refinement reads it, the latest fit over all that was heard holds the cent by 0.2 s,
+    // where the mean of the fits before it still held their share of the attack.
+    constexpr double rate = 48000;
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addGlidingPluck(input, rate, frequencyOf(43, 10), 0, 0.5, 17, 0.03, 24, 0.6);
+    addClick(input, rate, 0, 0.6);
+    return {"slap on G2 whose attack is 17 cents sharp, from the first sample",
+            input,
+            frequencyOf(43, 10),
+            rate,
+            0.2,
+            2.5,
+            1.0};
+}
+
 RoomCase longDecayE1()
 {
     // A clean E1 at 96 kHz ringing 6 s: the gate follows the decay past the old -40 dBFS.
@@ -365,6 +407,27 @@ RoomCase glideIntoE1()
     return {"a glide into E1", input, frequencyOf(28), rate, 0.5, 2.4, 2.5};
 }
 
+// A slide from a fret below that comes to rest within 40 ms, heard from its first sample: once
+// the pitch window has left the slide (0.13-0.14 s), the reading holds the cent, neither
+// fitted over the slide's end nor averaged with estimates of it nor refined over a stretch
+// that reaches back into it.
+RoomCase slidingInto(std::string name, int midi, double rate)
+{
+    std::vector<float> input(static_cast<std::size_t>(2.5 * rate), 0.0f);
+    addSlidingPluck(input, rate, frequencyOf(midi), 0, 0.5, 100, 0.04);
+    return {std::move(name), input, frequencyOf(midi), rate, 0.15, 2.4, 1.0};
+}
+
+RoomCase slideIntoE1()
+{
+    return slidingInto("a slide into E1 from a fret below", 28, 48000);
+}
+
+RoomCase slideIntoG2()
+{
+    return slidingInto("a slide into G2 from a fret below", 43, 44100);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Families, PitchAnalyzerRoomTest,
     testing::Values(RoomSource{"noisyLateB0", noisyLateB0}, RoomSource{"humUnderE1", humUnderE1},
@@ -375,8 +438,10 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
                     RoomSource{"humAfterReleasedE1", humAfterReleasedE1},
                     RoomSource{"humAfterReleasedA1", humAfterReleasedA1}, RoomSource{"slapA1", slapA1},
-                    RoomSource{"sharpSlapG1", sharpSlapG1}, RoomSource{"longDecayE1", longDecayE1},
-                    RoomSource{"slapUndertoneA2", slapUndertoneA2},
+                    RoomSource{"sharpSlapG1", sharpSlapG1},
+                    RoomSource{"sharpSlapG2FromTheFirstSample", sharpSlapG2FromTheFirstSample},
+                    RoomSource{"slapG2FromTheFirstSample", slapG2FromTheFirstSample},
+                    RoomSource{"longDecayE1", longDecayE1}, RoomSource{"slapUndertoneA2", slapUndertoneA2},
                     RoomSource{"slapUndertoneF2", slapUndertoneF2},
                     RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},
                     RoomSource{"attackRisingOverTwoHops", attackRisingOverTwoHops},
@@ -385,7 +450,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"pluckA1FromTheFirstSample", pluckA1FromTheFirstSample},
                     RoomSource{"noisySineB0FromTheFirstSample", noisySineB0FromTheFirstSample},
                     RoomSource{"noisyPluckB0FromTheFirstSample", noisyPluckB0FromTheFirstSample},
-                    RoomSource{"glideIntoE1", glideIntoE1}));
+                    RoomSource{"glideIntoE1", glideIntoE1}, RoomSource{"slideIntoE1", slideIntoE1},
+                    RoomSource{"slideIntoG2", slideIntoG2}));
 
 TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
 {

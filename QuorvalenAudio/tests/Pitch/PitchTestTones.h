@@ -34,11 +34,11 @@ inline void addPluck(std::vector<float>& into, double rate, double frequency, do
     }
 }
 
-// A pluck as addPluck whose pitch starts `sharpCents` sharp and falls back with time
-// constant `glideSeconds`.
-inline void addGlidingPluck(std::vector<float>& into, double rate, double frequency, double start,
-                            double level, double sharpCents, double glideSeconds, int count = 6,
-                            double tilt = 1.0)
+// A pluck as addPluck whose pitch, `centsAt(t)` cents off `frequency` t seconds after `start`,
+// moves.
+template <typename CentsAt>
+void addMovingPluck(std::vector<float>& into, double rate, double frequency, double start, double level,
+                    CentsAt centsAt, int count = 6, double tilt = 1.0)
 {
     double phase = 0;
     for (std::size_t i = static_cast<std::size_t>(start * rate); i < into.size(); ++i) {
@@ -47,10 +47,31 @@ inline void addGlidingPluck(std::vector<float>& into, double rate, double freque
         for (int k = 1; k <= count; ++k)
             value += std::sin(k * phase) / std::pow(k, tilt) * std::exp(-t * std::sqrt(double(k)) / 1.5);
         into[i] += static_cast<float>(level * 0.6 * value * std::min(1.0, t / 0.001));
-        const double cents = sharpCents * std::exp(-t / glideSeconds);
-        phase = std::fmod(phase + 2 * std::numbers::pi * frequency * std::exp2(cents / 1200) / rate,
+        phase = std::fmod(phase + 2 * std::numbers::pi * frequency * std::exp2(centsAt(t) / 1200) / rate,
                           2 * std::numbers::pi);
     }
+}
+
+// A pluck whose pitch starts `sharpCents` sharp and falls back with time constant
+// `glideSeconds`.
+inline void addGlidingPluck(std::vector<float>& into, double rate, double frequency, double start,
+                            double level, double sharpCents, double glideSeconds, int count = 6,
+                            double tilt = 1.0)
+{
+    addMovingPluck(
+        into, rate, frequency, start, level,
+        [=](double t) { return sharpCents * std::exp(-t / glideSeconds); }, count, tilt);
+}
+
+// A pluck slid into its note: `flatCents` flat at first, reaching the note along a raised
+// cosine (in cents) over `slideSeconds`, then steady.
+inline void addSlidingPluck(std::vector<float>& into, double rate, double frequency, double start,
+                            double level, double flatCents, double slideSeconds)
+{
+    addMovingPluck(into, rate, frequency, start, level, [=](double t) {
+        return t < slideSeconds ? -0.5 * flatCents * (1 + std::cos(std::numbers::pi * t / slideSeconds))
+                                : 0.0;
+    });
 }
 
 // The undertone of a slap's attack: the partials of frequency / divisor that are not partials

@@ -25,10 +25,10 @@ struct PitchReading {
 // The tuner's analysis of a live input: brings the input to at most 48 kHz (so that the
 // 4096-sample window holds two periods of B0 at every device rate), takes mains hum out once
 // heard, keeps the latest window and, every hop, gates it by level and estimates its pitch.
-// The shown frequency comes from the memory of the note that holds (whose first estimates are
-// fitted to the harmonics of all that was heard of it), refined from the phases of its
-// harmonics over a longer stretch once it has held a moment; after an onset, nothing
-// new is shown until the window holds what follows it alone, near silence aside (the
+// The shown frequency comes from the memory of the note that holds (while its estimates are
+// fitted to the harmonics of all that was heard of it, the latest of them), refined from the
+// phases of its harmonics over a longer stretch once it has held a moment; after an onset,
+// nothing new is shown until the window holds what follows it alone, near silence aside (the
 // previous note stays meanwhile, and stays on when the onset kept its pitch), and a note that
 // stops being periodic is forgotten after `forgetSeconds`.
 // Construction allocates; push never does. [one thread at a time]
@@ -93,6 +93,13 @@ private:
     // stay the refinement's.
     static constexpr double followCents = 3.0;
     static constexpr double handOverCents = 0.3;
+    // Early in a note, an estimate at least `slideCents` from the one a hop before, followed by
+    // one that moves at most `restShare` as far, is a slide into the note come to rest (the
+    // fret below still sounding in the earlier windows).
+    static constexpr double slideCents = 10.0;
+    static constexpr double restShare = 0.25;
+    // How far an estimate of hum heard alone may lie from the one a hop before.
+    static constexpr double humSteadyCents = 2.0;
     void clearWindow();
     bool append(float sample) noexcept;
     PitchReading analyse();
@@ -102,8 +109,13 @@ private:
                                      const std::optional<PitchDSP::Result>& earlier);
     std::optional<double> refined(std::optional<double> shown) noexcept;
     void takeUpAfterOnset(double frequency) noexcept;
-    // An estimate of the note refined over the window, while the refinement has none.
-    double fitted(double note) noexcept;
+    // An estimate of the note refined over the window, while the refinement has none; none
+    // when the fit cannot refine it.
+    std::optional<double> fitted(double note) noexcept;
+    // Whether this hop's estimate, were it on the mains series, moved too far to be hum.
+    bool isFallingThroughSeries(const std::optional<PitchDSP::Result>& estimate) const noexcept;
+    // Whether an accepted estimate of the note (Hz) shows a slide into it come to rest.
+    bool hasSlid(double note) noexcept;
     // The note an accepted estimate stands for; none while it is an attack's undertone.
     std::optional<double> noteOf(const PitchDSP::Result& estimate) noexcept;
     std::span<const float> pitchWindow() const noexcept;
@@ -139,6 +151,13 @@ private:
     int attackHopsInWindow_ = 0;    // hops until the pitch window has left the last onset's hop
     bool isAttackInMemory_ = false; // the memory holds estimates of windows before the onset's hop
     bool isListeningStart_ = false; // …and that hop is the first one heard
+    // The latest accepted estimate of a window after the onset's hop (Hz), how far it moved
+    // from the one before when that was `slideCents` or more (else 0), and the hops since a
+    // slide came to rest, up to the refinement's window.
+    std::optional<double> lastEstimate_;
+    double jumpCents_ = 0;
+    double heardEstimate_ = 0; // the last hop's estimate (Hz), 0 for none
+    int sinceSlideHops_ = 0;
 };
 
 } // namespace qv
