@@ -122,12 +122,12 @@ namespace {
 // One channel of a view read in runs: its pieces in order, then silence to the view's end.
 class ChannelRuns {
 public:
-    ChannelRuns(std::array<std::span<const float>, 2> pieces) : pieces_(pieces) { skipEmpty(); }
+    explicit ChannelRuns(std::array<std::span<const float>, 2> pieces) : pieces_(pieces) { skipEmpty(); }
 
     // The samples from here on in the current run, or nullptr in the silence past the pieces.
     const float* data() const { return piece_ < pieces_.size() ? pieces_[piece_].data() + at_ : nullptr; }
     // How many frames the current run still holds; `rest` in the silence.
-    std::size_t left(std::size_t rest) const
+    std::size_t runFrames(std::size_t rest) const
     {
         return piece_ < pieces_.size() ? pieces_[piece_].size() - at_ : rest;
     }
@@ -172,7 +172,7 @@ bool StemView::operator==(const StemView& other) const
         ChannelRuns mine(pieces(channel));
         ChannelRuns theirs(other.pieces(channel));
         for (auto rest = static_cast<std::size_t>(frames_); rest > 0;) {
-            const std::size_t count = std::min({mine.left(rest), theirs.left(rest), rest});
+            const std::size_t count = std::min({mine.runFrames(rest), theirs.runFrames(rest), rest});
             if (!sameRun(mine.data(), theirs.data(), count))
                 return false;
             mine.advance(count);
