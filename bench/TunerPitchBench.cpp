@@ -55,8 +55,11 @@
 //                    the fit reached back into the slide's end, the memory's mean held the
 //                    estimates of it and the refinement's stretch started in it
 //   hum              0.324 / 0.323 s from the note's start
-//   slap             0.232 / 0.213 s, first 0.139 / 0.128 s; 0.255 / 0.235 s (G2) while the
-//                    mean of the first fits, each holding the sharp attack, was shown
+//   slap             0.209 / 0.192 s (every note), first 0.139 / 0.128 s (G2); 0.232 /
+//                    0.213 s while the refinement took over at its first reading (+1.02 cents
+//                    at 0.209 s, its stretch still holding the sharp attack) rather than once
+//                    it agreed with the fit; 0.255 / 0.235 s (G2) while the mean of the first
+//                    fits, each holding the sharp attack, was shown
 //   slap-sharp       0.302 / 0.277 s, first 0.139 / 0.128 s (G2); 0.163 / 0.149 s while its
 //                    estimates on the 50 Hz series counted as hum alone though they moved
 //   hum50-with-note  0.464 / 0.448 s
@@ -74,7 +77,8 @@
 //   mains found counted as hum while the gate still counted the note as ringing; the one left
 //   is A1's damping, 76 cents sharp); tunerReading 1.7 ms a reading, the same before and
 //   after the slide, the hum that stands still and the latest fit shown (1.64-1.81 ms over
-//   eight runs of each on a loaded machine).
+//   eight runs of each on a loaded machine), and after the hand-over that waits for the fit
+//   (1.76-1.94 ms over six runs of each, before and after, on a loaded machine).
 #include "TunerBenchBasses.h"
 #include "TunerBenchPeers.h"
 #include "TunerBenchTones.h"

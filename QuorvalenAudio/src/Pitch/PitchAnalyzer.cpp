@@ -50,6 +50,7 @@ void PitchAnalyzer::clearWindow()
     refiner_.forget();
     isRefining_ = false;
     isFollowingMove_ = false;
+    isHandingOver_ = false;
     lastEstimate_.reset();
     jumpCents_ = 0;
     sinceSlideHops_ = PhaseRefiner::windowFrames / hopFrames;
@@ -190,6 +191,7 @@ std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexce
             return shown;
         refiner_.restart(*held);
         refinedGeneration_ = memory_.generation();
+        isHandingOver_ = true;
     }
     const auto fine = refiner_.add(std::span<const float>(window_).last(PhaseRefiner::windowFrames));
     // The refinement stands while it is the note the estimates hold: it is far finer than
@@ -213,6 +215,15 @@ std::optional<double> PitchAnalyzer::refined(std::optional<double> shown) noexce
             return latest;
     }
     isFollowingMove_ = false;
+    // The refinement's first stretch may still hold an attack that the fit of all heard since
+    // (tapered at its ends) weighs far less, a slap's sharp first periods: while the fit still
+    // reads the note, it stays shown until the two agree.
+    if (std::exchange(isHandingOver_, false) && latestNote_) {
+        if (const auto fit = fitted(*latestNote_); fit && !isWithin(*fit, *fine, handOverCents)) {
+            isHandingOver_ = true;
+            return fit;
+        }
+    }
     return fine;
 }
 

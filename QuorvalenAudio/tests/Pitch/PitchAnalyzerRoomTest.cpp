@@ -67,6 +67,7 @@ RoomCase slapA1();
 RoomCase sharpSlapG1();
 RoomCase sharpSlapG2FromTheFirstSample();
 RoomCase slapG2FromTheFirstSample();
+RoomCase slapD2FromTheFirstSample();
 RoomCase longDecayE1();
 RoomCase slapUndertoneA2();
 RoomCase slapUndertoneF2();
@@ -265,22 +266,29 @@ RoomCase sharpSlapG2FromTheFirstSample()
     return c;
 }
 
+// A slap whose attack sounds 17 cents sharp, falling back within a few hops, heard from the
+// first sample: by 0.2 s the reading holds the cent. Until the refinement reads the note, the
+// latest fit over all that was heard does, where the mean of the fits before it still held
+// their share of the attack; and the refinement's first stretch, which still holds the attack
+// that the fit's taper weighs far less, takes over only once it agrees with the fit.
+RoomCase slapFromTheFirstSample(std::string name, int midi, double rate)
+{
+    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
+    addGlidingPluck(input, rate, frequencyOf(midi, 10), 0, 0.5, 17, 0.03, 24, 0.6);
+    addClick(input, rate, 0, 0.6);
+    return {std::move(name), input, frequencyOf(midi, 10), rate, 0.2, 2.5, 1.0};
+}
+
 RoomCase slapG2FromTheFirstSample()
 {
-    // A slap whose attack sounds 17 cents sharp, falling back within a few hops: until the
-    // refinement reads it, the latest fit over all that was heard holds the cent by 0.2 s,
-    // where the mean of the fits before it still held their share of the attack.
-    constexpr double rate = 48000;
-    std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
-    addGlidingPluck(input, rate, frequencyOf(43, 10), 0, 0.5, 17, 0.03, 24, 0.6);
-    addClick(input, rate, 0, 0.6);
-    return {"slap on G2 whose attack is 17 cents sharp, from the first sample",
-            input,
-            frequencyOf(43, 10),
-            rate,
-            0.2,
-            2.5,
-            1.0};
+    return slapFromTheFirstSample("slap on G2 whose attack is 17 cents sharp, from the first sample", 43,
+                                  48000);
+}
+
+RoomCase slapD2FromTheFirstSample()
+{
+    return slapFromTheFirstSample("slap on D2 whose attack is 17 cents sharp, from the first sample", 38,
+                                  44100);
 }
 
 RoomCase longDecayE1()
@@ -441,6 +449,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"sharpSlapG1", sharpSlapG1},
                     RoomSource{"sharpSlapG2FromTheFirstSample", sharpSlapG2FromTheFirstSample},
                     RoomSource{"slapG2FromTheFirstSample", slapG2FromTheFirstSample},
+                    RoomSource{"slapD2FromTheFirstSample", slapD2FromTheFirstSample},
                     RoomSource{"longDecayE1", longDecayE1}, RoomSource{"slapUndertoneA2", slapUndertoneA2},
                     RoomSource{"slapUndertoneF2", slapUndertoneF2},
                     RoomSource{"heldD2UnderALateUndertone", heldD2UnderALateUndertone},

@@ -89,8 +89,8 @@ private:
     static constexpr int fitAfterLongestHops = 2;
     // How far the refinement of a note that moves must lag the latest window's reading for
     // the reading to follow the window (a glide), and how near it must come again to take
-    // over from it; the small moves of a decaying string or of hum beating with a partial
-    // stay the refinement's.
+    // over from it (or from the fit, when it first reads a note); the small moves of a
+    // decaying string or of hum beating with a partial stay the refinement's.
     static constexpr double followCents = 3.0;
     static constexpr double handOverCents = 0.3;
     // Early in a note, an estimate at least `slideCents` from the one a hop before, followed by
@@ -137,6 +137,7 @@ private:
     HarmonicFit fit_;
     bool isRefining_ = false;          // the last reading was the refinement's
     bool isFollowingMove_ = false;     // …or the latest window's, the note having moved
+    bool isHandingOver_ = false;       // the refinement has not yet agreed with the fit
     std::optional<double> latestNote_; // the note this hop's estimate stands for, Hz
     std::size_t refinedGeneration_ = 0;
     std::optional<double> previousNote_;     // shown while a new note settles
