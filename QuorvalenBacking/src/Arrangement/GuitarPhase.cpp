@@ -497,6 +497,7 @@ private:
             }
             GuitarPartRequest request;
             request.school = *school;
+            request.take = context_.options.sound.guitarTake;
             request.bars = context_.bars;
             request.playedBars = played;
             request.phraseEnds = context_.phraseEnds;

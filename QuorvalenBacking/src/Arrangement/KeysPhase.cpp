@@ -372,6 +372,7 @@ std::vector<ChordEvent> schoolRuns(const ArrangerContext& context, ChordHumanize
         }
         KeysPartRequest request;
         request.school = *school;
+        request.keysTake = context.options.sound.keysTake;
         request.bars = context.bars;
         request.playedBars = context.played;
         request.phraseEnds = context.phraseEnds;

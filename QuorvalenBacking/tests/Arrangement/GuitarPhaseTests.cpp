@@ -135,6 +135,45 @@ TEST(GuitarPhaseTest, SchoolSectionsPlayTheirSchoolAndKeepClearOfTheBass)
     }
 }
 
+TEST(GuitarPhaseTest, TheGuitarAndKeysTakesRedrawTheirSchoolPartsAndATakePlaysItsPartAgain)
+{
+    const ChordChart chart =
+        chartOf("| C7 | F7 | C7 | C7 | F7 | F7 | C7 | A7 | Dm7 | G7 | C7 | G7 | C7 | F7 | Dm7 | G7 |");
+    using School = std::optional<std::string> BackingSound::*;
+    using Take = std::int64_t BackingSound::*;
+    const struct {
+        const char* style;
+        School school;
+        Take take;
+        const char* id;
+    } cases[] = {
+        {"soul", &BackingSound::guitarSchool, &BackingSound::guitarTake, "memphis"},
+        {"funk", &BackingSound::guitarSchool, &BackingSound::guitarTake, "cincinnati"},
+        {"soul", &BackingSound::keysSchool, &BackingSound::keysTake, "gospel"},
+        {"funk", &BackingSound::keysSchool, &BackingSound::keysTake, "clavinet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.style) + " " + c.id);
+        const bool guitar = c.take == &BackingSound::guitarTake;
+        const auto part = [&](std::int64_t take) {
+            BackingArrangement::Options options;
+            options.sound.*c.school = c.id;
+            options.sound.*c.take = take;
+            auto a = arranged(chart, c.style, options);
+            return std::pair{std::move(a.guitar), std::move(a.comping)};
+        };
+        const auto first = part(0);
+        ASSERT_FALSE((guitar ? first.first.empty() : first.second.empty()));
+        for (const std::int64_t take : {1, 2, 5}) {
+            const auto other = part(take);
+            // Only the instrument whose take it is plays anew.
+            EXPECT_TRUE(guitar ? other.first != first.first : other.second != first.second) << take;
+            EXPECT_TRUE(guitar ? other.second == first.second : other.first == first.first) << take;
+            EXPECT_TRUE(part(take) == other) << take;
+        }
+    }
+}
+
 TEST(GuitarPhaseTest, BassClashesDropOnlyTheRubbingNotes)
 {
     // String 5 fret 3 is C3 (48), string 4 fret 2 is E3 (52), string 3 fret 0 is G3 (55).
