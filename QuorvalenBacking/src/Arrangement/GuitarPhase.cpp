@@ -232,8 +232,12 @@ private:
             hits = CompingFeel::guitarHits(hits, accents_.accents(i), context_.swing, random_);
             reshaped = true;
         }
-        if (bar.meter == Meter::fourFour && open && ownBar && !replaced && !stop && !leadsOn
-            && style.key() != StyleKind::jazz && plainStrums(hits)) {
+        // The phrase touches close the analysed phrases inside a section; where the
+        // arrangement's own phrase ends (a section's last bar, each eighth bar of a long one)
+        // the drums fill and the style's closing figure is left as it is.
+        const bool sectionPhraseEnd = i < context_.phraseEnds.size() && context_.phraseEnds[i];
+        if (bar.meter == Meter::fourFour && open && ownBar && !sectionPhraseEnd && !replaced && !stop
+            && !leadsOn && style.key() != StyleKind::jazz && plainStrums(hits)) {
             hits = GuitarVoicer::phraseTouches(std::move(hits), static_cast<std::int64_t>(i), analysed,
                                                chordChanges(bar), 4, barChord(bar));
         }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 namespace qv {
 namespace {
@@ -171,6 +172,42 @@ TEST(GuitarPhaseTest, TheGuitarAndKeysTakesRedrawTheirSchoolPartsAndATakePlaysIt
             EXPECT_TRUE(guitar ? other.second == first.second : other.first == first.first) << take;
             EXPECT_TRUE(part(take) == other) << take;
         }
+    }
+}
+
+TEST(GuitarPhaseTest, GhostScratchesCloseTheAnalysedPhrasesButNotTheArrangementsPhraseEnds)
+{
+    // Bars 7, 23 and 31 draw a ghost scratch when they close a phrase. In one section of 32
+    // bars they are the arrangement's phrase ends, where the drums fill and the style keeps its
+    // own figure; in sections of 12 bars, bar 7 closes an analysed phrase of four inside the
+    // section and gets its scratch.
+    const auto chart = [](const std::vector<int>& sections) {
+        const char* chords[] = {"C", "Am", "F", "G"};
+        std::string text;
+        for (std::size_t s = 0; s < sections.size(); ++s) {
+            for (int i = 0; i < sections[s]; ++i) {
+                text += "| "
+                        + std::string(i == 0 ? "[" + std::string(1, static_cast<char>('A' + s)) + "] " : "")
+                        + chords[i % 4] + " ";
+            }
+        }
+        return chartOf(text + "|");
+    };
+    const auto scratchedBars = [](const BackingArrangement& a) {
+        std::set<std::int64_t> bars;
+        for (const GuitarStrum& strum : a.guitar) {
+            if (strum.kind == GuitarInstrument::Kind::morte) {
+                const auto after =
+                    std::upper_bound(a.bars.begin(), a.bars.end(), strum.tick,
+                                     [](std::int64_t t, const ArrangedBar& b) { return t < b.start; });
+                bars.insert(after - a.bars.begin() - 1);
+            }
+        }
+        return bars;
+    };
+    for (const char* style : {"popBallad", "rock"}) {
+        EXPECT_TRUE(scratchedBars(arranged(chart({32}), style)).empty()) << style;
+        EXPECT_TRUE(scratchedBars(arranged(chart({12, 12}), style)).contains(7)) << style;
     }
 }
 
