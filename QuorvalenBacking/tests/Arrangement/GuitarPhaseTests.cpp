@@ -3,12 +3,14 @@
 #include "Arrangement/GuitarVoicings.h"
 
 #include "QuorvalenBacking/Guitar/GuitarVoicer.h"
+#include "QuorvalenBacking/Guitar/SambaPatterns.h"
 
 #include "Arrangement/ArrangerFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace qv {
@@ -208,6 +210,33 @@ TEST(GuitarPhaseTest, GhostScratchesCloseTheAnalysedPhrasesButNotTheArrangements
     for (const char* style : {"popBallad", "rock"}) {
         EXPECT_TRUE(scratchedBars(arranged(chart({32}), style)).empty()) << style;
         EXPECT_TRUE(scratchedBars(arranged(chart({12, 12}), style)).contains(7)) << style;
+    }
+}
+
+TEST(GuitarPhaseTest, SambaBarsStrikeHalfOfATwoBarSixteenthGrid)
+{
+    // Phrases of four bars: even bars play a grid's first half, odd bars its second.
+    const auto a = arranged(chartOf("| C | Am7 | Dm7 | G7 | C | Am7 | Dm7 | G7 |"), "samba");
+    for (std::size_t i = 0; i + 1 < a.bars.size(); ++i) {
+        std::vector<int> sixteenths;
+        for (const GuitarStrum& strum : a.guitar) {
+            if (strum.tick >= a.bars[i].start && strum.tick < a.bars[i + 1].start) {
+                sixteenths.push_back(static_cast<int>(
+                    std::llround(4.0 * static_cast<double>(strum.tick - a.bars[i].start) / a.division)));
+            }
+        }
+        const bool onAGrid =
+            std::any_of(SambaPatterns::guitarGrids().begin(), SambaPatterns::guitarGrids().end(),
+                        [&](const std::vector<int>& grid) {
+                            std::vector<int> half;
+                            for (const int q : grid) {
+                                if (q / 16 == static_cast<int>(i % 2)) {
+                                    half.push_back(q % 16);
+                                }
+                            }
+                            return half == sixteenths;
+                        });
+        EXPECT_TRUE(onAGrid) << "bar " << i;
     }
 }
 
