@@ -514,7 +514,10 @@ private:
             request.chordAt = [this](std::int64_t tick) { return context_.tonesAt(tick); };
             request.keysNotesAt = [this](std::int64_t tick) { return keysNotesAt(tick); };
             request.scales = context_.options.guitarScales;
-            request.play = play_ == GuitarPlay::palmMute ? GuitarPlay::palmMute : GuitarPlay::open;
+            // A palm-muted song keeps its muting only in a style that offers it in 4/4.
+            const bool muted =
+                play_ == GuitarPlay::palmMute && allowsPalmMute(context_.style, Meter::fourFour);
+            request.play = muted ? GuitarPlay::palmMute : GuitarPlay::open;
             request.songHash = chordSeed(context_.bars);
             for (std::size_t i = 0; i < context_.bars.size(); ++i) {
                 request.places.push_back(context_.placeIn44(i));

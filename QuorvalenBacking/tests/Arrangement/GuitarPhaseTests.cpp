@@ -240,6 +240,21 @@ TEST(GuitarPhaseTest, SambaBarsStrikeHalfOfATwoBarSixteenthGrid)
     }
 }
 
+TEST(GuitarPhaseTest, ASchoolPalmMutesOnlyInAStyleThatOffersIt)
+{
+    const ChordChart chart = chartOf("| C7 | F7 | C7 | G7 |");
+    BackingArrangement::Options options = guitarPlaying(GuitarPlay::palmMute);
+    options.sound.guitarSchool = "memphis";
+    const auto muted = [&](const char* style) {
+        const auto a = arranged(chart, style, options);
+        return std::count_if(a.guitar.begin(), a.guitar.end(), [](const GuitarStrum& strum) {
+            return strum.kind == GuitarInstrument::Kind::etouffee;
+        });
+    };
+    EXPECT_GT(muted("rock"), 0);
+    EXPECT_EQ(muted("funk"), 0);
+}
+
 TEST(GuitarPhaseTest, BassClashesDropOnlyTheRubbingNotes)
 {
     // String 5 fret 3 is C3 (48), string 4 fret 2 is E3 (52), string 3 fret 0 is G3 (55).
