@@ -177,8 +177,7 @@ QWidget* ScoreExportSheet::makeFormatRow(ScoreExportFormat format)
                             localized(helpKey(format)), this);
     row->setEnabled(!score_.isEmpty());
     if (format == ScoreExportFormat::pdf) {
-        row->setDisclosure(false);
-        row->setAccessibleDescription(localized("a11y.collapsed"));
+        row->setDisclosure(false, localized("a11y.collapsed"));
     }
     reportHover(row, topic(format));
     connect(row, &QPushButton::clicked, this, [this, format] { choose(format); });
@@ -246,12 +245,20 @@ QWidget* ScoreExportSheet::makePDFSection()
     section->addWidget(options);
 
     if (!score_.lyrics.lines().empty()) {
-        includeLyrics_ = checkbox(localized("scores.lyrics") + QStringLiteral("  (")
-                                      + QString::number(score_.lyrics.lines().size()) + QLatin1Char(')'),
-                                  true, pdfSection_);
-        includeLyrics_->setContentsMargins(12, 5, 12, 5);
+        // The line count stands beside the label, smaller and fainter.
+        auto* lyricsRow = new QWidget(pdfSection_);
+        auto* lyricsLine = new QHBoxLayout(lyricsRow);
+        lyricsLine->setContentsMargins(12, 5, 12, 5);
+        lyricsLine->setSpacing(6);
+        includeLyrics_ = checkbox(localized("scores.lyrics"), true, lyricsRow);
+        auto* count = new QLabel(QStringLiteral("(%1)").arg(score_.lyrics.lines().size()), lyricsRow);
+        count->setFont(BrandType::font(10, QFont::Normal));
+        tint(count, BrandColor::textSecondary());
+        lyricsLine->addWidget(includeLyrics_);
+        lyricsLine->addWidget(count);
+        lyricsLine->addStretch(1);
         connect(includeLyrics_, &QCheckBox::toggled, this, &ScoreExportSheet::refreshPreview);
-        section->addWidget(includeLyrics_);
+        section->addWidget(lyricsRow);
     }
     for (const TranscriptionDisplay display : allTranscriptionDisplays) {
         auto* button = new ExportRowButton("arrow.turn.down.right", 10, localized(labelKey(display)),
@@ -299,9 +306,8 @@ void ScoreExportSheet::setPDFExpanded(bool expanded)
 {
     pdfExpanded_ = expanded;
     auto* row = static_cast<ExportRowButton*>(rows_.at(ScoreExportFormat::pdf));
-    row->setDisclosure(expanded);
+    row->setDisclosure(expanded, localized(expanded ? "a11y.expanded" : "a11y.collapsed"));
     row->setHighlighted(expanded);
-    row->setAccessibleDescription(localized(expanded ? "a11y.expanded" : "a11y.collapsed"));
     pdfSection_->setVisible(expanded);
     previewColumn_->setVisible(expanded);
     if (expanded)

@@ -14,6 +14,7 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -77,8 +78,20 @@ TEST_F(ScoreExportSheetTest, ThePDFSectionRemembersItsSettingsAndPreviewsTheFirs
         ScoreExportSheet sheet(score, defaults);
         sheet.show();
         const int closedWidth = sheet.width();
+        // The PDF row speaks whether its section is open as its value; every row keeps its help
+        // line as its description.
+        const auto spoken = [&](ScoreExportFormat format, QAccessible::Text text) {
+            return QAccessible::queryAccessibleInterface(sheet.formatRow(format))->text(text);
+        };
+        EXPECT_EQ(spoken(ScoreExportFormat::pdf, QAccessible::Value), localized("a11y.collapsed"));
+        EXPECT_EQ(spoken(ScoreExportFormat::pdf, QAccessible::Description),
+                  localized("scores.export.pdf.help"));
+        EXPECT_EQ(spoken(ScoreExportFormat::midi, QAccessible::Value), QString());
+        EXPECT_EQ(spoken(ScoreExportFormat::midi, QAccessible::Description),
+                  localized("scores.export.midi.help"));
         sheet.formatRow(ScoreExportFormat::pdf)->click();
         ASSERT_TRUE(sheet.isPDFExpanded());
+        EXPECT_EQ(spoken(ScoreExportFormat::pdf, QAccessible::Value), localized("a11y.expanded"));
         QApplication::processEvents();
         EXPECT_TRUE(sheet.preview()->isVisible());
         EXPECT_EQ(sheet.width(), closedWidth + ScoreExportSheet::previewWidth + 40);

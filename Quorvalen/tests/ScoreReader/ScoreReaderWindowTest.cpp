@@ -181,7 +181,7 @@ TEST_F(ScoreReaderWindowTest, TheControlRowFollowsThePlayerAndTheRegion)
     EXPECT_TRUE(window->playbackBar()->playback().showsPlayhead);
 
     window->playbackBar()->timeline().setPlayhead(2.5);
-    window->playbackBar()->timeline().accessibleNamedAction(0);
+    window->playbackBar()->timeline().regionOnCurrentMeasure();
     ASSERT_TRUE(window->playbackBar()->playback().region.has_value());
     EXPECT_TRUE(row.loopToggle()->isEnabled());
     row.loopToggle()->click();

@@ -2,6 +2,7 @@
 #include "Arrangement/SchoolChoice.h"
 #include "Arrangement/StopWindows.h"
 
+#include "QuorvalenBacking/Guitar/SambaPatterns.h"
 #include "QuorvalenBacking/Keys/KeysSchool.h"
 
 #include "QuorvalenBacking/Chart/ChartUnfolding.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -125,6 +127,39 @@ TEST(KeysPhaseTest, ArpeggioNotesStandOnTheBass)
         auto expected = c.notes;
         std::sort(expected.begin(), expected.end());
         EXPECT_EQ(arpeggioNotes(*ChordTones::make(c.symbol)), expected) << c.symbol;
+    }
+}
+
+TEST(KeysPhaseTest, SambaBarsCompOneOfTheSambaRhythmsNeverTheSameTwiceInARow)
+{
+    const auto a = arranged(chartOf("| C | Am7 | Dm7 | G7 | C | Am7 | Dm7 | G7 |"), "samba");
+    const auto& rhythms = SambaPatterns::comping();
+    int previous = -1;
+    for (std::size_t i = 0; i + 1 < a.bars.size(); ++i) {
+        std::vector<double> beats;
+        for (const ChordEvent& event : a.comping) {
+            if (event.tick >= a.bars[i].start && event.tick < a.bars[i + 1].start) {
+                beats.push_back(static_cast<double>(std::llround(
+                                    4.0 * static_cast<double>(event.tick - a.bars[i].start) / a.division))
+                                / 4);
+            }
+        }
+        if (beats.empty()) {
+            previous = -1; // a phrase's last bar may rest
+            continue;
+        }
+        const auto found =
+            std::find_if(rhythms.begin(), rhythms.end(), [&](const std::vector<CompHit>& rhythm) {
+                std::vector<double> starts;
+                for (const CompHit& hit : rhythm) {
+                    starts.push_back(hit.beat);
+                }
+                return starts == beats;
+            });
+        ASSERT_NE(found, rhythms.end()) << "bar " << i;
+        const int index = static_cast<int>(found - rhythms.begin());
+        EXPECT_NE(index, previous) << "bar " << i;
+        previous = index;
     }
 }
 
