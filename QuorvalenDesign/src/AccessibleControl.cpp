@@ -1,5 +1,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -27,10 +29,12 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
-class ControlInterface : public QAccessibleWidget {
+// A control with a value reads it out as its text too: that is how the value reaches a
+// screen reader on the desktop's bus.
+class ControlInterface : public AccessibleValueWidget {
 public:
     ControlInterface(QWidget* widget, AccessibleControl& control)
-        : QAccessibleWidget(widget, control.accessibleRole()), control_(control)
+        : AccessibleValueWidget(widget, control.accessibleRole()), control_(control)
     {
     }
 
@@ -44,12 +48,12 @@ public:
                 return button->text();
             }
         }
-        return QAccessibleWidget::text(t);
+        return AccessibleValueWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = AccessibleValueWidget::state();
         s.selectable = s.selectable || control_.accessibleSelected();
         s.selected = control_.accessibleSelected();
         return s;
