@@ -9,6 +9,7 @@
 #include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/NoteLinkPickers.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/SteadyRoom.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -157,6 +158,9 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     playingStack->setSpacing(paletteKeyGap);
     playHint_ = paletteTextLabel(localized("scores.palette.play.hint"), BrandType::caption(),
                                  BrandColor::textTertiary(), playing);
+    // Hidden while notes are selected, the hint keeps its room: the keys under it stay where
+    // the pointer found them.
+    keepRoomWhenHidden(*playHint_);
     playingStack->addWidget(playHint_);
     playingStack->addWidget(EditorPickers::noteSection(editor_, muteKey_, playing));
     gracePicker_ = new GracePicker(
