@@ -1,4 +1,5 @@
 #include "Notation/EngravingGlyphs.h"
+#include "Notation/MusicTermNames.h"
 #include "Notation/TabPasses.h"
 
 #include "QuorvalenModels/Score/Bend.h"
@@ -60,7 +61,8 @@ void drawBend(const TabPassContext& c, const TabRenderer::Placement& p, const Be
     arrow.lineTo(ax, tipY);
     arrow.lineTo(ax + 2.24, tipY + 3.6);
     strokePath(c.painter, arrow, colour, 1.1, Qt::RoundCap, Qt::RoundJoin);
-    EngravingGlyphs::drawText(c.painter, QString::fromStdString(Bend::amountLabel(bend.quarterTones())),
+    EngravingGlyphs::drawText(c.painter,
+                              QString::fromStdString(MusicTermNames::bendAmountName(bend.quarterTones())),
                               EngravingGlyphs::font(7.6, QFont::DemiBold), c.ink.primary, ax, tipY - 4.4,
                               EngravingGlyphs::Anchor::bottomCentre);
     if (bend.kind() == Bend::Kind::bendRelease || bend.kind() == Bend::Kind::preBendRelease) {
