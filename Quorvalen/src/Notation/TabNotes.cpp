@@ -157,6 +157,13 @@ void drawPieces(const TabPassContext& c, const TranscribedNote& note, const std:
             ring.addRoundedRect(QRectF(x - side / 2, y - side / 2, side, side), 4, 4);
             strokePath(c.painter, ring, c.ink.accent, 1.6);
         }
+        if (const auto marked = line.markedNotes.find(note.id());
+            marked != line.markedNotes.end() && first && !tiedIn) {
+            const double diameter = m.stringSpacing + 2;
+            QPainterPath ring;
+            ring.addEllipse(QPointF(x, y), diameter / 2, diameter / 2);
+            strokePath(c.painter, ring, EngravingInk::colour(marked->second), 2);
+        }
         const double plateWidth = 2 * line.labelHalfWidth(label);
         const QRectF plate(x - plateWidth / 2, y - f / 2 - 2, plateWidth, f + 4);
         c.painter.fillRect(plate, withOpacity(c.ink.plate, 0.92));
