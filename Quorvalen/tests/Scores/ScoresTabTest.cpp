@@ -29,6 +29,7 @@
 
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLabel>
@@ -101,9 +102,26 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
               localizedFormat("partitions.found", {std::int64_t(1), std::int64_t(3)}));
 
     ScoreItem* card = tab.browserView()->items().front();
+    // A double click, as the window system sends it: press, release, double click, release.
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
     QTest::mouseDClick(card, Qt::LeftButton, {}, card->rect().center());
     const auto readers = open(ScoreWindows::readerGroup);
     ASSERT_EQ(readers.size(), 1u);
+    EXPECT_FALSE(card->clickPending());
+    EXPECT_TRUE(tab.browser().selectedScores().empty()) << "its clicks select nothing";
+
+    // To a screen reader the card is a button that reads, edits and selects.
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(card);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::Button);
+    QAccessibleActionInterface* actions = element->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), localized("partitions.edit"),
+                           localized("a11y.carnet.select")}));
+    actions->doAction(localized("a11y.carnet.select"));
+    EXPECT_EQ(tab.browser().selectedScores().size(), 1u);
+    EXPECT_TRUE(element->state().selected);
     EXPECT_EQ(readers.front()->windowTitle(), localizedFormat("scores.window.read", {std::string("Éclair")}));
 
     const FocusedValues values = FocusedValuesRegistry::shared().valuesFor(&tab);
@@ -172,7 +190,8 @@ TEST_F(ScoresTabTest, ReturnReadsTheChosenScore)
 
     ScoreItem* card = tab.browserView()->items()[1];
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    ASSERT_EQ(tab.browser().selectedScores().size(), 1u);
+    // A single click selects once the time for a second one is over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab.browser().selectedScores().size() == 1u; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     const auto readers = open(ScoreWindows::readerGroup);
     ASSERT_EQ(readers.size(), 1u);
