@@ -121,7 +121,19 @@ PaintedElement* SpokenPartsAccessible::makeElement(Key key) const
 
 QString SpokenPartsAccessible::text(QAccessible::Text kind) const
 {
-    return kind == QAccessible::Value ? parts().spokenValue() : PaintedContainer::text(kind);
+    return kind == QAccessible::Value ? valueText() : PaintedContainer::text(kind);
+}
+
+QString SpokenPartsAccessible::valueText() const
+{
+    return parts().spokenValue();
+}
+
+void* SpokenPartsAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return valueTextInterface();
+    return PaintedContainer::interface_cast(type);
 }
 
 QAccessibleInterface* SpokenPartsAccessible::childAt(int x, int y) const

@@ -111,6 +111,8 @@ TEST(PluginViewParts, EachPaintedButtonSpeaksAndPresses)
     EXPECT_TRUE(listed->child(0)->state().disabled) << "while a load runs";
     row.setStatus(true, false);
     EXPECT_EQ(listed->text(QAccessible::Value), localized("a11y.plugins.loaded"));
+    ASSERT_NE(listed->textInterface(), nullptr);
+    EXPECT_EQ(listed->textInterface()->text(0, -1), localized("a11y.plugins.loaded"));
     EXPECT_EQ(listed->childCount(), 0);
 }
 
