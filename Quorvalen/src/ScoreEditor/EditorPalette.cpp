@@ -115,6 +115,8 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     describeKey(*dotKeys_[0], localized("scores.dotted"));
     describeKey(*dotKeys_[1], localized("scores.dotted.double"));
     muteKey_ = addKey(PaletteKey::symbol("xmark", 13), [this] { editor_.toggleMute(); });
+    // A rest selected alone cannot be muted: the key dims further than a palette key out of use.
+    muteKey_->setDisabledOpacity(0.4);
     describeKey(*muteKey_, localized("scores.muted"));
 
     auto* column = new QVBoxLayout(this);
