@@ -59,6 +59,23 @@ public:
         return s;
     }
 
+    int childCount() const override
+    {
+        return control_.accessibleCombinesChildren() ? 0 : AccessibleValueWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        return control_.accessibleCombinesChildren() ? nullptr : AccessibleValueWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return control_.accessibleCombinesChildren() ? -1 : AccessibleValueWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        return control_.accessibleCombinesChildren() ? nullptr : AccessibleValueWidget::childAt(x, y);
+    }
+
     QStringList actionNames() const override
     {
         QStringList names;

@@ -1,5 +1,6 @@
 #include "Scores/ScoreItem.h"
 
+#include "Notation/ScoreFacts.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
@@ -14,7 +15,7 @@ namespace qv {
 ScoreItem::ScoreItem(const Score& score, bool selected, QWidget* parent)
     : QWidget(parent), score_(score), selected_(selected)
 {
-    setAccessibleName(QString::fromStdString(score.title));
+    setAccessibleName(QString::fromStdString(score.title) + QStringLiteral(", ") + ScoreFacts::text(score));
     pendingClick_ = new QTimer(this);
     pendingClick_->setSingleShot(true);
     connect(pendingClick_, &QTimer::timeout, this, &ScoreItem::clickTimedOut);

@@ -12,8 +12,9 @@ namespace qv {
 // selected look, clicks (a single click selects with the modifiers held at its press,
 // once no second click follows within the double-click time; a double click reads and
 // selects nothing) and the context menu. From the keyboard the item is in the Tab chain,
-// and Space or Return reads it as a double click does. To assistive technology it is a
-// button that reads, with the named actions edit and select.
+// and Space or Return reads it as a double click does. To assistive technology it is one
+// button that reads, named by the score's title and facts read together, with the named
+// actions edit and select.
 // [main thread]
 class ScoreItem : public QWidget, public AccessibleControl {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     bool accessibleSelected() const override { return selected_; }
     bool accessiblePressable() const override { return true; }
     void accessiblePress() override { emit readRequested(score_); }
+    bool accessibleCombinesChildren() const override { return true; }
     QStringList accessibleNamedActions() const override;
     void accessibleNamedAction(int index) override;
 

@@ -1,5 +1,6 @@
 #include "ScoreFixtures.h"
 
+#include "Notation/ScoreFacts.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -114,6 +115,9 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
     QAccessibleInterface* element = QAccessible::queryAccessibleInterface(card);
     ASSERT_NE(element, nullptr);
     EXPECT_EQ(element->role(), QAccessible::Button);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Éclair, ") + ScoreFacts::text(card->score()))
+        << "its texts read together";
+    EXPECT_EQ(element->childCount(), 0);
     QAccessibleActionInterface* actions = element->actionInterface();
     ASSERT_NE(actions, nullptr);
     EXPECT_EQ(actions->actionNames(),
