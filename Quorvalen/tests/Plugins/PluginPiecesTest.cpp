@@ -1,3 +1,4 @@
+#include "Amp/ChainStrip/PedalTile.h"
 #include "Plugins/CatalogueRow.h"
 #include "Plugins/LoadedPluginChip.h"
 #include "Plugins/PluginHelpLink.h"
@@ -99,6 +100,21 @@ TEST(PluginViewParts, EachPaintedButtonSpeaksAndPresses)
     EXPECT_EQ(tile->child(1)->text(QAccessible::Name), QStringLiteral("EQ, SWH"));
     tile->actionInterface()->doAction(QStringLiteral("Earlier"));
     EXPECT_EQ(earlier, 1);
+
+    const PedalSpec& pedal = PedalSpec::catalogue().front();
+    PedalTile pedalTile(pedal);
+    pedalTile.resize(pedalTile.sizeHint());
+    QSignalSpy off(&pedalTile, &PedalTile::switchOffRequested);
+    QAccessibleInterface* pedalElement = QAccessible::queryAccessibleInterface(&pedalTile);
+    ASSERT_EQ(pedalElement->childCount(), 2);
+    const QString switchOff = pedalElement->child(0)->text(QAccessible::Name);
+    EXPECT_TRUE(switchOff.contains(pedal.design.title, Qt::CaseInsensitive)) << switchOff.toStdString();
+    EXPECT_NE(switchOff, QStringLiteral("a11y.pedal.off.label"));
+    EXPECT_EQ(pedalElement->child(0)->text(QAccessible::Value), localized("a11y.enabled"));
+    pedalElement->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(off.size(), 1);
+    EXPECT_EQ(pedalElement->child(1)->text(QAccessible::Description),
+              localized("a11y.pedalwindow.pedal.hint"));
 
     CatalogueRow row("EQ", "SWH", false, false);
     row.resize(row.sizeHint());
