@@ -134,16 +134,31 @@ void installDesignAccessibility()
     (void)installed;
 }
 
+namespace {
+
+// A widget may already have met assistive technology (a label does as it takes its text
+// while a screen reader listens): the element it was given then is dropped, so that the
+// next one is made with the widget's new mark.
+void forgetElement(QWidget& widget)
+{
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
 void markAsHeader(QWidget& widget)
 {
     installDesignAccessibility();
     widget.setProperty(headerProperty, true);
+    forgetElement(widget);
 }
 
 void markAsDecorative(QWidget& widget)
 {
     installDesignAccessibility();
     widget.setProperty(decorativeProperty, true);
+    forgetElement(widget);
 }
 
 } // namespace qv
