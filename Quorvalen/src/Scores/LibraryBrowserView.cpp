@@ -24,6 +24,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -273,8 +274,12 @@ void LibraryBrowserView::beginRename(const Score& score)
     auto* dialog = new QInputDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(localized("scores.rename"));
-    dialog->setLabelText(localized("scores.title"));
     dialog->setTextValue(QString::fromStdString(score.title));
+    // The field says what it holds by its placeholder, as the alert has no label of its own.
+    if (auto* field = dialog->findChild<QLineEdit*>()) {
+        field->setPlaceholderText(localized("scores.title"));
+        field->setAccessibleName(localized("scores.title"));
+    }
     dialog->setOkButtonText(localized("scores.rename.confirm"));
     dialog->setCancelButtonText(localized("scores.cancel"));
     connect(dialog, &QInputDialog::textValueSelected, this,

@@ -33,6 +33,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -180,6 +181,29 @@ TEST_F(ScoresTabTest, TheTextsOfTheTabFollowAChangeOfAppearance)
     EXPECT_EQ(textColour(emptyText), BrandColor::text().color(emptyText));
     BrandAppearance::apply(BrandAppearance::Mode::dark);
     EXPECT_EQ(textColour(title), darkText);
+}
+
+// The rename alert opens on the current title in a field that its placeholder names, and
+// saves the trimmed text.
+TEST_F(ScoresTabTest, TheRenameAlertOpensOnTheTitleAndSavesTheTrimmedText)
+{
+    ASSERT_TRUE(library.save(makeScore("Old title")));
+    ScoresTab tab(library, services);
+    tab.show();
+    const Score score = library.scores().front();
+    tab.browserView()->beginRename(score);
+    auto* dialog = tab.browserView()->findChild<QInputDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), localized("scores.rename"));
+    EXPECT_EQ(dialog->okButtonText(), localized("scores.rename.confirm"));
+    EXPECT_EQ(dialog->cancelButtonText(), localized("scores.cancel"));
+    auto* field = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("Old title"));
+    EXPECT_EQ(field->placeholderText(), localized("scores.title"));
+    field->setText(QStringLiteral("  New title \n"));
+    dialog->accept();
+    EXPECT_EQ(library.score(score.id())->title, "New title");
 }
 
 TEST_F(ScoresTabTest, ReturnReadsTheChosenScore)
