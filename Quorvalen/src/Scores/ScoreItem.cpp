@@ -1,6 +1,7 @@
 #include "Scores/ScoreItem.h"
 
 #include "Notation/ScoreFacts.h"
+#include "Scores/ScoreGridBadge.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
@@ -15,7 +16,11 @@ namespace qv {
 ScoreItem::ScoreItem(const Score& score, bool selected, QWidget* parent)
     : QWidget(parent), score_(score), selected_(selected)
 {
-    setAccessibleName(QString::fromStdString(score.title) + QStringLiteral(", ") + ScoreFacts::text(score));
+    QStringList texts{QString::fromStdString(score.title), ScoreFacts::text(score)};
+    if (const QString chords = ScoreGridBadge::spokenText(int(score.grid.entries().size()));
+        !chords.isEmpty())
+        texts << chords;
+    setAccessibleName(texts.join(QStringLiteral(", ")));
     pendingClick_ = new QTimer(this);
     pendingClick_->setSingleShot(true);
     connect(pendingClick_, &QTimer::timeout, this, &ScoreItem::clickTimedOut);
