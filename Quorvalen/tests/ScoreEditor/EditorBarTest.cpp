@@ -3,7 +3,9 @@
 #include "Amp/AmpSymbolView.h"
 #include "ScoreEditor/EditorBar.h"
 #include "ScoreEditor/ScoreFileGroup.h"
+#include "ScoreEditor/ScoreTitleButton.h"
 #include "ScoreEditor/TempoItem.h"
+#include "ScorePickers/ScoreHeaderSheet.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -14,6 +16,7 @@
 #include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenDesign/TempoField.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -73,6 +76,26 @@ TEST_F(EditorBarTest, TheTempoShowsTheMetronomeSymbolBesideItsDigits)
             inked += !test::colorsClose(drawn.pixelColor(x, y), drawn.pixelColor(0, 0), 40);
         }
     EXPECT_GT(inked, 10);
+}
+
+// The title is a button to a screen reader: named by the title and byline, with the hint of
+// what it opens, and pressing it opens the title and credits sheet.
+TEST_F(EditorBarTest, TheTitleButtonSpeaksAndOpensTheCreditsSheet)
+{
+    Score score = makeScore("Credited", 2);
+    score.credits.artist = "Jaco";
+    editor = openStored(score);
+    QWidget window;
+    auto* title = new ScoreTitleButton(*editor, &window);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(title);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::Button);
+    EXPECT_TRUE(element->text(QAccessible::Name).startsWith(QStringLiteral("Credited, ")));
+    EXPECT_TRUE(element->text(QAccessible::Name).contains(QStringLiteral("Jaco")));
+    EXPECT_EQ(element->text(QAccessible::Description), localized("scores.credits.edit"));
+    ASSERT_NE(element->actionInterface(), nullptr);
+    element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_NE(window.findChild<ScoreHeaderSheet*>(), nullptr);
 }
 
 TEST_F(EditorBarTest, EmptyScoreDisablesPlayOnly)
