@@ -118,6 +118,11 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
             [this](const QVariant& option) { browser_.setSort(LibrarySort(option.toInt())); });
     connect(layout, &BrandSegment::selected, this,
             [this](const QVariant& option) { browser_.setLayout(LibraryLayout(option.toInt())); });
+    // The segments light the order and the layout the browser keeps.
+    connect(&browser_, &LibraryBrowser::changed, this, [this, sort, layout] {
+        sort->setSelection(int(browser_.sort()));
+        layout->setSelection(int(browser_.layout()));
+    });
     connect(&browser_, &LibraryBrowser::changed, this, &LibraryBrowserView::rebuild);
     connect(&browser_, &LibraryBrowser::selectionChanged, this, &LibraryBrowserView::showSelection);
     rebuild();

@@ -206,6 +206,28 @@ TEST_F(ScoresTabTest, TheRenameAlertOpensOnTheTitleAndSavesTheTrimmedText)
     EXPECT_EQ(library.score(score.id())->title, "New title");
 }
 
+// The header's segments light the order and the layout chosen, by a click or elsewhere.
+TEST_F(ScoresTabTest, TheOrderAndLayoutSegmentsLightWhatIsChosen)
+{
+    ASSERT_TRUE(library.save(makeScore("One")));
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    const auto segments = tab.browserView()->findChildren<BrandSegment*>();
+    ASSERT_EQ(segments.size(), 2);
+    BrandSegment* sort = segments[0];
+    BrandSegment* layout = segments[1];
+    EXPECT_EQ(layout->selection().toInt(), int(LibraryLayout::grid));
+    QTest::mouseClick(layout->cells()[1], Qt::LeftButton);
+    EXPECT_EQ(tab.browser().layout(), LibraryLayout::list);
+    EXPECT_EQ(layout->selection().toInt(), int(LibraryLayout::list));
+    QTest::mouseClick(sort->cells()[2], Qt::LeftButton);
+    EXPECT_EQ(tab.browser().sort(), LibrarySort::tempo);
+    EXPECT_EQ(sort->selection().toInt(), int(LibrarySort::tempo));
+    tab.browser().setSort(LibrarySort::title);
+    EXPECT_EQ(sort->selection().toInt(), int(LibrarySort::title));
+}
+
 TEST_F(ScoresTabTest, ReturnReadsTheChosenScore)
 {
     for (const char* title : {"A", "B", "C"})
