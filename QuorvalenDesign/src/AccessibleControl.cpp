@@ -1,5 +1,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -27,10 +29,12 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
-class ControlInterface : public QAccessibleWidget {
+// A control with a value reads it out as its text too: that is how the value reaches a
+// screen reader on the desktop's bus.
+class ControlInterface : public AccessibleValueWidget {
 public:
     ControlInterface(QWidget* widget, AccessibleControl& control)
-        : QAccessibleWidget(widget, control.accessibleRole()), control_(control)
+        : AccessibleValueWidget(widget, control.accessibleRole()), control_(control)
     {
     }
 
@@ -44,15 +48,32 @@ public:
                 return button->text();
             }
         }
-        return QAccessibleWidget::text(t);
+        return AccessibleValueWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = AccessibleValueWidget::state();
         s.selectable = s.selectable || control_.accessibleSelected();
         s.selected = control_.accessibleSelected();
         return s;
+    }
+
+    int childCount() const override
+    {
+        return control_.accessibleCombinesChildren() ? 0 : AccessibleValueWidget::childCount();
+    }
+    QAccessibleInterface* child(int index) const override
+    {
+        return control_.accessibleCombinesChildren() ? nullptr : AccessibleValueWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return control_.accessibleCombinesChildren() ? -1 : AccessibleValueWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        return control_.accessibleCombinesChildren() ? nullptr : AccessibleValueWidget::childAt(x, y);
     }
 
     QStringList actionNames() const override
@@ -113,16 +134,31 @@ void installDesignAccessibility()
     (void)installed;
 }
 
+namespace {
+
+// A widget may already have met assistive technology (a label does as it takes its text
+// while a screen reader listens): the element it was given then is dropped, so that the
+// next one is made with the widget's new mark.
+void forgetElement(QWidget& widget)
+{
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
 void markAsHeader(QWidget& widget)
 {
     installDesignAccessibility();
     widget.setProperty(headerProperty, true);
+    forgetElement(widget);
 }
 
 void markAsDecorative(QWidget& widget)
 {
     installDesignAccessibility();
     widget.setProperty(decorativeProperty, true);
+    forgetElement(widget);
 }
 
 } // namespace qv

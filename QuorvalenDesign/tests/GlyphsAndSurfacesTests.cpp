@@ -101,6 +101,20 @@ TEST(Surfaces, TabTitleSpeaksTitleAndSubtitleAsHeader)
     EXPECT_EQ(face->role(), QAccessible::Heading);
 }
 
+// A label may meet assistive technology before it is marked; it is still read as a header,
+// and a decorative one not at all.
+TEST(Surfaces, AMarkTakesEffectOnAWidgetAlreadySeenByAssistiveTechnology)
+{
+    QLabel header("Catalogue");
+    QLabel ornament("·");
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(&header)->role(), QAccessible::StaticText);
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(&ornament)->role(), QAccessible::StaticText);
+    markAsHeader(header);
+    markAsDecorative(ornament);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&header)->role(), QAccessible::Heading);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&ornament)->role(), QAccessible::Graphic);
+}
+
 TEST(Surfaces, PageIsTheTokenGradient)
 {
     BrandPage page;

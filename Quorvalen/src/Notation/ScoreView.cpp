@@ -263,6 +263,15 @@ std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::
     return lines;
 }
 
+void ScoreView::showIn(Line& line, TranscriptionDisplay display)
+{
+    // Under a staff the drum line stands once, above the staff, as on printed pages.
+    const bool both = display == TranscriptionDisplay::both;
+    if (both)
+        line.tab.drums.clear();
+    line.staff.showsTechniqueBand = !both;
+}
+
 void ScoreView::setPlayheadClock(const ScorePlayheadClock* clock, std::function<bool()> playsHere)
 {
     if (clock_ != nullptr)
@@ -323,11 +332,8 @@ void ScoreView::relayout()
                 bands_.push_back({SectionBands::sectionMarks(systems[i], *score_, lines_[i].tab),
                                   SectionBands::endingMarks(systems[i], *score_, lines_[i].tab)});
         }
-        // Under a staff the drum line stands once, above the staff, as on printed pages.
-        if (display_ == TranscriptionDisplay::both) {
-            for (Line& line : lines_)
-                line.tab.drums.clear();
-        }
+        for (Line& line : lines_)
+            showIn(line, display_);
     }
     canvas_->updateHeight();
 }

@@ -1,4 +1,5 @@
 #include "Notation/EngravingGlyphs.h"
+#include "Notation/MusicTermNames.h"
 #include "Notation/StaffPasses.h"
 
 #include "QuorvalenModels/Score/Bend.h"
@@ -245,7 +246,8 @@ void drawBend(const StaffPassContext& c, const StaffRenderer::Placed& p, const Q
     arrow.lineTo(tipX, tipY);
     arrow.lineTo(tipX + 0.252 * ls, tipY + 0.405 * ls);
     strokePath(c.painter, arrow, ink, 1.1, Qt::RoundCap, Qt::RoundJoin);
-    EngravingGlyphs::drawText(c.painter, QString::fromStdString(Bend::amountLabel(bend.quarterTones())),
+    EngravingGlyphs::drawText(c.painter,
+                              QString::fromStdString(MusicTermNames::bendAmountName(bend.quarterTones())),
                               EngravingGlyphs::font(0.855 * ls, QFont::DemiBold), ink, tipX,
                               tipY - 0.495 * ls, EngravingGlyphs::Anchor::bottomCentre);
     if (bend.kind() == Bend::Kind::bendRelease || bend.kind() == Bend::Kind::preBendRelease) {

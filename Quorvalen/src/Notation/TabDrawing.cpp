@@ -177,6 +177,15 @@ void drawUnplayable(const TabPassContext& c)
     }
 }
 
+void drawMissed(const TabPassContext& c)
+{
+    const TabRenderer& line = c.line;
+    const double y = line.top() - 0.6 * line.metrics.stringSpacing;
+    for (const TabRenderer::MissedMark& mark : line.missedMarks)
+        tickWithLabel(c, line.xPosition(mark.time), y, QString::fromStdString(mark.label),
+                      EngravingInk::colour(mark.colour));
+}
+
 void drawCursor(const TabPassContext& c)
 {
     const TabRenderer& line = c.line;
@@ -225,6 +234,7 @@ void TabDrawing::draw(QPainter& painter, const TabRenderer& renderer, const Engr
     TabPasses::drawGraceNotes(c);
     TabPasses::drawTechniqueBand(c);
     drawUnplayable(c);
+    drawMissed(c);
     drawCursor(c);
     painter.restore();
 }

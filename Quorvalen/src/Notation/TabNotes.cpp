@@ -1,4 +1,5 @@
 #include "Notation/EngravingGlyphs.h"
+#include "Notation/MusicTermNames.h"
 #include "Notation/TabPasses.h"
 
 #include "QuorvalenModels/Score/Bend.h"
@@ -60,7 +61,8 @@ void drawBend(const TabPassContext& c, const TabRenderer::Placement& p, const Be
     arrow.lineTo(ax, tipY);
     arrow.lineTo(ax + 2.24, tipY + 3.6);
     strokePath(c.painter, arrow, colour, 1.1, Qt::RoundCap, Qt::RoundJoin);
-    EngravingGlyphs::drawText(c.painter, QString::fromStdString(Bend::amountLabel(bend.quarterTones())),
+    EngravingGlyphs::drawText(c.painter,
+                              QString::fromStdString(MusicTermNames::bendAmountName(bend.quarterTones())),
                               EngravingGlyphs::font(7.6, QFont::DemiBold), c.ink.primary, ax, tipY - 4.4,
                               EngravingGlyphs::Anchor::bottomCentre);
     if (bend.kind() == Bend::Kind::bendRelease || bend.kind() == Bend::Kind::preBendRelease) {
@@ -154,6 +156,13 @@ void drawPieces(const TabPassContext& c, const TranscribedNote& note, const std:
             QPainterPath ring;
             ring.addRoundedRect(QRectF(x - side / 2, y - side / 2, side, side), 4, 4);
             strokePath(c.painter, ring, c.ink.accent, 1.6);
+        }
+        if (const auto marked = line.markedNotes.find(note.id());
+            marked != line.markedNotes.end() && first && !tiedIn) {
+            const double diameter = m.stringSpacing + 2;
+            QPainterPath ring;
+            ring.addEllipse(QPointF(x, y), diameter / 2, diameter / 2);
+            strokePath(c.painter, ring, EngravingInk::colour(marked->second), 2);
         }
         const double plateWidth = 2 * line.labelHalfWidth(label);
         const QRectF plate(x - plateWidth / 2, y - f / 2 - 2, plateWidth, f + 4);

@@ -37,7 +37,6 @@ public:
     const ChainDrag& drag() const { return drag_; }
     bool showsClassicButton() const;
     QAbstractButton* classicButton() const;
-    QScrollArea* scrollArea() const { return scroll_; }
     QWidget* strip() const { return strip_; }
     // The menu's two orders for an entry; none where it cannot move.
     std::optional<PedalChain::Order> steppedOrder(const std::string& id, int step) const;

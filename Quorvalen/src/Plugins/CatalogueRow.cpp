@@ -1,5 +1,7 @@
 #include "Plugins/CatalogueRow.h"
 
+#include "Plugins/SpokenPartsAccessible.h"
+
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -15,6 +17,7 @@ CatalogueRow::CatalogueRow(const QString& name, const QString& maker, bool isLoa
                            QWidget* parent)
     : QWidget(parent), name_(name), isLoaded_(!isLoaded), isLoading_(isLoading)
 {
+    SpokenPartsAccessible::install<CatalogueRow>();
     setFixedHeight(26);
     setAccessibleName(name + QStringLiteral(", ") + maker);
     setStatus(isLoaded, isLoading);
@@ -26,9 +29,25 @@ void CatalogueRow::setStatus(bool isLoaded, bool isLoading)
         return;
     isLoaded_ = isLoaded;
     isLoading_ = isLoading;
-    setAccessibleDescription(isLoaded ? localized("a11y.plugins.loaded") : QString());
     setToolTip(canLoad() ? localizedFormat("a11y.plugins.load.label", {name_.toStdString()}) : QString());
     update();
+}
+
+std::vector<SpokenPart> CatalogueRow::spokenParts()
+{
+    if (isLoaded_)
+        return {};
+    return {{buttonRect(),
+             localizedFormat("a11y.plugins.load.label", {name_.toStdString()}),
+             {},
+             localized("a11y.plugins.load.hint"),
+             canLoad(),
+             [this] { emit loadRequested(); }}};
+}
+
+QString CatalogueRow::spokenValue() const
+{
+    return isLoaded_ ? localized("a11y.plugins.loaded") : QString();
 }
 
 QRectF CatalogueRow::buttonRect() const

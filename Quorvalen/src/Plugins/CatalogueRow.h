@@ -1,12 +1,16 @@
 #pragma once
 
+#include "Plugins/SpokenParts.h"
+
 #include <QWidget>
 
 namespace qv {
 
 // One available plug-in in the catalogue: its name and, at the end, a checkmark when it is in the
-// chain, a spinner while a load runs, else the load button. [main thread]
-class CatalogueRow : public QWidget {
+// chain, a spinner while a load runs, else the load button. To assistive technology the row is a
+// group named by the plug-in and its maker, whose value says when it is in the chain, holding the
+// load button. [main thread]
+class CatalogueRow : public QWidget, public SpokenParts {
     Q_OBJECT
 
 public:
@@ -19,6 +23,8 @@ public:
     bool canLoad() const { return !isLoaded_ && !isLoading_; }
     QRectF buttonRect() const;
     QSize sizeHint() const override { return {272, 26}; }
+    std::vector<SpokenPart> spokenParts() override;
+    QString spokenValue() const override;
 
 signals:
     void loadRequested();

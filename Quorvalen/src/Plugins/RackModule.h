@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Plugins/SpokenParts.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -21,9 +23,9 @@ struct RackModuleState {
 };
 
 // One loaded plug-in in the rack: number, power button and LED, name and snapshot plate (opens the
-// editor), move buttons and remove button, between two ears. It paints and forwards presses.
-// [main thread]
-class RackModule : public QWidget {
+// editor), move buttons and remove button, between two ears. It paints and forwards presses;
+// to assistive technology each of its buttons is one. [main thread]
+class RackModule : public QWidget, public SpokenParts {
     Q_OBJECT
 
 public:
@@ -37,6 +39,7 @@ public:
     Part partAt(QPointF point) const;
     QRectF partRect(Part part) const;
     QSize sizeHint() const override { return {640, height}; }
+    std::vector<SpokenPart> spokenParts() override;
 
 signals:
     void bypassToggled();

@@ -42,7 +42,8 @@ bool CanvasLines::sameSystem(const ScoreSystem& a, const ScoreSystem& b)
            && sameNotes(a.incoming, b.incoming);
 }
 
-CanvasLines::Surroundings CanvasLines::surroundingsOf(const Score& score, double width, bool drums)
+CanvasLines::Surroundings CanvasLines::surroundingsOf(const Score& score, double width, bool drums,
+                                                      TranscriptionDisplay display)
 {
     return {score.tuningID,
             score.tempo,
@@ -51,7 +52,8 @@ CanvasLines::Surroundings CanvasLines::surroundingsOf(const Score& score, double
             score.marks,
             score.grid,
             width,
-            drums};
+            drums,
+            display};
 }
 
 void CanvasLines::clear()
@@ -61,10 +63,11 @@ void CanvasLines::clear()
     lines_.clear();
 }
 
-void CanvasLines::layOut(const Score& score, double width, double revision, bool drums, ScreenLinesMemo* memo)
+void CanvasLines::layOut(const Score& score, double width, double revision, bool drums,
+                         TranscriptionDisplay display, ScreenLinesMemo* memo)
 {
     std::vector<ScoreSystem> systems = LinePlanner::systems(score, width, revision, drums, memo);
-    Surroundings surroundings = surroundingsOf(score, width, drums);
+    Surroundings surroundings = surroundingsOf(score, width, drums, display);
     const bool sameSurroundings = surroundings_ == surroundings;
     std::optional<std::pair<StaffRenderer, TabRenderer>> bases;
     std::vector<ScoreView::Line> lines;
@@ -92,6 +95,7 @@ void CanvasLines::layOut(const Score& score, double width, double revision, bool
         }
         ScoreView::Line line = ScoreView::linesFor(score, {system}, bases->first, bases->second).front();
         LinePlanner::justifyLine(line, width, last);
+        ScoreView::showIn(line, display);
         lines.push_back(std::move(line));
     }
     systems_ = std::move(systems);

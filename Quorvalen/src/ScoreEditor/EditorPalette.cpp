@@ -9,6 +9,7 @@
 #include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/NoteLinkPickers.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/SteadyRoom.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -114,6 +115,8 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     describeKey(*dotKeys_[0], localized("scores.dotted"));
     describeKey(*dotKeys_[1], localized("scores.dotted.double"));
     muteKey_ = addKey(PaletteKey::symbol("xmark", 13), [this] { editor_.toggleMute(); });
+    // A rest selected alone cannot be muted: the key dims further than a palette key out of use.
+    muteKey_->setDisabledOpacity(0.4);
     describeKey(*muteKey_, localized("scores.muted"));
 
     auto* column = new QVBoxLayout(this);
@@ -157,6 +160,9 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     playingStack->setSpacing(paletteKeyGap);
     playHint_ = paletteTextLabel(localized("scores.palette.play.hint"), BrandType::caption(),
                                  BrandColor::textTertiary(), playing);
+    // Hidden while notes are selected, the hint keeps its room: the keys under it stay where
+    // the pointer found them.
+    keepRoomWhenHidden(*playHint_);
     playingStack->addWidget(playHint_);
     playingStack->addWidget(EditorPickers::noteSection(editor_, muteKey_, playing));
     gracePicker_ = new GracePicker(

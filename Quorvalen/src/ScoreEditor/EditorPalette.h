@@ -35,12 +35,10 @@ public:
                            QWidget* parent = nullptr);
 
     const std::vector<PaletteKey*>& figureKeys() const { return figureKeys_; }
-    const std::vector<PaletteKey*>& dotKeys() const { return dotKeys_; }
     const std::vector<PaletteKey*>& restKeys() const { return restKeys_; }
     const std::vector<PaletteKey*>& groupKeys() const { return groupKeys_; }
     PaletteKey* muteKey() const { return muteKey_; }
     QLabel* readoutName() const { return readoutName_; }
-    QLabel* readoutBeats() const { return readoutBeats_; }
     QLabel* refusalLine() const { return refusalLine_; }
     QLabel* playHint() const { return playHint_; }
     GracePicker* gracePicker() const { return gracePicker_; }

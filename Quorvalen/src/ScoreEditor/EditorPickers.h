@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -20,8 +22,8 @@ QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget
 QWidget* signaturePalette(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent);
 // The editor bar's tuning, key and opening signature.
 QWidget* headerPickers(ScoreEditorController& editor, QWidget* parent);
-// A click on the title opens the sheet of the title and credits.
-void openHeaderSheetFrom(QLabel* title, ScoreEditorController& editor);
+// A click on the title opens the sheet of the title and credits; so does the action returned.
+std::function<void()> openHeaderSheetFrom(QLabel* title, ScoreEditorController& editor);
 
 } // namespace EditorPickers
 

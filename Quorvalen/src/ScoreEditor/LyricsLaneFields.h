@@ -37,7 +37,6 @@ public:
     // Shows exactly these fields, each at its rect, with the texts stored in the score.
     void sync(const std::vector<Placed>& placed);
     QLineEdit* field(LyricSlot slot) const;
-    std::size_t fieldCount() const { return fields_.size(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

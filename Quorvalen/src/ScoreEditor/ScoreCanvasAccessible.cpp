@@ -8,7 +8,7 @@
 namespace qv {
 
 ScoreCanvasAccessible::ScoreCanvasAccessible(ScoreEditorCanvas* canvas)
-    : QAccessibleWidget(canvas, QAccessible::Graphic)
+    : AccessibleValueWidget(canvas, QAccessible::Graphic)
 {
 }
 
@@ -33,7 +33,7 @@ QString ScoreCanvasAccessible::text(QAccessible::Text kind) const
     case QAccessible::Description:
         return localized("a11y.score.hint");
     default:
-        return QAccessibleWidget::text(kind);
+        return AccessibleValueWidget::text(kind);
     }
 }
 

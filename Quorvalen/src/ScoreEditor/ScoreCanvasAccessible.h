@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "QuorvalenDesign/AccessibleValueText.h"
 
 namespace qv {
 
@@ -8,8 +8,9 @@ class ScoreEditorCanvas;
 
 // The canvas as one accessible element: named "a11y.score.label", its value the editor's
 // spoken note, selection or cursor, increase and decrease stepping from note to note,
-// and the editor's named actions. [main thread]
-class ScoreCanvasAccessible : public QAccessibleWidget {
+// and the editor's named actions. The value is its text too, which is how it reaches a
+// screen reader on the desktop's bus. [main thread]
+class ScoreCanvasAccessible : public AccessibleValueWidget {
 public:
     explicit ScoreCanvasAccessible(ScoreEditorCanvas* canvas);
 

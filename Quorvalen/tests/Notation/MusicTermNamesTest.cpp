@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace qv {
 namespace {
 
@@ -257,6 +259,42 @@ TEST_F(MusicTermNamesInFrench, ScoresAndPickersNameNotesInFrench)
         EXPECT_GT(knob.sizeHint().width(), QFontMetrics(value).horizontalAdvance(name))
             << "the tuner's knob shows " << name.toStdString() << " whole";
     EXPECT_EQ(NoteNaming::noteName(triadRoot(3)), "Mi♭");
+}
+
+// A whole-tone bend reads in the language beside the French string names, on the staff and
+// on the tablature alike; the picker's list says the same.
+TEST_F(MusicTermNamesInFrench, AWholeToneBendReadsInFrench)
+{
+    const TranscribedNote bent = test::fixtureNote(0, 1, 33).withBend(Bend(Bend::Kind::bend, 4));
+    TabRenderer tab;
+    tab.notes = {bent};
+    tab.signature = TimeSignature::fourFour();
+    tab.measureDuration = 2;
+    tab.isFinalLine = true;
+    StaffRenderer staff;
+    staff.notes = {bent};
+    staff.quarter = 0.5;
+    staff.measure = 2;
+    staff.signature = TimeSignature::fourFour();
+    staff.isFinalLine = true;
+    const auto drawn = [](QSizeF size, const std::function<void(QPainter&)>& draw) {
+        test::RecordingPaintDevice device(size.toSize() + QSize(1, 1));
+        QPainter painter(&device);
+        draw(painter);
+        painter.end();
+        return device.lines();
+    };
+    const QStringList tabLines =
+        drawn(TabDrawing::size(tab), [&](QPainter& p) { TabDrawing::draw(p, tab, EngravingInk::print()); });
+    const QStringList staffLines = drawn(
+        StaffDrawing::size(staff), [&](QPainter& p) { StaffDrawing::draw(p, staff, EngravingInk::print()); });
+    for (const QStringList* lines : {&tabLines, &staffLines}) {
+        EXPECT_EQ(test::linesWith(*lines, QStringLiteral("text \"1 ton\"")), 1)
+            << lines->join('\n').toStdString();
+        EXPECT_EQ(test::linesWith(*lines, QStringLiteral("text \"full\"")), 0);
+    }
+    EXPECT_EQ(bendAmountName(4), "1 ton");
+    EXPECT_EQ(bendAmountName(6), "1½") << "other sizes are the model's figures";
 }
 
 } // namespace

@@ -113,5 +113,33 @@ TEST(TabDrawingTest, SpokenTextLeavesRestsOut)
     EXPECT_FALSE(text.isEmpty());
 }
 
+// A surface's own marks: a ring in the note's colour round its fret number, and a labelled
+// tick above the strings at each missed time.
+TEST(TabDrawingTest, MarkedNotesAreRingedAndMissedMarksTickedInTheirColours)
+{
+    auto line = tabLine({fixtureNote(0, 1, 33), fixtureNote(1, 1, 35)});
+    const QStringList plain = record(line);
+    line.markedNotes[line.notes[1].id()] = MarkColour{1, 0, 0, 1};
+    line.missedMarks = {{0.5, "E2", MarkColour{0, 0, 1, 1}}, {1.5, "B1", MarkColour{0, 0, 1, 1}}};
+    const QStringList marked = record(line);
+    const double side = line.metrics.stringSpacing + 2;
+    const QString ring = QStringLiteral("%1x%1").arg(side, 0, 'f', 1);
+    EXPECT_EQ(linesWith(marked, ring + QStringLiteral(" n")) - linesWith(plain, ring + QStringLiteral(" n")),
+              1)
+        << marked.join('\n').toStdString();
+    EXPECT_EQ(linesWith(marked, QStringLiteral("stroke #ffff0000 w2.0")), 1);
+    const double tickTop = line.drumLaneHeight() + line.top() - 0.6 * line.metrics.stringSpacing - 4;
+    for (const auto& mark : line.missedMarks) {
+        const QString tick = QStringLiteral("path %1,%2 0.0x8.0 n2 stroke #ff0000ff w1.5")
+                                 .arg(line.xPosition(mark.time), 0, 'f', 1)
+                                 .arg(tickTop, 0, 'f', 1);
+        EXPECT_EQ(linesWith(marked, tick), 1) << tick.toStdString() << "\n"
+                                              << marked.join('\n').toStdString();
+        EXPECT_EQ(linesWith(marked, QStringLiteral("text \"%1\"").arg(QString::fromStdString(mark.label))),
+                  1);
+    }
+    EXPECT_EQ(linesWith(plain, QStringLiteral("#ff0000ff")), 0);
+}
+
 } // namespace
 } // namespace qv

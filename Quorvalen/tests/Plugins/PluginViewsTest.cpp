@@ -11,10 +11,12 @@
 #include "Plugins/PluginsWindowView.h"
 #include "Plugins/RackModule.h"
 #include "Plugins/TileAccessibility.h"
+#include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/AmpWindows.h"
 
 #include "QuorvalenDesign/BrandSearchField.h"
 
+#include <QAccessible>
 #include <QGraphicsOpacityEffect>
 #include <QSignalSpy>
 #include <QSlider>
@@ -124,6 +126,19 @@ TEST_F(PluginViewsTest, TheCatalogueLoadsAndTheRackBypassesMovesAndRemoves)
     EXPECT_EQ(engine.loadedPlugins().size(), 1u);
     EXPECT_EQ(modulesOf(view).size(), 1u);
     EXPECT_EQ(view.findChildren<RackModule*>().size(), 1) << "the removed module is gone";
+
+    // The rack's title and counts are one heading; the catalogue's title is a heading too.
+    QStringList headings;
+    for (QWidget* widget : view.findChildren<QWidget*>()) {
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
+        if (element != nullptr && element->role() == QAccessible::Heading)
+            headings << element->text(QAccessible::Name);
+    }
+    EXPECT_TRUE(
+        headings.contains(localized("plugins.rack.title") + QStringLiteral(", ")
+                          + localizedFormat("plugins.rack.count", {std::int64_t{1}, std::int64_t{1}})))
+        << headings.join(u'|').toStdString();
+    EXPECT_TRUE(headings.contains(localized("plugins.catalogue"))) << headings.join(u'|').toStdString();
 }
 
 // A change remakes only what it touches, so that a long rack and a full catalogue stay quick.

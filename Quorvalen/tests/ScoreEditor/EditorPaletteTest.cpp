@@ -230,7 +230,7 @@ TEST_F(EditorPaletteTest, MuteKeyMutesTheNoteOrEntersADeadNote)
     // A single rest: shown faded and not pressable.
     selectRest();
     EXPECT_FALSE(palette.muteKey()->isEnabled());
-    EXPECT_DOUBLE_EQ(palette.muteKey()->shownOpacity(), 0.6);
+    EXPECT_DOUBLE_EQ(palette.muteKey()->shownOpacity(), 0.4) << "dimmer than a key out of use";
     EXPECT_FALSE(palette.playHint()->isHidden()) << "only rests selected";
     const std::int64_t revision = editor->draft().revision;
     editor->toggleMute();

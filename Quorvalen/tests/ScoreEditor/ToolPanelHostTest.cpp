@@ -283,6 +283,9 @@ TEST_F(ToolPanelHostTest, AClickOnAFretOrAPaletteKeyLeavesTheKeyboardWithTheEdit
         return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
     };
     ASSERT_TRUE(focusGoesTo(*palette));
+    EXPECT_TRUE(palette->takesKeyboard()) << "it keeps the keyboard while its own field is typed in";
+    QTest::keyClicks(field, "ab");
+    EXPECT_EQ(field->text(), QStringLiteral("ab"));
     shown->activateWindow();
     ASSERT_TRUE(focusGoesTo(*shown));
     EXPECT_FALSE(palette->takesKeyboard());

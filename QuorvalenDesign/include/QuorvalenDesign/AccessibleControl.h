@@ -33,6 +33,8 @@ public:
     // The default action (a press) for button-like controls.
     virtual bool accessiblePressable() const { return false; }
     virtual void accessiblePress() {}
+    // One element that speaks for its children: they are not offered on their own.
+    virtual bool accessibleCombinesChildren() const { return false; }
 };
 
 // Installs the factory once; every control does it on construction.
