@@ -19,6 +19,10 @@ std::string choiceText(const std::string& choice)
 
 std::optional<double> finiteNumber(std::string_view text)
 {
+    // A number may carry its sign, "+" as well as "-".
+    if (text.size() > 1 && text.front() == '+' && text[1] != '-') {
+        text.remove_prefix(1);
+    }
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {

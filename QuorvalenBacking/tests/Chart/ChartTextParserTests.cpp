@@ -153,7 +153,9 @@ TEST(ChartTextParserTest, BringsSectionLevelsWithinTheMixersReachAndNamesThem)
     const std::vector<Case> cases{
         {"drums.vol=400", {{"drums", 12}}, {"drums.vol"}},
         {"keys.vol=-30,drums.vol=12.5", {{"drums", 12}, {"keys", -12}}, {"drums.vol", "keys.vol"}},
-        {"guitar.vol=12,brass.vol=-12,keys.vol=-3.5", {{"brass", -12}, {"guitar", 12}, {"keys", -3.5}}, {}},
+        {"guitar.vol=12,brass.vol=-12,keys.vol=-3.5,strings.vol=+3",
+         {{"brass", -12}, {"guitar", 12}, {"keys", -3.5}, {"strings", 3}},
+         {}},
         // A cut stays the silence it is, whatever its number.
         {"strings.vol=-100,keys.vol=-400,drums.vol=-60",
          {{"drums", -60}, {"keys", -400}, {"strings", -100}},
