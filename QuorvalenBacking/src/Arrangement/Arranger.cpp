@@ -160,6 +160,7 @@ public:
         result_.strings = stringsPart(result_, segments_, played_, options_.sound);
         writePercussion();
         result_.sectionLevels = sectionLevels(result_.bars, played_, result_.endTick);
+        result_.bass = bassFollowingDrums(std::move(result_.bass), bassRequest_);
         countInOnRoot();
         if (!options_.playVariant) {
             const VariantRequest request{chart_, take_, waltzTake_, options_, fills_, played_};
@@ -340,7 +341,7 @@ private:
 
     void writeBass()
     {
-        BassPartRequest request;
+        BassPartRequest& request = bassRequest_;
         request.bars = result_.bars;
         for (const ArrangedBar& bar : result_.bars) {
             request.labelled.push_back(bar.section.has_value());
@@ -374,7 +375,7 @@ private:
         const ChordTones& tones = *segments_.back().tones;
         const ArrangedBar& lastBar = result_.bars.back();
         const std::int64_t length = 3 * lastBar.meter.ticksPerPulse(result_.division);
-        const auto notes = shiftedByKeysOctave(fourVoices(tones, lastVoicing), result_.style.keysOctave);
+        const auto notes = fourVoices(tones, lastVoicing);
         lastVoicing = notes;
         const auto played = humanizer.chord(notes, 100, result_.endTick, lastBar, random);
         result_.comping.push_back(
@@ -443,6 +444,7 @@ private:
     SongAnalysis analysis_;
     std::vector<SectionPlace> places_;
     GuitarVoicings voicings_;
+    BassPartRequest bassRequest_;
     std::int64_t ticksPerPulse_ = 480;
     std::int64_t pulses_ = 4;
     std::int64_t countInBars_ = 0;

@@ -9,8 +9,8 @@
 namespace qv {
 namespace {
 
-/// The start of the last chord segment of every bar that leads into a labelled bar, and of the
-/// final bar when the song has no written ending.
+/// The start of the last chord of every bar that leads into a labelled bar, and of the final
+/// bar when the song has no written ending, when that chord reads.
 std::set<std::int64_t> sectionClosingTicks(const BassPartRequest& request)
 {
     std::set<std::int64_t> ticks;
@@ -26,7 +26,7 @@ std::set<std::int64_t> sectionClosingTicks(const BassPartRequest& request)
                 lastSegment = &segment;
             }
         }
-        if (closes && lastSegment != nullptr) {
+        if (closes && lastSegment != nullptr && lastSegment->tones) {
             ticks.insert(lastSegment->start);
         }
     }
@@ -42,12 +42,20 @@ std::vector<NoteEvent> runLine(const BassPartRequest& request, std::size_t first
     const Meter& meter = request.bars[first].meter;
     const std::int64_t division = request.arrangement.division;
     BassModeRun run;
+    const ChordSegment* next = nullptr;
     for (const ChordSegment& segment : request.timeline) {
         if (segment.start >= runStart && segment.start < runEnd) {
             run.segments.push_back(segment);
-        } else if (segment.start >= runEnd && !run.following && segment.tones) {
-            run.following = segment.tones;
+        } else if (segment.start >= runEnd && next == nullptr) {
+            next = &segment;
         }
+    }
+    // The run leads to the next run's first chord; the song's last run leads back to the
+    // song's first chord when it loops, and to nothing when it ends.
+    if (next != nullptr) {
+        run.following = next->tones;
+    } else if (!request.hasEnding && !request.timeline.empty()) {
+        run.following = request.timeline.front().tones;
     }
     run.pattern = request.style.bassPattern(meter);
     run.ticksPerBeat = division / std::max<std::int64_t>(meter.pulseDivisor, 1);
@@ -92,14 +100,19 @@ std::vector<NoteEvent> bassPart(const BassPartRequest& request)
                                    mode,
                                    request.arrangement.division,
                                    request.arrangement.endTick};
-    line = BassHumanizer::humanize(std::move(line), form);
+    return BassHumanizer::humanize(std::move(line), form);
+}
+
+std::vector<NoteEvent> bassFollowingDrums(std::vector<NoteEvent> line, const BassPartRequest& request)
+{
     if (!request.options.humanize.bassist) {
         return line;
     }
     BassHumanizer::Drummer drummer = request.drummer;
     drummer.division = request.arrangement.division;
     drummer.seed = request.options.bassVersion;
-    drummer.endTick = request.arrangement.endTick;
+    // A looping song ends its notes at the loop's end; an ending lets the closing note ring.
+    drummer.endTick = request.hasEnding ? std::nullopt : std::optional(request.arrangement.endTick);
     return BassHumanizer::followDrums(line, request.bars, drummer);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace qv {
 namespace {
@@ -168,6 +169,26 @@ TEST(ArrangerTest, EndingsPlayTheTakesEndingOrAClosingHit)
                                           [&](const DrumHit& h) { return h.tick >= waltz.endTick; });
     EXPECT_EQ(waltzAfter,
               static_cast<std::ptrdiff_t>(waltzTake.ending.empty() ? 2 : waltzTake.ending.size()));
+}
+
+TEST(ArrangerTest, TheBassistPlaysTheWholeFinishedLineWithTheDrums)
+{
+    // The closing note is in the line before the bassist takes it to the drums, so that it is
+    // played by the same hands as the rest, and it rings on into the ending.
+    BackingArrangement::Options options = test::standardOptions();
+    options.ending = true;
+    const ChordChart chart = chartOf("| Am | D7 Stop | G | C |");
+    const auto played = arranged(chart, "disco", options);
+    options.humanize.bassist = false;
+    const auto plain = arranged(chart, "disco", options);
+    ASSERT_FALSE(played.bass.empty());
+    ASSERT_FALSE(plain.bass.empty());
+    const NoteEvent& written = plain.bass.back();
+    EXPECT_EQ(written, (NoteEvent{plain.endTick, 3 * plain.division, written.midi, 105}));
+    const NoteEvent& last = played.bass.back();
+    EXPECT_NE(last, written);
+    EXPECT_LT(std::llabs(last.tick - played.endTick), played.division / 8);
+    EXPECT_GT(last.duration, 2 * played.division);
 }
 
 TEST(ArrangerTest, UnreadSymbolsAndSectionLevels)

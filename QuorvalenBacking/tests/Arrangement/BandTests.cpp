@@ -123,7 +123,7 @@ TEST(BandTest, BassAndDrumsPlayTogetherInEveryStyle)
             ASSERT_FALSE(band.take.hits.empty());
             const std::int64_t division = band.take.division;
             const std::int64_t end = band.request.arrangement.endTick;
-            const auto line = bassPart(band.request);
+            const auto line = bassFollowingDrums(bassPart(band.request), band.request);
             ASSERT_FALSE(line.empty());
             for (std::size_t k = 0; k < line.size(); ++k) {
                 const NoteEvent& note = line[k];

@@ -62,20 +62,40 @@ TEST(BassPartTest, CustomLinesReplaceTheGeneratedLineOnlyWhenThereIsOne)
     EXPECT_EQ(bassPart(request), (std::vector<NoteEvent>{{6840, 240, 41, 99}}));
 }
 
+TEST(BassPartTest, TheLastRunLeadsBackToTheFirstChordOnlyWhenTheSongLoops)
+{
+    const auto lastBar = [](bool ending, const std::string& firstChord) {
+        auto request = mixedSong(BassPattern::roots8);
+        request.options.bassMode = BassMode::line;
+        request.hasEnding = ending;
+        request.timeline.front().tones = ChordTones::make(firstChord);
+        std::vector<NoteEvent> notes;
+        for (const NoteEvent& note : bassPart(request)) {
+            if (note.tick >= 6720) {
+                notes.push_back(note);
+            }
+        }
+        return notes;
+    };
+    EXPECT_NE(lastBar(false, "C"), lastBar(false, "Ab"));
+    EXPECT_EQ(lastBar(true, "C"), lastBar(true, "Ab"));
+}
+
 TEST(BassPartTest, TheBassistLocksToTheDrumsOnlyWhenAsked)
 {
     auto request = mixedSong(BassPattern::boogie);
     request.options.bassMode = BassMode::line;
-    const auto grid = bassPart(request);
+    const auto grid = bassFollowingDrums(bassPart(request), request);
+    EXPECT_EQ(grid, bassPart(request));
     request.options.humanize.bassist = true;
     for (const std::int64_t kick : {0, 1930, 3840}) {
         request.drummer.hits.push_back(DrumHit::struck(kick, 36, DrumVoice::kick, 100));
     }
     request.drummer.tempo = 110;
-    const auto played = bassPart(request);
+    const auto played = bassFollowingDrums(bassPart(request), request);
     ASSERT_EQ(played.size(), grid.size());
     EXPECT_NE(played, grid);
-    EXPECT_EQ(played, bassPart(request));
+    EXPECT_EQ(played, bassFollowingDrums(bassPart(request), request));
     for (std::size_t k = 0; k + 1 < played.size(); ++k) {
         EXPECT_LE(played[k].tick + played[k].duration, played[k + 1].tick) << k;
     }
@@ -89,7 +109,7 @@ TEST(BassPartTest, EveryPatternAndModeStaysInsideTheSongAcrossMeterChanges)
                 auto request = mixedSong(pattern);
                 request.options.bassMode = mode;
                 request.options.humanize.bassist = bassist;
-                const auto line = bassPart(request);
+                const auto line = bassFollowingDrums(bassPart(request), request);
                 EXPECT_FALSE(line.empty());
                 for (std::size_t k = 0; k < line.size(); ++k) {
                     SCOPED_TRACE(std::string(rawValue(pattern)) + " " + std::string(rawValue(mode)));

@@ -189,7 +189,8 @@ inline void expectPlayable(const BackingArrangement& a, bool ending, bool guitar
     for (const NoteEvent& note : a.bass) {
         EXPECT_GE(note.tick, a.songStart);
         EXPECT_GT(note.duration, 0);
-        EXPECT_LE(note.tick, a.endTick);
+        // The closing note of an ending may come a touch late from the bassist's hands.
+        EXPECT_LE(note.tick, a.endTick + a.division / 16);
         EXPECT_GE(note.velocity, 1);
         EXPECT_LE(note.velocity, 127);
     }

@@ -34,8 +34,12 @@ struct BassPartRequest {
 
 /// The song's bass line: each run of bars of one meter written by the style's pattern (the
 /// waltz in 3/4, the compound figure in eighths) or re-pitched by the bass mode, or the user's
-/// own line; then shaped by the song form and, when the bassist is on, locked to the drums.
-/// [any thread]
+/// own line; then shaped by the song form. [any thread]
 std::vector<NoteEvent> bassPart(const BassPartRequest& request);
+
+/// The finished line locked to the drums when the bassist is on, unchanged otherwise. The
+/// arranger asks last, once the band's hits at stops and the ending are in the line and the
+/// sections have shaped it. [any thread]
+std::vector<NoteEvent> bassFollowingDrums(std::vector<NoteEvent> line, const BassPartRequest& request);
 
 } // namespace qv
