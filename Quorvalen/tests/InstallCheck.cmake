@@ -1,5 +1,5 @@
 # Installs the build into a fresh prefix and checks what a desktop gets from it: the
-# executable, the 30 bass recordings, the 54 drum hits, the backing instruments and the
+# executable, the 30 bass recordings, the backing instruments and the
 # onset network where the installed app looks for them, the icons, and desktop entry,
 # AppStream metadata and MIME type that the desktop's own tools accept.
 # Usage: cmake -DBUILD_DIR=<build tree> -DPREFIX=<empty folder> -P <this file>
@@ -15,11 +15,6 @@ file(GLOB recordings "${share}/quorvalen/bass-samples/*.wav")
 list(LENGTH recordings recording_count)
 if(NOT recording_count EQUAL 30)
     message(FATAL_ERROR "${recording_count} bass recordings installed, 30 wanted")
-endif()
-file(GLOB drum_hits "${share}/quorvalen/drum-kit/*.wav")
-list(LENGTH drum_hits drum_hit_count)
-if(NOT drum_hit_count EQUAL 54)
-    message(FATAL_ERROR "${drum_hit_count} drum hits installed, 54 wanted")
 endif()
 set(wanted "${PREFIX}/bin/quorvalen" "${share}/icons/hicolor/scalable/apps/com.quorvalen.Quorvalen.svg")
 # The backing engine's folder: rendered instruments and kit beside the committed takes.

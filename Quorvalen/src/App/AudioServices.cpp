@@ -2,6 +2,8 @@
 
 #include "Shell/Watchdog/MonotonicClock.h"
 
+#include "QuorvalenBacking/Samples/BackingResources.h"
+
 namespace qv {
 
 std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::unique_ptr<AudioSystem> system,
@@ -29,7 +31,7 @@ std::unique_ptr<AudioServices> makeAudioServices(DefaultsStore& defaults, std::u
         ScorePlayer::Dependencies{*services->host,
                                   *services->samples,
                                   *services->playhead,
-                                  std::make_unique<RenderedDrumKit>(RenderedDrumKit::defaultFolder()),
+                                  std::make_unique<BackingDrumKit>(BackingResources::folder()),
                                   makeQtScheduler(),
                                   nullptr,
                                   {}});

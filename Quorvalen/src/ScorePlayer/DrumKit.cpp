@@ -1,76 +1,66 @@
 #include "ScorePlayer/DrumKit.h"
 
-#include "QuorvalenPlatform/Audio/AudioFile.h"
+#include "QuorvalenBacking/Drums/DrumHit.h"
+#include "QuorvalenBacking/Samples/LoadedKit.h"
 
-#include <QCoreApplication>
-
-#include <algorithm>
-#include <cmath>
+#include <cstdint>
 
 namespace qv {
 
 namespace {
 
-// Cuts the synthesiser's lead-in before the hit, keeping 1 ms ahead of the first frame
-// that reaches a tenth of the peak, so that a hit sounds at its scheduled frame.
-void trimLeadIn(SampleBuffer& buffer)
+DrumVoice kitVoice(GroovePiece piece)
 {
-    float peak = 0;
-    for (const auto& channel : buffer.channels)
-        for (const float value : channel)
-            peak = std::max(peak, std::fabs(value));
-    if (!(peak > 0))
-        return;
-    std::size_t first = buffer.frameCount();
-    for (const auto& channel : buffer.channels) {
-        const auto loud = std::find_if(channel.begin(), channel.end(),
-                                       [&](float value) { return std::fabs(value) >= 0.1f * peak; });
-        first = std::min(first, static_cast<std::size_t>(loud - channel.begin()));
+    switch (piece) {
+    case GroovePiece::kick:
+        return DrumVoice::kick;
+    case GroovePiece::snare:
+        return DrumVoice::snare;
+    case GroovePiece::hiHat:
+        return DrumVoice::hatClosed;
+    case GroovePiece::openHiHat:
+        return DrumVoice::hatOpen;
+    case GroovePiece::pedalHiHat:
+        return DrumVoice::hatPedal;
+    case GroovePiece::tom:
+        return DrumVoice::tomMid;
+    case GroovePiece::crash:
+        return DrumVoice::crash;
+    case GroovePiece::ride:
+        return DrumVoice::ride;
+    case GroovePiece::other:
+        return DrumVoice::crossStick;
     }
-    const auto keep = static_cast<std::size_t>(0.001 * buffer.sampleRate);
-    const std::size_t cut = first > keep ? first - keep : 0;
-    for (auto& channel : buffer.channels)
-        channel.erase(channel.begin(),
-                      channel.begin() + static_cast<std::ptrdiff_t>(std::min(cut, channel.size())));
+    return DrumVoice::crossStick;
 }
 
+// A mono take, or one whose channels differ in length, has its first channel on both sides.
 SampleBuffer stereo(SampleBuffer take)
 {
-    SampleBuffer out;
-    out.sampleRate = take.sampleRate;
-    std::vector<float> left = std::move(take.channels[0]);
-    std::vector<float> right = take.channels.size() > 1 && take.channels[1].size() == left.size()
-                                   ? std::move(take.channels[1])
-                                   : left;
-    out.channels.push_back(std::move(left));
-    out.channels.push_back(std::move(right));
-    return out;
+    const bool paired = take.channels.size() > 1 && take.channels[1].size() == take.channels[0].size();
+    take.channels.resize(paired ? 2 : 1);
+    if (!paired)
+        take.channels.push_back(take.channels[0]);
+    return take;
 }
 
 } // namespace
 
-std::filesystem::path RenderedDrumKit::defaultFolder()
+std::optional<SampleBuffer> BackingDrumKit::sample(GroovePiece piece, bool accented, int)
 {
-    const std::filesystem::path executable = QCoreApplication::applicationDirPath().toStdString();
-    const auto beside = executable / "resources" / "drum-kit";
-    std::error_code error;
-    if (std::filesystem::is_directory(beside, error))
-        return beside;
-    return executable.parent_path() / "share" / "quorvalen" / "drum-kit";
-}
-
-std::string RenderedDrumKit::fileName(GroovePiece piece, bool accented, int take)
-{
-    return std::string(name(piece)) + (accented ? "-accent-" : "-plain-") + std::to_string(take + 1) + ".wav";
-}
-
-std::optional<SampleBuffer> RenderedDrumKit::sample(GroovePiece piece, bool accented, int take)
-{
-    auto read = AudioFile::read(folder_ / fileName(piece, accented, take));
-    if (!read.buffer)
+    if (!kit_ && folder_)
+        kit_ = LoadedKit::open(*folder_ / "tamkit");
+    if (!kit_)
         return std::nullopt;
-    trimLeadIn(*read.buffer);
-    return std::move(read.buffer);
+    const auto velocity = static_cast<std::uint8_t>(accented ? 122 : 96);
+    const auto stem = kit_->sample(
+        DrumHit::struck(0, static_cast<std::uint8_t>(midiNote(piece)), kitVoice(piece), velocity));
+    if (!stem || stem->empty())
+        return std::nullopt;
+    SampleBuffer buffer;
+    buffer.sampleRate = kit_->kit().sampleRate;
+    buffer.channels = {stem->left, stem->right};
+    return buffer;
 }
 
 bool DrumKit::load(DrumSampleSource& source)

@@ -6,11 +6,14 @@
 #include <cstddef>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace qv {
+
+class LoadedKit;
 
 // Where drum samples come from: a kit answers one take of a piece, plain or accented.
 class DrumSampleSource {
@@ -20,19 +23,22 @@ public:
     virtual std::optional<SampleBuffer> sample(GroovePiece piece, bool accented, int take) = 0;
 };
 
-// The kit rendered at build time from the General MIDI SoundFont:
-// "<piece>-<plain|accent>-<take>.wav" in one folder.
-class RenderedDrumKit final : public DrumSampleSource {
+// The backing engine's drum kit ("tamkit" in its resource folder), opened on the first
+// sample asked: every call answers the kit's next variant of the piece, struck at velocity
+// 96, or 122 when accented.
+class BackingDrumKit final : public DrumSampleSource {
 public:
-    explicit RenderedDrumKit(std::filesystem::path folder) : folder_(std::move(folder)) {}
-    // "resources/drum-kit" next to the executable, else "../share/quorvalen/drum-kit".
-    static std::filesystem::path defaultFolder();
-    static std::string fileName(GroovePiece piece, bool accented, int take);
+    // None: there is no resource folder, and the kit gives nothing.
+    explicit BackingDrumKit(std::optional<std::filesystem::path> backingFolder)
+        : folder_(std::move(backingFolder))
+    {
+    }
 
     std::optional<SampleBuffer> sample(GroovePiece piece, bool accented, int take) override;
 
 private:
-    std::filesystem::path folder_;
+    std::optional<std::filesystem::path> folder_;
+    std::shared_ptr<LoadedKit> kit_;
 };
 
 // The drum samples of score playback, read once: three takes of every piece, plain and

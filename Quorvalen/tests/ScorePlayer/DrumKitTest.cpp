@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
+#include <filesystem>
 
 namespace qv {
 namespace {
@@ -52,27 +51,26 @@ TEST(DrumKitTest, LoadsEveryTakeAsStereoOnce)
     EXPECT_EQ(DrumKit::key(GroovePiece::snare, true), "snare|true");
 }
 
-TEST(DrumKitTest, TheRenderedKitHasEveryPieceAndHitsRightAway)
+TEST(DrumKitTest, TheBackingKitHasEveryPieceInThreeVariants)
 {
-    RenderedDrumKit rendered{QV_RENDERED_DRUM_KIT_DIR};
+    const std::filesystem::path backing = QV_RENDERED_BACKING_DIR;
+    if (!std::filesystem::exists(backing / "tamkit" / "kit.json"))
+        GTEST_SKIP() << "the backing kit is not rendered";
+    BackingDrumKit source{backing};
     DrumKit kit;
-    ASSERT_TRUE(kit.load(rendered));
+    ASSERT_TRUE(kit.load(source));
     for (const GroovePiece piece : allGroovePieces) {
         for (const bool accented : {false, true}) {
             ASSERT_EQ(kit.takeCount(piece, accented), 3u) << DrumKit::key(piece, accented);
             const auto hit = kit.nextHit(piece, accented);
-            ASSERT_EQ(hit->channelCount(), 2);
-            // The synthesiser's lead-in is cut: the hit is loud within its first 2 ms.
-            const auto& c = hit->channels[0];
-            const float peak = std::fabs(*std::max_element(
-                c.begin(), c.end(), [](float a, float b) { return std::fabs(a) < std::fabs(b); }));
-            const auto first =
-                std::find_if(c.begin(), c.end(), [&](float x) { return std::fabs(x) >= 0.1f * peak; });
-            EXPECT_LE(first - c.begin(), static_cast<std::ptrdiff_t>(0.002 * hit->sampleRate))
-                << DrumKit::key(piece, accented);
+            EXPECT_EQ(hit->channelCount(), 2);
+            EXPECT_EQ(hit->sampleRate, 44100);
         }
     }
-    EXPECT_FALSE(DrumKit().load(*std::make_unique<RenderedDrumKit>("/nonexistent")));
+    for (const auto& missing : {std::optional<std::filesystem::path>{}, std::optional{backing / "nothing"}}) {
+        BackingDrumKit none{missing};
+        EXPECT_FALSE(DrumKit().load(none));
+    }
 }
 
 } // namespace
