@@ -85,8 +85,7 @@ PrintBlock block(const Score& score, const QString& instrument)
     if (text.byline)
         rows.push_back(PrintBlock::text(*text.byline, printFont(12, QFont::Medium), printGrey(0.15), width));
     if (text.authors)
-        rows.push_back(
-            PrintBlock::text(*text.authors, printFont(10, QFont::Normal, true), printGrey(0.25), width));
+        rows.push_back(PrintBlock::text(*text.authors, printSystemFont(10, true), printGrey(0.25), width));
     rows.push_back(PrintBlock::text(text.facts, printFont(10, QFont::Normal), printGrey(0.35), width));
     if (text.structure)
         rows.push_back(

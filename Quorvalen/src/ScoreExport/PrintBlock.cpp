@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandType.h"
 
+#include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -72,6 +73,14 @@ PrintBlock PrintBlock::scaled(double factor) const
 QFont printFont(double size, QFont::Weight weight, bool italic)
 {
     QFont font = BrandType::font(size, weight);
+    font.setItalic(italic);
+    return font;
+}
+
+QFont printSystemFont(double size, bool italic)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
     font.setItalic(italic);
     return font;
 }

@@ -37,6 +37,8 @@ struct PrintBlock {
 
 /// The interface font at a size in points and a weight.
 QFont printFont(double size, QFont::Weight weight, bool italic = false);
+/// The desktop's own text font at `size` points, for texts set apart from the interface's.
+QFont printSystemFont(double size, bool italic = false);
 /// The opaque sRGB grey of a white level.
 QColor printGrey(double white);
 

@@ -61,7 +61,7 @@ PrintBlock block(const std::vector<LyricLine>& lines, std::optional<double> fixe
     int rowCount = 1;
     for (const Placed& line : placed)
         rowCount = std::max(rowCount, line.row + 1);
-    const QFont font = printFont(9, QFont::Normal);
+    const QFont font = printSystemFont(9);
     std::vector<PrintBlock> rows;
     for (int row = 0; row < rowCount; ++row) {
         std::vector<std::pair<double, PrintBlock>> texts;
