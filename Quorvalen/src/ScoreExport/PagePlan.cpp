@@ -3,6 +3,7 @@
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/PrintedSystem.h"
 
+#include "QuorvalenModels/Engraving/SystemCutter.h"
 #include "QuorvalenModels/Score/MeasureMap.h"
 #include "QuorvalenModels/Score/Score.h"
 
@@ -104,7 +105,9 @@ std::optional<std::vector<MeasureRange>> lineGroups(const Score& score, bool has
         return std::nullopt;
     const PDFLayout layout = PDFLayout::current();
     const double measure = PrintGeometry::measureDuration(score);
-    const auto count = static_cast<std::int64_t>(PrintGeometry::fixedLineSystems(score, 1, measure).size());
+    // Every candidate line is cut from the same score: its notes are ordered and spelled once.
+    SystemCutter cutter(score);
+    const std::int64_t count = cutter.fixedLineCount(1, measure);
     if (count <= 1)
         return std::nullopt;
     const double signature = PrintGeometry::signatureBlock(score);
@@ -121,7 +124,7 @@ std::optional<std::vector<MeasureRange>> lineGroups(const Score& score, bool has
         bool closes = end >= limit;
         while (!closes) {
             const std::int64_t candidate = end + 1;
-            const std::vector<ScoreSystem> built = ScoreSystem::makeSystems(score, {{start, candidate}});
+            const std::vector<ScoreSystem> built = cutter.systems({{start, candidate}});
             if (built.empty()) {
                 end = candidate;
             } else {
