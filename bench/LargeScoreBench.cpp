@@ -45,8 +45,7 @@ void BM_LargeScoreLayout(benchmark::State& state)
     std::size_t count = 0;
     for (auto _ : state) {
         ScreenLinesMemo memo;
-        auto lines =
-            ScoreView::linesFor(score, LinePlanner::systems(score, readerWidth, 0, true, &memo));
+        auto lines = ScoreView::linesFor(score, LinePlanner::systems(score, readerWidth, 0, true, &memo));
         LinePlanner::justify(lines, readerWidth);
         count = lines.size();
         benchmark::DoNotOptimize(lines);
@@ -73,12 +72,12 @@ void BM_LargeScoreReaderFirstPage(benchmark::State& state)
     ScoreLibrary library(std::filesystem::path(folder.path().toStdString()) / "Partitions");
     library.save(longScore());
     for (auto _ : state) {
-        auto window = std::make_unique<ScoreReaderWindow>(
-            library, longScore().id(), [](const Score& s, QWidget* parent) {
-                auto* view = new ScoreView(parent);
-                view->setScore(s);
-                return view;
-            });
+        auto window = std::make_unique<ScoreReaderWindow>(library, longScore().id(),
+                                                          [](const Score& s, QWidget* parent) {
+                                                              auto* view = new ScoreView(parent);
+                                                              view->setScore(s);
+                                                              return view;
+                                                          });
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1240, 760);
         // Grabbing lays the window out and paints it, as its first show does.
