@@ -332,6 +332,10 @@ void ScoreView::placeProgress()
 
 void ScoreView::relayout()
 {
+    const bool background = score_ && score_->notes.size() >= backgroundNotes;
+    // A long page always scrolls: with its scroll bar there from the start, the width its
+    // first lines are laid out for stays when the rest comes.
+    setVerticalScrollBarPolicy(background ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     laidOutWidth_ = viewport()->width();
     if (cancelLayout_) {
         *cancelLayout_ = true;
@@ -343,7 +347,7 @@ void ScoreView::relayout()
         showPage({}, {}, {});
         return;
     }
-    if (score_->notes.size() >= backgroundNotes) {
+    if (background) {
         // Started once the events of the moment have passed: a window being shown sets its
         // width more than once, and only the last one is laid out.
         setLayingOut(true);

@@ -306,7 +306,7 @@ TEST_F(ScoreReaderWindowTest, ALongScoreShowsItsFirstLinesWhileTheRestIsLaidOut)
     const Score score = test::makeScore("Long", int(ScoreView::backgroundNotes) + 1000);
     ASSERT_TRUE(scores.save(score));
     struct Seen {
-        std::size_t lines;
+        std::vector<double> starts;
         bool layingOut;
         bool progressShown;
     };
@@ -315,8 +315,10 @@ TEST_F(ScoreReaderWindowTest, ALongScoreShowsItsFirstLinesWhileTheRestIsLaidOut)
     ScoreReaderWindow window(scores, score.id(), [&](const Score& s, QWidget* parent) {
         shown = new ScoreView(parent);
         QObject::connect(shown, &ScoreView::pageChanged, [&] {
-            seen.push_back(
-                {shown->lines().size(), shown->isLayingOut(), shown->layoutProgress()->isVisible()});
+            std::vector<double> starts;
+            for (const ScoreView::Line& line : shown->lines())
+                starts.push_back(line.start);
+            seen.push_back({starts, shown->isLayingOut(), shown->layoutProgress()->isVisible()});
         });
         shown->setScore(s);
         return shown;
@@ -329,10 +331,14 @@ TEST_F(ScoreReaderWindowTest, ALongScoreShowsItsFirstLinesWhileTheRestIsLaidOut)
     EXPECT_TRUE(shown->lines().empty()) << "nothing is laid out on the main thread";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->isLayingOut(); }, test::patientMilliseconds));
     ASSERT_GE(seen.size(), 2u);
-    EXPECT_GT(seen.front().lines, 0u);
+    const std::vector<double>& opening = seen.front().starts;
+    const std::vector<double>& whole = seen.back().starts;
+    EXPECT_FALSE(opening.empty());
     EXPECT_TRUE(seen.front().layingOut) << "the first lines show before the layout is done";
     EXPECT_TRUE(seen.front().progressShown);
-    EXPECT_LT(seen.front().lines, seen.back().lines);
+    ASSERT_LT(opening.size(), whole.size());
+    EXPECT_TRUE(std::equal(opening.begin(), opening.end(), whole.begin()))
+        << "the first lines stay as they were when the rest comes";
     EXPECT_FALSE(seen.back().layingOut);
     EXPECT_FALSE(shown->layoutProgress()->isVisible());
 
