@@ -25,17 +25,6 @@ std::vector<ScoreSystem> ScoreSystem::makeFixedLines(const Score& score, int per
     return SystemCutter(score).fixedLines(perLine, measure);
 }
 
-std::vector<ScoreSystem> ScoreSystem::makeVaryingLines(const Score& score, int perLine)
-{
-    return SystemCutter(score).varyingLines(perLine);
-}
-
-std::vector<ScoreSystem> ScoreSystem::finishSystems(std::vector<ScoreSystem> systems, const Score& score,
-                                                    const Spellings* spellings)
-{
-    return SystemCutter(score, spellings).finish(std::move(systems));
-}
-
 MeasureRange ScoreSystem::measureRange(double measure) const
 {
     if (varying) {

@@ -308,7 +308,8 @@ TEST(SystemCutterTest, EachLineHoldsWhatAScanOfTheWholeScoreFinds)
                                                {21, 22}, {23, 40}, {41, 61}};
         expectScannedContents(score, ScoreSystem::makeSystems(score, groups), kind + ", planned groups");
         expectScannedContents(score, ScoreSystem::makeFixedLines(score, 4, 2), kind + ", fixed lines");
-        expectScannedContents(score, ScoreSystem::makeVaryingLines(score, 3), kind + ", varying lines");
+        expectScannedContents(score, ScoreSystem::makeFixedLines(score, 3, 1.5),
+                              kind + ", three measures a line");
         // One cutter asked again and again gives what fresh cuts give.
         SystemCutter cutter(score);
         for (std::int64_t upper = 1; upper <= 12; ++upper) {
@@ -326,7 +327,8 @@ TEST(SystemCutterTest, EachLineHoldsWhatAScanOfTheWholeScoreFinds)
 TEST(SystemCutterTest, VaryingLinesFollowEveryChange)
 {
     const Score score = variedLongScore(true);
-    const auto systems = ScoreSystem::makeVaryingLines(score, 2);
+    // A score with changes cuts lines of its own measures, whatever the measure length given.
+    const auto systems = ScoreSystem::makeFixedLines(score, 2, 2);
     // Measure lengths of the changes: 3/4 from 3, 7/8 from 4, 5/4 from 9, 4/4 from 10 and
     // 6/8 from 23, at two seconds a 4/4 measure.
     const auto lengthOf = [](std::int64_t m) {

@@ -21,16 +21,16 @@ public:
     /// `spellings`, when given, are the score's own and must outlive the cutter.
     explicit SystemCutter(const Score& score, const ScoreSystem::Spellings* spellings = nullptr);
 
-    /// The systems of `ScoreSystem::makeSystems`, `makeFixedLines`, `makeVaryingLines` and
-    /// `finishSystems`, which these do for a single cut.
+    /// The systems of `ScoreSystem::makeSystems` and `makeFixedLines`, which these do for a
+    /// single cut.
     std::vector<ScoreSystem> systems(const std::vector<MeasureRange>& groups);
     std::vector<ScoreSystem> fixedLines(int perLine, double measure);
-    std::vector<ScoreSystem> varyingLines(int perLine);
-    std::vector<ScoreSystem> finish(std::vector<ScoreSystem> systems);
     /// How many systems `fixedLines` gives, without cutting them.
     std::int64_t fixedLineCount(int perLine, double measure) const;
 
 private:
+    std::vector<ScoreSystem> varyingLines(int perLine);
+    std::vector<ScoreSystem> finish(std::vector<ScoreSystem> systems);
     ScoreSystem cut(MeasureRange group, int id) const;
     std::int64_t varyingLineCount(int perLine) const;
     std::vector<TranscribedNote> notesBetween(double start, double end) const;
