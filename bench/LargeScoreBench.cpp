@@ -9,9 +9,9 @@
 //   build/release/bench/quorvalen_score_layout_bench --benchmark_filter=LargeScore
 // Instruction counts, repeatable on a shared machine (one iteration; read the inclusive
 // count of the benchmark's function, less what it does before its loop):
-//   valgrind --tool=callgrind --callgrind-out-file=layout.out \
-//       build/release/bench/quorvalen_score_layout_bench --benchmark_filter=LargeScoreLayout \
-//       --benchmark_min_time=0.01
+//   valgrind --tool=callgrind --callgrind-out-file=layout.out
+//       build/release/bench/quorvalen_score_layout_bench --benchmark_filter=LargeScoreLayout
+//       --benchmark_min_time=0.01          (one command)
 //   callgrind_annotate --inclusive=yes layout.out | grep BM_
 //
 // Notes, 31 December 2026, release build, a machine shared by eight builds (load 10 to 23;
