@@ -67,6 +67,9 @@ public:
     bool isLayingOut() const { return layingOut_; }
     /// The line under the page that tells how far a long layout has come.
     QLabel* layoutProgress() const { return progressText_; }
+    /// The line above the page that tells that the score reaches past the last measure a
+    /// score holds, which is where the page ends.
+    QLabel* cutNotice() const { return cutNotice_; }
 
     /// While the clock plays this view's score (as `playsHere` tells; always without it),
     /// a playhead line moves over the staff and tablature of the line it is on. The view
@@ -106,6 +109,7 @@ private:
     void setLayingOut(bool layingOut);
     void showProgress(std::size_t done, std::size_t all);
     void placeProgress();
+    void placeCutNotice();
     void applyStillPlayhead();
 
     // Shared with the layout under way, which reads it off the main thread.
@@ -131,6 +135,7 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     QWidget* progress_ = nullptr;
     QLabel* progressText_ = nullptr;
+    QLabel* cutNotice_ = nullptr;
 };
 
 } // namespace qv
