@@ -70,21 +70,6 @@ constexpr std::string_view temporarySuffix = ".XXXXXX"; // mkstemp fills in the 
 // A temporary this old is no write in progress: its writer was killed before renaming it.
 constexpr auto staleTemporaryAge = std::chrono::minutes(1);
 
-// The temporaries that killed writes of `targets` left in their folder go with the next
-// write of them, wherever the user keeps the files.
-void removeLeftOverTemporaries(const std::filesystem::path& folder, const std::set<std::string>& targets)
-{
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    for (auto it = entries; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const auto target = leftOverTemporaryTarget(*it);
-        if (target && targets.contains(*target)) {
-            std::error_code ignored; // one that cannot be removed is only left as it was
-            std::filesystem::remove(it->path(), ignored);
-        }
-    }
-}
-
 std::filesystem::path folderOf(const std::filesystem::path& path)
 {
     return path.has_parent_path() ? path.parent_path() : ".";
@@ -103,7 +88,10 @@ std::string writeTemporary(const std::filesystem::path& path, std::string_view b
         throwErrno("cannot create a temporary file beside " + path.string(), errno);
     }
     try {
-        ::fchmod(fd.get(), 0644);
+        // A file that is there keeps its rights (a settings file its user keeps private stays
+        // so); a new one may be read by all, as files are.
+        struct stat existing {};
+        ::fchmod(fd.get(), ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644);
         writeAll(fd.get(), bytes, temporary);
         if (flush && ::fsync(fd.get()) != 0) {
             throwErrno("cannot flush " + temporary, errno);
@@ -141,6 +129,19 @@ void replaceWith(const std::string& temporary, const std::filesystem::path& path
 constexpr std::size_t filesFlushedOneByOne = 16;
 
 } // namespace
+
+void removeLeftOverTemporaries(const std::filesystem::path& folder, const std::set<std::string>& targets)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (auto it = entries; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const auto target = leftOverTemporaryTarget(*it);
+        if (target && targets.contains(*target)) {
+            std::error_code ignored; // one that cannot be removed is only left as it was
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
 
 bool isAtomicWriteTemporary(std::string_view fileName, std::string_view* target)
 {
