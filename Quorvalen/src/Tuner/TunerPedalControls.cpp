@@ -51,7 +51,6 @@ TunerLeverSwitch::TunerLeverSwitch(QString label, QString left, QString right, b
       isRight_(isRight)
 {
     setAccessibleName(localized("a11y.tuner.display.label"));
-    setAccessibleDescription(isRight_ ? right_ : left_);
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -60,8 +59,15 @@ void TunerLeverSwitch::setRight(bool isRight)
     if (isRight == isRight_)
         return;
     isRight_ = isRight;
-    setAccessibleDescription(isRight_ ? right_ : left_);
     update();
+    QAccessibleValueChangeEvent changed(this, accessibleValue());
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TunerLeverSwitch::toggle()
+{
+    setRight(!isRight_);
+    emit toggled(isRight_);
 }
 
 QSize TunerLeverSwitch::sizeHint() const
@@ -76,10 +82,8 @@ QRectF TunerLeverSwitch::leverRect() const
 
 void TunerLeverSwitch::mousePressEvent(QMouseEvent* event)
 {
-    if (!leverRect().contains(event->position()))
-        return;
-    setRight(!isRight_);
-    emit toggled(isRight_);
+    if (leverRect().contains(event->position()))
+        toggle();
 }
 
 void TunerLeverSwitch::paintEvent(QPaintEvent*)
@@ -122,6 +126,8 @@ void TunerSteppedKnob::setIndex(int index)
         return;
     index_ = index;
     update();
+    QAccessibleValueChangeEvent changed(this, accessibleValue());
+    QAccessible::updateAccessibility(&changed);
 }
 
 double TunerSteppedKnob::tickAngle(int position) const
