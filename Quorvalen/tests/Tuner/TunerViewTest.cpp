@@ -142,6 +142,31 @@ TEST_F(TunerViewTest, EveryControlOfThePedalIsAKeyboardStop)
     EXPECT_EQ(button->text(QAccessible::Name), localized("a11y.tuner.start.label"));
 }
 
+// The screen is one element whose value is the reading (the needle or strobe and the header
+// are not spoken), and each string button speaks its string, its reference frequency and what
+// it does.
+TEST_F(TunerViewTest, ThePedalSpeaksItsScreenAndItsStrings)
+{
+    auto view = makeView();
+    TunerPedal& pedal = *view->pedal();
+    QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(pedal.screen());
+    EXPECT_EQ(screen->text(QAccessible::Name), localized("a11y.tuner.detected.note"));
+    EXPECT_EQ(screen->text(QAccessible::Value), localized("a11y.tuner.no.signal"));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(pedal.screen()->instrument())->state().invisible);
+    for (QWidget* child : pedal.findChildren<QWidget*>())
+        if (QString(child->metaObject()->className()).contains(QStringLiteral("Header")))
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(child)->state().invisible);
+
+    const TunerStringButton* aString = pedal.stringButtons()[1];
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(pedal.stringButtons()[1]);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name), TunerReadings::stringLabel(aString->string()));
+    EXPECT_EQ(spoken->text(QAccessible::Value), TunerReadings::stringValue(aString->string(), 440));
+    EXPECT_EQ(spoken->text(QAccessible::Description), localized("a11y.tuner.string.hint"));
+    emit pedal.referenceKnob()->valueChanged(442.0f);
+    EXPECT_EQ(spoken->text(QAccessible::Value), TunerReadings::stringValue(aString->string(), 442));
+}
+
 TEST_F(TunerViewTest, TheKnobsAndTheLeverChangeAndKeepTheirChoices)
 {
     auto view = makeView();
