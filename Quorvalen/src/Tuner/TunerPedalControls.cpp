@@ -201,10 +201,11 @@ void TunerSteppedKnob::paintEvent(QPaintEvent*)
     }
     painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.6f));
     painter.drawEllipse(centre + QPointF(0, 2), 25, 25);
-    QConicalGradient metal(centre, 90);
+    // From the right-hand side round clockwise; Qt's conical gradient turns the other way.
+    QConicalGradient metal(centre, 0);
     const double levels[] = {0.92, 0.55, 0.85, 0.5, 0.92};
     for (int i = 0; i < 5; ++i)
-        metal.setColorAt(i / 4.0, TunerPalette::white(levels[i]));
+        metal.setColorAt(1.0 - i / 4.0, TunerPalette::white(levels[i]));
     painter.setBrush(metal);
     painter.drawEllipse(centre, 24, 24);
     painter.translate(centre);
