@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -64,6 +65,24 @@ void syncFolder(const std::filesystem::path& folder)
     }
 }
 
+// The rights of a new file: read and write for all, less the process's creation mask. The mask
+// is read from the kernel's account of the process, since setting it to read it back would race
+// with other threads making files; 0644 where that account is missing.
+mode_t newFileMode()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) {
+            try {
+                return 0666 & ~static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+            } catch (const std::exception&) {
+                break;
+            }
+        }
+    }
+    return 0644;
+}
+
 constexpr std::string_view temporaryPrefix = ".";
 constexpr std::string_view temporarySuffix = ".XXXXXX"; // mkstemp fills in the Xs
 
@@ -89,9 +108,9 @@ std::string writeTemporary(const std::filesystem::path& path, std::string_view b
     }
     try {
         // A file that is there keeps its rights (a settings file its user keeps private stays
-        // so); a new one may be read by all, as files are.
+        // so); a new one gets those the process gives new files.
         struct stat existing {};
-        ::fchmod(fd.get(), ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : 0644);
+        ::fchmod(fd.get(), ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode());
         writeAll(fd.get(), bytes, temporary);
         if (flush && ::fsync(fd.get()) != 0) {
             throwErrno("cannot flush " + temporary, errno);

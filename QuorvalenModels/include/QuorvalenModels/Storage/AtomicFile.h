@@ -12,10 +12,10 @@
 namespace qv {
 
 /// Writes the whole file or nothing: the bytes go to a temporary file in the same folder,
-/// are flushed to disk, and the temporary file is renamed over the target, whose rights
-/// (0644 for a new file) it takes. On failure the old file is left as it was and
-/// std::system_error is thrown. On success the temporaries that killed writes of the same
-/// file left behind are removed. [any thread]
+/// are flushed to disk, and the temporary file is renamed over the target, whose rights it
+/// takes (for a new file, those the process's creation mask leaves). On failure the old file
+/// is left as it was and std::system_error is thrown. On success the temporaries that killed
+/// writes of the same file left behind are removed. [any thread]
 void writeFileAtomically(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes);
 
 /// One file of a batch: where it goes and what it holds.
