@@ -26,7 +26,8 @@ struct SingleInstanceLimits {
 };
 
 // Keeps one running instance per user: the first instance listens on a local
-// socket; a later one forwards its file arguments to it and exits.
+// socket; a later one forwards its file arguments to it and exits. Both ends ask the
+// kernel who is at the other end: nothing passes between two users.
 // [main thread]
 class SingleInstance : public QObject {
     Q_OBJECT
