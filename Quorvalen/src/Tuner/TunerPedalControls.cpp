@@ -51,6 +51,9 @@ TunerLeverSwitch::TunerLeverSwitch(QString label, QString left, QString right, b
       isRight_(isRight)
 {
     setAccessibleName(localized("a11y.tuner.display.label"));
+    // The desktop's screen readers hear a description, not a value text: with no hint of its
+    // own, the lever gives them its position there too.
+    setAccessibleDescription(accessibleValue());
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -60,6 +63,7 @@ void TunerLeverSwitch::setRight(bool isRight)
         return;
     isRight_ = isRight;
     update();
+    setAccessibleDescription(accessibleValue());
     QAccessibleValueChangeEvent changed(this, accessibleValue());
     QAccessible::updateAccessibility(&changed);
 }

@@ -101,6 +101,9 @@ void TunerPedalScreen::show(const TunerReading& reading, const Tuning& tuning)
     const QString spoken = TunerReadings::displayAccessibilityValue(reading, tuning);
     if (spoken != spoken_) {
         spoken_ = spoken;
+        // The desktop's screen readers hear a description, not a value text: with no hint of
+        // its own, the screen gives them the reading there too.
+        setAccessibleDescription(spoken_);
         QAccessibleValueChangeEvent changed(this, spoken_);
         QAccessible::updateAccessibility(&changed);
     }

@@ -120,6 +120,7 @@ TEST_F(TunerViewTest, EveryControlOfThePedalIsAKeyboardStop)
     QTest::keyClick(pedal.displayLever(), Qt::Key_Space);
     EXPECT_TRUE(pedal.screen()->instrument()->isStrobe());
     EXPECT_EQ(lever->text(QAccessible::Value), localized("tuner.display.strobe").toUpper());
+    EXPECT_EQ(lever->text(QAccessible::Description), lever->text(QAccessible::Value));
 
     QAccessibleInterface* tuning = spoken(pedal.tuningKnob());
     EXPECT_EQ(tuning->text(QAccessible::Name), localized("scales.tuning.label"));
@@ -152,6 +153,8 @@ TEST_F(TunerViewTest, ThePedalSpeaksItsScreenAndItsStrings)
     QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(pedal.screen());
     EXPECT_EQ(screen->text(QAccessible::Name), localized("a11y.tuner.detected.note"));
     EXPECT_EQ(screen->text(QAccessible::Value), localized("a11y.tuner.no.signal"));
+    // The desktop's screen readers hear descriptions only.
+    EXPECT_EQ(screen->text(QAccessible::Description), screen->text(QAccessible::Value));
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(pedal.screen()->instrument())->state().invisible);
     for (QWidget* child : pedal.findChildren<QWidget*>())
         if (QString(child->metaObject()->className()).contains(QStringLiteral("Header")))
