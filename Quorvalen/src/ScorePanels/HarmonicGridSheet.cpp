@@ -5,6 +5,7 @@
 #include "ScorePanels/SheetFrame.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -49,8 +50,11 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     editor_->setAccessibleName(localized("scores.grid.title"));
     editor_->setPlainText(QString::fromStdString(state_.text()));
     connect(editor_, &QPlainTextEdit::textChanged, this, &HarmonicGridSheet::textEdited);
+    reportQuickHelpHover(editor_, "guide.partitions.grid.text");
     column->addWidget(editor_);
-    column->addWidget(buildChordBar());
+    QWidget* chordBar = buildChordBar();
+    reportQuickHelpHover(chordBar, "guide.partitions.grid.chords");
+    column->addWidget(chordBar);
     count_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::textTertiary(), this);
     column->addWidget(count_);
     warning_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::accent(), this);
@@ -67,9 +71,10 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     preview_ = preview;
     scroll->setWidget(preview);
     scroll->setWidgetResizable(false);
+    reportQuickHelpHover(scroll, "guide.partitions.grid.preview");
     column->addWidget(scroll);
     SheetFrame::addButtons(
-        *this, *column, [this] { this->cancel(); }, [this] { this->save(); });
+        *this, *column, [this] { this->cancel(); }, [this] { this->save(); }, "guide.partitions.grid.save");
     refreshDerived();
 }
 

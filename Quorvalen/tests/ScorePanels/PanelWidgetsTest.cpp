@@ -12,12 +12,15 @@
 #include "ScorePanels/ScalePalettePicker.h"
 #include "ScorePanels/SheetChip.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,6 +107,36 @@ TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
     sheet.setRoot(2);
     EXPECT_EQ(sheet.chordChips().front()->text(), QStringLiteral("D"));
     EXPECT_TRUE(sheet.rootChips()[2]->isChosen());
+}
+
+TEST_F(ScorePanelsTest, GridSheetReportsTheQuickHelpOfItsParts)
+{
+    HarmonicGridSheet sheet(
+        EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
+    QWidget* previewScroll = sheet.preview()->parentWidget()->parentWidget();
+    ASSERT_NE(qobject_cast<QScrollArea*>(previewScroll), nullptr);
+    QuickHelp::shared().setPanelShown(true);
+    const auto hover = [](QWidget* widget) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(widget, &enter);
+        const QString topic = QuickHelp::shared().shownTopic();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget, &leave);
+        return topic;
+    };
+    EXPECT_EQ(hover(sheet.editor()), QStringLiteral("guide.partitions.grid.text"));
+    EXPECT_EQ(hover(sheet.barLineChip()->parentWidget()), QStringLiteral("guide.partitions.grid.chords"));
+    EXPECT_EQ(hover(previewScroll), QStringLiteral("guide.partitions.grid.preview"));
+    int buttons = 0;
+    for (QPushButton* button : sheet.findChildren<QPushButton*>()) {
+        if (button->text() != localized("scores.save") && button->text() != localized("scores.cancel"))
+            continue;
+        ++buttons;
+        EXPECT_EQ(hover(button), QStringLiteral("guide.partitions.grid.save"))
+            << button->text().toStdString();
+    }
+    EXPECT_EQ(buttons, 2);
+    QuickHelp::shared().setPanelShown(false);
 }
 
 TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)
