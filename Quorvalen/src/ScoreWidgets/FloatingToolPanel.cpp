@@ -6,6 +6,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -64,8 +65,23 @@ bool FloatingToolPanel::eventFilter(QObject* watched, QEvent* event)
     if (needsTyping && !takesKeyboard()) {
         setTakesKeyboard(true);
         activateWindow();
+    } else if (!needsTyping) {
+        giveKeyboardToOwner();
     }
     return false;
+}
+
+void FloatingToolPanel::giveKeyboardToOwner()
+{
+    // After typing in this panel or a sibling, a press on a key, a fret or a button gives
+    // the keyboard back to the editor, so that its shortcuts (Ctrl+Z among them) act on
+    // what the press did rather than on the text typed before.
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const auto* typing = qobject_cast<const FloatingToolPanel*>(QApplication::activeWindow());
+    if (owner == nullptr || typing == nullptr || typing->parentWidget() == nullptr
+        || typing->parentWidget()->window() != owner)
+        return;
+    owner->activateWindow();
 }
 
 bool FloatingToolPanel::staysAbove() const

@@ -16,7 +16,8 @@ class DefaultsStore;
 // editor comes above it while it is open. It shows inside the free area of its screen,
 // and moves back inside when it grows. It takes the keyboard only for a control that needs
 // typing: a click on a key, a fret or a button leaves the editor as the window that takes
-// the keys, so that its shortcuts go on working. [main thread]
+// the keys, or makes it that window again after typing in a panel, so that its shortcuts
+// go on working. [main thread]
 class FloatingToolPanel : public QWidget {
     Q_OBJECT
 
@@ -48,6 +49,7 @@ protected:
 private:
     void followActiveWindow();
     void setTakesKeyboard(bool takes);
+    void giveKeyboardToOwner();
     QRect freeArea() const;
 
     std::function<void()> onClose_;

@@ -290,6 +290,20 @@ TEST_F(ToolPanelHostTest, AClickOnAFretOrAPaletteKeyLeavesTheKeyboardWithTheEdit
     ASSERT_TRUE(focusGoesTo(*shown));
     EXPECT_FALSE(palette->takesKeyboard());
     EXPECT_TRUE(palette->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+
+    // After typing chords in the grid's panel, a fret gives the keyboard back to the editor:
+    // Ctrl+Z then undoes the note, not the typing.
+    shown->toolsHeader()->gridToggle()->click();
+    QPlainTextEdit* chords = shown->gridPanel()->sheet()->editor();
+    QTest::mousePress(chords->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(focusGoesTo(*shown->gridPanel()->panel()));
+    QTest::keyClicks(chords, QStringLiteral("| Am "));
+    QTest::mouseClick(fretboard, Qt::LeftButton, Qt::NoModifier, fretboard->centreOf(2, 5).toPoint());
+    ASSERT_EQ(shown->editor().score().notes.size(), notes + 1);
+    ASSERT_TRUE(focusGoesTo(*shown));
+    undoInActiveWindow();
+    EXPECT_EQ(shown->editor().score().notes.size(), notes);
+    EXPECT_EQ(chords->toPlainText(), QStringLiteral("| Am ")) << "the typing stays";
 }
 
 TEST_F(ToolPanelHostTest, AModalSheetOfTheEditorComesAboveItsFloatingPanels)
