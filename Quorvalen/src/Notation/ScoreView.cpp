@@ -16,6 +16,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -25,7 +26,8 @@ namespace {
 
 constexpr double screenScale = 0.72;
 constexpr double lineGap = 16;
-constexpr double margin = 12;
+// The plate the page lies on pads it: the lines use the whole width of the view.
+constexpr double margin = 0;
 
 double repeatHeadroom(const Score& score)
 {
@@ -71,8 +73,41 @@ public:
         for (std::size_t i = 0; i < view_.lines().size(); ++i) {
             height += lineHeight(i) + lineGap;
         }
+        height += trailingHeight();
         setMinimumHeight(static_cast<int>(std::ceil(height + margin)));
         update();
+    }
+
+    // The top of each line and, after the last, the top of the trailing block.
+    double lineTop(std::size_t index) const
+    {
+        double y = margin;
+        for (std::size_t i = 0; i < index && i < view_.lines().size(); ++i)
+            y += lineHeight(i) + lineGap;
+        return y;
+    }
+
+    // The song form's bands, then the decor's band over the line.
+    double sectionBandsHeight(std::size_t index) const
+    {
+        if (index >= view_.bands().size())
+            return 0;
+        return (view_.bands()[index].sections.empty() ? 0 : SectionBands::bandHeight)
+               + (view_.bands()[index].endings.empty() ? 0 : SectionBands::bandHeight);
+    }
+    double decorAbove(std::size_t index) const
+    {
+        return view_.decor() != nullptr ? view_.decor()->heightAbove(index) : 0;
+    }
+    double decorBelow(std::size_t index) const
+    {
+        return view_.decor() != nullptr ? view_.decor()->heightBelow(index) : 0;
+    }
+    double aboveHeight(std::size_t index) const { return sectionBandsHeight(index) + decorAbove(index); }
+    double contentWidth() const { return std::max(1.0, width() - 2 * margin); }
+    double trailingHeight() const
+    {
+        return view_.decor() != nullptr ? view_.decor()->trailingHeight(contentWidth()) : 0;
     }
 
 protected:
@@ -86,7 +121,10 @@ protected:
             const double height = lineHeight(i);
             if (at.y() >= y && at.y() < y + height) {
                 const double x = at.x() - margin;
-                const double notation = y + height - notationHeight(line);
+                const double notation = y + aboveHeight(i);
+                // The bands over and under a line take no clicks.
+                if (at.y() < notation || at.y() >= notation + notationHeight(line))
+                    break;
                 const bool onStaff =
                     showsStaff() && at.y() < notation + StaffDrawing::size(line.staff).height();
                 const double time = onStaff || !showsTab() ? line.staff.timeAtX(x) : line.tab.timeAtX(x);
@@ -129,6 +167,10 @@ protected:
                     painter.translate(0, SectionBands::bandHeight);
                 }
             }
+            if (const ScoreView::Decor* decor = view_.decor()) {
+                decor->paintAbove(painter, i);
+                painter.translate(0, decor->heightAbove(i));
+            }
             if (showsStaff()) {
                 StaffDrawing::draw(painter, line.staff, EngravingInk::screen());
                 if (here) {
@@ -146,10 +188,30 @@ protected:
                                         line.tab.yOfString(std::max<std::int64_t>(last, 0)) + 6},
                                        line.tab.scale, color);
                 }
+                painter.translate(0, TabDrawing::size(line.tab).height());
             }
+            if (const ScoreView::Decor* decor = view_.decor())
+                decor->paintBelow(painter, i);
             painter.restore();
             y += height + lineGap;
         }
+        if (view_.decor() != nullptr && y <= exposed.bottom()) {
+            painter.translate(margin, y);
+            view_.decor()->paintTrailing(painter, contentWidth());
+        }
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (const auto text = helpAt(help->pos()))
+                QToolTip::showText(help->globalPos(), *text, this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QWidget::event(event);
     }
 
 private:
@@ -164,14 +226,23 @@ private:
 
     double lineHeight(std::size_t index) const
     {
-        const ScoreView::Line& line = view_.lines()[index];
-        double bands = 0;
-        if (index < view_.bands().size()) {
-            bands += view_.bands()[index].sections.empty() ? 0 : SectionBands::bandHeight;
-            bands += view_.bands()[index].endings.empty() ? 0 : SectionBands::bandHeight;
-        }
-        return bands + notationHeight(line);
+        return aboveHeight(index) + notationHeight(view_.lines()[index]) + decorBelow(index);
     }
+
+    // The help of a mark of the band over a line.
+    std::optional<QString> helpAt(QPoint point) const
+    {
+        if (view_.decor() == nullptr)
+            return std::nullopt;
+        for (std::size_t i = 0; i < view_.lines().size(); ++i) {
+            const ScoreView::LineFrames frames = view_.frames(i);
+            if (frames.above.contains(point))
+                return view_.decor()->helpAbove(i, QPointF(point) - frames.above.topLeft());
+        }
+        return std::nullopt;
+    }
+
+    friend class ScoreView;
 
     ScoreView& view_;
 };
@@ -191,6 +262,27 @@ void ScoreView::setScore(const Score& score)
     score_ = score;
     order_.emplace(score);
     relayout();
+}
+
+void ScoreView::setDecor(std::unique_ptr<Decor> decor)
+{
+    decor_ = std::move(decor);
+    relayout();
+}
+
+ScoreView::LineFrames ScoreView::frames(std::size_t line) const
+{
+    LineFrames frames;
+    if (line >= lines_.size())
+        return frames;
+    const double top = canvas_->lineTop(line) + canvas_->sectionBandsHeight(line);
+    const double width = canvas_->contentWidth();
+    if (const double above = canvas_->decorAbove(line); above > 0)
+        frames.above = QRectF(margin, top, width, above);
+    if (const double below = canvas_->decorBelow(line); below > 0)
+        frames.below = QRectF(margin, top + canvas_->decorAbove(line) + canvas_->notationHeight(lines_[line]),
+                              width, below);
+    return frames;
 }
 
 void ScoreView::setStillPlayhead(std::optional<double> written)
@@ -325,6 +417,8 @@ void ScoreView::relayout()
             LinePlanner::systems(*score_, width, revision, DrumVisibility::drumsAreVisible(), &memo_);
         lines_ = linesFor(*score_, systems);
         LinePlanner::justify(lines_, width);
+        if (decor_ != nullptr)
+            decor_->layOut(*score_, systems, lines_);
         applyStillPlayhead();
         // The song form shows over the lines of a score without marks of its own.
         if (SectionBandsLayer::showsOver(*score_)) {

@@ -10,12 +10,16 @@
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QScrollArea>
+#include <QString>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace qv {
 
@@ -51,6 +55,34 @@ public:
         std::vector<SectionBands::EndingMark> endings;
     };
     const std::vector<LineBands>& bands() const { return bands_; }
+
+    /// What a page draws around its lines besides the notation and the song form's bands:
+    /// a band over each line, one under it and a block after the last line. Laid out with
+    /// the lines, each height holding its own gap to the notation; each part is painted
+    /// with the painter's origin at its top-left corner.
+    class Decor {
+    public:
+        virtual ~Decor() = default;
+        virtual void layOut(const Score& score, const std::vector<ScoreSystem>& systems,
+                            const std::vector<Line>& lines) = 0;
+        virtual double heightAbove(std::size_t line) const = 0;
+        virtual double heightBelow(std::size_t line) const = 0;
+        virtual double trailingHeight(double width) const = 0;
+        virtual void paintAbove(QPainter& painter, std::size_t line) const = 0;
+        virtual void paintBelow(QPainter& painter, std::size_t line) const = 0;
+        virtual void paintTrailing(QPainter& painter, double width) const = 0;
+        /// The help under a point of the band over a line, in the band's coordinates.
+        virtual std::optional<QString> helpAbove(std::size_t line, QPointF point) const = 0;
+    };
+    void setDecor(std::unique_ptr<Decor> decor);
+    const Decor* decor() const { return decor_.get(); }
+    /// Where the band over a line and the lyrics under it lie on the page; empty where the
+    /// line has none.
+    struct LineFrames {
+        QRectF above;
+        QRectF below;
+    };
+    LineFrames frames(std::size_t line) const;
 
     /// While the clock plays this view's score (as `playsHere` tells; always without it),
     /// a playhead line moves over the staff and tablature of the line it is on. The view
@@ -100,6 +132,7 @@ private:
     ScreenLinesMemo memo_;
     QPointer<const ScorePlayheadClock> clock_;
     std::function<bool()> playsHere_;
+    std::unique_ptr<Decor> decor_;
 };
 
 } // namespace qv

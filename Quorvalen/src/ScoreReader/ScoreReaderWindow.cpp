@@ -1,6 +1,7 @@
 #include "ScoreReader/ScoreReaderWindow.h"
 
 #include "Notation/DrumVisibilitySetting.h"
+#include "Notation/EngravingInk.h"
 #include "Notation/ScoreFacts.h"
 #include "Notation/ScorePlayheadClock.h"
 #include "Notation/ScoreView.h"
@@ -9,12 +10,14 @@
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScoreReader/ReaderControlRow.h"
+#include "ScoreReader/ReaderLineBands.h"
 #include "ScoreReader/ReaderPageAccessible.h"
 #include "ScoreReader/ReaderSpoken.h"
 #include "ScoreSections/SongStrip.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenBackdrop.h"
 #include "Shell/Views/TokenLabel.h"
 #include "Shell/Windows/WindowFrameMemory.h"
@@ -22,6 +25,7 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
@@ -77,6 +81,7 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
     content_->addWidget(blank_);
     content_->addStretch(1);
     songStrip_ = new SongStrip(this);
+    reportQuickHelpHover(songStrip_, "guide.partitions.play.song");
     songStrip_->hide();
     content_->addWidget(songStrip_);
     if (playback_.player != nullptr && playback_.clock != nullptr) {
@@ -91,13 +96,11 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
         connect(songStrip_, &SongStrip::selected, playbackBar_, &ScorePlaybackBar::selectRegion);
         connect(playback_.clock, &ScorePlayheadClock::positionChanged, this, &ScoreReaderWindow::followClock);
         connect(playback_.clock, &ScorePlayheadClock::playingChanged, this, &ScoreReaderWindow::followClock);
-        auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
-        space->setContext(Qt::WindowShortcut);
-        connect(space, &QShortcut::activated, this, [this] {
-            const Score* shown = score();
-            if (shown != nullptr && !shown->isEmpty())
-                playbackBar_->togglePlayback();
-        });
+        // On a score without notes the shortcut stands aside, so that the key reaches the
+        // rest of the window.
+        space_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
+        space_->setContext(Qt::WindowShortcut);
+        connect(space_, &QShortcut::activated, playbackBar_, &ScorePlaybackBar::togglePlayback);
     }
     auto* close = new QShortcut(QKeySequence::Close, this);
     close->setContext(Qt::WindowShortcut);
@@ -204,8 +207,8 @@ void ScoreReaderWindow::refresh()
     // A score without notes reads as a single line: no page, no song strip, no timeline.
     const bool blank = score->isEmpty();
     blank_->setVisible(blank);
-    if (notation_ != nullptr)
-        notation_->setVisible(!blank);
+    if (panel_ != nullptr)
+        panel_->setVisible(!blank);
     if (playbackBar_ != nullptr)
         playbackBar_->setVisible(!blank);
     const bool hasForm = !blank && (!score->sections.sections().empty() || score->marks.hasNavigation());
@@ -280,14 +283,21 @@ void ScoreReaderWindow::showNotation(const Score& score)
         view->setScore(score);
         return;
     }
-    delete notation_;
-    notation_ = notationView_ ? notationView_(score, this) : nullptr;
-    if (notation_ == nullptr)
+    delete panel_;
+    notation_ = nullptr;
+    panel_ = nullptr;
+    QWidget* notation = notationView_ ? notationView_(score, this) : nullptr;
+    if (notation == nullptr)
         return;
-    content_->insertWidget(2, notation_, 1);
+    notation_ = notation;
+    // The page lies on a recessed plate of paper, as in the editor; its padding is the
+    // page's margin.
+    panel_ = new InsetPanel(notation_, 8, 16, 3, EngravingInk::screen().paper, this);
+    content_->insertWidget(2, panel_, 1);
     // The page takes the room the empty window leaves to its spacer.
     content_->setStretch(3, 0);
     if (auto* view = qobject_cast<ScoreView*>(notation_)) {
+        view->setDecor(std::make_unique<ReaderLineBands>());
         view->setDisplay(display_);
         if (playbackBar_ != nullptr) {
             view->setPlayheadClock(playback_.clock, [this] { return playbackBar_->isPlayingThisScore(); });
@@ -323,6 +333,8 @@ void ScoreReaderWindow::refreshControls()
     ReaderControlRow::State state;
     state.playing = player_ != nullptr && player_->isPlaying();
     state.hasNotes = !score->isEmpty() && playbackBar_ != nullptr;
+    if (space_ != nullptr)
+        space_->setEnabled(state.hasNotes);
     if (playbackBar_ != nullptr) {
         state.looping = playbackBar_->playback().looping;
         state.hasRegion = playbackBar_->playback().region.has_value();

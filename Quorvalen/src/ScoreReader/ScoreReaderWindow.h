@@ -12,6 +12,7 @@
 
 class QLabel;
 class QMessageBox;
+class QShortcut;
 class QVBoxLayout;
 
 namespace qv {
@@ -112,6 +113,8 @@ private:
     ReaderControlRow* controls_;
     QVBoxLayout* content_;
     QWidget* notation_ = nullptr;
+    // The plate the notation lies on.
+    QWidget* panel_ = nullptr;
     SongStrip* songStrip_;
     QLabel* blank_ = nullptr;
     ReaderPageAccessible* spokenPage_ = nullptr;
@@ -119,6 +122,7 @@ private:
     // The player may go before a window that is still open when the application quits.
     QPointer<ScorePlayer> player_;
     ScorePlaybackBar* playbackBar_ = nullptr;
+    QShortcut* space_ = nullptr;
     DefaultsStore* defaults_;
     ScoreExportButton* exportButton_ = nullptr;
     std::function<void(const Score&)> edit_;
