@@ -202,16 +202,13 @@ void ScoreSectionsEditor::rebuild()
 {
     clearSectionsLayout(left_);
     clearSectionsLayout(detail_);
-    availableRows_.clear();
     playedRows_.clear();
     QWidget* column = left_->parentWidget();
 
     left_->addWidget(sectionsTitle("scores.sections.available", column));
     const auto focused = state_.focusedBlock();
     for (const SongFormState::Block& block : state_.writtenBlocks()) {
-        QWidget* row = availableRow(block, focused && focused->measures == block.measures);
-        availableRows_.push_back(row);
-        left_->addWidget(row);
+        left_->addWidget(availableRow(block, focused && focused->measures == block.measures));
     }
     left_->addSpacing(8);
     left_->addWidget(designRule(column, 0, 1));
