@@ -26,6 +26,8 @@ namespace {
 
 constexpr double screenScale = 0.72;
 constexpr double lineGap = 16;
+// Between the parts of one line: its song form's bands, its staff and its tablature.
+constexpr double partGap = 6;
 // The plate the page lies on pads it: the lines use the whole width of the view.
 constexpr double margin = 0;
 
@@ -92,8 +94,9 @@ public:
     {
         if (index >= view_.bands().size())
             return 0;
-        return (view_.bands()[index].sections.empty() ? 0 : SectionBands::bandHeight)
-               + (view_.bands()[index].endings.empty() ? 0 : SectionBands::bandHeight);
+        const double height = (view_.bands()[index].sections.empty() ? 0 : SectionBands::bandHeight)
+                              + (view_.bands()[index].endings.empty() ? 0 : SectionBands::bandHeight);
+        return height > 0 ? height + partGap : 0;
     }
     double decorAbove(std::size_t index) const
     {
@@ -126,7 +129,7 @@ protected:
                 if (at.y() < notation || at.y() >= notation + notationHeight(line))
                     break;
                 const bool onStaff =
-                    showsStaff() && at.y() < notation + StaffDrawing::size(line.staff).height();
+                    showsStaff() && at.y() < notation + StaffDrawing::size(line.staff).height() + partGap / 2;
                 const double time = onStaff || !showsTab() ? line.staff.timeAtX(x) : line.tab.timeAtX(x);
                 emit view_.lineClicked(line.start + time);
                 return;
@@ -166,6 +169,8 @@ protected:
                     SectionBands::paintEndings(painter, bands.endings, EngravingInk::screen().primary);
                     painter.translate(0, SectionBands::bandHeight);
                 }
+                if (!bands.sections.empty() || !bands.endings.empty())
+                    painter.translate(0, partGap);
             }
             if (const ScoreView::Decor* decor = view_.decor()) {
                 decor->paintAbove(painter, i);
@@ -177,7 +182,7 @@ protected:
                     const auto span = line.staff.cursorSpan(playhead->second);
                     PlayheadMark::draw(painter, {span.x, span.top, span.bottom}, line.staff.scale, color);
                 }
-                painter.translate(0, StaffDrawing::size(line.staff).height());
+                painter.translate(0, StaffDrawing::size(line.staff).height() + (showsTab() ? partGap : 0));
             }
             if (showsTab()) {
                 TabDrawing::draw(painter, line.tab, EngravingInk::screen());
@@ -221,6 +226,7 @@ private:
     double notationHeight(const ScoreView::Line& line) const
     {
         return (showsStaff() ? StaffDrawing::size(line.staff).height() : 0)
+               + (showsStaff() && showsTab() ? partGap : 0)
                + (showsTab() ? TabDrawing::size(line.tab).height() : 0);
     }
 

@@ -79,16 +79,21 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
     blank_->setContentsMargins(0, 24, 0, 24);
     blank_->hide();
     content_->addWidget(blank_);
-    content_->addStretch(1);
+    // The page: the notation's plate, the song strip and the timeline, closer together
+    // than the window's rows.
+    page_ = new QVBoxLayout;
+    page_->setSpacing(12);
+    content_->addLayout(page_, 1);
     songStrip_ = new SongStrip(this);
     reportQuickHelpHover(songStrip_, "guide.partitions.play.song");
     songStrip_->hide();
-    content_->addWidget(songStrip_);
+    page_->addStretch(1);
+    page_->addWidget(songStrip_);
     if (playback_.player != nullptr && playback_.clock != nullptr) {
         playbackBar_ = new ScorePlaybackBar(
             *playback_.player, *playback_.clock, [this] { return score(); }, this);
         playbackBar_->hideOwnControls();
-        content_->addWidget(playbackBar_);
+        page_->addWidget(playbackBar_);
         connect(controls_, &ReaderControlRow::playPressed, playbackBar_, &ScorePlaybackBar::togglePlayback);
         connect(controls_, &ReaderControlRow::rewindPressed, playbackBar_, &ScorePlaybackBar::rewind);
         connect(controls_, &ReaderControlRow::loopPressed, playbackBar_, &ScorePlaybackBar::toggleLooping);
@@ -293,9 +298,9 @@ void ScoreReaderWindow::showNotation(const Score& score)
     // The page lies on a recessed plate of paper, as in the editor; its padding is the
     // page's margin.
     panel_ = new InsetPanel(notation_, 8, 16, 3, EngravingInk::screen().paper, this);
-    content_->insertWidget(2, panel_, 1);
-    // The page takes the room the empty window leaves to its spacer.
-    content_->setStretch(3, 0);
+    page_->insertWidget(0, panel_, 1);
+    // The plate takes the room the empty page leaves to its spacer.
+    page_->setStretch(1, 0);
     if (auto* view = qobject_cast<ScoreView*>(notation_)) {
         view->setDecor(std::make_unique<ReaderLineBands>());
         view->setDisplay(display_);

@@ -112,6 +112,7 @@ private:
     std::optional<QString> shownTitle_;
     ReaderControlRow* controls_;
     QVBoxLayout* content_;
+    QVBoxLayout* page_;
     QWidget* notation_ = nullptr;
     // The plate the notation lies on.
     QWidget* panel_ = nullptr;

@@ -510,7 +510,7 @@ TEST_F(ScoreReaderWindowTest, AClickOnALineMovesThePlayheadThereAndShowsItStill)
     // A click in the middle of the first line's tablature, which lies under its staff.
     const auto& line = view.lines().front();
     const double x = line.tab.xPosition(2.2) * line.tab.scale;
-    const double y = StaffDrawing::size(line.staff).height() + TabDrawing::size(line.tab).height() / 2;
+    const double y = StaffDrawing::size(line.staff).height() + 6 + TabDrawing::size(line.tab).height() / 2;
     QTest::mouseClick(view.widget(), Qt::LeftButton, {}, QPointF(x, y).toPoint());
     EXPECT_FALSE(player.isPlaying()) << "the click stops playback";
     EXPECT_TRUE(window->playbackBar()->playback().showsPlayhead);
@@ -637,6 +637,18 @@ TEST_F(ScoreReaderWindowTest, ThePageLiesOnItsPlateTheWidthOfTheWindowLessItsMar
     QApplication::sendEvent(&window->songStrip(), &enter);
     EXPECT_EQ(QuickHelp::shared().shownTopic(), QStringLiteral("guide.partitions.play.song"));
     QuickHelp::shared().setPanelShown(false);
+}
+
+TEST_F(ScoreReaderWindowTest, WithStaffAndTablatureThePlayingTechniquesStandOnceOnTheTablature)
+{
+    std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Techniques", 8));
+    const auto cells = window->controls().displaySegment()->cells();
+    ASSERT_EQ(cells.size(), 3u);
+    for (const auto& [cell, banded] : {std::pair{cells[2], false}, std::pair{cells[1], true}}) {
+        QTest::mouseClick(cell, Qt::LeftButton);
+        ASSERT_FALSE(page(*window).lines().empty());
+        EXPECT_EQ(page(*window).lines().front().staff.showsTechniqueBand, banded);
+    }
 }
 
 TEST_F(ScoreReaderWindowTest, PlayedToTheEndThePlayheadGoesBackToTheStartWhoeverStopped)
