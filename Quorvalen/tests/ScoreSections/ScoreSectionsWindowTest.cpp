@@ -1,5 +1,6 @@
 #include "../Scores/ScoreFixtures.h"
 
+#include "ScoreSections/AvailableSectionRow.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "ScoreSections/ScoreSectionsEditor.h"
 #include "ScoreSections/ScoreSectionsWindow.h"
@@ -8,6 +9,7 @@
 #include "ScoreSections/SongOrderRows.h"
 #include "ScoreWidgets/ScoreDropDelegate.h"
 #include "Scores/ScoreLibrary.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -273,6 +275,42 @@ TEST_F(ScoreSectionsWindowTest, PlayedChipsOfferChoosingAndMovingAsNamedActions)
     actionsOf(1)->doAction(earlier);
     settle();
     EXPECT_EQ(library.score(score.id())->sections.form(), (std::vector<std::string>{"Chorus", "Verse"}));
+}
+
+TEST_F(ScoreSectionsWindowTest, TheListsAndTheDetailReportTheirQuickHelpAndTheFocusedSectionIsSelected)
+{
+    const auto shown = window(score.id());
+    shown->show();
+    ScoreSectionsEditor& editor = *shown->editor();
+    const QList<AvailableSectionRow*> rows = shown->findChildren<AvailableSectionRow*>();
+    ASSERT_EQ(rows.size(), 2);
+    for (AvailableSectionRow* row : rows) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::Button);
+        EXPECT_EQ(spoken->state().selected, row->isFocusedBlock())
+            << spoken->text(QAccessible::Name).toStdString();
+    }
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](auto* row) { return row->isFocusedBlock(); }), 1);
+
+    QuickHelp::shared().setPanelShown(true);
+    const auto hover = [](QWidget* widget) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(widget, &enter);
+        const QString topic = QuickHelp::shared().shownTopic();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(widget, &leave);
+        return topic;
+    };
+    EXPECT_EQ(hover(rows.front()), QStringLiteral("guide.partitions.sections.available"));
+    EXPECT_EQ(hover(editor.playedRows().front()), QStringLiteral("guide.partitions.sections.order"));
+    EXPECT_EQ(hover(editor.addToSongButton()), QStringLiteral("guide.partitions.sections.order"));
+    const QList<QWidget*> detail = shown->findChildren<QWidget*>();
+    const bool reported = std::any_of(detail.begin(), detail.end(), [&](QWidget* widget) {
+        return hover(widget) == QStringLiteral("guide.partitions.sections.detail");
+    });
+    EXPECT_TRUE(reported) << "the detail of the focused section";
+    QuickHelp::shared().setPanelShown(false);
 }
 
 } // namespace
