@@ -1,3 +1,4 @@
+#include "../Help/HoveredTopic.h"
 #include "../ScoreEditor/ScoreEditorFixtures.h"
 
 #include "ScoreEditor/EditorPalette.h"
@@ -12,7 +13,6 @@
 #include "ScorePanels/ScalePalettePicker.h"
 #include "ScorePanels/SheetChip.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
-#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QApplication>
@@ -115,28 +115,20 @@ TEST_F(ScorePanelsTest, GridSheetReportsTheQuickHelpOfItsParts)
         EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
     QWidget* previewScroll = sheet.preview()->parentWidget()->parentWidget();
     ASSERT_NE(qobject_cast<QScrollArea*>(previewScroll), nullptr);
-    QuickHelp::shared().setPanelShown(true);
-    const auto hover = [](QWidget* widget) {
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(widget, &enter);
-        const QString topic = QuickHelp::shared().shownTopic();
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(widget, &leave);
-        return topic;
-    };
-    EXPECT_EQ(hover(sheet.editor()), QStringLiteral("guide.partitions.grid.text"));
-    EXPECT_EQ(hover(sheet.barLineChip()->parentWidget()), QStringLiteral("guide.partitions.grid.chords"));
-    EXPECT_EQ(hover(previewScroll), QStringLiteral("guide.partitions.grid.preview"));
+    using test::hoveredTopic;
+    EXPECT_EQ(hoveredTopic(sheet.editor()), QStringLiteral("guide.partitions.grid.text"));
+    EXPECT_EQ(hoveredTopic(sheet.barLineChip()->parentWidget()),
+              QStringLiteral("guide.partitions.grid.chords"));
+    EXPECT_EQ(hoveredTopic(previewScroll), QStringLiteral("guide.partitions.grid.preview"));
     int buttons = 0;
     for (QPushButton* button : sheet.findChildren<QPushButton*>()) {
         if (button->text() != localized("scores.save") && button->text() != localized("scores.cancel"))
             continue;
         ++buttons;
-        EXPECT_EQ(hover(button), QStringLiteral("guide.partitions.grid.save"))
+        EXPECT_EQ(hoveredTopic(button), QStringLiteral("guide.partitions.grid.save"))
             << button->text().toStdString();
     }
     EXPECT_EQ(buttons, 2);
-    QuickHelp::shared().setPanelShown(false);
 }
 
 TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)

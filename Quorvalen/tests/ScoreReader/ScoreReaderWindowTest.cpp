@@ -1,3 +1,4 @@
+#include "../Help/HoveredTopic.h"
 #include "../Notation/RecordingPaintDevice.h"
 #include "../ScorePlayer/OfflinePlayerFixture.h"
 #include "../Scores/ScoreFixtures.h"
@@ -19,7 +20,6 @@
 #include "ScoreReader/ReaderPageAccessible.h"
 #include "ScoreReader/ScoreReaderWindow.h"
 #include "ScoreSections/SongStrip.h"
-#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 
@@ -632,11 +632,7 @@ TEST_F(ScoreReaderWindowTest, ThePageLiesOnItsPlateTheWidthOfTheWindowLessItsMar
     EXPECT_NE(qobject_cast<InsetPanel*>(view.parentWidget()), nullptr)
         << "a recessed plate, as in the editor";
 
-    QuickHelp::shared().setPanelShown(true);
-    QEvent enter(QEvent::Enter);
-    QApplication::sendEvent(&window->songStrip(), &enter);
-    EXPECT_EQ(QuickHelp::shared().shownTopic(), QStringLiteral("guide.partitions.play.song"));
-    QuickHelp::shared().setPanelShown(false);
+    EXPECT_EQ(test::hoveredTopic(&window->songStrip()), QStringLiteral("guide.partitions.play.song"));
 }
 
 TEST_F(ScoreReaderWindowTest, WithStaffAndTablatureThePlayingTechniquesStandOnceOnTheTablature)

@@ -1,3 +1,4 @@
+#include "../Help/HoveredTopic.h"
 #include "../Scores/ScoreFixtures.h"
 
 #include "ScoreSections/AvailableSectionRow.h"
@@ -9,7 +10,6 @@
 #include "ScoreSections/SongOrderRows.h"
 #include "ScoreWidgets/ScoreDropDelegate.h"
 #include "Scores/ScoreLibrary.h"
-#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -293,24 +293,15 @@ TEST_F(ScoreSectionsWindowTest, TheListsAndTheDetailReportTheirQuickHelpAndTheFo
     }
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](auto* row) { return row->isFocusedBlock(); }), 1);
 
-    QuickHelp::shared().setPanelShown(true);
-    const auto hover = [](QWidget* widget) {
-        QEvent enter(QEvent::Enter);
-        QApplication::sendEvent(widget, &enter);
-        const QString topic = QuickHelp::shared().shownTopic();
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(widget, &leave);
-        return topic;
-    };
-    EXPECT_EQ(hover(rows.front()), QStringLiteral("guide.partitions.sections.available"));
-    EXPECT_EQ(hover(editor.playedRows().front()), QStringLiteral("guide.partitions.sections.order"));
-    EXPECT_EQ(hover(editor.addToSongButton()), QStringLiteral("guide.partitions.sections.order"));
+    using test::hoveredTopic;
+    EXPECT_EQ(hoveredTopic(rows.front()), QStringLiteral("guide.partitions.sections.available"));
+    EXPECT_EQ(hoveredTopic(editor.playedRows().front()), QStringLiteral("guide.partitions.sections.order"));
+    EXPECT_EQ(hoveredTopic(editor.addToSongButton()), QStringLiteral("guide.partitions.sections.order"));
     const QList<QWidget*> detail = shown->findChildren<QWidget*>();
     const bool reported = std::any_of(detail.begin(), detail.end(), [&](QWidget* widget) {
-        return hover(widget) == QStringLiteral("guide.partitions.sections.detail");
+        return hoveredTopic(widget) == QStringLiteral("guide.partitions.sections.detail");
     });
     EXPECT_TRUE(reported) << "the detail of the focused section";
-    QuickHelp::shared().setPanelShown(false);
 }
 
 } // namespace
