@@ -3,6 +3,7 @@
 #include "Notation/LinePlanner.h"
 #include "Notation/PlayheadMark.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "Notation/ScoreViewAccessible.h"
 #include "Notation/SectionBands.h"
 #include "Notation/SectionBandsLayer.h"
 #include "Notation/StaffDrawing.h"
@@ -12,6 +13,7 @@
 
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -68,6 +70,8 @@ void addRepeats(ScoreView::Line& line, const Score& score, const ScoreSystem& sy
 class ScoreViewCanvas : public QWidget {
 public:
     explicit ScoreViewCanvas(ScoreView& view) : view_(view) {}
+
+    ScoreView& view() const { return view_; }
 
     void updateHeight()
     {
@@ -255,6 +259,15 @@ private:
 
 ScoreView::ScoreView(QWidget* parent) : QScrollArea(parent), canvas_(new ScoreViewCanvas(*this))
 {
+    // The page's bands and lyrics speak through the widget that paints them.
+    static const bool spoken = [] {
+        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+            auto* canvas = dynamic_cast<ScoreViewCanvas*>(object);
+            return canvas != nullptr ? new ScoreViewAccessible(canvas, &canvas->view()) : nullptr;
+        });
+        return true;
+    }();
+    (void)spoken;
     setWidget(canvas_);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -289,6 +302,24 @@ ScoreView::LineFrames ScoreView::frames(std::size_t line) const
         frames.below = QRectF(margin, top + canvas_->decorAbove(line) + canvas_->notationHeight(lines_[line]),
                               width, below);
     return frames;
+}
+
+std::vector<ScoreView::Decor::Spoken> ScoreView::spokenParts() const
+{
+    std::vector<Decor::Spoken> parts;
+    if (decor_ == nullptr)
+        return parts;
+    const auto place = [&parts](std::vector<Decor::Spoken> spoken, QPointF origin) {
+        for (Decor::Spoken& part : spoken)
+            parts.push_back({part.area.translated(origin), std::move(part.text)});
+    };
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const LineFrames framed = frames(i);
+        place(decor_->spokenAbove(i), framed.above.topLeft());
+        place(decor_->spokenBelow(i), framed.below.topLeft());
+    }
+    place(decor_->spokenTrailing(canvas_->contentWidth()), QPointF(margin, canvas_->lineTop(lines_.size())));
+    return parts;
 }
 
 void ScoreView::setStillPlayhead(std::optional<double> written)

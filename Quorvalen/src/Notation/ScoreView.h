@@ -73,6 +73,15 @@ public:
         virtual void paintTrailing(QPainter& painter, double width) const = 0;
         /// The help under a point of the band over a line, in the band's coordinates.
         virtual std::optional<QString> helpAbove(std::size_t line, QPointF point) const = 0;
+        /// What each part says to assistive technology: where it lies, in the coordinates
+        /// it is painted in, and its text.
+        struct Spoken {
+            QRectF area;
+            QString text;
+        };
+        virtual std::vector<Spoken> spokenAbove(std::size_t line) const = 0;
+        virtual std::vector<Spoken> spokenBelow(std::size_t line) const = 0;
+        virtual std::vector<Spoken> spokenTrailing(double width) const = 0;
     };
     void setDecor(std::unique_ptr<Decor> decor);
     const Decor* decor() const { return decor_.get(); }
@@ -83,6 +92,9 @@ public:
         QRectF below;
     };
     LineFrames frames(std::size_t line) const;
+    /// The decor's spoken parts in reading order, placed on the page: the notation itself is
+    /// not spoken here.
+    std::vector<Decor::Spoken> spokenParts() const;
 
     /// While the clock plays this view's score (as `playsHere` tells; always without it),
     /// a playhead line moves over the staff and tablature of the line it is on. The view

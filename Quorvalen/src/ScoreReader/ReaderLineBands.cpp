@@ -93,4 +93,38 @@ std::optional<QString> ReaderLineBands::helpAbove(std::size_t line, QPointF poin
     return std::nullopt;
 }
 
+std::vector<ScoreView::Decor::Spoken> ReaderLineBands::spokenAbove(std::size_t line) const
+{
+    std::vector<Spoken> spoken;
+    if (const Line* bands = at(line); bands != nullptr && bands->marks)
+        for (auto& [area, help] : MarksBandDrawing::helpAreas(*bands->marks))
+            spoken.push_back({area, std::move(help)});
+    return spoken;
+}
+
+std::vector<ScoreView::Decor::Spoken> ReaderLineBands::spokenBelow(std::size_t line) const
+{
+    std::vector<Spoken> spoken;
+    const Line* bands = at(line);
+    if (bands == nullptr || !bands->lyrics)
+        return spoken;
+    const auto placed = bands->lyrics->place();
+    for (const LyricsBand::Placed& lyric : placed) {
+        const double top = gap + lyric.row * (LyricsBand::rowHeight + LyricsBand::rowSpacing);
+        spoken.push_back(
+            {QRectF(lyric.x, top, bands->lyrics->textWidth(lyric, placed), LyricsBand::rowHeight),
+             QString::fromStdString(lyric.line.text)});
+    }
+    return spoken;
+}
+
+std::vector<ScoreView::Decor::Spoken> ReaderLineBands::spokenTrailing(double width) const
+{
+    std::vector<Spoken> spoken;
+    const QRectF block(QPointF(0, 0), LyricsBlock::size(trailing_, width));
+    for (const LyricLine& lyric : trailing_)
+        spoken.push_back({block, QString::fromStdString(lyric.text)});
+    return spoken;
+}
+
 } // namespace qv

@@ -32,6 +32,9 @@ public:
     void paintBelow(QPainter& painter, std::size_t line) const override;
     void paintTrailing(QPainter& painter, double width) const override;
     std::optional<QString> helpAbove(std::size_t line, QPointF point) const override;
+    std::vector<Spoken> spokenAbove(std::size_t line) const override;
+    std::vector<Spoken> spokenBelow(std::size_t line) const override;
+    std::vector<Spoken> spokenTrailing(double width) const override;
 
     const std::vector<Line>& lines() const { return lines_; }
     const std::vector<LyricLine>& trailing() const { return trailing_; }

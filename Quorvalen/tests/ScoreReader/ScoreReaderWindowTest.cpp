@@ -13,6 +13,7 @@
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ToolsHeader.h"
 #include "ScoreExport/ScoreExportButton.h"
+#include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScoreTimeline.h"
@@ -599,6 +600,17 @@ TEST_F(ScoreReaderWindowTest, ThePageShowsTheMarksOverItsLinesAndTheLyricsUnderT
             << text.toStdString();
     EXPECT_EQ(test::linesWith(device.lines(), QStringLiteral("text \"Sung after the end\"")), 1)
         << "a line tied to no bar stands once, after the last line";
+
+    // Assistive technology reads the marks by their help and the lyric lines by their words.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view.widget());
+    ASSERT_NE(spoken, nullptr);
+    QStringList heard;
+    for (int i = 0; i < spoken->childCount(); ++i)
+        heard << spoken->child(i)->text(QAccessible::Name);
+    for (const QString& text :
+         {MarkHelpTexts::rehearsal("Intro"), MarkHelpTexts::ending(QStringLiteral("1.")),
+          QStringLiteral("Tied to bar two"), QStringLiteral("Sung after the end")})
+        EXPECT_TRUE(heard.contains(text)) << text.toStdString();
 
     // The band stands over the first line's notation, the lyrics under it, and neither
     // takes a click.
