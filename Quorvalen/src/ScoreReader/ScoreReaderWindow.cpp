@@ -154,8 +154,9 @@ void ScoreReaderWindow::mousePressEvent(QMouseEvent* event)
 bool ScoreReaderWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The spoken page covers the lines exactly.
-    if (watched == notation_ && event->type() == QEvent::Resize && spokenPage_ != nullptr)
-        spokenPage_->setGeometry(notation_->rect());
+    if (watched == notation_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        && spokenPage_ != nullptr)
+        spokenPage_->setGeometry(notation_->geometry());
     return QWidget::eventFilter(watched, event);
 }
 
@@ -316,8 +317,11 @@ void ScoreReaderWindow::showNotation(const Score& score)
         hooks.seek = [this](double written) { seekWritten(written); };
         hooks.isPlaying = [this] { return player_ != nullptr && player_->isPlaying(); };
         hooks.togglePlayback = [this] { playbackBar_->togglePlayback(); };
-        spokenPage_ = new ReaderPageAccessible(std::move(hooks), notation_);
-        spokenPage_->setGeometry(notation_->rect());
+        // Beside the lines on their plate rather than inside their scroll area, whose own
+        // element tells assistive technology of its viewport and scroll bars only.
+        spokenPage_ = new ReaderPageAccessible(std::move(hooks), panel_);
+        spokenPage_->setGeometry(notation_->geometry());
+        spokenPage_->raise();
         spokenPage_->show();
         notation_->installEventFilter(this);
     }

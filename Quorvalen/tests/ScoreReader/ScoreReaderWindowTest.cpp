@@ -527,7 +527,12 @@ TEST_F(ScoreReaderWindowTest, AssistiveTechnologyHearsTheNoteAtThePlayheadAndSte
     std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     ASSERT_NE(window->spokenPage(), nullptr);
-    EXPECT_EQ(window->spokenPage()->geometry(), window->notation()->rect()) << "it covers the lines";
+    EXPECT_EQ(window->spokenPage()->geometry(), window->notation()->geometry()) << "it covers the lines";
+    EXPECT_EQ(window->spokenPage()->parentWidget(), window->notation()->parentWidget());
+    QAccessibleInterface* plate = QAccessible::queryAccessibleInterface(window->notation()->parentWidget());
+    ASSERT_NE(plate, nullptr);
+    EXPECT_GE(plate->indexOfChild(QAccessible::queryAccessibleInterface(window->spokenPage())), 0)
+        << "assistive technology finds it among the plate's children";
     EXPECT_TRUE(window->spokenPage()->testAttribute(Qt::WA_TransparentForMouseEvents));
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window->spokenPage());
     ASSERT_NE(page, nullptr);
