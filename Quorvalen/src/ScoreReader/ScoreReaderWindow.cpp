@@ -17,6 +17,7 @@
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Views/AppearancePalette.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenBackdrop.h"
 #include "Shell/Views/TokenLabel.h"
@@ -32,6 +33,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -299,6 +302,10 @@ void ScoreReaderWindow::showNotation(const Score& score)
     // The page lies on a recessed plate of paper, as in the editor; its padding is the
     // page's margin.
     panel_ = new InsetPanel(notation_, 8, 16, 3, EngravingInk::screen().paper, this);
+    if (auto* scroll = qobject_cast<QScrollArea*>(notation_)) {
+        keepAppearancePalette(*scroll->verticalScrollBar());
+        keepAppearancePalette(*scroll->horizontalScrollBar());
+    }
     page_->insertWidget(0, panel_, 1);
     // The plate takes the room the empty page leaves to its spacer.
     page_->setStretch(1, 0);

@@ -664,6 +664,20 @@ TEST_F(ScoreReaderWindowTest, WithStaffAndTablatureThePlayingTechniquesStandOnce
     }
 }
 
+// The plate is drawn dark in every appearance; the page's scroll bar is the paper's.
+TEST_F(ScoreReaderWindowTest, ThePagesScrollBarFollowsTheAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Long", 120));
+    QScrollBar* bar = page(*window).verticalScrollBar();
+    for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        EXPECT_EQ(bar->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(bar->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    }
+    BrandAppearance::setAdaptive(false);
+}
+
 TEST_F(ScoreReaderWindowTest, PlayedToTheEndThePlayheadGoesBackToTheStartWhoeverStopped)
 {
     const Score score = test::makeScore("Ends", 8);
