@@ -2,8 +2,10 @@
 
 #include "ScoreExport/PrintedLyrics.h"
 #include "ScorePanels/MarksBandDrawing.h"
+#include "Shell/Localization/Localizer.h"
 
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <memory>
@@ -95,36 +97,37 @@ std::optional<QString> ReaderLineBands::helpAbove(std::size_t line, QPointF poin
 
 std::vector<ScoreView::Decor::Spoken> ReaderLineBands::spokenAbove(std::size_t line) const
 {
-    std::vector<Spoken> spoken;
-    if (const Line* bands = at(line); bands != nullptr && bands->marks)
-        for (auto& [area, help] : MarksBandDrawing::helpAreas(*bands->marks))
-            spoken.push_back({area, std::move(help)});
-    return spoken;
+    // The band is one element that says what each of its marks explains, in order.
+    const Line* bands = at(line);
+    if (bands == nullptr || !bands->marks)
+        return {};
+    QStringList helps;
+    for (const auto& [area, help] : MarksBandDrawing::helpAreas(*bands->marks))
+        helps << help;
+    return {{QRectF(0, 0, bands->marks->width, bands->marks->height()), helps.join(QLatin1Char('\n'))}};
 }
 
 std::vector<ScoreView::Decor::Spoken> ReaderLineBands::spokenBelow(std::size_t line) const
 {
-    std::vector<Spoken> spoken;
+    // The lyrics under a line are one element holding their words, in document order.
     const Line* bands = at(line);
     if (bands == nullptr || !bands->lyrics)
-        return spoken;
-    const auto placed = bands->lyrics->place();
-    for (const LyricsBand::Placed& lyric : placed) {
-        const double top = gap + lyric.row * (LyricsBand::rowHeight + LyricsBand::rowSpacing);
-        spoken.push_back(
-            {QRectF(lyric.x, top, bands->lyrics->textWidth(lyric, placed), LyricsBand::rowHeight),
-             QString::fromStdString(lyric.line.text)});
-    }
-    return spoken;
+        return {};
+    QStringList words;
+    for (const LyricLine& lyric : bands->lyrics->lines)
+        words << QString::fromStdString(lyric.text);
+    const QSizeF size = bands->lyrics->size();
+    return {{QRectF(0, gap, size.width(), size.height()), words.join(QLatin1Char('\n'))}};
 }
 
 std::vector<ScoreView::Decor::Spoken> ReaderLineBands::spokenTrailing(double width) const
 {
-    std::vector<Spoken> spoken;
-    const QRectF block(QPointF(0, 0), LyricsBlock::size(trailing_, width));
+    if (trailing_.empty())
+        return {};
+    QStringList words{localized("scores.lyrics")};
     for (const LyricLine& lyric : trailing_)
-        spoken.push_back({block, QString::fromStdString(lyric.text)});
-    return spoken;
+        words << QString::fromStdString(lyric.text);
+    return {{QRectF(QPointF(0, 0), LyricsBlock::size(trailing_, width)), words.join(QLatin1Char('\n'))}};
 }
 
 } // namespace qv

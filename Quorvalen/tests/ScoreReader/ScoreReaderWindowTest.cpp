@@ -612,10 +612,13 @@ TEST_F(ScoreReaderWindowTest, ThePageShowsTheMarksOverItsLinesAndTheLyricsUnderT
     QStringList heard;
     for (int i = 0; i < spoken->childCount(); ++i)
         heard << spoken->child(i)->text(QAccessible::Name);
-    for (const QString& text :
-         {MarkHelpTexts::rehearsal("Intro"), MarkHelpTexts::ending(QStringLiteral("1.")),
-          QStringLiteral("Tied to bar two"), QStringLiteral("Sung after the end")})
-        EXPECT_TRUE(heard.contains(text)) << text.toStdString();
+    ASSERT_FALSE(heard.isEmpty());
+    // One element per band, saying what each of its marks explains.
+    EXPECT_TRUE(heard.front().startsWith(MarkHelpTexts::rehearsal("Intro") + QLatin1Char('\n')));
+    EXPECT_TRUE(heard.front().contains(MarkHelpTexts::ending(QStringLiteral("1."))));
+    EXPECT_TRUE(heard.join(QLatin1Char('\n')).contains(MarkHelpTexts::ending(QStringLiteral("2."))));
+    EXPECT_TRUE(heard.contains(QStringLiteral("Tied to bar two")));
+    EXPECT_TRUE(heard.back().endsWith(QStringLiteral("Sung after the end")));
 
     // The band stands over the first line's notation, the lyrics under it, and neither
     // takes a click.
