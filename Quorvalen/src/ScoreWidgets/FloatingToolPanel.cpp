@@ -30,6 +30,7 @@ FloatingToolPanel::FloatingToolPanel(Look look, DefaultsStore* defaults, std::fu
     if (defaults != nullptr)
         new WindowFrameMemory(this, WindowFrameMemory::FullKey{look.autosaveName}, *defaults);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &FloatingToolPanel::followActiveWindow);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &FloatingToolPanel::followApplication);
     // Presses reach the panel's controls before they act: one that needs typing first
     // lets the panel take the keyboard.
     qApp->installEventFilter(this);
@@ -82,6 +83,19 @@ void FloatingToolPanel::giveKeyboardToOwner()
         || typing->parentWidget()->window() != owner)
         return;
     owner->activateWindow();
+}
+
+void FloatingToolPanel::setVisible(bool visible)
+{
+    wanted_ = visible;
+    QWidget::setVisible(visible && applicationActive_);
+}
+
+void FloatingToolPanel::followApplication(Qt::ApplicationState state)
+{
+    applicationActive_ = state == Qt::ApplicationActive;
+    if (isVisible() != (wanted_ && applicationActive_))
+        QWidget::setVisible(wanted_ && applicationActive_);
 }
 
 bool FloatingToolPanel::staysAbove() const

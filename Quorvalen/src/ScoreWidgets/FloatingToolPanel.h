@@ -17,7 +17,8 @@ class DefaultsStore;
 // and moves back inside when it grows. It takes the keyboard only for a control that needs
 // typing: a click on a key, a fret or a button leaves the editor as the window that takes
 // the keys, or makes it that window again after typing in a panel, so that its shortcuts
-// go on working. [main thread]
+// go on working. All panels leave the screen while the application is in the background
+// and come back with it. [main thread]
 class FloatingToolPanel : public QWidget {
     Q_OBJECT
 
@@ -38,6 +39,10 @@ public:
     // Whether the window system may give the panel the keyboard now: only while a control
     // that needs typing is being used.
     bool takesKeyboard() const;
+    // Shown or hidden by its owner; while the application is in the background the panel
+    // stays hidden whatever it was told, and comes back with the application.
+    void setVisible(bool visible) override;
+    bool isWanted() const { return wanted_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,11 +53,14 @@ protected:
 
 private:
     void followActiveWindow();
+    void followApplication(Qt::ApplicationState state);
     void setTakesKeyboard(bool takes);
     void giveKeyboardToOwner();
     QRect freeArea() const;
 
     std::function<void()> onClose_;
+    bool wanted_ = false;
+    bool applicationActive_ = true;
 };
 
 } // namespace qv

@@ -231,6 +231,15 @@ TEST_F(ToolPanelHostTest, FloatingPanelsStayAboveWhileTheirEditorIsActive)
     ASSERT_TRUE(activate(elsewhere));
     EXPECT_FALSE(palette->staysAbove());
     EXPECT_FALSE(neck->staysAbove());
+
+    // Another application in front: every panel leaves the screen and comes back with this one.
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_FALSE(neck->isVisible());
+    EXPECT_TRUE(palette->isWanted()) << "its tool stays on";
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(neck->isVisible());
 }
 
 TEST_F(ToolPanelHostTest, AClickOnAFretOrAPaletteKeyLeavesTheKeyboardWithTheEditor)
