@@ -62,6 +62,8 @@ void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cance
     buttons->addWidget(cancelButton);
     buttons->addWidget(saveButton);
     column.addLayout(buttons);
+    // In a panel taller than the sheet the rows stay together at the top.
+    column.addStretch(1);
 }
 
 } // namespace qv::SheetFrame

@@ -131,6 +131,21 @@ TEST_F(ScorePanelsTest, GridSheetReportsTheQuickHelpOfItsParts)
     EXPECT_EQ(buttons, 2);
 }
 
+// In the grid's floating panel, which may be taller than the sheet, the rows stay 12 points
+// apart at the top.
+TEST_F(ScorePanelsTest, GridSheetRowsStayTogetherInATallerPanel)
+{
+    HarmonicGridSheet sheet(
+        EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
+    sheet.resize(640, sheet.sizeHint().height() + 300);
+    sheet.show();
+    QCoreApplication::processEvents();
+    const QList<QLabel*> labels = sheet.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(labels.size(), 2);
+    EXPECT_EQ(labels[1]->geometry().top() - labels[0]->geometry().bottom() - 1, 12) << "title, then hint";
+    EXPECT_EQ(sheet.editor()->geometry().top() - labels[1]->geometry().bottom() - 1, 12);
+}
+
 TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)
 {
     std::optional<Lyrics> saved;
