@@ -6,6 +6,7 @@
 #include "Notation/ScoreViewAccessible.h"
 #include "Notation/SectionBands.h"
 #include "Notation/SectionBandsLayer.h"
+#include "Notation/SectionChip.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 
@@ -18,6 +19,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStringList>
 #include <QToolTip>
 
 #include <algorithm>
@@ -307,18 +309,38 @@ ScoreView::LineFrames ScoreView::frames(std::size_t line) const
 std::vector<ScoreView::Decor::Spoken> ScoreView::spokenParts() const
 {
     std::vector<Decor::Spoken> parts;
-    if (decor_ == nullptr)
-        return parts;
     const auto place = [&parts](std::vector<Decor::Spoken> spoken, QPointF origin) {
         for (Decor::Spoken& part : spoken)
             parts.push_back({part.area.translated(origin), std::move(part.text)});
     };
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const LineFrames framed = frames(i);
-        place(decor_->spokenAbove(i), framed.above.topLeft());
-        place(decor_->spokenBelow(i), framed.below.topLeft());
+        // The song form's chips say their names; the ending band is one element saying its
+        // endings' pass numbers.
+        QPointF at(margin, canvas_->lineTop(i));
+        if (i < bands_.size()) {
+            const auto chips = SectionBands::chipRects(bands_[i].sections);
+            for (std::size_t c = 0; c < chips.size() && c < bands_[i].sections.size(); ++c) {
+                const auto& section = bands_[i].sections[c].section;
+                parts.push_back({chips[c].translated(at), SectionChip::text(section.label, section.passes)});
+            }
+            if (!bands_[i].sections.empty())
+                at.ry() += SectionBands::bandHeight;
+            QStringList titles;
+            for (const SectionBands::EndingMark& mark : bands_[i].endings)
+                titles << mark.title;
+            if (!titles.isEmpty())
+                parts.push_back({QRectF(at, QSizeF(canvas_->contentWidth(), SectionBands::bandHeight)),
+                                 titles.join(QLatin1Char(' '))});
+        }
+        if (decor_ != nullptr) {
+            const LineFrames framed = frames(i);
+            place(decor_->spokenAbove(i), framed.above.topLeft());
+            place(decor_->spokenBelow(i), framed.below.topLeft());
+        }
     }
-    place(decor_->spokenTrailing(canvas_->contentWidth()), QPointF(margin, canvas_->lineTop(lines_.size())));
+    if (decor_ != nullptr)
+        place(decor_->spokenTrailing(canvas_->contentWidth()),
+              QPointF(margin, canvas_->lineTop(lines_.size())));
     return parts;
 }
 

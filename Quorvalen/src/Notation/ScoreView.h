@@ -92,8 +92,8 @@ public:
         QRectF below;
     };
     LineFrames frames(std::size_t line) const;
-    /// The decor's spoken parts in reading order, placed on the page: the notation itself is
-    /// not spoken here.
+    /// The spoken parts of the page's bands and lyrics in reading order, placed on the page:
+    /// the notation itself is not spoken here.
     std::vector<Decor::Spoken> spokenParts() const;
 
     /// While the clock plays this view's score (as `playsHere` tells; always without it),

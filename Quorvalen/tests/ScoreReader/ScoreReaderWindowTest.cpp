@@ -6,6 +6,7 @@
 #include "Notation/DrumVisibilitySetting.h"
 #include "Notation/ScoreFacts.h"
 #include "Notation/ScoreView.h"
+#include "Notation/SectionChip.h"
 #include "Notation/SectionNames.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
@@ -637,6 +638,9 @@ TEST_F(ScoreReaderWindowTest, ThePageShowsTheMarksOverItsLinesAndTheLyricsUnderT
     ASSERT_TRUE(scores.save(plain));
     EXPECT_TRUE(view.frames(0).above.isEmpty());
     EXPECT_FALSE(view.bands().front().sections.empty());
+    ASSERT_FALSE(view.spokenParts().empty());
+    EXPECT_EQ(view.spokenParts().front().text, SectionChip::text(std::string("Verse"), 2))
+        << "its chip speaks";
 }
 
 TEST_F(ScoreReaderWindowTest, ThePageLiesOnItsPlateTheWidthOfTheWindowLessItsMarginsAndPadding)
