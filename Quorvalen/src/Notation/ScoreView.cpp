@@ -10,8 +10,6 @@
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 
-#include "QuorvalenDesign/BrandColor.h"
-
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 
 #include <QAccessible>
@@ -151,7 +149,8 @@ protected:
         painter.fillRect(event->rect(), EngravingInk::screen().paper);
         const auto shown = view_.shownPlayhead();
         const auto playhead = shown ? view_.lineAtTime(*shown) : std::nullopt;
-        const QColor color = BrandColor::accent().color(this, 0.85);
+        // The ink's own accent: the paper is the same in either appearance.
+        const QColor color = EngravingInk::screen().accent;
         // Only the lines in the exposed part: a long score scrolls most of them out of sight.
         const QRectF exposed = QRectF(event->rect()).adjusted(0, -margin, 0, margin);
         double y = margin;
