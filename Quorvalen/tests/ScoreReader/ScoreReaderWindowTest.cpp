@@ -7,7 +7,6 @@
 #include "Notation/ScoreFacts.h"
 #include "Notation/ScoreView.h"
 #include "Notation/SectionChip.h"
-#include "Notation/SectionNames.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
@@ -599,9 +598,10 @@ TEST_F(ScoreReaderWindowTest, ThePageShowsTheMarksOverItsLinesAndTheLyricsUnderT
         view.widget()->render(&painter);
     }
     for (const QString& text :
-         {localizedScoreSectionName("Intro"), localizedScoreSectionName("Outro"), QStringLiteral("1."),
-          QStringLiteral("2."), QStringLiteral("Fine"), QStringLiteral("Tied to bar two"),
-          QStringLiteral("Sung after the end"), localized("scores.lyrics").toUpper()})
+         {SectionChip::text(std::string("Intro"), 1), SectionChip::text(std::string("Outro"), 1),
+          QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("Fine"),
+          QStringLiteral("Tied to bar two"), QStringLiteral("Sung after the end"),
+          localized("scores.lyrics").toUpper()})
         EXPECT_EQ(test::linesWith(device.lines(), QStringLiteral("text \"%1\"").arg(text)), 1)
             << text.toStdString();
     EXPECT_EQ(test::linesWith(device.lines(), QStringLiteral("text \"Sung after the end\"")), 1)
