@@ -1,5 +1,6 @@
 #include "ScorePanels/HarmonicGridSheet.h"
 
+#include "BackingWidgets/ChordLabels.h"
 #include "ScorePanels/GridPreview.h"
 #include "ScorePanels/SheetChip.h"
 #include "ScorePanels/SheetFrame.h"
@@ -24,6 +25,16 @@
 namespace qv {
 
 namespace {
+
+// A chord of the chord bar: its symbol as the score writes it, spoken as a chord rather
+// than letter by letter.
+SheetChip* chordChip(const std::string& symbol, std::optional<QString> subtitle, QWidget* parent)
+{
+    auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(symbol)), false,
+                               std::move(subtitle), parent);
+    chip->setAccessibleName(QString::fromStdString(chordAccessibilityLabel(symbol, Localizer::shared())));
+    return chip;
+}
 
 constexpr int gridChipColumns = 7;
 
@@ -110,8 +121,7 @@ QWidget* HarmonicGridSheet::buildChordBar()
         auto* row = new QHBoxLayout;
         row->setSpacing(5);
         for (std::size_t i = 0; i < diatonic.size(); ++i) {
-            auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(diatonic[i])), false,
-                                       romanNumeral(i), bar);
+            auto* chip = chordChip(diatonic[i], romanNumeral(i), bar);
             connect(chip, &QAbstractButton::clicked, this, [this, symbol = diatonic[i]] { insert(symbol); });
             diatonicChips_.push_back(chip);
             row->addWidget(chip);
@@ -151,8 +161,7 @@ void HarmonicGridSheet::rebuildChordChips()
     chordChips_.clear();
     const auto texts = state_.allChordTexts();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(texts[i])), false,
-                                   std::nullopt, allPanel_);
+        auto* chip = chordChip(texts[i], std::nullopt, allPanel_);
         connect(chip, &QAbstractButton::clicked, this, [this, symbol = texts[i]] { insert(symbol); });
         chordGrid_->addWidget(chip, static_cast<int>(i) / gridChipColumns,
                               static_cast<int>(i) % gridChipColumns);

@@ -1,6 +1,7 @@
 #include "../Help/HoveredTopic.h"
 #include "../ScoreEditor/ScoreEditorFixtures.h"
 
+#include "BackingWidgets/ChordLabels.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
@@ -92,6 +93,10 @@ TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0], editor->score().grid);
     ASSERT_FALSE(sheet.diatonicChips().empty());
+    EXPECT_EQ(sheet.diatonicChips()[1]->accessibleName(),
+              QString::fromStdString(chordAccessibilityLabel("Dm7", Localizer::shared())))
+        << "spoken as a chord, not letter by letter";
+    EXPECT_NE(sheet.diatonicChips()[1]->accessibleName(), sheet.diatonicChips()[1]->text());
     sheet.diatonicChips()[1]->click();
     EXPECT_EQ(sheet.editor()->toPlainText(), QStringLiteral("| C G | Dm7 "));
     sheet.barLineChip()->click();
