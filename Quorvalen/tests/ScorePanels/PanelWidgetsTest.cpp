@@ -16,6 +16,8 @@
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace qv {
 namespace {
@@ -230,6 +234,28 @@ TEST_F(ScorePanelsTest, LyricsAndMarksAppearAroundTheLines)
     EXPECT_EQ(canvas.extras().toolTipAt(QPointF(-50, -50)), std::nullopt);
     QLineEdit* first = canvas.findChild<QLineEdit*>();
     ASSERT_NE(first, nullptr);
+
+    // Assistive technology finds the band by its help, a button per measure cell that picks
+    // it, and the inline fields.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&canvas);
+    ASSERT_NE(spoken, nullptr);
+    std::map<QString, QAccessibleInterface*> children;
+    for (int i = 0; i < spoken->childCount(); ++i) {
+        QAccessibleInterface* child = spoken->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(spoken->indexOfChild(child), i);
+        children[child->text(QAccessible::Name)] = child;
+    }
+    EXPECT_TRUE(children.contains(MarkHelpTexts::rehearsal("A")));
+    EXPECT_TRUE(children.contains(first->accessibleName())) << "an inline lyric field";
+    const auto cell = children.find(localizedFormat("scores.sections.a11y.measure", {std::int64_t{1}}));
+    ASSERT_NE(cell, children.end());
+    EXPECT_EQ(cell->second->role(), QAccessible::Button);
+    EXPECT_FALSE(cell->second->state().selected);
+    cell->second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(editor->measureSelection(), (MeasureRange{1, 1}));
+    canvas.relayout();
+    EXPECT_TRUE(cell->second->state().selected);
     const auto fields = canvas.findChildren<QLineEdit*>();
     const auto sung =
         std::find_if(fields.begin(), fields.end(), [](QLineEdit* f) { return f->text() == "sung"; });
