@@ -6,6 +6,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -29,6 +30,7 @@ FloatingToolPanel::FloatingToolPanel(Look look, DefaultsStore* defaults, std::fu
     if (defaults != nullptr)
         new WindowFrameMemory(this, WindowFrameMemory::FullKey{look.autosaveName}, *defaults);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &FloatingToolPanel::followActiveWindow);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &FloatingToolPanel::followApplication);
     // Presses reach the panel's controls before they act: one that needs typing first
     // lets the panel take the keyboard.
     qApp->installEventFilter(this);
@@ -64,8 +66,36 @@ bool FloatingToolPanel::eventFilter(QObject* watched, QEvent* event)
     if (needsTyping && !takesKeyboard()) {
         setTakesKeyboard(true);
         activateWindow();
+    } else if (!needsTyping) {
+        giveKeyboardToOwner();
     }
     return false;
+}
+
+void FloatingToolPanel::giveKeyboardToOwner()
+{
+    // After typing in this panel or a sibling, a press on a key, a fret or a button gives
+    // the keyboard back to the editor, so that its shortcuts (Ctrl+Z among them) act on
+    // what the press did rather than on the text typed before.
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const auto* typing = qobject_cast<const FloatingToolPanel*>(QApplication::activeWindow());
+    if (owner == nullptr || typing == nullptr || typing->parentWidget() == nullptr
+        || typing->parentWidget()->window() != owner)
+        return;
+    owner->activateWindow();
+}
+
+void FloatingToolPanel::setVisible(bool visible)
+{
+    wanted_ = visible;
+    QWidget::setVisible(visible && applicationActive_);
+}
+
+void FloatingToolPanel::followApplication(Qt::ApplicationState state)
+{
+    applicationActive_ = state == Qt::ApplicationActive;
+    if (isVisible() != (wanted_ && applicationActive_))
+        QWidget::setVisible(wanted_ && applicationActive_);
 }
 
 bool FloatingToolPanel::staysAbove() const

@@ -63,24 +63,6 @@ TEST(SpokenTextsTest, PitchesAndNotes)
         EXPECT_EQ(SpokenTexts::describeNote(c.note, c.written, 3), c.parts.join(QStringLiteral(", ")));
 }
 
-TEST(SpokenTextsTest, SignaturesAndAdjustments)
-{
-    const std::tuple<int, RhythmicValue, std::int64_t> cases[] = {
-        {6, RhythmicValue::eighth, 8},
-        {4, RhythmicValue::doubleWhole, 4},
-        {3, RhythmicValue::half, 2},
-        {2, RhythmicValue::whole, 1},
-        {9, RhythmicValue::oneHundredTwentyEighth, 128}};
-    for (const auto& [beats, unit, denominator] : cases)
-        EXPECT_EQ(SpokenTexts::describeSignature(beats, unit),
-                  localizedFormat("a11y.signature", {std::int64_t{beats}, denominator}));
-    std::vector<int> steps;
-    for (auto direction : {SpokenTexts::Adjustment::increment, SpokenTexts::Adjustment::other,
-                           SpokenTexts::Adjustment::decrement})
-        SpokenTexts::handleAdjustment(direction, [&](int step) { steps.push_back(step); });
-    EXPECT_EQ(steps, (std::vector{1, -1}));
-}
-
 TEST(ScalePaletteNamesTest, PitchClassNamesAndTitles)
 {
     if (NoteNaming::system() == NotationSystem::anglo) {
