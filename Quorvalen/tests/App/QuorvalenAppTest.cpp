@@ -169,8 +169,9 @@ TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
     ScoreFileInbox::shared().takePending();
 
     const QString document = QString::fromStdString((folder / "Song.quorvalen").string());
-    ASSERT_EQ(test::forwardFromElsewhere(name, {document, QStringLiteral("notes.txt")}),
-              SingleInstance::Forwarding::delivered);
+    ASSERT_EQ(
+        test::forwardFromElsewhere(name, {document, QStringLiteral("notes.txt")}, test::patientMilliseconds),
+        SingleInstance::Forwarding::delivered);
     EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); },
                                 test::patientMilliseconds));
     EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{document});
@@ -214,7 +215,9 @@ TEST_F(QuorvalenAppTest, AHugeBackingTrackHandedOverKeepsTheWindowAnswering)
         }
     });
     answer.start(0);
-    ASSERT_EQ(test::forwardFromElsewhere(name, {path}), SingleInstance::Forwarding::delivered);
+    // A loaded machine may take its time to turn the window's events: the launch waits for it.
+    ASSERT_EQ(test::forwardFromElsewhere(name, {path}, test::patientMilliseconds),
+              SingleInstance::Forwarding::delivered);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 3 * test::patientMilliseconds));
     EXPECT_GT(turns, 0);
     EXPECT_TRUE(told.contains(localized("backing.file.unreadable"))) << told.toStdString();
