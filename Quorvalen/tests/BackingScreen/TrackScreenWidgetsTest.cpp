@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -416,6 +417,26 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlay
     window.closedByUser();
     EXPECT_FALSE(options.floating()) << "closing the window docks the panel";
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TrackScreenWidgetsTest, AnAlertOpensAboveTheSoundWindowWithoutTakingTheKeyboardFirst)
+{
+    tab.showNotebook(false);
+    tab.soundPanel()->options().setFloating(true);
+    FloatingToolPanel& window = *tab.soundWindow()->window();
+    tab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    ASSERT_TRUE(window.staysAbove());
+    // Shown, not yet given the keyboard (a window manager may hold it back): the panel
+    // already stands down, so that the alert maps above it.
+    auto* alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Audio"), QStringLiteral("Stopped"),
+                                  QMessageBox::Ok, &tab);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->open();
+    EXPECT_FALSE(window.staysAbove());
+    alert->close();
+    tab.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.staysAbove(); })) << "answered, the panel floats again";
 }
 
 // The frame as placed, the window system's decoration included: the whole of it must lie on
