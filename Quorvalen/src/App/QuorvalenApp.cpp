@@ -25,6 +25,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/QtTranslations.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Windows/FileDialogFit.h"
 #include "Shell/Windows/WindowManager.h"
 #include "Tuner/TunerServices.h"
 
@@ -51,6 +52,7 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
         [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
     // Qt's own dialogs speak the same language as the application's tables.
     installQtTranslations(Localizer::shared());
+    new FileDialogFit(this);
     // The main window's floating metronome and the tab rules reach the one metronome.
     MetronomeEngine::setShared(audio_->metronome.get());
     backing_ = makeApplicationBackingSession(defaults_, *audio_->host, *audio_->samples);
