@@ -264,6 +264,32 @@ TEST_F(BackingCarnetTest, TheTilesStandInTheMiddleOfThePage)
     }
 }
 
+// However few songs there are, their tiles stand under the columns a full page of templates
+// shows, with or without a scroll bar.
+TEST_F(BackingCarnetTest, MySongsStandWhereTheTemplatesStand)
+{
+    view.setLayout(carnet::Layout::grid);
+    view.resize(1232, 700);
+    view.show();
+    view.setCollection(carnet::Collection::templates);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.items().size() > 8; }, 10'000));
+    QApplication::processEvents();
+    const int templatesLeft = view.items().front()->mapTo(&view, QPoint()).x();
+    const int secondColumn = view.items().at(1)->mapTo(&view, QPoint()).x();
+    for (const int count : {1, 3}) {
+        addSongs({song("Song " + std::to_string(count), 100, count)});
+        if (count == 3)
+            addSongs({song("Other", 100, 50)});
+        view.setCollection(carnet::Collection::mine);
+        QApplication::processEvents();
+        ASSERT_FALSE(view.items().empty());
+        EXPECT_EQ(view.items().front()->mapTo(&view, QPoint()).x(), templatesLeft) << count << " songs";
+        if (view.items().size() > 1)
+            EXPECT_EQ(view.items().at(1)->mapTo(&view, QPoint()).x(), secondColumn) << count << " songs";
+        view.setCollection(carnet::Collection::templates);
+    }
+}
+
 TEST_F(BackingCarnetTest, ATemplateCopiedToMySongsIsChosenThere)
 {
     view.setCollection(carnet::Collection::templates);
