@@ -295,7 +295,10 @@ void QuorvalenApp::registerWindowGroups()
         return sectionsWindow(value, QSize(1040, 680));
     });
     windows_->registerGroup(QStringLiteral("grid-editor"), [](const std::optional<QUuid>& value) {
-        return sized(SongEditorWindow::make(value), "backing.editor.title", QSize(1100, 720));
+        // The editor titles itself after its song, from the start.
+        QWidget* editor = SongEditorWindow::make(value);
+        editor->resize(1100, 720);
+        return editor;
     });
     windows_->registerGroup(BackingBassLineEditorWindow::windowGroup(),
                             [](const std::optional<QUuid>& value) { return bassLineWindow(value); });

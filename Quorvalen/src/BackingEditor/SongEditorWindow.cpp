@@ -613,9 +613,11 @@ void SongEditorWindow::openChartText()
 bool SongEditorWindow::askBeforeClosing()
 {
     const bool library = controller_->mode() == SongEditorController::Mode::library;
-    QMessageBox box(
-        QMessageBox::Warning, localized(library ? "scores.close.title" : "backing.editor.close.title"),
-        localized(library ? "scores.close.why" : "backing.editor.close.why"), QMessageBox::NoButton, this);
+    // The question stands in the alert itself as well: not every window manager shows a
+    // caption whole, or at all.
+    const QString title = localized(library ? "scores.close.title" : "backing.editor.close.title");
+    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
+    box.setInformativeText(localized(library ? "scores.close.why" : "backing.editor.close.why"));
     QAbstractButton* keep =
         box.addButton(localized(library ? "scores.save" : "backing.editor.apply"), QMessageBox::AcceptRole);
     QAbstractButton* discard =
