@@ -233,8 +233,7 @@ void QuorvalenApp::registerScenes()
             WindowFrameFit::centre(window, screen->availableGeometry());
         });
     windows_->registerWindow(
-        QStringLiteral("quick-help"),
-        [] { return sized(new QuickHelpPanel(QuickHelp::shared()), "quickhelp.title", QSize(320, 180)); },
+        QStringLiteral("quick-help"), [] { return new QuickHelpPanel(QuickHelp::shared()); },
         [](QWidget& window) {
             window.move(QuickHelpPanel::openingPosition(window.screen()->availableGeometry()));
         });
