@@ -132,7 +132,7 @@ void BackingFretboardPanel::show(const FretboardNow& now)
         bassTab_->setContent(NoteNaming::stringNames(content.tuning.displayStringNames(false)), now.bass->tab,
                              now.bass->pulses);
     neck_->setScale(sizing.scale);
-    neck_->setAccessibleDescription(QString::fromStdString(now.scaleName.value_or("")));
+    neck_->setSpokenScale(QString::fromStdString(now.scaleName.value_or("")));
 }
 
 void BackingFretboardPanel::resizeEvent(QResizeEvent* event)

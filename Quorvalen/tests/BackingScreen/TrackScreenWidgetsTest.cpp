@@ -9,9 +9,11 @@
 #include "BackingScreen/BackingTrackScreen.h"
 #include "BackingScreen/BackingTransportBar.h"
 #include "BackingScreen/FloatingSoundWindow.h"
+#include "BackingScreen/FretboardChordBlock.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "BackingWidgets/BackingDropdown.h"
+#include "BackingWidgets/ChordLabels.h"
 #include "Notation/ScoreFacts.h"
 #include "Scales/NoteMarker.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
@@ -35,6 +37,7 @@
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -147,6 +150,45 @@ TEST_F(TrackScreenWidgetsTest, NeckDrawsItsBoardDarkAndMarkersOnTheScaleTones)
     const QImage mirrored = neck.grab().toImage();
     const QPoint nut(780 - 46 - 3, 30 + 48);
     EXPECT_LT(colorDistance(mirrored.pixelColor(nut), BrandColor::brass().color(ColorScheme::dark)), 40);
+}
+
+// A screen reader reads the fretboard's head part by part, the beat as a value that follows
+// the player, and the neck as one picture named in the app's language with its scale.
+TEST(FretboardChordBlockTest, TheChordTheBeatsAndTheNextChordAreToldApart)
+{
+    FretboardChordBlock block;
+    block.resize(block.sizeHint());
+    FretboardNow now;
+    now.chord = "C7";
+    now.scaleName = "C Mixolydian";
+    now.beat = 1;
+    now.pulses = 4;
+    block.setNow(now);
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&block);
+    ASSERT_EQ(shown->childCount(), 2) << "no next chord, no element for it";
+    EXPECT_EQ(shown->child(0)->text(QAccessible::Name),
+              QString::fromStdString(chordAccessibilityLabel("C7", Localizer::shared())));
+    EXPECT_EQ(shown->child(0)->text(QAccessible::Description), QStringLiteral("C Mixolydian"));
+    EXPECT_EQ(shown->child(1)->text(QAccessible::Name), localized("backing.chords.beat"));
+    EXPECT_EQ(shown->child(1)->text(QAccessible::Value), localizedFormat("backing.a11y.beat", {2, 4}));
+
+    now.chord.reset();
+    now.next = "F7";
+    now.countingIn = true;
+    block.setNow(now);
+    ASSERT_EQ(shown->childCount(), 3);
+    EXPECT_EQ(shown->child(0)->text(QAccessible::Name), localized("backing.a11y.slot.empty"));
+    EXPECT_EQ(shown->child(1)->text(QAccessible::Name), localized("backing.countin"));
+    EXPECT_TRUE(shown->child(2)
+                    ->text(QAccessible::Name)
+                    .endsWith(QString::fromStdString(chordAccessibilityLabel("F7", Localizer::shared()))));
+
+    PaletteManager& palette = PaletteManager::shared();
+    BackingNeckView neck(palette);
+    neck.setSpokenScale(QStringLiteral("C Mixolydian"));
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(&neck);
+    EXPECT_EQ(picture->text(QAccessible::Name), localized("backing.a11y.neck"));
+    EXPECT_EQ(picture->text(QAccessible::Value), QStringLiteral("C Mixolydian"));
 }
 
 // A string's name ends clear of the ring a root on the open string wears, on either hand, and
