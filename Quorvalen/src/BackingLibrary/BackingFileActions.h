@@ -58,9 +58,10 @@ public:
     // and never finishes. One import at a time: false, and nothing done, while one is under
     // way or when there is nothing to import.
     bool startImport(const QStringList& paths, Finished finished);
-    bool startChosenImport(Finished finished)
+    bool startChosenImport(Finished finished,
+                           BackingFileDialogs::Files offered = BackingFileDialogs::Files::importable)
     {
-        return startImport(dialogs_.chooseImportFiles(), std::move(finished));
+        return startImport(dialogs_.chooseImportFiles(offered), std::move(finished));
     }
     bool startPastedLink(Finished finished);
     bool isImporting() const { return worker_.isRunning(); }
