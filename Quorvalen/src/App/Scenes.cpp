@@ -211,7 +211,7 @@ void QuorvalenApp::registerScenes()
     windows_->registerWindow(
         QStringLiteral("about"),
         [this, state = std::make_shared<AboutViewState>()] {
-            return sized(new AboutView(defaults_, state), "about.title", QSize());
+            return sized(new AboutView(defaults_, state), "about.window_title", QSize());
         },
         [](QWidget& window) {
             const QWidget* active = QApplication::activeWindow();
