@@ -252,6 +252,12 @@ void BackingCarnetView::setScoreLibrary(ScoreLibrary* scores)
 void BackingCarnetView::setSession(BackingSession* session)
 {
     session_ = session;
+    // A text or a link that names no style, tempo or keys takes the playing song's.
+    actions_->setDefaultsSource([this]() -> songtext::Defaults {
+        if (!session_)
+            return {"", BackingStyle::blues().id, 120, "piano"};
+        return {"", session_->style().id, session_->tempo(), sessionKeys()};
+    });
     if (session)
         connect(session, &BackingSession::songChanged, this, [this] {
             if (collection_ == carnet::Collection::scores)

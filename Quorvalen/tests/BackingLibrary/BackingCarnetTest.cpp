@@ -1,3 +1,4 @@
+#include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
@@ -526,6 +527,25 @@ TEST_F(BackingCarnetTest, TheImportChoiceOffersAPastedLinkFirst)
     EXPECT_EQ(dialogs->importOffers, (std::vector<bool>{true, false}));
     EXPECT_EQ(songTitles(), Strings{"Pasted"});
     EXPECT_EQ(view.selection(), std::set<std::string>{library.songs().front().id.toString()});
+}
+
+// A text that names no style or tempo takes the playing song's, and its keys instrument,
+// which no text names.
+TEST_F(BackingCarnetTest, ATextTakesThePlayingSongsStyleTempoAndKeys)
+{
+    BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::editorCopy};
+    session.setStyle(*BackingStyle::named("jazz"));
+    session.setTempo(96);
+    session.setKeys(BackingResources::Keys::organ);
+    view.setSession(&session);
+    const auto songs = view.fileActions()
+                           .importFiles({QString::fromStdString(write("Walk.txt", "| C | F | G7 | C |\n"))})
+                           .songs;
+    ASSERT_EQ(songs.size(), 1u);
+    EXPECT_EQ(songs[0].title, "Walk");
+    EXPECT_EQ(songs[0].style, "jazz");
+    EXPECT_EQ(songs[0].tempo, 96);
+    EXPECT_EQ(songs[0].keys, "organ");
 }
 
 TEST_F(BackingCarnetTest, ImportTellsEveryFailureAndKeepsTheGoodFiles)
