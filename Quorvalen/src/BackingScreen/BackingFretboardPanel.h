@@ -32,10 +32,8 @@ public:
                           PaletteManager& palette, QWidget* parent = nullptr);
     ~BackingFretboardPanel() override;
 
-    FretboardChordBlock* chordBlock() const { return chordBlock_; }
     BackingNeckView* neck() const { return neck_; }
     BackingBassTab* bassTab() const { return bassTab_; }
-    ScaleRuleButton* scaleButton() const { return scaleButton_; }
     BackingDropdown* tuningMenu() const { return tuningMenu_; }
     NeckOptionsStrip* options() const { return options_; }
     bool follows() const { return clock_->running(); }

@@ -21,10 +21,7 @@ public:
 
     QLineEdit* titleField() const { return title_; }
     BrandIconButton* saveButton() const { return save_; }
-    BrandIconButton* revertButton() const { return revert_; }
     bool showsModified() const { return modified_; }
-    // Asked before reverting; tests answer it.
-    void setConfirmRevert(std::function<bool()> confirm) { confirmRevert_ = std::move(confirm); }
 
 signals:
     // Return or Escape in the title field: the page takes the keyboard back.
