@@ -326,6 +326,20 @@ TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
     EXPECT_TRUE(transport.keyButton()->text().startsWith(ScoreFacts::keyName(session.key())));
 }
 
+// The fretboard's header wraps within the neck's width rather than running past it.
+TEST_F(TrackScreenWidgetsTest, TheFretboardsHeaderStaysWithinTheNecksWidth)
+{
+    tab.showNotebook(false);
+    BackingFretboardPanel& fretboard = *tab.screen()->fretboard();
+    for (const int width : {1200, 700}) {
+        tab.resize(width, 900);
+        QApplication::processEvents();
+        const auto widest = NeckSizing::make(fretboard.width()).headerWidth(fretboard.width());
+        ASSERT_TRUE(widest.has_value()) << width;
+        EXPECT_LE(fretboard.header()->width(), std::ceil(*widest)) << width;
+    }
+}
+
 TEST_F(TrackScreenWidgetsTest, TheTuningMenuPicksTheNecksTuningFromTheKeyboard)
 {
     tab.showNotebook(false);
