@@ -38,6 +38,7 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -238,6 +239,18 @@ TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnR
     QTest::mouseRelease(&timeline, Qt::LeftButton, {}, QPoint(2, 10));
     EXPECT_EQ(session.cursor(), 0);
     EXPECT_FALSE(timeline.dragging());
+
+    // A screen reader steps the cursor a bar at a time.
+    QAccessibleInterface* strip11y = QAccessible::queryAccessibleInterface(&timeline);
+    EXPECT_EQ(strip11y->role(), QAccessible::Slider);
+    EXPECT_EQ(strip11y->text(QAccessible::Name), localized("backing.timeline"));
+    EXPECT_EQ(strip11y->text(QAccessible::Value), localizedFormat("backing.timeline.bar", {1}));
+    strip11y->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(session.cursor(), 1);
+    EXPECT_EQ(strip11y->text(QAccessible::Value), localizedFormat("backing.timeline.bar", {2}));
+    strip11y->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    strip11y->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(session.cursor(), 0) << "held at the first bar";
 }
 
 TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToStop)
