@@ -76,6 +76,8 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     auto* up = new BrandIconButton("plus", localized("backing.transpose.up"));
     down_ = down;
     up_ = up;
+    for (QWidget* step : {down_, up_})
+        reportQuickHelpHover(step, "guide.backing.transport.semitone");
     style_ = new BrandButton(BrandButtonKind::quiet, QString());
     style_->setToolTip(localized("backing.template.hint"));
     style_->setAccessibleName(localized("backing.style"));

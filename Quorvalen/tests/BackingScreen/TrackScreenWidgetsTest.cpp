@@ -19,6 +19,7 @@
 #include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Settings/PaletteManager.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
@@ -32,6 +33,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/BusySpinner.h"
+#include "QuorvalenDesign/TempoField.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
@@ -251,6 +253,29 @@ TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnR
     strip11y->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     strip11y->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_EQ(session.cursor(), 0) << "held at the first bar";
+}
+
+// The transport's controls tell the quick help what they are.
+TEST_F(TrackScreenWidgetsTest, TheTransportsControlsReportTheirQuickHelpTopics)
+{
+    tab.showNotebook(false);
+    BackingTransportBar& transport = *tab.screen()->transport();
+    QuickHelp::shared().setPanelShown(true);
+    const std::pair<QWidget*, const char*> controls[] = {
+        {transport.playButton(), "guide.backing.transport.play"},
+        {transport.keyButton(), "guide.backing.transport.key"},
+        {transport.stepDown(), "guide.backing.transport.semitone"},
+        {transport.stepUp(), "guide.backing.transport.semitone"},
+        {transport.tempo(), "guide.backing.transport.tempo"},
+    };
+    for (const auto& [control, topic] : controls) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        EXPECT_EQ(QuickHelp::shared().shownTopic(), QString::fromLatin1(topic));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(control, &leave);
+    }
+    QuickHelp::shared().setPanelShown(false);
 }
 
 TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToStop)
