@@ -27,6 +27,7 @@
 #include "QuorvalenDesign/TemplateImage.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -276,6 +277,20 @@ TEST_F(BackingSoundPanelTest, TheInlineHeadersCaptionFoldsThePanelAsTheChevronDo
     ASSERT_TRUE(caption());
     QTest::mouseClick(caption(), Qt::LeftButton);
     EXPECT_EQ(SoundPanelOptions::of(defaults).collapsed(), collapsed);
+
+    // A screen reader hears the chevron's state as its value, and presses it.
+    inlined->rebuildNow();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* shownChevron = inlined->findChild<QAbstractButton*>(QStringLiteral("collapse"));
+    ASSERT_NE(shownChevron, nullptr);
+    QAccessibleInterface* chevron = QAccessible::queryAccessibleInterface(shownChevron);
+    ASSERT_NE(chevron, nullptr);
+    EXPECT_EQ(chevron->text(QAccessible::Name), localized("backing.sound.title"));
+    EXPECT_EQ(chevron->text(QAccessible::Value), localized(collapsed ? "a11y.collapsed" : "a11y.expanded"));
+    chevron->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(SoundPanelOptions::of(defaults).collapsed(), !collapsed);
+    chevron->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
     // A button in the row keeps its own meaning.
     inlined->rebuildNow();
     inlined->findChild<QAbstractButton*>(QStringLiteral("float"))->click();
