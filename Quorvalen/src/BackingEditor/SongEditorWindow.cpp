@@ -24,6 +24,7 @@
 #include "Shell/Localization/Localizer.h"
 #include <QuorvalenBacking/Session/BackingRenderService.h>
 
+#include <QuorvalenDesign/AccessibleControl.h>
 #include <QuorvalenDesign/BrandButton.h>
 #include <QuorvalenDesign/BrandChoice.h>
 #include <QuorvalenDesign/BrandColor.h>
@@ -483,6 +484,8 @@ void SongEditorWindow::refresh()
         meter_->refresh();
     }
     lightEditorDot(dot_, pending);
+    // Told only while it is lit, and never for the playing song, whose pending row says it.
+    markAsDecorative(*dot_, !(library && pending));
     const auto block = controller_->selectedBlock();
     const std::optional<std::int64_t> shown = block ? std::optional(block->index) : std::nullopt;
     if (shown != shownBlock_) {

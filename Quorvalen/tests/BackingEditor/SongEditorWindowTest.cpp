@@ -29,6 +29,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -455,9 +456,16 @@ TEST_F(SongEditorWindowTest, TheHeaderAndTheMenuBarFollowTheDraft)
 
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto dotTold = [&] {
+        return !QAccessible::queryAccessibleInterface(window->modifiedDot())->state().invisible;
+    };
+    EXPECT_FALSE(dotTold()) << "a dark dot is not told";
     window->titleField()->setFocus();
     QTest::keyClicks(window->titleField(), QStringLiteral("Blue"));
     EXPECT_TRUE(window->saveButton()->isEnabled()) << "a typed title is a change";
+    EXPECT_TRUE(dotTold());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->modifiedDot())->text(QAccessible::Name),
+              localized("backing.library.modified"));
     EXPECT_FALSE(window->undoButton()->isEnabled()) << "but not an undo step";
     EXPECT_FALSE(values().scoreEditingActions->hasSelection) << "the title has the keyboard";
     QTest::keyClick(window->titleField(), Qt::Key_Return);

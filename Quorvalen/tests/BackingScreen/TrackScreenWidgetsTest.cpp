@@ -11,6 +11,7 @@
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/FretboardChordBlock.h"
 #include "BackingScreen/TrackScreenController.h"
+#include "BackingScreen/TrackSongRow.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "BackingWidgets/BackingDropdown.h"
 #include "BackingWidgets/ChordLabels.h"
@@ -376,6 +377,27 @@ TEST_F(TrackScreenWidgetsTest, TheFretboardsHeaderStaysWithinTheNecksWidth)
         ASSERT_TRUE(widest.has_value()) << width;
         EXPECT_LE(fretboard.header()->width(), std::ceil(*widest)) << width;
     }
+}
+
+// The mark of unsaved changes is told, with its tooltip, only while it is lit.
+TEST_F(TrackScreenWidgetsTest, TheSongsModifiedMarkIsToldOnlyWhileLit)
+{
+    tab.showNotebook(false);
+    TrackSongRow& row = *tab.screen()->songRow();
+    const auto told = [&] {
+        return !QAccessible::queryAccessibleInterface(row.modifiedMark())->state().invisible;
+    };
+    for (const double tempo : {97.0, 0.0}) {
+        if (tempo > 0)
+            session.setTempo(tempo);
+        EXPECT_EQ(told(), row.showsModified()) << tempo;
+        EXPECT_EQ(row.modifiedMark()->toolTip().isEmpty(), !row.showsModified()) << tempo;
+    }
+    session.setTempo(133);
+    ASSERT_TRUE(row.showsModified());
+    EXPECT_TRUE(told());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row.modifiedMark())->text(QAccessible::Name),
+              localized("backing.library.modified"));
 }
 
 TEST_F(TrackScreenWidgetsTest, TheTuningMenuPicksTheNecksTuningFromTheKeyboard)
