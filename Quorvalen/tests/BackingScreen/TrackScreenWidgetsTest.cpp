@@ -405,7 +405,9 @@ TEST_F(TrackScreenWidgetsTest, TheTuningMenuPicksTheNecksTuningFromTheKeyboard)
     tab.showNotebook(false);
     BackingDropdown& menu = *tab.screen()->fretboard()->tuningMenu();
     ScoreDropdown& field = *menu.field();
-    EXPECT_NE(menu.caption(), nullptr) << "the menu is titled";
+    ASSERT_NE(menu.caption(), nullptr) << "the menu is titled";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(menu.caption())->state().invisible)
+        << "the field speaks the title: its caption is not told again";
     EXPECT_EQ(field.accessibleName(), localized("backing.tuning"));
     ASSERT_EQ(field.options().size(), Tuning::all().size() + 1);
     EXPECT_EQ(field.options().front().label, localized("backing.tuning.likeScales"));
