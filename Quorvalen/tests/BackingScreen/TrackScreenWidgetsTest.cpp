@@ -285,8 +285,13 @@ TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToSt
     BackingTransportBar& transport = *tab.screen()->transport();
     QTest::mouseClick(transport.stepDown(), Qt::LeftButton);
     EXPECT_EQ(session.transposition(), 11);
+    // The key button is named for what it sets and tells the key as its value.
+    QAccessibleInterface* key = QAccessible::queryAccessibleInterface(transport.keyButton());
+    EXPECT_EQ(key->text(QAccessible::Name), localized("backing.key"));
+    EXPECT_EQ(key->text(QAccessible::Value), ScoreFacts::keyName(session.key()));
     QTest::mouseClick(transport.stepUp(), Qt::LeftButton);
     EXPECT_EQ(session.transposition(), 0);
+    EXPECT_EQ(key->text(QAccessible::Value), ScoreFacts::keyName(session.key()));
     EXPECT_EQ(transport.playButton()->text(), localized("backing.play"));
     QTest::mouseClick(transport.playButton(), Qt::LeftButton);
     for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)
