@@ -30,6 +30,7 @@
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -403,6 +404,16 @@ TEST_F(TrackScreenWidgetsTest, TheSongsModifiedMarkIsToldOnlyWhileLit)
     EXPECT_TRUE(told());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(row.modifiedMark())->text(QAccessible::Name),
               localized("backing.library.modified"));
+}
+
+// The rules between the page's groups are drawn, not told.
+TEST_F(TrackScreenWidgetsTest, ThePagesDividersAreHiddenFromScreenReaders)
+{
+    tab.showNotebook(false);
+    const auto rules = tab.screen()->findChildren<BrandLineRule*>();
+    ASSERT_GE(rules.size(), 2);
+    for (BrandLineRule* rule : rules)
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(rule)->state().invisible);
 }
 
 TEST_F(TrackScreenWidgetsTest, TheTuningMenuPicksTheNecksTuningFromTheKeyboard)
