@@ -340,4 +340,14 @@ void paint(QPainter& painter, std::string_view name, QPointF center, double size
     painter.restore();
 }
 
+QPixmap pixmap(std::string_view name, int side, const QColor& color, qreal ratio)
+{
+    QPixmap image(QSize(side, side) * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(painter, name, QPointF(side / 2.0, side / 2.0), side * 0.86, color);
+    return image;
+}
+
 } // namespace qv::Symbols

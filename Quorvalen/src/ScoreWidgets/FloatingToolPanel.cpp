@@ -1,5 +1,6 @@
 #include "ScoreWidgets/FloatingToolPanel.h"
 
+#include "Shell/Windows/ModalWindows.h"
 #include "Shell/Windows/PopupPlace.h"
 #include "Shell/Windows/WindowFrameFit.h"
 #include "Shell/Windows/WindowFrameMemory.h"
@@ -31,6 +32,7 @@ FloatingToolPanel::FloatingToolPanel(Look look, DefaultsStore* defaults, std::fu
         new WindowFrameMemory(this, WindowFrameMemory::FullKey{look.autosaveName}, *defaults);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &FloatingToolPanel::followActiveWindow);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &FloatingToolPanel::followApplication);
+    connect(&ModalWindows::shared(), &ModalWindows::changed, this, &FloatingToolPanel::followActiveWindow);
     // Presses reach the panel's controls before they act: one that needs typing first
     // lets the panel take the keyboard.
     qApp->installEventFilter(this);
@@ -119,9 +121,11 @@ void FloatingToolPanel::followActiveWindow()
     bool above = false;
     for (const QWindow* active = focused; active != nullptr && !above; active = active->transientParent())
         above = active == ownerWindow || active == handle;
-    // A question the editor asks in a modal sheet comes above the panels until it is
-    // answered: kept above, they would cover it while taking no clicks themselves.
-    if (focused != nullptr && focused != handle && focused->modality() != Qt::NonModal)
+    // A question the app asks in a modal window (a sheet, an alert) comes above the panels
+    // until it is answered, from the moment it opens, whether or not the window system gives
+    // it the keyboard: kept above, they would cover it while taking no clicks themselves.
+    if ((focused != nullptr && focused != handle && focused->modality() != Qt::NonModal)
+        || ModalWindows::anyShown())
         above = false;
     // Set on the native window, which changes its state in place; a widget's own flags
     // change would hide the panel and show it again.

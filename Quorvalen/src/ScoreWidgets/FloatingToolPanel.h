@@ -12,8 +12,8 @@ class DefaultsStore;
 // autosave name; closing it with the window's close control calls `onClose`, which
 // turns its tool off. While its editor, or a window the editor owns, is the active
 // window, the panel stays above the other windows: some window managers stack a utility
-// window under the window it belongs to once that one is raised. A modal sheet of the
-// editor comes above it while it is open. It shows inside the free area of its screen,
+// window under the window it belongs to once that one is raised. A modal window of the
+// app (a sheet, an alert) comes above it while it is open. It shows inside the free area of its screen,
 // and moves back inside when it grows. It takes the keyboard only for a control that needs
 // typing: a click on a key, a fret or a button leaves the editor as the window that takes
 // the keys, or makes it that window again after typing in a panel, so that its shortcuts

@@ -6,6 +6,8 @@
 #include "App/SingleInstance.h"
 #include "App/Splash/SplashView.h"
 #include "Audio/AudioFixtures.h"
+#include "Backing/BackingSession.h"
+#include "BackingEditor/SongEditorWindow.h"
 #include "ForwardFromElsewhere.h"
 #include "Help/HelpNavigation.h"
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -336,6 +338,25 @@ TEST_F(QuorvalenAppTest, TheNotAnsweringAlertClosesWhenTheSoundRunsAgain)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(app->audioAlert().box(), nullptr);
+    deleteMainWindow(*app);
+}
+
+// The song editor's window carries its song's title from its opening: a new song's, or the
+// playing song's after the editor's own words.
+TEST_F(QuorvalenAppTest, TheSongEditorOpensUnderItsSongsTitle)
+{
+    auto app = makeApp();
+    app->launch();
+    QWidget* blank = app->windows().openWindow(QStringLiteral("grid-editor"), std::nullopt);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->windowTitle(), localized("backing.untitled"));
+    BackingSession::shared().setTitle("Boogie");
+    QWidget* playing =
+        app->windows().openWindow(QStringLiteral("grid-editor"), SongEditorWindow::currentSongID);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->windowTitle(), localized("backing.editor.current") + QStringLiteral(" — Boogie"));
+    delete blank;
+    delete playing;
     deleteMainWindow(*app);
 }
 
