@@ -114,11 +114,12 @@ QAccessibleInterface* designFactory(const QString&, QObject* object)
     if (widget == nullptr) {
         return nullptr;
     }
-    if (auto* control = dynamic_cast<AccessibleControl*>(object)) {
-        return new ControlInterface(widget, *control);
-    }
+    // A control marked decorative stands for nothing of its own: another element speaks for it.
     if (widget->property(decorativeProperty).toBool()) {
         return new DecorativeInterface(widget);
+    }
+    if (auto* control = dynamic_cast<AccessibleControl*>(object)) {
+        return new ControlInterface(widget, *control);
     }
     if (widget->property(headerProperty).toBool()) {
         return new QAccessibleWidget(widget, QAccessible::Heading);

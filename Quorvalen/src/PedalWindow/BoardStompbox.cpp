@@ -14,8 +14,10 @@ namespace qv {
 BoardStompbox::BoardStompbox(const PedalSpec& spec, double scale, QWidget* parent)
     : QWidget(parent), stompbox_(new PedalStompbox(spec, this)), scale_(scale)
 {
-    // The stompbox only draws into this picture and takes the events handed to it.
+    // The stompbox only draws into this picture and takes the events handed to it; this slot
+    // speaks for it.
     stompbox_->hide();
+    markAsDecorative(*stompbox_);
     setAccessibleName(PedalStompbox::accessibilityLabel(spec.design));
     resize(sizeHint());
 }
