@@ -157,6 +157,9 @@ TEST_F(AmpSectionsTest, ThePickerSetsTheModelAndCloses)
     head.togglePicker();
     ASSERT_TRUE(head.picker());
     EXPECT_TRUE(head.badge()->isOpen());
+    // The chevron swings over along the quick spring.
+    EXPECT_LT(head.badge()->chevronTurn(), 180);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return head.badge()->chevronTurn() == 180; }));
     auto* row = static_cast<QAbstractButton*>(head.picker()->row(AmpModel::bassman));
     // A row speaks the model and its era, its description as its value, and whether it is current.
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);

@@ -27,7 +27,7 @@ QString ampModelSpokenName(AmpModel model)
 }
 
 AmpModelBadge::AmpModelBadge(QWidget* parent)
-    : QAbstractButton(parent), skin_(AmpSkin::thunder()), hoverScale_(this, 1)
+    : QAbstractButton(parent), skin_(AmpSkin::thunder()), hoverScale_(this, 1), chevronTurn_(this, 0)
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(localized("a11y.amp.model.label"));
@@ -45,7 +45,7 @@ void AmpModelBadge::setModel(AmpModel model, const AmpSkin& skin)
 void AmpModelBadge::setOpen(bool open)
 {
     open_ = open;
-    update();
+    chevronTurn_.animateTo(open ? 180 : 0, BrandMotion::springFast);
 }
 
 QSize AmpModelBadge::sizeHint() const
@@ -87,7 +87,7 @@ void AmpModelBadge::paintEvent(QPaintEvent*)
             [&](QPainter& p) { paintAmpSkinNameplate(p, QRectF(QPointF(1, 1), plate), skin_); }));
     const QPointF chevron(1 + plate.width() + gap + chevronSize / 2, height() / 2.0);
     painter.translate(chevron);
-    painter.rotate(open_ ? 180 : 0);
+    painter.rotate(chevronTurn_.value());
     Symbols::paint(painter, "chevron.down", {}, chevronSize, skin_.textDim, QFont::Bold);
 }
 

@@ -14,7 +14,7 @@ namespace qv {
 // picker's rows speak them.
 QString ampModelSpokenName(AmpModel model);
 
-// The head's model button: the skin's nameplate and a chevron that turns over while
+// The head's model button: the skin's nameplate and a chevron that swings over while
 // the picker is open; it grows a little, springing, under the pointer. Spoken as the
 // model with its era. [main thread]
 class AmpModelBadge : public QAbstractButton, public AccessibleControl {
@@ -28,6 +28,8 @@ public:
     bool isOpen() const { return open_; }
     // The scale it is drawn at now: 1, or 1.02 under the pointer.
     double hoverScale() const { return hoverScale_.value(); }
+    // The chevron's turn now, in degrees: 0, or 180 while the picker is open.
+    double chevronTurn() const { return chevronTurn_.value(); }
 
     QSize sizeHint() const override;
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
@@ -45,6 +47,7 @@ private:
     AmpSkin skin_;
     bool open_ = false;
     AnimatedValue hoverScale_;
+    AnimatedValue chevronTurn_;
 };
 
 } // namespace qv

@@ -18,8 +18,8 @@ namespace {
 
 using SkinPaint::rounded;
 
-const Motion skinFade{Motion::Kind::easeOut, 0.35};
-const Motion outlineChange{Motion::Kind::easeInOut, 0.35};
+// A new skin cross-fades its finishes and its outline's corner along one curve.
+const Motion skinChange{Motion::Kind::easeInOut, 0.35};
 
 } // namespace
 
@@ -42,8 +42,8 @@ void AmpSkinPanel::setSkin(const AmpSkin& skin)
     previous_ = skin_;
     skin_ = skin;
     fade_->setImmediately(0);
-    fade_->animateTo(1, skinFade);
-    outlineCorner_->animateTo(skin_.cabinetCorner, outlineChange);
+    fade_->animateTo(1, skinChange);
+    outlineCorner_->animateTo(skin_.cabinetCorner, skinChange);
     update();
 }
 

@@ -13,9 +13,8 @@ class AnimatedValue;
 
 // The body of the amplifier head: the skin's covering, clipped to its corner, around
 // the faceplate 14 points inside it, whose controls sit 20 points further in. A change
-// of skin cross-fades both finishes over 0.35 s, and the outline around the head
-// takes the new corner over 0.35 s, easing in and out. Drawn in the dark scheme.
-// [main thread]
+// of skin cross-fades both finishes and gives the outline around the head the new
+// corner, over 0.35 s easing in and out. Drawn in the dark scheme. [main thread]
 class AmpSkinPanel : public QWidget {
     Q_OBJECT
 
