@@ -37,7 +37,6 @@ public:
 
     OutlinedButton(const QString& text, Face face, QWidget* parent = nullptr);
     QSize sizeHint() const override;
-    bool isHovered() const { return hovered_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
