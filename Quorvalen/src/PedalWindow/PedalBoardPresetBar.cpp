@@ -142,8 +142,6 @@ bool PedalBoardPresetBar::showsModified() const
 
 void PedalBoardPresetBar::refresh()
 {
-    // The desktop's bridge passes on no value of a button: its description carries it.
-    face_->setAccessibleDescription(static_cast<PresetMenuFace*>(face_)->accessibleValue());
     face_->updateGeometry();
     face_->update();
 }

@@ -80,8 +80,6 @@ void PluginStageBlock::setState(const QString& name, bool bypassed, double scale
     scale_ = scale;
     height_ = height;
     setAccessibleName(localizedFormat("a11y.pedalwindow.chain.plugin", {name.toStdString()}));
-    // The desktop's bridge passes on no value of a plain element: its description carries it.
-    setAccessibleDescription(accessibleValue());
     const QString switchText = localized(bypassed ? "plugins.tooltip.activate" : "plugins.tooltip.bypass");
     switch_->setToolTip(switchText);
     switch_->setAccessibleName(switchText);

@@ -59,10 +59,8 @@ public:
         case QAccessible::Value:
             return value(*item);
         case QAccessible::Help:
-            return hint;
         case QAccessible::Description:
-            // The desktop's bridge passes on no value of a painted part: its description carries it.
-            return value(*item).isEmpty() ? hint : value(*item) + QStringLiteral(". ") + hint;
+            return hint;
         default:
             return {};
         }

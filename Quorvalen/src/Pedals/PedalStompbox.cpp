@@ -245,8 +245,7 @@ void PedalStompbox::toggle()
 void PedalStompbox::updateAccessibility()
 {
     setAccessibleName(accessibilityLabel(spec_.design));
-    setAccessibleDescription(localized(isOn_ ? "a11y.enabled" : "a11y.disabled") + QStringLiteral(". ")
-                             + localized("a11y.pedalwindow.pedal.hint"));
+    setAccessibleDescription(localized("a11y.pedalwindow.pedal.hint"));
 }
 
 } // namespace qv

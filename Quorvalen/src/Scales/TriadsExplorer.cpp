@@ -96,8 +96,6 @@ public:
         setText(qs(NoteNaming::noteName(triadRoot(pitchClass))));
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(localized("palette.role.root"));
-        // The desktop's bridge passes on no value of a button: its description carries it.
-        setAccessibleDescription(spoken_);
     }
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QString accessibleValue() const override { return spoken_; }
