@@ -1,5 +1,6 @@
 #include "Scales/ChordCards.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "QuorvalenPlatform/Review/ReviewRequester.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Scales/ScalesController.h"
 #include "Shell/Localization/Localizer.h"
@@ -30,7 +31,8 @@ protected:
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     AppState app{defaults};
     test::FakeScalesPlayer player;
-    ScalesController controller{app, defaults, player};
+    ReviewRequester review;
+    ScalesController controller{app, defaults, player, review};
 };
 
 TEST_F(ChordCardsTest, ExactlyOneCardIsActiveAndASecondTapDeselects)
