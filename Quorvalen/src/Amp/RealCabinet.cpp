@@ -3,6 +3,7 @@
 #include "Amp/Skin/SkinLayerCache.h"
 #include "Amp/Skin/SkinPaint.h"
 
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
@@ -219,7 +220,8 @@ void paint(QPainter& p, const QRectF& area, CabType type, bool showsBadge)
     const double cr = w >= 80 ? 7 : 4;
     const double inset = std::max(0.06 * w, 6.0);
     const QPainterPath shell = rounded(face, cr);
-    p.fillPath(shell.translated(0, 5), at(Qt::black, 0.35));
+    // Blurred at the origin so that a cabinet moved on the page keeps its cached shadow.
+    paintBlurred(p, shell.translated(-face.topLeft()), at(Qt::black, 0.6), 8, face.topLeft() + QPointF(0, 5));
     p.fillPath(shell, grey(0.09));
     p.save();
     p.setClipPath(shell);

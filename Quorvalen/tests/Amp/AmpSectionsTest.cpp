@@ -75,6 +75,25 @@ TEST(RealCabinetTest, FitsEachTypeAtItsRatioCentred)
         EXPECT_NEAR(face.height(), c.face.height(), 1e-9) << static_cast<int>(c.type);
     }
     EXPECT_EQ(RealCabinet::grainCount(200, 180), 4000);
+}
+
+// The shell's shadow is soft: it darkens the page past the 5 points of its drop, and
+// darkest just under the shell.
+TEST(RealCabinetTest, TheShellCastsASoftShadowBelowIt)
+{
+    QImage image(300, 340, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RealCabinet::paint(painter, {0, 20, 300, 300}, CabType::combo1x12, false);
+    painter.end();
+    const QRectF face = RealCabinet::fit({0, 20, 300, 300}, CabType::combo1x12);
+    const int x = 150;
+    const int below = static_cast<int>(face.bottom());
+    const auto darkness = [&](int y) { return 255 - image.pixelColor(x, y).red(); };
+    EXPECT_GT(darkness(below + 2), 60);
+    EXPECT_GT(darkness(below + 8), 8);
+    EXPECT_GT(darkness(below + 2), darkness(below + 8));
+    EXPECT_LT(darkness(below + 24), 3);
     EXPECT_EQ(RealCabinet::grainCount(2, 4), 0);
 }
 
@@ -92,6 +111,10 @@ TEST_F(AmpSectionsTest, HeadKnobsWriteTheEngineAndFollowIt)
     head.resize(900, 312);
     head.show();
     QCoreApplication::processEvents();
+    // The nameplate and the lights stand centred in a 56-point row, 16 above the knobs.
+    EXPECT_EQ(head.header()->height(), 56);
+    EXPECT_EQ(head.knobs()->y(), head.header()->geometry().bottom() + 1 + 16);
+    EXPECT_EQ(head.badge()->geometry().center().y(), head.header()->rect().center().y());
     ProKnob* gain = head.knobs()->knob(AmpKnobRow::gain);
     const QPoint centre = gain->knobArea().center().toPoint();
     QTest::mousePress(gain, Qt::LeftButton, {}, centre);
