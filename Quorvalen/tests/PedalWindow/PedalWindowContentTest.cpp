@@ -9,6 +9,7 @@
 #include "PedalWindow/PedalBoardView.h"
 #include "PedalWindow/PedalWindowContent.h"
 #include "PedalWindow/PedalWindowView.h"
+#include "PedalWindow/RunStrip.h"
 #include "PedalWindow/SignalRun.h"
 #include "Pedals/PedalEditorPanel.h"
 #include "Pedals/PedalStompbox.h"
@@ -17,8 +18,11 @@
 
 #include "QuorvalenDesign/BrandChoice.h"
 
+#include <QAccessible>
 #include <QMenu>
+#include <QPropertyAnimation>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,6 +61,23 @@ protected:
         QWidget* slot = board->slot(id);
         ASSERT_NE(slot, nullptr) << id;
         dragThrough(slot, board, bodyGrip(slot), to);
+    }
+
+    // The run's accessible stages by their spoken names.
+    std::map<QString, QAccessibleInterface*> runStages() const
+    {
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(content.run()->strip());
+        std::map<QString, QAccessibleInterface*> stages;
+        for (int index = 0; index < strip->childCount(); ++index)
+            stages[strip->child(index)->text(QAccessible::Name)] = strip->child(index);
+        return stages;
+    }
+    QRectF runFrame(const std::string& id) const
+    {
+        for (const RunItem& item : content.run()->items())
+            if (item.id == id)
+                return item.frame;
+        return {};
     }
 
     PedalWindowContent content{services(), false};
@@ -174,6 +195,115 @@ TEST_F(PedalWindowContentTest, RunDragCommitsOnceAndTheClassicButtonRestores)
     EXPECT_EQ(content.controller().selection(), "Fuzz") << "a click selects";
     EXPECT_FALSE(run->steppedOrder("EQ", +1)) << "a pedal never passes the cabinet";
     EXPECT_FALSE(run->steppedOrder("@cab", -1));
+}
+
+// Every stage of the run is an element of its own: the amplifier and cabinet say what they
+// are; a pedal its title, whether it is on and selected, with a hint and the two moves.
+TEST_F(PedalWindowContentTest, TheRunsStagesSpeakAndMoveThroughAccessibility)
+{
+    engine.setEffectEnabled("Fuzz", true);
+    content.controller().select("Fuzz");
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(content.run()->strip());
+    EXPECT_EQ(strip->childCount(), 24);
+    auto stages = runStages();
+    ASSERT_EQ(stages.size(), 24u);
+    const QString earlier = localized("pedalwindow.chain.earlier");
+    const QString later = localized("pedalwindow.chain.later");
+    const auto actions = [](QAccessibleInterface* stage) { return stage->actionInterface()->actionNames(); };
+
+    QAccessibleInterface* amp = stages.at(localized("a11y.pedalwindow.chain.amp"));
+    EXPECT_TRUE(stages.count(localized("a11y.pedalwindow.chain.cab")));
+    EXPECT_TRUE(actions(amp).isEmpty());
+    EXPECT_TRUE(amp->text(QAccessible::Help).isEmpty());
+
+    QAccessibleInterface* fuzz = stages.at("Fuzz");
+    EXPECT_EQ(fuzz->role(), QAccessible::Button);
+    EXPECT_EQ(fuzz->text(QAccessible::Value), localized("a11y.enabled"));
+    EXPECT_EQ(fuzz->text(QAccessible::Help), localized("a11y.pedalwindow.chain.drag"));
+    EXPECT_TRUE(fuzz->state().selected);
+    EXPECT_EQ(actions(fuzz), (QStringList{QAccessibleActionInterface::pressAction(), earlier, later}));
+    QAccessibleInterface* gate = stages.at("Noise Gate");
+    EXPECT_EQ(gate->text(QAccessible::Value), localized("a11y.disabled"));
+    EXPECT_FALSE(gate->state().selected);
+    EXPECT_EQ(actions(gate), (QStringList{QAccessibleActionInterface::pressAction(), later}));
+    EXPECT_FALSE(actions(stages.at("Eq")).contains(later)) << "a pedal never passes the cabinet";
+    EXPECT_TRUE(strip->rect().contains(fuzz->rect().center()));
+
+    gate->actionInterface()->doAction(later);
+    EXPECT_EQ((Order{engine.chainOrder().begin(), engine.chainOrder().begin() + 2}),
+              (Order{"Compressor", "Noise Gate"}));
+    EXPECT_TRUE(presets.manager.hasUnsavedChanges());
+    runStages().at("Compressor")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(content.controller().selection(), "Compressor");
+}
+
+// Tab reaches the run; the arrows walk its stages, Space presses one and Ctrl with an arrow
+// moves it, as the menu would.
+TEST_F(PedalWindowContentTest, TheKeyboardWalksPressesAndMovesTheRunsStages)
+{
+    RunStrip* strip = content.run()->strip();
+    EXPECT_TRUE(strip->focusPolicy() & Qt::TabFocus);
+    strip->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->hasFocus(); }));
+    QTest::keyClick(strip, Qt::Key_Home);
+    EXPECT_EQ(strip->keyedStage()->id, "Noise Gate");
+    QTest::keyClick(strip, Qt::Key_Right);
+    EXPECT_EQ(strip->keyedStage()->id, "Compressor");
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(strip)->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), "Compressor");
+    EXPECT_TRUE(focused->state().focused);
+
+    QTest::keyClick(strip, Qt::Key_Space);
+    EXPECT_EQ(content.controller().selection(), "Compressor");
+    QTest::keyClick(strip, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ((Order{engine.chainOrder().begin(), engine.chainOrder().begin() + 2}),
+              (Order{"Compressor", "Noise Gate"}));
+    EXPECT_EQ(strip->keyedStage()->id, "Compressor") << "the keyboard stays on the moved stage";
+    QTest::keyClick(strip, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(engine.chainOrder()[0], "Compressor") << "the first stage goes no earlier";
+
+    QTest::keyClick(strip, Qt::Key_End);
+    EXPECT_EQ(strip->keyedStage()->id, PedalChain::cabinetToken);
+    const Order before = engine.chainOrder();
+    QTest::keyClick(strip, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(engine.chainOrder(), before) << "the cabinet does not move";
+}
+
+// While a drag reorders the run the other stages slide to their new places, and holding the
+// pointer at the trailing edge scrolls the strip a slot at a time, each step animated.
+TEST_F(PedalWindowContentTest, TheRunSlidesToItsLiveOrderAndScrollsInSteps)
+{
+    SignalRun* run = content.run();
+    RunStrip* strip = run->strip();
+    const QPoint start = runFrame("Noise Gate").center().toPoint();
+    const QPoint target =
+        runFrame("Octaver").center().toPoint() + QPoint(int(runFrame("Octaver").width() / 2), 0);
+    QTest::mousePress(strip, Qt::LeftButton, {}, start);
+    QTest::mouseMove(strip, start + QPoint(10, 0));
+    const double wasAt = runFrame("Compressor").left();
+    QTest::mouseMove(strip, target);
+    ASSERT_LT(runFrame("Compressor").left(), wasAt) << "the live order moved the compressor";
+    const auto shownLeft = [&] {
+        for (const RunItem& item : run->items())
+            if (item.id == "Compressor")
+                return strip->shownFrame(item).left();
+        return 0.0;
+    };
+    EXPECT_NEAR(shownLeft(), wasAt, 1) << "it starts from where it stood";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return std::abs(shownLeft() - runFrame("Compressor").left()) < 0.01; }));
+
+    const int viewport = run->scrollArea()->viewport()->width();
+    ASSERT_GT(strip->width(), viewport);
+    QTest::mouseMove(strip, QPoint(viewport - 10, start.y()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [run] { return run->edgeScrollAnimation()->state() == QAbstractAnimation::Running; }, 2000));
+    EXPECT_EQ(run->edgeScrollAnimation()->duration(), 120);
+    EXPECT_EQ(run->edgeScrollAnimation()->easingCurve().type(), QEasingCurve::Linear);
+    QScrollBar* bar = run->scrollArea()->horizontalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() > 0; }, 2000));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(viewport - 10 + bar->value(), start.y()));
 }
 
 TEST_F(PedalWindowContentTest, PresetBarSavesUpdatesAndFallsBack)
