@@ -6,6 +6,7 @@
 #include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/TokenLabel.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/LEDStrip.h"
@@ -31,6 +32,25 @@ QString ampGainText(float decibels)
     const std::string sign = decibels > 0 ? "+" : "";
     return QString::fromStdString(formatLocalized("%@%.1f dB", {sign, static_cast<double>(decibels)}));
 }
+
+namespace {
+
+// A gain slider that speaks its gain as the readout shows it, not its half-decibel steps.
+class GainSlider : public QSlider, public AccessibleControl {
+public:
+    explicit GainSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Slider; }
+    QString accessibleValue() const override
+    {
+        return ampGainText(static_cast<float>(value()) / stepsPerDecibel);
+    }
+    bool accessibleAdjustable() const override { return true; }
+    void accessibleIncrement() override { triggerAction(SliderSingleStepAdd); }
+    void accessibleDecrement() override { triggerAction(SliderSingleStepSub); }
+};
+
+} // namespace
 
 LevelStrip::LevelStrip(PedalboardEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine)
 {
@@ -58,7 +78,7 @@ QWidget* LevelStrip::makeRow(Side side)
     layout->addWidget(name);
 
     Row& parts = rows_[input ? 0 : 1];
-    parts.slider = new QSlider(Qt::Horizontal, row);
+    parts.slider = new GainSlider(row);
     parts.slider->setRange(-24 * stepsPerDecibel, 12 * stepsPerDecibel);
     parts.slider->setFixedWidth(100);
     parts.slider->setAccessibleName(localized(input ? "a11y.io.input.label" : "a11y.io.output.label"));
@@ -71,9 +91,12 @@ QWidget* LevelStrip::makeRow(Side side)
             [this, side](int steps) { setGain(side, static_cast<float>(steps) / stepsPerDecibel); });
     layout->addWidget(parts.slider);
 
-    parts.readout = new TokenLabel({}, BrandType::font(10, QFont::DemiBold), BrandColor::text(), row);
+    parts.readout = new TokenLabel({}, BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)),
+                                   BrandColor::text(), row);
     parts.readout->setFixedWidth(50);
     parts.readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The slider speaks the same text as its value.
+    markAsDecorative(*parts.readout);
     layout->addWidget(parts.readout);
 
     parts.meter = new LEDStrip(0, 12, LEDStrip::Orientation::horizontal, LEDColorScheme::goldToRed(), row);

@@ -20,6 +20,7 @@
 
 #include <TestSupport/QtTestSupport.h>
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
@@ -227,6 +228,18 @@ TEST_F(AmpSectionsTest, LevelSlidersWriteTheGainsAndADoubleClickResetsOnlyTheirO
     EXPECT_FLOAT_EQ(engine.inputGain(), 3.5f);
     EXPECT_FLOAT_EQ(engine.outputGain(), -6.0f);
     EXPECT_EQ(strip.readout(LevelStrip::Side::output)->text(), "-6.0 dB");
+    // The slider speaks the gain as the readout shows it; the readout itself is silent.
+    QAccessibleInterface* input =
+        QAccessible::queryAccessibleInterface(strip.slider(LevelStrip::Side::input));
+    EXPECT_EQ(input->role(), QAccessible::Slider);
+    EXPECT_EQ(input->text(QAccessible::Value), "+3.5 dB");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(strip.slider(LevelStrip::Side::output))
+                  ->text(QAccessible::Value),
+              "-6.0 dB");
+    input->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_FLOAT_EQ(engine.inputGain(), 3.0f);
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(strip.readout(LevelStrip::Side::input))->state().invisible);
     QTest::mouseDClick(strip.slider(LevelStrip::Side::input), Qt::LeftButton);
     EXPECT_FLOAT_EQ(engine.inputGain(), 0.0f);
     EXPECT_FLOAT_EQ(engine.outputGain(), -6.0f);
@@ -277,7 +290,7 @@ TEST_F(AmpDocksTest, HeaderClicksExpandAndAreRemembered)
     {
         AmpDocks docks(services);
         docks.show();
-        QTest::mouseClick(docks.pedalDock()->header(), Qt::LeftButton, {}, QPoint(300, 10));
+        QTest::mouseClick(docks.pedalDock()->header(), Qt::LeftButton, {}, QPoint(300, 24));
         EXPECT_TRUE(docks.pedalDock()->isExpanded());
         ASSERT_TRUE(docks.pedalDock()->content());
         EXPECT_EQ(defaults.boolean(AmpDocks::pedalExpandedKey), std::optional<bool>(true));
@@ -285,6 +298,33 @@ TEST_F(AmpDocksTest, HeaderClicksExpandAndAreRemembered)
     AmpDocks again(services);
     EXPECT_TRUE(again.pedalDock()->isExpanded());
     EXPECT_FALSE(again.pluginDock()->isExpanded());
+}
+
+// Only the header row takes the click, not the 14-point band around it; a flip turns the
+// chevron and fades the content along the spring instead of switching at once.
+TEST_F(AmpDocksTest, AFlipTurnsTheChevronAndFadesTheContent)
+{
+    AmpDocks docks(services);
+    docks.resize(900, 400);
+    docks.show();
+    AmpDockPanel* dock = docks.pedalDock();
+    QTest::mouseClick(dock->header(), Qt::LeftButton, {}, QPoint(300, 5));
+    EXPECT_FALSE(dock->isExpanded()) << "the band around the row";
+    EXPECT_EQ(dock->chevronAngle(), 0);
+
+    QTest::mouseClick(dock->header(), Qt::LeftButton, {}, QPoint(300, dock->header()->height() / 2));
+    ASSERT_TRUE(dock->isExpanded());
+    ASSERT_TRUE(dock->content());
+    EXPECT_LT(dock->contentOpacity(), 0.5);
+    EXPECT_LT(dock->chevronAngle(), 45);
+    EXPECT_TRUE(
+        QTest::qWaitFor([dock] { return dock->contentOpacity() == 1 && dock->chevronAngle() == 90; }));
+
+    dock->chevron()->click();
+    EXPECT_FALSE(dock->isExpanded());
+    ASSERT_TRUE(dock->content()) << "it fades out before it goes";
+    EXPECT_TRUE(QTest::qWaitFor([dock] { return dock->content() == nullptr; }));
+    EXPECT_EQ(dock->chevronAngle(), 0);
 }
 
 TEST_F(AmpDocksTest, ADockDetachesWhileItsWindowIsOnScreen)
@@ -304,7 +344,7 @@ TEST_F(AmpDocksTest, ADockDetachesWhileItsWindowIsOnScreen)
     EXPECT_EQ(docks.pedalDock()->captionLabel()->text(), localized("pedalboard.dock.inWindow"));
     EXPECT_FALSE(docks.pluginDock()->isDetached());
     // A click on a detached header changes nothing stored.
-    QTest::mouseClick(docks.pedalDock()->header(), Qt::LeftButton, {}, QPoint(300, 10));
+    QTest::mouseClick(docks.pedalDock()->header(), Qt::LeftButton, {}, QPoint(300, 24));
     EXPECT_EQ(defaults.boolean(AmpDocks::pedalExpandedKey), std::optional<bool>(true));
     docks.pedalDock()->windowButton()->click();
     EXPECT_EQ(closed, (std::vector<std::string>{"pedalboard-window"}));
