@@ -51,16 +51,18 @@ public:
         const RunItem* item = this->item();
         if (!item)
             return {};
+        const QString hint =
+            item->kind == RunItem::Kind::stage ? QString() : localized("a11y.pedalwindow.chain.drag");
         switch (kind) {
         case QAccessible::Name:
             return name(*item);
         case QAccessible::Value:
-            if (item->kind == RunItem::Kind::pedal)
-                return localized(controller().isOn(QString::fromStdString(item->id)) ? "a11y.enabled"
-                                                                                     : "a11y.disabled");
-            return {};
+            return value(*item);
         case QAccessible::Help:
-            return item->kind == RunItem::Kind::stage ? QString() : localized("a11y.pedalwindow.chain.drag");
+            return hint;
+        case QAccessible::Description:
+            // The desktop's bridge passes on no value of a painted part: its description carries it.
+            return value(*item).isEmpty() ? hint : value(*item) + QStringLiteral(". ") + hint;
         default:
             return {};
         }
@@ -107,6 +109,14 @@ private:
             if (RunStripAccessible::keyOf(stage->id) == key())
                 return stage;
         return nullptr;
+    }
+
+    QString value(const RunItem& item) const
+    {
+        if (item.kind != RunItem::Kind::pedal)
+            return {};
+        return localized(controller().isOn(QString::fromStdString(item.id)) ? "a11y.enabled"
+                                                                            : "a11y.disabled");
     }
 
     static QString name(const RunItem& item)
