@@ -8,6 +8,7 @@
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/LEDStrip.h"
 
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -56,6 +58,7 @@ LevelStrip::LevelStrip(PedalboardEngine& engine, QWidget* parent) : QWidget(pare
 {
     auto* layout = new FirstFitLayout(32, 6, Qt::AlignVCenter, this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setColumnTrailing(true);
     layout->addWidget(makeRow(Side::input));
     layout->addWidget(makeRow(Side::output));
     connect(&engine_, &PedalboardEngine::gainsChanged, this, &LevelStrip::showGains);
@@ -87,6 +90,14 @@ QWidget* LevelStrip::makeRow(Side side)
     tint.setColor(QPalette::Highlight, BrandColor::accent().color(this));
     parts.slider->setPalette(tint);
     parts.slider->installEventFilter(this);
+    parts.spring = new QVariantAnimation(this);
+    QSlider* knob = parts.slider;
+    connect(parts.spring, &QVariantAnimation::valueChanged, knob, [knob](const QVariant& value) {
+        const QSignalBlocker quiet(knob);
+        knob->setValue(static_cast<int>(std::lround(value.toDouble())));
+    });
+    // A hand on the knob takes it from the spring.
+    connect(knob, &QSlider::sliderPressed, parts.spring, &QAbstractAnimation::stop);
     connect(parts.slider, &QSlider::valueChanged, this,
             [this, side](int steps) { setGain(side, static_cast<float>(steps) / stepsPerDecibel); });
     layout->addWidget(parts.slider);
@@ -101,6 +112,7 @@ QWidget* LevelStrip::makeRow(Side side)
 
     parts.meter = new LEDStrip(0, 12, LEDStrip::Orientation::horizontal, LEDColorScheme::goldToRed(), row);
     parts.meter->setFixedSize(parts.meter->sizeHint());
+    markAsDecorative(*parts.meter);
     layout->addWidget(parts.meter);
     return row;
 }
@@ -136,11 +148,28 @@ bool LevelStrip::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (const Side side : {Side::input, Side::output})
             if (watched == slider(side)) {
-                setGain(side, 0.0f);
+                resetGain(side);
                 return true;
             }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LevelStrip::resetGain(Side side)
+{
+    QSlider* knob = slider(side);
+    const int from = knob->value();
+    setGain(side, 0.0f);
+    // The gain is 0 dB at once; the knob springs there.
+    QVariantAnimation* spring = rows_[side == Side::input ? 0 : 1].spring;
+    spring->stop();
+    if (from == 0 || !BrandMotion::animationsEnabled() || !isVisible())
+        return;
+    spring->setDuration(BrandMotion::springFast.durationMs());
+    spring->setEasingCurve(BrandMotion::springFast.easing());
+    spring->setStartValue(static_cast<double>(from));
+    spring->setEndValue(0.0);
+    spring->start();
 }
 
 void LevelStrip::showGains()

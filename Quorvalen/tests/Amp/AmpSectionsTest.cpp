@@ -21,6 +21,8 @@
 #include <TestSupport/QtTestSupport.h>
 
 #include <QAccessible>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
@@ -156,6 +158,13 @@ TEST_F(AmpSectionsTest, ThePickerSetsTheModelAndCloses)
     ASSERT_TRUE(head.picker());
     EXPECT_TRUE(head.badge()->isOpen());
     auto* row = static_cast<QAbstractButton*>(head.picker()->row(AmpModel::bassman));
+    // A row speaks the model and its era, its description as its value, and whether it is current.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Velvet, 50s");
+    EXPECT_FALSE(spoken->text(QAccessible::Value).isEmpty());
+    EXPECT_FALSE(spoken->state().selected);
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(head.picker()->row(engine.amp().model))->state().selected);
     row->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(engine.amp().model, AmpModel::bassman);
@@ -163,6 +172,18 @@ TEST_F(AmpSectionsTest, ThePickerSetsTheModelAndCloses)
     EXPECT_FALSE(head.badge()->isOpen());
     EXPECT_EQ(head.panel()->skin().name, "VELVET");
     EXPECT_EQ(head.badge()->accessibleValue(), "Velvet, 50s");
+    // The outline takes the new skin's corner over a moment, not at once.
+    EXPECT_LT(head.panel()->outlineCorner(), 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return head.panel()->outlineCorner() == 20; }));
+
+    // The nameplate springs a little larger under the pointer, and back.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(head.badge(), &enter);
+    EXPECT_LT(head.badge()->hoverScale(), 1.02);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return head.badge()->hoverScale() == 1.02; }));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(head.badge(), &leave);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return head.badge()->hoverScale() == 1; }));
 }
 
 // The picker is the head's child and goes after the head's own class: its end must not
@@ -240,10 +261,25 @@ TEST_F(AmpSectionsTest, LevelSlidersWriteTheGainsAndADoubleClickResetsOnlyTheirO
     EXPECT_FLOAT_EQ(engine.inputGain(), 3.0f);
     EXPECT_TRUE(
         QAccessible::queryAccessibleInterface(strip.readout(LevelStrip::Side::input))->state().invisible);
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(strip.meter(LevelStrip::Side::input))->state().invisible);
+    // The gain is 0 dB at once; the knob springs back to it.
     QTest::mouseDClick(strip.slider(LevelStrip::Side::input), Qt::LeftButton);
     EXPECT_FLOAT_EQ(engine.inputGain(), 0.0f);
     EXPECT_FLOAT_EQ(engine.outputGain(), -6.0f);
     EXPECT_EQ(strip.readout(LevelStrip::Side::input)->text(), "0.0 dB");
+    EXPECT_GT(strip.slider(LevelStrip::Side::input)->value(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.slider(LevelStrip::Side::input)->value() == 0; }));
+    EXPECT_FLOAT_EQ(engine.inputGain(), 0.0f) << "the spring writes no gain";
+
+    // Too narrow for the rows side by side: they stack at the trailing edge.
+    QWidget* inputRow = strip.slider(LevelStrip::Side::input)->parentWidget();
+    QWidget* outputRow = strip.slider(LevelStrip::Side::output)->parentWidget();
+    strip.resize(outputRow->sizeHint().width() + 40, 80);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(outputRow->y(), inputRow->geometry().bottom() + 1 + 6);
+    EXPECT_EQ(inputRow->geometry().right(), strip.width() - 1);
+    EXPECT_EQ(outputRow->geometry().right(), strip.width() - 1);
 }
 
 TEST_F(AmpSectionsTest, MetersShowTheLevelsTheEnginePublishes)
