@@ -17,7 +17,6 @@ class ChoiceListRow : public QAbstractButton {
 public:
     ChoiceListRow(const QString& title, bool isSelected, QWidget* parent = nullptr);
 
-    bool isSelectedRow() const { return isSelected_; }
     QSize sizeHint() const override;
 
 protected:

@@ -25,7 +25,6 @@ public:
                    QWidget* parent = nullptr);
 
     const std::string& scaleID() const { return scaleID_; }
-    bool isSelectedScale() const { return isSelected_; }
     bool isFavorite() const { return isFavorite_; }
     QRectF starRect() const;
     QSize sizeHint() const override;
