@@ -2,6 +2,7 @@
 
 #include "PedalWindow/BoardStompbox.h"
 #include "PedalWindow/CategoryChips.h"
+#include "PedalWindow/HeldPedal.h"
 #include "PedalWindow/PedalAddList.h"
 #include "PedalWindow/PedalAddTile.h"
 #include "PedalWindow/PedalBoardPresetBar.h"
@@ -291,6 +292,10 @@ TEST_F(PedalWindowContentTest, TheRunSlidesToItsLiveOrderAndScrollsInSteps)
         return 0.0;
     };
     EXPECT_NEAR(shownLeft(), wasAt, 1) << "it starts from where it stood";
+    auto* held = run->scrollArea()->viewport()->findChild<HeldPedal*>();
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->isVisible());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(held)->state().invisible) << "the held copy is silent";
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return std::abs(shownLeft() - runFrame("Compressor").left()) < 0.01; }));
 
