@@ -94,6 +94,15 @@ TEST_F(PedalWindowContentTest, FirstStartShowsTheDynamicsCategory)
     EXPECT_FALSE(content.selectionStrip()->isVisible());
     EXPECT_DOUBLE_EQ(content.board()->scale(), 1);
     EXPECT_TRUE(content.board()->showsCables()) << "the category's pedals are wired in catalogue order";
+    // The title and the count are one header for assistive technology.
+    QStringList headers;
+    for (QWidget* widget : content.findChildren<QWidget*>())
+        if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+            spoken->role() == QAccessible::Heading && !spoken->state().invisible)
+            headers << spoken->text(QAccessible::Name);
+    EXPECT_TRUE(headers.contains(localized("pedalwindow.title") + ", " + content.countText()))
+        << headers.join('|').toStdString();
+    EXPECT_FALSE(headers.contains(localized("pedalwindow.title")));
 
     content.chips()->chip(PedalCategory::time)->click();
     EXPECT_EQ(content.editor()->spec().id(), "Delay");
