@@ -20,6 +20,13 @@ BoardStompbox::BoardStompbox(const PedalSpec& spec, double scale, QWidget* paren
     resize(sizeHint());
 }
 
+void BoardStompbox::accessibleNamedAction(int index)
+{
+    const QStringList names = moves_.names();
+    if (index >= 0 && index < names.size())
+        moves_.run(names[index]);
+}
+
 QSize BoardStompbox::naturalSize() const
 {
     return stompbox_->sizeHint();

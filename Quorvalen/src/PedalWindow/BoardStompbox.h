@@ -1,5 +1,9 @@
 #pragma once
 
+#include "PedalWindow/SlotMoves.h"
+
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,8 +15,8 @@ struct PedalSpec;
 
 // A stompbox on the board at the board's scale: the real stompbox drawn smaller, its knobs,
 // footswitch and selection working through the scaled picture. Its natural size is the
-// stompbox's own. [main thread]
-class BoardStompbox : public QWidget {
+// stompbox's own. Assistive technology may move it earlier or later in the chain. [main thread]
+class BoardStompbox : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -28,6 +32,11 @@ public:
 
     QSize sizeHint() const override;
 
+    void setMoves(SlotMoves moves) { moves_ = std::move(moves); }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    QStringList accessibleNamedActions() const override { return moves_.names(); }
+    void accessibleNamedAction(int index) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,6 +49,7 @@ private:
 
     PedalStompbox* stompbox_;
     double scale_;
+    SlotMoves moves_;
 };
 
 } // namespace qv

@@ -92,6 +92,7 @@ QWidget* PedalBoardView::makeSlot(const std::string& id)
                                            std::nullopt, this);
         block->setOnToggle([this, id] { controller_.togglePluginBypass(id); });
         block->setOnOpen([this, id] { controller_.showPluginEditor(id); });
+        block->setMoves(movesOf(id));
         reportQuickHelpHover(block, "guide.amp.pedals.plugin");
         widget = block;
     } else if (const PedalSpec* spec = PedalSpec::find(QString::fromStdString(id))) {
@@ -99,6 +100,7 @@ QWidget* PedalBoardView::makeSlot(const std::string& id)
         const QString pedal = spec->id();
         stompbox->stompbox().setOnToggle([this, pedal] { controller_.togglePedal(pedal); });
         stompbox->stompbox().setOnSelect([this, pedal] { controller_.select(pedal); });
+        stompbox->setMoves(movesOf(id));
         brandHardware(*stompbox);
         reportQuickHelpHover(stompbox, "guide.amp.pedals.pedal");
         widget = stompbox;
@@ -326,6 +328,15 @@ bool PedalBoardView::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+SlotMoves PedalBoardView::movesOf(const std::string& id)
+{
+    // Only the board moves entries; the category view shows no chain.
+    return {[this, id](int step) {
+                return controller_.mode() == Mode::pedalboard && controller_.movedOrder(id, step).has_value();
+            },
+            [this, id](int step) { controller_.moveEntry(id, step); }};
 }
 
 void PedalBoardView::showMenu(const std::string& id, QPoint globalPosition)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PedalWindow/ChainDrag.h"
+#include "PedalWindow/SlotMoves.h"
 
 #include <QWidget>
 
@@ -62,6 +63,7 @@ private:
     QWidget* makeSlot(const std::string& id);
     void updateSlot(const std::string& id, QWidget* widget);
     void showMenu(const std::string& id, QPoint globalPosition);
+    SlotMoves movesOf(const std::string& id);
     bool canDrag(const std::string& id) const;
     std::string slotId(const QObject* widget) const;
     bool handleMouse(QWidget* widget, QMouseEvent* event);

@@ -57,13 +57,19 @@ QString PluginStageBlock::accessibleValue() const
 
 QStringList PluginStageBlock::accessibleNamedActions() const
 {
-    return {localized("plugins.tooltip.open_ui")};
+    return QStringList{localized("plugins.tooltip.open_ui")} + moves_.names();
 }
 
-void PluginStageBlock::accessibleNamedAction(int)
+void PluginStageBlock::accessibleNamedAction(int index)
 {
-    if (onOpen_)
-        onOpen_();
+    if (index == 0) {
+        if (onOpen_)
+            onOpen_();
+        return;
+    }
+    const QStringList moves = moves_.names();
+    if (index - 1 < moves.size())
+        moves_.run(moves[index - 1]);
 }
 
 void PluginStageBlock::setState(const QString& name, bool bypassed, double scale,

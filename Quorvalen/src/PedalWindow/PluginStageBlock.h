@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PedalWindow/SlotMoves.h"
+
 #include "QuorvalenDesign/AccessibleControl.h"
 
 #include <QAbstractButton>
@@ -24,6 +26,7 @@ public:
 
     void setOnToggle(std::function<void()> action) { onToggle_ = std::move(action); }
     void setOnOpen(std::function<void()> action) { onOpen_ = std::move(action); }
+    void setMoves(SlotMoves moves) { moves_ = std::move(moves); }
 
     void setState(const QString& name, bool bypassed, double scale, std::optional<double> height);
 
@@ -50,6 +53,7 @@ private:
     std::function<void()> onToggle_;
     std::function<void()> onOpen_;
     QAbstractButton* switch_;
+    SlotMoves moves_;
 };
 
 } // namespace qv

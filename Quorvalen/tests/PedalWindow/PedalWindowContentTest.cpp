@@ -88,6 +88,11 @@ TEST_F(PedalWindowContentTest, FirstStartShowsTheDynamicsCategory)
 {
     EXPECT_TRUE(content.chips()->isVisible());
     EXPECT_TRUE(content.chips()->chip(PedalCategory::dynamics)->isChosen());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(content.chips()->chip(PedalCategory::dynamics))
+                    ->state()
+                    .selected);
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(content.chips()->chip(PedalCategory::time))->state().selected);
     EXPECT_EQ(content.board()->slotOrder(), (std::vector<std::string>{"Noise Gate", "Compressor"}));
     EXPECT_EQ(content.editor()->spec().id(), "Compressor");
     EXPECT_FALSE(content.presetBar()->isVisible());
@@ -124,6 +129,32 @@ TEST_F(PedalWindowContentTest, BoardModeShowsTheBoardWithItsStagesAndTheSelectio
     EXPECT_FALSE(content.selectionStrip()->isVisible()) << "neither on the board nor switched on";
     EXPECT_TRUE(
         content.countText().endsWith(localizedFormat("pedalwindow.board.onBoard", {std::int64_t(1)})));
+}
+
+// On the board, a pedal offers the moves its menu offers, each only where it can go; the
+// category view offers none.
+TEST_F(PedalWindowContentTest, BoardPedalsMoveThroughAccessibilityActions)
+{
+    engine.setEffectEnabled("Compressor", true);
+    engine.setEffectEnabled("Fuzz", true);
+    const QString earlier = localized("pedalwindow.chain.earlier");
+    const QString later = localized("pedalwindow.chain.later");
+    const auto actions = [&](const std::string& id) {
+        return QAccessible::queryAccessibleInterface(content.board()->slot(id))
+            ->actionInterface()
+            ->actionNames();
+    };
+    EXPECT_TRUE(actions("Compressor").isEmpty()) << "the category view moves nothing";
+
+    content.controller().setMode(Mode::pedalboard);
+    ASSERT_EQ(content.board()->slotOrder(), (std::vector<std::string>{"Compressor", "@amp", "Fuzz", "@cab"}));
+    EXPECT_EQ(actions("Compressor"), QStringList{later});
+    EXPECT_EQ(actions("Fuzz"), QStringList{earlier}) << "a pedal never passes the cabinet";
+    QAccessible::queryAccessibleInterface(content.board()->slot("Fuzz"))
+        ->actionInterface()
+        ->doAction(earlier);
+    EXPECT_EQ(content.board()->slotOrder(), (std::vector<std::string>{"Compressor", "Fuzz", "@amp", "@cab"}));
+    EXPECT_TRUE(presets.manager.hasUnsavedChanges());
 }
 
 TEST_F(PedalWindowContentTest, PedalsAddedFromTheTileAreSwitchedOnAndSelected)

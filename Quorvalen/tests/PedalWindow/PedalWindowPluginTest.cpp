@@ -71,6 +71,9 @@ TEST_F(PedalWindowPluginTest, TheBlockAndItsSwitchAreReachable)
     EXPECT_EQ(spoken->text(QAccessible::Value), localized("a11y.enabled"));
     spoken->actionInterface()->doAction(localized("plugins.tooltip.open_ui"));
     EXPECT_EQ(shownEditors, std::vector<QUuid>{id});
+    // Last on the board, it may only move earlier.
+    EXPECT_EQ(spoken->actionInterface()->actionNames(),
+              (QStringList{localized("plugins.tooltip.open_ui"), localized("pedalwindow.chain.earlier")}));
 
     QAbstractButton* power = block()->powerSwitch();
     EXPECT_EQ(QAccessible::queryAccessibleInterface(power)->text(QAccessible::Name),
