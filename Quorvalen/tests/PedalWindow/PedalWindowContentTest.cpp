@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -373,6 +374,9 @@ TEST_F(PedalWindowContentTest, PresetBarSavesUpdatesAndFallsBack)
 
     engine.setEffectEnabled("Delay", true);
     EXPECT_TRUE(bar->showsModified());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar->menuButton());
+    EXPECT_EQ(face->text(QAccessible::Name), localized("pedalwindow.board.preset"));
+    EXPECT_EQ(face->text(QAccessible::Value), "Dub, " + localized("pedalwindow.board.preset.modified"));
     dialogs.nameAnswers.push_back(QStringLiteral("DUB"));
     bar->save();
     EXPECT_EQ(presets.boardPresets.presets().size(), 1u) << "its own name in other letters overwrites";
@@ -418,6 +422,16 @@ TEST(PedalAddList, SectionsLeaveOutPedalsOnTheBoardAndEmptyCategories)
     ASSERT_NE(time, sections.end());
     ASSERT_EQ(time->second.size(), 1u);
     EXPECT_EQ(time->second[0]->id(), "Reverb");
+
+    // Each row is one button speaking the pedal's title, its picture and texts silent.
+    PedalAddList list({}, [](const QString&) {});
+    const auto rows = list.findChildren<QPushButton*>();
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(PedalSpec::catalogue().size()));
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(rows.front());
+    EXPECT_EQ(row->text(QAccessible::Name), PedalSpec::catalogue().front().design.title);
+    EXPECT_EQ(row->text(QAccessible::Description), localized("pedalwindow.board.add"));
+    for (QWidget* part : rows.front()->findChildren<QWidget*>())
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(part)->state().invisible);
 }
 
 TEST_F(PedalWindowContentTest, TheWindowTellsTheAmpPageWhileItIsOnScreen)
