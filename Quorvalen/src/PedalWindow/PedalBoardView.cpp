@@ -17,6 +17,7 @@
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QContextMenuEvent>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,35 @@ namespace {
 using Mode = PedalWindowController::BoardMode;
 
 constexpr double dragThreshold = 4;
+// The slots slide aside while a drag reorders them, and settle when it ends.
+constexpr Motion liveSlide{Motion::Kind::spring, 0.18, 0.86};
+constexpr Motion dropSlide{Motion::Kind::spring, 0.18, 0.9};
+
+// Moves a slot to its place, along `motion` when there is one; a slide already on its way there
+// goes on.
+void slideTo(QWidget* widget, QPoint target, const std::optional<Motion>& motion)
+{
+    auto* slide = widget->findChild<QPropertyAnimation*>(QStringLiteral("slide"), Qt::FindDirectChildrenOnly);
+    const bool moving = slide && slide->state() == QAbstractAnimation::Running;
+    if (moving && slide->endValue().toPoint() == target)
+        return;
+    if (!motion || !BrandMotion::animationsEnabled() || !widget->isVisible() || widget->pos() == target) {
+        if (slide)
+            slide->stop();
+        widget->move(target);
+        return;
+    }
+    if (!slide) {
+        slide = new QPropertyAnimation(widget, "pos", widget);
+        slide->setObjectName(QStringLiteral("slide"));
+    }
+    slide->stop();
+    slide->setDuration(motion->durationMs());
+    slide->setEasingCurve(motion->easing());
+    slide->setStartValue(widget->pos());
+    slide->setEndValue(target);
+    slide->start();
+}
 constexpr double emptyHeight = 200;
 
 bool isStage(const std::string& id)
@@ -213,12 +244,14 @@ void PedalBoardView::relayout()
     const QPointF origin(40 + std::max(0.0, (available - placement.size.width()) / 2), 34 * std::max(0.6, s));
     frames_.clear();
     std::vector<QRectF> stages;
+    const std::optional<Motion> motion = controller_.boardDrag().dragging() ? std::optional(liveSlide)
+                                         : dropping_                        ? std::optional(dropSlide)
+                                                                            : std::nullopt;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         const QRectF frame = placement.frames[i].translated(origin);
         frames_[order_[i]] = frame;
         stages.push_back(frame);
-        QWidget* widget = slots_[order_[i]];
-        widget->move(frame.topLeft().toPoint());
+        slideTo(slots_[order_[i]], frame.topLeft().toPoint(), motion);
     }
     if (addTile_)
         addTile_->move(placement.frames.back().translated(origin).topLeft().toPoint());
@@ -301,7 +334,9 @@ bool PedalBoardView::handleMouse(QWidget* widget, QMouseEvent* event)
         dragged_->setGraphicsEffect(nullptr);
         dragged_ = nullptr;
         held_->drop();
+        dropping_ = true;
         controller_.endBoardDrag();
+        dropping_ = false;
         return true;
     default:
         return false;

@@ -80,6 +80,8 @@ private:
     int contentHeight_ = 200;
     std::optional<Press> press_;
     QWidget* dragged_ = nullptr;
+    // While a drop lays the board out: the slots settle along their spring.
+    bool dropping_ = false;
 };
 
 } // namespace qv

@@ -190,6 +190,11 @@ TEST_F(PedalWindowContentTest, DraggingAPedalOnTheBoardReordersTheChainOnRelease
     const QRectF compressor = board->slotFrames().at("Compressor");
     dragSlot("Reverb", QPoint(int(compressor.left()) + 4, int(compressor.top()) + 8));
     EXPECT_EQ(board->slotOrder(), (std::vector<std::string>{"Reverb", "Compressor", "@amp", "Fuzz", "@cab"}));
+    // The pedals it passed slide to their new places rather than jump.
+    QWidget* moved = board->slot("Compressor");
+    const QPoint place = board->slotFrames().at("Compressor").topLeft().toPoint();
+    EXPECT_NE(moved->pos(), place);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moved->pos() == place; }));
     const Order& after = engine.chainOrder();
     EXPECT_LT(std::find(after.begin(), after.end(), "Reverb"),
               std::find(after.begin(), after.end(), "Compressor"));
