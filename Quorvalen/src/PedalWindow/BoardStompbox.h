@@ -15,7 +15,9 @@ struct PedalSpec;
 
 // A stompbox on the board at the board's scale: the real stompbox drawn smaller, its knobs,
 // footswitch and selection working through the scaled picture. Its natural size is the
-// stompbox's own. Assistive technology may move it earlier or later in the chain. [main thread]
+// stompbox's own. Spoken as the stompbox is (a button, selected with the pedal, pressed to select
+// it, with a named action that switches it), and on the board it may move earlier or later in
+// the chain. [main thread]
 class BoardStompbox : public QWidget, public AccessibleControl {
     Q_OBJECT
 
@@ -33,8 +35,12 @@ public:
     QSize sizeHint() const override;
 
     void setMoves(SlotMoves moves) { moves_ = std::move(moves); }
-    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
-    QStringList accessibleNamedActions() const override { return moves_.names(); }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override;
+    bool accessibleSelected() const override;
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override;
+    QStringList accessibleNamedActions() const override;
     void accessibleNamedAction(int index) override;
 
 protected:

@@ -150,7 +150,9 @@ void PedalBoardView::updateSlot(const std::string& id, QWidget* widget)
         box.setValues(currentValues(box.spec().knobs));
         box.setOn(controller_.isOn(box.spec().id()));
         box.setSelected(box.spec().id() == controller_.selectedSpec().id());
-        stompbox->setAccessibleDescription(localized(box.isOn() ? "a11y.enabled" : "a11y.disabled"));
+        // The desktop's bridge passes on no value of a plain element: its description carries it.
+        stompbox->setAccessibleDescription(box.accessibleValue() + QStringLiteral(". ")
+                                           + localized("a11y.pedalwindow.pedal.hint"));
         stompbox->setScale(scale_);
     } else if (auto* block = qobject_cast<PluginStageBlock*>(widget)) {
         if (const LoadedPlugin* plugin = controller_.plugin(id))

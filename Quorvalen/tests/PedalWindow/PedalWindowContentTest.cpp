@@ -145,17 +145,36 @@ TEST_F(PedalWindowContentTest, BoardPedalsMoveThroughAccessibilityActions)
             ->actionInterface()
             ->actionNames();
     };
-    EXPECT_TRUE(actions("Compressor").isEmpty()) << "the category view moves nothing";
+    const QString toggleCompressor = localizedFormat("a11y.pedal.toggle.label", {std::string("Compressor")});
+    EXPECT_EQ(actions("Compressor"),
+              (QStringList{QAccessibleActionInterface::pressAction(), toggleCompressor}))
+        << "the category view moves nothing";
+    // A stompbox is a button, selected with its pedal; pressing selects, the named action switches.
+    QAccessibleInterface* gate = QAccessible::queryAccessibleInterface(content.board()->slot("Noise Gate"));
+    EXPECT_EQ(gate->role(), QAccessible::Button);
+    EXPECT_EQ(gate->text(QAccessible::Value), localized("a11y.disabled"));
+    EXPECT_FALSE(gate->state().selected);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(content.board()->slot("Compressor"))->state().selected);
+    gate->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(content.controller().selection(), "Noise Gate");
 
     content.controller().setMode(Mode::pedalboard);
     ASSERT_EQ(content.board()->slotOrder(), (std::vector<std::string>{"Compressor", "@amp", "Fuzz", "@cab"}));
-    EXPECT_EQ(actions("Compressor"), QStringList{later});
-    EXPECT_EQ(actions("Fuzz"), QStringList{earlier}) << "a pedal never passes the cabinet";
+    const QString press = QAccessibleActionInterface::pressAction();
+    EXPECT_EQ(actions("Compressor"), (QStringList{press, toggleCompressor, later}));
+    EXPECT_EQ(
+        actions("Fuzz"),
+        (QStringList{press, localizedFormat("a11y.pedal.toggle.label", {std::string("Fuzz")}), earlier}))
+        << "a pedal never passes the cabinet";
     QAccessible::queryAccessibleInterface(content.board()->slot("Fuzz"))
         ->actionInterface()
         ->doAction(earlier);
     EXPECT_EQ(content.board()->slotOrder(), (std::vector<std::string>{"Compressor", "Fuzz", "@amp", "@cab"}));
     EXPECT_TRUE(presets.manager.hasUnsavedChanges());
+    QAccessible::queryAccessibleInterface(content.board()->slot("Fuzz"))
+        ->actionInterface()
+        ->doAction(localizedFormat("a11y.pedal.toggle.label", {std::string("Fuzz")}));
+    EXPECT_FALSE(engine.isEffectEnabled("Fuzz"));
 }
 
 TEST_F(PedalWindowContentTest, PedalsAddedFromTheTileAreSwitchedOnAndSelected)
