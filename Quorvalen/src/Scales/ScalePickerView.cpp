@@ -42,6 +42,11 @@ ScalePickerRow::ScalePickerRow(const Scale& scale, bool showsCategory, bool isSe
     setAccessibleDescription(isSelected_ ? localized("a11y.enabled") : QString());
 }
 
+QString ScalePickerRow::accessibleValue() const
+{
+    return isSelected_ ? localized("a11y.enabled") : QString();
+}
+
 QRectF ScalePickerRow::starRect() const
 {
     return {rowInsetX, (height() - 20) / 2.0, 20, 20};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -17,7 +19,7 @@ struct Scale;
 // semibold when selected), an optional category line and a check mark on the
 // selected scale. A click outside the star emits clicked(); the star emits
 // starClicked(). [main thread]
-class ScalePickerRow : public QAbstractButton {
+class ScalePickerRow : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -28,6 +30,13 @@ public:
     bool isFavorite() const { return isFavorite_; }
     QRectF starRect() const;
     QSize sizeHint() const override;
+
+    // Spoken as a button, selected (with the value "on") on the tab's scale.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override;
+    bool accessibleSelected() const override { return isSelected_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 signals:
     void starClicked();
