@@ -172,50 +172,58 @@ void AmpDockPanel::refresh(bool animated)
 
 void AmpDockPanel::showContent(bool animated)
 {
-    if (content_ == nullptr && makeContent_) {
+    const bool made = content_ == nullptr && makeContent_;
+    if (made) {
         content_ = new QWidget(this);
         auto* inset = new QVBoxLayout(content_);
         inset->setContentsMargins(14, 12, 14, 14);
         if (QWidget* inner = makeContent_(content_))
             inset->addWidget(inner);
         layout()->addWidget(content_);
-        fade_ = new QGraphicsOpacityEffect(content_);
-        fade_->setOpacity(animated ? 0 : 1);
-        content_->setGraphicsEffect(fade_);
         content_->show();
     }
     if (content_ == nullptr)
         return;
-    // A content fading out comes back from where it is.
-    fading_->stop();
-    fading_->disconnect(this);
-    if (!animated || !BrandMotion::animationsEnabled() || !isVisible()) {
-        fade_->setOpacity(1);
-        return;
-    }
-    fading_->setTargetObject(fade_);
-    fading_->setStartValue(fade_->opacity());
-    fading_->setEndValue(1.0);
-    fading_->start();
+    // A new content fades in from nothing; one fading out comes back from where it is.
+    fadeTo(made ? 0 : contentOpacity(), 1, animated, {});
 }
 
 void AmpDockPanel::hideContent(bool animated)
 {
     if (content_ == nullptr)
         return;
-    fading_->stop();
-    fading_->disconnect(this);
-    const auto remove = [this] {
+    fadeTo(contentOpacity(), 0, animated, [this] {
         delete content_;
         content_ = nullptr;
         fade_ = nullptr;
+    });
+}
+
+void AmpDockPanel::fadeTo(double from, double to, bool animated, const std::function<void()>& done)
+{
+    fading_->stop();
+    fading_->disconnect(this);
+    // The effect lives only while the content fades: a widget under an effect cannot be drawn
+    // into another painter (a grab of the page, a printed picture).
+    const auto settle = [this, to, done] {
+        if (to == 1 && fade_) {
+            content_->setGraphicsEffect(nullptr);
+            fade_ = nullptr;
+        }
+        if (done)
+            done();
     };
     if (!animated || !BrandMotion::animationsEnabled() || !isVisible())
-        return remove();
+        return settle();
+    if (!fade_) {
+        fade_ = new QGraphicsOpacityEffect(content_);
+        content_->setGraphicsEffect(fade_);
+    }
+    fade_->setOpacity(from);
     fading_->setTargetObject(fade_);
-    fading_->setStartValue(fade_->opacity());
-    fading_->setEndValue(0.0);
-    connect(fading_, &QAbstractAnimation::finished, this, remove);
+    fading_->setStartValue(from);
+    fading_->setEndValue(to);
+    connect(fading_, &QAbstractAnimation::finished, this, settle);
     fading_->start();
 }
 

@@ -64,6 +64,8 @@ private:
     void refresh(bool animated = false);
     void showContent(bool animated);
     void hideContent(bool animated);
+    // Fades the content from one opacity to another, then runs `done`.
+    void fadeTo(double from, double to, bool animated, const std::function<void()>& done);
 
     Texts texts_;
     Content makeContent_;

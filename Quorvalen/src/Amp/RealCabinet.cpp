@@ -171,7 +171,8 @@ void corner(QPainter& p, const QRectF& face, int k)
     const double x = k % 2 == 0 ? face.left() + c / 2 - 1 : face.right() - c / 2 + 1;
     const double y = k < 2 ? face.top() + c / 2 - 1 : face.bottom() - c / 2 + 1;
     const QRectF piece(x - c / 2, y - c / 2, c, c);
-    p.fillPath(rounded(piece.translated(0, 1), 0.3 * c), at(Qt::black, 0.5));
+    paintBlurred(p, rounded(QRectF(0, 0, c, c), 0.3 * c), at(Qt::black, 0.5), 1.5,
+                 piece.topLeft() + QPointF(0, 1));
     p.fillPath(rounded(piece, 0.3 * c),
                linear(piece.topLeft(), piece.bottomRight(), {grey(0.88), grey(0.45), grey(0.7)}));
     circle(p, piece.center(), 0.09 * c, grey(0.3));
