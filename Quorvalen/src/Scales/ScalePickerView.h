@@ -37,6 +37,9 @@ public:
     bool accessibleSelected() const override { return isSelected_; }
     bool accessiblePressable() const override { return true; }
     void accessiblePress() override { click(); }
+    // The star button's action: "add to" or "remove from" the favourites.
+    QStringList accessibleNamedActions() const override;
+    void accessibleNamedAction(int) override { emit starClicked(); }
 
 signals:
     void starClicked();

@@ -20,6 +20,7 @@
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/TempoField.h"
+#include "Shell/Localization/Localizer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -189,6 +190,14 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     grouping.menu()->menu()->actions()[2]->trigger();
     EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
     EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
+    // Screen readers hear the value, then the hint.
+    EXPECT_EQ(metre.signatureMenu()->accessibleDescription(),
+              "7/8 3+2+2. " + localized("a11y.metronome.signature.hint"));
+    engine().setSubdivision(MetronomeSubdivision::triplet);
+    EXPECT_EQ(metre.subdivisions()->accessibleDescription(),
+              localized("a11y.metronome.subdivision.triplet") + ". "
+                  + localized("a11y.metronome.subdivision.hint"));
+    EXPECT_TRUE(metre.accentSwitch()->accessibleDescription().endsWith(localized("metronome.accent.hint")));
     EXPECT_EQ(metre.signatureMenu()->text(), QStringLiteral("7/8"));
     EXPECT_TRUE(defaults.contains("Quorvalen.metronome.grouping"));
     // The first entry always leaves the signature without its own grouping.

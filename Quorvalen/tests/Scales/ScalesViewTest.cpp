@@ -184,6 +184,10 @@ TEST_F(ScalesViewTest, ThePickerSearchesSelectsAndKeepsFavourites)
         if (row->scaleID() == "dorian")
             dorian = row;
     ASSERT_NE(dorian, nullptr);
+    // The star is an action of the row for a screen reader, named after what it does.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(dorian)->actionInterface()->actionNames(),
+        (QStringList{QAccessibleActionInterface::pressAction(), localized("a11y.scales.picker.star.add")}));
     QTest::mouseClick(dorian, Qt::LeftButton, {}, dorian->starRect().center().toPoint());
     QApplication::processEvents();
     EXPECT_TRUE(app.favoriteScaleIDs().contains("dorian"));
