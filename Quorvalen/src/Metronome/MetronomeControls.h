@@ -99,7 +99,6 @@ public:
     explicit MetronomeMenuButton(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     void setFaceScale(double scale);
-    double faceScale() const { return faceScale_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

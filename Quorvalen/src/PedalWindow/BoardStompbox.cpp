@@ -20,6 +20,35 @@ BoardStompbox::BoardStompbox(const PedalSpec& spec, double scale, QWidget* paren
     resize(sizeHint());
 }
 
+QString BoardStompbox::accessibleValue() const
+{
+    return stompbox_->accessibleValue();
+}
+
+bool BoardStompbox::accessibleSelected() const
+{
+    return stompbox_->isSelected();
+}
+
+void BoardStompbox::accessiblePress()
+{
+    stompbox_->activate();
+}
+
+QStringList BoardStompbox::accessibleNamedActions() const
+{
+    return QStringList{stompbox_->toggleActionName()} + moves_.names();
+}
+
+void BoardStompbox::accessibleNamedAction(int index)
+{
+    if (index == 0)
+        return stompbox_->toggle();
+    const QStringList moves = moves_.names();
+    if (index - 1 < moves.size())
+        moves_.run(moves[index - 1]);
+}
+
 QSize BoardStompbox::naturalSize() const
 {
     return stompbox_->sizeHint();

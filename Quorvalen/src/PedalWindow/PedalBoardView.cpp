@@ -17,6 +17,7 @@
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QContextMenuEvent>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,35 @@ namespace {
 using Mode = PedalWindowController::BoardMode;
 
 constexpr double dragThreshold = 4;
+// The slots slide aside while a drag reorders them, and settle when it ends.
+constexpr Motion liveSlide{Motion::Kind::spring, 0.18, 0.86};
+constexpr Motion dropSlide{Motion::Kind::spring, 0.18, 0.9};
+
+// Moves a slot to its place, along `motion` when there is one; a slide already on its way there
+// goes on.
+void slideTo(QWidget* widget, QPoint target, const std::optional<Motion>& motion)
+{
+    auto* slide = widget->findChild<QPropertyAnimation*>(QStringLiteral("slide"), Qt::FindDirectChildrenOnly);
+    const bool moving = slide && slide->state() == QAbstractAnimation::Running;
+    if (moving && slide->endValue().toPoint() == target)
+        return;
+    if (!motion || !BrandMotion::animationsEnabled() || !widget->isVisible() || widget->pos() == target) {
+        if (slide)
+            slide->stop();
+        widget->move(target);
+        return;
+    }
+    if (!slide) {
+        slide = new QPropertyAnimation(widget, "pos", widget);
+        slide->setObjectName(QStringLiteral("slide"));
+    }
+    slide->stop();
+    slide->setDuration(motion->durationMs());
+    slide->setEasingCurve(motion->easing());
+    slide->setStartValue(widget->pos());
+    slide->setEndValue(target);
+    slide->start();
+}
 constexpr double emptyHeight = 200;
 
 bool isStage(const std::string& id)
@@ -92,6 +123,7 @@ QWidget* PedalBoardView::makeSlot(const std::string& id)
                                            std::nullopt, this);
         block->setOnToggle([this, id] { controller_.togglePluginBypass(id); });
         block->setOnOpen([this, id] { controller_.showPluginEditor(id); });
+        block->setMoves(movesOf(id));
         reportQuickHelpHover(block, "guide.amp.pedals.plugin");
         widget = block;
     } else if (const PedalSpec* spec = PedalSpec::find(QString::fromStdString(id))) {
@@ -99,6 +131,7 @@ QWidget* PedalBoardView::makeSlot(const std::string& id)
         const QString pedal = spec->id();
         stompbox->stompbox().setOnToggle([this, pedal] { controller_.togglePedal(pedal); });
         stompbox->stompbox().setOnSelect([this, pedal] { controller_.select(pedal); });
+        stompbox->setMoves(movesOf(id));
         brandHardware(*stompbox);
         reportQuickHelpHover(stompbox, "guide.amp.pedals.pedal");
         widget = stompbox;
@@ -117,7 +150,9 @@ void PedalBoardView::updateSlot(const std::string& id, QWidget* widget)
         box.setValues(currentValues(box.spec().knobs));
         box.setOn(controller_.isOn(box.spec().id()));
         box.setSelected(box.spec().id() == controller_.selectedSpec().id());
-        stompbox->setAccessibleDescription(localized(box.isOn() ? "a11y.enabled" : "a11y.disabled"));
+        // The desktop's bridge passes on no value of a plain element: its description carries it.
+        stompbox->setAccessibleDescription(box.accessibleValue() + QStringLiteral(". ")
+                                           + localized("a11y.pedalwindow.pedal.hint"));
         stompbox->setScale(scale_);
     } else if (auto* block = qobject_cast<PluginStageBlock*>(widget)) {
         if (const LoadedPlugin* plugin = controller_.plugin(id))
@@ -211,12 +246,14 @@ void PedalBoardView::relayout()
     const QPointF origin(40 + std::max(0.0, (available - placement.size.width()) / 2), 34 * std::max(0.6, s));
     frames_.clear();
     std::vector<QRectF> stages;
+    const std::optional<Motion> motion = controller_.boardDrag().dragging() ? std::optional(liveSlide)
+                                         : dropping_                        ? std::optional(dropSlide)
+                                                                            : std::nullopt;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         const QRectF frame = placement.frames[i].translated(origin);
         frames_[order_[i]] = frame;
         stages.push_back(frame);
-        QWidget* widget = slots_[order_[i]];
-        widget->move(frame.topLeft().toPoint());
+        slideTo(slots_[order_[i]], frame.topLeft().toPoint(), motion);
     }
     if (addTile_)
         addTile_->move(placement.frames.back().translated(origin).topLeft().toPoint());
@@ -299,7 +336,9 @@ bool PedalBoardView::handleMouse(QWidget* widget, QMouseEvent* event)
         dragged_->setGraphicsEffect(nullptr);
         dragged_ = nullptr;
         held_->drop();
+        dropping_ = true;
         controller_.endBoardDrag();
+        dropping_ = false;
         return true;
     default:
         return false;
@@ -326,6 +365,15 @@ bool PedalBoardView::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+SlotMoves PedalBoardView::movesOf(const std::string& id)
+{
+    // Only the board moves entries; the category view shows no chain.
+    return {[this, id](int step) {
+                return controller_.mode() == Mode::pedalboard && controller_.movedOrder(id, step).has_value();
+            },
+            [this, id](int step) { controller_.moveEntry(id, step); }};
 }
 
 void PedalBoardView::showMenu(const std::string& id, QPoint globalPosition)

@@ -26,7 +26,8 @@ QString ampModelSpokenName(AmpModel model)
            + QString::fromStdString(skin ? skin->era : std::string());
 }
 
-AmpModelBadge::AmpModelBadge(QWidget* parent) : QAbstractButton(parent), skin_(AmpSkin::thunder())
+AmpModelBadge::AmpModelBadge(QWidget* parent)
+    : QAbstractButton(parent), skin_(AmpSkin::thunder()), hoverScale_(this, 1)
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(localized("a11y.amp.model.label"));
@@ -56,15 +57,13 @@ QSize AmpModelBadge::sizeHint() const
 
 void AmpModelBadge::enterEvent(QEnterEvent* event)
 {
-    hovering_ = true;
-    update();
+    hoverScale_.animateTo(1.02, BrandMotion::springFast);
     QAbstractButton::enterEvent(event);
 }
 
 void AmpModelBadge::leaveEvent(QEvent* event)
 {
-    hovering_ = false;
-    update();
+    hoverScale_.animateTo(1, BrandMotion::springFast);
     QAbstractButton::leaveEvent(event);
 }
 
@@ -73,11 +72,9 @@ void AmpModelBadge::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(rect()).center();
-    if (hovering_) {
-        painter.translate(centre);
-        painter.scale(1.02, 1.02);
-        painter.translate(-centre);
-    }
+    painter.translate(centre);
+    painter.scale(hoverScale_.value(), hoverScale_.value());
+    painter.translate(-centre);
     const QSizeF plate = ampSkinNameplateSize(skin_);
     const double top = (height() - plate.height()) / 2;
     // The lettering is drawn once per skin and screen, then copied.

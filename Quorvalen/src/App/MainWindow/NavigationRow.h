@@ -30,7 +30,6 @@ public:
     AppTab tab() const { return tab_; }
     void setSelected(bool selected);
     bool isSelected() const { return isChecked(); }
-    bool isHovered() const { return hovered_; }
 
     QSize sizeHint() const override;
 
