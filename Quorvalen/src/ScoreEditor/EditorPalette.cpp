@@ -10,6 +10,7 @@
 #include "ScorePanels/NoteLinkPickers.h"
 #include "ScorePlayer/WarningLine.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/Views/SteadyRoom.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -86,9 +87,17 @@ int refusalRoom(const QLabel& line, int width)
                                PaletteTexts::groupRefusal({Refusal::Kind::notConsecutive})};
     for (RhythmicValue unit : allRhythmicValues)
         texts.push_back(PaletteTexts::groupRefusal({Refusal::Kind::wrongDuration, 88, unit, 88.888}));
-    for (const char* key : {"scores.restring.tooHigh", "scores.restring.tooLow"})
-        texts.push_back(localizedFormat(key, {std::string("C♯4"), std::string("C♯")}));
     const QFontMetrics metrics(line.font());
+    // A string change names the note and the string: the widest pitch name stands for both.
+    std::string widestPitch;
+    for (int midi = 0; midi < 128; ++midi) {
+        const std::string name = NoteNaming::pitchName(midi);
+        if (metrics.horizontalAdvance(QString::fromStdString(name))
+            > metrics.horizontalAdvance(QString::fromStdString(widestPitch)))
+            widestPitch = name;
+    }
+    for (const char* key : {"scores.restring.tooHigh", "scores.restring.tooLow"})
+        texts.push_back(localizedFormat(key, {widestPitch, widestPitch}));
     const QMargins pad = line.contentsMargins();
     const int textWidth = width - pad.left() - pad.right();
     int tallest = 0;

@@ -195,6 +195,16 @@ TEST_F(EditorPaletteTest, GroupRefusalIsShownAndClearedBySuccess)
     EXPECT_TRUE(palette.refusalLine()->isHidden());
     EXPECT_EQ(playingTop(), top);
     EXPECT_TRUE(palette.groupKeys()[1]->isOn());
+
+    // A refused string change, the longest text the line shows, takes the same room.
+    const auto refusal = editor->restringRefusal(ids[0], 0);
+    ASSERT_TRUE(refusal);
+    editor->setMoveRefusal(refusal);
+    EXPECT_EQ(palette.refusalLine()->text(), *refusal);
+    EXPECT_EQ(playingTop(), top);
+    EXPECT_LE(palette.refusalLine()->heightForWidth(palette.refusalLine()->width()),
+              palette.refusalLine()->height())
+        << "the whole text fits";
 }
 
 TEST_F(EditorPaletteTest, BeatsTextsCountInTheOpeningBeat)
