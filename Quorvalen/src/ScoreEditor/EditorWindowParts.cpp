@@ -44,6 +44,8 @@ QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, Q
     padding->addWidget(new EditorPalette(editor, defaults, padded));
     if (defaults != nullptr)
         padding->addWidget(new EditorMarksPalette(editor, *defaults, padded));
+    // The column keeps its content at the top.
+    padding->addStretch(1);
     scroll->setWidget(padded);
     return scroll;
 }
