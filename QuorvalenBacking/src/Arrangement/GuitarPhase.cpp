@@ -12,6 +12,7 @@
 #include "QuorvalenBacking/Guitar/GuitarPartComposer.h"
 #include "QuorvalenBacking/Guitar/GuitarPhraseTouches.h"
 #include "QuorvalenBacking/Guitar/GuitarSchool.h"
+#include "QuorvalenBacking/Guitar/SambaPatterns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,7 +209,8 @@ private:
                 hits = CompingIdioms::bossaGuitarBar(static_cast<std::int64_t>(i), analysed, changesAfter(i));
                 replaced = true;
             } else if (style.kind == StyleKind::samba) {
-                hits = CompingIdioms::sambaGuitarBar(static_cast<std::int64_t>(i), analysed, changesAfter(i));
+                hits =
+                    SambaPatterns::guitarHits(static_cast<std::int64_t>(i), analysed ? &*analysed : nullptr);
                 replaced = true;
             } else if (style.kind == StyleKind::chaCha) {
                 hits = CompingIdioms::chaChaGuitarBar(static_cast<std::int64_t>(i), analysed);

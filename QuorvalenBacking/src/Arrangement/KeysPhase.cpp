@@ -10,6 +10,7 @@
 #include "QuorvalenBacking/Comping/CompingFeel.h"
 #include "QuorvalenBacking/Core/EventOrder.h"
 #include "QuorvalenBacking/Guitar/CompingIdioms.h"
+#include "QuorvalenBacking/Guitar/SambaPatterns.h"
 #include "QuorvalenBacking/Keys/CompingPatterns.h"
 #include "QuorvalenBacking/Keys/KeysPartComposer.h"
 #include "QuorvalenBacking/Keys/KeysVoicer.h"
@@ -234,6 +235,11 @@ private:
             hits = bossa.hits;
             bossaPattern_ = bossa.pick;
             bossaPlayed_ = true;
+        } else if (style.kind == StyleKind::samba) {
+            auto samba = SambaPatterns::compingForBar(index, &analysed, sambaPattern_, !sambaPlayed_);
+            hits = std::move(samba.hits);
+            sambaPattern_ = samba.index;
+            sambaPlayed_ = sambaPlayed_ || samba.index >= 0;
         }
     }
 
@@ -345,6 +351,8 @@ private:
     std::optional<int> jazzPattern_;
     int bossaPattern_ = -1;
     bool bossaPlayed_ = false;
+    int sambaPattern_ = -1;
+    bool sambaPlayed_ = false;
     bool pushed_ = false;
 };
 

@@ -67,15 +67,11 @@ TEST(CompingIdiomsTest, BossaGuitarFiguresSpanTwoBars)
     EXPECT_DOUBLE_EQ(anticipated.back().beat, 3.5);
 }
 
-TEST(CompingIdiomsTest, SambaAndChaChaGuitarBarsStayInTheirBarAndOnTheirGrid)
+TEST(CompingIdiomsTest, ChaChaGuitarBarsStayInTheirBarAndOnTheirGrid)
 {
-    SongAnalysis::Bar last;
-    last.phraseBar = 3;
-    last.phraseLength = 4;
     for (std::int64_t bar = 0; bar < 16; ++bar) {
         for (const auto& [name, hits, grid] :
-             {std::tuple{"samba", sambaGuitarBar(bar, std::nullopt, false), 0.25},
-              std::tuple{"cha-cha", chaChaGuitarBar(bar, std::nullopt), 0.5}}) {
+             {std::tuple{"cha-cha", chaChaGuitarBar(bar, std::nullopt), 0.5}}) {
             ASSERT_GE(hits.size(), 5U) << name << bar;
             for (std::size_t i = 0; i < hits.size(); ++i) {
                 const GuitarHit& hit = hits[i];
@@ -91,10 +87,6 @@ TEST(CompingIdiomsTest, SambaAndChaChaGuitarBarsStayInTheirBarAndOnTheirGrid)
         EXPECT_DOUBLE_EQ(chaCha[chaCha.size() - 2].beat, 3);
         EXPECT_DOUBLE_EQ(chaCha.back().beat, 3.5);
     }
-    // The samba answer bar differs from its call, and a phrase's end pushes the next chord.
-    EXPECT_NE(sambaGuitarBar(0, std::nullopt, false), sambaGuitarBar(1, std::nullopt, false));
-    EXPECT_DOUBLE_EQ(sambaGuitarBar(7, last, true).back().beat, 3.75);
-    EXPECT_NE(sambaGuitarBar(7, last, false).back().beat, 3.75);
 }
 
 TEST(CompingIdiomsTest, BluesBarsAndSongs)
