@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Samples/BackingResources.h"
 
 #include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Drums/DrumTakeFitting.h"
 #include "QuorvalenBacking/Keys/ClavSynth.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Keys/PolySynth.h"
@@ -235,7 +236,7 @@ std::optional<DrumPerformance> loadWaltzTake(const std::filesystem::path& backin
     if (!take) {
         return std::nullopt;
     }
-    return DrumPerformance::fromMIDI(*take, 16, 3, true);
+    return waltzPerformance(*version, *take);
 }
 
 std::vector<std::string> missingResources(const std::optional<std::filesystem::path>& backing)
