@@ -10,9 +10,12 @@
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QScrollArea>
+#include <QString>
 
 class QLabel;
+class QPainter;
 
 #include <atomic>
 #include <cstdint>
@@ -40,6 +43,8 @@ public:
 
     /// A score with at least this many notes is laid out off the main thread.
     static constexpr std::size_t backgroundNotes = 3000;
+    /// Between the parts of one line: its song form's bands, its staff and its tablature.
+    static constexpr double partGap = 6;
 
     void setScore(const Score& score);
     void setDisplay(TranscriptionDisplay display);
@@ -71,6 +76,48 @@ public:
     /// score holds, which is where the page ends.
     QLabel* cutNotice() const { return cutNotice_; }
 
+    /// What a page draws around its lines besides the notation and the song form's bands:
+    /// a band over each line, one under it and a block after the last line. Laid out with
+    /// the lines, each height holding its own gap to the notation; each part is painted
+    /// with the painter's origin at its top-left corner.
+    class Decor {
+    public:
+        virtual ~Decor() = default;
+        /// `whole` tells that `systems` are all the page's: the opening of a long page
+        /// leaves what follows the last line to the whole page.
+        virtual void layOut(const Score& score, const std::vector<ScoreSystem>& systems,
+                            const std::vector<Line>& lines, bool whole) = 0;
+        virtual double heightAbove(std::size_t line) const = 0;
+        virtual double heightBelow(std::size_t line) const = 0;
+        virtual double trailingHeight(double width) const = 0;
+        virtual void paintAbove(QPainter& painter, std::size_t line) const = 0;
+        virtual void paintBelow(QPainter& painter, std::size_t line) const = 0;
+        virtual void paintTrailing(QPainter& painter, double width) const = 0;
+        /// The help under a point of the band over a line, in the band's coordinates.
+        virtual std::optional<QString> helpAbove(std::size_t line, QPointF point) const = 0;
+        /// What each part says to assistive technology: where it lies, in the coordinates
+        /// it is painted in, and its text.
+        struct Spoken {
+            QRectF area;
+            QString text;
+        };
+        virtual std::vector<Spoken> spokenAbove(std::size_t line) const = 0;
+        virtual std::vector<Spoken> spokenBelow(std::size_t line) const = 0;
+        virtual std::vector<Spoken> spokenTrailing(double width) const = 0;
+    };
+    void setDecor(std::unique_ptr<Decor> decor);
+    const Decor* decor() const { return decor_.get(); }
+    /// Where the band over a line and the lyrics under it lie on the page; empty where the
+    /// line has none.
+    struct LineFrames {
+        QRectF above;
+        QRectF below;
+    };
+    LineFrames frames(std::size_t line) const;
+    /// The spoken parts of the page's bands and lyrics in reading order, placed on the page:
+    /// the notation itself is not spoken here.
+    std::vector<Decor::Spoken> spokenParts() const;
+
     /// While the clock plays this view's score (as `playsHere` tells; always without it),
     /// a playhead line moves over the staff and tablature of the line it is on. The view
     /// never scrolls to follow it: the page stays where the user scrolled it.
@@ -92,6 +139,9 @@ public:
     /// are visible and the repeat bars of the score's marks.
     static std::vector<Line> linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                       StaffRenderer staffBase, TabRenderer tabBase);
+    /// Sets a line up for the notation that shows it: under a staff the drum hits stand
+    /// once, on the staff, and the staff leaves its technique band to the tablature.
+    static void showIn(Line& line, TranscriptionDisplay display);
 
 signals:
     /// A click on a staff or a tablature, at the written time under the pointer.
@@ -105,7 +155,8 @@ protected:
 private:
     void relayout();
     void startLayout();
-    void showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights);
+    void showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights,
+                  const std::vector<ScoreSystem>& systems, bool whole);
     void setLayingOut(bool layingOut);
     void showProgress(std::size_t done, std::size_t all);
     void placeProgress();
@@ -136,6 +187,7 @@ private:
     QWidget* progress_ = nullptr;
     QLabel* progressText_ = nullptr;
     QLabel* cutNotice_ = nullptr;
+    std::unique_ptr<Decor> decor_;
 };
 
 } // namespace qv

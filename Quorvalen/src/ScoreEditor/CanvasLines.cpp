@@ -43,7 +43,8 @@ bool CanvasLines::sameSystem(const ScoreSystem& a, const ScoreSystem& b)
            && sameNotes(a.incoming, b.incoming);
 }
 
-CanvasLines::Surroundings CanvasLines::surroundingsOf(const Score& score, double width, bool drums)
+CanvasLines::Surroundings CanvasLines::surroundingsOf(const Score& score, double width, bool drums,
+                                                      TranscriptionDisplay display)
 {
     return {score.tuningID,
             score.tempo,
@@ -52,7 +53,8 @@ CanvasLines::Surroundings CanvasLines::surroundingsOf(const Score& score, double
             score.marks,
             score.grid,
             width,
-            drums};
+            drums,
+            display};
 }
 
 void CanvasLines::clear()
@@ -62,10 +64,11 @@ void CanvasLines::clear()
     lines_.clear();
 }
 
-void CanvasLines::layOut(const Score& score, double width, double revision, bool drums, ScreenLinesMemo* memo)
+void CanvasLines::layOut(const Score& score, double width, double revision, bool drums,
+                         TranscriptionDisplay display, ScreenLinesMemo* memo)
 {
     std::vector<ScoreSystem> systems = LinePlanner::systems(score, width, revision, drums, memo);
-    Surroundings surroundings = surroundingsOf(score, width, drums);
+    Surroundings surroundings = surroundingsOf(score, width, drums, display);
     const bool sameSurroundings = surroundings_ == surroundings;
     // Both lists run forward in time: the old line that starts where a new one does, if any.
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
@@ -99,6 +102,7 @@ void CanvasLines::layOut(const Score& score, double width, double revision, bool
         }
         ScoreView::Line line = std::move(*next++);
         LinePlanner::justifyLine(line, width, i + 1 == systems.size());
+        ScoreView::showIn(line, display);
         lines.push_back(std::move(line));
     }
     systems_ = std::move(systems);

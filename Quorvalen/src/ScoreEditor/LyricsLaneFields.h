@@ -40,8 +40,6 @@ public:
     void sync(const std::vector<Placed>& placed);
     // The slot's field; a placed slot out of view gets one.
     QLineEdit* field(LyricSlot slot);
-    // The fields made, for the slots near the part in view.
-    std::size_t fieldCount() const { return fields_.size(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -10,14 +10,17 @@
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreCanvasAccessible.h"
 #include "ScoreEditor/ScoreEditorController.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -39,10 +42,24 @@ ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorController& editor, QWidget* par
     lane_ = new LyricsLaneFields(editor_, *this);
     extras_.setLane(lane_);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The quick help names what the pointer is over: a measure strip or a line.
+    setMouseTracking(true);
     connect(&editor_, &ScoreEditorController::changed, this, [this] {
         decorate();
         update();
+        tellSpokenValue();
     });
+    connect(&editor_, &ScoreEditorController::scoreFocusRequested, this,
+            [this] { setFocus(Qt::OtherFocusReason); });
+}
+
+void ScoreEditorCanvas::tellSpokenValue()
+{
+    if (!QAccessible::isActive())
+        return;
+    QString value = editor_.accessibilityValue();
+    AccessibleValueText::announceChange(this, spokenValue_, value);
+    spokenValue_ = std::move(value);
 }
 
 void ScoreEditorCanvas::setPlayheadClock(const ScorePlayheadClock* clock)
@@ -107,7 +124,8 @@ void ScoreEditorCanvas::layOut()
         return;
     }
     layingOut_ = false;
-    laidOut_.layOut(editor_.score(), width, revision, drums, editor_.toolWindows() ? &memo_ : nullptr);
+    laidOut_.layOut(editor_.score(), width, revision, drums, display_,
+                    editor_.toolWindows() ? &memo_ : nullptr);
     decorate();
     // Moving the lyric fields repaints only where they were; the new lines need it all.
     update();
@@ -123,11 +141,11 @@ void ScoreEditorCanvas::startLayout(double width, double revision, bool drums)
     if (editor_.toolWindows())
         memo = memo_;
     QThreadPool::globalInstance()->start([score = std::make_shared<const Score>(editor_.score()), width,
-                                          revision, drums, memo = std::move(memo),
+                                          revision, drums, display = display_, memo = std::move(memo),
                                           generation = layoutGeneration_, alive = std::weak_ptr<int>(alive_),
                                           canvas = this]() mutable {
         CanvasLines lines;
-        lines.layOut(*score, width, revision, drums, memo ? &*memo : nullptr);
+        lines.layOut(*score, width, revision, drums, display, memo ? &*memo : nullptr);
         // Taken only while the canvas is there and wants this layout still.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
@@ -163,9 +181,10 @@ void ScoreEditorCanvas::decorate()
     double y = margin;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto& line = lines[i];
+        // The measure strip, then under it the marks band or the section and ending bands.
+        y = extras_.placeAbove(i, line, margin, y);
         if (i < laidOut_.systems().size())
             y = sectionBands_.place(laidOut_.systems()[i], editor_.score(), line.tab, margin, y);
-        y = extras_.placeAbove(i, line, margin, y);
         const auto cursor =
             playing ? std::nullopt : LinePlanner::timeInSystem(shown, line.start, line.duration);
         line.staff.selectedNoteIDs = editor_.selection();
@@ -302,8 +321,37 @@ void ScoreEditorCanvas::mousePressEvent(QMouseEvent* event)
     dragging_ = false;
 }
 
+const char* ScoreEditorCanvas::hoverTopicAt(QPointF point) const
+{
+    for (const CanvasExtras::Line& line : extras_.lines())
+        if (line.strip.contains(point))
+            return "guide.partitions.select.bar";
+    for (const Band& band : bands_)
+        if (band.rect.contains(point))
+            return "guide.partitions.select.note";
+    return nullptr;
+}
+
+void ScoreEditorCanvas::reportHover(const char* topic)
+{
+    if (topic == hoverTopic_)
+        return;
+    if (hoverTopic_ != nullptr)
+        QuickHelp::shared().hoverChanged(false, QString::fromLatin1(hoverTopic_));
+    hoverTopic_ = topic;
+    if (hoverTopic_ != nullptr)
+        QuickHelp::shared().hoverChanged(true, QString::fromLatin1(hoverTopic_));
+}
+
+void ScoreEditorCanvas::leaveEvent(QEvent* event)
+{
+    reportHover(nullptr);
+    QWidget::leaveEvent(event);
+}
+
 void ScoreEditorCanvas::mouseMoveEvent(QMouseEvent* event)
 {
+    reportHover(hoverTopicAt(event->position()));
     if (!(event->buttons() & Qt::LeftButton) || !pressBand_ || *pressBand_ >= bands_.size())
         return;
     dragPoint_ = event->position();

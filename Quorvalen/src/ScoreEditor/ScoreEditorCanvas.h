@@ -25,10 +25,11 @@ class ScorePlayheadClock;
 // The editor's engraved lines: staff, tablature or both per system, with the selection
 // and the write cursor drawn in. The lines are first laid out once the canvas shows, at
 // the width it shows at; a long score laid out from nothing is laid out off the main
-// thread, the canvas telling so until its lines come. Clicks and drags go to the canvas pointer rules; Space
-// plays, Delete and Backspace delete, Left and Right step the selection. To assistive
-// technologies it is one element with the editor's spoken value and actions. It sits in a
-// scroll area and takes its width from it. [main thread]
+// thread, the canvas telling so until its lines come. Clicks and drags go to the canvas
+// pointer rules; Space plays, Delete and Backspace delete, Left and Right step the
+// selection. The quick help follows the pointer over the measure strips and the lines. To
+// assistive technologies it is one element with the editor's spoken value and actions. It
+// sits in a scroll area and takes its width from it. [main thread]
 class ScoreEditorCanvas : public QWidget {
     Q_OBJECT
 
@@ -72,6 +73,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
@@ -79,6 +81,11 @@ private:
     std::optional<std::size_t> bandAt(QPointF point) const;
     // A hidden canvas only forgets its lines: it lays them out when it shows.
     void relayoutWhenShown();
+    // The quick-help topic of the part under `point`: a measure strip, a line, or none.
+    const char* hoverTopicAt(QPointF point) const;
+    void reportHover(const char* topic);
+    // Tells assistive technology the editor's spoken value when it changed.
+    void tellSpokenValue();
     void layOut();
     void startLayout(double width, double revision, bool drums);
     void decorate();
@@ -105,6 +112,8 @@ private:
     // one began is dropped.
     std::uint64_t layoutGeneration_ = 0;
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    const char* hoverTopic_ = nullptr;
+    QString spokenValue_;
 };
 
 } // namespace qv

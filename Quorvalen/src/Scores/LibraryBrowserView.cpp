@@ -24,6 +24,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
@@ -124,6 +125,11 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
             [this](const QVariant& option) { browser_.setSort(LibrarySort(option.toInt())); });
     connect(layout, &BrandSegment::selected, this,
             [this](const QVariant& option) { browser_.setLayout(LibraryLayout(option.toInt())); });
+    // The segments light the order and the layout the browser keeps.
+    connect(&browser_, &LibraryBrowser::changed, this, [this, sort, layout] {
+        sort->setSelection(int(browser_.sort()));
+        layout->setSelection(int(browser_.layout()));
+    });
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &LibraryBrowserView::makeItemsNearView);
     connect(&browser_, &LibraryBrowser::changed, this, &LibraryBrowserView::rebuild);
@@ -363,8 +369,12 @@ void LibraryBrowserView::beginRename(const Score& score)
     auto* dialog = new QInputDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(localized("scores.rename"));
-    dialog->setLabelText(localized("scores.title"));
     dialog->setTextValue(QString::fromStdString(score.title));
+    // The field says what it holds by its placeholder, as the alert has no label of its own.
+    if (auto* field = dialog->findChild<QLineEdit*>()) {
+        field->setPlaceholderText(localized("scores.title"));
+        field->setAccessibleName(localized("scores.title"));
+    }
     dialog->setOkButtonText(localized("scores.rename.confirm"));
     dialog->setCancelButtonText(localized("scores.cancel"));
     connect(dialog, &QInputDialog::textValueSelected, this,

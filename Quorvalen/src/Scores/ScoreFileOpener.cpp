@@ -196,8 +196,11 @@ void ScoreFileOpener::refuseMissing(const QStringList& paths)
     dialogs_.showOpenFailure(lines.join(QLatin1Char('\n')));
 }
 
-void ScoreFileOpener::addScore(const Score& incoming, Opened opened)
+void ScoreFileOpener::addScore(const Score& document, Opened opened)
 {
+    // An older document's repeats move over to marks before the library stores it, as the
+    // library's own documents did: stored as it is, it would count as moved already.
+    const Score incoming = ScoreLibrary::movedToMarks(document).value_or(document);
     // Whether the identifier is taken is known once the library has read its folder.
     library_.whenRead(whileAlive([this, incoming, opened] {
         if (library_.score(incoming.id()) == nullptr) {

@@ -133,6 +133,13 @@ const Score* ScoreLibrary::score(const Uuid& id) const
     return nullptr;
 }
 
+std::optional<Score> ScoreLibrary::movedToMarks(const Score& score)
+{
+    if (!score.writtenBeforeMarks || score.sections.form())
+        return std::nullopt;
+    return score.migratedSectionsToMarks();
+}
+
 void ScoreLibrary::post(std::function<void()> job)
 {
     ++unfinished_;
@@ -287,11 +294,9 @@ void ScoreLibrary::endReading(bool published, bool markedEarlier)
     for (const Score& listed : scores()) {
         if (!listed.writtenBeforeMarks || listed.sections.isEmpty())
             continue;
-        if (markedEarlier)
-            rewrites.push_back(listed);
-        else if (!listed.sections.form())
-            if (std::optional<Score> migrated = listed.migratedSectionsToMarks())
-                rewrites.push_back(std::move(*migrated));
+        if (std::optional<Score> rewrite =
+                markedEarlier ? std::optional<Score>(listed) : movedToMarks(listed))
+            rewrites.push_back(std::move(*rewrite));
     }
     if (rewrites.empty() && !markedEarlier) {
         finishReading(published, false);

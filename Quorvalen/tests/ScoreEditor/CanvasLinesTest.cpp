@@ -1,7 +1,9 @@
 #include "../Notation/RecordingPaintDevice.h"
 #include "ScoreEditorFixtures.h"
 
+#include "Notation/StaffDrawing.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
+#include "Shell/Help/QuickHelp.h"
 
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/QtTestSupport.h"
@@ -9,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -157,6 +160,78 @@ TEST_F(CanvasLinesTest, ARepaintDrawsTheMeasureNumbersOfTheLinesInSightOnly)
     };
     EXPECT_GE(numbersDrawn(canvas.rect()), 5) << "the whole canvas numbers its last measures";
     EXPECT_EQ(numbersDrawn(QRect(0, 0, canvas.width(), 200)), 0) << "the first lines alone";
+}
+
+// Drums stand once, on the staff when one is shown; a staff over a tablature leaves the
+// technique marks to the tablature.
+TEST_F(CanvasLinesTest, EachDisplayDrawsTheDrumsOnceAndTheBothDisplayDropsTheStaffsTechniqueBand)
+{
+    Score score = chromaticScore(16);
+    score.drums = {GrooveHit{0, GroovePiece::snare, false}, GrooveHit{1, GroovePiece::kick, false}};
+    score.notes[0] = score.notes[0].withTechniques(PlayingTechniques::slap);
+    auto editor = open(score);
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 400);
+    struct Case {
+        TranscriptionDisplay display;
+        bool staffDrums;
+        bool tabDrums;
+        bool band;
+    };
+    double staffWithBand = 0;
+    double staffWithoutBand = 0;
+    for (const Case& c : {Case{TranscriptionDisplay::staff, true, true, true},
+                          Case{TranscriptionDisplay::tab, true, true, true},
+                          Case{TranscriptionDisplay::both, true, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.display));
+        canvas.setDisplay(c.display);
+        ASSERT_FALSE(canvas.lines().empty());
+        const ScoreView::Line& first = canvas.lines().front();
+        EXPECT_EQ(!first.staff.drums.empty(), c.staffDrums);
+        EXPECT_EQ(!first.tab.drums.empty(), c.tabDrums);
+        EXPECT_EQ(first.staff.showsTechniqueBand, c.band);
+        (c.band ? staffWithBand : staffWithoutBand) = StaffDrawing::size(first.staff).height();
+        // Which lines are drawn: a staff only where the display shows one, and so its drums.
+        int staves = 0;
+        for (const auto& band : canvas.bands())
+            staves += band.line == 0 && band.kind == CanvasLineGeometry::Kind::staff;
+        EXPECT_EQ(staves, c.display == TranscriptionDisplay::tab ? 0 : 1);
+    }
+    EXPECT_LT(staffWithoutBand, staffWithBand) << "the band's room goes with it";
+}
+
+// From the top of a line: its measure strip, the section and ending bands under it, then
+// the notation. The pointer over a strip or a line names it to the quick help.
+TEST_F(CanvasLinesTest, SectionBandsStandUnderTheMeasureStripAndThePointerNamesWhatItIsOver)
+{
+    Score score = chromaticScore(32);
+    score.sections = ScoreSections({{"Verse", 1, 2}, {"Chorus", 3}});
+    auto editor = open(score);
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 400);
+    canvas.relayout();
+    ASSERT_FALSE(canvas.sectionBands().placed().empty());
+    ASSERT_FALSE(canvas.extras().lines().empty());
+    const QRectF strip = canvas.extras().lines().front().strip;
+    const QPointF bands = canvas.sectionBands().placed().front().origin;
+    EXPECT_GE(bands.y(), strip.bottom());
+    ASSERT_FALSE(canvas.bands().empty());
+    EXPECT_GE(canvas.bands().front().rect.top(), bands.y() + SectionBands::bandHeight);
+
+    QuickHelp& help = QuickHelp::shared();
+    help.setPanelShown(true);
+    const auto hoverAt = [&canvas](QPointF point) {
+        QMouseEvent move(QEvent::MouseMove, point, canvas.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &move);
+    };
+    hoverAt(strip.center());
+    EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.partitions.select.bar"));
+    hoverAt(canvas.bands().front().rect.center());
+    EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.partitions.select.note"));
+    hoverAt(strip.center());
+    EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.partitions.select.bar")) << "the line was left";
+    help.setPanelShown(false);
 }
 
 // In its scroll area, the canvas of a long score has lyric fields for the slots near the

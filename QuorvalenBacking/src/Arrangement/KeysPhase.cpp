@@ -10,6 +10,7 @@
 #include "QuorvalenBacking/Comping/CompingFeel.h"
 #include "QuorvalenBacking/Core/EventOrder.h"
 #include "QuorvalenBacking/Guitar/CompingIdioms.h"
+#include "QuorvalenBacking/Guitar/SambaPatterns.h"
 #include "QuorvalenBacking/Keys/CompingPatterns.h"
 #include "QuorvalenBacking/Keys/KeysPartComposer.h"
 #include "QuorvalenBacking/Keys/KeysVoicer.h"
@@ -222,6 +223,11 @@ private:
             hits = bar.hits;
             pushed_ = bar.pushed;
             jazzPattern_ = bar.pattern;
+        } else if (style.kind == StyleKind::samba) {
+            const auto samba = SambaPatterns::compingForBar(index, &analysed, sambaPattern_, !sambaPlayed_);
+            hits = samba.hits;
+            sambaPattern_ = samba.index;
+            sambaPlayed_ = sambaPlayed_ || samba.index >= 0;
         } else if (style.kind == StyleKind::chaCha) {
             hits = CompingPatterns::chaChaKeysBar(index, analysed);
         } else if (style.kind == StyleKind::bossa) {
@@ -345,6 +351,8 @@ private:
     std::optional<int> jazzPattern_;
     int bossaPattern_ = -1;
     bool bossaPlayed_ = false;
+    int sambaPattern_ = -1;
+    bool sambaPlayed_ = false;
     bool pushed_ = false;
 };
 
@@ -372,6 +380,7 @@ std::vector<ChordEvent> schoolRuns(const ArrangerContext& context, ChordHumanize
         }
         KeysPartRequest request;
         request.school = *school;
+        request.keysTake = context.options.sound.keysTake;
         request.bars = context.bars;
         request.playedBars = context.played;
         request.phraseEnds = context.phraseEnds;

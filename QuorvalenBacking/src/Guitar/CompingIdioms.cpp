@@ -156,35 +156,6 @@ std::vector<GuitarHit> bossaGuitarBar(std::int64_t bar, const std::optional<Song
     return hits;
 }
 
-std::vector<GuitarHit> sambaGuitarBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>& analysis,
-                                      bool anticipate)
-{
-    // Partido alto in sixteenths over two bars, the second answering the first; a phrase
-    // draws one of three answers.
-    static const std::array<std::vector<int>, 4> figures{{
-        {0, 3, 6, 8, 10, 13},
-        {2, 4, 7, 10, 12, 14},
-        {2, 5, 7, 10, 13},
-        {0, 2, 4, 7, 10, 12, 14},
-    }};
-    const std::int64_t k = analysis ? analysis->phraseBar : bar % 4;
-    const bool answer = k % 2 == 1;
-    std::vector<int> onsets =
-        answer ? figures[1 + static_cast<std::size_t>(drawIndex({bar - k, 37}, 3))] : figures[0];
-    if (endsPhrase(analysis) && anticipate && onsets.back() != 15) {
-        onsets.push_back(15);
-    }
-    std::vector<GuitarHit> hits;
-    for (const int sixteenth : onsets) {
-        const bool onBeat = sixteenth % 4 == 0;
-        GuitarHit hit = topStroke(sixteenth * 0.25, 0.2, onBeat ? 0.52 : 0.46,
-                                  sixteenth % 2 == 0 ? GuitarHit::Direction::down : GuitarHit::Direction::up);
-        hit.dry = true;
-        hits.push_back(hit);
-    }
-    return hits;
-}
-
 std::vector<GuitarHit> chaChaGuitarBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>& analysis)
 {
     using Dir = GuitarHit::Direction;

@@ -67,23 +67,17 @@ TEST(CompingIdiomsTest, BossaGuitarFiguresSpanTwoBars)
     EXPECT_DOUBLE_EQ(anticipated.back().beat, 3.5);
 }
 
-TEST(CompingIdiomsTest, SambaAndChaChaGuitarBarsStayInTheirBarAndOnTheirGrid)
+TEST(CompingIdiomsTest, ChaChaGuitarBarsStayInTheirBarAndOnTheirGrid)
 {
-    SongAnalysis::Bar last;
-    last.phraseBar = 3;
-    last.phraseLength = 4;
     for (std::int64_t bar = 0; bar < 16; ++bar) {
-        for (const auto& [name, hits, grid] :
-             {std::tuple{"samba", sambaGuitarBar(bar, std::nullopt, false), 0.25},
-              std::tuple{"cha-cha", chaChaGuitarBar(bar, std::nullopt), 0.5}}) {
-            ASSERT_GE(hits.size(), 5U) << name << bar;
-            for (std::size_t i = 0; i < hits.size(); ++i) {
-                const GuitarHit& hit = hits[i];
-                EXPECT_DOUBLE_EQ(std::fmod(hit.beat, grid), 0) << name << bar;
-                EXPECT_LE(hit.beat + hit.length, 4 + 1e-12) << name << bar;
-                if (i > 0) {
-                    EXPECT_GE(hit.beat, hits[i - 1].beat + hits[i - 1].length) << name << bar;
-                }
+        const auto hits = chaChaGuitarBar(bar, std::nullopt);
+        ASSERT_GE(hits.size(), 5U) << bar;
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            const GuitarHit& hit = hits[i];
+            EXPECT_DOUBLE_EQ(std::fmod(hit.beat, 0.5), 0) << bar;
+            EXPECT_LE(hit.beat + hit.length, 4 + 1e-12) << bar;
+            if (i > 0) {
+                EXPECT_GE(hit.beat, hits[i - 1].beat + hits[i - 1].length) << bar;
             }
         }
         // The cha-cha pair on four and its and is always there.
@@ -91,10 +85,6 @@ TEST(CompingIdiomsTest, SambaAndChaChaGuitarBarsStayInTheirBarAndOnTheirGrid)
         EXPECT_DOUBLE_EQ(chaCha[chaCha.size() - 2].beat, 3);
         EXPECT_DOUBLE_EQ(chaCha.back().beat, 3.5);
     }
-    // The samba answer bar differs from its call, and a phrase's end pushes the next chord.
-    EXPECT_NE(sambaGuitarBar(0, std::nullopt, false), sambaGuitarBar(1, std::nullopt, false));
-    EXPECT_DOUBLE_EQ(sambaGuitarBar(7, last, true).back().beat, 3.75);
-    EXPECT_NE(sambaGuitarBar(7, last, false).back().beat, 3.75);
 }
 
 TEST(CompingIdiomsTest, BluesBarsAndSongs)

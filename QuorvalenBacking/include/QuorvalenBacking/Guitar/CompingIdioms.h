@@ -39,10 +39,6 @@ BossaKeys bossaKeysBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>&
 std::vector<GuitarHit> bossaGuitarBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>& analysis,
                                       bool anticipate);
 const std::array<std::vector<GuitarHit>, 2>& bluesShuffleBars();
-/// One bar of a two-bar partido-alto figure of short, dry strokes on the sixteenths; with
-/// `anticipate` a phrase's last bar pushes the next chord on its last sixteenth.
-std::vector<GuitarHit> sambaGuitarBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>& analysis,
-                                      bool anticipate);
 /// A cha-cha bar: a stroke on each beat and the "cha-cha" pair on four and its and, the
 /// second bar of a pair sometimes leaving beat two for its and.
 std::vector<GuitarHit> chaChaGuitarBar(std::int64_t bar, const std::optional<SongAnalysis::Bar>& analysis);

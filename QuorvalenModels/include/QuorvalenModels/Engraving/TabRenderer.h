@@ -2,6 +2,7 @@
 
 #include "QuorvalenModels/Engraving/BarLineEngraving.h"
 #include "QuorvalenModels/Engraving/EngravingSpacing.h"
+#include "QuorvalenModels/Engraving/MarkColour.h"
 #include "QuorvalenModels/Engraving/ScoreSystem.h"
 #include "QuorvalenModels/Engraving/StaffMetrics.h"
 #include "QuorvalenModels/Notation/NotatedDuration.h"
@@ -83,6 +84,15 @@ struct TabRenderer {
     bool endsAtLastBar = false;
     KeySignature key;
     std::map<std::size_t, TabPosition> pinned;
+    /// A labelled tick above the strings at a time: where a take missed a note.
+    struct MissedMark {
+        double time = 0;
+        std::string label;
+        MarkColour colour;
+    };
+    /// Notes ringed in a colour of their own, by id.
+    std::unordered_map<Uuid, MarkColour> markedNotes;
+    std::vector<MissedMark> missedMarks;
     std::vector<GrooveHit> drums;
 
     /// The base renderer of a score, before the per-system set-up. It holds none of the
