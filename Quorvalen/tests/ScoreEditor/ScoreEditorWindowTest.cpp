@@ -106,8 +106,12 @@ TEST_F(ScoreEditorWindowTest, ALongScoreIsLaidOutOffTheMainThreadOnceTheWindowSh
     window->show();
     EXPECT_TRUE(canvas->isLayingOut());
     EXPECT_TRUE(canvas->lines().empty()) << "nothing is laid out on the main thread";
+    const int width = canvas->width();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas->isLayingOut(); }, test::patientMilliseconds));
     ASSERT_FALSE(canvas->bands().empty());
+    QApplication::processEvents();
+    EXPECT_EQ(canvas->width(), width)
+        << "the scroll bar, there from the start, leaves the width laid out for";
 
     const ScoreEditorController& editor = window->editor();
     CanvasLines expected;
