@@ -3,7 +3,10 @@
 // planning, systems, renderers, justification), the reader window from its opening to its
 // first painted page ("ReaderFirstPage"), and a library card's thumbnail ("Thumbnail": its
 // page laid out, then drawn; "ThumbnailDrawing": the drawing alone, the part that stays on
-// the main thread).
+// the main thread). "Layout/100000" lays out a score of the most measures a score holds.
+// The library's save ("LibrarySave") and start ("LibraryStart") beside what they cost the
+// main thread before ("SaveAsBefore", "ListAsBefore"), and the editor window from its
+// opening to its first lines ("EditorFirstLines").
 //
 //   cmake --build build/release --target quorvalen_score_layout_bench
 //   build/release/bench/quorvalen_score_layout_bench --benchmark_filter=LargeScore
@@ -31,6 +34,17 @@
 //                    after     957 ms   2,196 M instructions, of which 2,024 M lay the page
 //                                       out off the main thread and 172 M draw it on it
 //   ThumbnailDrawing after      22 ms
+// Later the same day (load about 20 to 40; medians of 3; "main" is the main thread's
+// processor time):
+//   Layout/100000    before: the lines stopped at measure 10,000
+//                    after   3,672 ms, 29,167 lines reaching measure 100,000
+//   SaveAsBefore               438 ms on the main thread
+//   LibrarySave                476 ms, of which 8 ms main
+//   ListAsBefore               132 ms on the main thread
+//   LibraryStart               138 ms, of which 0.5 ms main
+//   EditorFirstLines before: two whole layouts on the main thread, about 1 s
+//                    after     587 ms, of which 274 ms main (the window made, the lines
+//                                       placed and painted)
 // Each line now finds its notes, drum hits and chords by halving over them ordered by
 // time; measure lookups halve over the signature changes; one prepared score serves every
 // cut of a layout and of a page plan; a line's renderers share the score's chord grid and
