@@ -8,13 +8,13 @@
 #include "ScoreEditor/TokenStyle.h"
 #include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/NoteLinkPickers.h"
-#include "ScorePlayer/WarningLine.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/Views/SteadyRoom.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/WarningLine.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QFontMetrics>
@@ -182,10 +182,11 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     stack->addLayout(readout);
     durationSection_->setContent(durations);
     column->addWidget(durationSection_);
-    refusalLine_ = new WarningLine(this);
+    auto* refusal = new WarningLine(this);
+    refusalLine_ = refusal;
     refusalLine_->setObjectName(QStringLiteral("paletteRefusal"));
     refusalLine_->setFont(BrandType::font(10, BrandWeight::medium));
-    refusalLine_->setContentsMargins(WarningLine::symbolRoom, 6, 0, 6);
+    refusalLine_->setContentsMargins(refusal->symbolRoom(), 6, 0, 6);
     refusalLine_->setFixedHeight(refusalRoom(*refusalLine_, columnWidth));
     keepRoomWhenHidden(*refusalLine_);
     column->addWidget(refusalLine_);
