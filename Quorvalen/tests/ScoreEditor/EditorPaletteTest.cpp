@@ -1,12 +1,12 @@
 #include "ScoreEditorFixtures.h"
 
 #include "ScoreEditor/EditorPalette.h"
-#include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/PaletteTexts.h"
 #include "ScorePanels/NoteLinkPickers.h"
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/BendPicker.h"
 #include "ScorePickers/NoteKeyPickers.h"
+#include "ScoreWidgets/PaletteRubric.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/WarningLine.h"
