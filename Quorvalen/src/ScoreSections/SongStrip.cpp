@@ -138,8 +138,7 @@ void SongStrip::mouseReleaseEvent(QMouseEvent* event)
     for (std::size_t i = 0; i < passages_.size(); ++i) {
         if (chipRect(i).contains(event->position())) {
             const Passage& passage = passages_[i];
-            emit selected(
-                PlaybackRegion{std::min(passage.start, passage.end), std::max(passage.start, passage.end)});
+            emit selected(PlaybackRegion::between(passage.start, passage.end));
             return;
         }
     }
