@@ -18,8 +18,8 @@ namespace qv {
 
 namespace {
 
-// One row of the popover list.
-class MenuRow : public QAbstractButton {
+// One row of the popover list, spoken as a button, selected on the current choice.
+class MenuRow : public QAbstractButton, public AccessibleControl {
 public:
     MenuRow(std::string icon, const QString& label, bool current, QWidget* parent)
         : QAbstractButton(parent), icon_(std::move(icon)), current_(current)
@@ -29,6 +29,11 @@ public:
         setMinimumWidth(200);
         setFixedHeight(27);
     }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return current_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
