@@ -51,7 +51,12 @@ Sidebar::Sidebar(AppTab selected, QWidget* parent) : QWidget(parent), selected_(
         auto* row = new NavigationRow(tab, this);
         row->setSelected(tab == selected);
         rows_[static_cast<std::size_t>(tab)] = row;
-        connect(row, &NavigationRow::clicked, this, [this, tab] { emit tabClicked(tab); });
+        connect(row, &NavigationRow::clicked, this, [this, tab] {
+            // A click flips a checkable row: the row of the tab shown stays selected.
+            if (tab == selected_)
+                this->row(tab)->setSelected(true);
+            emit tabClicked(tab);
+        });
         connect(row, &NavigationRow::hoverChanged, this, &Sidebar::hoverChanged);
         list->addWidget(row);
     }

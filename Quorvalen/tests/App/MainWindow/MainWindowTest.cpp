@@ -197,8 +197,13 @@ TEST_F(MainWindowTest, LastTabIsRememberedAcrossARestart)
     defaults.setBoolean("Quorvalen.hasLaunchedBefore", true);
     {
         auto window = open();
-        QTest::mouseClick(window->content()->sidebar()->row(AppTab::amp), Qt::LeftButton);
+        Sidebar* sidebar = window->content()->sidebar();
+        QTest::mouseClick(sidebar->row(AppTab::amp), Qt::LeftButton);
         EXPECT_EQ(shownTab(*window), AppTab::amp);
+        // A click on the row of the tab shown keeps it selected.
+        QTest::mouseClick(sidebar->row(AppTab::amp), Qt::LeftButton);
+        EXPECT_TRUE(sidebar->row(AppTab::amp)->isSelected());
+        EXPECT_FALSE(sidebar->row(AppTab::scales)->isSelected());
     }
     DefaultsStore reopened(path());
     AppState restoredState(reopened);
