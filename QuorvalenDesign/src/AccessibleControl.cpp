@@ -164,6 +164,16 @@ void forgetElement(QWidget& widget)
 
 } // namespace
 
+void announceSelectedChange(QObject& control)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // The desktop's bridge passes a selection event on as the control's present selected state.
+    QAccessibleEvent event(&control, QAccessible::Selection);
+    QAccessible::updateAccessibility(&event);
+}
+
 void markAsHeader(QWidget& widget)
 {
     installDesignAccessibility();

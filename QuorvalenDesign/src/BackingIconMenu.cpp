@@ -1,6 +1,7 @@
 #include "QuorvalenDesign/BackingIconControls.h"
 
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -84,14 +85,18 @@ BackingIconMenu::BackingIconMenu(const QString& name, std::vector<QVariant> opti
 
 void BackingIconMenu::setSelection(const QVariant& selection)
 {
+    const QString before = accessibleValue();
     selection_ = selection;
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     refreshTooltip();
     update();
 }
 
 void BackingIconMenu::setUnavailable(std::optional<QString> unavailable)
 {
+    const QString before = accessibleValue();
     unavailable_ = std::move(unavailable);
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     refreshTooltip();
     update();
 }

@@ -44,6 +44,7 @@ BrandChoice::BrandChoice(QWidget* content, bool isChosen, QWidget* parent)
 void BrandChoice::setChosen(bool isChosen)
 {
     isChosen_ = isChosen;
+    announceSelectedChange(*this);
     update();
 }
 
@@ -101,6 +102,7 @@ BrandToggle::BrandToggle(std::string systemImage, std::optional<std::string> onS
 void BrandToggle::setOn(bool isOn)
 {
     isOn_ = isOn;
+    announceSelectedChange(*this);
     update();
 }
 

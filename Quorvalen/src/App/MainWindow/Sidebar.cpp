@@ -4,6 +4,7 @@
 #include "BackingScreen/BackingMiniTransport.h"
 
 #include "App/MainWindow/NavigationRow.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
@@ -148,9 +149,12 @@ void Sidebar::setSelectedTab(AppTab tab)
 {
     if (tab == selected_)
         return;
+    const AppTab previous = selected_;
     selected_ = tab;
     for (const AppTab each : allAppTabs)
         row(each)->setSelected(each == tab);
+    announceSelectedChange(*row(previous));
+    announceSelectedChange(*row(tab));
     markMotion_->stop();
     markMotion_->setStartValue(mark_->pos());
     markMotion_->setEndValue(markPosition(tab));
