@@ -1,9 +1,9 @@
 #include "QuorvalenDesign/PowerPushButton.h"
 
-#include "BlurCache.h"
 #include "Painting.h"
 #include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/AnimatedValue.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/HardwareColor.h"
 #include "QuorvalenDesign/Symbols.h"
 

@@ -179,6 +179,15 @@ TEST(Choice, TakesClicksInTheGapsOfItsContent)
     // The very corner lies outside the rounded frame.
     QTest::mouseClick(&choice, Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_EQ(clicks.count(), 1);
+
+    // A screen reader hears a button, selected while chosen, and can press it.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&choice);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_FALSE(spoken->state().selected);
+    choice.setChosen(true);
+    EXPECT_TRUE(spoken->state().selected);
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 } // namespace

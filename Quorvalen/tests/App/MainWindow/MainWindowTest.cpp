@@ -29,6 +29,7 @@
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -200,10 +201,16 @@ TEST_F(MainWindowTest, LastTabIsRememberedAcrossARestart)
         Sidebar* sidebar = window->content()->sidebar();
         QTest::mouseClick(sidebar->row(AppTab::amp), Qt::LeftButton);
         EXPECT_EQ(shownTab(*window), AppTab::amp);
+        // The open tab's row is spoken as selected, the others not.
+        const auto selected = [&](AppTab tab) {
+            return QAccessible::queryAccessibleInterface(sidebar->row(tab))->state().selected;
+        };
+        EXPECT_TRUE(selected(AppTab::amp));
+        EXPECT_FALSE(selected(AppTab::scales));
         // A click on the row of the tab shown keeps it selected.
         QTest::mouseClick(sidebar->row(AppTab::amp), Qt::LeftButton);
-        EXPECT_TRUE(sidebar->row(AppTab::amp)->isSelected());
-        EXPECT_FALSE(sidebar->row(AppTab::scales)->isSelected());
+        EXPECT_TRUE(selected(AppTab::amp));
+        EXPECT_FALSE(selected(AppTab::scales));
     }
     DefaultsStore reopened(path());
     AppState restoredState(reopened);
