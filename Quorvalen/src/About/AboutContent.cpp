@@ -2,6 +2,8 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QUrl>
+
 namespace qv::AboutContent {
 
 namespace {
@@ -76,12 +78,23 @@ const std::vector<std::string>& thanks()
     return list;
 }
 
+bool isOpenableLink(std::string_view url)
+{
+    const QUrl address(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
+    if (!address.isValid())
+        return false;
+    const QString scheme = address.scheme();
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+        return !address.host().isEmpty();
+    return scheme == QLatin1String("mailto") && !address.path().isEmpty();
+}
+
 std::vector<AboutLink> sidebarLinks(const DefaultsStore& defaults)
 {
     std::vector<AboutLink> links;
     const auto add = [&](const char* titleKey, std::string_view settingsKey) {
         const auto url = defaults.text(settingsKey);
-        if (url && !url->empty())
+        if (url && isOpenableLink(*url))
             links.push_back({titleKey, *url});
     };
     add("about.rate", storeLinkKey);

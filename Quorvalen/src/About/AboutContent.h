@@ -57,7 +57,11 @@ const std::vector<AboutCredit>& credits();
 const std::vector<AboutLicenceCard>& licenceCards();
 // The identifiers of the thanks entries; each text is "about.v2.thanks." + identifier.
 const std::vector<std::string>& thanks();
-// The sidebar's links (rate, support, privacy) that have an address in the settings.
+// Whether `url` is an address the About window opens: a valid web (https, http) or mail
+// address. The settings may hold anything; a file, a script or a program's own scheme is
+// never handed to the desktop.
+bool isOpenableLink(std::string_view url);
+// The sidebar's links (rate, support, privacy) whose setting holds an address it opens.
 std::vector<AboutLink> sidebarLinks(const DefaultsStore& defaults);
 
 } // namespace AboutContent

@@ -177,7 +177,7 @@ void QuorvalenApp::registerScenes()
         scores.player = audio_->scorePlayer.get();
         scores.playhead = audio_->playhead.get();
         scores.thumbnails = [](const Score& score, const ScoreVignetteCache::Shown& shown, qreal width) {
-            return scoreThumbnail(score, shown.display, shown.drums, width);
+            return thumbnailDrawing(score, shown.display, shown.drums, width);
         };
         scores.notationView = [this](const Score& score, QWidget* parent) {
             auto* view = new ScoreView(parent);

@@ -3,19 +3,28 @@
 #include "Notation/LinePlanner.h"
 #include "Notation/PlayheadMark.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "Notation/ScreenPageLayout.h"
 #include "Notation/SectionBands.h"
-#include "Notation/SectionBandsLayer.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/BusySpinner.h"
+#include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
 
+#include "QuorvalenModels/Engraving/ChordTimeline.h"
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QThreadPool>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -41,10 +50,11 @@ void addRepeats(ScoreView::Line& line, const Score& score, const ScoreSystem& sy
 {
     const double measure = score.tempo.secondsPerMeasure();
     const MeasureRange range = system.measureRange(measure);
-    for (const auto& [number, mark] : score.marks.byMeasure()) {
-        if (number < range.lower || number > range.upper) {
-            continue;
-        }
+    const auto& marks = score.marks.byMeasure();
+    const auto first = marks.lower_bound(range.lower);
+    const auto last = range.upper < range.lower ? first : marks.upper_bound(range.upper);
+    for (auto entry = first; entry != last; ++entry) {
+        const auto& [number, mark] = *entry;
         if (mark.repeatStart) {
             line.staff.repeatStarts.push_back(system.measureOffset(number, measure));
         }
@@ -67,9 +77,13 @@ public:
 
     void updateHeight()
     {
+        tops_.clear();
+        bottoms_.clear();
         double height = margin;
-        for (std::size_t i = 0; i < view_.lines().size(); ++i) {
-            height += lineHeight(i) + lineGap;
+        for (const double line : view_.lineHeights()) {
+            tops_.push_back(height);
+            bottoms_.push_back(height + line);
+            height += line + lineGap;
         }
         setMinimumHeight(static_cast<int>(std::ceil(height + margin)));
         update();
@@ -80,20 +94,19 @@ protected:
     void mousePressEvent(QMouseEvent* event) override
     {
         const QPointF at = event->position();
-        double y = margin;
-        for (std::size_t i = 0; i < view_.lines().size(); ++i) {
+        // The line whose top lies at or above the pointer and whose bottom lies below it.
+        const auto i = static_cast<std::size_t>(std::upper_bound(bottoms_.begin(), bottoms_.end(), at.y())
+                                                - bottoms_.begin());
+        if (i < tops_.size() && at.y() >= tops_[i]) {
             const auto& line = view_.lines()[i];
-            const double height = lineHeight(i);
-            if (at.y() >= y && at.y() < y + height) {
-                const double x = at.x() - margin;
-                const double notation = y + height - notationHeight(line);
-                const bool onStaff =
-                    showsStaff() && at.y() < notation + StaffDrawing::size(line.staff).height();
-                const double time = onStaff || !showsTab() ? line.staff.timeAtX(x) : line.tab.timeAtX(x);
-                emit view_.lineClicked(line.start + time);
-                return;
-            }
-            y += height + lineGap;
+            const double y = tops_[i];
+            const double height = view_.lineHeights()[i];
+            const double x = at.x() - margin;
+            const double notation = y + height - notationHeight(line);
+            const bool onStaff = showsStaff() && at.y() < notation + StaffDrawing::size(line.staff).height();
+            const double time = onStaff || !showsTab() ? line.staff.timeAtX(x) : line.tab.timeAtX(x);
+            emit view_.lineClicked(line.start + time);
+            return;
         }
         QWidget::mousePressEvent(event);
     }
@@ -107,17 +120,12 @@ protected:
         const QColor color = BrandColor::accent().color(this, 0.85);
         // Only the lines in the exposed part: a long score scrolls most of them out of sight.
         const QRectF exposed = QRectF(event->rect()).adjusted(0, -margin, 0, margin);
-        double y = margin;
-        for (std::size_t i = 0; i < view_.lines().size(); ++i) {
+        for (std::size_t i = firstLineEndingBelow(exposed.top());
+             i < tops_.size() && tops_[i] <= exposed.bottom(); ++i) {
             const auto& line = view_.lines()[i];
             const bool here = playhead && playhead->first == i;
-            const double height = lineHeight(i);
-            if (y > exposed.bottom() || y + height < exposed.top()) {
-                y += height + lineGap;
-                continue;
-            }
             painter.save();
-            painter.translate(margin, y);
+            painter.translate(margin, tops_[i]);
             if (i < view_.bands().size()) {
                 const auto& bands = view_.bands()[i];
                 if (!bands.sections.empty()) {
@@ -148,7 +156,6 @@ protected:
                 }
             }
             painter.restore();
-            y += height + lineGap;
         }
     }
 
@@ -162,18 +169,17 @@ private:
                + (showsTab() ? TabDrawing::size(line.tab).height() : 0);
     }
 
-    double lineHeight(std::size_t index) const
+    // The first line whose bottom lies at or below y: the lines stand in order down the page.
+    std::size_t firstLineEndingBelow(double y) const
     {
-        const ScoreView::Line& line = view_.lines()[index];
-        double bands = 0;
-        if (index < view_.bands().size()) {
-            bands += view_.bands()[index].sections.empty() ? 0 : SectionBands::bandHeight;
-            bands += view_.bands()[index].endings.empty() ? 0 : SectionBands::bandHeight;
-        }
-        return bands + notationHeight(line);
+        return static_cast<std::size_t>(std::lower_bound(bottoms_.begin(), bottoms_.end(), y)
+                                        - bottoms_.begin());
     }
 
     ScoreView& view_;
+    // Where each line of the view starts and ends down the page, as last laid out.
+    std::vector<double> tops_;
+    std::vector<double> bottoms_;
 };
 
 ScoreView::ScoreView(QWidget* parent) : QScrollArea(parent), canvas_(new ScoreViewCanvas(*this))
@@ -182,13 +188,28 @@ ScoreView::ScoreView(QWidget* parent) : QScrollArea(parent), canvas_(new ScoreVi
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setFrameShape(QFrame::NoFrame);
+    progress_ = new QWidget(this);
+    progress_->setObjectName(QStringLiteral("scoreLayoutProgress"));
+    auto* row = new QHBoxLayout(progress_);
+    row->setContentsMargins(12, 6, 12, 6);
+    row->setSpacing(8);
+    row->addWidget(new BusySpinner(12, progress_));
+    progressText_ =
+        new TokenLabel(localized("partitions.engraving.started"), BrandType::font(BrandType::caption()),
+                       BrandColor::textSecondary(), progress_);
+    row->addWidget(progressText_);
+    progress_->hide();
 }
 
-ScoreView::~ScoreView() = default;
+ScoreView::~ScoreView()
+{
+    if (cancelLayout_)
+        *cancelLayout_ = true;
+}
 
 void ScoreView::setScore(const Score& score)
 {
-    score_ = score;
+    score_ = std::make_shared<const Score>(score);
     order_.emplace(score);
     relayout();
 }
@@ -244,14 +265,12 @@ std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::
 std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                                  StaffRenderer staff, TabRenderer tab)
 {
-    // Every line takes its notes from its system: the base renderers need none of their own.
-    staff.notes.clear();
-    tab.notes.clear();
     const bool drums = DrumVisibility::drumsAreVisible();
+    const ChordTimeline chords(score);
     std::vector<Line> lines;
     lines.reserve(systems.size());
     for (const ScoreSystem& system : systems) {
-        Line line{staff.applyingVarying(system.varying).applyingSystem(system).applyingGrid(system, score),
+        Line line{staff.applyingVarying(system.varying).applyingSystem(system).applyingGrid(system, chords),
                   tab.applyingVarying(system.varying).applyingSystem(system), system.start, system.duration};
         if (drums) {
             line.staff.drums = system.drums;
@@ -307,35 +326,143 @@ std::optional<double> ScoreView::shownPlayhead() const
 void ScoreView::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    placeProgress();
     if (viewport()->width() != laidOutWidth_) {
         relayout();
     }
 }
 
+void ScoreView::placeProgress()
+{
+    progress_->adjustSize();
+    const QRect shown = viewport()->geometry();
+    progress_->move(shown.left(), shown.bottom() + 1 - progress_->height());
+}
+
 void ScoreView::relayout()
 {
+    const bool background = score_ && score_->notes.size() >= backgroundNotes;
+    // A long page always scrolls: with its scroll bar there from the start, the width its
+    // first lines are laid out for stays when the rest comes.
+    setVerticalScrollBarPolicy(background ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     laidOutWidth_ = viewport()->width();
-    lines_.clear();
-    bands_.clear();
-    if (score_) {
-        const double width =
-            std::max(LinePlanner::minimumLineWidth, static_cast<double>(laidOutWidth_) - 2 * margin);
-        const auto revision = static_cast<double>(score_->modified.time_since_epoch().count());
-        const auto systems =
-            LinePlanner::systems(*score_, width, revision, DrumVisibility::drumsAreVisible(), &memo_);
-        lines_ = linesFor(*score_, systems);
-        LinePlanner::justify(lines_, width);
-        applyStillPlayhead();
-        // The song form shows over the lines of a score without marks of its own.
-        if (SectionBandsLayer::showsOver(*score_)) {
-            for (std::size_t i = 0; i < systems.size() && i < lines_.size(); ++i)
-                bands_.push_back({SectionBands::sectionMarks(systems[i], *score_, lines_[i].tab),
-                                  SectionBands::endingMarks(systems[i], *score_, lines_[i].tab)});
-        }
-        for (Line& line : lines_)
-            showIn(line, display_);
+    if (cancelLayout_) {
+        *cancelLayout_ = true;
+        cancelLayout_.reset();
     }
+    ++layoutGeneration_;
+    if (!score_) {
+        setLayingOut(false);
+        showPage({}, {}, {});
+        return;
+    }
+    if (background) {
+        // Started once the events of the moment have passed: a window being shown sets its
+        // width more than once, and only the last one is laid out.
+        setLayingOut(true);
+        if (!layoutScheduled_) {
+            layoutScheduled_ = true;
+            QTimer::singleShot(0, this, [this] {
+                layoutScheduled_ = false;
+                startLayout();
+            });
+        }
+        return;
+    }
+    setLayingOut(false);
+    ScreenPageLayout::Request request{
+        score_,
+        std::max(LinePlanner::minimumLineWidth, double(laidOutWidth_) - 2 * margin),
+        double(score_->modified.time_since_epoch().count()),
+        DrumVisibility::drumsAreVisible(),
+        display_,
+        std::move(memo_),
+        0};
+    const std::atomic<bool> never{false};
+    std::optional<ScreenPageLayout::Page> page = ScreenPageLayout::layOut(request, {}, never);
+    memo_ = std::move(request.memo);
+    showPage(std::move(page->lines), std::move(page->bands), std::move(page->heights));
+}
+
+void ScoreView::startLayout()
+{
+    if (!layingOut_ || !score_)
+        return;
+    const double width = std::max(LinePlanner::minimumLineWidth, double(laidOutWidth_) - 2 * margin);
+    // Enough lines for the window's height, however short they are.
+    const auto opening = static_cast<std::size_t>(std::clamp(viewport()->height() / 60 + 2, 4, 40));
+    ScreenPageLayout::Request request{score_,
+                                      width,
+                                      double(score_->modified.time_since_epoch().count()),
+                                      DrumVisibility::drumsAreVisible(),
+                                      display_,
+                                      memo_,
+                                      opening};
+    auto cancel = std::make_shared<std::atomic<bool>>(false);
+    cancelLayout_ = cancel;
+    const std::uint64_t generation = layoutGeneration_;
+    const std::weak_ptr<int> alive = alive_;
+    ScoreView* view = this;
+    QThreadPool::globalInstance()->start([request, cancel, generation, alive, view]() mutable {
+        // Each step reaches the view through the main thread's event queue, and only while
+        // the view is there and still wants this layout.
+        const auto deliver = [&](std::function<void(ScoreView&)> step) {
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [alive, view, generation, step = std::move(step)] {
+                    if (alive.lock() && view->layoutGeneration_ == generation)
+                        step(*view);
+                },
+                Qt::QueuedConnection);
+        };
+        ScreenPageLayout::Report report;
+        report.opening = [&](ScreenPageLayout::Page page) {
+            deliver([page = std::move(page)](ScoreView& shown) mutable {
+                shown.showPage(std::move(page.lines), std::move(page.bands), std::move(page.heights));
+            });
+        };
+        report.progress = [&](std::size_t done, std::size_t all) {
+            deliver([done, all](ScoreView& shown) { shown.showProgress(done, all); });
+        };
+        std::optional<ScreenPageLayout::Page> page = ScreenPageLayout::layOut(request, report, *cancel);
+        if (!page)
+            return;
+        deliver([page = std::move(*page), memo = std::move(request.memo)](ScoreView& shown) mutable {
+            shown.memo_ = std::move(memo);
+            shown.cancelLayout_.reset();
+            shown.setLayingOut(false);
+            shown.showPage(std::move(page.lines), std::move(page.bands), std::move(page.heights));
+        });
+    });
+}
+
+void ScoreView::showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights)
+{
+    lines_ = std::move(lines);
+    bands_ = std::move(bands);
+    heights_ = std::move(heights);
+    applyStillPlayhead();
     canvas_->updateHeight();
+    emit pageChanged();
+}
+
+void ScoreView::setLayingOut(bool layingOut)
+{
+    if (layingOut && !layingOut_)
+        progressText_->setText(localized("partitions.engraving.started"));
+    layingOut_ = layingOut;
+    progress_->setVisible(layingOut);
+    if (layingOut) {
+        placeProgress();
+        progress_->raise();
+    }
+}
+
+void ScoreView::showProgress(std::size_t done, std::size_t all)
+{
+    progressText_->setText(
+        localizedFormat("partitions.engraving.progress", {std::int64_t(done), std::int64_t(all)}));
+    placeProgress();
 }
 
 } // namespace qv

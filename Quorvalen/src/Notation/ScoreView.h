@@ -12,6 +12,10 @@
 #include <QPointer>
 #include <QScrollArea>
 
+class QLabel;
+
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,13 +28,18 @@ class ScoreViewCanvas;
 
 /// Shows a whole score read-only: its systems stacked top to bottom as staff, tablature
 /// or both, scrolling vertically. Lines are planned from the view's width and planned
-/// again when the width changes. [main thread]
+/// again when the width changes. A long score is laid out off the main thread: its
+/// opening lines show first, and a line under the page tells how far the rest has come.
+/// [main thread]
 class ScoreView : public QScrollArea {
     Q_OBJECT
 
 public:
     explicit ScoreView(QWidget* parent = nullptr);
     ~ScoreView() override;
+
+    /// A score with at least this many notes is laid out off the main thread.
+    static constexpr std::size_t backgroundNotes = 3000;
 
     void setScore(const Score& score);
     void setDisplay(TranscriptionDisplay display);
@@ -51,6 +60,13 @@ public:
         std::vector<SectionBands::EndingMark> endings;
     };
     const std::vector<LineBands>& bands() const { return bands_; }
+    /// What each line takes down the page, its bands included.
+    const std::vector<double>& lineHeights() const { return heights_; }
+    /// Whether lines are still being laid out off the main thread; `lines` then holds the
+    /// opening of the page, or the page as it was before.
+    bool isLayingOut() const { return layingOut_; }
+    /// The line under the page that tells how far a long layout has come.
+    QLabel* layoutProgress() const { return progressText_; }
 
     /// While the clock plays this view's score (as `playsHere` tells; always without it),
     /// a playhead line moves over the staff and tablature of the line it is on. The view
@@ -80,26 +96,44 @@ public:
 signals:
     /// A click on a staff or a tablature, at the written time under the pointer.
     void lineClicked(double written);
+    /// New lines show: the opening of a long page, or a whole page.
+    void pageChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void relayout();
+    void startLayout();
+    void showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights);
+    void setLayingOut(bool layingOut);
+    void showProgress(std::size_t done, std::size_t all);
+    void placeProgress();
     void applyStillPlayhead();
 
-    std::optional<Score> score_;
+    // Shared with the layout under way, which reads it off the main thread.
+    std::shared_ptr<const Score> score_;
     std::optional<double> stillPlayhead_;
     // Converts the clock's played time into the written time of the lines.
     std::optional<ScorePlayedOrder> order_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     std::vector<Line> lines_;
     std::vector<LineBands> bands_;
+    std::vector<double> heights_;
     ScoreViewCanvas* canvas_ = nullptr;
     int laidOutWidth_ = -1;
     ScreenLinesMemo memo_;
     QPointer<const ScorePlayheadClock> clock_;
     std::function<bool()> playsHere_;
+    bool layingOut_ = false;
+    bool layoutScheduled_ = false;
+    // The layout under way: a later one, or the view going, tells it to stop.
+    std::shared_ptr<std::atomic<bool>> cancelLayout_;
+    std::uint64_t layoutGeneration_ = 0;
+    // What a finished layout's delivery checks, on the main thread, before it touches the view.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    QWidget* progress_ = nullptr;
+    QLabel* progressText_ = nullptr;
 };
 
 } // namespace qv

@@ -67,11 +67,39 @@ TEST_F(AboutViewTest, SidebarLinksAreShownOnlyWhenTheirSettingHasAnAddress)
     }
     defaults.setText(AboutContent::supportLinkKey, "https://example.org/support");
     defaults.setText(AboutContent::storeLinkKey, "");
+    // An address the window does not open hides its link.
+    defaults.setText(AboutContent::privacyLinkKey, "file:///home/someone/run.desktop");
     AboutView view(defaults, state);
     view.show();
     const auto links = sidebarLinks(view);
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0]->url(), "https://example.org/support");
+}
+
+// The settings may hold any address: only web and mail addresses are opened (and shown), never
+// a file, a script or a program's own scheme.
+TEST(AboutContentTest, OnlyWebAndMailAddressesAreOpened)
+{
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.org/support", true},
+        {"http://example.org", true},
+        {"mailto:help@example.org", true},
+        {"HTTPS://example.org/upper", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org/file", false},
+        {"smb://server/share", false},
+        {"x-scheme-handler:run", false},
+        {"https://", false},
+        {"mailto:", false},
+        {"example.org/no-scheme", false},
+        {"https://exa mple.org", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(AboutContent::isOpenableLink(each.url), each.opens) << each.url;
 }
 
 TEST_F(AboutViewTest, TabAndUnfoldedLicenceOutliveTheWindow)

@@ -1,10 +1,12 @@
 #include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingTrackDocument.h"
 #include "QuorvalenBacking/Library/SongImport.h"
+#include "QuorvalenModels/Storage/DocumentJson.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <TestSupport/QtTestSupport.h>
@@ -872,6 +874,44 @@ TEST_F(BackingCarnetTest, TheSelectedTilesTitleTakesTheAccentOfTheLightPage)
     EXPECT_EQ(image.pixelColor(1, image.height() - 2), cream) << "the page shows around the tile";
     const double contrast = (*brandLuminance(cream) + 0.05) / (*brandLuminance(ink) + 0.05);
     EXPECT_GE(contrast, 4.5) << "readable as body text";
+}
+
+// Sets every meter of the song's JSON to 0/0.
+void zeroMeters(nlohmann::json& value)
+{
+    if (value.is_object() && value.contains("pulses")) {
+        value["numerator"] = 0;
+        value["denominator"] = 0;
+    }
+    if (value.is_structured())
+        for (auto& member : value)
+            zeroMeters(member);
+}
+
+// A song whose meter is none a bar can have is left as it is and named damaged in the user's
+// language alone: the reason comes from the tables, not from the reader's own words.
+TEST(BackingSongLibraryTest, AnInvalidMeterIsToldThroughTheTables)
+{
+    test::TemporaryFolder folder;
+    BackingSong song;
+    song.id = Uuid::random();
+    song.title = "Zero";
+    song.chart = std::get<ChordChart>(parseChartText("| C | F |", "Zero", Meter::fourFour));
+    song.style = "rock";
+    auto json = parseDocumentJson(songFileText(song));
+    zeroMeters(json);
+    const std::string text = writeDocumentJson(json);
+    const auto path = folder.write("Grilles/zero.json", text);
+
+    BackingSongLibrary library(folder / "Grilles");
+    EXPECT_TRUE(library.songs().empty());
+    ASSERT_EQ(library.failures().size(), 1u);
+    EXPECT_EQ(library.failures()[0].kind, BackingSongStore::Failure::Kind::invalidMeter);
+    const QString reason = BackingSongLibrary::failureReason(library.failures()[0]);
+    EXPECT_EQ(reason, localizedFormat("backing.library.damaged",
+                                      {localized("backing.library.damaged.meter").toStdString()}));
+    EXPECT_FALSE(reason.contains(QStringLiteral("pulses")));
+    EXPECT_EQ(folder.read(path), text);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "../Scores/ScoreFixtures.h"
 
 #include "Notation/DrumVisibilitySetting.h"
+#include "Notation/LinePlanner.h"
 #include "Notation/ScoreFacts.h"
 #include "Notation/ScoreView.h"
 #include "Notation/StaffDrawing.h"
@@ -295,6 +296,65 @@ TEST_F(ScoreReaderWindowTest, ThePageDoesNotScrollToFollowThePlayhead)
     EXPECT_GT(line->first, 3u) << "the playhead is on a line below the window";
     EXPECT_EQ(scroll->value(), 0);
     player.stop();
+}
+
+// A long score is laid out off the main thread: its opening lines show while the rest is
+// laid out, under a line that tells how far it has come, and the whole page is the one a
+// layout on the main thread gives.
+TEST_F(ScoreReaderWindowTest, ALongScoreShowsItsFirstLinesWhileTheRestIsLaidOut)
+{
+    const Score score = test::makeScore("Long", int(ScoreView::backgroundNotes) + 1000);
+    ASSERT_TRUE(scores.save(score));
+    struct Seen {
+        std::vector<double> starts;
+        bool layingOut;
+        bool progressShown;
+    };
+    std::vector<Seen> seen;
+    ScoreView* shown = nullptr;
+    ScoreReaderWindow window(scores, score.id(), [&](const Score& s, QWidget* parent) {
+        shown = new ScoreView(parent);
+        QObject::connect(shown, &ScoreView::pageChanged, [&] {
+            std::vector<double> starts;
+            for (const ScoreView::Line& line : shown->lines())
+                starts.push_back(line.start);
+            seen.push_back({starts, shown->isLayingOut(), shown->layoutProgress()->isVisible()});
+        });
+        shown->setScore(s);
+        return shown;
+    });
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isLayingOut());
+    EXPECT_TRUE(shown->lines().empty()) << "nothing is laid out on the main thread";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->isLayingOut(); }, test::patientMilliseconds));
+    ASSERT_GE(seen.size(), 2u);
+    const std::vector<double>& opening = seen.front().starts;
+    const std::vector<double>& whole = seen.back().starts;
+    EXPECT_FALSE(opening.empty());
+    EXPECT_TRUE(seen.front().layingOut) << "the first lines show before the layout is done";
+    EXPECT_TRUE(seen.front().progressShown);
+    ASSERT_LT(opening.size(), whole.size());
+    EXPECT_TRUE(std::equal(opening.begin(), opening.end(), whole.begin()))
+        << "the first lines stay as they were when the rest comes";
+    EXPECT_FALSE(seen.back().layingOut);
+    EXPECT_FALSE(shown->layoutProgress()->isVisible());
+
+    const Score& stored = *window.score();
+    const double width = std::max(LinePlanner::minimumLineWidth, shown->viewport()->width() - 24.0);
+    ScreenLinesMemo memo;
+    const auto expected = ScoreView::linesFor(
+        stored,
+        LinePlanner::systems(stored, width, double(stored.modified.time_since_epoch().count()), true, &memo));
+    ASSERT_EQ(shown->lines().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown->lines()[i].start, expected[i].start) << i;
+        EXPECT_EQ(shown->lines()[i].duration, expected[i].duration) << i;
+        EXPECT_EQ(shown->lines()[i].staff.notes.size(), expected[i].staff.notes.size()) << i;
+    }
+    EXPECT_GT(shown->verticalScrollBar()->maximum(), 0) << "the page is as tall as all its lines";
 }
 
 TEST_F(ScoreReaderWindowTest, TheDrumSwitchShowsForADrumPartAndIsRemembered)

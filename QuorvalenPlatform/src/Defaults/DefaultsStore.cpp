@@ -4,7 +4,11 @@
 #include "QuorvalenPlatform/Files/AtomicFile.h"
 #include "QuorvalenPlatform/Paths/AppPaths.h"
 
+#include <QuorvalenModels/Storage/AtomicFile.h>
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cctype>
@@ -42,6 +46,10 @@ QString DefaultsStore::standardFilePath()
 
 void DefaultsStore::load()
 {
+    // What a save killed before its rename left beside the file goes when the store reads it.
+    const QFileInfo file(filePath_);
+    removeLeftOverTemporaries(QFile::encodeName(file.absolutePath()).toStdString(),
+                              {QFile::encodeName(file.fileName()).toStdString()});
     auto result = defaults_file::read(filePath_, maximumFileSize, formatVersion);
     switch (result.status) {
     case defaults_file::ReadStatus::ok:
