@@ -68,7 +68,8 @@ AmpTabView::AmpTabView(AmpPageServices& services, QWidget* parent)
     column_->addLayout(header_);
     column_->addWidget(makePowerBar());
 
-    micBanner_ = new TunerBanner("mic.slash.fill", BrandColor::warning().color(this));
+    micBanner_ =
+        new TunerBanner("mic.slash.fill", BrandColor::warning().color(this), BannerLook::ampMicrophone());
     micBanner_->setText(localized("amp.mic.denied.title"), localized("amp.mic.denied.message"));
     auto* settings = new BrandButton(BrandButtonKind::primary, localized("amp.mic.denied.openSettings"));
     settings->setAccessibleDescription(localized("a11y.amp.mic.openSettings.hint"));

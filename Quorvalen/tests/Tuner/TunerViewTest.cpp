@@ -232,6 +232,15 @@ TEST_F(TunerViewTest, ADenialShowsTheBannerAndTheAlertAndAFailureTheErrorBanner)
     EXPECT_FALSE(view->errorBanner()->isHidden());
     EXPECT_TRUE(view->micBanner()->isHidden());
     EXPECT_EQ(view->errorBanner()->text(), localized("tuner.error.noMic"));
+    // The error banner is one element named as an error whose value is the text; the
+    // microphone banner a container whose texts speak for themselves.
+    QAccessibleInterface* error = QAccessible::queryAccessibleInterface(view->errorBanner());
+    EXPECT_EQ(error->text(QAccessible::Name), localized("a11y.tuner.error"));
+    EXPECT_EQ(error->text(QAccessible::Value), localized("tuner.error.noMic"));
+    EXPECT_EQ(error->childCount(), 0);
+    QAccessibleInterface* denied = QAccessible::queryAccessibleInterface(view->micBanner());
+    EXPECT_EQ(denied->role(), QAccessible::Grouping);
+    EXPECT_GE(denied->childCount(), 3);
 }
 
 TEST_F(TunerViewTest, TheAnnouncerSwitchShowsOnlyWhileAScreenReaderRuns)
@@ -242,9 +251,14 @@ TEST_F(TunerViewTest, TheAnnouncerSwitchShowsOnlyWhileAScreenReaderRuns)
     speech.running = true;
     auto view = makeView();
     ASSERT_FALSE(view->announcerToggle()->isHidden());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view->announcerToggle());
+    EXPECT_EQ(spoken->text(QAccessible::Name), localized("a11y.tuner.announcer.label"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), localized("a11y.enabled"));
+    EXPECT_EQ(spoken->text(QAccessible::Description), localized("a11y.tuner.announcer.hint"));
     QTest::mouseClick(view->announcerToggle(), Qt::LeftButton);
     EXPECT_FALSE(view->announcer().isEnabled());
     EXPECT_EQ(view->announcerToggle()->text(), localized("a11y.tuner.announcer.off"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), localized("a11y.disabled"));
 }
 
 } // namespace
