@@ -17,6 +17,7 @@
 #include "Tuner/TunerBanner.h"
 #include "Tuner/TunerSymbols.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -120,7 +121,8 @@ QWidget* AmpTabView::makePowerBar()
     QFont caption = BrandType::font(BrandType::caption());
     caption.setBold(true);
     powerCaption_->setFont(caption);
-    powerCaption_->setAccessibleName(QString());
+    // The power button already speaks the state.
+    markAsDecorative(*powerCaption_);
     control->addWidget(powerCaption_);
     row->addLayout(control);
 
