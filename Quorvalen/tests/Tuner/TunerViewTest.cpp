@@ -261,5 +261,75 @@ TEST_F(TunerViewTest, TheAnnouncerSwitchShowsOnlyWhileAScreenReaderRuns)
     EXPECT_EQ(spoken->text(QAccessible::Value), localized("a11y.disabled"));
 }
 
+// The enclosure and the footswitch cast soft shadows that spread on every side; an unblurred
+// copy shifted down would leave the ground beside them untouched.
+TEST_F(TunerViewTest, ThePedalAndItsFootswitchCastSoftShadows)
+{
+    auto view = makeView();
+    TunerPedal& pedal = *view->pedal();
+    const QColor ground = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
+    const auto rendered = [&](QWidget& widget) {
+        QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(ground);
+        widget.render(&image, {}, {}, QWidget::RenderFlags());
+        return image;
+    };
+    const QImage wholePedal = rendered(pedal);
+    const QRectF body = pedal.enclosure();
+    EXPECT_LE(body.width(), TunerPedal::maximumWidth);
+    const int middle = static_cast<int>(body.center().y());
+    const QColor beside = wholePedal.pixelColor(static_cast<int>(body.left()) - 4, middle);
+    EXPECT_LT(beside.value(), ground.value() - 10);
+    const int x = static_cast<int>(body.center().x());
+    const QColor near = wholePedal.pixelColor(x, static_cast<int>(body.bottom()) + 4);
+    const QColor far = wholePedal.pixelColor(x, static_cast<int>(body.bottom()) + 18);
+    EXPECT_LT(near.value(), far.value());
+    EXPECT_LT(far.value(), ground.value());
+
+    const QImage footswitch = rendered(*pedal.footswitch());
+    const QRectF face = pedal.footswitch()->face();
+    EXPECT_LT(
+        footswitch.pixelColor(static_cast<int>(face.left()) - 2, static_cast<int>(face.center().y())).value(),
+        ground.value() - 10);
+}
+
+// The deviation and the frequency keep their places as their digits change: their last
+// characters end where they did, although the interface font's own one is narrower than its
+// other digits.
+TEST_F(TunerViewTest, TheReadingsDigitsKeepTheirPlaces)
+{
+    auto view = makeView();
+    TunerPedalScreen& screen = *view->pedal()->screen();
+    const auto rightmostInk = [&](int cents, double frequency, int top, int bottom) {
+        TunerReading reading;
+        reading.isListening = true;
+        reading.detectedNote = 4;
+        reading.noteName = QStringLiteral("E");
+        reading.noteOctave = 1;
+        reading.cents = cents;
+        reading.frequency = frequency;
+        screen.show(reading, Tuning::standard());
+        QImage image(screen.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        screen.render(&image);
+        const QColor dark = image.pixelColor(20, 150);
+        int last = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 135; ++x) {
+                const QColor ink = image.pixelColor(x, y);
+                if (std::abs(ink.red() - dark.red()) + std::abs(ink.green() - dark.green())
+                        + std::abs(ink.blue() - dark.blue())
+                    > 60)
+                    last = std::max(last, x);
+            }
+        return last;
+    };
+    // The deviation's line, then the frequency's, under the 84-point note.
+    EXPECT_GE(rightmostInk(40, 40.0, 102, 124), 0);
+    EXPECT_EQ(rightmostInk(11, 40.0, 102, 124), rightmostInk(40, 40.0, 102, 124));
+    EXPECT_GE(rightmostInk(40, 40.0, 126, 141), 0);
+    EXPECT_EQ(rightmostInk(40, 11.1, 126, 141), rightmostInk(40, 40.0, 126, 141));
+}
+
 } // namespace
 } // namespace qv
