@@ -4,6 +4,7 @@
 #include "Amp/AmpDocks.h"
 #include "Amp/AmpHeadView.h"
 #include "Amp/AmpKnobRow.h"
+#include "Amp/AmpOffFacade.h"
 #include "Amp/AmpOffPage.h"
 #include "Amp/CabView.h"
 #include "Amp/LevelStrip.h"
@@ -101,8 +102,9 @@ TEST(RealCabinetTest, TheShellCastsASoftShadowBelowIt)
     EXPECT_EQ(RealCabinet::grainCount(2, 4), 0);
 }
 
-// The switched-off page reads its steps as one element, never the drawing nor the separators.
-TEST(AmpOffPageTest, SpeaksItsStepsAsOneElement)
+// The switched-off page reads its steps as one element, never the drawing nor the separators;
+// the drawn cabinet casts a soft shadow on every side.
+TEST(AmpOffPageTest, SpeaksItsStepsAsOneElementAndItsCabinetCastsASoftShadow)
 {
     AmpOffPage page;
     page.resize(900, 600);
@@ -112,6 +114,20 @@ TEST(AmpOffPageTest, SpeaksItsStepsAsOneElement)
     for (const char* key : AmpOffPage::stepKeys())
         EXPECT_TRUE(steps->text(QAccessible::Name).contains(localized(key))) << key;
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(page.facade())->state().invisible);
+
+    AmpOffFacade& facade = *page.facade();
+    QImage image(facade.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    facade.render(&image, {}, {}, QWidget::DrawChildren);
+    const QRectF cabinet = facade.cabinet();
+    EXPECT_LE(cabinet.width(), AmpOffFacade::maximumWidth);
+    const auto darkness = [&](int x, int y) { return 255 - image.pixelColor(x, y).red(); };
+    const int middle = static_cast<int>(cabinet.center().y());
+    EXPECT_GT(darkness(static_cast<int>(cabinet.left()) - 6, middle), 10);
+    EXPECT_GT(darkness(static_cast<int>(cabinet.right()) + 5, middle), 10);
+    const int x = static_cast<int>(cabinet.center().x());
+    EXPECT_GT(darkness(x, static_cast<int>(cabinet.bottom()) + 3),
+              darkness(x, static_cast<int>(cabinet.bottom()) + 14));
 }
 
 TEST(AmpModelBadgeTest, SpeaksTheModelWithItsEra)
