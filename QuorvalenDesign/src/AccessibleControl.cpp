@@ -13,6 +13,11 @@ namespace {
 constexpr const char* headerProperty = "qvAccessibleHeader";
 constexpr const char* decorativeProperty = "qvAccessibleDecorative";
 
+bool isDecorative(const QWidget* widget)
+{
+    return widget->property(decorativeProperty).toBool();
+}
+
 // A decorative view: invisible to assistive technology, with no children.
 class DecorativeInterface : public QAccessibleWidget {
 public:
@@ -56,24 +61,24 @@ public:
         QAccessible::State s = AccessibleValueWidget::state();
         s.selectable = s.selectable || control_.accessibleSelected();
         s.selected = control_.accessibleSelected();
+        s.invisible = s.invisible || isDecorative(widget());
         return s;
     }
 
-    int childCount() const override
-    {
-        return control_.accessibleCombinesChildren() ? 0 : AccessibleValueWidget::childCount();
-    }
+    // Decorative for now, or speaking for its children: it offers none of them.
+    bool hidesChildren() const { return control_.accessibleCombinesChildren() || isDecorative(widget()); }
+    int childCount() const override { return hidesChildren() ? 0 : AccessibleValueWidget::childCount(); }
     QAccessibleInterface* child(int index) const override
     {
-        return control_.accessibleCombinesChildren() ? nullptr : AccessibleValueWidget::child(index);
+        return hidesChildren() ? nullptr : AccessibleValueWidget::child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return control_.accessibleCombinesChildren() ? -1 : AccessibleValueWidget::indexOfChild(child);
+        return hidesChildren() ? -1 : AccessibleValueWidget::indexOfChild(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        return control_.accessibleCombinesChildren() ? nullptr : AccessibleValueWidget::childAt(x, y);
+        return hidesChildren() ? nullptr : AccessibleValueWidget::childAt(x, y);
     }
 
     QStringList actionNames() const override
@@ -114,12 +119,11 @@ QAccessibleInterface* designFactory(const QString&, QObject* object)
     if (widget == nullptr) {
         return nullptr;
     }
-    // A control marked decorative stands for nothing of its own: another element speaks for it.
-    if (widget->property(decorativeProperty).toBool()) {
-        return new DecorativeInterface(widget);
-    }
     if (auto* control = dynamic_cast<AccessibleControl*>(object)) {
         return new ControlInterface(widget, *control);
+    }
+    if (isDecorative(widget)) {
+        return new DecorativeInterface(widget);
     }
     if (widget->property(headerProperty).toBool()) {
         return new QAccessibleWidget(widget, QAccessible::Heading);
@@ -155,11 +159,22 @@ void markAsHeader(QWidget& widget)
     forgetElement(widget);
 }
 
-void markAsDecorative(QWidget& widget)
+void markAsDecorative(QWidget& widget, bool decorative)
 {
     installDesignAccessibility();
-    widget.setProperty(decorativeProperty, true);
+    if (isDecorative(&widget) == decorative) {
+        return;
+    }
+    widget.setProperty(decorativeProperty, decorative);
     forgetElement(widget);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // Assistive technology hears that it went or came back.
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(&widget, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace qv

@@ -31,8 +31,8 @@ struct AboutCredit {
     bool valueIsKey = false;
 };
 
-// One card of the licences tab. The title is looked up like a key and shows as written
-// when it is none (the names of works); the kind is shown as written; the text is a
+// One card of the licences tab. The title and the kind are looked up like keys and show as
+// written when they are none (the names of works and of licences); the text is a
 // localisation key. The card of the interface typeface offers the full licence text.
 struct AboutLicenceCard {
     std::string title;

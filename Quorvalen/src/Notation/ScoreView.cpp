@@ -3,8 +3,10 @@
 #include "Notation/LinePlanner.h"
 #include "Notation/PlayheadMark.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "Notation/ScoreViewAccessible.h"
 #include "Notation/ScreenPageLayout.h"
 #include "Notation/SectionBands.h"
+#include "Notation/SectionChip.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 
@@ -17,14 +19,17 @@
 #include "QuorvalenModels/Engraving/ChordTimeline.h"
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -34,7 +39,9 @@ namespace {
 
 constexpr double screenScale = 0.72;
 constexpr double lineGap = 16;
-constexpr double margin = 12;
+constexpr double partGap = ScoreView::partGap;
+// The plate the page lies on pads it: the lines use the whole width of the view.
+constexpr double margin = 0;
 
 double repeatHeadroom(const Score& score)
 {
@@ -75,6 +82,8 @@ class ScoreViewCanvas : public QWidget {
 public:
     explicit ScoreViewCanvas(ScoreView& view) : view_(view) {}
 
+    ScoreView& view() const { return view_; }
+
     void updateHeight()
     {
         tops_.clear();
@@ -85,8 +94,37 @@ public:
             bottoms_.push_back(height + line);
             height += line + lineGap;
         }
+        trailingTop_ = height;
+        height += trailingHeight();
         setMinimumHeight(static_cast<int>(std::ceil(height + margin)));
         update();
+    }
+
+    // The top of each line and, after the last, the top of the trailing block.
+    double lineTop(std::size_t index) const { return index < tops_.size() ? tops_[index] : trailingTop_; }
+
+    // The song form's bands, then the decor's band over the line.
+    double sectionBandsHeight(std::size_t index) const
+    {
+        if (index >= view_.bands().size())
+            return 0;
+        const double height = (view_.bands()[index].sections.empty() ? 0 : SectionBands::bandHeight)
+                              + (view_.bands()[index].endings.empty() ? 0 : SectionBands::bandHeight);
+        return height > 0 ? height + partGap : 0;
+    }
+    double decorAbove(std::size_t index) const
+    {
+        return view_.decor() != nullptr ? view_.decor()->heightAbove(index) : 0;
+    }
+    double decorBelow(std::size_t index) const
+    {
+        return view_.decor() != nullptr ? view_.decor()->heightBelow(index) : 0;
+    }
+    double aboveHeight(std::size_t index) const { return sectionBandsHeight(index) + decorAbove(index); }
+    double contentWidth() const { return std::max(1.0, width() - 2 * margin); }
+    double trailingHeight() const
+    {
+        return view_.decor() != nullptr ? view_.decor()->trailingHeight(contentWidth()) : 0;
     }
 
 protected:
@@ -95,18 +133,19 @@ protected:
     {
         const QPointF at = event->position();
         // The line whose top lies at or above the pointer and whose bottom lies below it.
-        const auto i = static_cast<std::size_t>(std::upper_bound(bottoms_.begin(), bottoms_.end(), at.y())
-                                                - bottoms_.begin());
-        if (i < tops_.size() && at.y() >= tops_[i]) {
+        const std::size_t i = lineUnder(at.y());
+        if (i < tops_.size()) {
             const auto& line = view_.lines()[i];
-            const double y = tops_[i];
-            const double height = view_.lineHeights()[i];
             const double x = at.x() - margin;
-            const double notation = y + height - notationHeight(line);
-            const bool onStaff = showsStaff() && at.y() < notation + StaffDrawing::size(line.staff).height();
-            const double time = onStaff || !showsTab() ? line.staff.timeAtX(x) : line.tab.timeAtX(x);
-            emit view_.lineClicked(line.start + time);
-            return;
+            const double notation = tops_[i] + aboveHeight(i);
+            // The bands over and under a line take no clicks.
+            if (at.y() >= notation && at.y() < notation + notationHeight(line)) {
+                const bool onStaff =
+                    showsStaff() && at.y() < notation + StaffDrawing::size(line.staff).height() + partGap / 2;
+                const double time = onStaff || !showsTab() ? line.staff.timeAtX(x) : line.tab.timeAtX(x);
+                emit view_.lineClicked(line.start + time);
+                return;
+            }
         }
         QWidget::mousePressEvent(event);
     }
@@ -117,7 +156,8 @@ protected:
         painter.fillRect(event->rect(), EngravingInk::screen().paper);
         const auto shown = view_.shownPlayhead();
         const auto playhead = shown ? view_.lineAtTime(*shown) : std::nullopt;
-        const QColor color = BrandColor::accent().color(this, 0.85);
+        // The ink's own accent: the paper is the same in either appearance.
+        const QColor color = EngravingInk::screen().accent;
         // Only the lines in the exposed part: a long score scrolls most of them out of sight.
         const QRectF exposed = QRectF(event->rect()).adjusted(0, -margin, 0, margin);
         for (std::size_t i = firstLineEndingBelow(exposed.top());
@@ -136,6 +176,12 @@ protected:
                     SectionBands::paintEndings(painter, bands.endings, EngravingInk::screen().primary);
                     painter.translate(0, SectionBands::bandHeight);
                 }
+                if (!bands.sections.empty() || !bands.endings.empty())
+                    painter.translate(0, partGap);
+            }
+            if (const ScoreView::Decor* decor = view_.decor()) {
+                decor->paintAbove(painter, i);
+                painter.translate(0, decor->heightAbove(i));
             }
             if (showsStaff()) {
                 StaffDrawing::draw(painter, line.staff, EngravingInk::screen());
@@ -143,7 +189,7 @@ protected:
                     const auto span = line.staff.cursorSpan(playhead->second);
                     PlayheadMark::draw(painter, {span.x, span.top, span.bottom}, line.staff.scale, color);
                 }
-                painter.translate(0, StaffDrawing::size(line.staff).height());
+                painter.translate(0, StaffDrawing::size(line.staff).height() + (showsTab() ? partGap : 0));
             }
             if (showsTab()) {
                 TabDrawing::draw(painter, line.tab, EngravingInk::screen());
@@ -154,9 +200,29 @@ protected:
                                         line.tab.yOfString(std::max<std::int64_t>(last, 0)) + 6},
                                        line.tab.scale, color);
                 }
+                painter.translate(0, TabDrawing::size(line.tab).height());
             }
+            if (const ScoreView::Decor* decor = view_.decor())
+                decor->paintBelow(painter, i);
             painter.restore();
         }
+        if (view_.decor() != nullptr && trailingTop_ <= exposed.bottom()) {
+            painter.translate(margin, trailingTop_);
+            view_.decor()->paintTrailing(painter, contentWidth());
+        }
+    }
+
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            const auto* help = static_cast<QHelpEvent*>(event);
+            if (const auto text = helpAt(help->pos()))
+                QToolTip::showText(help->globalPos(), *text, this);
+            else
+                QToolTip::hideText();
+            return true;
+        }
+        return QWidget::event(event);
     }
 
 private:
@@ -166,6 +232,7 @@ private:
     double notationHeight(const ScoreView::Line& line) const
     {
         return (showsStaff() ? StaffDrawing::size(line.staff).height() : 0)
+               + (showsStaff() && showsTab() ? partGap : 0)
                + (showsTab() ? TabDrawing::size(line.tab).height() : 0);
     }
 
@@ -176,14 +243,49 @@ private:
                                         - bottoms_.begin());
     }
 
+    // The line that holds y, or the number of lines when none does.
+    std::size_t lineUnder(double y) const
+    {
+        const auto i = static_cast<std::size_t>(std::upper_bound(bottoms_.begin(), bottoms_.end(), y)
+                                                - bottoms_.begin());
+        return i < tops_.size() && y >= tops_[i] ? i : tops_.size();
+    }
+
+    // The help of a mark of the band over a line.
+    std::optional<QString> helpAt(QPoint point) const
+    {
+        if (view_.decor() == nullptr)
+            return std::nullopt;
+        const std::size_t i = lineUnder(point.y());
+        if (i >= tops_.size())
+            return std::nullopt;
+        const ScoreView::LineFrames frames = view_.frames(i);
+        if (frames.above.contains(point))
+            return view_.decor()->helpAbove(i, QPointF(point) - frames.above.topLeft());
+        return std::nullopt;
+    }
+
+    friend class ScoreView;
+
     ScoreView& view_;
-    // Where each line of the view starts and ends down the page, as last laid out.
+    // Where each line of the view starts and ends down the page, as last laid out, and where
+    // the block after the last line starts.
     std::vector<double> tops_;
     std::vector<double> bottoms_;
+    double trailingTop_ = margin;
 };
 
 ScoreView::ScoreView(QWidget* parent) : QScrollArea(parent), canvas_(new ScoreViewCanvas(*this))
 {
+    // The page's bands and lyrics speak through the widget that paints them.
+    static const bool spoken = [] {
+        QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+            auto* canvas = dynamic_cast<ScoreViewCanvas*>(object);
+            return canvas != nullptr ? new ScoreViewAccessible(canvas, &canvas->view()) : nullptr;
+        });
+        return true;
+    }();
+    (void)spoken;
     setWidget(canvas_);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -212,6 +314,65 @@ void ScoreView::setScore(const Score& score)
     score_ = std::make_shared<const Score>(score);
     order_.emplace(score);
     relayout();
+}
+
+void ScoreView::setDecor(std::unique_ptr<Decor> decor)
+{
+    decor_ = std::move(decor);
+    relayout();
+}
+
+ScoreView::LineFrames ScoreView::frames(std::size_t line) const
+{
+    LineFrames frames;
+    if (line >= lines_.size())
+        return frames;
+    const double top = canvas_->lineTop(line) + canvas_->sectionBandsHeight(line);
+    const double width = canvas_->contentWidth();
+    if (const double above = canvas_->decorAbove(line); above > 0)
+        frames.above = QRectF(margin, top, width, above);
+    if (const double below = canvas_->decorBelow(line); below > 0)
+        frames.below = QRectF(margin, top + canvas_->decorAbove(line) + canvas_->notationHeight(lines_[line]),
+                              width, below);
+    return frames;
+}
+
+std::vector<ScoreView::Decor::Spoken> ScoreView::spokenParts() const
+{
+    std::vector<Decor::Spoken> parts;
+    const auto place = [&parts](std::vector<Decor::Spoken> spoken, QPointF origin) {
+        for (Decor::Spoken& part : spoken)
+            parts.push_back({part.area.translated(origin), std::move(part.text)});
+    };
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        // The song form's chips say their names; the ending band is one element saying its
+        // endings' pass numbers.
+        QPointF at(margin, canvas_->lineTop(i));
+        if (i < bands_.size()) {
+            const auto chips = SectionBands::chipRects(bands_[i].sections);
+            for (std::size_t c = 0; c < chips.size() && c < bands_[i].sections.size(); ++c) {
+                const auto& section = bands_[i].sections[c].section;
+                parts.push_back({chips[c].translated(at), SectionChip::text(section.label, section.passes)});
+            }
+            if (!bands_[i].sections.empty())
+                at.ry() += SectionBands::bandHeight;
+            QStringList titles;
+            for (const SectionBands::EndingMark& mark : bands_[i].endings)
+                titles << mark.title;
+            if (!titles.isEmpty())
+                parts.push_back({QRectF(at, QSizeF(canvas_->contentWidth(), SectionBands::bandHeight)),
+                                 titles.join(QLatin1Char(' '))});
+        }
+        if (decor_ != nullptr) {
+            const LineFrames framed = frames(i);
+            place(decor_->spokenAbove(i), framed.above.topLeft());
+            place(decor_->spokenBelow(i), framed.below.topLeft());
+        }
+    }
+    if (decor_ != nullptr)
+        place(decor_->spokenTrailing(canvas_->contentWidth()),
+              QPointF(margin, canvas_->lineTop(lines_.size())));
+    return parts;
 }
 
 void ScoreView::setStillPlayhead(std::optional<double> written)
@@ -353,7 +514,7 @@ void ScoreView::relayout()
     ++layoutGeneration_;
     if (!score_) {
         setLayingOut(false);
-        showPage({}, {}, {});
+        showPage({}, {}, {}, {}, true);
         return;
     }
     if (background) {
@@ -377,11 +538,12 @@ void ScoreView::relayout()
         DrumVisibility::drumsAreVisible(),
         display_,
         std::move(memo_),
-        0};
+        0,
+        decor_ != nullptr};
     const std::atomic<bool> never{false};
     std::optional<ScreenPageLayout::Page> page = ScreenPageLayout::layOut(request, {}, never);
     memo_ = std::move(request.memo);
-    showPage(std::move(page->lines), std::move(page->bands), std::move(page->heights));
+    showPage(std::move(page->lines), std::move(page->bands), std::move(page->heights), page->systems, true);
 }
 
 void ScoreView::startLayout()
@@ -397,7 +559,8 @@ void ScoreView::startLayout()
                                       DrumVisibility::drumsAreVisible(),
                                       display_,
                                       memo_,
-                                      opening};
+                                      opening,
+                                      decor_ != nullptr};
     auto cancel = std::make_shared<std::atomic<bool>>(false);
     cancelLayout_ = cancel;
     const std::uint64_t generation = layoutGeneration_;
@@ -418,7 +581,8 @@ void ScoreView::startLayout()
         ScreenPageLayout::Report report;
         report.opening = [&](ScreenPageLayout::Page page) {
             deliver([page = std::move(page)](ScoreView& shown) mutable {
-                shown.showPage(std::move(page.lines), std::move(page.bands), std::move(page.heights));
+                shown.showPage(std::move(page.lines), std::move(page.bands), std::move(page.heights),
+                               page.systems, false);
             });
         };
         report.progress = [&](std::size_t done, std::size_t all) {
@@ -431,16 +595,25 @@ void ScoreView::startLayout()
             shown.memo_ = std::move(memo);
             shown.cancelLayout_.reset();
             shown.setLayingOut(false);
-            shown.showPage(std::move(page.lines), std::move(page.bands), std::move(page.heights));
+            shown.showPage(std::move(page.lines), std::move(page.bands), std::move(page.heights),
+                           page.systems, true);
         });
     });
 }
 
-void ScoreView::showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights)
+void ScoreView::showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights,
+                         const std::vector<ScoreSystem>& systems, bool whole)
 {
     lines_ = std::move(lines);
     bands_ = std::move(bands);
     heights_ = std::move(heights);
+    // The bands over and under each line are laid out with the lines, on this thread: they
+    // are the view's own.
+    if (decor_ != nullptr && score_) {
+        decor_->layOut(*score_, systems, lines_, whole);
+        for (std::size_t i = 0; i < heights_.size(); ++i)
+            heights_[i] += decor_->heightAbove(i) + decor_->heightBelow(i);
+    }
     applyStillPlayhead();
     canvas_->updateHeight();
     emit pageChanged();

@@ -10,9 +10,12 @@
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QScrollArea>
+#include <QString>
 
 class QLabel;
+class QPainter;
 
 #include <atomic>
 #include <cstdint>
@@ -40,6 +43,8 @@ public:
 
     /// A score with at least this many notes is laid out off the main thread.
     static constexpr std::size_t backgroundNotes = 3000;
+    /// Between the parts of one line: its song form's bands, its staff and its tablature.
+    static constexpr double partGap = 6;
 
     void setScore(const Score& score);
     void setDisplay(TranscriptionDisplay display);
@@ -67,6 +72,48 @@ public:
     bool isLayingOut() const { return layingOut_; }
     /// The line under the page that tells how far a long layout has come.
     QLabel* layoutProgress() const { return progressText_; }
+
+    /// What a page draws around its lines besides the notation and the song form's bands:
+    /// a band over each line, one under it and a block after the last line. Laid out with
+    /// the lines, each height holding its own gap to the notation; each part is painted
+    /// with the painter's origin at its top-left corner.
+    class Decor {
+    public:
+        virtual ~Decor() = default;
+        /// `whole` tells that `systems` are all the page's: the opening of a long page
+        /// leaves what follows the last line to the whole page.
+        virtual void layOut(const Score& score, const std::vector<ScoreSystem>& systems,
+                            const std::vector<Line>& lines, bool whole) = 0;
+        virtual double heightAbove(std::size_t line) const = 0;
+        virtual double heightBelow(std::size_t line) const = 0;
+        virtual double trailingHeight(double width) const = 0;
+        virtual void paintAbove(QPainter& painter, std::size_t line) const = 0;
+        virtual void paintBelow(QPainter& painter, std::size_t line) const = 0;
+        virtual void paintTrailing(QPainter& painter, double width) const = 0;
+        /// The help under a point of the band over a line, in the band's coordinates.
+        virtual std::optional<QString> helpAbove(std::size_t line, QPointF point) const = 0;
+        /// What each part says to assistive technology: where it lies, in the coordinates
+        /// it is painted in, and its text.
+        struct Spoken {
+            QRectF area;
+            QString text;
+        };
+        virtual std::vector<Spoken> spokenAbove(std::size_t line) const = 0;
+        virtual std::vector<Spoken> spokenBelow(std::size_t line) const = 0;
+        virtual std::vector<Spoken> spokenTrailing(double width) const = 0;
+    };
+    void setDecor(std::unique_ptr<Decor> decor);
+    const Decor* decor() const { return decor_.get(); }
+    /// Where the band over a line and the lyrics under it lie on the page; empty where the
+    /// line has none.
+    struct LineFrames {
+        QRectF above;
+        QRectF below;
+    };
+    LineFrames frames(std::size_t line) const;
+    /// The spoken parts of the page's bands and lyrics in reading order, placed on the page:
+    /// the notation itself is not spoken here.
+    std::vector<Decor::Spoken> spokenParts() const;
 
     /// While the clock plays this view's score (as `playsHere` tells; always without it),
     /// a playhead line moves over the staff and tablature of the line it is on. The view
@@ -105,7 +152,8 @@ protected:
 private:
     void relayout();
     void startLayout();
-    void showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights);
+    void showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights,
+                  const std::vector<ScoreSystem>& systems, bool whole);
     void setLayingOut(bool layingOut);
     void showProgress(std::size_t done, std::size_t all);
     void placeProgress();
@@ -134,6 +182,7 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     QWidget* progress_ = nullptr;
     QLabel* progressText_ = nullptr;
+    std::unique_ptr<Decor> decor_;
 };
 
 } // namespace qv

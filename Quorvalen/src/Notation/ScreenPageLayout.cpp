@@ -24,9 +24,13 @@ double heightOf(const ScoreView::Line& line, const ScoreView::LineBands* bands, 
     if (bands != nullptr) {
         height += bands->sections.empty() ? 0 : SectionBands::bandHeight;
         height += bands->endings.empty() ? 0 : SectionBands::bandHeight;
+        if (!bands->sections.empty() || !bands->endings.empty())
+            height += ScoreView::partGap;
     }
     if (display != TranscriptionDisplay::tab)
         height += StaffDrawing::size(line.staff).height();
+    if (display == TranscriptionDisplay::both)
+        height += ScoreView::partGap;
     if (display != TranscriptionDisplay::staff)
         height += TabDrawing::size(line.tab).height();
     return height;
@@ -51,6 +55,8 @@ void addLines(Page& page, const Score& score, const std::vector<ScoreSystem>& sy
         page.heights.push_back(heightOf(line, bands ? &page.bands.back() : nullptr, request.display));
         page.lines.push_back(std::move(line));
     }
+    if (request.keepsSystems)
+        page.systems.insert(page.systems.end(), part.begin(), part.end());
 }
 
 } // namespace

@@ -29,6 +29,8 @@ struct Request {
     ScreenLinesMemo memo;
     // How many lines the opening of the page holds.
     std::size_t openingLines = 0;
+    // Whether the page keeps the system of each line, for what the view lays out around them.
+    bool keepsSystems = false;
 };
 
 struct Page {
@@ -36,6 +38,8 @@ struct Page {
     std::vector<ScoreView::LineBands> bands;
     // What each line takes down the page, its bands included.
     std::vector<double> heights;
+    // The system of each line, when the request keeps them.
+    std::vector<ScoreSystem> systems;
 };
 
 struct Report {

@@ -8,12 +8,12 @@
 #include "PedalWindow/PedalAddTile.h"
 #include "PedalWindow/PedalWindowController.h"
 #include "PedalWindow/PluginStageBlock.h"
-#include "PedalWindow/WrappingRow.h"
 #include "Pedalboard/LoadedPlugin.h"
 #include "Pedals/PedalStompbox.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -238,24 +238,27 @@ void PedalBoardView::relayout()
     }
     if (addTile_)
         sizes.emplace_back(addTile_->sizeHint());
-    const WrappingRow row{board ? 46 * s : 0, board ? 54 * s : 0};
+    const double spacing = board ? 46 * s : 0;
+    const double lineSpacing = board ? 54 * s : 0;
     const double available = std::max(width() - 80.0, 1.0);
-    const WrappingRow::Placement placement = row.place(sizes, available);
-    const QPointF origin(40 + std::max(0.0, (available - placement.size.width()) / 2), 34 * std::max(0.6, s));
+    const QSizeF placed = WrappingRow::breakLines(sizes, available, spacing, lineSpacing).size;
+    const std::vector<QRectF> placement =
+        WrappingRow::place(sizes, QRectF(0, 0, available, placed.height()), spacing, lineSpacing);
+    const QPointF origin(40 + std::max(0.0, (available - placed.width()) / 2), 34 * std::max(0.6, s));
     frames_.clear();
     std::vector<QRectF> stages;
     const std::optional<Motion> motion = controller_.boardDrag().dragging() ? std::optional(liveSlide)
                                          : dropping_                        ? std::optional(dropSlide)
                                                                             : std::nullopt;
     for (std::size_t i = 0; i < order_.size(); ++i) {
-        const QRectF frame = placement.frames[i].translated(origin);
+        const QRectF frame = placement[i].translated(origin);
         frames_[order_[i]] = frame;
         stages.push_back(frame);
         slideTo(slots_[order_[i]], frame.topLeft().toPoint(), motion);
     }
     if (addTile_)
-        addTile_->move(placement.frames.back().translated(origin).topLeft().toPoint());
-    contentHeight_ = int(std::ceil(origin.y() + placement.size.height() + 26 * std::max(0.6, s)));
+        addTile_->move(placement.back().translated(origin).topLeft().toPoint());
+    contentHeight_ = int(std::ceil(origin.y() + placed.height() + 26 * std::max(0.6, s)));
     setFixedHeight(contentHeight_);
 
     cables_->setGeometry(rect());

@@ -39,6 +39,7 @@ public:
     const std::vector<PaletteKey*>& groupKeys() const { return groupKeys_; }
     PaletteKey* muteKey() const { return muteKey_; }
     QLabel* readoutName() const { return readoutName_; }
+    QLabel* readoutBeats() const { return readoutBeats_; }
     QLabel* refusalLine() const { return refusalLine_; }
     QLabel* playHint() const { return playHint_; }
     GracePicker* gracePicker() const { return gracePicker_; }

@@ -1,3 +1,4 @@
+#include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
@@ -266,6 +267,32 @@ TEST_F(BackingCarnetTest, TheTilesStandInTheMiddleOfThePage)
     }
 }
 
+// However few songs there are, their tiles stand under the columns a full page of templates
+// shows, with or without a scroll bar.
+TEST_F(BackingCarnetTest, MySongsStandWhereTheTemplatesStand)
+{
+    view.setLayout(carnet::Layout::grid);
+    view.resize(1232, 700);
+    view.show();
+    view.setCollection(carnet::Collection::templates);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.items().size() > 8; }, 10'000));
+    QApplication::processEvents();
+    const int templatesLeft = view.items().front()->mapTo(&view, QPoint()).x();
+    const int secondColumn = view.items().at(1)->mapTo(&view, QPoint()).x();
+    for (const int count : {1, 3}) {
+        addSongs({song("Song " + std::to_string(count), 100, count)});
+        if (count == 3)
+            addSongs({song("Other", 100, 50)});
+        view.setCollection(carnet::Collection::mine);
+        QApplication::processEvents();
+        ASSERT_FALSE(view.items().empty());
+        EXPECT_EQ(view.items().front()->mapTo(&view, QPoint()).x(), templatesLeft) << count << " songs";
+        if (view.items().size() > 1)
+            EXPECT_EQ(view.items().at(1)->mapTo(&view, QPoint()).x(), secondColumn) << count << " songs";
+        view.setCollection(carnet::Collection::templates);
+    }
+}
+
 TEST_F(BackingCarnetTest, ATemplateCopiedToMySongsIsChosenThere)
 {
     view.setCollection(carnet::Collection::templates);
@@ -502,6 +529,25 @@ TEST_F(BackingCarnetTest, TheImportChoiceOffersAPastedLinkFirst)
     EXPECT_EQ(dialogs->importOffers, (std::vector<bool>{true, false}));
     EXPECT_EQ(songTitles(), Strings{"Pasted"});
     EXPECT_EQ(view.selection(), std::set<std::string>{library.songs().front().id.toString()});
+}
+
+// A text that names no style or tempo takes the playing song's, and its keys instrument,
+// which no text names.
+TEST_F(BackingCarnetTest, ATextTakesThePlayingSongsStyleTempoAndKeys)
+{
+    BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::editorCopy};
+    session.setStyle(*BackingStyle::named("jazz"));
+    session.setTempo(96);
+    session.setKeys(BackingResources::Keys::organ);
+    view.setSession(&session);
+    const auto songs = view.fileActions()
+                           .importFiles({QString::fromStdString(write("Walk.txt", "| C | F | G7 | C |\n"))})
+                           .songs;
+    ASSERT_EQ(songs.size(), 1u);
+    EXPECT_EQ(songs[0].title, "Walk");
+    EXPECT_EQ(songs[0].style, "jazz");
+    EXPECT_EQ(songs[0].tempo, 96);
+    EXPECT_EQ(songs[0].keys, "organ");
 }
 
 TEST_F(BackingCarnetTest, ImportTellsEveryFailureAndKeepsTheGoodFiles)

@@ -86,9 +86,6 @@ mode_t newFileMode()
 constexpr std::string_view temporaryPrefix = ".";
 constexpr std::string_view temporarySuffix = ".XXXXXX"; // mkstemp fills in the Xs
 
-// A temporary this old is no write in progress: its writer was killed before renaming it.
-constexpr auto staleTemporaryAge = std::chrono::minutes(1);
-
 std::filesystem::path folderOf(const std::filesystem::path& path)
 {
     return path.has_parent_path() ? path.parent_path() : ".";

@@ -289,12 +289,17 @@ TEST_F(DefaultsStoreTest, ReadingClearsWhatAKilledSaveLeft)
     const auto fresh = folder.write("config/.defaults.json.Z9y8X7", "{");
     const auto otherFile = folder.write("config/.presets.json.q1w2e3", "{");
     const auto damagedCopy = folder.write("config/defaults.json.damaged", "{");
+    // What the settings' earlier writer left: the file's name and six random letters and digits.
+    const auto earlierStale = folder.write("config/defaults.json.k3Jd9Q", "{\"formatVersion\": 1");
+    const auto namedCopy = folder.write("config/defaults.json.backup", "{");
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
-    for (const auto& file : {stale, otherFile, damagedCopy})
+    for (const auto& file : {stale, otherFile, damagedCopy, earlierStale, namedCopy})
         std::filesystem::last_write_time(file, old);
     DefaultsStore store(path());
     EXPECT_EQ(store.integer("a"), 1);
     EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(earlierStale));
+    EXPECT_TRUE(std::filesystem::exists(namedCopy)) << "a copy the user named";
     EXPECT_TRUE(std::filesystem::exists(fresh)) << "may be a save under way";
     EXPECT_TRUE(std::filesystem::exists(otherFile));
     EXPECT_TRUE(std::filesystem::exists(damagedCopy));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +30,9 @@ struct FileWrite {
 /// per file. Answers, for each file in order, none when it was written, else the error that
 /// left its old content as it was. [any thread]
 std::vector<std::optional<std::string>> writeFilesAtomically(const std::vector<FileWrite>& files);
+
+/// A temporary this old is no write in progress: its writer was killed before renaming it.
+inline constexpr auto staleTemporaryAge = std::chrono::minutes(1);
 
 /// True when `fileName` has the form writeFileAtomically gives its temporary files
 /// (".<target name>.XXXXXX"), and then `target` is the name of the file it was for. A
