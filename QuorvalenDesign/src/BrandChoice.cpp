@@ -106,6 +106,15 @@ void BrandToggle::setOn(bool isOn)
     update();
 }
 
+void BrandToggle::setSpokenValue(const QString& value)
+{
+    if (value == spokenValue_)
+        return;
+    spokenValue_ = value;
+    QAccessibleValueChangeEvent changed(this, spokenValue_);
+    QAccessible::updateAccessibility(&changed);
+}
+
 const std::string& BrandToggle::shownSystemImage() const
 {
     return isOn_ && onSystemImage_ ? *onSystemImage_ : systemImage_;
