@@ -37,7 +37,11 @@ GridCountButton::GridCountButton(QWidget* parent) : QAbstractButton(parent)
 
 void GridCountButton::setCount(std::size_t chords)
 {
-    chosen_ = chords > 0;
+    const bool chosen = chords > 0;
+    if (chosen_ != chosen) {
+        chosen_ = chosen;
+        announceSelectedChange(*this);
+    }
     setText(chords == 0 ? localized("scores.grid") : QString::number(chords));
     setAccessibleName(text());
     updateGeometry();

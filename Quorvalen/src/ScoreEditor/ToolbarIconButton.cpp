@@ -27,6 +27,7 @@ void ToolbarIconButton::setChosen(bool chosen)
     if (chosen_ == chosen)
         return;
     chosen_ = chosen;
+    announceSelectedChange(*this);
     update();
 }
 

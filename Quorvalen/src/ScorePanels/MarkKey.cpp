@@ -58,6 +58,7 @@ void MarkKey::setChosen(bool chosen)
     if (chosen_ == chosen)
         return;
     chosen_ = chosen;
+    announceSelectedChange(*this);
     update();
 }
 
