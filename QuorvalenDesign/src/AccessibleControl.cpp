@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 namespace qv {
@@ -12,6 +13,11 @@ namespace {
 
 constexpr const char* headerProperty = "qvAccessibleHeader";
 constexpr const char* decorativeProperty = "qvAccessibleDecorative";
+
+bool isDecorative(const QWidget* widget)
+{
+    return widget->property(decorativeProperty).toBool();
+}
 
 // A decorative view: invisible to assistive technology, with no children.
 class DecorativeInterface : public QAccessibleWidget {
@@ -27,6 +33,22 @@ public:
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+// A header: spoken by its own name, or by its text when it is a label without one.
+class HeaderInterface : public QAccessibleWidget {
+public:
+    explicit HeaderInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Heading) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (auto* label = qobject_cast<QLabel*>(widget())) {
+                return label->text();
+            }
+        }
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // A control with a value reads it out as its text too: that is how the value reaches a
@@ -56,24 +78,24 @@ public:
         QAccessible::State s = AccessibleValueWidget::state();
         s.selectable = s.selectable || control_.accessibleSelected();
         s.selected = control_.accessibleSelected();
+        s.invisible = s.invisible || isDecorative(widget());
         return s;
     }
 
-    int childCount() const override
-    {
-        return control_.accessibleCombinesChildren() ? 0 : AccessibleValueWidget::childCount();
-    }
+    // Decorative for now, or speaking for its children: it offers none of them.
+    bool hidesChildren() const { return control_.accessibleCombinesChildren() || isDecorative(widget()); }
+    int childCount() const override { return hidesChildren() ? 0 : AccessibleValueWidget::childCount(); }
     QAccessibleInterface* child(int index) const override
     {
-        return control_.accessibleCombinesChildren() ? nullptr : AccessibleValueWidget::child(index);
+        return hidesChildren() ? nullptr : AccessibleValueWidget::child(index);
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return control_.accessibleCombinesChildren() ? -1 : AccessibleValueWidget::indexOfChild(child);
+        return hidesChildren() ? -1 : AccessibleValueWidget::indexOfChild(child);
     }
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        return control_.accessibleCombinesChildren() ? nullptr : AccessibleValueWidget::childAt(x, y);
+        return hidesChildren() ? nullptr : AccessibleValueWidget::childAt(x, y);
     }
 
     QStringList actionNames() const override
@@ -117,11 +139,11 @@ QAccessibleInterface* designFactory(const QString&, QObject* object)
     if (auto* control = dynamic_cast<AccessibleControl*>(object)) {
         return new ControlInterface(widget, *control);
     }
-    if (widget->property(decorativeProperty).toBool()) {
+    if (isDecorative(widget)) {
         return new DecorativeInterface(widget);
     }
     if (widget->property(headerProperty).toBool()) {
-        return new QAccessibleWidget(widget, QAccessible::Heading);
+        return new HeaderInterface(widget);
     }
     return nullptr;
 }
@@ -147,6 +169,16 @@ void forgetElement(QWidget& widget)
 
 } // namespace
 
+void announceSelectedChange(QObject& control)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // The desktop's bridge passes a selection event on as the control's present selected state.
+    QAccessibleEvent event(&control, QAccessible::Selection);
+    QAccessible::updateAccessibility(&event);
+}
+
 void markAsHeader(QWidget& widget)
 {
     installDesignAccessibility();
@@ -154,11 +186,22 @@ void markAsHeader(QWidget& widget)
     forgetElement(widget);
 }
 
-void markAsDecorative(QWidget& widget)
+void markAsDecorative(QWidget& widget, bool decorative)
 {
     installDesignAccessibility();
-    widget.setProperty(decorativeProperty, true);
+    if (isDecorative(&widget) == decorative) {
+        return;
+    }
+    widget.setProperty(decorativeProperty, decorative);
     forgetElement(widget);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // Assistive technology hears that it went or came back.
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(&widget, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace qv

@@ -3,6 +3,7 @@
 #include "KnobPainting.h"
 #include "KnobText.h"
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -29,9 +30,10 @@ QFont labelFont()
     return BrandType::font(8, QFont::Bold, 0.6);
 }
 
+// The value row's digits keep their places as the knob turns.
 QFont valueFont()
 {
-    return BrandType::font(10, QFont::Bold);
+    return BrandType::monospacedDigits(BrandType::font(10, QFont::Bold));
 }
 
 } // namespace
@@ -51,8 +53,10 @@ EffectKnob::~EffectKnob() = default;
 
 void EffectKnob::setValue(float value)
 {
+    const QString before = accessibleValue();
     value_ = value;
     shown_->setImmediately(value);
+    AccessibleValueText::announceChange(this, before, accessibleValue());
 }
 
 void EffectKnob::setActive(bool isActive)

@@ -2,6 +2,7 @@
 
 #include "KnobText.h"
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"
@@ -65,7 +66,7 @@ TempoField::TempoField(double bpm, double step, TempoRange range, bool showsStep
     layout->setSpacing(rowSpacing);
     edit_->setFrame(false);
     edit_->setAlignment(Qt::AlignCenter);
-    edit_->setFont(readingFont(fontSize));
+    edit_->setFont(readingFont(fontSize, QFont::Bold));
     edit_->setFixedWidth(static_cast<int>(std::lround(3.4 * fontSize)));
     edit_->setFixedHeight(static_cast<int>(std::ceil(QFontMetricsF(edit_->font()).height() + 6)));
     edit_->setAttribute(Qt::WA_TranslucentBackground);
@@ -89,7 +90,9 @@ TempoField::TempoField(double bpm, double step, TempoRange range, bool showsStep
 
 void TempoField::setBpm(double bpm)
 {
+    const QString before = accessibleValue();
     bpm_ = bpm;
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     if (!edit_->hasFocus()) {
         edit_->setText(TempoFieldRules::displayText(bpm));
     }

@@ -1,6 +1,8 @@
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "TestSupport/QtTestSupport.h"
@@ -99,6 +101,15 @@ TEST(Surfaces, TabTitleSpeaksTitleAndSubtitleAsHeader)
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&full);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Heading);
+
+    // A plain label marked as a header, even one already spoken as a label, is heard as a
+    // header with its text.
+    QLabel title("Manage presets");
+    QAccessible::queryAccessibleInterface(&title);
+    markAsHeader(title);
+    QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(&title);
+    EXPECT_EQ(heading->role(), QAccessible::Heading);
+    EXPECT_EQ(heading->text(QAccessible::Name), "Manage presets");
 }
 
 // A label may meet assistive technology before it is marked; it is still read as a header,
@@ -121,6 +132,46 @@ TEST(Surfaces, PageIsTheTokenGradient)
     const QImage image = test::renderWidget(page, QSize(40, 200));
     EXPECT_TRUE(test::colorsClose(image.pixelColor(20, 0), BrandColor::pageTop().color(&page), 2));
     EXPECT_TRUE(test::colorsClose(image.pixelColor(20, 199), BrandColor::pageBottom().color(&page), 3));
+}
+
+// The triangle is painted in the line's colour in the room before the text, outlined or
+// filled as the line asks; the text carries no glyph of its own.
+TEST(Surfaces, WarningLineLeadsWithItsTriangle)
+{
+    struct Drawn {
+        int inked = 0;
+        // Two rows above the triangle's base, on either side of the mark: inside a filled
+        // triangle, between the sides of an outlined one.
+        bool filledInside = false;
+    };
+    const auto drawn = [](QWidget& line, const QColor& color, int side) {
+        const QImage image = test::renderWidget(line, QSize(200, 20));
+        const auto inked = [&](int x, int y) { return test::colorsClose(image.pixelColor(x, y), color, 40); };
+        Drawn found;
+        int base = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (inked(x, y)) {
+                    ++found.inked;
+                    base = y;
+                }
+            }
+        }
+        const int middle = side / 2;
+        found.filledInside = base >= 2 && inked(middle - 2, base - 2) && inked(middle + 1, base - 2);
+        return found;
+    };
+    WarningLine outlined;
+    outlined.setText(QStringLiteral("Nope"));
+    const Drawn outline = drawn(outlined, BrandColor::warning().color(&outlined), 11);
+    EXPECT_GT(outline.inked, 6);
+    EXPECT_FALSE(outline.filledInside);
+    EXPECT_GE(outlined.contentsMargins().left(), 16) << "the text starts after the symbol";
+
+    WarningLine filled({"exclamationmark.triangle.fill", 10, 6, BrandColor::accent()});
+    filled.setText(QStringLiteral("Nope"));
+    EXPECT_TRUE(drawn(filled, BrandColor::accent().color(&filled), 10).filledInside);
+    EXPECT_EQ(filled.text(), QStringLiteral("Nope"));
 }
 
 TEST(IconButton, ClicksInsideItsCircleOnlyAndNotWhenDisabled)
@@ -169,6 +220,15 @@ TEST(Choice, TakesClicksInTheGapsOfItsContent)
     // The very corner lies outside the rounded frame.
     QTest::mouseClick(&choice, Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_EQ(clicks.count(), 1);
+
+    // A screen reader hears a button, selected while chosen, and can press it.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&choice);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_FALSE(spoken->state().selected);
+    choice.setChosen(true);
+    EXPECT_TRUE(spoken->state().selected);
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 } // namespace

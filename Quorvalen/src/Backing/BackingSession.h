@@ -96,8 +96,6 @@ public:
     // Asked before every start: brings the audio host up; false when it cannot run.
     void setAudioStarter(std::function<bool()> start);
 
-    bool isEditorCopy() const { return isEditorCopy_; }
-
     // The chart as shown: the written chart moved by the transposition. Setting it is an edit
     // of the shown chart, which the written chart takes in its own spelling.
     const ChordChart& chart() const { return chart_; }

@@ -263,12 +263,13 @@ void BackingSession::swapInHead(const BackingRequest& request, std::uint64_t job
     // A head placed at a beat inside a bar starts with that beat.
     const std::int64_t intoBar =
         bar < points->barFrames.size() ? points->frames[i] - points->barFrames[bar] : 0;
-    // The head joins the song at the level and balance it plays at (see HeadBacking::joining):
-    // at its own the band's level would move at the swap and again when the full render takes
-    // over. The stems are the player's: the installed render keeps only its timing.
+    // The head plays at the song's gains: its own come from its few seconds normalised to their
+    // own peak, and would move the band's level at the swap and again when the full render
+    // takes over. Its stems are the new arrangement's as rendered, never levelled to the notes
+    // the edit replaced. The stems are the player's: the installed render keeps only its timing.
     HeadBacking joined = head->head.dropping(intoBar);
     if (const PreparedBacking* playing = player_->playingRender())
-        joined = joined.joining(playing->loop, playing->gains, points->frames[i]);
+        joined.gains = playing->gains;
     const auto swap = player_->swapHead(joined, points->frames, at, headSwapLeadSeconds);
     if (!swap) {
         // The loop passed the point while the head was rendered.

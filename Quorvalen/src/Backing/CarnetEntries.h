@@ -49,9 +49,7 @@ struct Entry {
     std::optional<Timestamp> modified;
     std::variant<BackingSong, BackingTemplate, ScoreSource> source;
 
-    bool isSong() const { return std::holds_alternative<BackingSong>(source); }
     bool isTemplate() const { return std::holds_alternative<BackingTemplate>(source); }
-    bool isScore() const { return std::holds_alternative<ScoreSource>(source); }
 };
 
 // Where the entries of the three collections come from. `style` is the style the session

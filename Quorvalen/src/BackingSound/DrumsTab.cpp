@@ -170,7 +170,7 @@ std::vector<QWidget*> drumsControls(BackingSession& session)
     reportHover(*playMenu, QStringLiteral("guide.backing.sound.drums.play"));
     widgets.push_back(playMenu);
 
-    auto* take = new DrumDrawButton(takeVariants(played).empty()
+    auto* take = new DrumDrawButton(loopVariantCount(played.id, played.take) < 2
                                         ? std::optional(localized("backing.drumPlay.another.none"))
                                         : std::nullopt,
                                     localized("backing.drumPlay.another.help"));

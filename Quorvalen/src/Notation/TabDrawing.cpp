@@ -142,8 +142,7 @@ void drawStringNames(const TabPassContext& c)
 {
     const TabRenderer& line = c.line;
     const auto names = NoteNaming::tuningStringNames(line.tuning);
-    QFont font = EngravingGlyphs::font(line.metrics.stringNameFontSize, QFont::DemiBold);
-    font.setStyleHint(QFont::Monospace);
+    const QFont font = EngravingGlyphs::monospacedFont(line.metrics.stringNameFontSize, QFont::DemiBold);
     for (std::size_t i = 0; i < names.size(); ++i) {
         EngravingGlyphs::drawText(c.painter, QString::fromStdString(names[i]), font, c.ink.faint,
                                   line.metrics.gutterWidth - 12,
@@ -157,8 +156,7 @@ void tickWithLabel(const TabPassContext& c, double x, double y, const QString& l
     tick.moveTo(x, y - 4);
     tick.lineTo(x, y + 4);
     strokePath(c.painter, tick, colour, 1.5);
-    QFont font = EngravingGlyphs::font(8, QFont::DemiBold);
-    font.setStyleHint(QFont::Monospace);
+    const QFont font = EngravingGlyphs::monospacedFont(8, QFont::DemiBold);
     EngravingGlyphs::drawText(c.painter, label, font, colour, x + 3, y, EngravingGlyphs::Anchor::leading);
 }
 

@@ -19,13 +19,6 @@ namespace {
 using EngravingGlyphs::fillPath;
 using EngravingGlyphs::strokePath;
 
-QFont monospaced(double size, QFont::Weight weight)
-{
-    QFont font = EngravingGlyphs::font(size, weight);
-    font.setStyleHint(QFont::Monospace);
-    return font;
-}
-
 const TabRenderer::Placement* placementOf(const TabPassContext& c, std::size_t index)
 {
     const auto found = std::find_if(c.placements.begin(), c.placements.end(),
@@ -172,7 +165,8 @@ void drawPieces(const TabPassContext& c, const TranscribedNote& note, const std:
             glow.addRoundedRect(plate.adjusted(-2, -1, 2, 1), 3, 3);
             fillPath(c.painter, glow, withOpacity(c.ink.accentLight, 0.28));
         }
-        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label), monospaced(f, QFont::Bold),
+        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label),
+                                  EngravingGlyphs::monospacedFont(f, QFont::Bold),
                                   previousX ? withOpacity(text, 0.55) : text, x, y);
         if (previousX) {
             tie(c, *previousX + 2, x - 2, y - f / 2 - 3);
@@ -238,8 +232,9 @@ void TabPasses::drawGraceNotes(const TabPassContext& c)
         const double yg = line.yOfString(at.string);
         c.painter.fillRect(QRectF(xg - 0.32 * gf * cg - 1, yg - 0.55 * gf, 0.64 * gf * cg + 2, 1.1 * gf),
                            withOpacity(c.ink.plate, 0.92));
-        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label), monospaced(gf, QFont::DemiBold),
-                                  c.ink.primary, xg, yg);
+        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label),
+                                  EngravingGlyphs::monospacedFont(gf, QFont::DemiBold), c.ink.primary, xg,
+                                  yg);
         if (isSlide(grace.link())) {
             const double s = (grace.midiNote() < note.midiNote() ? 0.3 : -0.3) * gf;
             QPainterPath slide;

@@ -2,6 +2,7 @@
 
 #include "Plugins/SpokenParts.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace qv {
@@ -21,6 +22,7 @@ public:
     void setStatus(bool isLoaded, bool isLoading);
     bool isLoaded() const { return isLoaded_; }
     bool canLoad() const { return !isLoaded_ && !isLoading_; }
+    bool isSpinning() const { return spin_.isActive(); }
     QRectF buttonRect() const;
     QSize sizeHint() const override { return {272, 26}; }
     std::vector<SpokenPart> spokenParts() override;
@@ -37,6 +39,9 @@ private:
     QString name_;
     bool isLoaded_;
     bool isLoading_;
+    // The spinner turns while a load runs.
+    QTimer spin_;
+    int spinAngle_ = 0;
 };
 
 } // namespace qv

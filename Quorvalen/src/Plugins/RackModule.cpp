@@ -126,8 +126,7 @@ void RackModule::paintEvent(QPaintEvent*)
     RackDrawing::paintEar(painter, QRectF(0, 8, earWidth, height - 16));
     RackDrawing::paintEar(painter, QRectF(width() - earWidth, 8, earWidth, height - 16));
 
-    QFont number = BrandType::font(10, BrandWeight::bold);
-    number.setStyleHint(QFont::Monospace);
+    const QFont number = BrandType::monospacedDigits(BrandType::font(10, BrandWeight::bold));
     drawLine(painter, QRectF(earWidth + spacing, 0, 14, height), QString::number(state_.index), number,
              grey(0.55), Qt::AlignCenter);
 
@@ -221,6 +220,9 @@ void RackBlank::setEmpty(bool isEmpty)
 {
     isEmpty_ = isEmpty;
     setFixedHeight(isEmpty_ ? 64 : 40);
+    setAccessibleName(isEmpty_ ? localized("plugins.empty.title") + QStringLiteral(", ")
+                                     + localized("plugins.rack.empty")
+                               : localized("plugins.rack.blank"));
     update();
 }
 

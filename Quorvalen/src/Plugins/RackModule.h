@@ -2,6 +2,8 @@
 
 #include "Plugins/SpokenParts.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -58,11 +60,13 @@ private:
 };
 
 // The panel under the modules: the empty rack's message, or a plain filler.
-class RackBlank : public QWidget {
+class RackBlank : public QWidget, public AccessibleControl {
 public:
     explicit RackBlank(bool isEmpty, QWidget* parent = nullptr);
     void setEmpty(bool isEmpty);
     QSize sizeHint() const override { return {640, isEmpty_ ? 64 : 40}; }
+    // One element that reads its texts together.
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -73,7 +73,8 @@ private:
 
 } // namespace
 
-QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget* parent)
+QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget* link, QWidget* grace,
+                     QWidget* parent)
 {
     auto* section = new QWidget(parent);
     auto* column = new QVBoxLayout(section);
@@ -90,7 +91,9 @@ QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget
         [&editor](const std::optional<Dynamic>& chosen) { editor.applyDynamic(chosen); }, section);
     column->addWidget(techniques);
     column->addWidget(articulation);
+    column->addWidget(link);
     column->addWidget(bend);
+    column->addWidget(grace);
     column->addWidget(dynamic);
     const auto refresh = [=, &editor] {
         const bool enabled = editor.hasPitchedSelection();

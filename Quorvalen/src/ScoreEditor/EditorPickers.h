@@ -15,9 +15,10 @@ class ScoreEditorController;
 // change and handing back one editor operation. [main thread]
 namespace EditorPickers {
 
-// The playing section's pickers: techniques (after `muteKey`), articulation, bend and
-// dynamic, enabled while a selected note sounds.
-QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget* parent);
+// The playing section's pickers: techniques (after `muteKey`), articulation, `link`, bend,
+// `grace` and dynamic, in that order, enabled while a selected note sounds.
+QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget* link, QWidget* grace,
+                     QWidget* parent);
 // The time signature from the first target measure on.
 QWidget* signaturePalette(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent);
 // The editor bar's tuning, key and opening signature.

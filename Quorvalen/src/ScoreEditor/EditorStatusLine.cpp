@@ -20,6 +20,17 @@
 
 namespace qv {
 
+namespace {
+
+// The caption type, with digits of one width so that a changing position keeps its place.
+QFont statusFont(bool emphasised)
+{
+    return BrandType::monospacedDigits(BrandType::font(
+        BrandType::caption().size, emphasised ? BrandWeight::semibold : BrandWeight::regular));
+}
+
+} // namespace
+
 EditorStatusLine::EditorStatusLine(ScoreEditorController& editor, QWidget* parent)
     : QWidget(parent), editor_(editor)
 {
@@ -56,8 +67,8 @@ void EditorStatusLine::setLeadingPad(int pad)
 
 int EditorStatusLine::widestText()
 {
-    const QFontMetrics regular(BrandType::font(11, BrandWeight::regular));
-    const QFontMetrics strong(BrandType::font(11, BrandWeight::semibold));
+    const QFontMetrics regular(statusFont(false));
+    const QFontMetrics strong(statusFont(true));
     int widest = regular.horizontalAdvance(
         localizedFormat("scores.cursor", {std::int64_t(888), decimalText(8.88, 2).toStdString()}));
     widest = std::max(
@@ -73,7 +84,7 @@ int EditorStatusLine::widestText()
 void EditorStatusLine::refresh()
 {
     const ScoreEditorController::StatusLine line = editor_.statusLine();
-    const QFont font = BrandType::font(11, line.emphasised ? BrandWeight::semibold : BrandWeight::regular);
+    const QFont font = statusFont(line.emphasised);
     const QMargins pad = text_->contentsMargins();
     text_->setFixedWidth(textRoom_ + pad.left() + pad.right());
     text_->setText(QFontMetrics(font).elidedText(line.text, Qt::ElideRight, textRoom_));

@@ -6,11 +6,11 @@
 #include "ScoreEditor/FretboardAccessory.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ScoreEditorController.h"
+#include "Shell/Views/AppearancePalette.h"
 
-#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/InsetPanel.h"
 
-#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -24,14 +24,13 @@ QWidget* canvasPanel(ScoreEditorCanvas* canvas, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long score's canvas scrolls from the start: its scroll bar showing when the lines
+    // come would narrow the canvas and lay the whole score out again on the main thread.
+    if (canvas->editor().score().notes.size() >= ScoreView::backgroundNotes)
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setFocusProxy(canvas);
     auto* panel = new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, parent);
-    // The plate is drawn dark whatever the appearance; the paper's scroll bar follows the
-    // appearance, as the paper does.
-    QScrollBar* bar = scroll->verticalScrollBar();
-    const auto followAppearance = [bar] { bar->setPalette(QApplication::palette()); };
-    followAppearance();
-    QObject::connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, bar, followAppearance);
+    keepAppearancePalette(*scroll->verticalScrollBar());
     return panel;
 }
 
@@ -50,6 +49,8 @@ QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, Q
     padding->addWidget(new EditorPalette(editor, defaults, padded));
     if (defaults != nullptr)
         padding->addWidget(new EditorMarksPalette(editor, *defaults, padded));
+    // The column keeps its content at the top.
+    padding->addStretch(1);
     scroll->setWidget(padded);
     return scroll;
 }

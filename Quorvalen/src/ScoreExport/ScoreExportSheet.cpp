@@ -12,6 +12,7 @@
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Shell/Views/ScreenBoundScroll.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -115,12 +116,17 @@ ScoreExportSheet::ScoreExportSheet(const Score& score, DefaultsStore& defaults, 
     // The preview shows the notation of the screen, as chosen in any window meanwhile.
     connect(screenDisplay_, &StoredDisplay::changed, this, &ScoreExportSheet::refreshPreview);
     setWindowTitle(localized("scores.export"));
-    auto* outer = new QHBoxLayout(this);
+    // The sheet takes the size of its content, and scrolls where the screen is smaller.
+    auto* body = new QWidget;
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+    frame->addWidget(new ScreenBoundScroll(body, this));
+    auto* outer = new QHBoxLayout(body);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* columnWidget = new QWidget(this);
+    auto* columnWidget = new QWidget(body);
     columnWidget->setFixedWidth(columnWidth);
     auto* column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(20, 20, 20, 20);
@@ -155,7 +161,7 @@ ScoreExportSheet::ScoreExportSheet(const Score& score, DefaultsStore& defaults, 
     column->addStretch(1);
     outer->addWidget(columnWidget, 0, Qt::AlignTop);
 
-    previewColumn_ = new QWidget(this);
+    previewColumn_ = new QWidget(body);
     auto* previewLayout = new QVBoxLayout(previewColumn_);
     previewLayout->setContentsMargins(20, 20, 20, 20);
     preview_ = new ScorePagePreview(score_, previewWidth, previewColumn_);

@@ -1,13 +1,16 @@
 #include "ScorePanels/HarmonicGridSheet.h"
 
+#include "BackingWidgets/ChordLabels.h"
 #include "ScorePanels/GridPreview.h"
 #include "ScorePanels/SheetChip.h"
 #include "ScorePanels/SheetFrame.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,6 +26,16 @@
 namespace qv {
 
 namespace {
+
+// A chord of the chord bar: its symbol as the score writes it, spoken as a chord rather
+// than letter by letter.
+SheetChip* chordChip(const std::string& symbol, std::optional<QString> subtitle, QWidget* parent)
+{
+    auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(symbol)), false,
+                               std::move(subtitle), parent);
+    chip->setAccessibleName(QString::fromStdString(chordAccessibilityLabel(symbol, Localizer::shared())));
+    return chip;
+}
 
 constexpr int gridChipColumns = 7;
 
@@ -46,14 +59,18 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     mono.setPixelSize(13);
     editor_->setFont(mono);
     editor_->setFixedHeight(120);
+    SheetFrame::styleTextWell(*editor_);
     editor_->setAccessibleName(localized("scores.grid.title"));
     editor_->setPlainText(QString::fromStdString(state_.text()));
     connect(editor_, &QPlainTextEdit::textChanged, this, &HarmonicGridSheet::textEdited);
+    reportQuickHelpHover(editor_, "guide.partitions.grid.text");
     column->addWidget(editor_);
-    column->addWidget(buildChordBar());
+    QWidget* chordBar = buildChordBar();
+    reportQuickHelpHover(chordBar, "guide.partitions.grid.chords");
+    column->addWidget(chordBar);
     count_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::textTertiary(), this);
     column->addWidget(count_);
-    warning_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::accent(), this);
+    warning_ = new WarningLine({"exclamationmark.triangle.fill", 10, 6, BrandColor::accent()}, this);
     column->addWidget(warning_);
     column->addWidget(
         SheetFrame::label(BrandType::styledText(BrandType::label(), localized("scores.grid.preview")),
@@ -63,13 +80,17 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(56);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; border-radius: 4px; }")
+                              .arg(BrandColor::text().color(this, 0.04).name(QColor::HexArgb)));
+    scroll->viewport()->setAutoFillBackground(false);
     auto* preview = new GridPreview(scroll);
     preview_ = preview;
     scroll->setWidget(preview);
     scroll->setWidgetResizable(false);
+    reportQuickHelpHover(scroll, "guide.partitions.grid.preview");
     column->addWidget(scroll);
     SheetFrame::addButtons(
-        *this, *column, [this] { this->cancel(); }, [this] { this->save(); });
+        *this, *column, [this] { this->cancel(); }, [this] { this->save(); }, "guide.partitions.grid.save");
     refreshDerived();
 }
 
@@ -105,8 +126,7 @@ QWidget* HarmonicGridSheet::buildChordBar()
         auto* row = new QHBoxLayout;
         row->setSpacing(5);
         for (std::size_t i = 0; i < diatonic.size(); ++i) {
-            auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(diatonic[i])), false,
-                                       romanNumeral(i), bar);
+            auto* chip = chordChip(diatonic[i], romanNumeral(i), bar);
             connect(chip, &QAbstractButton::clicked, this, [this, symbol = diatonic[i]] { insert(symbol); });
             diatonicChips_.push_back(chip);
             row->addWidget(chip);
@@ -146,8 +166,7 @@ void HarmonicGridSheet::rebuildChordChips()
     chordChips_.clear();
     const auto texts = state_.allChordTexts();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(texts[i])), false,
-                                   std::nullopt, allPanel_);
+        auto* chip = chordChip(texts[i], std::nullopt, allPanel_);
         connect(chip, &QAbstractButton::clicked, this, [this, symbol = texts[i]] { insert(symbol); });
         chordGrid_->addWidget(chip, static_cast<int>(i) / gridChipColumns,
                               static_cast<int>(i) % gridChipColumns);
@@ -172,8 +191,7 @@ void HarmonicGridSheet::refreshDerived()
     QStringList symbols;
     for (const auto& symbol : unparsed)
         symbols << QString::fromStdString(symbol);
-    warning_->setText(QStringLiteral("\u26A0 ")
-                      + localizedFormat("scores.grid.unparsed", {symbols.join(", ").toStdString()}));
+    warning_->setText(localizedFormat("scores.grid.unparsed", {symbols.join(", ").toStdString()}));
     warning_->setVisible(!unparsed.empty());
     static_cast<GridPreview*>(preview_)->setGrid(parsed);
 }

@@ -1,13 +1,16 @@
 #include "ScorePanels/SheetFrame.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,7 +46,8 @@ QVBoxLayout* begin(QDialog& sheet, const char* objectName, const char* titleKey,
     return column;
 }
 
-void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel, std::function<void()> save)
+void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel, std::function<void()> save,
+                const char* helpTopic)
 {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -53,9 +57,28 @@ void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cance
     auto* saveButton = new QPushButton(localized("scores.save"), &sheet);
     saveButton->setDefault(true);
     QObject::connect(saveButton, &QPushButton::clicked, &sheet, std::move(save));
+    if (helpTopic != nullptr) {
+        reportQuickHelpHover(cancelButton, helpTopic);
+        reportQuickHelpHover(saveButton, helpTopic);
+    }
     buttons->addWidget(cancelButton);
     buttons->addWidget(saveButton);
     column.addLayout(buttons);
+    // In a panel taller than the sheet the rows stay together at the top.
+    column.addStretch(1);
+}
+
+void styleTextWell(QPlainTextEdit& editor)
+{
+    editor.setFrameShape(QFrame::NoFrame);
+    const auto restyle = [&editor] {
+        editor.setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border-radius: 4px;"
+                                            " padding: 8px; }")
+                                 .arg(BrandColor::text().color(&editor, 0.07).name(QColor::HexArgb),
+                                      BrandColor::text().color(&editor).name(QColor::HexArgb)));
+    };
+    restyle();
+    QObject::connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, &editor, restyle);
 }
 
 } // namespace qv::SheetFrame

@@ -1,22 +1,19 @@
 #include "ScoreWidgets/CompactDecimal.h"
 
-#include <QLocale>
-
-#include <cstdio>
+#include "Shell/Localization/LocalizedNames.h"
 
 namespace qv {
 
-QString formatCompactDecimal(double value)
+QString formatCompactDecimal(double value, const Localizer& localizer)
 {
-    const QString separator = QLocale().decimalPoint();
-    return formatCompactDecimal(value, separator.isEmpty() ? QStringLiteral(".") : separator);
+    return formatCompactDecimal(value, decimalMark(localizer));
 }
 
 QString formatCompactDecimal(double value, QString decimalSeparator)
 {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.3f", value);
-    QString text = QString::fromLatin1(buffer);
+    // Never the C library's formatting: the application runs under the user's locale, whose
+    // decimal mark would hide the point that is trimmed below.
+    QString text = QString::number(value, 'f', 3);
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/WarningLine.h"
 #include "Scores/LibraryBrowser.h"
 #include "Scores/ScoreCard.h"
 #include "Scores/ScoreLibrary.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -85,7 +87,8 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
     header->addWidget(search_);
     header->addWidget(sort);
     header->addWidget(layout);
-    header->addStretch(1);
+    // The spacer keeps at least 12 points before the count, however narrow the window.
+    header->addSpacerItem(new QSpacerItem(12, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     header->addWidget(count_);
     headerEnd_ = layout;
     if (actions_.newScore) {
@@ -103,6 +106,11 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
     empty_->setContentsMargins(0, 24, 0, 24);
     empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(empty_);
+    // While the folder is read, what has come is listed and this line tells how far the
+    // reading has come.
+    reading_ = new TokenLabel(localized("partitions.reading.started"), BrandType::font(BrandType::caption()),
+                              BrandColor::textSecondary(), this);
+    column->addWidget(reading_);
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -123,7 +131,10 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
         sort->setSelection(int(browser_.sort()));
         layout->setSelection(int(browser_.layout()));
     });
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &LibraryBrowserView::makeItemsNearView);
     connect(&browser_, &LibraryBrowser::changed, this, &LibraryBrowserView::rebuild);
+    connect(&browser_.library(), &ScoreLibrary::readingChanged, this, &LibraryBrowserView::showReading);
     connect(&browser_, &LibraryBrowser::selectionChanged, this, &LibraryBrowserView::showSelection);
     rebuild();
 }
@@ -141,9 +152,57 @@ void LibraryBrowserView::setShown(ScoreVignetteCache::Shown shown)
     if (shown == shown_)
         return;
     shown_ = shown;
-    for (ScoreItem* item : items_) {
+    for (ScoreItem* item : items()) {
         if (auto* card = qobject_cast<ScoreCard*>(item))
             card->vignette()->setScore(card->score(), shown_);
+    }
+}
+
+std::vector<ScoreItem*> LibraryBrowserView::items() const
+{
+    std::vector<ScoreItem*> made;
+    for (const Place& place : places_) {
+        if (place.item != nullptr)
+            made.push_back(place.item);
+    }
+    return made;
+}
+
+ScoreItem* LibraryBrowserView::makeItem(const Score& score, QWidget* content)
+{
+    ScoreItem* item = nullptr;
+    if (browser_.layout() == LibraryLayout::grid)
+        item = new ScoreCard(score, browser_.isSelected(score.id()), shown_, thumbnails_, &worker_, content);
+    else
+        item = new ScoreRow(score, browser_.isSelected(score.id()), content);
+    connectItem(item);
+    return item;
+}
+
+void LibraryBrowserView::makeItemsNearView()
+{
+    QWidget* content = scroll_->widget();
+    // Until the page is on screen nothing is in view: what is made then is the first item.
+    if (content == nullptr || placesLayout_ == nullptr || !scroll_->isVisible())
+        return;
+    const int height = std::max(1, scroll_->viewport()->height());
+    const QRect near(QPoint(0, scroll_->verticalScrollBar()->value() - height),
+                     QSize(std::max(1, scroll_->viewport()->width()), 3 * height));
+    // A made item may be smaller than its place: the places after it move up, and more of
+    // them may come near.
+    for (bool made = true; made;) {
+        made = false;
+        content->layout()->activate();
+        for (Place& place : places_) {
+            if (place.item != nullptr || !place.holder->geometry().intersects(near))
+                continue;
+            place.item = makeItem(place.score, content);
+            delete placesLayout_->replaceWidget(place.holder, place.item);
+            delete place.holder;
+            place.holder = nullptr;
+            place.item->show();
+            made = true;
+        }
     }
 }
 
@@ -152,33 +211,48 @@ void LibraryBrowserView::rebuild()
     count_->setText(countText());
     const ScoreLibrary& library = browser_.library();
     const bool isEmpty = library.scores().empty() && library.failures().empty();
-    empty_->setVisible(isEmpty);
     scroll_->setVisible(!isEmpty);
-    items_.clear();
+    showReading();
+    places_.clear();
     auto* content = new QWidget;
     content->installEventFilter(this);
     attachLasso(content);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(0);
-    const std::vector<Score> shown = browser_.shownScores();
+    std::vector<Score> shown = browser_.shownScores();
+    // Each place takes the size of the first item, made at once since it heads the page.
+    QSize placeSize;
+    const auto holder = [&](Score score) {
+        places_.push_back({std::move(score), nullptr, nullptr});
+        Place& place = places_.back();
+        if (!placeSize.isValid()) {
+            place.item = makeItem(place.score, content);
+            placeSize = place.item->sizeHint();
+            return static_cast<QWidget*>(place.item);
+        }
+        place.holder = new QWidget(content);
+        if (browser_.layout() == LibraryLayout::grid)
+            place.holder->setFixedSize(placeSize);
+        else
+            place.holder->setFixedHeight(placeSize.height());
+        return place.holder;
+    };
+    places_.reserve(shown.size());
     if (browser_.layout() == LibraryLayout::grid) {
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(int(LibraryBrowser::cardSpacing));
         grid->setVerticalSpacing(int(LibraryBrowser::cardSpacing));
         const int columns = browser_.columnCount();
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            auto* card =
-                new ScoreCard(shown[i], browser_.isSelected(shown[i].id()), shown_, thumbnails_, content);
-            grid->addWidget(card, int(i) / columns, int(i) % columns, Qt::AlignTop | Qt::AlignLeft);
-            connectItem(card);
-        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            grid->addWidget(holder(std::move(shown[i])), int(i) / columns, int(i) % columns,
+                            Qt::AlignTop | Qt::AlignLeft);
         grid->setColumnStretch(columns, 1);
         column->addLayout(grid);
+        placesLayout_ = grid;
     } else {
-        for (const Score& score : shown) {
-            auto* row = new ScoreRow(score, browser_.isSelected(score.id()), content);
-            column->addWidget(row);
+        for (Score& score : shown) {
+            column->addWidget(holder(std::move(score)));
             auto* separator = new QFrame(content);
             separator->setFixedHeight(1);
             separator->setAutoFillBackground(true);
@@ -186,8 +260,8 @@ void LibraryBrowserView::rebuild()
             palette.setColor(QPalette::Window, BrandColor::line().color(this));
             separator->setPalette(palette);
             column->addWidget(separator);
-            connectItem(row);
         }
+        placesLayout_ = column;
     }
     if (!library.failures().empty()) {
         column->addSpacing(12);
@@ -201,6 +275,9 @@ void LibraryBrowserView::rebuild()
         old->deleteLater();
     scroll_->setWidget(content);
     scroll_->verticalScrollBar()->setValue(scrolled);
+    makeItemsNearView();
+    // And again once the page has taken its size.
+    QTimer::singleShot(0, this, &LibraryBrowserView::makeItemsNearView);
     // A page made after the view joins the end of its window's Tab chain: the grid's own
     // stop and its cards come back after the header's controls.
     if (const std::vector<QWidget*> header = TabChain::stops(*headerEnd_); !header.empty()) {
@@ -213,27 +290,42 @@ void LibraryBrowserView::rebuild()
     showSelection();
 }
 
+void LibraryBrowserView::showReading()
+{
+    const ScoreLibrary& library = browser_.library();
+    reading_->setVisible(library.isReading());
+    empty_->setVisible(library.scores().empty() && library.failures().empty() && !library.isReading());
+    if (library.documentsToRead() == 0)
+        reading_->setText(localized("partitions.reading.started"));
+    else
+        reading_->setText(
+            localizedFormat("partitions.reading.progress", {std::int64_t(library.documentsRead()),
+                                                            std::int64_t(library.documentsToRead())}));
+}
+
 void LibraryBrowserView::attachLasso(QWidget* content)
 {
-    new LassoArea<Uuid>(
-        content, {[this] {
-                      LassoFrames frames;
-                      for (ScoreItem* item : items_)
-                          frames.publish(QVariant::fromValue(item->score().id()), QRectF(item->geometry()));
-                      return frames;
-                  },
-                  [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
-                  [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
-                      browser_.lassoSelect(std::move(selection), anchor);
-                  }});
+    new LassoArea<Uuid>(content,
+                        {[this] {
+                             LassoFrames frames;
+                             for (const Place& place : places_)
+                                 frames.publish(QVariant::fromValue(place.score.id()),
+                                                QRectF(place.shown()->geometry()));
+                             return frames;
+                         },
+                         [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
+                         [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
+                             browser_.lassoSelect(std::move(selection), anchor);
+                         }});
 }
 
 void LibraryBrowserView::showSelection()
 {
-    for (ScoreItem* item : items_) {
-        item->setSelected(browser_.isSelected(item->score().id()));
-        if (browser_.anchor() == item->score().id())
-            scroll_->ensureWidgetVisible(item, 0, 0);
+    for (const Place& place : places_) {
+        if (place.item != nullptr)
+            place.item->setSelected(browser_.isSelected(place.score.id()));
+        if (browser_.anchor() == place.score.id())
+            scroll_->ensureWidgetVisible(place.shown(), 0, 0);
     }
 }
 
@@ -244,8 +336,8 @@ QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const
     lines->setContentsMargins(10, 6, 10, 6);
     lines->setSpacing(3);
     const QFont font = BrandType::font(BrandType::caption());
-    auto* name = new TokenLabel(QStringLiteral("⚠ ") + QString::fromStdString(path.filename().string()), font,
-                                BrandColor::warning(), row);
+    auto* name = new WarningLine(row);
+    name->setText(QString::fromStdString(path.filename().string()));
     auto* why = new TokenLabel(QString::fromStdString(reason), font, BrandColor::textSecondary(), row);
     why->setWordWrap(true);
     lines->addWidget(name);
@@ -255,7 +347,6 @@ QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const
 
 void LibraryBrowserView::connectItem(ScoreItem* item)
 {
-    items_.push_back(item);
     connect(item, &ScoreItem::clicked, this, [this](const Uuid& id, Qt::KeyboardModifiers modifiers) {
         setFocus(Qt::MouseFocusReason);
         browser_.select(id, modifiersOf(modifiers));
@@ -352,6 +443,8 @@ bool LibraryBrowserView::eventFilter(QObject* watched, QEvent* event)
         browser_.setGridWidth(scroll_->viewport()->width());
         if (browser_.columnCount() != before)
             QTimer::singleShot(0, this, &LibraryBrowserView::rebuild);
+        else
+            QTimer::singleShot(0, this, &LibraryBrowserView::makeItemsNearView);
         return QWidget::eventFilter(watched, event);
     }
     // A click on the empty space around the scores clears the selection, unless it

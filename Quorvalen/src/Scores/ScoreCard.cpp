@@ -25,14 +25,14 @@ constexpr int outlineMargin = 3;
 } // namespace
 
 ScoreCard::ScoreCard(const Score& score, bool selected, ScoreVignetteCache::Shown shown,
-                     ScoreVignetteCache::Renderer renderer, QWidget* parent)
+                     ScoreVignetteCache::Renderer renderer, ThumbnailWorker* worker, QWidget* parent)
     : ScoreItem(score, selected, parent)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(outlineMargin, outlineMargin, outlineMargin, 0);
     column->setSpacing(8);
-    vignette_ =
-        new ScoreVignette(score, shown, cardWidth, ScoreVignetteCache::shared(), std::move(renderer), this);
+    vignette_ = new ScoreVignette(score, shown, cardWidth, ScoreVignetteCache::shared(), std::move(renderer),
+                                  worker, this);
     vignette_->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(vignette_);
     // Its colour is taken again when the appearance changes.

@@ -1,5 +1,6 @@
 #include "Tuner/TunerPedalParts.h"
 
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
 #include "Tuner/TunerInstruments.h"
@@ -44,17 +45,14 @@ QLinearGradient brass(const QRectF& rect)
 
 QFont monospaced(double size, QFont::Weight weight)
 {
-    QFont font = BrandType::font(size, weight);
-    font.setStyleHint(QFont::Monospace);
-    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
-    return font;
+    return BrandType::monospacedDigits(BrandType::font(size, weight));
 }
 
 } // namespace
 
 TunerPedalHeader::TunerPedalHeader(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QString());
+    markAsDecorative(*this);
 }
 
 void TunerPedalHeader::setListening(bool listening)
@@ -88,6 +86,8 @@ TunerPedalScreen::TunerPedalScreen(QWidget* parent)
     : QWidget(parent), instrument_(new TunerInstrument(this)), noteColor_(TunerPalette::white(0.4))
 {
     setAccessibleName(localized("a11y.tuner.detected.note"));
+    // The reading speaks for the needle or strobe.
+    markAsDecorative(*instrument_);
 }
 
 void TunerPedalScreen::show(const TunerReading& reading, const Tuning& tuning)
@@ -96,7 +96,15 @@ void TunerPedalScreen::show(const TunerReading& reading, const Tuning& tuning)
     note_ = TunerReadings::displayNoteName(reading, tuning).value_or(QStringLiteral("\u2013"));
     noteColor_ = TunerReadings::noteColor(reading);
     instrument_->setCents(TunerReadings::instrumentCents(reading));
-    setAccessibleDescription(TunerReadings::displayAccessibilityValue(reading, tuning));
+    const QString spoken = TunerReadings::displayAccessibilityValue(reading, tuning);
+    if (spoken != spoken_) {
+        spoken_ = spoken;
+        // The desktop's screen readers hear a description, not a value text: with no hint of
+        // its own, the screen gives them the reading there too.
+        setAccessibleDescription(spoken_);
+        QAccessibleValueChangeEvent changed(this, spoken_);
+        QAccessible::updateAccessibility(&changed);
+    }
     update();
 }
 
@@ -149,7 +157,17 @@ TunerStringButton::TunerStringButton(TunerString string, QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(TunerReadings::stringLabel(string_));
+    setAccessibleDescription(localized("a11y.tuner.string.hint"));
     setMinimumSize(46, 50);
+}
+
+void TunerStringButton::setSpokenValue(const QString& value)
+{
+    if (value == spokenValue_)
+        return;
+    spokenValue_ = value;
+    QAccessibleValueChangeEvent changed(this, spokenValue_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TunerStringButton::setLed(std::optional<QColor> color)
@@ -185,10 +203,11 @@ void TunerFootswitch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face(4, 1, 54, 54);
+    const QRectF face = this->face();
+    QPainterPath disc;
+    disc.addEllipse(face);
+    paintBlurred(painter, disc, QColor::fromRgbF(0, 0, 0, 0.6f), 4, {0, 3});
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.6f));
-    painter.drawEllipse(face.translated(0, 3).adjusted(-1, -1, 1, 1));
     QLinearGradient chrome(face.topLeft(), face.bottomLeft());
     chrome.setColorAt(0, TunerPalette::white(0.95));
     chrome.setColorAt(0.5, TunerPalette::white(0.5));

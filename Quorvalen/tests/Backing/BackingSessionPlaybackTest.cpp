@@ -175,8 +175,8 @@ TEST_F(BackingSessionPlaybackTest, EditsWhilePlayingComeInThroughAHeadThenTheFul
     EXPECT_EQ(work->heads, 1);
     playUntil(6.5);
     EXPECT_FLOAT_EQ(heard(5.0, -1), 0.1f);
-    EXPECT_NEAR(heard(5.0, 300), -0.1f, 1e-6);
-    EXPECT_NEAR(heard(5.5, -1), -0.1f, 1e-6);
+    EXPECT_NEAR(heard(5.0, 300), -0.25f, 1e-6);
+    EXPECT_NEAR(heard(5.5, -1), -0.25f, 1e-6);
     EXPECT_FLOAT_EQ(heard(5.5, 300), 0.2f);
     EXPECT_EQ(session.status(), Status::playing);
     EXPECT_EQ(session.render()->request.bassVersion, 1);
@@ -220,7 +220,7 @@ TEST_F(BackingSessionPlaybackTest, AKeyChangeWhilePlayingIsHeardFromTheNextBeat)
     EXPECT_EQ(work->heads, 1);
     playUntil(6.5);
     EXPECT_FLOAT_EQ(heard(5.0, -1), 0.1f);
-    EXPECT_NEAR(heard(5.0, 300), -0.1f, 1e-6);
+    EXPECT_NEAR(heard(5.0, 300), -0.17f, 1e-6);
     EXPECT_FLOAT_EQ(heard(5.5, 300), 0.12f);
     EXPECT_EQ(session.render()->request.key, SongKey(7, false));
     EXPECT_EQ(session.render()->request.chart.bars[0].chords[0].symbol, "D");
@@ -244,7 +244,7 @@ TEST_F(BackingSessionPlaybackTest, AHeadTooLateForItsBeatComesInAtALaterOneNotAL
     playUntil(6.5);
     // A second head from the next beat at least 0.25 s on, 5.5 s, then the full render.
     EXPECT_FLOAT_EQ(heard(5.5, -1), 0.1f);
-    EXPECT_NEAR(heard(5.5, 300), -0.1f, 1e-6);
+    EXPECT_NEAR(heard(5.5, 300), -0.17f, 1e-6);
     EXPECT_FLOAT_EQ(heard(6.0, 300), 0.12f);
 }
 
@@ -263,7 +263,7 @@ TEST_F(BackingSessionPlaybackTest, AHeadOvertakenByAnotherKeyChangeNeverSounds)
     EXPECT_EQ(work->heads, 2);
     playUntil(6.5);
     EXPECT_FLOAT_EQ(heard(5.0, -1), 0.1f);
-    EXPECT_NEAR(heard(5.0, 300), -0.1f, 1e-6);
+    EXPECT_NEAR(heard(5.0, 300), -0.2f, 1e-6);
     EXPECT_FLOAT_EQ(heard(5.5, 300), 0.15f);
     EXPECT_EQ(session.render()->request.key, SongKey(10, false));
 }

@@ -3,6 +3,7 @@
 #include "TestSupport/ChartFixtures.h"
 
 #include "QuorvalenBacking/Library/BackingTemplate.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
 

@@ -20,6 +20,7 @@
 #include "QuorvalenModels/Score/KeySignature.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -215,13 +216,23 @@ TEST_F(MusicTermNamesInFrench, ScoresAndPickersNameNotesInFrench)
     TabDrawing::draw(tabPainter, tab, EngravingInk::print());
     tabPainter.end();
     const QStringList tabLines = tabDevice.lines();
+    // The texts as read: a run of digits, drawn in the digits' own face, joins the letters before it.
+    QStringList texts;
+    static const QRegularExpression drawn(QStringLiteral("^text \"(.*)\" "));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    for (qsizetype i = 0; i < tabLines.size(); ++i)
+        if (const auto match = drawn.match(tabLines[i]); match.hasMatch()) {
+            const bool follows = i > 0 && drawn.match(tabLines[i - 1]).hasMatch();
+            if (follows && digits.match(match.captured(1)).hasMatch())
+                texts.back() += match.captured(1);
+            else
+                texts << match.captured(1);
+        }
     for (const char* name : {"Sol", "Re", "La", "Mi", "Do0"})
-        EXPECT_EQ(test::linesWith(tabLines, QStringLiteral("text \"%1\"").arg(QString::fromUtf8(name))), 1)
-            << name << "\n"
-            << tabLines.join('\n').toStdString();
+        EXPECT_EQ(texts.count(QString::fromUtf8(name)), 1) << name << "\n"
+                                                           << tabLines.join('\n').toStdString();
     for (const char* letter : {"G", "D", "A", "E", "C0"})
-        EXPECT_EQ(test::linesWith(tabLines, QStringLiteral("text \"%1\"").arg(QString::fromUtf8(letter))), 0)
-            << letter;
+        EXPECT_EQ(texts.count(QString::fromUtf8(letter)), 0) << letter;
     EXPECT_EQ(TabDrawing::accessibilityText(tab),
               QStringLiteral("corde de Mi, case 5, Do0 injouable dans cet accordage"))
         << "spoken strings and notes too";

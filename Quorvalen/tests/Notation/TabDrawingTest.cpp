@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -135,9 +136,14 @@ TEST(TabDrawingTest, MarkedNotesAreRingedAndMissedMarksTickedInTheirColours)
                                  .arg(tickTop, 0, 'f', 1);
         EXPECT_EQ(linesWith(marked, tick), 1) << tick.toStdString() << "\n"
                                               << marked.join('\n').toStdString();
-        EXPECT_EQ(linesWith(marked, QStringLiteral("text \"%1\"").arg(QString::fromStdString(mark.label))),
-                  1);
     }
+    // The labels in the marks' colour; a label's digits may come as a run of their own.
+    QString labels;
+    static const QRegularExpression text(QStringLiteral("^text \"(.*)\" .* #ff0000ff$"));
+    for (const QString& drawn : marked)
+        if (const auto match = text.match(drawn); match.hasMatch())
+            labels += match.captured(1);
+    EXPECT_EQ(labels, QStringLiteral("E2B1"));
     EXPECT_EQ(linesWith(plain, QStringLiteral("#ff0000ff")), 0);
 }
 

@@ -123,13 +123,31 @@ TEST(PluginViewParts, EachPaintedButtonSpeaksAndPresses)
     EXPECT_EQ(listed->child(0)->text(QAccessible::Name),
               localizedFormat("a11y.plugins.load.label", {std::string("EQ")}));
     EXPECT_EQ(listed->child(0)->text(QAccessible::Description), localized("a11y.plugins.load.hint"));
+    EXPECT_FALSE(row.isSpinning());
     row.setStatus(false, true);
     EXPECT_TRUE(listed->child(0)->state().disabled) << "while a load runs";
+    EXPECT_TRUE(row.isSpinning());
     row.setStatus(true, false);
+    EXPECT_FALSE(row.isSpinning()) << "a loaded row shows its checkmark";
     EXPECT_EQ(listed->text(QAccessible::Value), localized("a11y.plugins.loaded"));
     ASSERT_NE(listed->textInterface(), nullptr);
     EXPECT_EQ(listed->textInterface()->text(0, -1), localized("a11y.plugins.loaded"));
     EXPECT_EQ(listed->childCount(), 0);
+}
+
+// The panel under the modules reads its texts as one element, in both of its forms.
+TEST(RackBlank, ReadsItsTextsTogether)
+{
+    RackBlank blank(true);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&blank);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::StaticText);
+    EXPECT_EQ(element->text(QAccessible::Name),
+              localized("plugins.empty.title") + QStringLiteral(", ") + localized("plugins.rack.empty"));
+    EXPECT_EQ(blank.height(), 64);
+    blank.setEmpty(false);
+    EXPECT_EQ(element->text(QAccessible::Name), localized("plugins.rack.blank"));
+    EXPECT_EQ(blank.height(), 40);
 }
 
 TEST(RackDrawing, MountingHolesEverySixteenPointsClearOfTheBottom)

@@ -6,11 +6,14 @@
 #include "QuorvalenDesign/BrandMenuField.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/ChordCards.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Scales/FretboardView.h"
 #include "Scales/PaletteLegend.h"
+#include "Scales/ScaleInfoTexts.h"
+#include "Scales/ScaleInfoView.h"
 #include "Scales/ScalePickerView.h"
 #include "Scales/ScalesBanner.h"
 #include "Scales/ScalesController.h"
@@ -22,6 +25,7 @@
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -152,12 +156,35 @@ TEST_F(ScalesViewTest, PlayButtonFollowsThePlayerAndTheLegendFollowsTheColours)
     EXPECT_FALSE(view->chordBlockContent()->isVisibleTo(view.get()));
 }
 
+// The tip block and the chords row are each one element: their title, then their text.
+TEST_F(ScalesViewTest, TheScaleInformationSpeaksEachBlockAsOneElement)
+{
+    ScaleInfoView info(app, 1.0);
+    info.show();
+    const ScaleInfoTexts texts = ScaleInfoTexts::of(app.selectedScale());
+    QAccessibleInterface* tip = QAccessible::queryAccessibleInterface(info.tip());
+    EXPECT_EQ(tip->text(QAccessible::Name), localized("a11y.info.tips"));
+    EXPECT_EQ(tip->text(QAccessible::Value), QString::fromStdString(texts.tips));
+    EXPECT_EQ(tip->childCount(), 0);
+    QAccessibleInterface* chords = QAccessible::queryAccessibleInterface(info.chordsRow());
+    EXPECT_EQ(chords->text(QAccessible::Name), localized("scales.info.chords"));
+    EXPECT_EQ(chords->text(QAccessible::Value), QString::fromStdString(texts.chords));
+    EXPECT_EQ(chords->childCount(), 0);
+}
+
 TEST_F(ScalesViewTest, TheModeSwitchStoresTheModeAndRebuildsTheBlock)
 {
     auto view = open();
-    // The default pentatonic builds no diatonic chords: the scale mode says so.
+    // The default pentatonic builds no diatonic chords: the scale mode says so, in one element
+    // named by the title whose value is the hint.
     ASSERT_FALSE(app.hasDiatonicChords());
-    EXPECT_EQ(view->chordBlockContent()->findChildren<QWidget*>().size(), 2);
+    const auto messages = view->chordBlockContent()->findChildren<SpokenElement*>();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0]->findChildren<QWidget*>().size(), 2);
+    QAccessibleInterface* message = QAccessible::queryAccessibleInterface(messages[0]);
+    EXPECT_EQ(message->text(QAccessible::Name), localized("scales.chordsbar.noharmony.title"));
+    EXPECT_EQ(message->text(QAccessible::Value), localized("scales.chordsbar.noharmony.hint"));
+    EXPECT_EQ(message->childCount(), 0);
     app.setSelectedScale(*Scale::withID("major"));
     EXPECT_NE(view->chordBlockContent()->findChild<DiatonicChordsBar*>(), nullptr);
     QWidget* before = view->chordBlockContent();
@@ -183,6 +210,10 @@ TEST_F(ScalesViewTest, ThePickerSearchesSelectsAndKeepsFavourites)
         if (row->scaleID() == "dorian")
             dorian = row;
     ASSERT_NE(dorian, nullptr);
+    // The star is an action of the row for a screen reader, named after what it does.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(dorian)->actionInterface()->actionNames(),
+        (QStringList{QAccessibleActionInterface::pressAction(), localized("a11y.scales.picker.star.add")}));
     QTest::mouseClick(dorian, Qt::LeftButton, {}, dorian->starRect().center().toPoint());
     QApplication::processEvents();
     EXPECT_TRUE(app.favoriteScaleIDs().contains("dorian"));
@@ -200,6 +231,14 @@ TEST_F(ScalesViewTest, ThePickerSearchesSelectsAndKeepsFavourites)
     QTest::mouseClick(found, Qt::LeftButton);
     EXPECT_EQ(app.selectedScale().id, id);
     EXPECT_EQ(closes.count(), 1);
+    // The tab's scale is spoken as selected and on; the others neither.
+    picker.searchField()->lineEdit()->setText(QStringLiteral("dorian"));
+    for (ScalePickerRow* row : picker.rows()) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+        EXPECT_EQ(spoken->state().selected, row->scaleID() == id) << row->scaleID();
+        EXPECT_EQ(spoken->text(QAccessible::Value),
+                  row->scaleID() == id ? localized("a11y.enabled") : QString());
+    }
     picker.searchField()->lineEdit()->clear();
     EXPECT_EQ(static_cast<int>(picker.rows().size()), browseRows + 1);
 }
@@ -212,6 +251,11 @@ TEST_F(ScalesViewTest, ChoosingATonicOrTuningFromTheBannerStopsThePlayback)
     banner.tonicField()->open();
     auto rows = banner.tonicField()->popover()->findChildren<QAbstractButton*>();
     ASSERT_EQ(rows.size(), 12);
+    // Exactly the current tonic's row is spoken as selected.
+    int selectedRows = 0;
+    for (QAbstractButton* row : rows)
+        selectedRows += QAccessible::queryAccessibleInterface(row)->state().selected;
+    EXPECT_EQ(selectedRows, 1);
     QTest::mouseClick(rows[10], Qt::LeftButton);
     EXPECT_EQ(app.rootNote(), 10);
     EXPECT_FALSE(player.isScalePlaying());

@@ -5,10 +5,17 @@
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "Shell/Help/QuickHelp.h"
 
+#include "Shell/Localization/Localizer.h"
+#include "TestSupport/QtTestSupport.h"
+
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +172,8 @@ TEST_F(CanvasLinesTest, EachDisplayDrawsTheDrumsOnceAndTheBothDisplayDropsTheSta
     auto editor = open(score);
     ScoreEditorCanvas canvas(*editor);
     canvas.resize(900, 400);
+    // Shown: a hidden canvas lays its lines out only once it shows.
+    canvas.show();
     struct Case {
         TranscriptionDisplay display;
         bool staffDrums;
@@ -225,6 +234,75 @@ TEST_F(CanvasLinesTest, SectionBandsStandUnderTheMeasureStripAndThePointerNamesW
     hoverAt(strip.center());
     EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.partitions.select.bar")) << "the line was left";
     help.setPanelShown(false);
+}
+
+// In its scroll area, the canvas of a long score has lyric fields for the slots near the
+// part in view only, and the others once they scroll into view; Return in a field reaches
+// the next slot's field even when it was not made yet.
+TEST_F(CanvasLinesTest, ALongScoreMakesTheLyricFieldsNearThePartInView)
+{
+    auto editor = open(chromaticScore(2000));
+    QScrollArea area;
+    auto* canvas = new ScoreEditorCanvas(*editor);
+    area.setWidget(canvas);
+    area.setWidgetResizable(true);
+    area.resize(1000, 600);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    const std::int64_t measures = editor->measureCount();
+    ASSERT_GE(measures, 500);
+    const auto fieldsOf = [&](std::int64_t measure) {
+        std::vector<QLineEdit*> found;
+        for (QLineEdit* field : canvas->findChildren<QLineEdit*>()) {
+            if (field->toolTip() == localizedFormat("scores.lyrics.lane.measure", {measure}))
+                found.push_back(field);
+        }
+        return found;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldsOf(1).size() == 2; }, test::patientMilliseconds));
+    const std::size_t made = canvas->findChildren<QLineEdit*>().size();
+    EXPECT_LT(made, std::size_t(measures)) << "far fewer than two fields a measure";
+    EXPECT_TRUE(fieldsOf(measures).empty());
+
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fieldsOf(measures).size() == 2; }, test::patientMilliseconds))
+        << "the last measure's fields come with it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fieldsOf(1).empty(); }, test::patientMilliseconds))
+        << "those scrolled far away go";
+
+    QLineEdit* typedIn = fieldsOf(measures - 1).front();
+    typedIn->setFocus();
+    area.verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fieldsOf(1).size() == 2; }, test::patientMilliseconds));
+    EXPECT_EQ(fieldsOf(measures - 1), std::vector<QLineEdit*>{typedIn}) << "the field being typed in stays";
+
+    // Return in the last field made near the top moves on to a slot whose field was not made.
+    QLineEdit* lastNearTop = nullptr;
+    std::pair<std::int64_t, std::int64_t> lastSlot{0, 0};
+    for (std::int64_t measure = 1; measure < measures - 1; ++measure) {
+        for (std::int64_t row = 0; row < 2; ++row) {
+            for (QLineEdit* field : fieldsOf(measure)) {
+                if (field->accessibleName() == localizedFormat("a11y.lyrics.slot", {measure, row + 1})) {
+                    lastNearTop = field;
+                    lastSlot = {measure, row};
+                }
+            }
+        }
+    }
+    ASSERT_NE(lastNearTop, nullptr);
+    const auto next = lastSlot.second == 0 ? std::pair{lastSlot.first, std::int64_t{1}}
+                                           : std::pair{lastSlot.first + 1, std::int64_t{0}};
+    const QString nextName = localizedFormat("a11y.lyrics.slot", {next.first, next.second + 1});
+    for (QLineEdit* field : fieldsOf(next.first))
+        ASSERT_NE(field->accessibleName(), nextName) << "the next slot has no field yet";
+    lastNearTop->setFocus();
+    QTest::keyClick(lastNearTop, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return focused != nullptr && focused->accessibleName() == nextName;
+        },
+        test::patientMilliseconds));
 }
 
 } // namespace

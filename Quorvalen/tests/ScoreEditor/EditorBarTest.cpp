@@ -17,6 +17,7 @@
 #include "QuorvalenDesign/TempoField.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -178,13 +179,22 @@ TEST_F(EditorBarTest, LoopAndRewindFollowTheRegion)
 TEST_F(EditorBarTest, StatusLineNamesTheSelectionOrTheCursor)
 {
     open(4);
+    // The position's digits keep their places as the cursor moves, in both weights.
+    const auto digitsOfOneWidth = [&] {
+        const QFontMetricsF metrics(bar->statusText()->font());
+        return metrics.horizontalAdvance(QStringLiteral("1111"))
+               == metrics.horizontalAdvance(QStringLiteral("8888"));
+    };
     EXPECT_TRUE(bar->clearButton()->isHidden());
     EXPECT_TRUE(bar->statusText()->text().startsWith(QStringLiteral("Cursor at measure 2, beat 1.00")))
         << bar->statusText()->text().toStdString();
+    EXPECT_TRUE(digitsOfOneWidth());
     editor->setSelection({ids[0]});
     EXPECT_EQ(bar->statusText()->text(), QStringLiteral("Editing: E2"));
     editor->setSelection({ids[0], ids[1]});
     EXPECT_EQ(bar->statusText()->text(), QStringLiteral("2 notes selected"));
+    EXPECT_TRUE(bar->statusText()->font().bold());
+    EXPECT_TRUE(digitsOfOneWidth());
     EXPECT_FALSE(bar->clearButton()->isHidden());
     editor->toggleGroup(Tuplet(3, 2));
     bar->clearButton()->click();

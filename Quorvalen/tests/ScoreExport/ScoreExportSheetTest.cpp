@@ -16,6 +16,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -94,7 +96,14 @@ TEST_F(ScoreExportSheetTest, ThePDFSectionRemembersItsSettingsAndPreviewsTheFirs
         EXPECT_EQ(spoken(ScoreExportFormat::pdf, QAccessible::Value), localized("a11y.expanded"));
         QApplication::processEvents();
         EXPECT_TRUE(sheet.preview()->isVisible());
-        EXPECT_EQ(sheet.width(), closedWidth + ScoreExportSheet::previewWidth + 40);
+        // The content takes the preview's room; on a screen narrower than that (the test
+        // screen is 800 wide) the sheet stays inside its free area and scrolls to the rest.
+        auto* scroll = sheet.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->widget()->width(), closedWidth + ScoreExportSheet::previewWidth + 40);
+        EXPECT_TRUE(sheet.screen()->availableGeometry().contains(sheet.frameGeometry()));
+        scroll->ensureWidgetVisible(sheet.cancelButton());
+        EXPECT_FALSE(sheet.cancelButton()->visibleRegion().isEmpty()) << "Cancel can be reached";
         EXPECT_TRUE(sheet.preview()->isWaiting());
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return !sheet.preview()->isWaiting(); }, test::patientMilliseconds));

@@ -226,6 +226,23 @@ TEST(TimeSignaturePickerTest, ASignatureWithGroupingsKeepsThePopupOpenWithItsChi
     EXPECT_FALSE(picker.isShowing());
 }
 
+TEST(TimeSignaturePickerTest, ItSpeaksItsSignatureByBeatsAndTheUnitsDenominator)
+{
+    const std::tuple<int, RhythmicValue, std::int64_t> cases[] = {
+        {6, RhythmicValue::eighth, 8},
+        {4, RhythmicValue::doubleWhole, 4},
+        {3, RhythmicValue::half, 2},
+        {2, RhythmicValue::whole, 1},
+        {9, RhythmicValue::oneHundredTwentyEighth, 128}};
+    for (const auto& [beats, unit, denominator] : cases) {
+        const TimeSignature bound(beats, unit);
+        TimeSignaturePicker picker({[&] { return bound; }, [](const TimeSignature&) {}}, std::nullopt);
+        EXPECT_EQ(picker.accessibleDescription(),
+                  localizedFormat("a11y.signature", {std::int64_t{beats}, denominator}))
+            << beats << "/" << denominator;
+    }
+}
+
 TEST(TimeSignaturePickerTest, ThePaletteRowLightsItsGlyphWhileActive)
 {
     TimeSignature bound(3, RhythmicValue::quarter);

@@ -1,5 +1,6 @@
 #include "ScoreFixtures.h"
 
+#include "QuorvalenModels/Score/ScoreJson.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreFileInbox.h"
@@ -131,6 +132,32 @@ TEST_F(ScoreFileOpenerTest, TheSameScoreOpenedAgainIsNotAskedAbout)
     EXPECT_TRUE(dialogs.asked.empty());
 }
 
+TEST_F(ScoreFileOpenerTest, AnOlderDocumentsRepeatsMoveToMarksOnceAsTheLibrarysOwnDo)
+{
+    Score score = makeScore("Older", 24);
+    score.sections = ScoreSections({{"Verse", 1, 2}, {"Chorus", 3}});
+    // Written before marks existed: no marks member at all.
+    nlohmann::json json = nlohmann::json::parse(scoreDocumentText(score));
+    json.erase("marks");
+    const std::string text = json.dump();
+    const Bytes bytes = QuorvalenFileCodec::encode(
+        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const QString path = QString::fromStdString(
+        folder.write("older.quorvalen", std::string(bytes.begin(), bytes.end())).string());
+
+    ScoreFileOpener opener(library, dialogs);
+    const std::optional<Score> opened = opener.openFile(path);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->sections.sections().empty());
+    ASSERT_TRUE(score.migratedSectionsToMarks());
+    EXPECT_EQ(opened->marks, score.migratedSectionsToMarks()->marks);
+    ASSERT_NE(library.score(score.id()), nullptr);
+    EXPECT_EQ(library.score(score.id())->marks, opened->marks) << "stored moved over";
+    // Opened again, it is the same score: nothing is asked.
+    ASSERT_TRUE(opener.openFile(path));
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
 TEST_F(ScoreFileOpenerTest, ATakenIdentifierWithOtherContentsFollowsTheAnswer)
 {
     ScoreFileOpener opener(library, dialogs);
@@ -160,6 +187,32 @@ TEST_F(ScoreFileOpenerTest, ATakenIdentifierWithOtherContentsFollowsTheAnswer)
     ASSERT_EQ(dialogs.asked.size(), 3u);
     EXPECT_EQ(dialogs.asked.front().title, "Stored");
     EXPECT_FALSE(dialogs.asked.front().isEdited);
+}
+
+// A file opened while the library still reads its folder waits for the reading: a score
+// the folder holds with other contents is asked about, never written over unasked.
+TEST_F(ScoreFileOpenerTest, AFileOpenedWhileTheFolderIsReadWaitsForTheReading)
+{
+    const Score stored = makeScore("Stored");
+    ASSERT_TRUE(library.save(stored));
+    Score incoming = stored;
+    incoming.title = "Incoming";
+    const QString path = writeScore("incoming.quorvalen", incoming);
+
+    ScoreLibrary reading(library.directory(), std::nullopt, clock.clock(), nullptr,
+                         ScoreLibrary::Reading::inBackground);
+    ScoreFileOpener opener(reading, dialogs);
+    dialogs.answers = {ConflictChoice::cancel};
+    std::optional<std::optional<Score>> opened;
+    opener.open(ScoreFileOpener::read(path), [&](std::optional<Score> score) { opened = std::move(score); });
+    EXPECT_FALSE(opened.has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.has_value(); }, test::patientMilliseconds));
+    EXPECT_FALSE(opened->has_value());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked.front().title, "Stored");
+    EXPECT_EQ(reading.score(stored.id())->title, "Stored");
+    EXPECT_EQ(ScoreStore::load(reading.directory() / (stored.id().toString() + ".quorvalen")).title,
+              "Stored");
 }
 
 TEST_F(ScoreFileOpenerTest, AScoreOpenInAnEditorIsNeverReplaced)

@@ -37,11 +37,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
 #include <set>
 
 namespace qv {
@@ -203,7 +208,9 @@ TEST_F(ScoresTabTest, TheRenameAlertOpensOnTheTitleAndSavesTheTrimmedText)
     EXPECT_EQ(field->placeholderText(), localized("scores.title"));
     field->setText(QStringLiteral("  New title \n"));
     dialog->accept();
-    EXPECT_EQ(library.score(score.id())->title, "New title");
+    // Listed once the library has written it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return library.score(score.id())->title == "New title"; },
+                                test::patientMilliseconds));
 }
 
 // The header's segments light the order and the layout chosen, by a click or elsewhere.
@@ -431,7 +438,7 @@ TEST_F(ScoresTabTest, TheCardsDrawTheNotationAndTheDrumsAReaderChooses)
     ASSERT_TRUE(library.save(score));
     const Score saved = library.scores().front();
     services.thumbnails = [](const Score& each, const ScoreVignetteCache::Shown& shown, qreal width) {
-        return scoreThumbnail(each, shown.display, shown.drums, width);
+        return thumbnailDrawing(each, shown.display, shown.drums, width);
     };
     ScoresTab tab(library, services);
     tab.resize(1100, 800);
@@ -464,6 +471,77 @@ TEST_F(ScoresTabTest, TheCardsDrawTheNotationAndTheDrumsAReaderChooses)
     EXPECT_TRUE(cardShows(TranscriptionDisplay::tab, false));
     reader.controls().drumsToggle()->click();
     EXPECT_TRUE(cardShows(TranscriptionDisplay::tab, true));
+}
+
+// A large library makes the cards near the part in view only, and more as the page
+// scrolls; their thumbnails are laid out off the main thread and drawn on it.
+TEST_F(ScoresTabTest, TheCardsAreMadeAsTheyComeIntoViewAndLaidOutOffTheMainThread)
+{
+    constexpr int count = 150;
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(library.save(makeScore("Score " + std::to_string(100 + i))));
+    struct Counts {
+        std::mutex mutex;
+        std::set<Uuid> laidOut;
+        std::atomic<int> laidOutOnMain{0};
+        int drawn = 0;
+        int drawnElsewhere = 0;
+    };
+    auto counts = std::make_shared<Counts>();
+    const auto onMain = [] { return QThread::currentThread() == QCoreApplication::instance()->thread(); };
+    services.thumbnails = [counts, onMain](const Score& score, const ScoreVignetteCache::Shown&,
+                                           qreal width) {
+        {
+            const std::lock_guard lock(counts->mutex);
+            counts->laidOut.insert(score.id());
+        }
+        counts->laidOutOnMain += onMain() ? 1 : 0;
+        return ScoreVignetteCache::Drawing([counts, onMain, side = int(width)] {
+            ++counts->drawn;
+            counts->drawnElsewhere += onMain() ? 0 : 1;
+            QImage page(side, side, QImage::Format_ARGB32);
+            page.fill(Qt::black);
+            return std::optional<QImage>(page);
+        });
+    };
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    LibraryBrowserView& view = *tab.browserView();
+    ASSERT_EQ(view.placeCount(), std::size_t(count));
+    const auto allDrawn = [&] {
+        const auto items = view.items();
+        return !items.empty() && std::all_of(items.begin(), items.end(), [](ScoreItem* item) {
+            const auto* card = qobject_cast<ScoreCard*>(item);
+            return card != nullptr && card->vignette()->image().has_value();
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(allDrawn, test::patientMilliseconds));
+    const std::size_t made = view.items().size();
+    EXPECT_LT(made, std::size_t(count) / 2) << "only the cards near the part in view";
+    std::set<Uuid> madeScores;
+    for (ScoreItem* item : view.items())
+        madeScores.insert(item->score().id());
+    {
+        const std::lock_guard lock(counts->mutex);
+        EXPECT_EQ(counts->laidOut, madeScores) << "a thumbnail for each card made, and for no other";
+    }
+    EXPECT_EQ(counts->laidOutOnMain, 0);
+    EXPECT_GE(counts->drawn, int(made));
+    EXPECT_EQ(counts->drawnElsewhere, 0);
+
+    auto* scroll = view.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto items = view.items();
+            return !items.empty() && items.back()->score().id() == tab.browser().shownScores().back().id();
+        },
+        test::patientMilliseconds))
+        << "the last card is made once it comes into view";
+    EXPECT_LT(view.items().size(), std::size_t(count)) << "the cards scrolled past are not all made";
 }
 
 TEST(NewScoreStringsSheetTest, ReturnAndEscapeTakeFourStringsAndEachWayChoosesOnce)

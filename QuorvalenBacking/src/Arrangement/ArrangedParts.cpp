@@ -65,6 +65,13 @@ ArrangedParts ArrangedParts::slice(std::size_t first, std::size_t end, std::int6
             hit.chokeTick = window.moved(*hit.chokeTick);
     };
     out.drums = eventsInside(drums, window, moveHit);
+    out.drumsPassed = drumsPassed;
+    for (const DrumHit& hit : drums) {
+        if (hit.tick >= songStart && hit.tick < start) {
+            out.drumsPassed.push_back(hit);
+            moveHit(out.drumsPassed.back());
+        }
+    }
     if (referenceDrums)
         out.referenceDrums = eventsInside(*referenceDrums, window, moveHit);
     out.comping = eventsInside(comping, window, shift);

@@ -2,7 +2,6 @@
 
 #include "QuorvalenBacking/Core/ArrangementError.h"
 #include "QuorvalenBacking/Drums/DrumFill.h"
-#include "QuorvalenBacking/Drums/GrooveAnalysis.h"
 #include "QuorvalenBacking/Drums/GrooveDerivation.h"
 
 namespace qv {
@@ -25,15 +24,9 @@ const DrumPerformance& DrumGrooves::groovePerformance(const BackingArrangement::
     if (const auto found = grooves_.find(groove); found != grooves_.end()) {
         return found->second;
     }
-    DrumPerformance performance = meterPerformance(groove.meter);
-    const bool fourPulses = performance.meter.pulses == 4 && performance.meter.pulseDivisor == 1;
-    const bool half = groove.feel == DrumFeel::half || (groove.feel == DrumFeel::normal && takeHalfTime_);
-    if (half && fourPulses) {
-        performance = GrooveDerivation::halfTime(performance);
-    } else if (groove.feel == DrumFeel::doubleTime) {
-        performance = GrooveDerivation::doubleTime(performance);
-    }
-    ownFills_[groove] = !GrooveAnalysis::analyze(performance).fillBars.empty();
+    const DrumPerformance performance =
+        GrooveDerivation::forFeel(meterPerformance(groove.meter), groove.feel, takeHalfTime_);
+    ownFills_[groove] = DrumFill::hasFillBars(performance);
     return grooves_.emplace(groove, DrumFill::addingFillBar(performance)).first->second;
 }
 

@@ -6,6 +6,7 @@
 
 #include "QuorvalenBacking/Arrangement/CompingPhrasing.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
+#include "QuorvalenBacking/Comping/CompingFeel.h"
 #include "QuorvalenBacking/Core/EventOrder.h"
 #include "QuorvalenBacking/Guitar/CompingIdioms.h"
 #include "QuorvalenBacking/Guitar/GuitarCompingFeel.h"
@@ -229,8 +230,7 @@ private:
         if (open && ownBar && !phraseEnd && !replaced && hits.size() >= 2 && plainStrums(hits)) {
             vary(bar, hits);
         }
-        const bool rockOrSoul = style.key() == StyleKind::rock || style.key() == StyleKind::soul;
-        if (rockOrSoul && !replaced && !stop && ownBar && plainStrums(hits)) {
+        if (guitarCompFeel(style) && !replaced && !stop && ownBar && plainStrums(hits)) {
             hits = CompingFeel::guitarHits(hits, accents_.accents(i), context_.swing, random_);
             reshaped = true;
         }

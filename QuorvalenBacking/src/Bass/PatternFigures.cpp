@@ -1,10 +1,13 @@
 #include "BassFigure.h"
 
 #include "QuorvalenBacking/Bass/BassLine.h"
+#include "QuorvalenBacking/Guitar/CompingIdioms.h"
 #include "QuorvalenBacking/Guitar/SambaPatterns.h"
+#include "QuorvalenBacking/Keys/CompingPatterns.h"
 #include "QuorvalenBacking/Parts/StableRandom.h"
 
 #include <cmath>
+#include <vector>
 
 namespace qv::BassLine {
 namespace {
@@ -18,6 +21,19 @@ struct KindNote {
 };
 
 using Variant = std::vector<KindNote>;
+
+// A shared table of one-bar bass figures as variants, each note's kind read by `kindOf`.
+template <typename Table, typename Kind> std::vector<Variant> variantsOf(const Table& table, Kind kindOf)
+{
+    std::vector<Variant> made;
+    for (const auto& figure : table) {
+        Variant variant;
+        for (const auto& note : figure)
+            variant.push_back({note.beat, kindOf(note), note.length, static_cast<int>(note.velocity)});
+        made.push_back(std::move(variant));
+    }
+    return made;
+}
 
 std::int64_t variantIndex(double draw, std::int64_t count)
 {
@@ -58,13 +74,9 @@ std::vector<FigureNote> boogieFigure(const FigureContext& context)
 
 std::vector<FigureNote> bossaFigure(const FigureContext& context)
 {
-    static const std::vector<Variant> variants{
-        {{0, 0, 1.4, 100}, {1.5, 7, 0.4, 80}, {2, 7, 1.4, 95}, {3.5, 0, 0.4, 80}},
-        {{0, 0, 1.4, 100}, {1.5, 0, 0.4, 78}, {2, 7, 1.4, 95}, {3.5, 7, 0.4, 80}},
-        {{0, 0, 1.9, 100}, {2, 7, 1.4, 94}, {3.5, 0, 0.4, 80}},
-        {{0, 0, 1.4, 100}, {1.5, 12, 0.4, 76}, {2, 7, 1.4, 94}, {3.5, 7, 0.4, 78}},
-        {{0, 0, 1.4, 100}, {1.5, 7, 0.4, 80}, {2, 7, 0.9, 94}, {3, 0, 0.45, 84}, {3.5, 0, 0.4, 80}},
-    };
+    // The bossa's bars are the engine's shared bossa bass table.
+    static const std::vector<Variant> variants =
+        variantsOf(CompingIdioms::bossaBassBars(), [](const auto& note) { return note.interval; });
     const ChordTones& tones = context.tones;
     const SegmentNotes& n = context.notes;
     const Variant& variant = variants[variantIndex(stableRandom({context.index, tones.root, 9}), 5)];
@@ -86,17 +98,8 @@ std::vector<FigureNote> bossaFigure(const FigureContext& context)
 std::vector<FigureNote> sambaFigure(const FigureContext& context)
 {
     // The samba's figures are the engine's shared samba table.
-    static const std::vector<Variant> variants = [] {
-        std::vector<Variant> made;
-        for (const auto& figure : SambaPatterns::bassFigures()) {
-            Variant variant;
-            for (const SambaPatterns::BassFigureNote& note : figure) {
-                variant.push_back({note.beat, note.interval, note.length, note.velocity});
-            }
-            made.push_back(std::move(variant));
-        }
-        return made;
-    }();
+    static const std::vector<Variant> variants =
+        variantsOf(SambaPatterns::bassFigures(), [](const auto& note) { return note.interval; });
     const SegmentNotes& n = context.notes;
     const std::int64_t fifthBelow = n.root >= 33 ? n.root - 5 : n.fifth;
     const std::int64_t leadIn = context.next != nullptr ? nearestNote(context.next->bass, n.root) : n.root;
@@ -107,12 +110,9 @@ std::vector<FigureNote> sambaFigure(const FigureContext& context)
 
 const std::vector<Variant>& tumbaoVariants()
 {
-    static const std::vector<Variant> variants{
-        {{1.5, 7, 1.4, 96}, {3, -1, 2.4, 104}},
-        {{1.5, 0, 1.4, 96}, {3, -1, 2.4, 104}},
-        {{0, 0, 0.9, 98}, {1.5, 7, 1.4, 94}, {3, -1, 2.4, 102}},
-        {{0, 0, 0.9, 100}, {2, 7, 0.9, 92}, {3, 0, 0.45, 88}, {3.5, -1, 1.9, 96}},
-    };
+    // The tumbao's bars are the engine's shared tumbao bass table.
+    static const std::vector<Variant> variants =
+        variantsOf(CompingPatterns::tumbaoBassBars(), [](const auto& note) { return note.note; });
     return variants;
 }
 

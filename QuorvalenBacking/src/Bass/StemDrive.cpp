@@ -26,8 +26,9 @@ bool passesUnchanged(Channels channels, double sampleRate, float amount)
            || !(amount > 0) || !(sampleRate > 0);
 }
 
-/// Runs `channel` in place over the channels cut to their shared length, normalised to the
-/// input's peak, and brings the result back to that peak; silent channels are left as they are.
+/// Runs `channel` in place over the channels cut to their shared length, and brings the result
+/// back to the input's peak; silent channels are left as they are. The saturation reads the
+/// samples as they are, so that a quieter stem is driven less hard.
 template <typename Channel> void drive(Channels channels, Channel channel)
 {
     std::size_t n = std::numeric_limits<std::size_t>::max();
@@ -38,7 +39,7 @@ template <typename Channel> void drive(Channels channels, Channel channel)
         return;
     for (std::vector<float>* samples : channels) {
         samples->resize(n);
-        channel(*samples, peak);
+        channel(*samples);
     }
     const float outPeak = peakOf(channels, n);
     if (outPeak > 0) {
@@ -50,7 +51,7 @@ template <typename Channel> void drive(Channels channels, Channel channel)
     }
 }
 
-// The bass's saturation of one channel normalised to `peak`, above its clean low band.
+// The bass's saturation of one channel, above its clean low band.
 auto bassPass(double sampleRate, float amount)
 {
     // One-pole coefficients of the clean band below about 220 Hz and of the 4.5 kHz smoothing.
@@ -58,14 +59,14 @@ auto bassPass(double sampleRate, float amount)
     const auto b = static_cast<float>(std::exp(-28274.33388230814 / sampleRate));
     const float drive = 4 + 40 * amount;
     const float mix = 0.5f + 0.5f * amount;
-    return [a, b, drive, mix](std::vector<float>& samples, float peak) {
+    return [a, b, drive, mix](std::vector<float>& samples) {
         constexpr float bias = 0.2f;
         const float biasLevel = 0.197375320224904f;
         float low1 = 0;
         float low2 = 0;
         float smooth = 0;
         for (float& sample : samples) {
-            const float x = sample / peak;
+            const float x = sample;
             low1 = (low1 - x) * a + x;
             low2 = a * low2 + (1 - a) * low1;
             const float sat = std::tanh((x - low2) * drive + bias) - biasLevel;
@@ -100,10 +101,10 @@ StereoStem driveOrganStem(std::vector<float> left, std::vector<float> right, dou
     const float dry = 1 - 0.5f * amount;
     constexpr float bias = 0.15f;
     const float biasLevel = 0.14888503362331798f;
-    drive({&left, &right}, [&](std::vector<float>& samples, float peak) {
+    drive({&left, &right}, [&](std::vector<float>& samples) {
         float smooth = 0;
         for (float& sample : samples) {
-            const float x = sample / peak;
+            const float x = sample;
             const float sat = std::tanh(gain * x + bias) - biasLevel;
             smooth = c * smooth + (1 - c) * sat;
             sample = smooth + dry * x;

@@ -1,5 +1,8 @@
 #include "QuorvalenBacking/Core/FreedMemory.h"
 
+// A C library header first: it is what defines __GLIBC__ on the C library that has malloc_trim.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

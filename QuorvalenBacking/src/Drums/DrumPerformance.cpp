@@ -42,7 +42,7 @@ DrumPerformance DrumPerformance::fromMIDI(const StandardMIDIFile& midi, std::int
         }
         const auto target = DrumMap::target(event.data1);
         const auto voiceAt = [&](std::int64_t tick) {
-            return target->voice ? *target->voice : pedal.voice(tick);
+            return target->hiHatByPedal() ? pedal.voice(tick) : *target->voice;
         };
         if (event.tick < loop) {
             if (target) {

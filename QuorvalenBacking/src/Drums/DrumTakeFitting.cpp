@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Drums/DrumTakeFitting.h"
 
+#include "QuorvalenBacking/Midi/StandardMIDIFile.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -118,6 +120,17 @@ DrumPerformance droppingLoopEndCrash(const DrumPerformance& performance)
         }
     }
     return normalisedLike(performance, std::move(hits), performance.ending);
+}
+
+DrumPerformance fittedVariant(const DrumVersion& variant, const StandardMIDIFile& midi,
+                              const DrumPerformance& main, std::optional<DrumDerivation> derivation)
+{
+    constexpr std::int64_t variantBeats = 4;
+    DrumPerformance loop = DrumPerformance::fromMIDI(midi, variant.takeBars, variantBeats, false);
+    if (variant.endsEarly)
+        loop = droppingLoopEndCrash(loop);
+    loop = matchingLevels(loop, main);
+    return derivation ? derive(loop, *derivation) : loop;
 }
 
 } // namespace qv

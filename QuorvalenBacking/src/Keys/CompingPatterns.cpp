@@ -146,8 +146,9 @@ Bar sectionCompHits(const Bar& hits, const BackingStyle& style, SectionRole role
                     bool leadsOn)
 {
     Bar shaped = hits;
-    if (role == SectionRole::bridge && !style.isSteadyGroove()) {
-        shaped = halfNotes;
+    const auto halfNote = halfNoteBar(style);
+    if (role == SectionRole::bridge && halfNote) {
+        shaped = *halfNote;
     } else if (role == SectionRole::verse) {
         if (const auto verses = styleVerseBars(style)) {
             const auto count = static_cast<std::int64_t>(verses->size());

@@ -42,13 +42,21 @@ void addChoked(Stem& stem, const Stem& sample, std::int64_t start, std::int64_t 
 
 } // namespace
 
-Stem renderDrums(std::span<const DrumHit> hits, DrumKitSource& kit, std::int64_t frames, const DrumTone& tone,
-                 bool brushes, double secondsPerTick, double sampleRate, const RoomSource* room)
+Stem renderDrums(std::span<const DrumHit> hits, std::span<const DrumHit> passed, DrumKitSource& kit,
+                 std::int64_t frames, const DrumTone& tone, bool brushes, double secondsPerTick,
+                 double sampleRate, const RoomSource* room)
 {
+    const auto switchedOff = [&tone](const DrumHit& hit) {
+        return std::isinf(tone.shell(hit.voice).gain) && tone.shell(hit.voice).gain < 0;
+    };
     Stem stem = Stem::silence(frames);
     kit.beginRender(brushes);
+    for (const DrumHit& hit : passed) {
+        if (!switchedOff(hit))
+            kit.passOver(hit);
+    }
     for (const DrumHit& hit : hits) {
-        if (std::isinf(tone.shell(hit.voice).gain) && tone.shell(hit.voice).gain < 0)
+        if (switchedOff(hit))
             continue;
         const auto sample = kit.processedSample(hit, tone, sampleRate);
         if (!sample)

@@ -55,40 +55,6 @@ HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar
     return head;
 }
 
-HeadBacking HeadBacking::joining(const Stems& loop, const std::vector<double>& loopGains,
-                                 std::int64_t from) const
-{
-    constexpr double largestCorrection = 3.9810717055349722; // 12 dB
-    HeadBacking out = *this;
-    out.gains = loopGains;
-    const std::int64_t loopFrames = loop.frames();
-    if (loopFrames <= 0)
-        return out;
-    for (std::size_t g = 0; g < out.groups.size() && g < loop.groups.size(); ++g) {
-        Stem& own = out.groups[g];
-        const StemView& song = loop.groups[g];
-        if (own.empty() || song.silent())
-            continue;
-        // The song's frames under the head, the loop read around its end as the head is.
-        Stem under = Stem::silence(own.frames());
-        for (std::int64_t j = 0; j < own.frames(); ++j) {
-            const std::int64_t k = ((from + j) % loopFrames + loopFrames) % loopFrames;
-            under.left[static_cast<std::size_t>(j)] = song.at(0, k);
-            under.right[static_cast<std::size_t>(j)] = song.at(1, k);
-        }
-        const double heard = BackingMix::rms(under.left, under.right);
-        const double rendered = BackingMix::rms(own.left, own.right);
-        if (!(heard > 0) || !(rendered > 0))
-            continue;
-        const auto scale =
-            static_cast<float>(std::clamp(heard / rendered, 1 / largestCorrection, largestCorrection));
-        for (std::vector<float>* channel : {&own.left, &own.right})
-            for (float& x : *channel)
-                x *= scale;
-    }
-    return out;
-}
-
 HeadBacking HeadBacking::dropping(std::int64_t n) const
 {
     if (n <= 0)

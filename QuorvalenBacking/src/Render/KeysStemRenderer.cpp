@@ -59,10 +59,10 @@ bool applyVoiceChain(Stem& stem, KeysSource& source, const ArrangedParts& parts,
         return true;
     }
     if (dynamic_cast<SequenceSynth*>(&source) != nullptr) {
-        const auto delay =
-            static_cast<std::size_t>(std::max(std::floor(15.0 / parts.tempo * sampleRate), 1.0));
-        auto [left, right] = PolySynth::chorus(SequenceSynth::echo(std::move(stem.left), delay),
-                                               SequenceSynth::echo(std::move(stem.right), delay), sampleRate);
+        // The echo a sixteenth note later, then the chorus.
+        auto [echoedLeft, echoedRight] = SequenceSynth::stereoEcho(
+            std::move(stem.left), std::move(stem.right), 15.0 / parts.tempo, sampleRate);
+        auto [left, right] = PolySynth::chorus(std::move(echoedLeft), std::move(echoedRight), sampleRate);
         stem = {std::move(left), std::move(right)};
         return true;
     }

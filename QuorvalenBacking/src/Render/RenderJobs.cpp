@@ -89,12 +89,14 @@ void drumsJob(const JobContext& c, std::shared_ptr<const Stem>& drums, GroupStem
     const ArrangedParts& parts = c.parts;
     const DrumTone base = DrumTone::forStyle(parts.style);
     const DrumTone tone = applying(base, parts.sound);
-    const auto renderHits = [&](const std::vector<DrumHit>& hits, const DrumTone& t) {
-        return renderDrums(hits, *c.sources.kit, c.common.frames, t, parts.style.brushes,
+    const auto renderHits = [&](const std::vector<DrumHit>& hits, const std::vector<DrumHit>& passed,
+                                const DrumTone& t) {
+        return renderDrums(hits, passed, *c.sources.kit, c.common.frames, t, parts.style.brushes,
                            c.common.secondsPerTick, c.common.sampleRate, c.sources.room);
     };
-    drums = throughCache(c.cache, "drums", StemCache::DrumsKey{c.common, c.sources.kit, parts.drums, tone},
-                         [&] { return renderHits(parts.drums, tone); });
+    drums = throughCache(c.cache, "drums",
+                         StemCache::DrumsKey{c.common, c.sources.kit, parts.drums, tone, parts.drumsPassed},
+                         [&] { return renderHits(parts.drums, parts.drumsPassed, tone); });
     const bool levels = parts.sound.hasPieceLevels();
     if (!levels && !parts.referenceDrums)
         return;
@@ -102,7 +104,7 @@ void drumsJob(const JobContext& c, std::shared_ptr<const Stem>& drums, GroupStem
     const DrumTone referenceTone = levels ? applying(base, parts.sound.withoutPieceLevels()) : tone;
     auto reference = throughCache(c.cache, "drumsReference",
                                   StemCache::DrumsKey{c.common, c.sources.kit, hits, referenceTone},
-                                  [&] { return renderHits(hits, referenceTone); });
+                                  [&] { return renderHits(hits, {}, referenceTone); });
     const double main = BackingMix::loudness(drums->left, drums->right, c.common.sampleRate);
     const double ref = BackingMix::loudness(reference->left, reference->right, c.common.sampleRate);
     out.drumsBoost = main > 0 && ref > 0 ? main / ref : 1.0;

@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Samples/BackingResources.h"
 
 #include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Drums/DrumTakeFitting.h"
 #include "QuorvalenBacking/Keys/ClavSynth.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Keys/PolySynth.h"
@@ -34,6 +35,17 @@ std::optional<PercussionSampleAudio> readPercussionFile(const std::filesystem::p
         return std::nullopt;
     }
     return PercussionSampleAudio{std::move(audio->left), audio->sampleRate};
+}
+
+// The levels of a brass or string set's files, measured on their attack window alone: the
+// instrument reads the whole file itself.
+std::shared_ptr<AttackFileLevels> attackLevels()
+{
+    return std::make_shared<AttackFileLevels>([](const std::filesystem::path& path) {
+        auto audio = AudioFileReader::readOpening(path, AttackFileLevels::windowEndSeconds);
+        return audio ? std::optional(AttackFileLevels::Audio{std::move(audio->left), audio->sampleRate})
+                     : std::nullopt;
+    });
 }
 
 std::string percussionInstrumentFolder(PercussionInstrument instrument)
@@ -162,15 +174,9 @@ std::shared_ptr<LoadedBrass> loadBrass(const std::filesystem::path& backing)
             colors.emplace(color, found->second);
         }
     }
-    // Only the attack window is decoded for the level: the instrument reads the whole file itself.
-    auto levels = std::make_shared<BrassFileLevels>([](const std::filesystem::path& path) {
-        auto audio = AudioFileReader::readOpening(path, BrassFileLevels::windowEndSeconds);
-        return audio ? std::optional(BrassFileLevels::Audio{std::move(audio->left), audio->sampleRate})
-                     : std::nullopt;
-    });
     return std::make_shared<LoadedBrass>(std::move(brass->trumpet), std::move(brass->trombone),
                                          std::move(brass->trumpetSustain), std::move(brass->tromboneSustain),
-                                         std::move(colors), std::move(levels));
+                                         std::move(colors), attackLevels());
 }
 
 std::shared_ptr<LoadedStrings> loadStrings(const std::filesystem::path& backing)
@@ -187,7 +193,7 @@ std::shared_ptr<LoadedStrings> loadStrings(const std::filesystem::path& backing)
             pizzicato.emplace(section, std::move(plucked));
         }
     }
-    return std::make_shared<LoadedStrings>(std::move(sustain), std::move(pizzicato));
+    return std::make_shared<LoadedStrings>(std::move(sustain), std::move(pizzicato), attackLevels());
 }
 
 std::shared_ptr<LoadedPercussion> loadPercussion(const std::filesystem::path& backing)
@@ -230,7 +236,7 @@ std::optional<DrumPerformance> loadWaltzTake(const std::filesystem::path& backin
     if (!take) {
         return std::nullopt;
     }
-    return DrumPerformance::fromMIDI(*take, 16, 3, true);
+    return waltzPerformance(*version, *take);
 }
 
 std::vector<std::string> missingResources(const std::optional<std::filesystem::path>& backing)

@@ -1,36 +1,12 @@
 #include "QuorvalenBacking/Samples/LoadedBrass.h"
 
-#include "QuorvalenBacking/Samples/SampleFileLevel.h"
-#include "ResourceFile.h"
-
-#include <cmath>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
-double BrassFileLevels::levelOf(std::span<const float> samples, double sampleRate)
-{
-    return sampleFileLevel(samples, sampleRate, 0.05, windowEndSeconds);
-}
-
-double BrassFileLevels::fileLevel(const std::string& file, const std::filesystem::path& folder)
-{
-    const std::string key = folder.filename().string() + "/" + file;
-    {
-        const std::lock_guard lock(levelsLock_);
-        if (const auto found = levels_.find(key); found != levels_.end()) {
-            return found->second;
-        }
-    }
-    const auto path = resourceInside(folder, file);
-    const auto audio = reader_ && path ? reader_(*path) : std::nullopt;
-    const double level = audio ? levelOf(audio->samples, audio->sampleRate) : 0;
-    const std::lock_guard lock(levelsLock_);
-    levels_[key] = level;
-    return level;
-}
-
 LoadedBrass::LoadedBrass(Instrument trumpet, Instrument trombone, Instrument trumpetSustain,
-                         Instrument tromboneSustain, Colors colors, std::shared_ptr<BrassFileLevels> levels)
+                         Instrument tromboneSustain, Colors colors, std::shared_ptr<AttackFileLevels> levels)
     : trumpet_(std::move(trumpet)), trombone_(std::move(trombone)),
       trumpetSustain_(std::move(trumpetSustain)), tromboneSustain_(std::move(tromboneSustain)),
       colors_(std::move(colors)), levels_(std::move(levels))
@@ -48,13 +24,9 @@ LoadedBrass::LoadedBrass(Instrument trumpet, Instrument trombone, Instrument tru
     if (!levels_) {
         return;
     }
-    // The gain holds the levels and the folder, never the instrument or this set.
     for (LoadedInstrument* instrument : every) {
         if (instrument != nullptr) {
-            instrument->setFileGain(
-                [levels = levels_, folder = instrument->directory()](const std::string& file) {
-                    return static_cast<float>(std::pow(10.0, levels->fileLevel(file, folder) / 20));
-                });
+            AttackFileLevels::level(*instrument, levels_);
         }
     }
 }

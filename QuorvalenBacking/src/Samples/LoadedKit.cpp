@@ -61,7 +61,7 @@ int LoadedKit::layerShift(std::uint32_t& state)
     }
 }
 
-std::shared_ptr<const Stem> LoadedKit::sample(const DrumHit& hit)
+LoadedKit::Choice LoadedKit::choose(const DrumHit& hit)
 {
     std::string_view name = DrumKitMap::name(hit);
     if (brushes_) {
@@ -74,7 +74,17 @@ std::shared_ptr<const Stem> LoadedKit::sample(const DrumHit& hit)
         counter = counters_.emplace(std::string(name), 0).first;
     }
     const std::int64_t round = counter->second++;
-    const int shift = layerShift(rng_);
+    return {name, round, layerShift(rng_)};
+}
+
+void LoadedKit::passOver(const DrumHit& hit)
+{
+    (void)choose(hit);
+}
+
+std::shared_ptr<const Stem> LoadedKit::sample(const DrumHit& hit)
+{
+    const auto [name, round, shift] = choose(hit);
     const auto file = kit_.pick(name, hit.velocity, round, shift);
     if (!file) {
         return nullptr;

@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Samples/LoadedStrings.h"
 
+#include <utility>
+
 namespace qv {
 
 namespace {
@@ -12,9 +14,18 @@ KeysSource* stringInstrumentOf(const LoadedStrings::Instruments& instruments, St
 
 } // namespace
 
-LoadedStrings::LoadedStrings(Instruments sustain, Instruments pizzicato)
-    : sustain_(std::move(sustain)), pizzicato_(std::move(pizzicato))
+LoadedStrings::LoadedStrings(Instruments sustain, Instruments pizzicato,
+                             std::shared_ptr<AttackFileLevels> levels)
+    : sustain_(std::move(sustain)), pizzicato_(std::move(pizzicato)), levels_(std::move(levels))
 {
+    if (!levels_)
+        return;
+    for (const Instruments* set : {&sustain_, &pizzicato_}) {
+        for (const auto& [section, instrument] : *set) {
+            if (instrument)
+                AttackFileLevels::level(*instrument, levels_);
+        }
+    }
 }
 
 KeysSource* LoadedStrings::sustain(StringNote::Section section)

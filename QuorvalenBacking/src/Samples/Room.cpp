@@ -7,28 +7,6 @@
 
 namespace qv::Room {
 
-namespace {
-
-constexpr std::array<std::string_view, 6> roomNames{"dry",       "smallRoom", "mediumRoom",
-                                                    "largeHall", "plate",     "cathedral"};
-
-} // namespace
-
-std::string_view rawValue(Kind kind)
-{
-    return roomNames[static_cast<std::size_t>(kind)];
-}
-
-std::optional<Kind> kindFromRawValue(std::string_view text)
-{
-    for (std::size_t i = 0; i < roomNames.size(); ++i) {
-        if (roomNames[i] == text) {
-            return allKinds[i];
-        }
-    }
-    return std::nullopt;
-}
-
 Stem apply(std::vector<float> left, std::vector<float> right, Kind kind, double sampleRate, float amount)
 {
     if (kind == Kind::dry || left.empty() || !(amount > 0) || left.size() != right.size()

@@ -1,10 +1,14 @@
 #include "QuorvalenBacking/Session/SessionArranger.h"
 
 #include "QuorvalenBacking/Catalogue/DrumVersion.h"
+#include "QuorvalenBacking/Drums/DrumTakeFitting.h"
 #include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"
 
+#include <algorithm>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
@@ -21,22 +25,6 @@ std::string SessionArranger::takeKey(const BackingStyle& style)
     if (style.takeDerivation)
         key += rawValue(*style.takeDerivation);
     return key;
-}
-
-BackingStyle SessionArranger::withTakeVariant(const BackingStyle& style, std::int64_t seed)
-{
-    const std::vector<DrumVersion> variants = takeVariants(style);
-    const std::int64_t chosen = variantForLoop(static_cast<std::int64_t>(variants.size()), seed);
-    if (chosen <= 0 || chosen > static_cast<std::int64_t>(variants.size()))
-        return style;
-    const DrumVersion& variant = variants[static_cast<std::size_t>(chosen - 1)];
-    BackingStyle played = style;
-    played.take = variant.take;
-    played.takeBars = variant.takeBars;
-    played.takeFirstBar = variant.firstBar;
-    played.takeEnding = variant.takeEnding;
-    played.takeDerivation = variant.derivation;
-    return played;
 }
 
 BackingArrangement::Options SessionArranger::optionsOf(const BackingRequest& request)
@@ -63,17 +51,37 @@ BackingArrangement::Options SessionArranger::optionsOf(const BackingRequest& req
     return options;
 }
 
-const DrumPerformance* SessionArranger::take(const BackingStyle& style)
+const DrumPerformance* SessionArranger::mainTake(const BackingStyle& style)
 {
     const std::string key = takeKey(style);
     if (const auto found = takes_.find(key); found != takes_.end())
         return &found->second;
-    if (!backing_)
-        return nullptr;
     const auto midi = BackingResources::readTake(*backing_, style.take);
     if (!midi)
         return nullptr;
-    return &takes_.emplace(key, style.takePerformance(*midi)).first->second;
+    const DrumPerformance read = style.takePerformance(*midi);
+    return &takes_.emplace(key, style.takeDerivation ? derive(read, *style.takeDerivation) : read)
+                .first->second;
+}
+
+const DrumPerformance* SessionArranger::take(const BackingStyle& style, std::int64_t seed)
+{
+    if (!backing_)
+        return nullptr;
+    const DrumPerformance* main = mainTake(style);
+    const std::vector<DrumVersion> variants = takeVariants(style);
+    const std::int64_t chosen = variantForLoop(static_cast<std::int64_t>(variants.size()), seed);
+    if (main == nullptr || chosen <= 0 || chosen > static_cast<std::int64_t>(variants.size()))
+        return main;
+    const DrumVersion& variant = variants[static_cast<std::size_t>(chosen - 1)];
+    const std::string key = takeKey(style) + ">" + variant.take;
+    if (const auto found = takes_.find(key); found != takes_.end())
+        return &found->second;
+    // A variant that cannot be read leaves the pass to the main take.
+    const auto midi = BackingResources::readTake(*backing_, variant.take);
+    if (!midi)
+        return main;
+    return &takes_.emplace(key, fittedVariant(variant, *midi, *main, style.takeDerivation)).first->second;
 }
 
 std::map<std::string, DrumPerformance> SessionArranger::sectionTakes(const BackingRequest& request)
@@ -95,9 +103,8 @@ std::map<std::string, DrumPerformance> SessionArranger::sectionTakes(const Backi
             std::any_of(versions.begin(), versions.end(), [&](const DrumVersion& v) { return v.id == name; });
         if (name == drumPlay || !known)
             continue;
-        const BackingStyle style =
-            withTakeVariant(withDrumVersion(request.style, name), request.sound.drumSeed);
-        if (const DrumPerformance* performance = take(style))
+        if (const DrumPerformance* performance =
+                take(withDrumVersion(request.style, name), request.sound.drumSeed))
             taken.emplace(name, *performance);
     }
     return taken;
@@ -107,10 +114,9 @@ std::variant<BackingArrangement, RenderError> SessionArranger::arrange(const Bac
 {
     if (!backing_)
         return RenderError{RenderError::Kind::resources, {}};
-    const BackingStyle style =
-        withTakeVariant(withDrumVersion(request.style, request.sound.drumPlay), request.sound.drumSeed);
-    const DrumPerformance* mainTake = take(style);
-    if (mainTake == nullptr)
+    const BackingStyle style = withDrumVersion(request.style, request.sound.drumPlay);
+    const DrumPerformance* played = take(style, request.sound.drumSeed);
+    if (played == nullptr)
         return RenderError{RenderError::Kind::take, {}};
     if (!waltzTried_ && style.waltzTake) {
         waltz_ = BackingResources::loadWaltzTake(*backing_, style.id);
@@ -122,7 +128,7 @@ std::variant<BackingArrangement, RenderError> SessionArranger::arrange(const Bac
     if (const auto family = fillFamily(style.kind))
         fills = fills_->load(*family);
     try {
-        return BackingArrangement::arrange(request.chart, style, *mainTake,
+        return BackingArrangement::arrange(request.chart, style, *played,
                                            style.waltzTake ? waltz_ : std::nullopt, options, request.tempo,
                                            fills ? &*fills : nullptr);
     } catch (const ArrangementError& error) {

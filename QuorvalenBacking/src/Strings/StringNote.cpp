@@ -17,11 +17,6 @@ std::string_view rawValue(StringNote::Section section)
     return "";
 }
 
-std::optional<StringNote::Section> stringSectionFromRaw(std::string_view raw)
-{
-    return fromRawValue(allStringSections, raw);
-}
-
 std::string_view rawValue(StringPlay play)
 {
     return play == StringPlay::pads ? "pads" : "pizzicato";

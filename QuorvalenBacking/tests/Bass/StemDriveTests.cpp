@@ -65,6 +65,21 @@ TEST_P(StemDriveTest, DriveChangesColourNotPeak)
     }
 }
 
+// The saturation reads the samples as they are: a quiet stem keeps more of its shape than the
+// same stem played loud, though both come back at their own peak.
+TEST_P(StemDriveTest, AQuieterStemIsDrivenLessHard)
+{
+    const Drive drive = GetParam();
+    const auto quiet = tone(4800, 110, 0.1f);
+    const auto loud = tone(4800, 110, 0.8f);
+    const StereoStem soft = drive(quiet, quiet, 48000, 0.5f);
+    const StereoStem hard = drive(loud, loud, 48000, 0.5f);
+    double apart = 0;
+    for (std::size_t i = 0; i < soft.left.size(); ++i)
+        apart = std::max(apart, std::fabs(static_cast<double>(soft.left[i]) / 0.1 - hard.left[i] / 0.8));
+    EXPECT_GT(apart, 0.05);
+}
+
 INSTANTIATE_TEST_SUITE_P(BassAndOrgan, StemDriveTest, testing::Values(&driveBassStem, &driveOrganStem));
 
 } // namespace

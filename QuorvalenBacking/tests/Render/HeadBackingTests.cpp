@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -89,6 +90,13 @@ TEST(ArrangedPartsTest, SliceKeepsItsBarsMovedToTheLead)
     EXPECT_EQ(slice.drums[0].tick, 240);
     EXPECT_EQ(slice.drums[2].tick, 140);
     EXPECT_EQ(slice.drums[2].chokeTick, 440);
+    // What the song strikes before the slice's first bar, the lead's hat included, is passed
+    // over by the kit in order, at the slice's ticks.
+    std::vector<std::int64_t> passed;
+    for (const DrumHit& hit : slice.drumsPassed)
+        passed.push_back(hit.tick);
+    EXPECT_EQ(passed, (std::vector<std::int64_t>{-3600, -1680, 140}));
+    EXPECT_EQ(parts.slice(0, 2, 240).drumsPassed, std::vector<DrumHit>{});
     EXPECT_EQ(
         slice.fastLeslie,
         (std::vector<TickRange>{{0, 4000 - 3600}, {6000 - 3600, std::numeric_limits<std::int64_t>::max()}}));

@@ -38,7 +38,7 @@ TEST(DrumStemRendererTest, PlacesChokesAndCutsHits)
     atOwnStart.chokeFade = 0.00001; // shorter than a frame: still one frame
     const std::vector<DrumHit> hits{DrumHit::struck(-6, 36, DrumVoice::kick, 127), choked, atOwnStart,
                                     DrumHit::struck(1190, 38, DrumVoice::snare, 127)};
-    const Stem stem = renderDrums(hits, kit, 10000, tone, true, stemSpt, stemRate, nullptr);
+    const Stem stem = renderDrums(hits, {}, kit, 10000, tone, true, stemSpt, stemRate, nullptr);
     ASSERT_EQ(stem.frames(), 10000);
     EXPECT_FALSE(kit.brushes); // cleared after the render
     // The kick began 50 frames before 0: only its tail is placed.
@@ -65,16 +65,16 @@ TEST(DrumStemRendererTest, SwitchedOffPiecesAndEmptyRenders)
     const std::vector<DrumHit> hits{DrumHit::struck(0, 38, DrumVoice::snare, 100),
                                     DrumHit::struck(0, 49, DrumVoice::crash, 100),
                                     DrumHit::struck(0, 36, DrumVoice::kick, 100)};
-    const Stem none = renderDrums(hits, kit, 0, tone, false, stemSpt, stemRate, nullptr);
+    const Stem none = renderDrums(hits, {}, kit, 0, tone, false, stemSpt, stemRate, nullptr);
     EXPECT_TRUE(none.left.empty() && none.right.empty());
     EXPECT_EQ(kit.asked, 2); // the switched-off snare never reaches the kit
     // With no room amount the room is not asked, whatever the kind.
     const test::EchoRoom room;
     tone.roomKind = RoomKind::cathedral;
-    renderDrums(hits, kit, 100, tone, false, stemSpt, stemRate, &room);
+    renderDrums(hits, {}, kit, 100, tone, false, stemSpt, stemRate, &room);
     EXPECT_EQ(room.calls, 0);
     tone.room = 20;
-    renderDrums(hits, kit, 100, tone, false, stemSpt, stemRate, &room);
+    renderDrums(hits, {}, kit, 100, tone, false, stemSpt, stemRate, &room);
     EXPECT_EQ(room.calls, 1);
 }
 

@@ -177,9 +177,10 @@ Stem mixed(const PreparedBacking& backing, const std::vector<double>& gains, std
     return out;
 }
 
-// The player's mix around a head: the playing render up to the head's bar, the head at its
-// gains, then the new full render where the head ends, its gains moving from the head's over
-// the player's ramp.
+// What a listener hears around a head, as the player mixes it: the playing render up to the
+// swap, the head from there at the song's gains, and the new full render from the take-over,
+// its gains moving from the head's over the player's ramp; each swap crossfades the sound over
+// the player's 256 frames.
 struct HeadReplay {
     const PreparedBacking& playing;
     const HeadBacking& head;
@@ -188,48 +189,71 @@ struct HeadReplay {
     std::int64_t takeOver = 0;
     std::int64_t ramp = 0;
 
+    static constexpr std::int64_t crossfade = 256;
+
     // The frames from … to of what the player plays.
     Stem window(std::int64_t from, std::int64_t to) const
     {
+        const Stem before = mixed(playing, playing.gains, from, to);
+        Stem headMix = Stem::silence(to - from);
+        for (std::size_t g = 0; g < head.groups.size(); ++g)
+            headMix.addAt(
+                head.groups[g].slice(std::clamp<std::int64_t>(from - swapIn, 0, head.groups[g].frames()),
+                                     std::clamp<std::int64_t>(to - swapIn, 0, head.groups[g].frames())),
+                std::max<std::int64_t>(swapIn - from, 0), static_cast<float>(head.gains[g]));
+        // Through the ramp each group plays at head + (next − head) × w of its gain: the new
+        // render at the head's gains, plus w times it at the moves.
+        std::vector<double> moves(next.gains.size());
+        for (std::size_t g = 0; g < moves.size(); ++g)
+            moves[g] = next.gains[g] - head.gains[g];
+        const Stem atHead = mixed(next, head.gains, from, to);
+        const Stem moving = mixed(next, moves, from, to);
+        const auto share = [](std::int64_t j, std::int64_t at, std::int64_t length) {
+            return static_cast<float>(
+                std::clamp(static_cast<double>(j - at) / static_cast<double>(length), 0.0, 1.0));
+        };
         Stem out = Stem::silence(to - from);
-        if (from < swapIn)
-            out.addAt(mixed(playing, playing.gains, from, std::min(to, swapIn)), 0, 1.0f);
-        const std::int64_t headFrom = std::clamp(from, swapIn, takeOver);
-        const std::int64_t headTo = std::clamp(to, swapIn, takeOver);
-        for (std::size_t g = 0; headFrom < headTo && g < head.groups.size(); ++g) {
-            const Stem& group = head.groups[g];
-            const std::int64_t end = std::min(headTo - swapIn, group.frames());
-            if (headFrom - swapIn < end)
-                out.addAt(group.slice(headFrom - swapIn, end), headFrom - from,
-                          static_cast<float>(head.gains[g]));
-        }
-        // Through the ramp each group plays at head + (next - head) × w of its gain: the mix
-        // at the head's gains, plus w times the mix at the moves.
-        const std::int64_t rampFrom = std::max(from, takeOver);
-        if (rampFrom < to) {
-            std::vector<double> moves(next.gains.size());
-            for (std::size_t g = 0; g < moves.size(); ++g)
-                moves[g] = next.gains[g] - head.gains[g];
-            const Stem atHead = mixed(next, head.gains, rampFrom, to);
-            const Stem moving = mixed(next, moves, rampFrom, to);
-            for (std::int64_t j = rampFrom; j < to; ++j) {
-                const auto k = static_cast<std::size_t>(j - rampFrom);
-                const auto w = static_cast<float>(
-                    std::min(static_cast<double>(j - takeOver) / static_cast<double>(ramp), 1.0));
-                out.left[static_cast<std::size_t>(j - from)] += atHead.left[k] + w * moving.left[k];
-                out.right[static_cast<std::size_t>(j - from)] += atHead.right[k] + w * moving.right[k];
-            }
+        for (std::int64_t j = from; j < to; ++j) {
+            const auto k = static_cast<std::size_t>(j - from);
+            const float a = j < swapIn ? 0 : share(j, swapIn, crossfade);
+            const float b = j < takeOver ? 0 : share(j, takeOver, crossfade);
+            const float w = j < takeOver ? 0 : share(j, takeOver, ramp);
+            out.left[k] = (1 - b) * ((1 - a) * before.left[k] + a * headMix.left[k])
+                          + b * (atHead.left[k] + w * moving.left[k]);
+            out.right[k] = (1 - b) * ((1 - a) * before.right[k] + a * headMix.right[k])
+                           + b * (atHead.right[k] + w * moving.right[k]);
         }
         return out;
     }
+
+    // At the swap: how far the half second after it stands from the new arrangement at the
+    // gains sounding, which is what the head stands for.
+    double swapStep(std::int64_t halfSecond) const
+    {
+        const std::int64_t to = swapIn + halfSecond;
+        return stemRmsDecibels(window(swapIn, to)) - stemRmsDecibels(mixed(next, head.gains, swapIn, to));
+    }
+    // At the take-over: how far the level heard moves beyond what the new render does there by
+    // itself, the half second after it against the half second before, each measured against
+    // the new render played straight.
+    double takeOverStep(std::int64_t halfSecond) const
+    {
+        const auto heardOverNext = [&](std::int64_t from, std::int64_t to) {
+            return stemRmsDecibels(window(from, to)) - stemRmsDecibels(mixed(next, next.gains, from, to));
+        };
+        return heardOverNext(takeOver, takeOver + halfSecond)
+               - heardOverNext(takeOver - halfSecond, takeOver);
+    }
 };
 
-// A chord edited while the song plays, in every style: the head joins at the song's balance and
-// its level over its bars is the playing render's there within 1 dB; through the full render's
-// ramp and after it the mix is the new render's played straight within 1 dB. Levels are taken
-// over the head's bars and over the ramp: shorter windows weigh which recorded take of a hit
-// sounds, which the kit's round robin picks for a head apart from the full render.
-TEST_P(StyleRenderTest, aHeadJoinsTheSongAtItsBalance)
+// A chord edited while the song plays, in every style, the head joining at the fifth bar and
+// the full render taking over two or three bars later: over the half second a listener hears
+// after the swap the head is as loud as the new arrangement it stands for, and over the half
+// seconds on either side of the take-over the level moves by no more than the new render moves
+// it, within 1.25 dB: the guitar's and the brass's round robins still pick their own samples
+// for a head. The swap may stand a little further off: the head starts dry of what was struck
+// before its lead (a held chord, a ring, the room's tail).
+TEST_P(StyleRenderTest, aHeadKeepsTheLevelAListenerHearsAtItsSeams)
 {
     constexpr double rate = 44100;
     const std::string ending = " C | F | G7 | C |";
@@ -245,37 +269,27 @@ TEST_P(StyleRenderTest, aHeadJoinsTheSongAtItsBalance)
         BackingRenderer::render(parts, instruments->sources(), rate, BackingMix::standard(), nullptr);
     const PreparedBacking next =
         BackingRenderer::render(editedParts, instruments->sources(), rate, BackingMix::standard(), nullptr);
-    // The head from the fifth bar of the song, over the edited chord of the sixth; the full
-    // render takes over where the head ends.
-    const auto firstSongBar = static_cast<std::int64_t>(
-        std::find_if(editedParts.barStarts.begin(), editedParts.barStarts.end(),
-                     [&](std::int64_t start) { return start >= editedParts.songStart; })
-        - editedParts.barStarts.begin());
-    const std::int64_t bar = firstSongBar + 4;
     const auto loopFrame = [&](std::int64_t b) {
         return editedParts.frameOf(editedParts.barStarts[static_cast<std::size_t>(b)], rate)
                - editedParts.frameOf(editedParts.songStart, rate);
     };
-    const HeadBacking head = HeadBacking::render(editedParts, bar, instruments->sources(), 6, rate);
+    constexpr std::int64_t bar = 4;
+    HeadBacking head = HeadBacking::render(editedParts, bar, instruments->sources(), 6, rate);
+    head.gains = playing.gains;
     const std::int64_t s = loopFrame(bar);
-    const std::int64_t t = s + head.frames();
-    const auto ramp = static_cast<std::int64_t>(0.6 * rate);
-    ASSERT_LE(t + 2 * ramp, playing.loop.frames());
-    const auto largestMove = [&](const HeadBacking& h) {
-        const HeadReplay replay{playing, h, next, s, t, ramp};
-        return std::max({std::fabs(stemRmsDecibels(replay.window(s, t))
-                                   - stemRmsDecibels(mixed(playing, playing.gains, s, t))),
-                         std::fabs(stemRmsDecibels(replay.window(t, t + ramp))
-                                   - stemRmsDecibels(mixed(next, next.gains, t, t + ramp))),
-                         std::fabs(stemRmsDecibels(replay.window(t + ramp, t + 2 * ramp))
-                                   - stemRmsDecibels(mixed(next, next.gains, t + ramp, t + 2 * ramp)))});
-    };
-    const HeadBacking joined = head.joining(playing.loop, playing.gains, s);
-    EXPECT_EQ(joined.gains, playing.gains);
-    const double largest = largestMove(joined);
-    std::printf("%-12s level moved by a head: %.2f dB joined, %.2f dB at its own balance\n", style.id.c_str(),
-                largest, largestMove(head));
-    EXPECT_LE(largest, 1.0);
+    const auto halfSecond = static_cast<std::int64_t>(0.5 * rate);
+    for (const std::int64_t later : {2, 3}) {
+        const std::int64_t t = std::min(loopFrame(bar + later), s + head.frames());
+        ASSERT_LE(t + halfSecond, playing.loop.frames());
+        const HeadReplay replay{playing, head, next, s, t, static_cast<std::int64_t>(0.6 * rate)};
+        const double swap = replay.swapStep(halfSecond);
+        const double takeOver = replay.takeOverStep(halfSecond);
+        std::printf("%-12s head from bar 5, the full render %lld bars later: %+.2f dB at the swap, %+.2f dB "
+                    "at the take-over\n",
+                    style.id.c_str(), static_cast<long long>(later), swap, takeOver);
+        EXPECT_LE(std::fabs(swap), 1.75) << later;
+        EXPECT_LE(std::fabs(takeOver), 1.25) << later;
+    }
 }
 
 // Without the folder nothing opens, the drums' absence is reported, and the rest still

@@ -1,6 +1,8 @@
+#include "QuorvalenBacking/Samples/AttackFileLevels.h"
 #include "QuorvalenBacking/Samples/AudioFileReader.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"
 #include "QuorvalenBacking/Samples/DrumKitMap.h"
+#include "QuorvalenBacking/Samples/LoadedStrings.h"
 #include "QuorvalenBacking/Samples/SharedSampleSets.h"
 
 #include "Drums/DrumResources.h"
@@ -133,7 +135,7 @@ TEST_F(BackingResourcesTest, theBrassSetLevelsItsFilesAndPicksItsFolders)
     const auto file = AudioFileReader::read(backing() / "brass/trumpet/loud.wav");
     ASSERT_TRUE(file);
     const auto gain =
-        static_cast<float>(std::pow(10.0, BrassFileLevels::levelOf(file->left, file->sampleRate) / 20));
+        static_cast<float>(std::pow(10.0, AttackFileLevels::levelOf(file->left, file->sampleRate) / 20));
     ASSERT_NE(gain, 1.0F);
     const auto played =
         brass->instrumentFor(note(BrassNote::Instrument::trumpet, false))->render(60, 100, 0.05, 44100);
@@ -141,6 +143,26 @@ TEST_F(BackingResourcesTest, theBrassSetLevelsItsFilesAndPicksItsFolders)
     EXPECT_FLOAT_EQ(played->left[10], file->left[10] * gain);
     fs::remove_all(backing() / "brass/trombone");
     EXPECT_FALSE(BackingResources::loadBrass(backing()));
+}
+
+// The string sections level their files as the brass does: a held and a plucked note come out
+// at their file's attack level.
+TEST_F(BackingResourcesTest, theStringSetLevelsItsFiles)
+{
+    const auto strings = BackingResources::loadStrings(backing());
+    ASSERT_TRUE(strings);
+    const auto file = AudioFileReader::read(backing() / "strings/violins-sus/loud.wav");
+    ASSERT_TRUE(file);
+    const auto gain =
+        static_cast<float>(std::pow(10.0, AttackFileLevels::levelOf(file->left, file->sampleRate) / 20));
+    ASSERT_NE(gain, 1.0F);
+    for (KeysSource* section :
+         {strings->sustain(StringNote::Section::violins), strings->pizzicato(StringNote::Section::celli)}) {
+        ASSERT_NE(section, nullptr);
+        const auto played = section->render(60, 100, 0.05, 44100);
+        ASSERT_TRUE(played);
+        EXPECT_FLOAT_EQ(played->left[10], file->left[10] * gain);
+    }
 }
 
 TEST_F(BackingResourcesTest, aMissingFolderIsNamedAndOnlyItsSetIsLost)

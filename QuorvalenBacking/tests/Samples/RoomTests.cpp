@@ -1,3 +1,4 @@
+#include "QuorvalenBacking/Percussion/BackingSound.h"
 #include "QuorvalenBacking/Samples/Room.h"
 
 #include "Samples/EchoRoom.h"
@@ -39,11 +40,11 @@ double tailEnergy(const std::vector<float>& samples, std::size_t from)
 TEST(Room, kindsAreReadFromTheirExactNames)
 {
     for (const Room::Kind kind : Room::allKinds) {
-        EXPECT_EQ(Room::kindFromRawValue(Room::rawValue(kind)), kind);
+        EXPECT_EQ(roomKindFromRawValue(rawValue(kind)), kind);
     }
-    EXPECT_EQ(Room::rawValue(Room::Kind::largeHall), "largeHall");
+    EXPECT_EQ(rawValue(Room::Kind::largeHall), "largeHall");
     for (const std::string_view text : {"MediumRoom", "Dry", "hall", ""}) {
-        EXPECT_FALSE(Room::kindFromRawValue(text)) << text;
+        EXPECT_FALSE(roomKindFromRawValue(text)) << text;
     }
 }
 
@@ -64,8 +65,8 @@ TEST(Room, leavesTheInputAloneWhenThereIsNoRoomToAdd)
     };
     for (const Case& c : cases) {
         const Stem out = Room::apply(c.left, c.right, c.kind, roomRate, c.amount);
-        EXPECT_EQ(out.left, c.left) << Room::rawValue(c.kind) << " " << c.amount;
-        EXPECT_EQ(out.right, c.right) << Room::rawValue(c.kind) << " " << c.amount;
+        EXPECT_EQ(out.left, c.left) << rawValue(c.kind) << " " << c.amount;
+        EXPECT_EQ(out.right, c.right) << rawValue(c.kind) << " " << c.amount;
     }
 }
 
@@ -245,7 +246,7 @@ TEST(Room, aStreamInBlocksAddsWhatTheWholeBusAdds)
                                 static_cast<std::int64_t>(from), out.left, out.right);
                 }
                 stream->finish(out.left, out.right);
-                EXPECT_EQ(out, expected) << Room::rawValue(kind) << ", blocks of " << block;
+                EXPECT_EQ(out, expected) << rawValue(kind) << ", blocks of " << block;
             }
         }
     }

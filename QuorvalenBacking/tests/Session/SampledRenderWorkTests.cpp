@@ -5,12 +5,16 @@
 #include "Drums/DrumResources.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Drums/StyleDrumVersion.h"
 
 #include <TestSupport/TemporaryFolder.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -34,12 +38,76 @@ TEST(SessionArrangerTest, TakesAreKeptUnderEverythingThatCutsThem)
     EXPECT_EQ(SessionArranger::takeKey(style), "blues 1@2+8~");
     style.takeDerivation = DrumDerivation::crossStick;
     EXPECT_EQ(SessionArranger::takeKey(style), "blues 1@2+8~crossStick");
-    // Seed 0 plays the main take; a style without variants always does.
-    EXPECT_EQ(SessionArranger::withTakeVariant(BackingStyle::named("funk").value(), 0).take,
-              BackingStyle::named("funk")->take);
-    EXPECT_EQ(SessionArranger::withTakeVariant(style, 5).take, "blues 1");
-    EXPECT_NE(SessionArranger::withTakeVariant(BackingStyle::named("funk").value(), 3).take,
-              BackingStyle::named("funk")->take);
+}
+
+BackingRequest versionRequest(const std::string& style, const char* version, std::int64_t seed, int bars)
+{
+    std::string chart;
+    for (int i = 0; i < bars; ++i)
+        chart += i % 2 == 0 ? "| C " : "| F ";
+    BackingRequest request;
+    request.chart = std::get<ChordChart>(parseChartText(chart + "|", "", Meter::fourFour));
+    request.style = BackingStyle::named(style).value();
+    request.tempo = 100;
+    request.sampleRate = 44100;
+    if (version != nullptr)
+        request.sound.drumPlay = version;
+    request.sound.drumSeed = seed;
+    return request;
+}
+
+std::vector<DrumHit> songDrums(SessionArranger& arranger, const BackingRequest& request)
+{
+    auto arranged = arranger.arrange(request);
+    auto* arrangement = std::get_if<BackingArrangement>(&arranged);
+    if (arrangement == nullptr)
+        return {};
+    std::erase_if(arrangement->drums, [&](const DrumHit& hit) { return hit.tick < arrangement->songStart; });
+    return arrangement->drums;
+}
+
+std::int64_t countOf(const std::vector<DrumHit>& hits, DrumVoice voice)
+{
+    return std::count_if(hits.begin(), hits.end(),
+                         [voice](const DrumHit& hit) { return hit.voice == voice; });
+}
+
+// A drum version's derivation is played: the cross-stick versions turn the take's snares into
+// cross-sticks, the two-beat keeps only its accents.
+TEST(SessionArrangerTest, DrumVersionsPlayTheirDerivation)
+{
+    SessionArranger arranger(test::backingResources());
+    for (const std::string style : {"popBallad", "neoSoul", "hipHop", "trainBeat", "chaCha"}) {
+        const auto plain = songDrums(arranger, versionRequest(style, nullptr, 0, 8));
+        const auto crossed = songDrums(arranger, versionRequest(style, "crossStick", 0, 8));
+        ASSERT_FALSE(plain.empty()) << style;
+        EXPECT_GT(countOf(crossed, DrumVoice::crossStick), countOf(plain, DrumVoice::crossStick)) << style;
+        EXPECT_LT(countOf(crossed, DrumVoice::snare), countOf(plain, DrumVoice::snare)) << style;
+    }
+    const auto train = songDrums(arranger, versionRequest("trainBeat", "train", 0, 8));
+    const auto twoBeat = songDrums(arranger, versionRequest("trainBeat", "twoBeat", 0, 8));
+    EXPECT_LT(countOf(twoBeat, DrumVoice::snare), countOf(train, DrumVoice::snare));
+    EXPECT_EQ(countOf(twoBeat, DrumVoice::kick), countOf(train, DrumVoice::kick));
+}
+
+// A variant loop that ends early loses its closing crash, which the restart's crash would
+// double; the loop it replaces is still played on the passes that choose the main take.
+TEST(SessionArrangerTest, AVariantThatEndsEarlyDropsItsClosingCrash)
+{
+    SessionArranger arranger(test::backingResources());
+    const BackingStyle soul = withDrumVersion(BackingStyle::named("soul").value(), "backbeat");
+    for (const std::int64_t seed : {2, 3}) {
+        const auto variant = takeVariants(soul)[static_cast<std::size_t>(
+            variantForLoop(static_cast<std::int64_t>(takeVariants(soul).size()), seed) - 1)];
+        ASSERT_TRUE(variant.endsEarly) << seed;
+        auto arranged = arranger.arrange(versionRequest("soul", "backbeat", seed, 12));
+        const auto& arrangement = std::get<BackingArrangement>(arranged);
+        const std::int64_t near = arrangement.division / 16;
+        for (const DrumHit& hit : arrangement.drums)
+            EXPECT_FALSE(hit.voice == DrumVoice::crash && hit.tick >= arrangement.endTick - near
+                         && hit.tick < arrangement.endTick)
+                << seed << " at " << hit.tick;
+    }
 }
 
 TEST(SessionArrangerTest, FailuresNameWhatIsMissing)

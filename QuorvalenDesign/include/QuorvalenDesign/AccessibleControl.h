@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace qv {
@@ -40,11 +41,17 @@ public:
 // Installs the factory once; every control does it on construction.
 void installDesignAccessibility();
 
+// Tells assistive technology that a control's selected state may have changed, so
+// that a screen reader's view of it follows; controls call it whenever their
+// selection is set.
+void announceSelectedChange(QObject& control);
+
 // Marks a plain widget as a header for assistive technology.
 void markAsHeader(QWidget& widget);
 
 // Hides a decorative widget, and everything inside it, from assistive technology:
-// the control or caption beside it speaks for it.
-void markAsDecorative(QWidget& widget);
+// the control or caption beside it speaks for it. A control that its panel hides for a while
+// is marked so too, and shown again with `decorative` false.
+void markAsDecorative(QWidget& widget, bool decorative = true);
 
 } // namespace qv

@@ -14,13 +14,19 @@ struct BrandColor;
 
 // Frames any content as a choosable item: the accent fill and rim when chosen,
 // the idle rim otherwise. A click anywhere in the rounded frame, gaps of the
-// content included, reports `clicked`. It adds no padding. [main thread]
-class BrandChoice : public QAbstractButton {
+// content included, reports `clicked`. It adds no padding. Spoken as a button,
+// selected while chosen. [main thread]
+class BrandChoice : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 public:
     explicit BrandChoice(QWidget* content, bool isChosen = false, QWidget* parent = nullptr);
     void setChosen(bool isChosen);
     bool isChosen() const { return isChosen_; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return isChosen_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,11 +54,14 @@ public:
                 bool isOn = false, QWidget* parent = nullptr);
     void setOn(bool isOn);
     bool isOn() const { return isOn_; }
+    // What assistive technology reads as the toggle's value; nothing by default.
+    void setSpokenValue(const QString& value);
     // The symbol shown now: the on symbol while on, when there is one.
     const std::string& shownSystemImage() const;
     QSize sizeHint() const override;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override { return spokenValue_; }
     bool accessibleSelected() const override { return isOn_; }
     bool accessiblePressable() const override { return true; }
     void accessiblePress() override { click(); }
@@ -64,6 +73,7 @@ private:
     std::string systemImage_;
     std::optional<std::string> onSystemImage_;
     bool isOn_;
+    QString spokenValue_;
 };
 
 // A round 28 pt icon-only button with a tooltip that is also its spoken label.

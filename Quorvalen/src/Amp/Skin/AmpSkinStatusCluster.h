@@ -10,6 +10,7 @@ class QVBoxLayout;
 namespace qv {
 
 class JewelLED;
+class SpokenElement;
 
 // What the head's three status lights show.
 struct AmpStatus {
@@ -35,12 +36,10 @@ public:
     void setSkin(const AmpSkin& skin);
     void setStatus(const AmpStatus& status);
     const AmpStatus& status() const { return status_; }
-    JewelLED* signalLight() const { return signal_; }
-    JewelLED* driveLight() const { return drive_; }
 
 private:
     class PilotLight;
-    QWidget* group(QWidget* light, const char* captionKey, int spacing);
+    SpokenElement* group(QWidget* light, const char* captionKey, int spacing);
     void speak();
     void makeDriveLight();
 
@@ -49,7 +48,7 @@ private:
     PilotLight* pilot_;
     JewelLED* signal_;
     JewelLED* drive_ = nullptr;
-    QWidget* groups_[3] = {};
+    SpokenElement* groups_[3] = {};
     QLabel* captions_[3] = {};
 };
 

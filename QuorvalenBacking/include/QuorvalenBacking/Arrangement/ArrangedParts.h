@@ -40,6 +40,10 @@ struct ArrangedParts {
     std::vector<std::int64_t> barStarts{};
 
     std::vector<DrumHit> drums{};
+    /// In a slice, the song's hits before the slice's song start (none in a whole song): the
+    /// kit's round robin and randomness go through them first, so that the slice's hits sound
+    /// as the whole song's do. Ticks as the slice's, so before its start.
+    std::vector<DrumHit> drumsPassed{};
     /// Hits of a drums reference, when the arranger keeps one.
     std::optional<std::vector<DrumHit>> referenceDrums{};
     std::vector<ChordEvent> comping{};

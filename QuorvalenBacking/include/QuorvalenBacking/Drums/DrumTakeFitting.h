@@ -27,5 +27,10 @@ DrumPerformance matchingLevels(const DrumPerformance& variant, const DrumPerform
 /// When the loop opens on a crash, the crash at its very end (which the next pass's opening
 /// crash would double) is dropped; otherwise the performance comes back untouched.
 DrumPerformance droppingLoopEndCrash(const DrumPerformance& performance);
+/// A variant loop as it replaces the main take: its bars of four beats without an ending, its
+/// closing crash dropped when it ends early, levelled against the main take (whose ending it
+/// takes) and derived as the main take is.
+DrumPerformance fittedVariant(const DrumVersion& variant, const StandardMIDIFile& midi,
+                              const DrumPerformance& main, std::optional<DrumDerivation> derivation);
 
 } // namespace qv

@@ -68,6 +68,7 @@ public:
         const void* kit = nullptr;
         std::vector<DrumHit> hits{};
         DrumTone tone{};
+        std::vector<DrumHit> passed{};
         bool operator==(const DrumsKey&) const = default;
     };
     struct KeysKey {

@@ -23,6 +23,10 @@ public:
     /// with the kit's cache: the renderer reads it in place rather than copying it per hit.
     virtual std::shared_ptr<const Stem> processedSample(const DrumHit& hit, const DrumTone& tone,
                                                         double sampleRate) = 0;
+    /// Moves the round robin and the randomness on as the hit's sample would, without reading
+    /// it: a render of part of a song goes through the hits before it, so that its own hits
+    /// sound as in the whole song. A kit without either has nothing to move.
+    virtual void passOver(const DrumHit& hit) { (void)hit; }
 };
 
 } // namespace qv

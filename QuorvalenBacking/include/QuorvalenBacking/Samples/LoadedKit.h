@@ -40,6 +40,8 @@ public:
     /// shell changes nothing. [one thread at a time]
     std::shared_ptr<const Stem> processedSample(const DrumHit& hit, const DrumTone& tone,
                                                 double sampleRate) override;
+    /// The round robin and the random state advanced as `sample` advances them.
+    void passOver(const DrumHit& hit) override;
     /// Round robin from the first file, random state 7, brush variants while `brushes`.
     void beginRender(bool brushes) override;
     /// Clears the brush flag and lets go of the decoded and the shaped samples.
@@ -56,6 +58,14 @@ public:
 
 private:
     static constexpr std::uint32_t initialState = 7;
+
+    /// The hit's articulation, its round-robin index and layer shift, the counters advanced.
+    struct Choice {
+        std::string_view name;
+        std::int64_t round = 0;
+        int shift = 0;
+    };
+    Choice choose(const DrumHit& hit);
 
     SampleKit kit_;
     std::filesystem::path directory_;

@@ -21,11 +21,6 @@ using Kind = RoomKind;
 inline constexpr std::array<Kind, 6> allKinds{Kind::dry,       Kind::smallRoom, Kind::mediumRoom,
                                               Kind::largeHall, Kind::plate,     Kind::cathedral};
 
-/// The case name, which is how songs store the room.
-std::string_view rawValue(Kind kind);
-/// Exactly one of the six case names; none for anything else.
-std::optional<Kind> kindFromRawValue(std::string_view text);
-
 /// The pair in the room: `amount` percent of reverberated sound (0 dry only, 100 wet only,
 /// crossfaded linearly). The input unchanged for the dry kind, an empty input, an amount
 /// at or below 0 or not a number, or channels of different lengths; otherwise worked out in

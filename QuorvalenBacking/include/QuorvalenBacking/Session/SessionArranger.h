@@ -6,6 +6,7 @@
 #include "QuorvalenBacking/Session/BackingRequest.h"
 #include "QuorvalenBacking/Session/RenderError.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -27,13 +28,15 @@ public:
 
     /// The options a request arranges with.
     static BackingArrangement::Options optionsOf(const BackingRequest& request);
-    /// The style playing the take variant `seed` chooses among the style's loops.
-    static BackingStyle withTakeVariant(const BackingStyle& style, std::int64_t seed);
     /// The key under which a take is kept: everything that cuts it from its file.
     static std::string takeKey(const BackingStyle& style);
 
 private:
-    const DrumPerformance* take(const BackingStyle& style);
+    /// The style's take as read, derived when the style says so.
+    const DrumPerformance* mainTake(const BackingStyle& style);
+    /// What the style plays on loop pass `seed`: its main take, or the variant the pass
+    /// chooses fitted to it.
+    const DrumPerformance* take(const BackingStyle& style, std::int64_t seed);
     std::map<std::string, DrumPerformance> sectionTakes(const BackingRequest& request);
 
     std::optional<std::filesystem::path> backing_;

@@ -25,7 +25,6 @@ inline constexpr std::array<StringNote::Section, 3> allStringSections{
     StringNote::Section::violins, StringNote::Section::violas, StringNote::Section::celli};
 
 std::string_view rawValue(StringNote::Section section);
-std::optional<StringNote::Section> stringSectionFromRaw(std::string_view raw);
 
 /// How the song's strings play by default: held pads or plucked notes.
 enum class StringPlay { pads, pizzicato };

@@ -4,6 +4,7 @@
 #include "QuorvalenModels/Engraving/EngravingSpacing.h"
 #include "QuorvalenModels/Score/GrooveHit.h"
 #include "QuorvalenModels/Score/PitchSpelling.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <cstdint>
@@ -36,8 +37,9 @@ struct ScoreSystem {
         friend bool operator==(const Varying&, const Varying&) = default;
     };
 
-    /// At most this many systems or fixed lines are cut from one score's content.
-    static constexpr std::int64_t maximumLines = 10000;
+    /// At most this many systems or fixed lines are cut from one score's content: a line
+    /// holds at least one measure, so every measure a score may hold has its line.
+    static constexpr std::int64_t maximumLines = maximumMeasureNumber;
 
     int id = 0;
     double start = 0;    ///< time of the first bar line, seconds
@@ -69,13 +71,10 @@ struct ScoreSystem {
     static std::vector<ScoreSystem> makeSystems(const Score& score, const std::vector<MeasureRange>& groups,
                                                 const Spellings* spellings = nullptr);
     /// Systems of `perLine` measures of `measure` seconds; none when either is not positive.
-    /// A score with signature changes is cut by `makeVaryingLines` instead.
+    /// A score with signature changes is cut into lines of `perLine` of its own measures.
+    /// Systems are finished with leading signatures, transposition, drum hits and, for
+    /// written scores, spacing, spellings, the final flag and ties across systems.
     static std::vector<ScoreSystem> makeFixedLines(const Score& score, int perLine, double measure);
-    static std::vector<ScoreSystem> makeVaryingLines(const Score& score, int perLine);
-    /// Leading signatures, transposition, drum hits and, for written scores, spacing,
-    /// spellings, the final flag and ties across systems.
-    static std::vector<ScoreSystem> finishSystems(std::vector<ScoreSystem> systems, const Score& score,
-                                                  const Spellings* spellings = nullptr);
 
     /// The measures of the system; 1…1 when `measure` is not positive.
     MeasureRange measureRange(double measure) const;

@@ -95,7 +95,8 @@ struct TabRenderer {
     std::vector<MissedMark> missedMarks;
     std::vector<GrooveHit> drums;
 
-    /// The base renderer of a score, before the per-system set-up.
+    /// The base renderer of a score, before the per-system set-up. It holds none of the
+    /// score's notes: each line takes its own from its system.
     static TabRenderer forScore(const Score& score, TabMetrics metrics, double scale);
     /// The copy for a system's measures, then for the system itself (its notes included).
     TabRenderer applyingVarying(const std::optional<ScoreSystem::Varying>& varying) const;

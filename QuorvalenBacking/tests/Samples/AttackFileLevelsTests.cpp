@@ -1,13 +1,17 @@
-#include "QuorvalenBacking/Samples/LoadedBrass.h"
+#include "QuorvalenBacking/Samples/AttackFileLevels.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
 
 namespace qv {
 namespace {
 
-TEST(BrassFileLevelsTest, TheAttackWindowIsBroughtToMinusEighteenDecibels)
+TEST(AttackFileLevelsTest, TheAttackWindowIsBroughtToMinusEighteenDecibels)
 {
     struct Case {
         const char* what;
@@ -28,20 +32,20 @@ TEST(BrassFileLevelsTest, TheAttackWindowIsBroughtToMinusEighteenDecibels)
         {"full scale", std::vector<float>(20000, 1.0F), 44100, -18},
     };
     for (const Case& c : cases) {
-        EXPECT_NEAR(BrassFileLevels::levelOf(c.samples, c.rate), c.level, 1e-6) << c.what;
+        EXPECT_NEAR(AttackFileLevels::levelOf(c.samples, c.rate), c.level, 1e-6) << c.what;
     }
 }
 
-TEST(BrassFileLevelsTest, EachFileIsMeasuredOnceUnderItsFoldersName)
+TEST(AttackFileLevelsTest, EachFileIsMeasuredOnceUnderItsFoldersName)
 {
     std::vector<std::filesystem::path> reads;
-    BrassFileLevels levels([&reads](const std::filesystem::path& path) {
+    AttackFileLevels levels([&reads](const std::filesystem::path& path) {
         reads.push_back(path);
         if (path.filename() == "broken.wav") {
-            return std::optional<BrassFileLevels::Audio>{};
+            return std::optional<AttackFileLevels::Audio>{};
         }
         const float value = path.parent_path().filename() == "tuba" ? 0.25F : 1.0F;
-        return std::optional<BrassFileLevels::Audio>{{std::vector<float>(20000, value), 44100}};
+        return std::optional<AttackFileLevels::Audio>{{std::vector<float>(20000, value), 44100}};
     });
     const double quarterLevel = 10 * std::log10(16.0) - 18;
     EXPECT_NEAR(levels.fileLevel("a.wav", "/res/brass/tuba"), quarterLevel, 1e-6);
@@ -51,6 +55,31 @@ TEST(BrassFileLevelsTest, EachFileIsMeasuredOnceUnderItsFoldersName)
     EXPECT_EQ(levels.fileLevel("broken.wav", "/res/brass/horn"), 0);
     EXPECT_EQ(reads, (std::vector<std::filesystem::path>{"/res/brass/tuba/a.wav", "/res/brass/horn/a.wav",
                                                          "/res/brass/horn/broken.wav"}));
+}
+
+// Render jobs of one set measure at once: every job gets the level, and a file is read at most
+// once by each job that found it unmeasured.
+TEST(AttackFileLevelsTest, ConcurrentJobsShareTheLevels)
+{
+    std::mutex readsLock;
+    int reads = 0;
+    AttackFileLevels levels([&](const std::filesystem::path&) {
+        const std::lock_guard lock(readsLock);
+        ++reads;
+        return std::optional<AttackFileLevels::Audio>{{std::vector<float>(20000, 1.0F), 44100}};
+    });
+    std::vector<std::thread> jobs;
+    for (int i = 0; i < 4; ++i) {
+        jobs.emplace_back([&levels] {
+            for (int k = 0; k < 20; ++k)
+                EXPECT_NEAR(levels.fileLevel("b" + std::to_string(k) + ".wav", "/res/strings/violins-sus"),
+                            -18, 1e-6);
+        });
+    }
+    for (std::thread& job : jobs)
+        job.join();
+    EXPECT_GE(reads, 20);
+    EXPECT_LE(reads, 80);
 }
 
 } // namespace
