@@ -15,6 +15,10 @@ namespace {
 constexpr const char* interfaceFiles[] = {":/qv/fonts/Inter-Regular.otf", ":/qv/fonts/Inter-Medium.otf",
                                           ":/qv/fonts/Inter-SemiBold.otf", ":/qv/fonts/Inter-Bold.otf",
                                           ":/qv/fonts/Inter-Black.otf"};
+constexpr const char* tabularFiles[] = {
+    ":/qv/fonts/InterTabularDigits-Regular.otf", ":/qv/fonts/InterTabularDigits-Medium.otf",
+    ":/qv/fonts/InterTabularDigits-SemiBold.otf", ":/qv/fonts/InterTabularDigits-Bold.otf",
+    ":/qv/fonts/InterTabularDigits-Black.otf"};
 constexpr const char* musicFile = ":/qv/fonts/FreeSerif.ttf";
 constexpr const char* licenceFiles[] = {":/qv/fonts/Inter-LICENSE.txt", ":/qv/fonts/FreeSerif-LICENSE.txt"};
 
@@ -36,6 +40,9 @@ bool registerFonts()
 {
     if (!registered) {
         registered = addFontFiles(interfaceFiles, musicFile);
+        // Without its tabular digits a reading only takes the interface font's own.
+        for (const char* file : tabularFiles)
+            QFontDatabase::addApplicationFont(file);
     }
     return registered;
 }

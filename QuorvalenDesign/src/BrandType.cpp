@@ -70,6 +70,7 @@ namespace BrandType {
 
 const char* const family = "Inter";
 const char* const musicFamily = "FreeSerif";
+const char* const tabularDigitsFamily = "Inter Tabular Digits";
 
 const BrandTextStyle& tabTitle()
 {
@@ -154,6 +155,18 @@ QFont textFont(const BrandTextStyle& style)
     result.setLetterSpacing(QFont::AbsoluteSpacing, style.tracking);
     result.setCapitalization(style.uppercase ? QFont::AllUppercase : QFont::MixedCase);
     return result;
+}
+
+QFont monospacedDigits(QFont font)
+{
+    ensureFontsRegistered();
+    QStringList families = font.families();
+    if (families.isEmpty())
+        families << font.family();
+    families.removeAll(QString::fromLatin1(tabularDigitsFamily));
+    families.prepend(QString::fromLatin1(tabularDigitsFamily));
+    font.setFamilies(families);
+    return font;
 }
 
 QString styledText(const BrandTextStyle& style, const QString& text)

@@ -61,6 +61,30 @@ TEST(BrandFonts, InterfaceFontIsSizedInPixelsWithMusicSignFallback)
     }
 }
 
+// The interface font's own digits differ in width, so a changing reading would
+// shift; with monospaced digits every digit of every weight takes one advance,
+// while letters stay the interface font's.
+TEST(BrandFonts, MonospacedDigitsAreOneWidthInEveryWeight)
+{
+    const QString ones(10, QLatin1Char('1'));
+    const QString zeros(10, QLatin1Char('0'));
+    const QFont plain = BrandType::font(88, QFont::Black);
+    EXPECT_GT(QFontMetricsF(plain).horizontalAdvance(zeros),
+              QFontMetricsF(plain).horizontalAdvance(ones) + 50);
+    for (QFont::Weight weight : {QFont::Normal, QFont::Medium, QFont::DemiBold, QFont::Bold, QFont::Black}) {
+        const QFont tabular = BrandType::monospacedDigits(BrandType::font(88, weight));
+        const QFontMetricsF metrics(tabular);
+        const double width = metrics.horizontalAdvance(QStringLiteral("0"));
+        for (QChar digit : QStringLiteral("123456789"))
+            EXPECT_NEAR(metrics.horizontalAdvance(digit), width, 0.01) << weight << " " << digit.toLatin1();
+        EXPECT_NEAR(metrics.horizontalAdvance(ones), metrics.horizontalAdvance(zeros), 0.1) << weight;
+        EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QStringLiteral("dB")),
+                         QFontMetricsF(BrandType::font(88, weight)).horizontalAdvance(QStringLiteral("dB")));
+        EXPECT_EQ(tabular.pixelSize(), 88);
+        EXPECT_EQ(tabular.weight(), weight);
+    }
+}
+
 TEST(BrandWeights, RawValuesAreExact)
 {
     EXPECT_EQ(brandWeightFromRaw("semibold"), BrandWeight::semibold);

@@ -46,6 +46,8 @@ namespace BrandType {
 extern const char* const family;
 // The family of the embedded fallback for music signs the interface font lacks.
 extern const char* const musicFamily;
+// The family of the interface font's tabular figures, digits only.
+extern const char* const tabularDigitsFamily;
 
 const BrandTextStyle& tabTitle();
 const BrandTextStyle& sectionTitle();
@@ -64,6 +66,10 @@ QFont font(const BrandTextStyle& style);
 // The font of a style with its tracking and capitals applied (the text modifier):
 // the style's letter spacing in points, upper case when the style says so.
 QFont textFont(const BrandTextStyle& style);
+// The font with monospaced digits: every digit as wide as the others, so that a
+// changing reading keeps its place. The digits come from the interface font's
+// tabular figures; any other character from the font itself.
+QFont monospacedDigits(QFont font);
 // The text as the style shows it: upper-cased when the style says so.
 QString styledText(const BrandTextStyle& style, const QString& text);
 // The text wrapped at words into lines of `width` in `font`, at most `lines` of
