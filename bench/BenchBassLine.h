@@ -20,12 +20,12 @@ inline TranscribedNote::Fields bassLineNote(int measure, int index)
     return f;
 }
 
-/// Eighths and quarters over 200 measures of 4/4 at 120 per minute, with accidentals,
-/// rests and a few techniques, like a transcribed bass line.
-inline Score twoHundredMeasures()
+/// Eighths and quarters over `count` measures of 4/4 at 120 per minute (six notes a
+/// measure), with accidentals, rests and a few techniques, like a transcribed bass line.
+inline Score bassLineMeasures(int count)
 {
     std::vector<TranscribedNote> notes;
-    for (int m = 0; m < 200; ++m) {
+    for (int m = 0; m < count; ++m) {
         const double start = m * 2.0;
         for (int i = 0; i < 6; ++i) {
             TranscribedNote::Fields f = bassLineNote(m, i);
@@ -45,6 +45,11 @@ inline Score twoHundredMeasures()
     content.tempo = Tempo(120);
     content.notes = std::move(notes);
     return Score(Uuid::random(), std::move(content));
+}
+
+inline Score twoHundredMeasures()
+{
+    return bassLineMeasures(200);
 }
 
 } // namespace qv::bench

@@ -215,7 +215,10 @@ struct LinesAfterAnEdit {
     double revision = 0;
     static constexpr double width = 1150;
 
-    void layOut(const qv::Score& score) { lines.layOut(score, width, ++revision, true, &memo); }
+    void layOut(const qv::Score& score)
+    {
+        lines.layOut(score, width, ++revision, true, qv::TranscriptionDisplay::both, &memo);
+    }
 };
 
 // Only the lines the note changed are set up again; the others are kept.

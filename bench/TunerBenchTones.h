@@ -24,12 +24,14 @@ enum class Family {
     sharpSlap,
     humWithNote50,
     humWithNote60,
+    weakFundamentalHum60,
     recorded
 };
 
 struct FamilyInfo {
     Family family;
     const char* name;
+    bool at96kHz = true; // measured at 96 kHz as well as at 44.1 and 48
 };
 
 inline constexpr FamilyInfo families[] = {
@@ -44,6 +46,7 @@ inline constexpr FamilyInfo families[] = {
     {Family::sharpSlap, "slap-sharp"},
     {Family::humWithNote50, "hum50-with-note"},
     {Family::humWithNote60, "hum60-with-note"},
+    {Family::weakFundamentalHum60, "hum60-weak-fundamental", false},
 };
 
 // A synthetic tone and the time its note starts.
@@ -57,15 +60,15 @@ inline double decibels(double db)
     return std::pow(10.0, db / 20.0);
 }
 
-// Harmonics 1…count at amplitude 1/k^tilt, decaying with time constant 1.5 s/√k (or 1.5 s/k
-// for a bright slap), 1 ms attack; `sharp` is the share the pitch starts sharp by, falling
-// back with `glideSeconds`.
-inline double pluckSample(double phase, double t, int count, double tilt, bool bright)
+// Harmonics 1…count at amplitude 1/k^tilt (the fundamental `fundamental` times that),
+// decaying with time constant 1.5 s/√k (or 1.5 s/k for a bright slap), 1 ms attack.
+inline double pluckSample(double phase, double t, int count, double tilt, bool bright, double fundamental = 1)
 {
     double value = 0;
     for (int k = 1; k <= count; ++k) {
         const double decay = bright && k > 2 ? 1.5 / k : 1.5 / std::sqrt(double(k));
-        value += std::sin(k * phase) / std::pow(k, tilt) * std::exp(-t / decay);
+        value +=
+            (k == 1 ? fundamental : 1.0) * std::sin(k * phase) / std::pow(k, tilt) * std::exp(-t / decay);
     }
     return value * std::min(1.0, t / 0.001);
 }
@@ -80,8 +83,14 @@ inline double humSample(double t, double mains = 50)
 
 inline bool isHumWithNote(Family family)
 {
-    return family == Family::humWithNote50 || family == Family::humWithNote60;
+    return family == Family::humWithNote50 || family == Family::humWithNote60
+           || family == Family::weakFundamentalHum60;
 }
+
+// The fundamental of the pluck with a weak fundamental, against its place in the series
+// (-16.5 dB): a low string whose pickup hears its fundamental weakly, so that the block
+// repeats half as well at the octave above, nearer still for the mains' line beside it.
+constexpr double weakFundamental = 0.15;
 
 inline bool isSlap(Family family)
 {
@@ -120,7 +129,7 @@ inline Tone synthesise(Family family, double frequency, double rate)
 {
     const bool isHum = family == Family::hum;
     const bool hasHum = isHum || isHumWithNote(family);
-    const double mains = family == Family::humWithNote60 ? 60 : 50;
+    const double mains = family == Family::humWithNote50 || family == Family::hum ? 50 : 60;
     const double onset = isHum ? 1.0 : 0.0;
     const auto frames = static_cast<std::size_t>((toneSeconds + onset) * rate);
     std::vector<double> note(frames, 0.0);
@@ -135,7 +144,8 @@ inline Tone synthesise(Family family, double frequency, double rate)
         else if (isSlap(family))
             note[i] = pluckSample(phase, t, 24, 0.6, true);
         else
-            note[i] = pluckSample(phase, t, 6, 1.0, false);
+            note[i] = pluckSample(phase, t, 6, 1.0, false,
+                                  family == Family::weakFundamentalHum60 ? weakFundamental : 1.0);
         phase = std::fmod(phase + 2 * std::numbers::pi * f / rate, 2 * std::numbers::pi);
     }
     const bool noisy = family == Family::noisySine || family == Family::noisyPluck;

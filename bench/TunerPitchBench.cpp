@@ -11,7 +11,12 @@
 //   for 1 s before ("hum"), the same pluck with 50 or 60 Hz hum that starts with it
 //   ("hum50-with-note", "hum60-with-note"), a bright slap-like pluck (24 harmonics, a 10 ms
 //   click, 1 % sharp at the attack) and the same slap 45 cents sharp at the attack
-//   ("slap-sharp"), its pitch falling back with time constant 0.03 s.
+//   ("slap-sharp"), its pitch falling back with time constant 0.03 s, and, at 44.1 and 48 kHz
+//   only, the pluck with 60 Hz hum that starts with it whose fundamental is 16.5 dB under its
+//   place in the series ("hum60-weak-fundamental": a low string whose pickup hears its
+//   fundamental weakly, so that the block repeats about half as well at the octave above, nearer
+//   still at B0 for the mains' line beside B1; the General MIDI pick bass's own B0, its third
+//   partial the strongest, never repeats well enough at the octave to show it).
 // TunerRecorded: the General MIDI finger, pick, fretless and slap basses, every note from B0
 //   to G3 at 44.1 and 48 kHz, rendered at build time (tools/render-tuner-basses.sh); each
 //   note's truth is measured from its partials. One row per bass and rate (the worst note),
@@ -65,6 +70,14 @@
 //   hum50-with-note  0.464 / 0.448 s
 //   hum60-with-note  0.511 / 0.533 s (B0); E1 0.116 / 0.277 s (before the hum is found, a
 //                    harmonic beside a line of the mains series pulls the first readings)
+//   hum60-weak-fundamental  0.580 / 0.576 s (B0, pulled by the hum until it is found), first
+//                    0.116 / 0.107 s (B0); wrongSeconds 0.070 / 0.085 s (B0 read as B1 from its
+//                    first reading at 0.093 / 0.085 s, 18 / 17 readings, gaps 0.023 / 0.043 s) while
+//                    the octave above was taken early in a note for a block that repeats almost
+//                    perfectly at the note's own period, or over a note already held below it;
+//                    48 kHz E1 locks at 0.256 s, 0.235 s while the octave above was taken and left
+//                    again. Every other row (all 546, every counter) is the same to the last digit
+//                    with the note below kept as without it
 //   recorded basses  first 0.138 / 0.126 (finger), 0.091 / 0.084 (fretless), 0.137 / 0.126
 //                    (pick), 0.161 / 0.148 (pick-hum60), 0.138 / 0.147 s (slap); humCents
 //                    (pick-hum60) 1.13 / 0.99; slap G1 first 0.113 / 0.104 s (0.136 / 0.125 s
@@ -445,6 +458,8 @@ const bool registered = [] {
             ->Unit(benchmark::kMillisecond);
         for (const auto& family : bench::families)
             for (const auto& note : notes) {
+                if (rate > 48000 && !family.at96kHz)
+                    continue;
                 const std::string name =
                     std::string("TunerAccuracy/") + family.name + "/" + rateName + "/" + note.name;
                 benchmark::RegisterBenchmark(name.c_str(), tunerAccuracy, family, note, rate)

@@ -1,5 +1,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QWidget>
@@ -10,6 +12,11 @@ namespace {
 
 constexpr const char* headerProperty = "qvAccessibleHeader";
 constexpr const char* decorativeProperty = "qvAccessibleDecorative";
+
+bool isDecorative(const QWidget* widget)
+{
+    return widget->property(decorativeProperty).toBool();
+}
 
 // A decorative view: invisible to assistive technology, with no children.
 class DecorativeInterface : public QAccessibleWidget {
@@ -27,10 +34,12 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 };
 
-class ControlInterface : public QAccessibleWidget {
+// A control with a value reads it out as its text too: that is how the value reaches a
+// screen reader on the desktop's bus.
+class ControlInterface : public AccessibleValueWidget {
 public:
     ControlInterface(QWidget* widget, AccessibleControl& control)
-        : QAccessibleWidget(widget, control.accessibleRole()), control_(control)
+        : AccessibleValueWidget(widget, control.accessibleRole()), control_(control)
     {
     }
 
@@ -44,15 +53,32 @@ public:
                 return button->text();
             }
         }
-        return QAccessibleWidget::text(t);
+        return AccessibleValueWidget::text(t);
     }
 
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = AccessibleValueWidget::state();
         s.selectable = s.selectable || control_.accessibleSelected();
         s.selected = control_.accessibleSelected();
+        s.invisible = s.invisible || isDecorative(widget());
         return s;
+    }
+
+    // Decorative for now, or speaking for its children: it offers none of them.
+    bool hidesChildren() const { return control_.accessibleCombinesChildren() || isDecorative(widget()); }
+    int childCount() const override { return hidesChildren() ? 0 : AccessibleValueWidget::childCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        return hidesChildren() ? nullptr : AccessibleValueWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return hidesChildren() ? -1 : AccessibleValueWidget::indexOfChild(child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        return hidesChildren() ? nullptr : AccessibleValueWidget::childAt(x, y);
     }
 
     QStringList actionNames() const override
@@ -96,7 +122,7 @@ QAccessibleInterface* designFactory(const QString&, QObject* object)
     if (auto* control = dynamic_cast<AccessibleControl*>(object)) {
         return new ControlInterface(widget, *control);
     }
-    if (widget->property(decorativeProperty).toBool()) {
+    if (isDecorative(widget)) {
         return new DecorativeInterface(widget);
     }
     if (widget->property(headerProperty).toBool()) {
@@ -113,16 +139,42 @@ void installDesignAccessibility()
     (void)installed;
 }
 
+namespace {
+
+// A widget may already have met assistive technology (a label does as it takes its text
+// while a screen reader listens): the element it was given then is dropped, so that the
+// next one is made with the widget's new mark.
+void forgetElement(QWidget& widget)
+{
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(&widget))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
 void markAsHeader(QWidget& widget)
 {
     installDesignAccessibility();
     widget.setProperty(headerProperty, true);
+    forgetElement(widget);
 }
 
-void markAsDecorative(QWidget& widget)
+void markAsDecorative(QWidget& widget, bool decorative)
 {
     installDesignAccessibility();
-    widget.setProperty(decorativeProperty, true);
+    if (isDecorative(&widget) == decorative) {
+        return;
+    }
+    widget.setProperty(decorativeProperty, decorative);
+    forgetElement(widget);
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // Assistive technology hears that it went or came back.
+    QAccessible::State changed;
+    changed.invisible = true;
+    QAccessibleStateChangeEvent event(&widget, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace qv

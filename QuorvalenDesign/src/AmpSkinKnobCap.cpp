@@ -1,6 +1,6 @@
 #include "QuorvalenDesign/AmpSkinDrawing.h"
 
-#include "BlurCache.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
 #include <QConicalGradient>

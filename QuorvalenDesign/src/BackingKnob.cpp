@@ -17,9 +17,10 @@ namespace {
 
 constexpr double rowGap = 4;
 
+// The caption at its heaviest, with digits that keep their places as the level moves.
 QFont readingFontOfCaption()
 {
-    return BrandType::font(BrandType::caption().size, QFont::Black);
+    return BrandType::monospacedDigits(BrandType::font(BrandType::caption().size, QFont::Black));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "BlurCache.h"
+#include "QuorvalenDesign/BlurCache.h"
 
 #include <QCache>
 #include <QImage>

@@ -42,6 +42,13 @@ Easing springFunction(const Motion& motion)
     if (response == 250 && damping == 600) {
         return springEasing<250, 600>;
     }
+    // The signal run's stages, sliding while a drag reorders them and settling at its end.
+    if (response == 180 && damping == 860) {
+        return springEasing<180, 860>;
+    }
+    if (response == 180 && damping == 900) {
+        return springEasing<180, 900>;
+    }
     return nullptr;
 }
 
@@ -55,6 +62,10 @@ double Motion::valueAt(double t) const
     case Kind::easeOut: {
         const double p = std::clamp(t / seconds, 0.0, 1.0);
         return 1 - (1 - p) * (1 - p);
+    }
+    case Kind::easeInOut: {
+        const double p = std::clamp(t / seconds, 0.0, 1.0);
+        return p < 0.5 ? 2 * p * p : 1 - 2 * (1 - p) * (1 - p);
     }
     case Kind::spring:
         break;
@@ -87,6 +98,8 @@ QEasingCurve Motion::easing() const
         return QEasingCurve(QEasingCurve::Linear);
     case Kind::easeOut:
         return QEasingCurve(QEasingCurve::OutQuad);
+    case Kind::easeInOut:
+        return QEasingCurve(QEasingCurve::InOutQuad);
     case Kind::spring:
         break;
     }

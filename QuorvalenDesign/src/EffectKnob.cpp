@@ -29,9 +29,10 @@ QFont labelFont()
     return BrandType::font(8, QFont::Bold, 0.6);
 }
 
+// The value row's digits keep their places as the knob turns.
 QFont valueFont()
 {
-    return BrandType::font(10, QFont::Bold);
+    return BrandType::monospacedDigits(BrandType::font(10, QFont::Bold));
 }
 
 } // namespace

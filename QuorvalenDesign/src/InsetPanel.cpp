@@ -1,7 +1,7 @@
 #include "QuorvalenDesign/InsetPanel.h"
 
-#include "BlurCache.h"
 #include "Painting.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/HardwareColor.h"
 

@@ -1,8 +1,8 @@
 #include "QuorvalenDesign/JewelLED.h"
 
-#include "BlurCache.h"
 #include "Painting.h"
 #include "QuorvalenDesign/AnimatedValue.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/HardwareColor.h"
 

@@ -1,7 +1,7 @@
 #include "KnobPainting.h"
 
-#include "BlurCache.h"
 #include "Painting.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/HardwareColor.h"
 #include "QuorvalenDesign/KnobDrag.h"
 

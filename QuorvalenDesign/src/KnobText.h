@@ -10,7 +10,7 @@ namespace qv {
 // A number formatted with a {fmt} pattern, whatever the user's locale.
 QString formatFloat(std::string_view pattern, float value);
 
-// The heavy monospaced font of knob readings.
-QFont readingFont(double size);
+// The monospaced font of readings: heavy for knobs, bold for the tempo field.
+QFont readingFont(double size, QFont::Weight weight = QFont::Black);
 
 } // namespace qv

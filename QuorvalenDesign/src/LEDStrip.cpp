@@ -1,7 +1,7 @@
 #include "QuorvalenDesign/LEDStrip.h"
 
-#include "BlurCache.h"
 #include "QuorvalenDesign/AnimatedValue.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/HardwareColor.h"
 

@@ -1,8 +1,8 @@
 #include "QuorvalenDesign/PowerPushButton.h"
 
-#include "BlurCache.h"
 #include "Painting.h"
 #include "QuorvalenDesign/AnimatedValue.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/HardwareColor.h"
 #include "QuorvalenDesign/Symbols.h"
 

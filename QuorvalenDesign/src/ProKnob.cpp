@@ -1,11 +1,11 @@
 #include "QuorvalenDesign/ProKnob.h"
 
-#include "BlurCache.h"
 #include "KnobPainting.h"
 #include "KnobText.h"
 #include "Painting.h"
 #include "QuorvalenDesign/AmpSkinEnvironment.h"
 #include "QuorvalenDesign/AnimatedValue.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"

@@ -103,6 +103,20 @@ void circled(QPainter& p, const QRectF& box, const QColor& color, double stroke,
     lettered(p, box, color, glyph, 0.62);
 }
 
+// A ring with three dots across its middle: a menu of more choices.
+void ellipsisCircle(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    p.save();
+    p.setPen(pen(box, color, stroke));
+    p.drawEllipse(
+        box.adjusted(box.width() * 0.05, box.height() * 0.05, -box.width() * 0.05, -box.height() * 0.05));
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    for (const double x : {0.27, 0.5, 0.73})
+        p.drawEllipse(at(box, x, 0.5), 0.075 * box.width(), 0.075 * box.height());
+    p.restore();
+}
+
 void playFill(QPainter& p, const QRectF& box, const QColor& color, double)
 {
     QPainterPath path;
@@ -256,6 +270,7 @@ std::map<std::string, Painter, std::less<>>& table()
          }},
         {"info.circle",
          [](QPainter& p, const QRectF& b, const QColor& c, double s) { circled(p, b, c, s, "i"); }},
+        {"ellipsis.circle", ellipsisCircle},
         {"questionmark.circle",
          [](QPainter& p, const QRectF& b, const QColor& c, double s) { circled(p, b, c, s, "?"); }},
         {"info", [](QPainter& p, const QRectF& b, const QColor& c, double) { lettered(p, b, c, "i", 1.0); }},
@@ -323,6 +338,16 @@ void paint(QPainter& painter, std::string_view name, QPointF center, double size
     const QRectF box(center.x() - size / 2, center.y() - size / 2, size, size);
     found->second(painter, box, color, strokeFor(weight));
     painter.restore();
+}
+
+QPixmap pixmap(std::string_view name, int side, const QColor& color, qreal ratio)
+{
+    QPixmap image(QSize(side, side) * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    paint(painter, name, QPointF(side / 2.0, side / 2.0), side * 0.86, color);
+    return image;
 }
 
 } // namespace qv::Symbols

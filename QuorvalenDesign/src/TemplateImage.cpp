@@ -26,18 +26,7 @@ QImage resourceImage(std::string_view name, QSize pixelSize)
     return image;
 }
 
-Source& source()
-{
-    static Source installed = resourceImage;
-    return installed;
-}
-
 } // namespace
-
-void setSource(Source newSource)
-{
-    source() = newSource ? std::move(newSource) : Source(resourceImage);
-}
 
 void paint(QPainter& painter, std::string_view name, const QRectF& rect, const QColor& color)
 {
@@ -48,7 +37,7 @@ void paint(QPainter& painter, std::string_view name, const QRectF& rect, const Q
     const qreal ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
     const QSize pixels(static_cast<int>(std::ceil(rect.width() * ratio)),
                        static_cast<int>(std::ceil(rect.height() * ratio)));
-    QImage image = source()(name, pixels);
+    QImage image = resourceImage(name, pixels);
     if (image.isNull()) {
         return;
     }

@@ -65,7 +65,7 @@ TempoField::TempoField(double bpm, double step, TempoRange range, bool showsStep
     layout->setSpacing(rowSpacing);
     edit_->setFrame(false);
     edit_->setAlignment(Qt::AlignCenter);
-    edit_->setFont(readingFont(fontSize));
+    edit_->setFont(readingFont(fontSize, QFont::Bold));
     edit_->setFixedWidth(static_cast<int>(std::lround(3.4 * fontSize)));
     edit_->setFixedHeight(static_cast<int>(std::ceil(QFontMetricsF(edit_->font()).height() + 6)));
     edit_->setAttribute(Qt::WA_TranslucentBackground);

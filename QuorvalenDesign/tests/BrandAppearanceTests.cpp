@@ -114,6 +114,22 @@ TEST(Motion, SpringsSettleOnTargetAndTimedCurvesEnd)
     EXPECT_EQ(BrandMotion::easeOutFast.durationMs(), 150);
     EXPECT_EQ(BrandMotion::linear.durationMs(), 100);
     EXPECT_DOUBLE_EQ(BrandMotion::linear.valueAt(0.05), 0.5);
+    const Motion easeInOut{Motion::Kind::easeInOut, 0.35};
+    EXPECT_DOUBLE_EQ(easeInOut.valueAt(0.175), 0.5);
+    EXPECT_NEAR(easeInOut.easing().valueForProgress(0.25), easeInOut.valueAt(0.25 * 0.35), 1e-9);
+}
+
+// The springs the views use follow their own curve, not a stand-in ease.
+TEST(Motion, EverySpringInUseEasesAlongItsOwnCurve)
+{
+    for (const Motion& motion :
+         {BrandMotion::springFast, BrandMotion::springMedium, BrandMotion::springSlow,
+          BrandMotion::springBouncy, Motion{Motion::Kind::spring, 0.25, 0.6},
+          Motion{Motion::Kind::spring, 0.18, 0.86}, Motion{Motion::Kind::spring, 0.18, 0.9}})
+        for (const double progress : {0.1, 0.3, 0.6})
+            EXPECT_NEAR(motion.easing().valueForProgress(progress),
+                        motion.valueAt(progress * motion.duration()), 1e-9)
+                << motion.seconds << " " << motion.damping << " " << progress;
 }
 
 } // namespace

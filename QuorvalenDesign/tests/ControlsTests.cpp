@@ -277,6 +277,27 @@ TEST(MenuField, OpensBelowAndClosesFromItsContent)
     EXPECT_EQ(face->text(QAccessible::Description), "");
 }
 
+// The desktop's accessibility bus reads a control's value through its text: a control with a
+// value offers it there, whole and in parts; one without offers no text at all.
+TEST(AccessibleControls, AValueIsReadAsTheControlsText)
+{
+    BrandMenuField field("Tonic", "B\u266D", 110.0, std::nullopt, std::nullopt,
+                         [](std::function<void()>) { return new QLabel("choices"); });
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(&field)->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 2);
+    EXPECT_EQ(text->text(0, -1), "B\u266D");
+    EXPECT_EQ(text->text(1, 5), "\u266D");
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), "B\u266D");
+
+    BrandSegment segment("", {{1, "One"}, {2, "Two"}}, 1);
+    QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(segment.cells()[1]);
+    ASSERT_TRUE(cell->text(QAccessible::Value).isEmpty());
+    EXPECT_EQ(cell->textInterface(), nullptr);
+}
+
 TEST(SearchField, ClearButtonFollowsTheText)
 {
     BrandSearchField without("Search", std::nullopt);

@@ -101,6 +101,20 @@ TEST(Surfaces, TabTitleSpeaksTitleAndSubtitleAsHeader)
     EXPECT_EQ(face->role(), QAccessible::Heading);
 }
 
+// A label may meet assistive technology before it is marked; it is still read as a header,
+// and a decorative one not at all.
+TEST(Surfaces, AMarkTakesEffectOnAWidgetAlreadySeenByAssistiveTechnology)
+{
+    QLabel header("Catalogue");
+    QLabel ornament("·");
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(&header)->role(), QAccessible::StaticText);
+    ASSERT_EQ(QAccessible::queryAccessibleInterface(&ornament)->role(), QAccessible::StaticText);
+    markAsHeader(header);
+    markAsDecorative(ornament);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&header)->role(), QAccessible::Heading);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&ornament)->role(), QAccessible::Graphic);
+}
+
 TEST(Surfaces, PageIsTheTokenGradient)
 {
     BrandPage page;
@@ -155,6 +169,15 @@ TEST(Choice, TakesClicksInTheGapsOfItsContent)
     // The very corner lies outside the rounded frame.
     QTest::mouseClick(&choice, Qt::LeftButton, {}, QPoint(1, 1));
     EXPECT_EQ(clicks.count(), 1);
+
+    // A screen reader hears a button, selected while chosen, and can press it.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&choice);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_FALSE(spoken->state().selected);
+    choice.setChosen(true);
+    EXPECT_TRUE(spoken->state().selected);
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "BlurCache.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 

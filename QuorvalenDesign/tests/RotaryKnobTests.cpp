@@ -292,6 +292,37 @@ TEST_F(RotaryKnobTest, BackingKnobInASqueezedRowKeepsItsReadingWhole)
     EXPECT_LT(last, image.width() - 1) << "cut on the right";
 }
 
+// The level's digits keep their places: "-11 dB" ends where "-20 dB" does, although the
+// interface font's own one is narrower than its other digits.
+TEST_F(RotaryKnobTest, BackingKnobReadingKeepsItsPlaceAsTheDigitsChange)
+{
+    const auto rightmostInk = [](float value) {
+        BackingKnob knob("Level", value, 32, {-24, 12}, false, false);
+        knob.resize(knob.sizeHint());
+        QImage image(knob.rect().size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        knob.render(&image);
+        // The reading is the last line; its ink is told from the ground beside it.
+        const int top = static_cast<int>(knob.knobArea().bottom()) + 4;
+        const QColor ground = image.pixelColor(0, image.height() - 1);
+        int last = -1;
+        for (int y = top; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor ink = image.pixelColor(x, y);
+                if (std::abs(ink.red() - ground.red()) + std::abs(ink.green() - ground.green())
+                        + std::abs(ink.blue() - ground.blue())
+                    > 30)
+                    last = std::max(last, x);
+            }
+        return last;
+    };
+    BackingKnob probe("Level", 0, 32, {-24, 12}, false, false);
+    ASSERT_EQ(probe.reading(4.0f / 36), "-20 dB");
+    ASSERT_EQ(probe.reading(13.0f / 36), "-11 dB");
+    EXPECT_GE(rightmostInk(4.0f / 36), 0);
+    EXPECT_EQ(rightmostInk(13.0f / 36), rightmostInk(4.0f / 36));
+}
+
 TEST(SkinEnvironment, IsInheritedBySubtreeOnly)
 {
     QWidget head;

@@ -2,6 +2,8 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QUrl>
+
 namespace qv::AboutContent {
 
 namespace {
@@ -27,8 +29,17 @@ const std::vector<AboutCredit>& credits()
 {
     static const std::vector<AboutCredit> list{
         {"about.v2.credits.dev", "The Quorvalen developers"},
-        {"about.v2.credits.samples",
-         "Fluid (R3) General MIDI SoundFont by Frank Wen, MIT licence (Debian package fluid-soundfont-gm)"},
+        {"about.v2.credits.drums", "about.v2.credits.drums.value", true},
+        {"about.v2.credits.drumSamples",
+         "The standard drum kit of the Fluid (R3) General MIDI SoundFont by Frank Wen, MIT licence (Debian "
+         "package fluid-soundfont-gm), rendered into the band's kit when Quorvalen is set up: one file per "
+         "hit "
+         "and velocity layer, with its levels mapped to the drum parts"},
+        {"about.v2.credits.piano",
+         "The acoustic grand piano and the vibraphone of the Fluid (R3) General MIDI SoundFont, MIT licence"},
+        {"about.v2.credits.brass",
+         "The trumpet, trombone, horns, tuba and string sections of the Fluid (R3) General MIDI SoundFont, "
+         "MIT licence"},
         {"about.v2.credits.samples.how", "about.v2.credits.samples.how.value", true},
         {"about.v2.credits.fonts",
          "Inter by The Inter Project Authors (SIL Open Font License 1.1); FreeSerif of GNU FreeFont "
@@ -42,9 +53,9 @@ const std::vector<AboutCredit>& credits()
 const std::vector<AboutLicenceCard>& licenceCards()
 {
     static const std::vector<AboutLicenceCard> list{
-        {"Quorvalen",
-         "GNU GPL 3.0 or later",
-         "about.v2.licenses.app.text",
+        {"about.v2.licenses.eula.title",
+         "about.v2.licenses.eula.kind",
+         "about.v2.licenses.eula.text",
          {{online, "https://www.gnu.org/licenses/gpl-3.0.html"}}},
         {"Fluid (R3) General MIDI SoundFont",
          "MIT",
@@ -76,12 +87,23 @@ const std::vector<std::string>& thanks()
     return list;
 }
 
+bool isOpenableLink(std::string_view url)
+{
+    const QUrl address(QString::fromUtf8(url.data(), static_cast<qsizetype>(url.size())), QUrl::StrictMode);
+    if (!address.isValid())
+        return false;
+    const QString scheme = address.scheme();
+    if (scheme == QLatin1String("https") || scheme == QLatin1String("http"))
+        return !address.host().isEmpty();
+    return scheme == QLatin1String("mailto") && !address.path().isEmpty();
+}
+
 std::vector<AboutLink> sidebarLinks(const DefaultsStore& defaults)
 {
     std::vector<AboutLink> links;
     const auto add = [&](const char* titleKey, std::string_view settingsKey) {
         const auto url = defaults.text(settingsKey);
-        if (url && !url->empty())
+        if (url && isOpenableLink(*url))
             links.push_back({titleKey, *url});
     };
     add("about.rate", storeLinkKey);

@@ -31,8 +31,8 @@ struct AboutCredit {
     bool valueIsKey = false;
 };
 
-// One card of the licences tab. The title is looked up like a key and shows as written
-// when it is none (the names of works); the kind is shown as written; the text is a
+// One card of the licences tab. The title and the kind are looked up like keys and show as
+// written when they are none (the names of works and of licences); the text is a
 // localisation key. The card of the interface typeface offers the full licence text.
 struct AboutLicenceCard {
     std::string title;
@@ -57,7 +57,11 @@ const std::vector<AboutCredit>& credits();
 const std::vector<AboutLicenceCard>& licenceCards();
 // The identifiers of the thanks entries; each text is "about.v2.thanks." + identifier.
 const std::vector<std::string>& thanks();
-// The sidebar's links (rate, support, privacy) that have an address in the settings.
+// Whether `url` is an address the About window opens: a valid web (https, http) or mail
+// address. The settings may hold anything; a file, a script or a program's own scheme is
+// never handed to the desktop.
+bool isOpenableLink(std::string_view url);
+// The sidebar's links (rate, support, privacy) whose setting holds an address it opens.
 std::vector<AboutLink> sidebarLinks(const DefaultsStore& defaults);
 
 } // namespace AboutContent

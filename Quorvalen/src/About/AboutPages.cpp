@@ -107,7 +107,7 @@ QWidget* licenceCard(const AboutLicenceCard& entry, bool showsFontLicense,
     column->setSpacing(6);
     auto* header = new QHBoxLayout;
     header->addWidget(semibold(localized(entry.title), card), 1, Qt::AlignTop);
-    auto* kind = caption(QString::fromStdString(entry.kind), BrandColor::textSecondary(), card);
+    auto* kind = caption(localized(entry.kind), BrandColor::textSecondary(), card);
     kind->setFont(weighted(BrandType::caption(), QFont::DemiBold));
     kind->setAlignment(Qt::AlignRight | Qt::AlignTop);
     header->addWidget(kind, 0, Qt::AlignTop);
@@ -195,6 +195,7 @@ QWidget* licences(bool showsFontLicense, const std::function<void(bool)>& toggle
 
 QWidget* thanks()
 {
+    registerAboutSymbols();
     QVBoxLayout* column = nullptr;
     QWidget* content = page(12, column);
     auto* title = new TokenLabel(localized("about.v2.thanks.title"),
@@ -203,9 +204,12 @@ QWidget* thanks()
     for (const auto& id : AboutContent::thanks()) {
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
-        auto* heart = new TokenLabel(QStringLiteral("♥"), BrandType::font(9, BrandWeight::regular),
-                                     BrandColor::music(), content);
-        row->addWidget(heart, 0, Qt::AlignTop);
+        // The heart stands 4 points lower than the text's top.
+        auto* heart = new QVBoxLayout;
+        heart->addSpacing(4);
+        heart->addWidget(new AmpSymbolView("thanks.heart", 9, BrandColor::music(), content));
+        heart->addStretch(1);
+        row->addLayout(heart);
         const std::string key = "about.v2.thanks." + id;
         row->addWidget(body(localized(key), BrandColor::textSecondary(), content), 1);
         column->addLayout(row);

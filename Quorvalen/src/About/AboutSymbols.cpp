@@ -84,6 +84,18 @@ void musicMic(QPainter& p, const QRectF& box, const QColor& color, double stroke
     p.drawEllipse(at(box, 0.72, 0.76), 0.12 * box.width(), 0.09 * box.height());
 }
 
+// A filled heart: two lobes meeting in a point.
+void heart(QPainter& p, const QRectF& box, const QColor& color, double)
+{
+    QPainterPath shape;
+    shape.moveTo(at(box, 0.5, 0.9));
+    shape.cubicTo(at(box, 0.12, 0.62), at(box, 0.0, 0.4), at(box, 0.08, 0.24));
+    shape.cubicTo(at(box, 0.18, 0.06), at(box, 0.42, 0.06), at(box, 0.5, 0.26));
+    shape.cubicTo(at(box, 0.58, 0.06), at(box, 0.82, 0.06), at(box, 0.92, 0.24));
+    shape.cubicTo(at(box, 1.0, 0.4), at(box, 0.88, 0.62), at(box, 0.5, 0.9));
+    p.fillPath(shape, color);
+}
+
 } // namespace
 
 void registerAboutSymbols()
@@ -92,7 +104,8 @@ void registerAboutSymbols()
     const std::pair<const char*, Drawing> symbols[] = {{"tuningfork", tuningFork},
                                                        {"amplifier", amplifier},
                                                        {"metronome", metronome},
-                                                       {"music.mic", musicMic}};
+                                                       {"music.mic", musicMic},
+                                                       {"thanks.heart", heart}};
     for (const auto& [name, drawing] : symbols) {
         if (!Symbols::has(name))
             Symbols::add(name, drawing);

@@ -2,8 +2,9 @@
 
 namespace qv {
 
-// Adds the symbols of the About window's feature grid that no other view draws
-// ("tuningfork", "amplifier", "metronome", "music.mic"). Safe to call again.
+// Adds the symbols of the About window that no other view draws: the feature grid's
+// ("tuningfork", "amplifier", "metronome", "music.mic") and the heart before each thanks
+// ("thanks.heart"). Safe to call again.
 // [main thread]
 void registerAboutSymbols();
 

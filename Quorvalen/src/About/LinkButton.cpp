@@ -1,5 +1,7 @@
 #include "About/LinkButton.h"
 
+#include "About/AboutContent.h"
+
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Help/ExternalLink.h"
@@ -32,9 +34,8 @@ LinkButton::LinkButton(const std::string& titleKey, std::string url, QWidget* pa
     setAttribute(Qt::WA_Hover);
     setToolTip(QString::fromStdString(url_));
     connect(this, &QAbstractButton::clicked, this, [this] {
-        const QUrl address(QString::fromStdString(url_), QUrl::StrictMode);
-        if (address.isValid() && !address.scheme().isEmpty())
-            ExternalLink::open(address, window());
+        if (AboutContent::isOpenableLink(url_))
+            ExternalLink::open(QUrl(QString::fromStdString(url_), QUrl::StrictMode), window());
     });
 }
 

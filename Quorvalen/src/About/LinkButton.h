@@ -7,8 +7,9 @@
 namespace qv {
 
 // A link of the About window: its label in the accent colour, a pointing hand over
-// it, and a press that opens the address in the desktop's browser. An address that
-// does not parse does nothing.
+// it, and a press that opens the address in the desktop's browser. Only the addresses
+// the About window opens (AboutContent::isOpenableLink) are opened; any other does
+// nothing.
 // [main thread]
 class LinkButton : public QAbstractButton {
     Q_OBJECT

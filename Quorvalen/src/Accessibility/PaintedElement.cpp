@@ -24,6 +24,8 @@ QAccessibleInterface* PaintedElement::parent() const
 
 void* PaintedElement::interface_cast(QAccessible::InterfaceType type)
 {
+    if (type == QAccessible::TextInterface)
+        return valueTextInterface();
     return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
 }
 

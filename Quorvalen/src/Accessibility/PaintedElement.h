@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleValueText.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
@@ -17,11 +19,16 @@ namespace qv {
 // technology sees it: a leaf element under the widget's own element (a `PaintedContainer`),
 // named there by a key, with its own rectangle, texts, states and actions. Subclasses say
 // which; this holds what every such part shares. [main thread]
-class PaintedElement : public QAccessibleInterface, public QAccessibleActionInterface {
+class PaintedElement : public QAccessibleInterface,
+                       public QAccessibleActionInterface,
+                       public AccessibleValueText {
 public:
     using Key = std::pair<std::int64_t, std::int64_t>;
 
     PaintedElement(QWidget* host, Key key) : host_(host), key_(key) {}
+
+    using AccessibleValueText::text;
+    using QAccessibleInterface::text;
 
     Key key() const { return key_; }
 
@@ -35,7 +42,9 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     void setText(QAccessible::Text, const QString&) override {}
+    // Actions, and the value as text while there is one.
     void* interface_cast(QAccessible::InterfaceType type) override;
+    QString valueText() const override { return text(QAccessible::Value); }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
 protected:

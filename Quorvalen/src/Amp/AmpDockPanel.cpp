@@ -5,17 +5,21 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAbstractButton>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPropertyAnimation>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -32,13 +36,18 @@ QColor faded(QColor color, double opacity)
 
 class AmpDockPanel::Chevron : public AmpButton {
 public:
-    explicit Chevron(QWidget* parent) : AmpButton(parent) { setFixedSize(20, 20); }
-    void setExpanded(bool expanded)
+    explicit Chevron(QWidget* parent) : AmpButton(parent), angle_(this, 0) { setFixedSize(20, 20); }
+    void setExpanded(bool expanded, bool animated)
     {
         expanded_ = expanded;
         setAccessibleDescription(toolTip());
+        if (animated)
+            angle_.animateTo(expanded ? 90 : 0, BrandMotion::springMedium);
+        else
+            angle_.setImmediately(expanded ? 90 : 0);
         update();
     }
+    double angle() const { return angle_.value(); }
     QString accessibleValue() const override
     {
         return localized(expanded_ ? "a11y.expanded" : "a11y.collapsed");
@@ -50,12 +59,13 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.translate(width() / 2.0, height() / 2.0);
-        p.rotate(expanded_ ? 90 : 0);
+        p.rotate(angle_.value());
         Symbols::paint(p, "chevron.right", {}, 11, BrandColor::textSecondary().color(this), QFont::Bold);
     }
 
 private:
     bool expanded_ = false;
+    AnimatedValue angle_;
 };
 
 AmpDockPanel::AmpDockPanel(Texts texts, Content content, QWidget* parent)
@@ -91,6 +101,10 @@ AmpDockPanel::AmpDockPanel(Texts texts, Content content, QWidget* parent)
     header_->setCursor(Qt::PointingHandCursor);
     chevron_->setAccessibleName(texts_.title);
 
+    fading_ = new QPropertyAnimation(this);
+    fading_->setPropertyName("opacity");
+    fading_->setDuration(BrandMotion::springMedium.durationMs());
+    fading_->setEasingCurve(BrandMotion::springMedium.easing());
     connect(chevron_, &QAbstractButton::clicked, this, [this] { emit expansionToggled(!expanded_); });
     connect(windowButton_, &QAbstractButton::clicked, this, [this] { emit windowToggled(!detached_); });
     refresh();
@@ -113,35 +127,53 @@ void AmpDockPanel::setDetached(bool detached)
     refresh();
 }
 
-void AmpDockPanel::setExpanded(bool expanded)
+void AmpDockPanel::setExpanded(bool expanded, bool animated)
 {
     expanded_ = expanded;
-    refresh();
+    refresh(animated);
+}
+
+double AmpDockPanel::contentOpacity() const
+{
+    return fade_ ? fade_->opacity() : 1;
+}
+
+double AmpDockPanel::chevronAngle() const
+{
+    return chevron_->angle();
 }
 
 bool AmpDockPanel::eventFilter(QObject* watched, QEvent* event)
 {
-    // The whole band answers a click that neither button took.
+    // The row answers a click that neither button took; the band around it does not.
     if (watched == header_ && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton
-        && header_->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-        if (!detached_)
+        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (header_->layout()->contentsRect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())
+            && !detached_)
             emit expansionToggled(!expanded_);
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void AmpDockPanel::refresh()
+void AmpDockPanel::refresh(bool animated)
 {
     chevron_->setVisible(!detached_);
     chevron_->setToolTip(localized(expanded_ ? texts_.collapseKey : texts_.expandKey));
-    chevron_->setExpanded(expanded_);
+    chevron_->setExpanded(expanded_, animated);
     caption_->setText(detached_ ? localized("pedalboard.dock.inWindow") : caption_text_);
     windowButton_->setText(localized(detached_ ? "amp.dock.attach" : "amp.dock.detach"));
     windowButton_->setSymbol(detached_ ? "rectangle.bottomhalf.inset.filled" : "macwindow.on.rectangle");
-    const bool shows = expanded_ && !detached_;
-    if (shows && content_ == nullptr && makeContent_) {
+    if (expanded_ && !detached_)
+        showContent(animated);
+    else
+        hideContent(animated);
+}
+
+void AmpDockPanel::showContent(bool animated)
+{
+    const bool made = content_ == nullptr && makeContent_;
+    if (made) {
         content_ = new QWidget(this);
         auto* inset = new QVBoxLayout(content_);
         inset->setContentsMargins(14, 12, 14, 14);
@@ -149,10 +181,50 @@ void AmpDockPanel::refresh()
             inset->addWidget(inner);
         layout()->addWidget(content_);
         content_->show();
-    } else if (!shows && content_ != nullptr) {
+    }
+    if (content_ == nullptr)
+        return;
+    // A new content fades in from nothing; one fading out comes back from where it is.
+    fadeTo(made ? 0 : contentOpacity(), 1, animated, {});
+}
+
+void AmpDockPanel::hideContent(bool animated)
+{
+    if (content_ == nullptr)
+        return;
+    fadeTo(contentOpacity(), 0, animated, [this] {
         delete content_;
         content_ = nullptr;
+        fade_ = nullptr;
+    });
+}
+
+void AmpDockPanel::fadeTo(double from, double to, bool animated, const std::function<void()>& done)
+{
+    fading_->stop();
+    fading_->disconnect(this);
+    // The effect lives only while the content fades: a widget under an effect cannot be drawn
+    // into another painter (a grab of the page, a printed picture).
+    const auto settle = [this, to, done] {
+        if (to == 1 && fade_) {
+            content_->setGraphicsEffect(nullptr);
+            fade_ = nullptr;
+        }
+        if (done)
+            done();
+    };
+    if (!animated || !BrandMotion::animationsEnabled() || !isVisible())
+        return settle();
+    if (!fade_) {
+        fade_ = new QGraphicsOpacityEffect(content_);
+        content_->setGraphicsEffect(fade_);
     }
+    fade_->setOpacity(from);
+    fading_->setTargetObject(fade_);
+    fading_->setStartValue(from);
+    fading_->setEndValue(to);
+    connect(fading_, &QAbstractAnimation::finished, this, settle);
+    fading_->start();
 }
 
 void AmpDockPanel::paintEvent(QPaintEvent*)

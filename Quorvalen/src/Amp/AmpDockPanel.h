@@ -5,7 +5,9 @@
 #include <functional>
 
 class QAbstractButton;
+class QGraphicsOpacityEffect;
 class QLabel;
+class QPropertyAnimation;
 
 namespace qv {
 
@@ -14,7 +16,8 @@ class BrandButton;
 // One collapsible dock of the Amp page: a header band (chevron, title, caption and a
 // button that opens or closes the dock's window) over content made each time it is
 // shown. While its window is on screen the dock is detached: no chevron, no content,
-// the caption says so and the button closes the window. [main thread]
+// the caption says so and the button closes the window. A flip of the expansion turns
+// the chevron and fades the content in or out along the design's spring. [main thread]
 class AmpDockPanel : public QWidget {
     Q_OBJECT
 
@@ -30,11 +33,17 @@ public:
 
     void setCaption(const QString& caption);
     void setDetached(bool detached);
-    void setExpanded(bool expanded);
+    // `animated`: the chevron turns and the content fades along the spring; otherwise
+    // both are at once where they belong.
+    void setExpanded(bool expanded, bool animated = false);
     bool isDetached() const { return detached_; }
     bool isExpanded() const { return expanded_; }
-    // The content while it is shown, else null.
+    // The content while it is shown (or fading out), else null.
     QWidget* content() const { return content_; }
+    // The content's opacity now, 1 when it is not fading.
+    double contentOpacity() const;
+    // The chevron's turn now, in degrees: 0 points right, 90 down.
+    double chevronAngle() const;
     QAbstractButton* chevron() const;
     BrandButton* windowButton() const { return windowButton_; }
     QLabel* captionLabel() const { return caption_; }
@@ -52,7 +61,11 @@ protected:
 
 private:
     class Chevron;
-    void refresh();
+    void refresh(bool animated = false);
+    void showContent(bool animated);
+    void hideContent(bool animated);
+    // Fades the content from one opacity to another, then runs `done`.
+    void fadeTo(double from, double to, bool animated, const std::function<void()>& done);
 
     Texts texts_;
     Content makeContent_;
@@ -64,6 +77,8 @@ private:
     QLabel* caption_;
     BrandButton* windowButton_;
     QWidget* content_ = nullptr;
+    QGraphicsOpacityEffect* fade_ = nullptr;
+    QPropertyAnimation* fading_ = nullptr;
 };
 
 } // namespace qv

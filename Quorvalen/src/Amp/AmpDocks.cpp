@@ -21,7 +21,7 @@ void wire(AmpDockPanel* dock, AmpPageServices& services, const char* expandedKey
     QObject::connect(dock, &AmpDockPanel::expansionToggled, dock,
                      [dock, &services, expandedKey](bool expanded) {
                          services.defaults->setBoolean(expandedKey, expanded);
-                         dock->setExpanded(expanded);
+                         dock->setExpanded(expanded, true);
                      });
     QObject::connect(dock, &AmpDockPanel::windowToggled, dock, [&services, windowId](bool open) {
         // The window's own view sets the flag that detaches the dock.

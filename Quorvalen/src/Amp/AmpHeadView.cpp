@@ -35,12 +35,15 @@ AmpHeadView::AmpHeadView(PedalboardEngine& engine, QWidget* parent)
 
     auto* content = new QVBoxLayout(panel_);
     content->setSpacing(16);
-    auto* header = new QHBoxLayout;
+    header_ = new QWidget;
+    header_->setFixedHeight(headerHeight);
+    auto* header = new QHBoxLayout(header_);
+    header->setContentsMargins(0, 0, 0, 0);
     header->setSpacing(16);
     header->addWidget(badge_, 0, Qt::AlignVCenter);
     header->addStretch();
     header->addWidget(status_, 0, Qt::AlignVCenter);
-    content->addLayout(header);
+    content->addWidget(header_);
     content->addWidget(knobs_, 1);
 
     reportQuickHelpHover(badge_, "guide.amp.head.model");

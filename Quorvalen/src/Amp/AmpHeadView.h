@@ -23,6 +23,9 @@ class AmpHeadView : public QWidget {
     Q_OBJECT
 
 public:
+    // The row of the nameplate and the status lights.
+    static constexpr int headerHeight = 56;
+
     explicit AmpHeadView(PedalboardEngine& engine, QWidget* parent = nullptr);
     ~AmpHeadView() override;
 
@@ -30,6 +33,7 @@ public:
     AmpSkinStatusCluster* status() const { return status_; }
     AmpKnobRow* knobs() const { return knobs_; }
     AmpSkinPanel* panel() const { return panel_; }
+    QWidget* header() const { return header_; }
     // The open model picker, if any.
     AmpModelPicker* picker() const { return picker_; }
     void togglePicker();
@@ -39,6 +43,7 @@ private:
 
     PedalboardEngine& engine_;
     AmpSkinPanel* panel_;
+    QWidget* header_;
     AmpModelBadge* badge_;
     AmpSkinStatusCluster* status_;
     AmpKnobRow* knobs_;

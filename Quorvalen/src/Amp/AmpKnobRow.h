@@ -32,7 +32,6 @@ public:
     AmpKnobRow(PedalboardEngine& engine, const AmpSkin& skin, QWidget* parent = nullptr);
 
     void setSkin(const AmpSkin& skin);
-    int layoutIndex() const { return layoutIndex_; }
     ProKnob* knob(Knob which) const { return knobs_[which]; }
     // The first layout whose row fits `width`.
     int layoutFor(int width);

@@ -43,6 +43,8 @@ public:
         setFixedSize(324, 64);
     }
 
+    QString accessibleValue() const override { return modelDescription(model_); }
+
 protected:
     void paintEvent(QPaintEvent*) override
     {
@@ -102,7 +104,7 @@ AmpModelPicker::AmpModelPicker(AmpModel current, std::function<void(AmpModel)> c
     auto* titleBar = new QHBoxLayout;
     titleBar->setContentsMargins(16, 16, 16, 16);
     auto* title = new QLabel(BrandType::styledText(BrandType::label(), localized("amp.model.select")));
-    title->setFont(BrandType::font(BrandType::label()));
+    title->setFont(BrandType::textFont(BrandType::label()));
     QPalette palette = title->palette();
     palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
     title->setPalette(palette);

@@ -17,7 +17,6 @@ public:
 
     explicit AmpOffPage(QWidget* parent = nullptr);
 
-    AmpOffFacade* facade() const { return facade_; }
     QWidget* steps() const { return steps_; }
 
 protected:

@@ -38,7 +38,6 @@ public:
     AmpPageController& controller() const { return *controller_; }
     PowerPushButton* powerButton() const { return power_; }
     QLabel* powerCaption() const { return powerCaption_; }
-    DemoButtonsView* demoButtons() const { return demos_; }
     AmpErrorChip* errorChip() const { return errorChip_; }
     TunerBanner* micBanner() const { return micBanner_; }
     KeyMonitor* spaceMonitor() const { return space_; }

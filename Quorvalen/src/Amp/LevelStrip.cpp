@@ -6,7 +6,9 @@
 #include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/TokenLabel.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/LEDStrip.h"
 
@@ -14,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSlider>
+#include <QVariantAnimation>
 
 #include <cmath>
 
@@ -32,10 +35,30 @@ QString ampGainText(float decibels)
     return QString::fromStdString(formatLocalized("%@%.1f dB", {sign, static_cast<double>(decibels)}));
 }
 
+namespace {
+
+// A gain slider that speaks its gain as the readout shows it, not its half-decibel steps.
+class GainSlider : public QSlider, public AccessibleControl {
+public:
+    explicit GainSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Slider; }
+    QString accessibleValue() const override
+    {
+        return ampGainText(static_cast<float>(value()) / stepsPerDecibel);
+    }
+    bool accessibleAdjustable() const override { return true; }
+    void accessibleIncrement() override { triggerAction(SliderSingleStepAdd); }
+    void accessibleDecrement() override { triggerAction(SliderSingleStepSub); }
+};
+
+} // namespace
+
 LevelStrip::LevelStrip(PedalboardEngine& engine, QWidget* parent) : QWidget(parent), engine_(engine)
 {
     auto* layout = new FirstFitLayout(32, 6, Qt::AlignVCenter, this);
     layout->setContentsMargins(0, 0, 0, 0);
+    layout->setColumnTrailing(true);
     layout->addWidget(makeRow(Side::input));
     layout->addWidget(makeRow(Side::output));
     connect(&engine_, &PedalboardEngine::gainsChanged, this, &LevelStrip::showGains);
@@ -58,7 +81,7 @@ QWidget* LevelStrip::makeRow(Side side)
     layout->addWidget(name);
 
     Row& parts = rows_[input ? 0 : 1];
-    parts.slider = new QSlider(Qt::Horizontal, row);
+    parts.slider = new GainSlider(row);
     parts.slider->setRange(-24 * stepsPerDecibel, 12 * stepsPerDecibel);
     parts.slider->setFixedWidth(100);
     parts.slider->setAccessibleName(localized(input ? "a11y.io.input.label" : "a11y.io.output.label"));
@@ -67,17 +90,29 @@ QWidget* LevelStrip::makeRow(Side side)
     tint.setColor(QPalette::Highlight, BrandColor::accent().color(this));
     parts.slider->setPalette(tint);
     parts.slider->installEventFilter(this);
+    parts.spring = new QVariantAnimation(this);
+    QSlider* knob = parts.slider;
+    connect(parts.spring, &QVariantAnimation::valueChanged, knob, [knob](const QVariant& value) {
+        const QSignalBlocker quiet(knob);
+        knob->setValue(static_cast<int>(std::lround(value.toDouble())));
+    });
+    // A hand on the knob takes it from the spring.
+    connect(knob, &QSlider::sliderPressed, parts.spring, &QAbstractAnimation::stop);
     connect(parts.slider, &QSlider::valueChanged, this,
             [this, side](int steps) { setGain(side, static_cast<float>(steps) / stepsPerDecibel); });
     layout->addWidget(parts.slider);
 
-    parts.readout = new TokenLabel({}, BrandType::font(10, QFont::DemiBold), BrandColor::text(), row);
+    parts.readout = new TokenLabel({}, BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)),
+                                   BrandColor::text(), row);
     parts.readout->setFixedWidth(50);
     parts.readout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The slider speaks the same text as its value.
+    markAsDecorative(*parts.readout);
     layout->addWidget(parts.readout);
 
     parts.meter = new LEDStrip(0, 12, LEDStrip::Orientation::horizontal, LEDColorScheme::goldToRed(), row);
     parts.meter->setFixedSize(parts.meter->sizeHint());
+    markAsDecorative(*parts.meter);
     layout->addWidget(parts.meter);
     return row;
 }
@@ -113,11 +148,28 @@ bool LevelStrip::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonDblClick) {
         for (const Side side : {Side::input, Side::output})
             if (watched == slider(side)) {
-                setGain(side, 0.0f);
+                resetGain(side);
                 return true;
             }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void LevelStrip::resetGain(Side side)
+{
+    QSlider* knob = slider(side);
+    const int from = knob->value();
+    setGain(side, 0.0f);
+    // The gain is 0 dB at once; the knob springs there.
+    QVariantAnimation* spring = rows_[side == Side::input ? 0 : 1].spring;
+    spring->stop();
+    if (from == 0 || !BrandMotion::animationsEnabled() || !isVisible())
+        return;
+    spring->setDuration(BrandMotion::springFast.durationMs());
+    spring->setEasingCurve(BrandMotion::springFast.easing());
+    spring->setStartValue(static_cast<double>(from));
+    spring->setEndValue(0.0);
+    spring->start();
 }
 
 void LevelStrip::showGains()

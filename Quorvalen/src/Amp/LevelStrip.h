@@ -4,6 +4,7 @@
 
 class QLabel;
 class QSlider;
+class QVariantAnimation;
 
 namespace qv {
 
@@ -14,7 +15,7 @@ class PedalboardEngine;
 QString ampGainText(float decibels);
 
 // The input and output rows of the Amp page's header: a label, a gain slider over
-// -24...+12 dB in half steps (a double click returns it to 0 dB), the gain as text and
+// -24...+12 dB in half steps (a double click springs it back to 0 dB), the gain as text and
 // a twelve-segment meter of the engine's level on that side. The rows stand side by
 // side when the header has room, else one above the other. [main thread]
 class LevelStrip : public QWidget {
@@ -37,9 +38,12 @@ private:
         QSlider* slider = nullptr;
         QLabel* readout = nullptr;
         LEDStrip* meter = nullptr;
+        QVariantAnimation* spring = nullptr;
     };
     QWidget* makeRow(Side side);
     void setGain(Side side, float decibels);
+    // A double click: 0 dB, the knob moving there along the quick spring.
+    void resetGain(Side side);
     void showGains();
     void showLevels();
 

@@ -3,6 +3,7 @@
 #include "Amp/Skin/SkinLayerCache.h"
 #include "Amp/Skin/SkinPaint.h"
 
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
@@ -170,7 +171,8 @@ void corner(QPainter& p, const QRectF& face, int k)
     const double x = k % 2 == 0 ? face.left() + c / 2 - 1 : face.right() - c / 2 + 1;
     const double y = k < 2 ? face.top() + c / 2 - 1 : face.bottom() - c / 2 + 1;
     const QRectF piece(x - c / 2, y - c / 2, c, c);
-    p.fillPath(rounded(piece.translated(0, 1), 0.3 * c), at(Qt::black, 0.5));
+    paintBlurred(p, rounded(QRectF(0, 0, c, c), 0.3 * c), at(Qt::black, 0.5), 1.5,
+                 piece.topLeft() + QPointF(0, 1));
     p.fillPath(rounded(piece, 0.3 * c),
                linear(piece.topLeft(), piece.bottomRight(), {grey(0.88), grey(0.45), grey(0.7)}));
     circle(p, piece.center(), 0.09 * c, grey(0.3));
@@ -219,7 +221,8 @@ void paint(QPainter& p, const QRectF& area, CabType type, bool showsBadge)
     const double cr = w >= 80 ? 7 : 4;
     const double inset = std::max(0.06 * w, 6.0);
     const QPainterPath shell = rounded(face, cr);
-    p.fillPath(shell.translated(0, 5), at(Qt::black, 0.35));
+    // Blurred at the origin so that a cabinet moved on the page keeps its cached shadow.
+    paintBlurred(p, shell.translated(-face.topLeft()), at(Qt::black, 0.6), 8, face.topLeft() + QPointF(0, 5));
     p.fillPath(shell, grey(0.09));
     p.save();
     p.setClipPath(shell);

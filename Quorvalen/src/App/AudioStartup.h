@@ -36,7 +36,6 @@ public:
 
     // Starts the worker; only the first call does.
     void begin();
-    bool hasBegun() const { return begun_; }
     bool isFinished() const { return finished_; }
 
 signals:

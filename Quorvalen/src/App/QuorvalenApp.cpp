@@ -25,6 +25,8 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/QtTranslations.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Windows/AlertTitleFit.h"
+#include "Shell/Windows/FileDialogFit.h"
 #include "Shell/Windows/WindowManager.h"
 #include "Tuner/TunerServices.h"
 
@@ -49,8 +51,11 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
     BrandAppearance::setAdaptive(true);
     DesignText::setLookup(
         [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
-    // Qt's own dialogs speak the same language as the application's tables.
+    // Qt's own dialogs speak the same language as the application's tables, and its file
+    // dialogs and alerts open wide enough for their columns and titles.
     installQtTranslations(Localizer::shared());
+    new FileDialogFit(this);
+    new AlertTitleFit(this);
     // The main window's floating metronome and the tab rules reach the one metronome.
     MetronomeEngine::setShared(audio_->metronome.get());
     backing_ = makeApplicationBackingSession(defaults_, *audio_->host, *audio_->samples);

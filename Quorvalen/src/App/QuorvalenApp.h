@@ -51,8 +51,6 @@ public:
     WindowManager& windows() const { return *windows_; }
     AppDelegate& delegate() const { return *delegate_; }
     AudioServices& audio() const { return *audio_; }
-    // Tells the user when the bass recordings did not all load.
-    SampleLoadAlert& sampleLoadAlert() const { return *sampleLoadAlert_; }
     AudioSystemAlert& audioAlert() const { return *audioAlert_; }
     MainWindow* mainWindow() const;
 

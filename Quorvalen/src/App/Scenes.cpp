@@ -177,7 +177,7 @@ void QuorvalenApp::registerScenes()
         scores.player = audio_->scorePlayer.get();
         scores.playhead = audio_->playhead.get();
         scores.thumbnails = [](const Score& score, const ScoreVignetteCache::Shown& shown, qreal width) {
-            return scoreThumbnail(score, shown.display, shown.drums, width);
+            return thumbnailDrawing(score, shown.display, shown.drums, width);
         };
         scores.notationView = [this](const Score& score, QWidget* parent) {
             auto* view = new ScoreView(parent);
@@ -211,7 +211,7 @@ void QuorvalenApp::registerScenes()
     windows_->registerWindow(
         QStringLiteral("about"),
         [this, state = std::make_shared<AboutViewState>()] {
-            return sized(new AboutView(defaults_, state), "about.title", QSize());
+            return sized(new AboutView(defaults_, state), "about.window_title", QSize());
         },
         [](QWidget& window) {
             const QWidget* active = QApplication::activeWindow();
@@ -233,8 +233,7 @@ void QuorvalenApp::registerScenes()
             WindowFrameFit::centre(window, screen->availableGeometry());
         });
     windows_->registerWindow(
-        QStringLiteral("quick-help"),
-        [] { return sized(new QuickHelpPanel(QuickHelp::shared()), "quickhelp.title", QSize(320, 180)); },
+        QStringLiteral("quick-help"), [] { return new QuickHelpPanel(QuickHelp::shared()); },
         [](QWidget& window) {
             window.move(QuickHelpPanel::openingPosition(window.screen()->availableGeometry()));
         });
@@ -295,7 +294,10 @@ void QuorvalenApp::registerWindowGroups()
         return sectionsWindow(value, QSize(1040, 680));
     });
     windows_->registerGroup(QStringLiteral("grid-editor"), [](const std::optional<QUuid>& value) {
-        return sized(SongEditorWindow::make(value), "backing.editor.title", QSize(1100, 720));
+        // The editor titles itself after its song, from the start.
+        QWidget* editor = SongEditorWindow::make(value);
+        editor->resize(1100, 720);
+        return editor;
     });
     windows_->registerGroup(BackingBassLineEditorWindow::windowGroup(),
                             [](const std::optional<QUuid>& value) { return bassLineWindow(value); });

@@ -1,6 +1,10 @@
 #include "App/SingleInstance.h"
 
+#include "QuorvalenPlatform/Paths/PrivateFolder.h"
+
 #include <QDataStream>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -8,6 +12,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qv {
@@ -73,25 +79,49 @@ void closeConnection(QLocalSocket* socket)
     socket->deleteLater();
 }
 
-} // namespace
-
-QString SingleInstance::defaultName()
+// Whether the process at the other end of the connection runs as this user, as the kernel
+// says; the socket file's rights alone do not tell (root, a file made open by mistake).
+bool isOwnUser(const QLocalSocket& socket)
 {
-    return nameIn(qEnvironmentVariable("XDG_RUNTIME_DIR"));
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(static_cast<int>(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size)
+               == 0
+           && size == sizeof peer && peer.uid == ::geteuid();
 }
 
-QString SingleInstance::nameIn(const QString& runtimeFolder)
+// Where a socket name lies: as given when absolute, else in the temporary folder, as Qt puts it.
+QString socketPath(const QString& name)
 {
-    const QFileInfo folder(runtimeFolder);
-    const QFileDevice::Permissions ownerOnly =
-        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
-                                            | QFileDevice::ExeGroup | QFileDevice::ReadOther
-                                            | QFileDevice::WriteOther | QFileDevice::ExeOther;
-    if (!runtimeFolder.isEmpty() && folder.isAbsolute() && folder.isDir() && folder.ownerId() == ::getuid()
-        && (folder.permissions() & ownerOnly) == ownerOnly && (folder.permissions() & others) == 0)
-        return folder.absoluteFilePath() + QStringLiteral("/com.quorvalen.Quorvalen");
-    return QStringLiteral("com.quorvalen.Quorvalen-%1").arg(static_cast<qulonglong>(::getuid()));
+    return QDir::isAbsolutePath(name) ? name : QDir::tempPath() + QLatin1Char('/') + name;
+}
+
+// Something another user made stands at the socket's place.
+bool isOthersSocket(const QString& path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && status.st_uid != ::geteuid();
+}
+
+} // namespace
+
+SingleInstance::Place SingleInstance::defaultPlace()
+{
+    return placeIn(qEnvironmentVariable("XDG_RUNTIME_DIR"), PrivateFolder::temporaryFolder());
+}
+
+SingleInstance::Place SingleInstance::placeIn(const QString& runtimeFolder,
+                                              const std::filesystem::path& fallbackFolder)
+{
+    const QString socketName = QStringLiteral("com.quorvalen.Quorvalen");
+    const QFileInfo runtime(runtimeFolder);
+    if (!runtimeFolder.isEmpty() && runtime.isAbsolute()
+        && !PrivateFolder::check(runtime.absoluteFilePath().toStdString()))
+        return {runtime.absoluteFilePath() + QLatin1Char('/') + socketName, {}};
+    const QString fallback = QString::fromStdString(fallbackFolder.string());
+    if (PrivateFolder::ensure(fallbackFolder))
+        return {{}, fallback};
+    return {fallback + QLatin1Char('/') + socketName, {}};
 }
 
 SingleInstance::SingleInstance(QString name, SingleInstanceLimits limits, QObject* parent)
@@ -103,6 +133,10 @@ SingleInstance::SingleInstance(QString name, SingleInstanceLimits limits, QObjec
 SingleInstance::Forwarding SingleInstance::forwardToRunningInstance(const QStringList& paths,
                                                                     int timeoutMs) const
 {
+    // The paths of the files this user opens go to no other user: a socket another user made
+    // is not even connected to.
+    if (isOthersSocket(socketPath(name_)))
+        return Forwarding::foreign;
     QLocalSocket socket;
     socket.connectToServer(name_);
     if (!socket.waitForConnected(timeoutMs)) {
@@ -110,6 +144,10 @@ SingleInstance::Forwarding SingleInstance::forwardToRunningInstance(const QStrin
         // does not answer in time belongs to an instance too busy to take the paths.
         return socket.error() == QLocalSocket::SocketTimeoutError ? Forwarding::notDelivered
                                                                   : Forwarding::noInstance;
+    }
+    if (!isOwnUser(socket)) {
+        socket.abort();
+        return Forwarding::foreign;
     }
     QStringList absolute;
     for (const QString& path : paths)
@@ -182,7 +220,8 @@ bool SingleInstance::answersElsewhere() const
 void SingleInstance::receive()
 {
     while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        if (connections_ >= limits_.maximumConnections) {
+        // Only this user's own launches hand files over.
+        if (connections_ >= limits_.maximumConnections || !isOwnUser(*socket)) {
             closeConnection(socket);
             continue;
         }

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <filesystem>
+
 class QLocalServer;
 class QLocalSocket;
 
@@ -24,29 +26,34 @@ struct SingleInstanceLimits {
 };
 
 // Keeps one running instance per user: the first instance listens on a local
-// socket; a later one forwards its file arguments to it and exits.
+// socket; a later one forwards its file arguments to it and exits. Both ends ask the
+// kernel who is at the other end: nothing passes between two users.
 // [main thread]
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // The per-user socket of the application: in the session's runtime folder, which only
-    // its user can reach, or a name carrying the user id in the shared temporary folder
-    // when the session has none.
-    static QString defaultName();
-    // The socket for a given runtime folder; one that is missing, not a folder or open to
-    // other users is passed over.
-    static QString nameIn(const QString& runtimeFolder);
+    // Where the socket lives: the session's runtime folder, which only its user can reach, or
+    // this user's own folder in the shared temporary folder when the session has none.
+    struct Place {
+        QString name;          // the socket's path; empty when there is no safe place for it
+        QString refusedFolder; // then, the folder that is not this user's alone
+    };
+    static Place defaultPlace();
+    // The socket in `runtimeFolder`; one that is missing, not a folder or open to other users
+    // is passed over for `fallbackFolder`, made for this user alone when missing and refused
+    // when it is another user's or open to others.
+    static Place placeIn(const QString& runtimeFolder, const std::filesystem::path& fallbackFolder);
 
-    explicit SingleInstance(QString name = defaultName(), SingleInstanceLimits limits = {},
-                            QObject* parent = nullptr);
+    explicit SingleInstance(QString name, SingleInstanceLimits limits = {}, QObject* parent = nullptr);
 
     enum class Forwarding {
         delivered,    // the running instance acknowledged the paths
         noInstance,   // nothing listens on the name: this process is the first
         notDelivered, // an instance runs but did not take the paths (busy, flooded)
+        foreign,      // another user owns the socket or listens on it: nothing was sent
     };
-    // Hands the paths (made absolute) to a running instance and waits for its
+    // Hands the paths (made absolute) to a running instance of this user's and waits for its
     // acknowledgement. Blocks for at most about twice `timeoutMs`.
     Forwarding forwardToRunningInstance(const QStringList& paths, int timeoutMs = 1000) const;
     // Starts listening as the first instance (a stale socket left by a crash is

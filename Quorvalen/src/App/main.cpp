@@ -1,6 +1,7 @@
 #include "App/AudioServices.h"
 #include "App/CommandLine.h"
 #include "App/ForwardingAlert.h"
+#include "App/InstanceGuardAlert.h"
 #include "App/QuorvalenApp.h"
 #include "App/SingleInstance.h"
 #include "BuildRevision.h"
@@ -17,6 +18,8 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
+#include <utility>
 
 int main(int argc, char** argv)
 {
@@ -45,20 +48,35 @@ int main(int argc, char** argv)
     // Before the forwarding alert, which is one of Qt's own boxes.
     qv::installQtTranslations(qv::Localizer::shared());
 
-    qv::SingleInstance instance;
-    switch (instance.forwardToRunningInstance(commandLine.files)) {
-    case qv::SingleInstance::Forwarding::delivered:
-        return 0;
-    case qv::SingleInstance::Forwarding::notDelivered: {
-        // A second instance would fight the first over the socket and the settings.
-        const std::unique_ptr<QMessageBox> alert(qv::ForwardingAlert::make(commandLine.files));
+    const qv::SingleInstance::Place place = qv::SingleInstance::defaultPlace();
+    qv::SingleInstance instance(place.name);
+    std::optional<std::pair<qv::InstanceGuardAlert::Reason, QString>> unguarded;
+    if (place.name.isEmpty())
+        unguarded = {qv::InstanceGuardAlert::Reason::folderNotPrivate, place.refusedFolder};
+    else
+        switch (instance.forwardToRunningInstance(commandLine.files)) {
+        case qv::SingleInstance::Forwarding::delivered:
+            return 0;
+        case qv::SingleInstance::Forwarding::notDelivered: {
+            // A second instance would fight the first over the socket and the settings.
+            const std::unique_ptr<QMessageBox> alert(qv::ForwardingAlert::make(commandLine.files));
+            alert->exec();
+            return 1;
+        }
+        case qv::SingleInstance::Forwarding::foreign:
+            unguarded = {qv::InstanceGuardAlert::Reason::socketOfAnotherUser, place.name};
+            break;
+        case qv::SingleInstance::Forwarding::noInstance:
+            break;
+        }
+    if (unguarded) {
+        // This instance runs on its own, and listens nowhere another user could reach.
+        const std::unique_ptr<QMessageBox> alert(
+            qv::InstanceGuardAlert::make(unguarded->first, unguarded->second));
         alert->exec();
-        return 1;
+    } else {
+        instance.listen();
     }
-    case qv::SingleInstance::Forwarding::noInstance:
-        break;
-    }
-    instance.listen();
 
     qv::DefaultsStore& defaults = qv::DefaultsStore::standard();
     qv::QuorvalenApp app(defaults, qv::makeAudioServices(defaults));

@@ -44,7 +44,6 @@ public:
     bool isPlaying() const { return isPlaying_; }
     std::optional<int> currentlyPlayingMidi() const { return currentlyPlayingMidi_; }
     std::uint64_t scalePlaybackId() const { return scalePlaybackId_; }
-    bool useSamples() const { return useSamples_; }
     // How a view stops a scale: later steps find a newer id and do nothing.
     void stopScale();
 

@@ -180,18 +180,4 @@ void ChordPlaybackEngine::setMidis(std::set<int> midis)
     emit currentlyPlayingMidisChanged();
 }
 
-std::optional<ChordPlaybackEngine::PlaybackMode> playbackModeNamed(std::string_view name)
-{
-    if (name == "block")
-        return ChordPlaybackEngine::PlaybackMode::block;
-    if (name == "arpeggio")
-        return ChordPlaybackEngine::PlaybackMode::arpeggio;
-    return std::nullopt;
-}
-
-std::string_view playbackModeName(ChordPlaybackEngine::PlaybackMode mode)
-{
-    return mode == ChordPlaybackEngine::PlaybackMode::block ? "block" : "arpeggio";
-}
-
 } // namespace qv

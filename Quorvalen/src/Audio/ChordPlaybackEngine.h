@@ -72,8 +72,4 @@ private:
     std::map<int, SampleBufferPtr> resampledCache_;
 };
 
-// "block" and "arpeggio"; none for any other text.
-std::optional<ChordPlaybackEngine::PlaybackMode> playbackModeNamed(std::string_view name);
-std::string_view playbackModeName(ChordPlaybackEngine::PlaybackMode mode);
-
 } // namespace qv

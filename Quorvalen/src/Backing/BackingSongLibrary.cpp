@@ -46,8 +46,15 @@ void BackingSongLibrary::clearAdjusted()
 
 QString BackingSongLibrary::failureReason(const BackingSongStore::Failure& failure)
 {
-    if (failure.kind == BackingSongStore::Failure::Kind::tooNew)
+    switch (failure.kind) {
+    case BackingSongStore::Failure::Kind::tooNew:
         return localized("backing.library.newer");
+    case BackingSongStore::Failure::Kind::invalidMeter:
+        return localizedFormat("backing.library.damaged",
+                               {localized("backing.library.damaged.meter").toStdString()});
+    case BackingSongStore::Failure::Kind::unreadable:
+        break;
+    }
     return localizedFormat("backing.library.damaged", {failure.detail});
 }
 

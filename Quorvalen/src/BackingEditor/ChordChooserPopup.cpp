@@ -2,14 +2,17 @@
 
 #include "BackingEditor/ChordChooserModel.h"
 #include "BackingWidgets/ChordLabels.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/Symbols.h>
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -52,6 +55,42 @@ QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, 
                        " padding: 3px 7px; min-height: %3px; }")
             .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb))
             .arg(minHeight));
+    return button;
+}
+
+// A rubber, tilted: the clear button's symbol.
+void registerEraser()
+{
+    if (Symbols::has("chords.eraser"))
+        return;
+    Symbols::add("chords.eraser", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        SymbolStrokes::lines(p, b, c, s,
+                             {{{0.12, 0.62},
+                               {0.5, 0.24},
+                               {0.78, 0.52},
+                               {0.44, 0.86},
+                               {0.26, 0.86},
+                               {0.12, 0.72},
+                               {0.12, 0.62}},
+                              {{0.3, 0.44}, {0.58, 0.72}},
+                              {{0.44, 0.86}, {0.9, 0.86}}});
+    });
+}
+
+// The text button that clears the beat: the eraser and the words, quiet, without a fill.
+QPushButton* clearButton(QWidget* parent)
+{
+    registerEraser();
+    auto* button = new QPushButton(localized("backing.chords.clear"), parent);
+    button->setFlat(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
+    const QColor ink = BrandColor::textTertiary().color(parent);
+    button->setIcon(QIcon(Symbols::pixmap("chords.eraser", 12, ink, parent->devicePixelRatioF())));
+    button->setIconSize(QSize(12, 12));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
+                                         " padding: 3px 2px; }")
+                              .arg(ink.name(QColor::HexArgb)));
     return button;
 }
 
@@ -127,7 +166,7 @@ QWidget* ChordChooserPopup::titleRow()
     }
     layout->addStretch();
     if (inputs_.clear) {
-        auto* clear = chooserButton(localized("backing.chords.clear"), false, row);
+        auto* clear = clearButton(row);
         connect(clear, &QPushButton::clicked, this, [this] { inputs_.clear(); });
         layout->addWidget(clear);
     }

@@ -44,8 +44,6 @@ public:
     QSize minimumSizeHint() const override;
     // The drop rules of the bars, for the window's tests.
     const ScoreDropDelegate& dropTarget() const { return drop_; }
-    // The bar a drop would land in front of, while a drag hovers.
-    std::optional<std::int64_t> dropBar() const { return dropBar_; }
     // The context menu of a bar, built from the chart as it is now.
     QMenu* barMenu(std::int64_t bar);
     // Moving the bar one place earlier or later, where it may move and has a bar that way.

@@ -48,7 +48,6 @@ public:
     BrandSegment* energyControl() const { return energy_; }
     QLabel* energyNote() const { return energyNote_; }
     SectionInstruments* instruments() const { return instruments_; }
-    QAbstractButton* textButton() const { return text_; }
     // Whether the header shows its title and actions on one line.
     bool headerIsWide() const;
 

@@ -507,7 +507,8 @@ QMenu* SectionSidebar::addPassageMenu()
     for (const auto& name : names)
         add(name, false);
     for (const auto suggested : chartedit::suggestedSectionNames)
-        if (std::ranges::find(names, suggested) == names.end())
+        if (std::ranges::none_of(names,
+                                 [&](const std::string& name) { return sameSectionName(name, suggested); }))
             add(std::string(suggested), true);
     return menu;
 }
@@ -517,7 +518,9 @@ void SectionSidebar::pickPassage(const std::string& name)
     std::string played = name;
     controller_.applyChartEdit([&](ChordChart& chart) { played = chartedit::appendPassage(chart, name); });
     const auto blocks = sectionBlocks(controller_.chart());
-    const auto found = std::ranges::find(blocks, std::optional(played), &SectionBlock::label);
+    const auto found = std::ranges::find_if(blocks, [&](const SectionBlock& block) {
+        return block.label && sameSectionName(*block.label, played);
+    });
     if (found != blocks.end())
         controller_.selectBlock(*found);
 }

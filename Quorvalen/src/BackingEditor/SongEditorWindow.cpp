@@ -24,6 +24,7 @@
 #include "Shell/Localization/Localizer.h"
 #include <QuorvalenBacking/Session/BackingRenderService.h>
 
+#include <QuorvalenDesign/AccessibleControl.h>
 #include <QuorvalenDesign/BrandButton.h>
 #include <QuorvalenDesign/BrandChoice.h>
 #include <QuorvalenDesign/BrandColor.h>
@@ -483,6 +484,8 @@ void SongEditorWindow::refresh()
         meter_->refresh();
     }
     lightEditorDot(dot_, pending);
+    // Told only while it is lit, and never for the playing song, whose pending row says it.
+    markAsDecorative(*dot_, !(library && pending));
     const auto block = controller_->selectedBlock();
     const std::optional<std::int64_t> shown = block ? std::optional(block->index) : std::nullopt;
     if (shown != shownBlock_) {
@@ -613,9 +616,11 @@ void SongEditorWindow::openChartText()
 bool SongEditorWindow::askBeforeClosing()
 {
     const bool library = controller_->mode() == SongEditorController::Mode::library;
-    QMessageBox box(
-        QMessageBox::Warning, localized(library ? "scores.close.title" : "backing.editor.close.title"),
-        localized(library ? "scores.close.why" : "backing.editor.close.why"), QMessageBox::NoButton, this);
+    // The question stands in the alert itself as well: not every window manager shows a
+    // caption whole, or at all.
+    const QString title = localized(library ? "scores.close.title" : "backing.editor.close.title");
+    QMessageBox box(QMessageBox::Warning, title, title, QMessageBox::NoButton, this);
+    box.setInformativeText(localized(library ? "scores.close.why" : "backing.editor.close.why"));
     QAbstractButton* keep =
         box.addButton(localized(library ? "scores.save" : "backing.editor.apply"), QMessageBox::AcceptRole);
     QAbstractButton* discard =

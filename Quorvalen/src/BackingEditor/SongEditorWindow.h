@@ -77,6 +77,8 @@ public:
     QLabel* pendingMessage() const { return pendingMessage_; }
     QLineEdit* titleField() const { return title_; }
     QAbstractButton* undoButton() const { return undo_; }
+    // The dot beside the heading, lit while the song has changes.
+    QWidget* modifiedDot() const { return dot_; }
     QAbstractButton* saveButton() const { return save_; }
     BackingDropdown* meterMenu() const { return meter_; }
     SongSettingsRow* settings() const { return settings_; }

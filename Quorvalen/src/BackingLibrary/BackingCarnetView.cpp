@@ -252,6 +252,12 @@ void BackingCarnetView::setScoreLibrary(ScoreLibrary* scores)
 void BackingCarnetView::setSession(BackingSession* session)
 {
     session_ = session;
+    // A text or a link that names no style, tempo or keys takes the playing song's.
+    actions_->setDefaultsSource([this]() -> songtext::Defaults {
+        if (!session_)
+            return {"", BackingStyle::blues().id, 120, "piano"};
+        return {"", session_->style().id, session_->tempo(), sessionKeys()};
+    });
     if (session)
         connect(session, &BackingSession::songChanged, this, [this] {
             if (collection_ == carnet::Collection::scores)
@@ -339,14 +345,13 @@ void BackingCarnetView::showEntries()
         grid = new QGridLayout;
         grid->setHorizontalSpacing(CarnetItem::tileSpacing - 6);
         grid->setVerticalSpacing(CarnetItem::tileSpacing);
-        // The tiles stand in the middle of the page, the width left over shared equally on
-        // both sides; the columns keep their width when the last row or the page is short.
-        grid->setColumnStretch(0, 1);
-        grid->setColumnStretch(shownColumns_ + 1, 1);
-        for (int tileColumn = 1; tileColumn <= shownColumns_; ++tileColumn)
+        grid->setColumnStretch(shownColumns_, 1);
+        for (int tileColumn = 0; tileColumn < shownColumns_; ++tileColumn)
             grid->setColumnMinimumWidth(tileColumn, CarnetItem::tileSize().width());
         column->addLayout(grid);
     }
+    grid_ = grid;
+    centreGrid();
     for (std::size_t i = 0; i < visible_.size(); ++i) {
         auto* item = new CarnetItem(visible_[i], collection_, layout_,
                                     selection_.ids.contains(visible_[i].id), content);
@@ -364,7 +369,7 @@ void BackingCarnetView::showEntries()
             }
         });
         if (grid) {
-            grid->addWidget(item, int(i) / shownColumns_, int(i) % shownColumns_ + 1,
+            grid->addWidget(item, int(i) / shownColumns_, int(i) % shownColumns_,
                             Qt::AlignTop | Qt::AlignLeft);
             continue;
         }
@@ -463,6 +468,21 @@ void BackingCarnetView::takeKeyboardFocus()
     if (QWidget* focused = QApplication::focusWidget(); focused && focused != this)
         focused->clearFocus();
     QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
+}
+
+void BackingCarnetView::centreGrid()
+{
+    if (grid_ == nullptr)
+        return;
+    // The tiles stand where a full row stands in the middle of the page, however many entries
+    // there are: columns without a tile take no room, so the margin is worked out, not left
+    // to stretches.
+    const int row =
+        shownColumns_ * CarnetItem::tileSize().width() + (shownColumns_ - 1) * grid_->horizontalSpacing();
+    // The page as wide as it is with its scroll bar, which a short list does not show.
+    const QScrollBar* bar = scroll_->verticalScrollBar();
+    const int page = scroll_->viewport()->width() - 8 - (bar->isVisible() ? 0 : bar->sizeHint().width());
+    grid_->setContentsMargins(std::max(0, (page - row) / 2), 0, 0, 0);
 }
 
 int BackingCarnetView::columns() const
@@ -720,9 +740,13 @@ bool BackingCarnetView::eventFilter(QObject* watched, QEvent* event)
             clearSelection();
         return false;
     }
-    if (event->type() == QEvent::Resize && watched == scroll_->viewport() && layout_ == carnet::Layout::grid
-        && columns() != shownColumns_)
-        QTimer::singleShot(0, this, &BackingCarnetView::showEntries);
+    if (event->type() == QEvent::Resize && watched == scroll_->viewport()
+        && layout_ == carnet::Layout::grid) {
+        if (columns() != shownColumns_)
+            QTimer::singleShot(0, this, &BackingCarnetView::showEntries);
+        else
+            centreGrid();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -12,6 +12,7 @@
 #include <set>
 #include <string>
 
+class QGridLayout;
 class QLabel;
 class QMenu;
 class QScrollArea;
@@ -68,6 +69,8 @@ public:
     bool moveSelection(int step);
     // Entries per row for the up and down arrows.
     int columns() const;
+    // Places the grid's tiles as a full row is placed, in the middle of the page.
+    void centreGrid();
     // Opens the one selected entry; false when not exactly one is selected.
     bool openSelection();
     void open(const carnet::Entry& entry);
@@ -141,6 +144,7 @@ private:
     std::vector<carnet::Entry> visible_;
     carnet::Selection selection_;
     int shownColumns_ = 0;
+    QPointer<QGridLayout> grid_;
 
     BrandSegment* collections_ = nullptr;
     BrandSearchField* search_ = nullptr;

@@ -41,11 +41,17 @@ BackingFileActions::~BackingFileActions()
         store(worker_.finishNow(), true);
 }
 
+songtext::Defaults BackingFileActions::defaults() const
+{
+    return defaultsSource_ ? defaultsSource_()
+                           : songtext::Defaults{"", BackingStyle::blues().id, 120, "piano"};
+}
+
 BackingFileActions::Imported BackingFileActions::importFiles(const QStringList& paths)
 {
     std::vector<backingimport::ReadFile> files;
     for (const QString& path : paths)
-        files.push_back(backingimport::readFile(path, defaults_, importTime()));
+        files.push_back(backingimport::readFile(path, defaults(), importTime()));
     return store(std::move(files), false);
 }
 
@@ -53,7 +59,7 @@ std::vector<BackingSong> BackingFileActions::importPastedLink()
 {
     std::vector<backingimport::ReadFile> files;
     files.push_back(
-        backingimport::readPastedText(dialogs_.clipboardText().toStdString(), defaults_, importTime()));
+        backingimport::readPastedText(dialogs_.clipboardText().toStdString(), defaults(), importTime()));
     return store(std::move(files), false).songs;
 }
 
@@ -61,7 +67,7 @@ bool BackingFileActions::startImport(const QStringList& paths, Finished finished
 {
     return startReading(
         static_cast<std::size_t>(paths.size()),
-        [paths, defaults = defaults_](std::size_t index) {
+        [paths, defaults = defaults()](std::size_t index) {
             return backingimport::readFile(paths[static_cast<qsizetype>(index)], defaults, importTime());
         },
         std::move(finished));
@@ -71,7 +77,7 @@ bool BackingFileActions::startPastedLink(Finished finished)
 {
     return startReading(
         1,
-        [text = dialogs_.clipboardText().toStdString(), defaults = defaults_](std::size_t) {
+        [text = dialogs_.clipboardText().toStdString(), defaults = defaults()](std::size_t) {
             return backingimport::readPastedText(text, defaults, importTime());
         },
         std::move(finished));

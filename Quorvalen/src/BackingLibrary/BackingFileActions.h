@@ -28,8 +28,10 @@ public:
     BackingFileActions(const BackingFileActions&) = delete;
     BackingFileActions& operator=(const BackingFileActions&) = delete;
 
-    // What a song read from a text or a link takes when the text does not say.
-    void setDefaults(songtext::Defaults defaults) { defaults_ = std::move(defaults); }
+    // What a song read from a text or a link takes when the text does not say, asked at each
+    // import (the playing session's style, tempo and keys instrument).
+    using DefaultsSource = std::function<songtext::Defaults()>;
+    void setDefaultsSource(DefaultsSource source) { defaultsSource_ = std::move(source); }
     // The library of the songs' own bass lines: documents carry them out and bring them in.
     // Without it documents travel without their bass lines.
     void setBassLines(ScoreLibrary* bassLines) { bassLines_ = bassLines; }
@@ -58,9 +60,10 @@ public:
     // and never finishes. One import at a time: false, and nothing done, while one is under
     // way or when there is nothing to import.
     bool startImport(const QStringList& paths, Finished finished);
-    bool startChosenImport(Finished finished)
+    bool startChosenImport(Finished finished,
+                           BackingFileDialogs::Files offered = BackingFileDialogs::Files::importable)
     {
-        return startImport(dialogs_.chooseImportFiles(), std::move(finished));
+        return startImport(dialogs_.chooseImportFiles(offered), std::move(finished));
     }
     bool startPastedLink(Finished finished);
     bool isImporting() const { return worker_.isRunning(); }
@@ -91,7 +94,9 @@ private:
     songexport::BassLineLookup bassLineLookup() const;
 
     ScoreLibrary* bassLines_ = nullptr;
-    songtext::Defaults defaults_{"", BackingStyle::blues().id, 120, "piano"};
+    songtext::Defaults defaults() const;
+
+    DefaultsSource defaultsSource_;
     std::function<std::vector<Score>(const QStringList&)> otherDocuments_;
 
     BackingImportWorker worker_;

@@ -15,13 +15,16 @@ class BackingFileDialogs {
 public:
     enum class Conflict { keepBoth, replace, cancel };
     enum class ImportChoice { file, link, cancel };
+    // What an open panel offers: text charts, pages and documents to import, or the app's
+    // documents alone (the Open command).
+    enum class Files { importable, documents };
 
     virtual ~BackingFileDialogs() = default;
     // One modal alert titled with the library's name.
     virtual void alert(const QString& message) = 0;
     virtual Conflict askConflict(const QString& storedTitle) = 0;
-    // Text, HTML and document files; empty when cancelled.
-    virtual QStringList chooseImportFiles() = 0;
+    // The files chosen of those offered; empty when cancelled.
+    virtual QStringList chooseImportFiles(Files offered) = 0;
     // Where one song goes; none when cancelled.
     virtual std::optional<QString> chooseExportFile(const QString& suggestedName,
                                                     const QString& extension) = 0;

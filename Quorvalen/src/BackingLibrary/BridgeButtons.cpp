@@ -1,6 +1,7 @@
 #include "BackingLibrary/BridgeButtons.h"
 
 #include "Backing/BackingSongLibrary.h"
+#include "ScoreWidgets/SymbolStrokes.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
@@ -9,6 +10,7 @@
 #include <QuorvalenBacking/Chart/ChartUnfolding.h>
 #include <QuorvalenBacking/Core/BackingStyle.h>
 #include <QuorvalenBacking/Library/SongScore.h>
+#include <QuorvalenDesign/Symbols.h>
 
 #include <QMessageBox>
 #include <QPointer>
@@ -57,6 +59,20 @@ void reportBridgeHover(QWidget* widget, const char* topic)
     });
 }
 
+// A play sign in a square before a second square behind it: a score played as a backing
+// song among the others.
+void registerBridgeSymbols()
+{
+    if (Symbols::has("bridge.playStack"))
+        return;
+    Symbols::add("bridge.playStack", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+        SymbolStrokes::lines(p, b, c, s,
+                             {{{0.1, 0.3}, {0.1, 0.9}, {0.7, 0.9}, {0.7, 0.3}, {0.1, 0.3}},
+                              {{0.3, 0.22}, {0.3, 0.1}, {0.9, 0.1}, {0.9, 0.7}, {0.78, 0.7}}});
+        SymbolStrokes::fill(p, b, c, {{0.3, 0.44}, {0.54, 0.6}, {0.3, 0.76}});
+    });
+}
+
 } // namespace
 
 std::unique_ptr<BridgeDialogs> makeQtBridgeDialogs(QWidget* parent)
@@ -71,7 +87,8 @@ ScoreToBackTrackButton::ScoreToBackTrackButton(BackingSongLibrary& songs, ScoreL
       bassLines_(bassLines), band_(std::move(band)),
       dialogs_(dialogs ? std::move(dialogs) : makeQtBridgeDialogs(this))
 {
-    setSymbol("play.fill");
+    registerBridgeSymbols();
+    setSymbol("bridge.playStack");
     reportBridgeHover(this, "guide.partitions.tools.backtrack");
     connect(this, &QAbstractButton::clicked, this, [this] { press(); });
     connect(&songs_, &BackingSongLibrary::songsChanged, this, &ScoreToBackTrackButton::refresh);

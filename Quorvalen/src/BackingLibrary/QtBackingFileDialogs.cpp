@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -43,8 +45,12 @@ BackingFileDialogs::Conflict QtBackingFileDialogs::askConflict(const QString& st
     return box.clickedButton() == replace ? Conflict::replace : Conflict::cancel;
 }
 
-QStringList QtBackingFileDialogs::chooseImportFiles()
+QStringList QtBackingFileDialogs::chooseImportFiles(Files offered)
 {
+    if (offered == Files::documents)
+        return QFileDialog::getOpenFileNames(
+            parent_, localized("backing.file.open.title"), QString(),
+            QStringLiteral("%1 (*.quorvalen)").arg(localized("scores.open.filter")));
     return QFileDialog::getOpenFileNames(
         parent_, localized("backing.file.import.title"), QString(),
         QStringLiteral("%1 (*.txt *.html *.htm *.quorvalen)").arg(localized("backing.file.import.filter")));
@@ -63,9 +69,20 @@ std::optional<QString> QtBackingFileDialogs::chooseExportFile(const QString& sug
 
 std::optional<QString> QtBackingFileDialogs::chooseExportFolder(int songCount)
 {
-    const QString folder = QFileDialog::getExistingDirectory(
-        parent_, localizedFormat("backing.file.export.titleMany", {std::int64_t{songCount}}));
-    return folder.isEmpty() ? std::nullopt : std::optional(folder);
+    QFileDialog panel(parent_, localizedFormat("backing.file.export.titleMany", {std::int64_t{songCount}}));
+    panel.setOption(QFileDialog::DontUseNativeDialog);
+    panel.setFileMode(QFileDialog::Directory);
+    panel.setOption(QFileDialog::ShowDirsOnly);
+    panel.setLabelText(QFileDialog::Accept, localized("backing.file.export.folder"));
+    // What the panel is for, under its list.
+    if (auto* grid = qobject_cast<QGridLayout*>(panel.layout())) {
+        auto* message = new QLabel(localized("backing.file.export.folderMessage"), &panel);
+        message->setWordWrap(true);
+        grid->addWidget(message, grid->rowCount(), 0, 1, grid->columnCount());
+    }
+    if (panel.exec() != QDialog::Accepted || panel.selectedFiles().isEmpty())
+        return std::nullopt;
+    return panel.selectedFiles().front();
 }
 
 bool QtBackingFileDialogs::confirmDelete(const QStringList& titles)

@@ -19,7 +19,7 @@ public:
 
     void alert(const QString& message) override;
     Conflict askConflict(const QString& storedTitle) override;
-    QStringList chooseImportFiles() override;
+    QStringList chooseImportFiles(Files offered) override;
     std::optional<QString> chooseExportFile(const QString& suggestedName, const QString& extension) override;
     std::optional<QString> chooseExportFolder(int songCount) override;
     bool confirmDelete(const QStringList& titles) override;

@@ -3,6 +3,7 @@
 #include "BackingScreen/ChartGridAccessible.h"
 #include "BackingWidgets/SectionLook.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -18,6 +19,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -30,12 +32,44 @@ std::int64_t beatsOf(const ChordChart& chart, std::int64_t bar)
                : 1;
 }
 
-QString passageChipText(const BackingPassage& passage)
+// A chip's two texts: the passage's name and, when it plays more than once, its count.
+struct ChipTexts {
+    QString name;
+    QString count;
+};
+
+ChipTexts chipTexts(const BackingPassage& passage)
 {
-    QString text = SectionLook::name(passage.label);
+    ChipTexts texts{SectionLook::name(passage.label), {}};
     if (passage.times >= 2)
-        text += QStringLiteral(" ×") + QString::number(passage.times);
-    return text;
+        texts.count = QStringLiteral("×") + QString::number(passage.times);
+    return texts;
+}
+
+QFont chipNameFont()
+{
+    return BrandType::font(10, BrandWeight::bold);
+}
+
+QFont chipCountFont()
+{
+    return BrandType::font(9, QFont::ExtraBold);
+}
+
+constexpr double chipInset = 7;
+constexpr double chipSpacing = 4;
+
+double chipWidth(const ChipTexts& texts)
+{
+    double width = QFontMetricsF(chipNameFont()).horizontalAdvance(texts.name);
+    if (!texts.count.isEmpty())
+        width += chipSpacing + QFontMetricsF(chipCountFont()).horizontalAdvance(texts.count);
+    return std::ceil(width) + 2 * chipInset;
+}
+
+QFont editFont()
+{
+    return BrandType::font(BrandType::caption().size, BrandWeight::bold);
 }
 
 } // namespace
@@ -65,12 +99,38 @@ bool BackingChartGridView::setInputs(const ChartGridInputs& inputs)
     return true;
 }
 
+BackingChartGridView::Header BackingChartGridView::header(double width) const
+{
+    Header header;
+    const QString title = BrandType::styledText(BrandType::label(), localized("backing.song.title"));
+    const double titleWidth =
+        std::ceil(QFontMetricsF(BrandType::textFont(BrandType::label())).horizontalAdvance(title));
+    const double editWidth =
+        std::ceil(QFontMetricsF(editFont()).horizontalAdvance(localized("backing.grid.edit"))) + 12 + 12 + 6
+        + 12;
+    const double chipsLeft = titleWidth + 12;
+    // At least 8 points between the chips and the edit button.
+    const double chipsWidth = std::max(width - editWidth - 1 - 8 - chipsLeft, 0.0);
+    std::vector<QSizeF> sizes;
+    for (const auto& passage : layout_.passages)
+        sizes.emplace_back(chipWidth(chipTexts(passage)), chipHeight);
+    const auto lines = WrappingRow::breakLines(sizes, chipsWidth, 5, 5);
+    header.height = std::max(buttonHeight, lines.size.height());
+    header.chipRow =
+        QRectF(chipsLeft, (header.height - lines.size.height()) / 2, chipsWidth, lines.size.height());
+    header.chips = WrappingRow::place(sizes, header.chipRow, 5, 5);
+    header.chipRow.setWidth(lines.size.width());
+    header.title = QRectF(0, 0, titleWidth + 1, header.height);
+    header.edit = QRectF(width - editWidth - 1, (header.height - buttonHeight) / 2, editWidth, buttonHeight);
+    return header;
+}
+
 int BackingChartGridView::heightForWidth(int width) const
 {
     const int columns = ChartGridLayout::columns(width);
     const auto rows = static_cast<int>((layout_.items.size() + static_cast<std::size_t>(columns) - 1)
                                        / static_cast<std::size_t>(columns));
-    return static_cast<int>(headerHeight + 12 + rows * (cellHeight + rowGap));
+    return static_cast<int>(std::ceil(header(width).height + headerGap + rows * (cellHeight + rowGap)));
 }
 
 QRectF BackingChartGridView::cellRect(std::size_t item) const
@@ -79,15 +139,38 @@ QRectF BackingChartGridView::cellRect(std::size_t item) const
     const double cellWidth = width() / static_cast<double>(columns);
     const auto row = static_cast<double>(item / columns);
     const auto column = static_cast<double>(item % columns);
-    return {column * cellWidth, headerHeight + 12 + row * (cellHeight + rowGap), cellWidth, cellHeight};
+    return {column * cellWidth, header(width()).height + headerGap + row * (cellHeight + rowGap), cellWidth,
+            cellHeight};
 }
 
-QRectF BackingChartGridView::editButtonRect() const
+QRectF BackingChartGridView::barsRect() const
 {
-    const QFont font = BrandType::font(BrandType::caption().size, BrandWeight::bold);
-    const double textWidth = QFontMetricsF(font).horizontalAdvance(localized("backing.grid.edit"));
-    const double buttonWidth = textWidth + 12 + 6 + 24;
-    return {width() - buttonWidth - 1, 0, buttonWidth, headerHeight};
+    if (layout_.items.empty())
+        return {};
+    const QRectF first = cellRect(0);
+    return {0, first.top(), static_cast<double>(width()),
+            cellRect(layout_.items.size() - 1).bottom() - first.top()};
+}
+
+QString BackingChartGridView::chipLabel(std::size_t passage) const
+{
+    const BackingPassage& shown = layout_.passages.at(passage);
+    QString label = SectionLook::name(shown.label);
+    if (shown.times >= 2)
+        label += QStringLiteral(", ") + localizedFormat("a11y.sections.passes", {shown.times});
+    return label;
+}
+
+QString BackingChartGridView::topicAt(const QPointF& point) const
+{
+    const Header shown = header(width());
+    if (shown.edit.contains(point))
+        return QStringLiteral("guide.backing.grid.edit");
+    if (shown.chipRow.contains(point))
+        return QStringLiteral("guide.backing.grid.sections");
+    if (barsRect().contains(point))
+        return QStringLiteral("guide.backing.grid.click");
+    return {};
 }
 
 void BackingChartGridView::paintEvent(QPaintEvent*)
@@ -95,8 +178,13 @@ void BackingChartGridView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintHeader(painter);
-    for (std::size_t index = 0; index < layout_.items.size(); ++index)
-        cellFor(index).paint(painter, this, inputs_.chart, cellRect(index));
+    for (std::size_t index = 0; index < layout_.items.size(); ++index) {
+        const QRectF cell = cellRect(index);
+        cellFor(index).paint(painter, this, inputs_.chart, cell);
+        // The section stripe along the cell's foot.
+        painter.fillRect(QRectF(cell.left() + 4, cell.bottom() - 2, cell.width() - 8, 2),
+                         SectionLook::color(layout_.items[index].label, this, 0.8));
+    }
     if (const auto keyed = keyedBeat(); keyed && hasFocus()) {
         painter.setPen(QPen(BrandColor::accent().color(this), 2));
         painter.setBrush(Qt::NoBrush);
@@ -106,22 +194,15 @@ void BackingChartGridView::paintEvent(QPaintEvent*)
 
 void BackingChartGridView::paintHeader(QPainter& painter) const
 {
+    const Header shown = header(width());
     painter.setPen(BrandColor::textTertiary().color(this));
     painter.setFont(BrandType::textFont(BrandType::label()));
-    const QString title = BrandType::styledText(BrandType::label(), localized("backing.song.title"));
-    const double titleWidth = QFontMetricsF(painter.font()).horizontalAdvance(title);
-    painter.drawText(QRectF(0, 0, titleWidth + 1, headerHeight), Qt::AlignLeft | Qt::AlignVCenter, title);
+    painter.drawText(shown.title, Qt::AlignLeft | Qt::AlignVCenter,
+                     BrandType::styledText(BrandType::label(), localized("backing.song.title")));
 
-    const QRectF edit = editButtonRect();
-    double x = titleWidth + 12;
-    const QFont chipFont = BrandType::font(10, BrandWeight::bold);
-    painter.setFont(chipFont);
-    for (const auto& passage : layout_.passages) {
-        const QString text = passageChipText(passage);
-        const double chipWidth = QFontMetricsF(chipFont).horizontalAdvance(text) + 14;
-        if (x + chipWidth > edit.left() - 8)
-            break;
-        const QRectF chip(x, 1, chipWidth, 22);
+    for (std::size_t index = 0; index < layout_.passages.size(); ++index) {
+        const BackingPassage& passage = layout_.passages[index];
+        const QRectF chip = shown.chips[index];
         QPainterPath shape;
         shape.addRoundedRect(chip, 4, 4);
         painter.fillPath(shape, SectionLook::color(passage.label, this));
@@ -129,11 +210,18 @@ void BackingChartGridView::paintHeader(QPainter& painter) const
             painter.setPen(QPen(BrandColor::text().color(this), 2));
             painter.drawPath(shape);
         }
+        const ChipTexts texts = chipTexts(passage);
         painter.setPen(BrandColor::ink().color(this));
-        painter.drawText(chip, Qt::AlignCenter, text);
-        x += chipWidth + 5;
+        painter.setFont(chipNameFont());
+        const QRectF content = chip.adjusted(chipInset, 0, -chipInset, 0);
+        painter.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, texts.name);
+        if (!texts.count.isEmpty()) {
+            painter.setFont(chipCountFont());
+            painter.drawText(content, Qt::AlignRight | Qt::AlignVCenter, texts.count);
+        }
     }
 
+    const QRectF edit = shown.edit;
     QPainterPath capsule;
     capsule.addRoundedRect(edit.adjusted(0.5, 0.5, -0.5, -0.5), edit.height() / 2, edit.height() / 2);
     painter.setPen(QPen(BrandColor::text().color(this, 0.3), 1));
@@ -141,7 +229,7 @@ void BackingChartGridView::paintHeader(QPainter& painter) const
     Symbols::paint(painter, "square.and.pencil", QPointF(edit.left() + 18, edit.center().y()), 11,
                    BrandColor::text().color(this));
     painter.setPen(BrandColor::text().color(this));
-    painter.setFont(BrandType::font(BrandType::caption().size, BrandWeight::bold));
+    painter.setFont(editFont());
     painter.drawText(edit.adjusted(30, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      localized("backing.grid.edit"));
 }
@@ -160,7 +248,8 @@ BarCell BackingChartGridView::cellFor(std::size_t index) const
     cell.opensSection = item.opens;
     cell.readOnly = true;
     cell.hasCursor = item.played && *item.played == inputs_.cursor;
-    cell.sectionTint = SectionLook::color(item.label, this);
+    if (item.label)
+        cell.sectionTint = SectionLook::color(item.label, this);
     if (layout_.playingPassage)
         cell.sectionLit = item.passage == *layout_.playingPassage;
     return cell;
@@ -184,10 +273,14 @@ std::int64_t BackingChartGridView::beatAt(const ChartGridLayout::Item& item, con
 
 bool BackingChartGridView::event(QEvent* event)
 {
+    if (event->type() == QEvent::Leave)
+        hovered_.leave();
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
-    if (itemAt(help->pos()))
+    if (editButtonRect().contains(help->pos()))
+        QToolTip::showText(help->globalPos(), localized("backing.grid.edit.help"), this);
+    else if (itemAt(help->pos()))
         QToolTip::showText(help->globalPos(), localized("backing.grid.readonly.help"), this);
     else
         QToolTip::hideText();
@@ -216,6 +309,12 @@ void BackingChartGridView::mousePressEvent(QMouseEvent* event)
     }
     if (const auto index = itemAt(event->position()))
         pressBeat(*index, beatAt(layout_.items[*index], cellRect(*index), event->position().x()));
+}
+
+void BackingChartGridView::mouseMoveEvent(QMouseEvent* event)
+{
+    hovered_.pointAt(topicAt(event->position()));
+    QWidget::mouseMoveEvent(event);
 }
 
 void BackingChartGridView::popUpMenu(std::size_t index, QPoint globalPos)

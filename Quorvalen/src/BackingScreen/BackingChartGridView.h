@@ -2,6 +2,7 @@
 
 #include "BackingScreen/ChartGridLayout.h"
 #include "BackingWidgets/BarCell.h"
+#include "Shell/Views/QuickHelpRegions.h"
 
 #include <QWidget>
 
@@ -23,12 +24,12 @@ struct ChartGridInputs {
     bool operator==(const ChartGridInputs&) const = default;
 };
 
-// The song's chord chart on the track screen: a chip per passage, then the bars of each
-// passage in its order, the bar playing lit and the cursor marked. A click on a bar selects
-// it and its beat and seeks there; its context menu plays from it or opens the editor. From
-// the keyboard the arrows walk the beats (selecting them), Return or Space seeks, the menu
-// key opens the menu. A screen reader finds the edit button and every beat of every cell.
-// [main thread]
+// The song's chord chart on the track screen: a chip per passage (wrapping onto more lines
+// when they do not fit beside the title), then the bars of each passage in its order, the
+// bar playing lit, the cursor marked and each bar underlined in its section's colour. A click on a bar
+// selects it and its beat and seeks there; its context menu plays from it or opens the editor. From the
+// keyboard the arrows walk the beats (selecting them), Return or Space seeks, the menu key opens the menu. A
+// screen reader finds the edit button and every beat of every cell. [main thread]
 class BackingChartGridView : public QWidget {
     Q_OBJECT
 
@@ -41,7 +42,14 @@ public:
     const ChartGridLayout& layout() const { return layout_; }
     int columns() const { return ChartGridLayout::columns(width()); }
     QRectF cellRect(std::size_t item) const;
-    QRectF editButtonRect() const;
+    QRectF editButtonRect() const { return header(width()).edit; }
+    // The chip of a passage of the layout.
+    QRectF chipRect(std::size_t passage) const { return header(width()).chips.at(passage); }
+    // What a screen reader says of a passage's chip: its name and how often it plays.
+    QString chipLabel(std::size_t passage) const;
+    // The quick-help topic of the part under a point; empty outside the chips, the edit
+    // button and the bars.
+    QString topicAt(const QPointF& point) const;
     // The bar cell drawn for an item, with the player's state.
     BarCell cellFor(std::size_t item) const;
     // What a click on a beat of an item does: select it, and seek there when it is played.
@@ -65,16 +73,30 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    static constexpr double headerHeight = 24;
+    static constexpr double buttonHeight = 24;
+    static constexpr double chipHeight = 22;
+    static constexpr double headerGap = 12;
     static constexpr double cellHeight = 26;
     static constexpr double rowGap = 2;
 
+    // Where the header's parts stand at a width: the title, the chips wrapped between it and
+    // the edit button, and the header's height (the taller of the chips and the button).
+    struct Header {
+        QRectF title;
+        std::vector<QRectF> chips;
+        QRectF chipRow;
+        QRectF edit;
+        double height = buttonHeight;
+    };
+    Header header(double width) const;
+    QRectF barsRect() const;
     void paintHeader(QPainter& painter) const;
     std::optional<std::size_t> itemAt(const QPointF& point) const;
     std::int64_t beatAt(const ChartGridLayout::Item& item, const QRectF& rect, double x) const;
@@ -85,6 +107,7 @@ private:
     ChartGridInputs inputs_{};
     ChartGridLayout layout_{};
     std::optional<std::pair<std::size_t, std::int64_t>> keyed_{};
+    QuickHelpRegions hovered_{};
 };
 
 } // namespace qv

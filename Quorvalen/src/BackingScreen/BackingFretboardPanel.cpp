@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
@@ -49,15 +50,15 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     bassTab_ = new BackingBassTab(this);
     bassTab_->hide();
 
-    auto* header = new QWidget(this);
-    auto* headerRow = new BackingTransportRow(16, 10, header);
+    header_ = new QWidget(this);
+    auto* headerRow = new BackingTransportRow(16, 10, header_);
     headerRow->addWidget(chordBlock_);
     headerRow->addWidget(scaleButton_);
     headerRow->addWidget(tuningMenu_);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(header);
+    column->addWidget(header_);
     column->addWidget(neck_, 0, Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(bassTab_);
     column->addWidget(options_);
@@ -132,7 +133,10 @@ void BackingFretboardPanel::show(const FretboardNow& now)
         bassTab_->setContent(NoteNaming::stringNames(content.tuning.displayStringNames(false)), now.bass->tab,
                              now.bass->pulses);
     neck_->setScale(sizing.scale);
-    neck_->setAccessibleDescription(QString::fromStdString(now.scaleName.value_or("")));
+    // The header wraps within the neck's width once the room is known.
+    if (const auto widest = sizing.headerWidth(width()))
+        header_->setMaximumWidth(static_cast<int>(std::ceil(*widest)));
+    neck_->setSpokenScale(QString::fromStdString(now.scaleName.value_or("")));
 }
 
 void BackingFretboardPanel::resizeEvent(QResizeEvent* event)

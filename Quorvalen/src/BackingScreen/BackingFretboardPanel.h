@@ -32,12 +32,12 @@ public:
                           PaletteManager& palette, QWidget* parent = nullptr);
     ~BackingFretboardPanel() override;
 
-    FretboardChordBlock* chordBlock() const { return chordBlock_; }
     BackingNeckView* neck() const { return neck_; }
     BackingBassTab* bassTab() const { return bassTab_; }
-    ScaleRuleButton* scaleButton() const { return scaleButton_; }
     BackingDropdown* tuningMenu() const { return tuningMenu_; }
     NeckOptionsStrip* options() const { return options_; }
+    // The row of the chord block and the two menus.
+    QWidget* header() const { return header_; }
     bool follows() const { return clock_->running(); }
 
     // Reads the value afresh (a change of the session, the selection or the settings).
@@ -54,6 +54,7 @@ private:
 
     TrackScreenController& controller_;
     const AppState& appState_;
+    QWidget* header_ = nullptr;
     FretboardChordBlock* chordBlock_;
     ScaleRuleButton* scaleButton_;
     BackingDropdown* tuningMenu_;

@@ -2,6 +2,7 @@
 
 #include "Scales/NoteMarker.h"
 #include "Settings/PaletteManager.h"
+#include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -30,7 +31,7 @@ BackingNeckView::BackingNeckView(PaletteManager& palette, QWidget* parent)
 {
     brandHardware(*this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QStringLiteral("neck"));
+    setAccessibleName(localized("backing.a11y.neck"));
     connect(&palette_, &PaletteManager::changed, this, qOverload<>(&QWidget::update));
 }
 

@@ -2,6 +2,8 @@
 
 #include "BackingScreen/BackingNeckModel.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QWidget>
 
 namespace qv {
@@ -11,8 +13,9 @@ class PaletteManager;
 // The bass neck of the playing fretboard, always in the dark colours: board, frets,
 // strings and numbers, a marker per scale tone labelled and coloured by the display, and
 // rings over the bass-line notes. Drawn at its base width and scaled as a whole; a content
-// equal to the one shown redraws nothing. [main thread]
-class BackingNeckView : public QWidget {
+// equal to the one shown redraws nothing. A screen reader reads it as one picture, "Bass
+// neck", with the scale it shows as its value. [main thread]
+class BackingNeckView : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -25,6 +28,11 @@ public:
     void setScale(double scale);
 
     QSize sizeHint() const override;
+
+    // The name of the scale shown, told as the neck's value; empty without one.
+    void setSpokenScale(const QString& scale) { spokenScale_ = scale; }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Graphic; }
+    QString accessibleValue() const override { return spokenScale_; }
 
     // Where a string's name is written, in the neck's unscaled points: beside the nut, on the
     // side away from the frets, ending clear of the widest mark an open string takes (a
@@ -43,6 +51,7 @@ private:
     PaletteManager& palette_;
     BackingNeckContent content_{};
     double scale_ = 1;
+    QString spokenScale_;
 };
 
 } // namespace qv

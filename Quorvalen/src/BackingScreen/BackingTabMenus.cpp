@@ -65,7 +65,8 @@ FocusedValues BackingTab::menuValues()
     values.scoreFileActions = ScoreFileActions{
         [this] {
             notebook_->fileActions().startChosenImport(
-                [this](const BackingFileActions::Imported& imported) { openImported(imported); });
+                [this](const BackingFileActions::Imported& imported) { openImported(imported); },
+                BackingFileDialogs::Files::documents);
         },
         [this] {
             notebook_->presentImportChoice(

@@ -10,6 +10,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,6 +29,11 @@ BackingTimelineView::BackingTimelineView(BackingSession& session, QWidget* paren
     for (const auto signal :
          {&BackingSession::songChanged, &BackingSession::renderInstalled, &BackingSession::statusChanged})
         connect(&session_, signal, this, &BackingTimelineView::refresh);
+    connect(&session_, &BackingSession::cursorChanged, this, [this] {
+        QAccessibleValueChangeEvent event(this, accessibleValue());
+        QAccessible::updateAccessibility(&event);
+        update();
+    });
     refresh();
 }
 
@@ -38,9 +44,22 @@ void BackingTimelineView::refresh()
         frames_.start();
     else
         frames_.stop();
-    setAccessibleDescription(
-        localizedFormat("backing.timeline.bar", {FormatArgument{session_.cursor() + 1}}));
     update();
+}
+
+QString BackingTimelineView::accessibleValue() const
+{
+    return localizedFormat("backing.timeline.bar", {FormatArgument{session_.cursor() + 1}});
+}
+
+void BackingTimelineView::accessibleIncrement()
+{
+    session_.seekToBar(session_.cursor() + 1);
+}
+
+void BackingTimelineView::accessibleDecrement()
+{
+    session_.seekToBar(session_.cursor() - 1);
 }
 
 double BackingTimelineView::captionWidth() const

@@ -2,6 +2,8 @@
 
 #include "BackingScreen/TimelineSegments.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QTimer>
 #include <QWidget>
 
@@ -13,8 +15,9 @@ class BackingSession;
 
 // The whole played song on one line: a block per played bar coloured by its section, names
 // where sections begin, bar numbers, the cursor marker and, while playing, the playhead.
-// A click or a drag moves the cursor and seeks. [main thread]
-class BackingTimelineView : public QWidget {
+// A click or a drag moves the cursor and seeks. A screen reader finds one adjustable element
+// whose value is the cursor's bar, stepped a bar at a time. [main thread]
+class BackingTimelineView : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -29,6 +32,12 @@ public:
 
     QSize sizeHint() const override { return {600, 34}; }
     QSize minimumSizeHint() const override { return {200, 34}; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Slider; }
+    QString accessibleValue() const override;
+    bool accessibleAdjustable() const override { return true; }
+    void accessibleIncrement() override;
+    void accessibleDecrement() override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,6 +9,7 @@
 #include "BackingScreen/TrackSongRow.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -25,14 +26,12 @@
 namespace qv {
 namespace {
 
+// A rule between the page's groups, in the line colour of the appearance shown; not told to
+// screen readers.
 QWidget* divider(QWidget* parent)
 {
-    auto* line = new QWidget(parent);
-    line->setFixedHeight(1);
-    line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, BrandColor::line().color(parent));
-    line->setPalette(palette);
+    auto* line = new BrandLineRule(parent);
+    markAsDecorative(*line);
     return line;
 }
 

@@ -48,7 +48,6 @@ public:
     BackingFretboardPanel* fretboard() const { return fretboard_; }
     BackingChartGridView* grid() const { return grid_; }
     // The place the sound panel takes at the bottom of the page; it gets the panel's widget.
-    QWidget* soundArea() const { return soundArea_; }
     void setSoundPanel(QWidget* panel);
     // Reads the session, the cursor and the selection again.
     void refresh();

@@ -76,6 +76,8 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     auto* up = new BrandIconButton("plus", localized("backing.transpose.up"));
     down_ = down;
     up_ = up;
+    for (QWidget* step : {down_, up_})
+        reportQuickHelpHover(step, "guide.backing.transport.semitone");
     style_ = new BrandButton(BrandButtonKind::quiet, QString());
     style_->setToolTip(localized("backing.template.hint"));
     style_->setAccessibleName(localized("backing.style"));
@@ -170,10 +172,10 @@ void BackingTransportBar::refresh()
     statusBox_->setVisible(!status_->text().isEmpty());
     const QString keyName = ScoreFacts::keyName(session.key());
     key_->setText(keyName + menuChevron);
-    key_->setAccessibleDescription(keyName);
+    key_->setSpokenValue(keyName);
     const QString styleName = carnet::styleName(session.style().id);
     style_->setText(styleName + menuChevron);
-    style_->setAccessibleDescription(styleName);
+    style_->setSpokenValue(styleName);
     tempo_->setBpm(session.tempo());
     meter_->setText(QString::fromStdString(session.chart().meter.description()));
     const QSignalBlocker blocker(backingKnob_);

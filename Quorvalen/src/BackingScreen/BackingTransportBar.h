@@ -30,12 +30,9 @@ public:
     BrandButton* keyButton() const { return key_; }
     // The list of the twelve keys while it is open below the key button.
     QFrame* keyList() const { return keyList_; }
-    BrandButton* styleButton() const { return style_; }
     QWidget* stepDown() const { return down_; }
     QWidget* stepUp() const { return up_; }
     TempoField* tempo() const { return tempo_; }
-    BackingKnob* backingKnob() const { return backingKnob_; }
-    BackingKnob* bassKnob() const { return bassKnob_; }
 
     void refresh();
 

@@ -12,6 +12,49 @@ namespace {
 
 using Key = PaintedElement::Key;
 
+// A passage's chip: its name and count, selected while the passage plays.
+class ChartChipAccessible final : public PaintedElement {
+public:
+    ChartChipAccessible(BackingChartGridView* grid, Key key) : PaintedElement(grid, key) {}
+
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+    QRect rect() const override { return isValid() ? onScreen(grid()->chipRect(passage())) : QRect(); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        if (!isValid())
+            return state;
+        state.invisible = !grid()->isVisible();
+        state.selected = playing();
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid())
+            return {};
+        if (kind == QAccessible::Name)
+            return grid()->chipLabel(passage());
+        if (kind == QAccessible::Value)
+            return playing() ? localized("a11y.demo.playing") : QString();
+        return {};
+    }
+
+    QStringList actionNames() const override { return {}; }
+    void doAction(const QString&) override {}
+
+private:
+    BackingChartGridView* grid() const { return static_cast<BackingChartGridView*>(host()); }
+    std::size_t passage() const { return static_cast<std::size_t>(key().second); }
+    bool playing() const
+    {
+        const ChartGridLayout& layout = grid()->layout();
+        return layout.playingPassage == layout.passages.at(passage()).id;
+    }
+};
+
 // A beat of a cell, or the edit button: a button drawn inside the grid.
 class ChartBeatAccessible final : public PaintedElement {
 public:
@@ -114,8 +157,11 @@ BackingChartGridView* ChartGridAccessible::grid() const
 
 std::vector<Key> ChartGridAccessible::shownKeys() const
 {
-    // The edit button, then every beat of every cell, cell by cell.
-    std::vector<Key> keys{editButton};
+    // The header's chips and edit button, then every beat of every cell, cell by cell.
+    std::vector<Key> keys;
+    for (std::size_t passage = 0; passage < grid()->layout().passages.size(); ++passage)
+        keys.emplace_back(chipRow, static_cast<std::int64_t>(passage));
+    keys.push_back(editButton);
     const auto& items = grid()->layout().items;
     for (std::size_t item = 0; item < items.size(); ++item)
         for (std::int64_t beat = 0; beat < BarCell::slotCount(grid()->inputs().chart, items[item].bar);
@@ -126,6 +172,8 @@ std::vector<Key> ChartGridAccessible::shownKeys() const
 
 PaintedElement* ChartGridAccessible::makeElement(Key key) const
 {
+    if (key.first == chipRow)
+        return new ChartChipAccessible(grid(), key);
     return new ChartBeatAccessible(grid(), key);
 }
 
@@ -134,6 +182,9 @@ QAccessibleInterface* ChartGridAccessible::childAt(int x, int y) const
     const QPointF point = grid()->mapFromGlobal(QPoint(x, y));
     if (grid()->editButtonRect().contains(point))
         return element(editButton);
+    for (std::size_t passage = 0; passage < grid()->layout().passages.size(); ++passage)
+        if (grid()->chipRect(passage).contains(point))
+            return element({chipRow, static_cast<std::int64_t>(passage)});
     const auto& items = grid()->layout().items;
     for (std::size_t item = 0; item < items.size(); ++item) {
         const QRectF cell = grid()->cellRect(item);

@@ -1,5 +1,6 @@
 #include "BackingScreen/FretboardChordBlock.h"
 
+#include "BackingScreen/ChordBlockAccessible.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 
@@ -26,7 +27,8 @@ QString chordOf(const std::optional<std::string>& chord, const QString& absent)
 
 FretboardChordBlock::FretboardChordBlock(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(localized("backing.chords.beat"));
+    // Before anything asks a screen reader's element of this widget.
+    ChordBlockAccessible::install();
 }
 
 void FretboardChordBlock::setNow(const FretboardNow& now)
@@ -34,7 +36,6 @@ void FretboardChordBlock::setNow(const FretboardNow& now)
     if (now == now_)
         return;
     now_ = now;
-    setAccessibleDescription(chordOf(now_.chord, localized("backing.a11y.slot.empty")));
     update();
 }
 

@@ -7,8 +7,8 @@
 namespace qv {
 
 // The head of the playing fretboard: the chord sounding with its scale, the beat dots of
-// the bar (the count-in in the accent colour) and the next chord with its scale.
-// [main thread]
+// the bar (the count-in in the accent colour) and the next chord with its scale, each told to
+// a screen reader on its own. [main thread]
 class FretboardChordBlock : public QWidget {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -20,6 +21,39 @@
 
 namespace qv {
 namespace {
+
+// The accent circle before the title while the song has unsaved changes; it keeps its place
+// when dark, and is told to a screen reader only while lit.
+class ModifiedMark final : public QWidget {
+public:
+    explicit ModifiedMark(QWidget* parent) : QWidget(parent)
+    {
+        setFixedSize(6, 6);
+        setAccessibleName(localized("backing.library.modified"));
+    }
+    void setLit(bool lit)
+    {
+        lit_ = lit;
+        setToolTip(lit ? localized("backing.library.modified") : QString());
+        markAsDecorative(*this, !lit);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!lit_)
+            return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(BrandColor::accent().color(this));
+        painter.drawEllipse(QRectF(rect()));
+    }
+
+private:
+    bool lit_ = true;
+};
 
 // Escape ends the editing like Return and keeps what was typed.
 class TitleField : public QLineEdit {
@@ -60,6 +94,7 @@ TrackSongRow::TrackSongRow(TrackScreenController& controller, QWidget* parent)
 {
     registerSongRowSymbols();
     reportQuickHelpHover(this, "guide.backing.transport.title");
+    mark_ = new ModifiedMark(this);
     title_ = new TitleField(this);
     title_->setPlaceholderText(localized("backing.untitled"));
     title_->setFixedWidth(200);
@@ -101,19 +136,14 @@ void TrackSongRow::refresh()
         title_->setText(title);
     modified_ = session.isModified();
     revert_->setEnabled(session.isModifiedSince());
-    setToolTip(modified_ ? localized("backing.library.modified") : QString());
-    update();
+    static_cast<ModifiedMark*>(mark_)->setLit(modified_);
 }
 
-void TrackSongRow::paintEvent(QPaintEvent*)
+void TrackSongRow::resizeEvent(QResizeEvent* event)
 {
-    if (!modified_)
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(BrandColor::accent().color(this));
-    painter.drawEllipse(QRectF(4, height() / 2.0 - 3, 6, 6));
+    QWidget::resizeEvent(event);
+    // In the row's leading margin, centred on its height.
+    mark_->move(4, (height() - mark_->height()) / 2);
 }
 
 } // namespace qv

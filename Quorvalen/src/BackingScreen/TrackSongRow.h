@@ -21,22 +21,22 @@ public:
 
     QLineEdit* titleField() const { return title_; }
     BrandIconButton* saveButton() const { return save_; }
-    BrandIconButton* revertButton() const { return revert_; }
     bool showsModified() const { return modified_; }
-    // Asked before reverting; tests answer it.
-    void setConfirmRevert(std::function<bool()> confirm) { confirmRevert_ = std::move(confirm); }
+    // The mark of unsaved changes.
+    QWidget* modifiedMark() const { return mark_; }
 
 signals:
     // Return or Escape in the title field: the page takes the keyboard back.
     void editingDone();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refresh();
 
     TrackScreenController& controller_;
+    QWidget* mark_ = nullptr;
     QLineEdit* title_;
     BrandIconButton* save_;
     BrandIconButton* revert_;

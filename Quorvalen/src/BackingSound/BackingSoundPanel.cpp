@@ -15,6 +15,7 @@
 #include "BackingSound/SpringHeightFrame.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -46,8 +47,9 @@ constexpr int soundBrassClockMs = 50;
 constexpr int soundPressedRetryMs = 40;
 
 // The chevron that folds the inline panel: pointing right while collapsed, down while open.
-// Made anew with every build, it turns from where the previous one pointed.
-class SoundCollapseButton : public QAbstractButton {
+// Made anew with every build, it turns from where the previous one pointed. A screen reader
+// hears whether the panel is folded as its value.
+class SoundCollapseButton : public QAbstractButton, public AccessibleControl {
 public:
     SoundCollapseButton(bool collapsed, bool wasCollapsed)
         : collapsed_(collapsed), turn_(this, wasCollapsed ? 0 : 90)
@@ -61,6 +63,14 @@ public:
         setObjectName(QStringLiteral("collapse"));
     }
     bool collapsed() const { return collapsed_; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override
+    {
+        return localized(collapsed_ ? "a11y.collapsed" : "a11y.expanded");
+    }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void showEvent(QShowEvent* event) override

@@ -5,6 +5,7 @@
 #include "BackingSound/SoundPanelParts.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -55,10 +56,14 @@ private:
     double opacity_ = 1;
 };
 
-// The undo arrow before the message.
+// The undo arrow before the message; the message speaks for it.
 class RestoreUndoArrow : public QWidget {
 public:
-    RestoreUndoArrow() { setFixedSize(14, 14); }
+    RestoreUndoArrow()
+    {
+        setFixedSize(14, 14);
+        markAsDecorative(*this);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

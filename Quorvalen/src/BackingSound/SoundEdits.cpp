@@ -47,13 +47,6 @@ void setGroupMuted(BackingSession& session, BackingRenderer::Group group, bool m
     session.setMutedTracks(std::move(groups));
 }
 
-bool isGroupMuted(const BackingSession& session, BackingRenderer::Group group)
-{
-    if (group == BackingRenderer::Group::bass)
-        return session.bassMuted();
-    return session.mutedTracks().contains(group);
-}
-
 void setPercussionOn(BackingSession& session, bool on)
 {
     editSound(session, [on](BackingSound& s) { s.percussion = on; });

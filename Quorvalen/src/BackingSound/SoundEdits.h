@@ -25,7 +25,6 @@ void setGroupLevel(BackingSession& session, BackingRenderer::Group group, float 
 float groupLevelPosition(const BackingSession& session, BackingRenderer::Group group);
 // Drums, keys and guitar are muted through the muted set; the bass through its own flag.
 void setGroupMuted(BackingSession& session, BackingRenderer::Group group, bool muted);
-bool isGroupMuted(const BackingSession& session, BackingRenderer::Group group);
 
 // A switch stores a definite true or false, replacing an absent value that followed the style.
 void setPercussionOn(BackingSession& session, bool on);

@@ -9,6 +9,7 @@
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -150,6 +151,8 @@ QLabel* styledLabel(const QString& text, const BrandTextStyle& style, const Bran
 void setPresence(QWidget& widget, double opacity, bool enabled)
 {
     widget.setEnabled(enabled);
+    // Hidden, it is hidden from assistive technology too; dimmed, it is still told.
+    markAsDecorative(widget, opacity <= 0);
     if (opacity >= 1) {
         widget.setGraphicsEffect(nullptr);
         return;

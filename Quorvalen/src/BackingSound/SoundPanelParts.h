@@ -33,7 +33,8 @@ void addPanelSymbols();
 
 QLabel* styledLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
                     QWidget* parent = nullptr);
-// Drawn at `opacity` (0 keeps its place but shows nothing) and usable only when `enabled`.
+// Drawn at `opacity` (0 keeps its place but shows nothing, nor tells assistive technology of
+// it) and usable only when `enabled`.
 void setPresence(QWidget& widget, double opacity, bool enabled);
 // Reports the pointer entering and leaving the widget to the quick help, with `topic`.
 void reportHover(QWidget& widget, const QString& topic);

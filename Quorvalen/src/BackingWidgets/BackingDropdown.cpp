@@ -1,5 +1,6 @@
 #include "BackingWidgets/BackingDropdown.h"
 
+#include <QuorvalenDesign/AccessibleControl.h>
 #include <QuorvalenDesign/BrandSurfaces.h>
 
 #include <QVBoxLayout>
@@ -16,7 +17,7 @@ BackingDropdown::BackingDropdown(const QString& title, std::vector<Option> optio
     if (look.showsTitle) {
         caption_ = new BrandSectionLabel(title, this);
         // The field speaks the title: the caption is not read out a second time.
-        caption_->setAccessibleName(QString());
+        markAsDecorative(*caption_);
         layout->addWidget(caption_);
     }
     field_ =

@@ -2,20 +2,52 @@
 
 #include "Help/HelpRichText.h"
 #include "Help/HelpSymbols.h"
-#include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandSurfaces.h"
-#include "QuorvalenDesign/BrandType.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenBackdrop.h"
 #include "Shell/Views/TokenLabel.h"
+#include "Shell/Windows/ModalWindows.h"
+
+#include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <optional>
 
 namespace qv {
+
+namespace {
+
+// The panel is made anew at each opening; its place and size live on for the run.
+std::optional<QPoint>& lastPosition()
+{
+    static std::optional<QPoint> position;
+    return position;
+}
+
+std::optional<QSize>& lastSize()
+{
+    static std::optional<QSize> size;
+    return size;
+}
+
+TokenLabel* richLabel(const BrandColor& color, QWidget* parent)
+{
+    auto* label = new TokenLabel(QString(), BrandType::font(BrandType::caption()), color, parent);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
+} // namespace
 
 QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(parent), help_(help)
 {
@@ -23,30 +55,42 @@ QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(paren
     setWindowFlag(Qt::Tool);
     setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowTitle(localized("menu.help.quick"));
     setMinimumSize(240, 120);
-    resize(320, 180);
+    resize(openingSize());
+    keepTokenBackdrop(*this, BrandColor::pageBottom());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* backdrop = new BrandPage(this);
-    layout->addWidget(backdrop);
-    auto* column = new QVBoxLayout(backdrop);
-    column->setContentsMargins(16, 14, 16, 14);
+    scroll_ = new QScrollArea(this);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    layout->addWidget(scroll_);
+    auto* content = new QWidget;
+    keepTokenBackdrop(*content, BrandColor::pageBottom());
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(8);
-    QFont titleFont = BrandType::font(BrandType::sectionTitle());
-    title_ = new TokenLabel(QString(), titleFont, BrandColor::text(), backdrop);
+    title_ = new TokenLabel(QString(), BrandType::font(BrandType::body().size, BrandWeight::bold),
+                            BrandColor::text(), content);
     title_->setObjectName(QStringLiteral("quickHelpTitle"));
     title_->setWordWrap(true);
-    explanation_ =
-        new TokenLabel(QString(), BrandType::font(BrandType::body()), BrandColor::textSecondary(), backdrop);
+    markAsHeader(*title_);
+    explanation_ = richLabel(BrandColor::textSecondary(), content);
     explanation_->setObjectName(QStringLiteral("quickHelpText"));
-    explanation_->setTextFormat(Qt::RichText);
-    explanation_->setWordWrap(true);
+    empty_ = richLabel(BrandColor::textTertiary(), content);
+    empty_->setObjectName(QStringLiteral("quickHelpEmpty"));
     column->addWidget(title_);
     column->addWidget(explanation_);
+    column->addWidget(empty_);
     column->addStretch(1);
+    scroll_->setWidget(content);
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
+    connect(&ModalWindows::shared(), &ModalWindows::changed, this, &QuickHelpPanel::keepAbove);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &QuickHelpPanel::followApplication);
     help_.setPanelShown(true);
     connect(&help_, &QuickHelp::shownTopicChanged, this, &QuickHelpPanel::showTopic);
     showTopic(help_.shownTopic());
@@ -59,55 +103,89 @@ QuickHelpPanel::~QuickHelpPanel()
 
 QString QuickHelpPanel::title() const
 {
-    return title_->text();
+    return title_->isHidden() ? QString() : title_->text();
 }
 
 QString QuickHelpPanel::explanation() const
 {
-    return explanation_->text();
+    return explanation_->isHidden() ? QString() : explanation_->text();
 }
 
-namespace {
-
-// The panel is made anew at each opening; its place lives on for the run.
-std::optional<QPoint>& lastPosition()
+QString QuickHelpPanel::emptyText() const
 {
-    static std::optional<QPoint> position;
-    return position;
+    return empty_->isHidden() ? QString() : empty_->text();
 }
-
-} // namespace
 
 QPoint QuickHelpPanel::openingPosition(const QRect& available)
 {
     return lastPosition().value_or(QPoint(available.right() + 1 - 340, available.top() + 20));
 }
 
+QSize QuickHelpPanel::openingSize()
+{
+    return lastSize().value_or(QSize(320, 190));
+}
+
+bool QuickHelpPanel::staysAbove() const
+{
+    const QWindow* handle = windowHandle();
+    return handle != nullptr && handle->flags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void QuickHelpPanel::keepAbove()
+{
+    // Set on the native window, which changes its state in place; a widget's own flags
+    // change would hide the panel and show it again.
+    if (QWindow* handle = windowHandle(); handle != nullptr) {
+        const bool above = !ModalWindows::anyShown();
+        if (above != staysAbove())
+            handle->setFlag(Qt::WindowStaysOnTopHint, above);
+    }
+}
+
+void QuickHelpPanel::followApplication(Qt::ApplicationState state)
+{
+    // Kept above, the panel would cover another application's windows: it waits hidden.
+    if (state == Qt::ApplicationActive && hiddenWhileInactive_) {
+        hiddenWhileInactive_ = false;
+        show();
+    } else if (state != Qt::ApplicationActive && isVisible()) {
+        hiddenWhileInactive_ = true;
+        hide();
+    }
+}
+
 void QuickHelpPanel::showEvent(QShowEvent* event)
 {
     help_.setPanelShown(true);
     QWidget::showEvent(event);
+    keepAbove();
 }
 
 void QuickHelpPanel::closeEvent(QCloseEvent* event)
 {
     lastPosition() = pos();
+    lastSize() = size();
+    hiddenWhileInactive_ = false;
     help_.setPanelShown(false);
     QWidget::closeEvent(event);
 }
 
 void QuickHelpPanel::showTopic(const QString& topic)
 {
-    if (topic.isEmpty()) {
-        title_->setText(localized("quickhelp.empty.title"));
-        explanation_->setText(HelpRichText::html(localized("quickhelp.empty.text"),
-                                                 BrandColor::text().color(this), HelpRichText::lineSpacing));
+    const bool none = topic.isEmpty();
+    title_->setVisible(!none);
+    explanation_->setVisible(!none);
+    empty_->setVisible(none);
+    const QColor strong = BrandColor::text().color(this);
+    if (none) {
+        empty_->setText(
+            HelpRichText::html(localized("guide.quick.empty"), strong, HelpRichText::lineSpacing));
         return;
     }
     const std::string key = topic.toStdString();
     title_->setText(localized(key + ".cmd"));
-    explanation_->setText(HelpRichText::html(localized(key + ".fx"), BrandColor::text().color(this),
-                                             HelpRichText::lineSpacing));
+    explanation_->setText(HelpRichText::html(localized(key + ".fx"), strong, HelpRichText::lineSpacing));
 }
 
 } // namespace qv

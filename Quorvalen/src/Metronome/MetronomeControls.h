@@ -37,7 +37,6 @@ public:
 
     OutlinedButton(const QString& text, Face face, QWidget* parent = nullptr);
     QSize sizeHint() const override;
-    bool isHovered() const { return hovered_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -99,7 +98,6 @@ public:
     explicit MetronomeMenuButton(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     void setFaceScale(double scale);
-    double faceScale() const { return faceScale_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

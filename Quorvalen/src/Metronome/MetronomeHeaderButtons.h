@@ -18,7 +18,6 @@ public:
     void setRunning(bool running);
     bool isRunning() const { return running_; }
     bool isPressedLook() const { return pressedLook_; }
-    double faceScale() const { return scale_.value(); }
     QSize sizeHint() const override { return {38, 38}; }
 
 protected:

@@ -36,6 +36,12 @@ QWidget* block(QWidget* parent, std::initializer_list<QWidget*> parts, int spaci
 
 } // namespace
 
+QString MetronomeMetreSection::subdivisionSpokenValue(MetronomeSubdivision subdivision)
+{
+    return subdivision == MetronomeSubdivision::triplet ? localized("a11y.metronome.subdivision.triplet")
+                                                        : QString::fromLatin1(rawValue(subdivision));
+}
+
 QString MetronomeMetreSection::signatureSpokenValue(const TimeSignature& signature)
 {
     QString value = QString::fromStdString(signature.label());
@@ -88,7 +94,6 @@ QWidget* MetronomeMetreSection::subdivisionBlock()
         options.push_back({static_cast<int>(each), subdivisionTitle(each)});
     subdivisions_ = new BrandSegment(localized("metronome.section.subdivision"), options,
                                      static_cast<int>(engine_.subdivision()), this);
-    subdivisions_->setAccessibleDescription(localized("a11y.metronome.subdivision.hint"));
     connect(subdivisions_, &BrandSegment::selected, this, [this](const QVariant& option) {
         engine_.setSubdivision(static_cast<MetronomeSubdivision>(option.toInt()));
     });
@@ -106,7 +111,6 @@ QWidget* MetronomeMetreSection::accentRow()
 {
     accent_ = new MetronomeSwitch(this);
     accent_->setAccessibleName(localized("metronome.section.accent"));
-    accent_->setAccessibleDescription(localized("metronome.accent.hint"));
     connect(accent_, &QAbstractButton::toggled, this, [this](bool on) { engine_.setAccentEnabled(on); });
     auto* widget = new QWidget(this);
     auto* row = new QHBoxLayout(widget);
@@ -124,15 +128,24 @@ void MetronomeMetreSection::refresh()
     const TimeSignature& signature = engine_.signature();
     const TimeSignature plain(signature.beats(), signature.unit());
     signatureMenu_->setText(QString::fromStdString(plain.label()));
-    signatureMenu_->setAccessibleDescription(signatureSpokenValue(signature));
+    // The desktop's bridge passes on no value of these controls: their descriptions carry it,
+    // then their hints.
+    const auto described = [](const QString& value, const char* hint) {
+        return value + QStringLiteral(". ") + localized(hint);
+    };
+    signatureMenu_->setAccessibleDescription(
+        described(signatureSpokenValue(signature), "a11y.metronome.signature.hint"));
     const auto entries = signatureMenu_->menu()->actions();
     for (int i = 0; i < entries.size(); ++i)
         entries[i]->setChecked(TimeSignature::common()[static_cast<std::size_t>(i)] == plain);
     subdivisions_->setSelection(static_cast<int>(engine_.subdivision()));
+    subdivisions_->setAccessibleDescription(
+        described(subdivisionSpokenValue(engine_.subdivision()), "a11y.metronome.subdivision.hint"));
     grouping_->setSignature(signature);
     const QSignalBlocker quiet(accent_);
     accent_->setChecked(engine_.accentEnabled());
-    accent_->setAccessibleDescription(localized(engine_.accentEnabled() ? "a11y.enabled" : "a11y.disabled"));
+    accent_->setAccessibleDescription(described(
+        localized(engine_.accentEnabled() ? "a11y.enabled" : "a11y.disabled"), "metronome.accent.hint"));
 }
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Metronome/MetronomeSubdivision.h"
+
 #include <QWidget>
 
 namespace qv {
@@ -24,6 +26,8 @@ public:
     MetronomeGroupingRow* groupingRow() const { return grouping_; }
     MetronomeSwitch* accentSwitch() const { return accent_; }
 
+    // "1/4", "1/8", "1/16", or the spoken name of the triplets.
+    static QString subdivisionSpokenValue(MetronomeSubdivision subdivision);
     // "7/8", followed by the grouping when the signature has its own ("7/8 3+2+2").
     static QString signatureSpokenValue(const TimeSignature& signature);
 

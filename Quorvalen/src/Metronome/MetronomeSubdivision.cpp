@@ -14,14 +14,6 @@ std::string_view rawValue(MetronomeSubdivision subdivision)
     return raws[static_cast<std::size_t>(subdivision)];
 }
 
-std::optional<MetronomeSubdivision> metronomeSubdivisionFromRaw(std::string_view raw)
-{
-    for (const MetronomeSubdivision each : allMetronomeSubdivisions)
-        if (rawValue(each) == raw)
-            return each;
-    return std::nullopt;
-}
-
 int slotsPerBeat(MetronomeSubdivision subdivision)
 {
     return slotCounts[static_cast<std::size_t>(subdivision)];

@@ -15,7 +15,6 @@ inline constexpr std::array allMetronomeSubdivisions{
 
 // "1/4", "1/8", "1/16", "Triplet".
 std::string_view rawValue(MetronomeSubdivision subdivision);
-std::optional<MetronomeSubdivision> metronomeSubdivisionFromRaw(std::string_view raw);
 // 1, 2, 4 and 3.
 int slotsPerBeat(MetronomeSubdivision subdivision);
 

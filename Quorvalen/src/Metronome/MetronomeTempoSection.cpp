@@ -21,7 +21,8 @@ namespace {
 OutlinedButton* stepButton(const char* text, const char* labelKey, QWidget* parent)
 {
     auto* button = new OutlinedButton(
-        QString::fromLatin1(text), {{}, BrandType::font(10, BrandWeight::bold), {}, QSize(32, 26)}, parent);
+        QString::fromLatin1(text),
+        {{}, BrandType::monospacedDigits(BrandType::font(10, BrandWeight::bold)), {}, QSize(32, 26)}, parent);
     button->setAccessibleName(localized(labelKey));
     return button;
 }

@@ -54,7 +54,8 @@ MetronomeVolumeSection::MetronomeVolumeSection(MetronomeEngine& engine, QWidget*
         return localizedFormat("a11y.knob.value.percent", {std::int64_t{value}});
     });
     slider_->setAccessibleName(localized("metronome.section.volume"));
-    percent_ = new TokenLabel({}, BrandType::font(10, BrandWeight::bold), BrandColor::textSecondary(), this);
+    percent_ = new TokenLabel({}, BrandType::monospacedDigits(BrandType::font(10, BrandWeight::bold)),
+                              BrandColor::textSecondary(), this);
     percent_->setFixedWidth(38);
     percent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     markAsDecorative(*percent_);

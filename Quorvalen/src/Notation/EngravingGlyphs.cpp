@@ -273,6 +273,11 @@ QFont font(double size, QFont::Weight weight)
     return BrandType::font(size, weight);
 }
 
+QFont monospacedFont(double size, QFont::Weight weight)
+{
+    return BrandType::monospacedDigits(font(size, weight));
+}
+
 QFont musicFont(double size, QFont::Weight weight)
 {
     QFont f(QString::fromLatin1(BrandType::musicFamily));

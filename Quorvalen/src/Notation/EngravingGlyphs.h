@@ -42,6 +42,9 @@ void drawDrumRow(QPainter& painter, const std::vector<GrooveHit>& hits,
 /// A font of the interface family at a pixel size and weight, with the music-sign
 /// fallback behind it.
 QFont font(double size, QFont::Weight weight);
+/// The same with digits of one width, for the tablature's fret numbers and labels, which
+/// stand in columns.
+QFont monospacedFont(double size, QFont::Weight weight);
 /// The bundled music-sign font at a pixel size (clef and accidentals).
 QFont musicFont(double size, QFont::Weight weight = QFont::Normal);
 

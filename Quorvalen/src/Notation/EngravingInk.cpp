@@ -24,4 +24,10 @@ const EngravingInk& EngravingInk::print()
     return ink;
 }
 
+QColor EngravingInk::colour(const MarkColour& mark)
+{
+    return QColor::fromRgbF(static_cast<float>(mark.red), static_cast<float>(mark.green),
+                            static_cast<float>(mark.blue), static_cast<float>(mark.alpha));
+}
+
 } // namespace qv

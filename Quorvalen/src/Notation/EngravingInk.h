@@ -2,6 +2,8 @@
 
 #include "QuorvalenDesign/HardwareColor.h"
 
+#include "QuorvalenModels/Engraving/MarkColour.h"
+
 #include <QColor>
 
 namespace qv {
@@ -20,6 +22,8 @@ struct EngravingInk {
 
     static const EngravingInk& screen();
     static const EngravingInk& print();
+    /// A colour that a surface chose for marks of its own.
+    static QColor colour(const MarkColour& mark);
 };
 
 } // namespace qv

@@ -4,6 +4,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 
+#include "QuorvalenModels/Score/Bend.h"
 #include "QuorvalenModels/Score/KeySignature.h"
 
 #include <algorithm>
@@ -67,6 +68,12 @@ std::string familyName(TimeSignature::Family family, const Localizer& localizer)
 {
     return localizer.translation("meter." + std::string(rawValue(family)))
         .value_or(std::string(fallbackName(family)));
+}
+
+std::string bendAmountName(std::int64_t quarterTones, const Localizer& localizer)
+{
+    const std::string text = Bend::amountLabel(quarterTones);
+    return quarterTones == 4 ? localizer.translation("notation.bend.full").value_or(text) : text;
 }
 
 } // namespace qv::MusicTermNames

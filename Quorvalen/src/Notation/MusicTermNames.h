@@ -29,6 +29,8 @@ std::string tupletName(std::int64_t count, std::int64_t inTimeOf,
 std::string tupletExplanation(std::int64_t count, std::int64_t inTimeOf,
                               const Localizer& localizer = Localizer::shared());
 std::string familyName(TimeSignature::Family family, const Localizer& localizer = Localizer::shared());
+/// A bend's size: the model's quarter-tone text, with "notation.bend.full" for a whole tone.
+std::string bendAmountName(std::int64_t quarterTones, const Localizer& localizer = Localizer::shared());
 
 } // namespace MusicTermNames
 

@@ -10,8 +10,15 @@
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
 #include <QPointer>
+#include <QRectF>
 #include <QScrollArea>
+#include <QString>
 
+class QLabel;
+class QPainter;
+
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,13 +31,20 @@ class ScoreViewCanvas;
 
 /// Shows a whole score read-only: its systems stacked top to bottom as staff, tablature
 /// or both, scrolling vertically. Lines are planned from the view's width and planned
-/// again when the width changes. [main thread]
+/// again when the width changes. A long score is laid out off the main thread: its
+/// opening lines show first, and a line under the page tells how far the rest has come.
+/// [main thread]
 class ScoreView : public QScrollArea {
     Q_OBJECT
 
 public:
     explicit ScoreView(QWidget* parent = nullptr);
     ~ScoreView() override;
+
+    /// A score with at least this many notes is laid out off the main thread.
+    static constexpr std::size_t backgroundNotes = 3000;
+    /// Between the parts of one line: its song form's bands, its staff and its tablature.
+    static constexpr double partGap = 6;
 
     void setScore(const Score& score);
     void setDisplay(TranscriptionDisplay display);
@@ -51,6 +65,55 @@ public:
         std::vector<SectionBands::EndingMark> endings;
     };
     const std::vector<LineBands>& bands() const { return bands_; }
+    /// What each line takes down the page, its bands included.
+    const std::vector<double>& lineHeights() const { return heights_; }
+    /// Whether lines are still being laid out off the main thread; `lines` then holds the
+    /// opening of the page, or the page as it was before.
+    bool isLayingOut() const { return layingOut_; }
+    /// The line under the page that tells how far a long layout has come.
+    QLabel* layoutProgress() const { return progressText_; }
+
+    /// What a page draws around its lines besides the notation and the song form's bands:
+    /// a band over each line, one under it and a block after the last line. Laid out with
+    /// the lines, each height holding its own gap to the notation; each part is painted
+    /// with the painter's origin at its top-left corner.
+    class Decor {
+    public:
+        virtual ~Decor() = default;
+        /// `whole` tells that `systems` are all the page's: the opening of a long page
+        /// leaves what follows the last line to the whole page.
+        virtual void layOut(const Score& score, const std::vector<ScoreSystem>& systems,
+                            const std::vector<Line>& lines, bool whole) = 0;
+        virtual double heightAbove(std::size_t line) const = 0;
+        virtual double heightBelow(std::size_t line) const = 0;
+        virtual double trailingHeight(double width) const = 0;
+        virtual void paintAbove(QPainter& painter, std::size_t line) const = 0;
+        virtual void paintBelow(QPainter& painter, std::size_t line) const = 0;
+        virtual void paintTrailing(QPainter& painter, double width) const = 0;
+        /// The help under a point of the band over a line, in the band's coordinates.
+        virtual std::optional<QString> helpAbove(std::size_t line, QPointF point) const = 0;
+        /// What each part says to assistive technology: where it lies, in the coordinates
+        /// it is painted in, and its text.
+        struct Spoken {
+            QRectF area;
+            QString text;
+        };
+        virtual std::vector<Spoken> spokenAbove(std::size_t line) const = 0;
+        virtual std::vector<Spoken> spokenBelow(std::size_t line) const = 0;
+        virtual std::vector<Spoken> spokenTrailing(double width) const = 0;
+    };
+    void setDecor(std::unique_ptr<Decor> decor);
+    const Decor* decor() const { return decor_.get(); }
+    /// Where the band over a line and the lyrics under it lie on the page; empty where the
+    /// line has none.
+    struct LineFrames {
+        QRectF above;
+        QRectF below;
+    };
+    LineFrames frames(std::size_t line) const;
+    /// The spoken parts of the page's bands and lyrics in reading order, placed on the page:
+    /// the notation itself is not spoken here.
+    std::vector<Decor::Spoken> spokenParts() const;
 
     /// While the clock plays this view's score (as `playsHere` tells; always without it),
     /// a playhead line moves over the staff and tablature of the line it is on. The view
@@ -73,30 +136,53 @@ public:
     /// are visible and the repeat bars of the score's marks.
     static std::vector<Line> linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                       StaffRenderer staffBase, TabRenderer tabBase);
+    /// Sets a line up for the notation that shows it: under a staff the drum hits stand
+    /// once, on the staff, and the staff leaves its technique band to the tablature.
+    static void showIn(Line& line, TranscriptionDisplay display);
 
 signals:
     /// A click on a staff or a tablature, at the written time under the pointer.
     void lineClicked(double written);
+    /// New lines show: the opening of a long page, or a whole page.
+    void pageChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void relayout();
+    void startLayout();
+    void showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights,
+                  const std::vector<ScoreSystem>& systems, bool whole);
+    void setLayingOut(bool layingOut);
+    void showProgress(std::size_t done, std::size_t all);
+    void placeProgress();
     void applyStillPlayhead();
 
-    std::optional<Score> score_;
+    // Shared with the layout under way, which reads it off the main thread.
+    std::shared_ptr<const Score> score_;
     std::optional<double> stillPlayhead_;
     // Converts the clock's played time into the written time of the lines.
     std::optional<ScorePlayedOrder> order_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     std::vector<Line> lines_;
     std::vector<LineBands> bands_;
+    std::vector<double> heights_;
     ScoreViewCanvas* canvas_ = nullptr;
     int laidOutWidth_ = -1;
     ScreenLinesMemo memo_;
     QPointer<const ScorePlayheadClock> clock_;
     std::function<bool()> playsHere_;
+    bool layingOut_ = false;
+    bool layoutScheduled_ = false;
+    // The layout under way: a later one, or the view going, tells it to stop.
+    std::shared_ptr<std::atomic<bool>> cancelLayout_;
+    std::uint64_t layoutGeneration_ = 0;
+    // What a finished layout's delivery checks, on the main thread, before it touches the view.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    QWidget* progress_ = nullptr;
+    QLabel* progressText_ = nullptr;
+    std::unique_ptr<Decor> decor_;
 };
 
 } // namespace qv

@@ -1,4 +1,5 @@
 #include "Notation/EngravingGlyphs.h"
+#include "Notation/MusicTermNames.h"
 #include "Notation/StaffPasses.h"
 
 #include "QuorvalenModels/Score/Bend.h"
@@ -137,16 +138,18 @@ void drawGraceNote(const StaffPassContext& c, const StaffRenderer::Placed& main,
     strokes.quadTo(sx + 0.9 * hw, top + 0.3 * ls, sx + 0.9 * hw, top + 1.2 * ls);
     strokes.moveTo(sx - 0.6 * hw, top + 1.3 * ls);
     strokes.lineTo(sx + 0.8 * hw, top + 0.3 * ls);
-    if (isSlide(grace.link())) {
-        strokes.moveTo(gx + hw / 2 + 1, y);
-        strokes.lineTo(main.x - m.noteheadWidth / 2 - 1, main.y);
-    }
     if (grace.link() != NoteLink::shiftSlide) {
         strokes.moveTo(gx, y + 0.8 * hh);
         strokes.quadTo((gx + main.x) / 2, std::max(y, main.y) + 1.2 * ls, main.x - 0.15 * m.noteheadWidth,
                        main.y + 0.6 * m.noteheadHeight);
     }
     strokePath(c.painter, strokes, ink, 0.9);
+    if (isSlide(grace.link())) {
+        QPainterPath slide;
+        slide.moveTo(gx + hw / 2 + 1, y);
+        slide.lineTo(main.x - m.noteheadWidth / 2 - 1, main.y);
+        strokePath(c.painter, slide, ink, 1.0);
+    }
 }
 
 void drawHead(const StaffPassContext& c, const StaffRenderer::Placed& p, const QColor& ink)
@@ -245,7 +248,8 @@ void drawBend(const StaffPassContext& c, const StaffRenderer::Placed& p, const Q
     arrow.lineTo(tipX, tipY);
     arrow.lineTo(tipX + 0.252 * ls, tipY + 0.405 * ls);
     strokePath(c.painter, arrow, ink, 1.1, Qt::RoundCap, Qt::RoundJoin);
-    EngravingGlyphs::drawText(c.painter, QString::fromStdString(Bend::amountLabel(bend.quarterTones())),
+    EngravingGlyphs::drawText(c.painter,
+                              QString::fromStdString(MusicTermNames::bendAmountName(bend.quarterTones())),
                               EngravingGlyphs::font(0.855 * ls, QFont::DemiBold), ink, tipX,
                               tipY - 0.495 * ls, EngravingGlyphs::Anchor::bottomCentre);
     if (bend.kind() == Bend::Kind::bendRelease || bend.kind() == Bend::Kind::preBendRelease) {

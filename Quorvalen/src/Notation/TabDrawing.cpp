@@ -142,8 +142,7 @@ void drawStringNames(const TabPassContext& c)
 {
     const TabRenderer& line = c.line;
     const auto names = NoteNaming::tuningStringNames(line.tuning);
-    QFont font = EngravingGlyphs::font(line.metrics.stringNameFontSize, QFont::DemiBold);
-    font.setStyleHint(QFont::Monospace);
+    const QFont font = EngravingGlyphs::monospacedFont(line.metrics.stringNameFontSize, QFont::DemiBold);
     for (std::size_t i = 0; i < names.size(); ++i) {
         EngravingGlyphs::drawText(c.painter, QString::fromStdString(names[i]), font, c.ink.faint,
                                   line.metrics.gutterWidth - 12,
@@ -157,8 +156,7 @@ void tickWithLabel(const TabPassContext& c, double x, double y, const QString& l
     tick.moveTo(x, y - 4);
     tick.lineTo(x, y + 4);
     strokePath(c.painter, tick, colour, 1.5);
-    QFont font = EngravingGlyphs::font(8, QFont::DemiBold);
-    font.setStyleHint(QFont::Monospace);
+    const QFont font = EngravingGlyphs::monospacedFont(8, QFont::DemiBold);
     EngravingGlyphs::drawText(c.painter, label, font, colour, x + 3, y, EngravingGlyphs::Anchor::leading);
 }
 
@@ -175,6 +173,15 @@ void drawUnplayable(const TabPassContext& c)
                           colour);
         }
     }
+}
+
+void drawMissed(const TabPassContext& c)
+{
+    const TabRenderer& line = c.line;
+    const double y = line.top() - 0.6 * line.metrics.stringSpacing;
+    for (const TabRenderer::MissedMark& mark : line.missedMarks)
+        tickWithLabel(c, line.xPosition(mark.time), y, QString::fromStdString(mark.label),
+                      EngravingInk::colour(mark.colour));
 }
 
 void drawCursor(const TabPassContext& c)
@@ -225,6 +232,7 @@ void TabDrawing::draw(QPainter& painter, const TabRenderer& renderer, const Engr
     TabPasses::drawGraceNotes(c);
     TabPasses::drawTechniqueBand(c);
     drawUnplayable(c);
+    drawMissed(c);
     drawCursor(c);
     painter.restore();
 }

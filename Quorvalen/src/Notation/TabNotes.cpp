@@ -1,4 +1,5 @@
 #include "Notation/EngravingGlyphs.h"
+#include "Notation/MusicTermNames.h"
 #include "Notation/TabPasses.h"
 
 #include "QuorvalenModels/Score/Bend.h"
@@ -17,13 +18,6 @@ namespace {
 
 using EngravingGlyphs::fillPath;
 using EngravingGlyphs::strokePath;
-
-QFont monospaced(double size, QFont::Weight weight)
-{
-    QFont font = EngravingGlyphs::font(size, weight);
-    font.setStyleHint(QFont::Monospace);
-    return font;
-}
 
 const TabRenderer::Placement* placementOf(const TabPassContext& c, std::size_t index)
 {
@@ -60,7 +54,8 @@ void drawBend(const TabPassContext& c, const TabRenderer::Placement& p, const Be
     arrow.lineTo(ax, tipY);
     arrow.lineTo(ax + 2.24, tipY + 3.6);
     strokePath(c.painter, arrow, colour, 1.1, Qt::RoundCap, Qt::RoundJoin);
-    EngravingGlyphs::drawText(c.painter, QString::fromStdString(Bend::amountLabel(bend.quarterTones())),
+    EngravingGlyphs::drawText(c.painter,
+                              QString::fromStdString(MusicTermNames::bendAmountName(bend.quarterTones())),
                               EngravingGlyphs::font(7.6, QFont::DemiBold), c.ink.primary, ax, tipY - 4.4,
                               EngravingGlyphs::Anchor::bottomCentre);
     if (bend.kind() == Bend::Kind::bendRelease || bend.kind() == Bend::Kind::preBendRelease) {
@@ -155,6 +150,13 @@ void drawPieces(const TabPassContext& c, const TranscribedNote& note, const std:
             ring.addRoundedRect(QRectF(x - side / 2, y - side / 2, side, side), 4, 4);
             strokePath(c.painter, ring, c.ink.accent, 1.6);
         }
+        if (const auto marked = line.markedNotes.find(note.id());
+            marked != line.markedNotes.end() && first && !tiedIn) {
+            const double diameter = m.stringSpacing + 2;
+            QPainterPath ring;
+            ring.addEllipse(QPointF(x, y), diameter / 2, diameter / 2);
+            strokePath(c.painter, ring, EngravingInk::colour(marked->second), 2);
+        }
         const double plateWidth = 2 * line.labelHalfWidth(label);
         const QRectF plate(x - plateWidth / 2, y - f / 2 - 2, plateWidth, f + 4);
         c.painter.fillRect(plate, withOpacity(c.ink.plate, 0.92));
@@ -163,7 +165,8 @@ void drawPieces(const TabPassContext& c, const TranscribedNote& note, const std:
             glow.addRoundedRect(plate.adjusted(-2, -1, 2, 1), 3, 3);
             fillPath(c.painter, glow, withOpacity(c.ink.accentLight, 0.28));
         }
-        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label), monospaced(f, QFont::Bold),
+        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label),
+                                  EngravingGlyphs::monospacedFont(f, QFont::Bold),
                                   previousX ? withOpacity(text, 0.55) : text, x, y);
         if (previousX) {
             tie(c, *previousX + 2, x - 2, y - f / 2 - 3);
@@ -229,8 +232,9 @@ void TabPasses::drawGraceNotes(const TabPassContext& c)
         const double yg = line.yOfString(at.string);
         c.painter.fillRect(QRectF(xg - 0.32 * gf * cg - 1, yg - 0.55 * gf, 0.64 * gf * cg + 2, 1.1 * gf),
                            withOpacity(c.ink.plate, 0.92));
-        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label), monospaced(gf, QFont::DemiBold),
-                                  c.ink.primary, xg, yg);
+        EngravingGlyphs::drawText(c.painter, QString::fromStdString(label),
+                                  EngravingGlyphs::monospacedFont(gf, QFont::DemiBold), c.ink.primary, xg,
+                                  yg);
         if (isSlide(grace.link())) {
             const double s = (grace.midiNote() < note.midiNote() ? 0.3 : -0.3) * gf;
             QPainterPath slide;

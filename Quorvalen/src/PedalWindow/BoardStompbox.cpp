@@ -14,10 +14,41 @@ namespace qv {
 BoardStompbox::BoardStompbox(const PedalSpec& spec, double scale, QWidget* parent)
     : QWidget(parent), stompbox_(new PedalStompbox(spec, this)), scale_(scale)
 {
-    // The stompbox only draws into this picture and takes the events handed to it.
+    // The stompbox only draws into this picture and takes the events handed to it; this slot
+    // speaks for it.
     stompbox_->hide();
+    markAsDecorative(*stompbox_);
     setAccessibleName(PedalStompbox::accessibilityLabel(spec.design));
     resize(sizeHint());
+}
+
+QString BoardStompbox::accessibleValue() const
+{
+    return stompbox_->accessibleValue();
+}
+
+bool BoardStompbox::accessibleSelected() const
+{
+    return stompbox_->isSelected();
+}
+
+void BoardStompbox::accessiblePress()
+{
+    stompbox_->activate();
+}
+
+QStringList BoardStompbox::accessibleNamedActions() const
+{
+    return QStringList{stompbox_->toggleActionName()} + moves_.names();
+}
+
+void BoardStompbox::accessibleNamedAction(int index)
+{
+    if (index == 0)
+        return stompbox_->toggle();
+    const QStringList moves = moves_.names();
+    if (index - 1 < moves.size())
+        moves_.run(moves[index - 1]);
 }
 
 QSize BoardStompbox::naturalSize() const

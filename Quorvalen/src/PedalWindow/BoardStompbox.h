@@ -1,5 +1,9 @@
 #pragma once
 
+#include "PedalWindow/SlotMoves.h"
+
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -11,8 +15,10 @@ struct PedalSpec;
 
 // A stompbox on the board at the board's scale: the real stompbox drawn smaller, its knobs,
 // footswitch and selection working through the scaled picture. Its natural size is the
-// stompbox's own. [main thread]
-class BoardStompbox : public QWidget {
+// stompbox's own. Spoken as the stompbox is (a button, selected with the pedal, pressed to select
+// it, with a named action that switches it), and on the board it may move earlier or later in
+// the chain. [main thread]
+class BoardStompbox : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -28,6 +34,15 @@ public:
 
     QSize sizeHint() const override;
 
+    void setMoves(SlotMoves moves) { moves_ = std::move(moves); }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override;
+    bool accessibleSelected() const override;
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override;
+    QStringList accessibleNamedActions() const override;
+    void accessibleNamedAction(int index) override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,6 +55,7 @@ private:
 
     PedalStompbox* stompbox_;
     double scale_;
+    SlotMoves moves_;
 };
 
 } // namespace qv

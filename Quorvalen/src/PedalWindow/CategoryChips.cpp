@@ -4,6 +4,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -26,6 +27,8 @@ CategoryChips::CategoryChips(std::function<void(PedalCategory)> onSelect, QWidge
         label->setForegroundRole(QPalette::WindowText);
         auto* chip = new BrandChoice(label, false, this);
         chip->setAccessibleName(label->text());
+        // The chip speaks for its label.
+        markAsDecorative(*label);
         chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(chip, &QAbstractButton::clicked, this, [onSelect, category] { onSelect(category); });
         chips_[category] = chip;

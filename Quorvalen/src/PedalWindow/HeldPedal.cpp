@@ -1,5 +1,7 @@
 #include "PedalWindow/HeldPedal.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 
@@ -15,6 +17,7 @@ constexpr int shadowRoom = 12;
 HeldPedal::HeldPedal(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    markAsDecorative(*this);
     // The shadow follows the picture's own outline, 4 points down.
     auto* shadow = new QGraphicsDropShadowEffect(this);
     shadow->setColor(QColor::fromRgbF(0, 0, 0, 0.4f));
@@ -66,13 +69,6 @@ void HeldPedal::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF target(shadowRoom, shadowRoom, width() - 2 * shadowRoom, height() - 2 * shadowRoom);
-    // A soft shadow 4 points down: a few widening translucent layers.
-    painter.setPen(Qt::NoPen);
-    for (int ring = 6; ring > 0; --ring) {
-        painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.4f / 6));
-        painter.drawRoundedRect(target.translated(0, 4).adjusted(-ring, -ring, ring, ring), 8 + ring,
-                                8 + ring);
-    }
     painter.drawPixmap(target, picture_, QRectF(picture_.rect()));
 }
 

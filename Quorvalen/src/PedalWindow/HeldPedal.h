@@ -20,7 +20,6 @@ public:
     void carry(QWidget* item);
     void follow(const PedalHand& hand);
     void drop();
-    bool isCarrying() const { return !picture_.isNull(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

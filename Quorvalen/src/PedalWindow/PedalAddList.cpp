@@ -6,6 +6,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -33,7 +34,8 @@ QPushButton* pedalRow(const PedalSpec& spec, const std::function<void(const QStr
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
     layout->setSpacing(12);
-    layout->addWidget(new PedalAddThumbnail(spec, row));
+    auto* thumbnail = new PedalAddThumbnail(spec, row);
+    layout->addWidget(thumbnail);
     auto* title =
         new TokenLabel(spec.design.title, BrandType::font(BrandType::body().size, BrandWeight::semibold),
                        BrandColor::text(), row);
@@ -42,6 +44,9 @@ QPushButton* pedalRow(const PedalSpec& spec, const std::function<void(const QStr
     for (QLabel* label : {static_cast<QLabel*>(title), static_cast<QLabel*>(plus)})
         // Inside a button a label would otherwise take the button's text colour.
         label->setForegroundRole(QPalette::WindowText);
+    // The row speaks for its picture and texts.
+    for (QWidget* part : std::initializer_list<QWidget*>{thumbnail, title, plus})
+        markAsDecorative(*part);
     layout->addWidget(title);
     layout->addStretch();
     layout->addWidget(plus);

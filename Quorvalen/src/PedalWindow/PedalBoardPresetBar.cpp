@@ -7,6 +7,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -27,7 +28,7 @@ namespace {
 
 // The face of the presets menu: a symbol, the current preset's name, the changed dot and a
 // chevron in a recessed well.
-class PresetMenuFace : public QAbstractButton {
+class PresetMenuFace : public QAbstractButton, public AccessibleControl {
 public:
     explicit PresetMenuFace(const PedalBoardPresetBar& bar, QWidget* parent)
         : QAbstractButton(parent), bar_(bar)
@@ -35,6 +36,18 @@ public:
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(localized("pedalwindow.board.preset"));
     }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::ButtonMenu; }
+    // The preset shown, and whether the board has changed since.
+    QString accessibleValue() const override
+    {
+        QString value = bar_.faceText();
+        if (bar_.showsModified())
+            value += QStringLiteral(", ") + localized("pedalwindow.board.preset.modified");
+        return value;
+    }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
     QSize sizeHint() const override
     {
@@ -88,7 +101,10 @@ PedalBoardPresetBar::PedalBoardPresetBar(PedalBoardPresets& presets, PedalBoardT
     row->setSpacing(10);
     auto* column = new QVBoxLayout;
     column->setSpacing(4);
-    column->addWidget(new BrandSectionLabel(localized("pedalwindow.board.preset"), this));
+    auto* label = new BrandSectionLabel(localized("pedalwindow.board.preset"), this);
+    // The menu button carries the same name.
+    markAsDecorative(*label);
+    column->addWidget(label);
     column->addWidget(face_);
     row->addLayout(column);
     auto* saveButton =
@@ -126,10 +142,6 @@ bool PedalBoardPresetBar::showsModified() const
 
 void PedalBoardPresetBar::refresh()
 {
-    QString value = faceText();
-    if (showsModified())
-        value += QStringLiteral(", ") + localized("pedalwindow.board.preset.modified");
-    face_->setAccessibleDescription(value);
     face_->updateGeometry();
     face_->update();
 }

@@ -8,15 +8,16 @@
 #include "PedalWindow/PedalAddTile.h"
 #include "PedalWindow/PedalWindowController.h"
 #include "PedalWindow/PluginStageBlock.h"
-#include "PedalWindow/WrappingRow.h"
 #include "Pedalboard/LoadedPlugin.h"
 #include "Pedals/PedalStompbox.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QContextMenuEvent>
@@ -24,6 +25,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +37,35 @@ namespace {
 using Mode = PedalWindowController::BoardMode;
 
 constexpr double dragThreshold = 4;
+// The slots slide aside while a drag reorders them, and settle when it ends.
+constexpr Motion liveSlide{Motion::Kind::spring, 0.18, 0.86};
+constexpr Motion dropSlide{Motion::Kind::spring, 0.18, 0.9};
+
+// Moves a slot to its place, along `motion` when there is one; a slide already on its way there
+// goes on.
+void slideTo(QWidget* widget, QPoint target, const std::optional<Motion>& motion)
+{
+    auto* slide = widget->findChild<QPropertyAnimation*>(QStringLiteral("slide"), Qt::FindDirectChildrenOnly);
+    const bool moving = slide && slide->state() == QAbstractAnimation::Running;
+    if (moving && slide->endValue().toPoint() == target)
+        return;
+    if (!motion || !BrandMotion::animationsEnabled() || !widget->isVisible() || widget->pos() == target) {
+        if (slide)
+            slide->stop();
+        widget->move(target);
+        return;
+    }
+    if (!slide) {
+        slide = new QPropertyAnimation(widget, "pos", widget);
+        slide->setObjectName(QStringLiteral("slide"));
+    }
+    slide->stop();
+    slide->setDuration(motion->durationMs());
+    slide->setEasingCurve(motion->easing());
+    slide->setStartValue(widget->pos());
+    slide->setEndValue(target);
+    slide->start();
+}
 constexpr double emptyHeight = 200;
 
 bool isStage(const std::string& id)
@@ -92,6 +123,7 @@ QWidget* PedalBoardView::makeSlot(const std::string& id)
                                            std::nullopt, this);
         block->setOnToggle([this, id] { controller_.togglePluginBypass(id); });
         block->setOnOpen([this, id] { controller_.showPluginEditor(id); });
+        block->setMoves(movesOf(id));
         reportQuickHelpHover(block, "guide.amp.pedals.plugin");
         widget = block;
     } else if (const PedalSpec* spec = PedalSpec::find(QString::fromStdString(id))) {
@@ -99,6 +131,7 @@ QWidget* PedalBoardView::makeSlot(const std::string& id)
         const QString pedal = spec->id();
         stompbox->stompbox().setOnToggle([this, pedal] { controller_.togglePedal(pedal); });
         stompbox->stompbox().setOnSelect([this, pedal] { controller_.select(pedal); });
+        stompbox->setMoves(movesOf(id));
         brandHardware(*stompbox);
         reportQuickHelpHover(stompbox, "guide.amp.pedals.pedal");
         widget = stompbox;
@@ -117,7 +150,7 @@ void PedalBoardView::updateSlot(const std::string& id, QWidget* widget)
         box.setValues(currentValues(box.spec().knobs));
         box.setOn(controller_.isOn(box.spec().id()));
         box.setSelected(box.spec().id() == controller_.selectedSpec().id());
-        stompbox->setAccessibleDescription(localized(box.isOn() ? "a11y.enabled" : "a11y.disabled"));
+        stompbox->setAccessibleDescription(localized("a11y.pedalwindow.pedal.hint"));
         stompbox->setScale(scale_);
     } else if (auto* block = qobject_cast<PluginStageBlock*>(widget)) {
         if (const LoadedPlugin* plugin = controller_.plugin(id))
@@ -205,22 +238,27 @@ void PedalBoardView::relayout()
     }
     if (addTile_)
         sizes.emplace_back(addTile_->sizeHint());
-    const WrappingRow row{board ? 46 * s : 0, board ? 54 * s : 0};
+    const double spacing = board ? 46 * s : 0;
+    const double lineSpacing = board ? 54 * s : 0;
     const double available = std::max(width() - 80.0, 1.0);
-    const WrappingRow::Placement placement = row.place(sizes, available);
-    const QPointF origin(40 + std::max(0.0, (available - placement.size.width()) / 2), 34 * std::max(0.6, s));
+    const QSizeF placed = WrappingRow::breakLines(sizes, available, spacing, lineSpacing).size;
+    const std::vector<QRectF> placement =
+        WrappingRow::place(sizes, QRectF(0, 0, available, placed.height()), spacing, lineSpacing);
+    const QPointF origin(40 + std::max(0.0, (available - placed.width()) / 2), 34 * std::max(0.6, s));
     frames_.clear();
     std::vector<QRectF> stages;
+    const std::optional<Motion> motion = controller_.boardDrag().dragging() ? std::optional(liveSlide)
+                                         : dropping_                        ? std::optional(dropSlide)
+                                                                            : std::nullopt;
     for (std::size_t i = 0; i < order_.size(); ++i) {
-        const QRectF frame = placement.frames[i].translated(origin);
+        const QRectF frame = placement[i].translated(origin);
         frames_[order_[i]] = frame;
         stages.push_back(frame);
-        QWidget* widget = slots_[order_[i]];
-        widget->move(frame.topLeft().toPoint());
+        slideTo(slots_[order_[i]], frame.topLeft().toPoint(), motion);
     }
     if (addTile_)
-        addTile_->move(placement.frames.back().translated(origin).topLeft().toPoint());
-    contentHeight_ = int(std::ceil(origin.y() + placement.size.height() + 26 * std::max(0.6, s)));
+        addTile_->move(placement.back().translated(origin).topLeft().toPoint());
+    contentHeight_ = int(std::ceil(origin.y() + placed.height() + 26 * std::max(0.6, s)));
     setFixedHeight(contentHeight_);
 
     cables_->setGeometry(rect());
@@ -299,7 +337,9 @@ bool PedalBoardView::handleMouse(QWidget* widget, QMouseEvent* event)
         dragged_->setGraphicsEffect(nullptr);
         dragged_ = nullptr;
         held_->drop();
+        dropping_ = true;
         controller_.endBoardDrag();
+        dropping_ = false;
         return true;
     default:
         return false;
@@ -326,6 +366,15 @@ bool PedalBoardView::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+SlotMoves PedalBoardView::movesOf(const std::string& id)
+{
+    // Only the board moves entries; the category view shows no chain.
+    return {[this, id](int step) {
+                return controller_.mode() == Mode::pedalboard && controller_.movedOrder(id, step).has_value();
+            },
+            [this, id](int step) { controller_.moveEntry(id, step); }};
 }
 
 void PedalBoardView::showMenu(const std::string& id, QPoint globalPosition)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PedalWindow/ChainDrag.h"
+#include "PedalWindow/SlotMoves.h"
 
 #include <QWidget>
 
@@ -62,6 +63,7 @@ private:
     QWidget* makeSlot(const std::string& id);
     void updateSlot(const std::string& id, QWidget* widget);
     void showMenu(const std::string& id, QPoint globalPosition);
+    SlotMoves movesOf(const std::string& id);
     bool canDrag(const std::string& id) const;
     std::string slotId(const QObject* widget) const;
     bool handleMouse(QWidget* widget, QMouseEvent* event);
@@ -78,6 +80,8 @@ private:
     int contentHeight_ = 200;
     std::optional<Press> press_;
     QWidget* dragged_ = nullptr;
+    // While a drop lays the board out: the slots settle along their spring.
+    bool dropping_ = false;
 };
 
 } // namespace qv

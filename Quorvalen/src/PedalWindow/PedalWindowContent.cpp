@@ -11,6 +11,7 @@
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -68,14 +69,21 @@ QWidget* PedalWindowContent::makeHeader()
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
-    auto* titleBlock = new QVBoxLayout;
+    // One header for assistive technology, speaking the title and the count together.
+    titleBlock_ = new QWidget(header);
+    markAsHeader(*titleBlock_);
+    auto* titleBlock = new QVBoxLayout(titleBlock_);
+    titleBlock->setContentsMargins(0, 0, 0, 0);
     titleBlock->setSpacing(2);
-    titleBlock->addWidget(new TokenLabel(localized("pedalwindow.title"), BrandType::font(22, QFont::Bold),
-                                         BrandColor::text(), header));
+    auto* title = new TokenLabel(localized("pedalwindow.title"), BrandType::font(22, QFont::Bold),
+                                 BrandColor::text(), titleBlock_);
     count_ = new TokenLabel(QString(), BrandType::font(BrandType::caption().size, BrandWeight::semibold),
-                            BrandColor::textSecondary(), header);
-    titleBlock->addWidget(count_);
-    row->addLayout(titleBlock);
+                            BrandColor::textSecondary(), titleBlock_);
+    for (QLabel* label : std::initializer_list<QLabel*>{title, count_}) {
+        markAsDecorative(*label);
+        titleBlock->addWidget(label);
+    }
+    row->addWidget(titleBlock_);
     row->addStretch();
     const auto raw = [](Mode mode) { return QVariant(mode == Mode::pedalboard ? "pedalboard" : "category"); };
     modeSwitch_ = new BrandSegment(localized("pedalwindow.view"),
@@ -134,6 +142,7 @@ void PedalWindowContent::showBoardState()
     const PedalSpec& spec = controller_->selectedSpec();
     const bool on = controller_->isOn(spec.id());
     count_->setText(controller_->countText());
+    titleBlock_->setAccessibleName(localized("pedalwindow.title") + QStringLiteral(", ") + count_->text());
     editor_->setOn(on);
     editor_->reloadValues();
     strip_->setPedal(spec, on);

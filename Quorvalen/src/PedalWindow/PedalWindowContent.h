@@ -50,6 +50,7 @@ private:
 
     PedalWindowController* controller_;
     QVBoxLayout* column_;
+    QWidget* titleBlock_ = nullptr;
     QLabel* count_ = nullptr;
     BrandSegment* modeSwitch_ = nullptr;
     CategoryChips* chips_ = nullptr;

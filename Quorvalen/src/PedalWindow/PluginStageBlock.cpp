@@ -24,13 +24,52 @@ QColor withAlpha(QColor color, double alpha)
     return color;
 }
 
+// The power switch's click area as a button of its own: the block paints its face.
+class PowerSwitch : public QAbstractButton, public AccessibleControl {
+public:
+    explicit PowerSwitch(QWidget* parent) : QAbstractButton(parent) { setCursor(Qt::PointingHandCursor); }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
 } // namespace
 
 PluginStageBlock::PluginStageBlock(const QString& name, bool bypassed, double scale,
                                    std::optional<double> height, QWidget* parent)
-    : QWidget(parent)
+    : QWidget(parent), switch_(new PowerSwitch(this))
 {
+    connect(switch_, &QAbstractButton::clicked, this, [this] {
+        if (onToggle_)
+            onToggle_();
+    });
     setState(name, bypassed, scale, height);
+}
+
+QString PluginStageBlock::accessibleValue() const
+{
+    return localized(bypassed_ ? "a11y.disabled" : "a11y.enabled");
+}
+
+QStringList PluginStageBlock::accessibleNamedActions() const
+{
+    return QStringList{localized("plugins.tooltip.open_ui")} + moves_.names();
+}
+
+void PluginStageBlock::accessibleNamedAction(int index)
+{
+    if (index == 0) {
+        if (onOpen_)
+            onOpen_();
+        return;
+    }
+    const QStringList moves = moves_.names();
+    if (index - 1 < moves.size())
+        moves_.run(moves[index - 1]);
 }
 
 void PluginStageBlock::setState(const QString& name, bool bypassed, double scale,
@@ -41,9 +80,11 @@ void PluginStageBlock::setState(const QString& name, bool bypassed, double scale
     scale_ = scale;
     height_ = height;
     setAccessibleName(localizedFormat("a11y.pedalwindow.chain.plugin", {name.toStdString()}));
-    setAccessibleDescription(localized(bypassed ? "a11y.disabled" : "a11y.enabled"));
-    setToolTip(localized(bypassed ? "plugins.tooltip.activate" : "plugins.tooltip.bypass"));
+    const QString switchText = localized(bypassed ? "plugins.tooltip.activate" : "plugins.tooltip.bypass");
+    switch_->setToolTip(switchText);
+    switch_->setAccessibleName(switchText);
     resize(sizeHint());
+    switch_->setGeometry(switchArea().toRect());
     update();
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include "PedalWindow/SlotMoves.h"
+
+#include "QuorvalenDesign/AccessibleControl.h"
+
+#include <QAbstractButton>
 #include <QWidget>
 
 #include <functional>
@@ -9,8 +14,10 @@ namespace qv {
 
 // A loaded plug-in on the board: "PLUG-IN", its name on up to three lines and a power switch,
 // 96 x scale wide at the top of its slot, dimmed while bypassed. A click on the switch toggles
-// the bypass; a click anywhere else opens the plug-in's editor. [main thread]
-class PluginStageBlock : public QWidget {
+// the bypass; a click anywhere else opens the plug-in's editor. Spoken as the plug-in with its
+// state and an action that opens the editor; the switch is a button of its own, reached by the
+// keyboard. [main thread]
+class PluginStageBlock : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -19,6 +26,7 @@ public:
 
     void setOnToggle(std::function<void()> action) { onToggle_ = std::move(action); }
     void setOnOpen(std::function<void()> action) { onOpen_ = std::move(action); }
+    void setMoves(SlotMoves moves) { moves_ = std::move(moves); }
 
     void setState(const QString& name, bool bypassed, double scale, std::optional<double> height);
 
@@ -26,6 +34,12 @@ public:
     QRectF blockRect() const;
     // The switch's 24 x 24 click area.
     QRectF switchArea() const;
+    QAbstractButton* powerSwitch() const { return switch_; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    QString accessibleValue() const override;
+    QStringList accessibleNamedActions() const override;
+    void accessibleNamedAction(int index) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -38,6 +52,8 @@ private:
     std::optional<double> height_;
     std::function<void()> onToggle_;
     std::function<void()> onOpen_;
+    QAbstractButton* switch_;
+    SlotMoves moves_;
 };
 
 } // namespace qv

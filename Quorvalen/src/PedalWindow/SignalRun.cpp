@@ -2,6 +2,7 @@
 
 #include "PedalWindow/HeldPedal.h"
 #include "PedalWindow/PedalWindowController.h"
+#include "PedalWindow/RunStrip.h"
 #include "Pedalboard/LoadedPlugin.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
@@ -10,15 +11,11 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
-#include "QuorvalenDesign/HardwareColor.h"
-#include "QuorvalenDesign/RoundedFrame.h"
-
-#include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -33,7 +30,11 @@ namespace {
 
 constexpr double runDragThreshold = 3;
 constexpr double edgeZone = 36;
-const QColor onRed = QColor::fromRgbF(0.93f, 0.26f, 0.20f);
+// The stages slide aside while a drag reorders them, and settle when it ends.
+constexpr Motion liveSlide{Motion::Kind::spring, 0.18, 0.86};
+constexpr Motion dropSlide{Motion::Kind::spring, 0.18, 0.9};
+// Each step of the edge scroll.
+constexpr Motion edgeScroll{Motion::Kind::linear, 0.12};
 
 std::set<std::string> catalogueIds()
 {
@@ -42,118 +43,6 @@ std::set<std::string> catalogueIds()
         ids.insert(spec.id().toStdString());
     return ids;
 }
-
-void paintCable(QPainter& painter, const QRectF& frame)
-{
-    const QColor brass = BrandColor::brass().color(ColorScheme::dark);
-    const double middle = frame.center().y();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(brass);
-    painter.drawRoundedRect(QRectF(frame.left(), middle - 3.5, 4, 7), 1, 1);
-    painter.drawRoundedRect(QRectF(frame.right() - 4, middle - 3.5, 4, 7), 1, 1);
-    const QRectF cord(frame.left() + 4, middle - 2, frame.width() - 8, 4);
-    painter.setBrush(Qt::black);
-    painter.drawRoundedRect(cord, 2, 2);
-    painter.setBrush(grey(0.34));
-    painter.drawRoundedRect(QRectF(cord.left(), middle - 0.6 - 0.6, cord.width(), 1.2), 0.6, 0.6);
-}
-
-// A chip of the run: a dark rounded rectangle with an optional on dot before its text.
-void paintChip(QPainter& painter, const RunItem& item, const QColor& rim, double rimWidth, const QColor& fill,
-               std::optional<QColor> dot, const QFont& font, const QColor& ink)
-{
-    paintRoundedFrame(painter, item.frame, 6 + rimWidth / 2, fill, rim, rimWidth);
-    QRectF text = item.frame.adjusted(8, 0, -8, 0);
-    if (dot) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(*dot);
-        painter.drawEllipse(QRectF(text.left(), item.frame.center().y() - 3, 6, 6));
-        text.setLeft(text.left() + 11);
-    }
-    painter.setFont(font);
-    painter.setPen(ink);
-    painter.drawText(text, Qt::AlignVCenter | (dot ? Qt::AlignLeft : Qt::AlignHCenter), item.text);
-}
-
-// The strip's content: paints the run's items and hands the pointer to the run.
-class RunStrip : public QWidget {
-public:
-    RunStrip(SignalRun& run, PedalWindowController& controller, QWidget* parent)
-        : QWidget(parent), run_(run), controller_(controller)
-    {
-        setAccessibleName(localized("pedalwindow.chain"));
-    }
-
-    void paintItem(QPainter& painter, const RunItem& item) const
-    {
-        const QColor text = BrandColor::text().color(ColorScheme::dark);
-        switch (item.kind) {
-        case RunItem::Kind::cable:
-            paintCable(painter, item.frame);
-            break;
-        case RunItem::Kind::end:
-            painter.setFont(runEndFont());
-            painter.setPen(BrandColor::textSecondary().color(this));
-            painter.drawText(item.frame, Qt::AlignCenter, item.text);
-            break;
-        case RunItem::Kind::stage: {
-            QColor rim = BrandColor::brass().color(ColorScheme::dark);
-            rim.setAlphaF(0.8f);
-            paintChip(painter, item, rim, 1, grey(0.12), std::nullopt, runEndFont(), text);
-            break;
-        }
-        case RunItem::Kind::plugin: {
-            const LoadedPlugin* plugin = controller_.plugin(item.id);
-            const bool active = plugin && !plugin->bypass;
-            QColor rim = BrandColor::brass().color(ColorScheme::dark);
-            rim.setAlphaF(0.8f);
-            paintChip(painter, item, rim, 1, grey(0.10), active ? onRed : grey(0.22), runChipFont(active),
-                      active ? text : BrandColor::textTertiary().color(ColorScheme::dark));
-            break;
-        }
-        case RunItem::Kind::pedal: {
-            const bool on = controller_.isOn(QString::fromStdString(item.id));
-            const bool selected = controller_.selection() == QString::fromStdString(item.id);
-            paintChip(painter, item,
-                      selected ? BrandColor::accent().color(ColorScheme::dark)
-                               : BrandColor::line().color(ColorScheme::dark),
-                      selected ? 1.5 : 1, grey(0.10), on ? onRed : grey(0.22), runChipFont(on),
-                      on ? text : BrandColor::textTertiary().color(ColorScheme::dark));
-            break;
-        }
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const std::optional<std::string>& dragging = run_.drag().dragging();
-        for (const RunItem& item : run_.items())
-            if (!dragging || item.id != *dragging)
-                paintItem(painter, item);
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            run_.pressed(event->position());
-    }
-    void mouseMoveEvent(QMouseEvent* event) override { run_.moved(event->position()); }
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        if (event->button() == Qt::LeftButton)
-            run_.released(event->position());
-    }
-    void contextMenuEvent(QContextMenuEvent* event) override
-    {
-        run_.menuRequested(event->pos(), event->globalPos());
-    }
-
-private:
-    SignalRun& run_;
-    PedalWindowController& controller_;
-};
 
 // A picture of one chip, carried while it is dragged.
 class ChipPicture : public QWidget {
@@ -183,7 +72,7 @@ private:
 SignalRun::SignalRun(PedalWindowController& controller, QWidget* parent)
     : QWidget(parent), controller_(controller), scroll_(new QScrollArea(this)), strip_(nullptr),
       held_(nullptr), classic_(new QPushButton(localized("pedalwindow.chain.classic"), this)),
-      scrollTimer_(new QTimer(this))
+      scrollTimer_(new QTimer(this)), edgeScroll_(nullptr)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -220,6 +109,10 @@ SignalRun::SignalRun(PedalWindowController& controller, QWidget* parent)
 
     scrollTimer_->setInterval(125);
     connect(scrollTimer_, &QTimer::timeout, this, &SignalRun::scrollStep);
+    edgeScroll_ = new QPropertyAnimation(scroll_->horizontalScrollBar(), "value", this);
+    edgeScroll_->setDuration(edgeScroll.durationMs());
+    edgeScroll_->setEasingCurve(edgeScroll.easing());
+    connect(edgeScroll_, &QAbstractAnimation::finished, this, &SignalRun::followScrolledContent);
     sync();
 }
 
@@ -240,6 +133,7 @@ bool SignalRun::showsClassicButton() const
 
 void SignalRun::sync()
 {
+    const std::vector<RunItem> before = std::move(items_);
     items_ = layoutRun(
         shownOrder(),
         [this](const std::string& id) -> std::optional<QString> {
@@ -251,7 +145,32 @@ void SignalRun::sync()
     const double width = items_.empty() ? 0 : items_.back().frame.right();
     strip_->setFixedSize(int(std::ceil(width)), 40);
     classic_->setVisible(controller_.currentOrder() != PedalChain::defaultOrderList());
+    strip_->slideFrom(before, slide_);
     strip_->update();
+}
+
+void SignalRun::sync(const Motion& slide)
+{
+    slide_ = slide;
+    sync();
+    slide_.reset();
+}
+
+void SignalRun::press(const std::string& id)
+{
+    const auto found = std::ranges::find_if(items_, [&](const RunItem& item) { return item.id == id; });
+    if (found == items_.end())
+        return;
+    if (found->kind == RunItem::Kind::pedal)
+        controller_.select(QString::fromStdString(id));
+    else if (found->kind == RunItem::Kind::plugin)
+        controller_.showPluginEditor(id);
+}
+
+void SignalRun::step(const std::string& id, int step)
+{
+    if (const std::optional<PedalChain::Order> order = steppedOrder(id, step))
+        controller_.applyOrder(*order);
 }
 
 std::optional<PedalChain::Order> SignalRun::steppedOrder(const std::string& id, int step) const
@@ -301,7 +220,7 @@ void SignalRun::moved(QPointF point)
     const QPointF location = viewportPoint(point);
     if (drag_.dragging()) {
         if (drag_.move(location, frames(), catalogueIds(), contentOrigin()))
-            sync();
+            sync(liveSlide);
         held_->follow(drag_.hand());
         return;
     }
@@ -319,12 +238,12 @@ void SignalRun::moved(QPointF point)
         return;
     if (item.kind == RunItem::Kind::pedal)
         controller_.select(QString::fromStdString(item.id));
-    ChipPicture picture(*static_cast<RunStrip*>(strip_), item);
+    ChipPicture picture(*strip_, item);
     held_->carry(&picture);
     scrollTimer_->start();
     drag_.move(location, frames(), catalogueIds(), contentOrigin());
     held_->follow(drag_.hand());
-    sync();
+    sync(liveSlide);
 }
 
 void SignalRun::released(QPointF point)
@@ -332,21 +251,17 @@ void SignalRun::released(QPointF point)
     const std::optional<std::pair<std::string, QPointF>> press = std::exchange(press_, std::nullopt);
     if (drag_.dragging()) {
         scrollTimer_->stop();
+        edgeScroll_->stop();
         held_->drop();
         const std::optional<PedalChain::Order> order = drag_.finish(controller_.currentOrder());
         if (order)
             controller_.applyOrder(*order);
-        sync();
+        sync(dropSlide);
         return;
     }
     const RunItem* item = itemAt(point);
-    if (!press || !item || item->id != press->first)
-        return;
-    const std::string id = item->id;
-    if (item->kind == RunItem::Kind::pedal)
-        controller_.select(QString::fromStdString(id));
-    else if (item->kind == RunItem::Kind::plugin)
-        controller_.showPluginEditor(id);
+    if (press && item && item->id == press->first)
+        this->press(item->id);
 }
 
 void SignalRun::menuRequested(QPointF point, QPoint globalPosition)
@@ -359,14 +274,18 @@ void SignalRun::menuRequested(QPointF point, QPoint globalPosition)
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const auto& [key, step] :
          {std::pair{"pedalwindow.chain.earlier", -1}, std::pair{"pedalwindow.chain.later", 1}}) {
-        const std::optional<PedalChain::Order> order = steppedOrder(id, step);
         QAction* move = menu->addAction(localized(key));
-        move->setEnabled(order.has_value());
-        if (order)
-            connect(move, &QAction::triggered, this,
-                    [this, order = *order] { controller_.applyOrder(order); });
+        move->setEnabled(steppedOrder(id, step).has_value());
+        connect(move, &QAction::triggered, this, [this, id, step] { this->step(id, step); });
     }
     menu->popup(globalPosition);
+}
+
+void SignalRun::followScrolledContent()
+{
+    // The content moved under the pointer.
+    if (drag_.dragging() && drag_.refresh(frames(), catalogueIds(), contentOrigin()))
+        sync(liveSlide);
 }
 
 void SignalRun::scrollStep()
@@ -390,9 +309,15 @@ void SignalRun::scrollStep()
     }
     if (!target)
         return;
-    scroll_->horizontalScrollBar()->setValue(int(std::round(*target)));
-    if (drag_.refresh(frames(), catalogueIds(), contentOrigin()))
-        sync();
+    const int value = int(std::round(*target));
+    edgeScroll_->stop();
+    if (!BrandMotion::animationsEnabled()) {
+        scroll_->horizontalScrollBar()->setValue(value);
+        return followScrolledContent();
+    }
+    edgeScroll_->setStartValue(scroll_->horizontalScrollBar()->value());
+    edgeScroll_->setEndValue(value);
+    edgeScroll_->start();
 }
 
 } // namespace qv

@@ -47,7 +47,6 @@ public:
 
     // [any thread] Render cycles so far: the render path's heartbeat.
     std::int64_t cycles() const { return cycles_.load(std::memory_order_relaxed); }
-    double preparedSampleRate() const { return preparedRate_; }
 
 private:
     EffectRack rack_;

@@ -154,10 +154,10 @@ public:
     void storePresetPlugins(std::vector<PluginState> plugins, bool beforeBuiltIn,
                             std::optional<std::vector<std::string>> order);
     void installPresetPlugins();
-    // The plug-ins in use when the app last ended without ending cleanly: none is installed again
-    // until the user allows it (pluginsHeldBack asks).
-    const std::set<std::string>& heldBackPlugins() const { return heldBack_; }
-    // The user's answer: installs them again, or leaves them out for this session.
+
+    // The user's answer on the plug-ins held back (those in use when the app last ended without
+    // ending cleanly, which pluginsHeldBack names): installs them again, or leaves them out for
+    // this session.
     void allowHeldBackPlugins();
 
     // Demo loops through the chain.

@@ -42,6 +42,8 @@ QString refusalText(const PluginLoadError& error)
         return localizedFormat("plugins.refusal.unsupported", {error.detail});
     case PluginLoadError::Kind::libraryNotLoaded:
         return localizedFormat("plugins.refusal.library", {error.detail});
+    case PluginLoadError::Kind::stateFolderRefused:
+        return localizedFormat("plugins.refusal.stateFolder", {error.detail});
     case PluginLoadError::Kind::instantiationFailed:
         break;
     }

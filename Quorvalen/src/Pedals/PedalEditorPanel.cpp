@@ -6,6 +6,7 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMetrics.h"
@@ -118,15 +119,22 @@ QWidget* PedalEditorPanel::makeHeader()
             onToggle_();
     });
     row->addWidget(power_);
-    auto* titles = new QVBoxLayout;
+    // One header for assistive technology, speaking the title and the subtitle together.
+    auto* titleBlock = new QWidget(header_);
+    markAsHeader(*titleBlock);
+    auto* titles = new QVBoxLayout(titleBlock);
+    titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(1);
-    title_ = new QLabel(spec_.design.title, header_);
+    title_ = new QLabel(spec_.design.title, titleBlock);
     title_->setFont(BrandType::font(13, QFont::Bold, 1));
-    subtitle_ = new QLabel(subtitle(spec_.design), header_);
+    subtitle_ = new QLabel(subtitle(spec_.design), titleBlock);
     subtitle_->setFont(BrandType::font(9, QFont::DemiBold));
-    titles->addWidget(title_);
-    titles->addWidget(subtitle_);
-    row->addLayout(titles);
+    titleBlock->setAccessibleName(title_->text() + QStringLiteral(", ") + subtitle_->text());
+    for (QLabel* label : {title_, subtitle_}) {
+        markAsDecorative(*label);
+        titles->addWidget(label);
+    }
+    row->addWidget(titleBlock);
     row->addStretch();
     return header_;
 }

@@ -220,11 +220,32 @@ void PedalStompbox::mouseDoubleClickEvent(QMouseEvent* event)
         writeKnob(*knob, spec_.knobs[std::size_t(*knob)].defaultValue);
 }
 
+QString PedalStompbox::toggleActionName() const
+{
+    return localizedFormat("a11y.pedal.toggle.label", {capitalizedTitle(spec_.design.title).toStdString()});
+}
+
+QString PedalStompbox::accessibleValue() const
+{
+    return localized(isOn_ ? "a11y.enabled" : "a11y.disabled");
+}
+
+void PedalStompbox::activate()
+{
+    if (onSelect_)
+        onSelect_();
+}
+
+void PedalStompbox::toggle()
+{
+    if (onToggle_)
+        onToggle_();
+}
+
 void PedalStompbox::updateAccessibility()
 {
     setAccessibleName(accessibilityLabel(spec_.design));
-    setAccessibleDescription(localized(isOn_ ? "a11y.enabled" : "a11y.disabled") + QStringLiteral(". ")
-                             + localized("a11y.pedalwindow.pedal.hint"));
+    setAccessibleDescription(localized("a11y.pedalwindow.pedal.hint"));
 }
 
 } // namespace qv

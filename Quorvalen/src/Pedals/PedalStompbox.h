@@ -4,6 +4,8 @@
 #include "Pedals/PedalSpec.h"
 #include "Pedals/StompKnobDrag.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -30,7 +32,7 @@ struct StompboxKey {
 // little darker when off. A click selects it, its footswitch toggles it, its knobs turn by a
 // vertical drag (Shift or Ctrl for fine steps) and reset on a double-click. The picture is cached
 // as a pixmap keyed by `StompboxKey`. [main thread]
-class PedalStompbox : public QWidget {
+class PedalStompbox : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -66,6 +68,21 @@ public:
 
     // "Compressor, Velour".
     static QString accessibilityLabel(const PedalDesign& design);
+    // The name of the action that switches the pedal on or off.
+    QString toggleActionName() const;
+    // What a click does: selects the pedal.
+    void activate();
+    // What the footswitch does: switches the pedal on or off.
+    void toggle();
+
+    // One button, selected while the pedal is; pressing selects it, a named action switches it.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override;
+    bool accessibleSelected() const override { return isSelected_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { activate(); }
+    QStringList accessibleNamedActions() const override { return {toggleActionName()}; }
+    void accessibleNamedAction(int) override { toggle(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,7 @@
 #include "Plugins/CatalogueRow.h"
 
+#include "Plugins/SpokenPartsAccessible.h"
+
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -15,7 +17,13 @@ CatalogueRow::CatalogueRow(const QString& name, const QString& maker, bool isLoa
                            QWidget* parent)
     : QWidget(parent), name_(name), isLoaded_(!isLoaded), isLoading_(isLoading)
 {
+    SpokenPartsAccessible::install<CatalogueRow>();
     setFixedHeight(26);
+    spin_.setInterval(1000 / 12);
+    connect(&spin_, &QTimer::timeout, this, [this] {
+        spinAngle_ = (spinAngle_ + 30) % 360;
+        update();
+    });
     setAccessibleName(name + QStringLiteral(", ") + maker);
     setStatus(isLoaded, isLoading);
 }
@@ -26,9 +34,29 @@ void CatalogueRow::setStatus(bool isLoaded, bool isLoading)
         return;
     isLoaded_ = isLoaded;
     isLoading_ = isLoading;
-    setAccessibleDescription(isLoaded ? localized("a11y.plugins.loaded") : QString());
     setToolTip(canLoad() ? localizedFormat("a11y.plugins.load.label", {name_.toStdString()}) : QString());
+    if (isLoading_ && !isLoaded_)
+        spin_.start();
+    else
+        spin_.stop();
     update();
+}
+
+std::vector<SpokenPart> CatalogueRow::spokenParts()
+{
+    if (isLoaded_)
+        return {};
+    return {{buttonRect(),
+             localizedFormat("a11y.plugins.load.label", {name_.toStdString()}),
+             {},
+             localized("a11y.plugins.load.hint"),
+             canLoad(),
+             [this] { emit loadRequested(); }}};
+}
+
+QString CatalogueRow::spokenValue() const
+{
+    return isLoaded_ ? localized("a11y.plugins.loaded") : QString();
 }
 
 QRectF CatalogueRow::buttonRect() const
@@ -51,9 +79,10 @@ void CatalogueRow::paintEvent(QPaintEvent*)
         Symbols::paint(painter, "checkmark.circle.fill", button.center(), 14,
                        BrandColor::success().color(this));
     } else if (isLoading_) {
-        // A still spinner: three quarters of a ring.
+        // The spinner: three quarters of a ring in an 18-point frame, turning.
         painter.setPen(QPen(BrandColor::textTertiary().color(this), 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(QRectF(button.center() - QPointF(7, 7), QSizeF(14, 14)), 90 * 16, 270 * 16);
+        painter.drawArc(QRectF(button.center() - QPointF(7, 7), QSizeF(14, 14)), (90 - spinAngle_) * 16,
+                        270 * 16);
     } else {
         Symbols::paint(painter, "plus.circle", button.center(), 14, BrandColor::accent().color(this));
     }

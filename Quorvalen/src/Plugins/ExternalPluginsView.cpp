@@ -13,6 +13,7 @@
 #include "Shell/Views/SettingsForm.h"
 #include "Shell/Views/TokenLabel.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSearchField.h"
@@ -131,14 +132,21 @@ QWidget* ExternalPluginsView::makeHeader()
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(16);
-    auto* titles = new QVBoxLayout;
+    // One heading that reads the title and the counts together.
+    titles_ = new QWidget;
+    markAsHeader(*titles_);
+    auto* titles = new QVBoxLayout(titles_);
+    titles->setContentsMargins(0, 0, 0, 0);
     titles->setSpacing(2);
-    titles->addWidget(
-        label(localized("plugins.rack.title"), BrandType::font(22, BrandWeight::bold), BrandColor::text()));
+    QLabel* title =
+        label(localized("plugins.rack.title"), BrandType::font(22, BrandWeight::bold), BrandColor::text());
+    markAsDecorative(*title);
+    titles->addWidget(title);
     counts_ = label({}, BrandType::font(BrandType::caption().size, BrandWeight::semibold),
                     BrandColor::textSecondary());
+    markAsDecorative(*counts_);
     titles->addWidget(counts_);
-    row->addLayout(titles);
+    row->addWidget(titles_);
     row->addStretch(1);
     // Secondary, not tertiary: the header sits on the raised page of the window.
     auto* hint = label(localized("plugins.rack.placeHint"), BrandType::textFont(BrandType::caption()),
@@ -161,8 +169,11 @@ QWidget* ExternalPluginsView::makeCatalogue()
     auto* titleRow = new QWidget;
     auto* title = new QHBoxLayout(titleRow);
     title->setContentsMargins(0, 0, 0, 0);
-    title->addWidget(label(BrandType::styledText(BrandType::label(), localized("plugins.catalogue")),
-                           BrandType::textFont(BrandType::label()), BrandColor::textTertiary()));
+    QLabel* heading = label(BrandType::styledText(BrandType::label(), localized("plugins.catalogue")),
+                            BrandType::textFont(BrandType::label()), BrandColor::textTertiary());
+    markAsHeader(*heading);
+    heading->setAccessibleName(localized("plugins.catalogue"));
+    title->addWidget(heading);
     title->addStretch(1);
     auto* rescan = new BrandIconButton("arrow.clockwise", localized("plugins.tooltip.rescan"));
     rescan->setToolTip(localized("plugins.tooltip.rescan"));
@@ -227,6 +238,7 @@ void ExternalPluginsView::rebuild()
     rebuildScheduled_ = false;
     const auto [active, total] = rackCounts(engine_.loadedPlugins());
     counts_->setText(localizedFormat("plugins.rack.count", {std::int64_t{active}, std::int64_t{total}}));
+    titles_->setAccessibleName(localized("plugins.rack.title") + QStringLiteral(", ") + counts_->text());
     showListing();
     rebuildRack();
     rebuildList();

@@ -70,6 +70,7 @@ private:
     QPointer<PluginWindowController> windows_;
     PluginLoadController loads_;
     BrandSearchField* search_ = nullptr;
+    QWidget* titles_ = nullptr;
     QLabel* counts_ = nullptr;
     QLabel* detected_ = nullptr;
     QVBoxLayout* rack_ = nullptr;

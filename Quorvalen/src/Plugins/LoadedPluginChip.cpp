@@ -1,5 +1,7 @@
 #include "Plugins/LoadedPluginChip.h"
 
+#include "Plugins/SpokenPartsAccessible.h"
+
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -33,6 +35,7 @@ QFont makerFont()
 LoadedPluginChip::LoadedPluginChip(const QString& name, const QString& maker, bool bypassed, QWidget* parent)
     : QWidget(parent), name_(name), maker_(maker), bypassed_(bypassed)
 {
+    SpokenPartsAccessible::install<LoadedPluginChip>();
     setAccessibleName(name_ + QStringLiteral(", ") + maker_);
 }
 
@@ -46,6 +49,14 @@ QSize LoadedPluginChip::sizeHint() const
 QRectF LoadedPluginChip::powerRect() const
 {
     return {6, height() / 2.0 - 10, 20, 20};
+}
+
+std::vector<SpokenPart> LoadedPluginChip::spokenParts()
+{
+    const QRectF power = powerRect();
+    const QRectF names(power.right() + 4, 0, width() - power.right() - 4, height());
+    return {bypassPart(power, name_, bypassed_, [this] { emit bypassToggled(); }),
+            editorPart(names, name_, maker_, [this] { emit editorRequested(); })};
 }
 
 void LoadedPluginChip::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Plugins/SpokenParts.h"
 #include "Plugins/TileAccessibility.h"
 
 #include <QWidget>
@@ -7,8 +8,9 @@
 namespace qv {
 
 // A loaded plug-in as a compact chip: a power (bypass) button and its name and maker, which open its
-// editor. It paints and forwards presses. [main thread]
-class LoadedPluginChip : public QWidget, public TileAccessibility {
+// editor. It paints and forwards presses; to assistive technology both are buttons, in a group
+// that keeps the tile's named actions. [main thread]
+class LoadedPluginChip : public QWidget, public TileAccessibility, public SpokenParts {
     Q_OBJECT
 
 public:
@@ -18,6 +20,7 @@ public:
     QRectF powerRect() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    std::vector<SpokenPart> spokenParts() override;
 
 signals:
     void bypassToggled();

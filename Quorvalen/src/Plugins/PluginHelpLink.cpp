@@ -31,6 +31,7 @@ PluginHelpLink::PluginHelpLink(QWidget* parent) : QAbstractButton(parent)
     setCursor(Qt::PointingHandCursor);
     setFont(BrandType::font(BrandType::caption()));
     setToolTip(pageUrl(Localizer::shared().languageCode()).toString());
+    setAccessibleDescription(localized("plugins.help.a11y.hint"));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     connect(this, &QAbstractButton::clicked, this, [] { openPage(); });
 }

@@ -2,6 +2,8 @@
 
 #include "Plugins/PluginLoadController.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QAbstractButton>
 #include <QUrl>
 
@@ -10,12 +12,16 @@
 namespace qv {
 
 // The link to the page of questions about using plug-ins, opened in the default browser.
-// [main thread]
-class PluginHelpLink : public QAbstractButton {
+// Assistive technology meets it as a link that says where it leads. [main thread]
+class PluginHelpLink : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
     explicit PluginHelpLink(QWidget* parent = nullptr);
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Link; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
     // The French page for an interface language starting with "fr", else the English one.
     static QUrl pageUrl(std::string_view languageCode);

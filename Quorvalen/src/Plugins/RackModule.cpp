@@ -1,6 +1,7 @@
 #include "Plugins/RackModule.h"
 
 #include "Plugins/RackDrawing.h"
+#include "Plugins/SpokenPartsAccessible.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -35,6 +36,7 @@ void drawLine(QPainter& painter, const QRectF& box, const QString& text, const Q
 
 RackModule::RackModule(RackModuleState state, QWidget* parent) : QWidget(parent), state_(std::move(state))
 {
+    SpokenPartsAccessible::install<RackModule>();
     setFixedHeight(height);
     setMinimumWidth(520);
     setAccessibleName(state_.name + QStringLiteral(", ") + state_.maker);
@@ -72,6 +74,35 @@ QRectF RackModule::partRect(Part part) const
     return {};
 }
 
+std::vector<SpokenPart> RackModule::spokenParts()
+{
+    const std::string name = state_.name.toStdString();
+    const auto move = [this](Part part, bool up) {
+        const bool can = up ? state_.canMoveUp : state_.canMoveDown;
+        return SpokenPart{partRect(part),
+                          localized(up ? "a11y.plugins.move.up.label" : "a11y.plugins.move.down.label"),
+                          {},
+                          localized(up ? "a11y.plugins.move.up.hint" : "a11y.plugins.move.down.hint"),
+                          can,
+                          [this, up] {
+                              if (up)
+                                  emit moveUpRequested();
+                              else
+                                  emit moveDownRequested();
+                          }};
+    };
+    return {bypassPart(partRect(Part::power), state_.name, state_.bypassed, [this] { emit bypassToggled(); }),
+            editorPart(partRect(Part::editor), state_.name, state_.maker, [this] { emit editorRequested(); }),
+            move(Part::moveUp, true),
+            move(Part::moveDown, false),
+            {partRect(Part::remove),
+             localizedFormat("a11y.plugins.remove.label", {name}),
+             {},
+             localized("a11y.plugins.remove.hint"),
+             true,
+             [this] { emit removeRequested(); }}};
+}
+
 RackModule::Part RackModule::partAt(QPointF point) const
 {
     for (const Part part : {Part::power, Part::editor, Part::moveUp, Part::moveDown, Part::remove}) {
@@ -95,8 +126,7 @@ void RackModule::paintEvent(QPaintEvent*)
     RackDrawing::paintEar(painter, QRectF(0, 8, earWidth, height - 16));
     RackDrawing::paintEar(painter, QRectF(width() - earWidth, 8, earWidth, height - 16));
 
-    QFont number = BrandType::font(10, BrandWeight::bold);
-    number.setStyleHint(QFont::Monospace);
+    const QFont number = BrandType::monospacedDigits(BrandType::font(10, BrandWeight::bold));
     drawLine(painter, QRectF(earWidth + spacing, 0, 14, height), QString::number(state_.index), number,
              grey(0.55), Qt::AlignCenter);
 
@@ -190,6 +220,9 @@ void RackBlank::setEmpty(bool isEmpty)
 {
     isEmpty_ = isEmpty;
     setFixedHeight(isEmpty_ ? 64 : 40);
+    setAccessibleName(isEmpty_ ? localized("plugins.empty.title") + QStringLiteral(", ")
+                                     + localized("plugins.rack.empty")
+                               : localized("plugins.rack.blank"));
     update();
 }
 

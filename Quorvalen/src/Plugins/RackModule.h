@@ -1,5 +1,9 @@
 #pragma once
 
+#include "Plugins/SpokenParts.h"
+
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -21,9 +25,9 @@ struct RackModuleState {
 };
 
 // One loaded plug-in in the rack: number, power button and LED, name and snapshot plate (opens the
-// editor), move buttons and remove button, between two ears. It paints and forwards presses.
-// [main thread]
-class RackModule : public QWidget {
+// editor), move buttons and remove button, between two ears. It paints and forwards presses;
+// to assistive technology each of its buttons is one. [main thread]
+class RackModule : public QWidget, public SpokenParts {
     Q_OBJECT
 
 public:
@@ -37,6 +41,7 @@ public:
     Part partAt(QPointF point) const;
     QRectF partRect(Part part) const;
     QSize sizeHint() const override { return {640, height}; }
+    std::vector<SpokenPart> spokenParts() override;
 
 signals:
     void bypassToggled();
@@ -55,11 +60,13 @@ private:
 };
 
 // The panel under the modules: the empty rack's message, or a plain filler.
-class RackBlank : public QWidget {
+class RackBlank : public QWidget, public AccessibleControl {
 public:
     explicit RackBlank(bool isEmpty, QWidget* parent = nullptr);
     void setEmpty(bool isEmpty);
     QSize sizeHint() const override { return {640, isEmpty_ ? 64 : 40}; }
+    // One element that reads its texts together.
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -20,14 +20,6 @@ void PedalBoardTransfer::showError(const QString& message)
     dialogs_.showNotice(localized("pedalwindow.board.preset"), message);
 }
 
-std::optional<PedalBoardPreset> PedalBoardTransfer::saveCurrentBoard()
-{
-    const auto name = dialogs_.promptForName(localized("pedalwindow.board.preset.namePrompt"), {});
-    if (!name)
-        return std::nullopt;
-    return presets_.saveNew(name->toStdString());
-}
-
 void PedalBoardTransfer::renamePreset(const Uuid& id)
 {
     const auto& all = presets_.presets();

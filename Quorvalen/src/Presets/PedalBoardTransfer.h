@@ -18,8 +18,6 @@ class PedalBoardTransfer {
 public:
     PedalBoardTransfer(PedalBoardPresets& presets, PresetDialogs& dialogs);
 
-    // Asks for a name and saves the live board under it; none when cancelled.
-    std::optional<PedalBoardPreset> saveCurrentBoard();
     void renamePreset(const Uuid& id);
     // Deletes after the user confirmed; whether it was deleted.
     bool deletePreset(const Uuid& id);

@@ -17,7 +17,6 @@ public:
     explicit PresetMenuButton(QWidget* parent = nullptr);
 
     void setFace(const QString& name, bool modified, const QString& spokenValue);
-    bool showsModifiedMark() const { return modified_; }
     // Where the modified mark is drawn; empty while it is not.
     QRectF modifiedMarkRect() const;
     QSize sizeHint() const override;

@@ -202,11 +202,6 @@ SavePresetSheet* PresetSelectorView::saveSheet() const
     return saveSheet_;
 }
 
-ManagePresetsSheet* PresetSelectorView::manageSheet() const
-{
-    return manageSheet_;
-}
-
 RenamePresetSheet* PresetSelectorView::renameSheet() const
 {
     return renameSheet_;

@@ -50,7 +50,6 @@ public:
 
     // The sheets while they are shown; null otherwise.
     SavePresetSheet* saveSheet() const;
-    ManagePresetsSheet* manageSheet() const;
     RenamePresetSheet* renameSheet() const;
 
 private:

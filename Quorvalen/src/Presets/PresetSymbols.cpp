@@ -161,13 +161,7 @@ void registerPresetSymbols()
 QIcon presetSymbolIcon(std::string_view name, const QColor& color, int size)
 {
     registerPresetSymbols();
-    const qreal ratio = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap pixmap(QSize(size, size) * ratio);
-    pixmap.setDevicePixelRatio(ratio);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    Symbols::paint(painter, name, QPointF(size / 2.0, size / 2.0), size * 0.86, color);
-    return QIcon(pixmap);
+    return QIcon(Symbols::pixmap(name, size, color, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0));
 }
 
 } // namespace qv

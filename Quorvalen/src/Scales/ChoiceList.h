@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -10,15 +12,19 @@ namespace qv {
 
 // A row of a menu field's list: the title as music text (accent and semibold when
 // selected) and a check mark on the selected row, on a faint accent background.
-// [main thread]
-class ChoiceListRow : public QAbstractButton {
+// Spoken as a button, selected on the selected row. [main thread]
+class ChoiceListRow : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
     ChoiceListRow(const QString& title, bool isSelected, QWidget* parent = nullptr);
 
-    bool isSelectedRow() const { return isSelected_; }
     QSize sizeHint() const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return isSelected_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

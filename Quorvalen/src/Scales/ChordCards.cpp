@@ -14,6 +14,7 @@
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -29,6 +30,27 @@ namespace {
 
 constexpr double cardMinimumHeight = 90;
 constexpr double playRowHeight = 22;
+// A position chip's insets, the gap under its title and the room a chip without a
+// fret range keeps, so that every chip has one height.
+constexpr double chipInsetX = 10;
+constexpr double chipInsetY = 8;
+constexpr double chipGap = 4;
+constexpr double chipEmptySubtitle = 12;
+
+// One line of `text` in `font`, shrunk down to `minimumScale` of its size before it
+// is cut with an ellipsis.
+void drawFittedLine(QPainter& painter, const QRectF& rect, const QString& text, QFont font,
+                    double minimumScale)
+{
+    const double natural = QFontMetricsF(font).horizontalAdvance(text);
+    if (natural > rect.width() && natural > 0) {
+        const double scale = std::max(minimumScale, rect.width() / natural);
+        font.setPixelSize(std::max(1, static_cast<int>(std::floor(font.pixelSize() * scale))));
+    }
+    painter.setFont(font);
+    const QString shown = QFontMetricsF(font).elidedText(text, Qt::ElideRight, rect.width());
+    painter.drawText(rect, Qt::AlignCenter, shown);
+}
 
 QGridLayout* fourColumns(QWidget* parent)
 {
@@ -135,6 +157,28 @@ ChordCard::ChordCard(const QString& caption, const QString& title, std::optional
     }
 }
 
+ChordCard* ChordCard::positionChip(const QString& title, QWidget* parent)
+{
+    auto* chip = new ChordCard(QString(), title, std::nullopt, false, parent);
+    chip->isChip_ = true;
+    return chip;
+}
+
+QFont ChordCard::chipSubtitleFont()
+{
+    return BrandType::monospacedDigits(BrandType::font(BrandType::caption()));
+}
+
+const BrandTextStyle& ChordCard::titleStyle() const
+{
+    static const BrandTextStyle chipTitle = [] {
+        BrandTextStyle style = BrandType::body();
+        style.weight = BrandWeight::semibold;
+        return style;
+    }();
+    return isChip_ ? chipTitle : BrandType::sectionTitle();
+}
+
 void ChordCard::setActive(bool active)
 {
     active_ = active;
@@ -162,12 +206,22 @@ QSize ChordCard::minimumSizeHint() const
 
 double ChordCard::subtitleHeight() const
 {
+    if (isChip_)
+        return chipGap
+               + (subtitle_.isEmpty() ? chipEmptySubtitle : QFontMetricsF(chipSubtitleFont()).height());
     return subtitle_.isEmpty() ? 0 : 4 + BrandMusicText::size(subtitle_, BrandType::caption()).height();
 }
 
 // Wide and tall enough for every line, so that no subtitle is cut.
 QSize ChordCard::sizeHint() const
 {
+    if (isChip_) {
+        const QSizeF title = BrandMusicText::size(text(), titleStyle());
+        const double subtitle = QFontMetricsF(chipSubtitleFont()).horizontalAdvance(subtitle_);
+        const double width = std::max(title.width(), subtitle) + 2 * chipInsetX;
+        const double height = std::max(cardMinimumHeight, 2 * chipInsetY + title.height() + subtitleHeight());
+        return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
+    }
     const QSizeF title = BrandMusicText::size(text(), BrandType::sectionTitle());
     const QSizeF caption = BrandMusicText::size(caption_, BrandType::caption());
     const double subtitle =
@@ -211,6 +265,8 @@ void ChordCard::paintEvent(QPaintEvent*)
     } else {
         painter.strokePath(frame, QPen(BrandColor::text().color(this, 0.3), 1));
     }
+    if (isChip_)
+        return paintChip(painter);
     const double contentBottom = block_ ? height() - 8 - playRowHeight - 4 - 6 : height() - 8.0;
     const QRectF content(4, 8, width() - 8, contentBottom - 8);
     BrandMusicText::Options centred;
@@ -240,6 +296,25 @@ void ChordCard::paintEvent(QPaintEvent*)
         BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), subtitleHeight() - 4),
                              subtitle_, BrandType::caption(), centred);
     }
+}
+
+void ChordCard::paintChip(QPainter& painter)
+{
+    const QRectF content = QRectF(rect()).adjusted(chipInsetX, chipInsetY, -chipInsetX, -chipInsetY);
+    BrandMusicText::Options title;
+    title.alignment = Qt::AlignCenter;
+    title.minimumScale = 0.7;
+    const double titleHeight = BrandMusicText::size(text(), titleStyle()).height();
+    double y = content.top() + (content.height() - titleHeight - subtitleHeight()) / 2;
+    painter.setPen(BrandColor::text().color(this));
+    BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), titleHeight), text(),
+                         titleStyle(), title);
+    if (subtitle_.isEmpty())
+        return;
+    y += titleHeight + chipGap;
+    painter.setPen((subtitleHighlighted_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this));
+    drawFittedLine(painter, QRectF(content.left(), y, content.width(), subtitleHeight() - chipGap), subtitle_,
+                   chipSubtitleFont(), 0.7);
 }
 
 DiatonicChordsBar::DiatonicChordsBar(ScalesController& controller, QWidget* parent)
@@ -336,13 +411,12 @@ void ChordPositionBar::refresh()
         } else {
             body_ = new QWidget(this);
             QGridLayout* grid = fourColumns(body_);
-            auto* all =
-                new ChordCard(QString(), localized("scales.positionbar.all"), std::nullopt, false, body_);
+            auto* all = ChordCard::positionChip(localized("scales.positionbar.all"), body_);
             connect(all, &QAbstractButton::clicked, this,
                     [this] { controller_.selectChordPosition(std::nullopt); });
             chips_.push_back(all);
             for (const ChordPosition& position : positions) {
-                auto* chip = new ChordCard(QString(), QString(), std::nullopt, false, body_);
+                auto* chip = ChordCard::positionChip(QString(), body_);
                 const int id = position.id;
                 connect(chip, &QAbstractButton::clicked, this,
                         [this, id] { controller_.selectChordPosition(id); });

@@ -2,6 +2,9 @@
 
 #include "Scales/ScalesPlayer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/BrandType.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -39,14 +42,18 @@ private:
 };
 
 // A choosable card of the chord grids: a caption, a title in music text and, for
-// chord cards, the two play buttons; framed as chosen while active, dimmed when it
-// has nothing to choose. [main thread]
-class ChordCard : public QAbstractButton {
+// chord cards, the two play buttons; framed as chosen while active (and spoken as
+// selected then), dimmed when it has nothing to choose. A position chip is the
+// lighter face: a body title over a fret range in monospaced digits. [main thread]
+class ChordCard : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
     ChordCard(const QString& caption, const QString& title, std::optional<std::string> symbol,
               bool hasPlayButtons, QWidget* parent = nullptr);
+    // A chip of the positions bar.
+    static ChordCard* positionChip(const QString& title, QWidget* parent);
+    bool isPositionChip() const { return isChip_; }
 
     void setActive(bool active);
     bool isActive() const { return active_; }
@@ -61,6 +68,13 @@ public:
     PlayMiniButton* arpeggioButton() const { return arpeggio_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // The font of a chip's fret range.
+    static QFont chipSubtitleFont();
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return active_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,12 +82,15 @@ protected:
 
 private:
     double subtitleHeight() const;
+    const BrandTextStyle& titleStyle() const;
+    void paintChip(QPainter& painter);
 
     QString caption_;
     QString subtitle_;
     bool subtitleHighlighted_ = false;
     std::optional<std::string> symbol_;
     bool active_ = false;
+    bool isChip_ = false;
     PlayMiniButton* block_ = nullptr;
     PlayMiniButton* arpeggio_ = nullptr;
 };

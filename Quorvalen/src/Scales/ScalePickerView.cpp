@@ -42,6 +42,16 @@ ScalePickerRow::ScalePickerRow(const Scale& scale, bool showsCategory, bool isSe
     setAccessibleDescription(isSelected_ ? localized("a11y.enabled") : QString());
 }
 
+QStringList ScalePickerRow::accessibleNamedActions() const
+{
+    return {localized(isFavorite_ ? "a11y.scales.picker.star.remove" : "a11y.scales.picker.star.add")};
+}
+
+QString ScalePickerRow::accessibleValue() const
+{
+    return isSelected_ ? localized("a11y.enabled") : QString();
+}
+
 QRectF ScalePickerRow::starRect() const
 {
     return {rowInsetX, (height() - 20) / 2.0, 20, 20};

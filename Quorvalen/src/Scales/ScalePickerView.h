@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -17,7 +19,7 @@ struct Scale;
 // semibold when selected), an optional category line and a check mark on the
 // selected scale. A click outside the star emits clicked(); the star emits
 // starClicked(). [main thread]
-class ScalePickerRow : public QAbstractButton {
+class ScalePickerRow : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -25,10 +27,19 @@ public:
                    QWidget* parent = nullptr);
 
     const std::string& scaleID() const { return scaleID_; }
-    bool isSelectedScale() const { return isSelected_; }
     bool isFavorite() const { return isFavorite_; }
     QRectF starRect() const;
     QSize sizeHint() const override;
+
+    // Spoken as a button, selected (with the value "on") on the tab's scale.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override;
+    bool accessibleSelected() const override { return isSelected_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
+    // The star button's action: "add to" or "remove from" the favourites.
+    QStringList accessibleNamedActions() const override;
+    void accessibleNamedAction(int) override { emit starClicked(); }
 
 signals:
     void starClicked();

@@ -1,5 +1,6 @@
 #include "Scales/ScalesBanner.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMenuField.h"
@@ -109,6 +110,8 @@ ScalesBanner::ScalesBanner(ScalesController& controller, double contentFontScale
     controls->addWidget(play_);
 
     category_ = new BrandSectionLabel(QString(), this);
+    // The scale field already names the scale; its family is only for the eye.
+    markAsDecorative(*category_);
     auto* facts = new FirstFitLayout(28, 8, Qt::AlignBottom);
     facts->addWidget(category_);
     facts->addWidget(makeFact("scales.info.formula", formula_, contentFontScale));

@@ -21,7 +21,6 @@ public:
     ScalesBanner(ScalesController& controller, double contentFontScale, QWidget* parent = nullptr);
 
     BrandMenuField* tonicField() const { return tonic_; }
-    BrandMenuField* scaleField() const { return scale_; }
     BrandMenuField* tuningField() const { return tuning_; }
     BrandButton* playButton() const { return play_; }
     QString notesText() const;

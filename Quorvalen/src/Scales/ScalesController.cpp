@@ -1,6 +1,7 @@
 #include "Scales/ScalesController.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "QuorvalenPlatform/Review/ReviewRequester.h"
 #include "Scales/ScalesPlayer.h"
 #include "Shell/Review/ReviewCounters.h"
 #include "Shell/State/AppState.h"
@@ -10,8 +11,8 @@
 namespace qv {
 
 ScalesController::ScalesController(AppState& state, DefaultsStore& defaults, ScalesPlayer& player,
-                                   QObject* parent)
-    : QObject(parent), state_(state), defaults_(defaults), player_(player)
+                                   ReviewRequester& review, QObject* parent)
+    : QObject(parent), state_(state), defaults_(defaults), player_(player), review_(review)
 {
     const auto stored = defaults_.text(chordsModeKey);
     const auto mode = stored ? chordBlockModeFromRaw(*stored) : std::nullopt;
@@ -52,7 +53,7 @@ void ScalesController::startScalePlayback()
 {
     player_.playScale(scaleMidiNotes(state_), scaleTempo);
     if (registerScaleRead(defaults_))
-        emit reviewRequested();
+        review_.requestReview();
 }
 
 void ScalesController::stopScalePlayback()

@@ -13,11 +13,13 @@ namespace qv {
 
 class AppState;
 class DefaultsStore;
+class ReviewRequester;
 class ScalesPlayer;
 
 // The decisions of the Scales tab: scale playback (started and stopped by the
 // play button and the space bar, stopped by any change of root, scale or tuning),
-// and the chord block's mode, kept in the defaults store. [main thread]
+// the chord block's mode, kept in the defaults store, and the store review,
+// requested once the review counters agree. [main thread]
 class ScalesController : public QObject {
     Q_OBJECT
 
@@ -27,7 +29,7 @@ public:
     static constexpr double scaleTempo = 100.0;
     static constexpr int playedFrets = 12;
 
-    ScalesController(AppState& state, DefaultsStore& defaults, ScalesPlayer& player,
+    ScalesController(AppState& state, DefaultsStore& defaults, ScalesPlayer& player, ReviewRequester& review,
                      QObject* parent = nullptr);
 
     AppState& state() const { return state_; }
@@ -57,8 +59,6 @@ public:
 
 signals:
     void chordsModeChanged(qv::ChordBlockMode mode);
-    // The store review may be asked for now (once per installation).
-    void reviewRequested();
 
 private:
     void followState();
@@ -66,6 +66,7 @@ private:
     AppState& state_;
     DefaultsStore& defaults_;
     ScalesPlayer& player_;
+    ReviewRequester& review_;
     ChordBlockMode chordsMode_ = ChordBlockMode::scale;
     int rootNote_ = 0;
     std::string scaleID_;

@@ -19,8 +19,6 @@ public:
 
     BrandSegment* displaySegment() const { return display_; }
     BrandToggle* colorsToggle() const { return colors_; }
-    BrandToggle* seventhsToggle() const { return sevenths_; }
-    BrandToggle* fingeringToggle() const { return fingering_; }
     BrandToggle* chordExplorerToggle() const { return chordExplorer_; }
 
 private:

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenPlatform/Review/ReviewRequester.h"
 #include "Scales/ArpeggiosExplorer.h"
 #include "Scales/ChordCards.h"
 #include "Scales/CircleOfFifthsExplorer.h"
@@ -53,7 +54,7 @@ ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& p
 {
     registerScalesSymbols();
     setObjectName(QStringLiteral("ScalesView"));
-    controller_ = new ScalesController(state, defaults, player, this);
+    controller_ = new ScalesController(state, defaults, player, ReviewRequester::shared(), this);
 
     auto* background = new BrandPage(this);
     background->lower();

@@ -1,5 +1,6 @@
 #include "Scales/TriadsExplorer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -87,15 +88,20 @@ std::array<QString, 3> roleLabels(BassTriadQuality quality)
     return {QStringLiteral("R"), qs(thirdLabel(quality)), qs(fifthLabel(quality))};
 }
 
-class RootButton : public QAbstractButton {
+class RootButton : public QAbstractButton, public AccessibleControl {
 public:
-    RootButton(int pitchClass, QWidget* parent) : QAbstractButton(parent)
+    RootButton(int pitchClass, QWidget* parent)
+        : QAbstractButton(parent), spoken_(qs(spokenNoteName(pitchClass)))
     {
         setText(qs(NoteNaming::noteName(triadRoot(pitchClass))));
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(localized("palette.role.root"));
-        setAccessibleDescription(QString::fromStdString(spokenNoteName(pitchClass)));
     }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override { return spoken_; }
+    bool accessibleSelected() const override { return chosen_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
     void setLook(bool chosen, bool lit)
     {
         chosen_ = chosen;
@@ -128,6 +134,7 @@ private:
         options.alignment = Qt::AlignCenter;
         return options;
     }
+    QString spoken_;
     bool chosen_ = false;
     bool lit_ = false;
 };
@@ -168,7 +175,7 @@ void paintDiagram(QPainter& painter, const QRectF& area, const BassTriadShape& s
     }
 }
 
-class ShapeCell : public QAbstractButton {
+class ShapeCell : public QAbstractButton, public AccessibleControl {
 public:
     ShapeCell(const BassTriadShape& shape, TriadsExplorer& explorer, const PaletteManager& palette,
               QWidget* parent)
@@ -186,6 +193,11 @@ public:
     QSize sizeHint() const override { return {120, 8 + 44 + 5 + 16 + 5 + 24 + 8}; }
     QSize minimumSizeHint() const override { return {10, sizeHint().height()}; }
     QAbstractButton* playButton() const { return play_; }
+    // One element holding its play button; selected on the displayed shape, pressed to select it.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return explorer_.view().displayedShape() == shape_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void resizeEvent(QResizeEvent*) override { play_->setGeometry(8, height() - 8 - 24, 28, 24); }

@@ -141,6 +141,12 @@ double CanvasExtras::placeTrailing(double left, double y, double width)
     return y + LyricsBlock::size(trailing_, width).height();
 }
 
+QRectF CanvasExtras::trailingFrame() const
+{
+    return trailing_.empty() ? QRectF()
+                             : QRectF(trailingOrigin_, LyricsBlock::size(trailing_, trailingWidth_));
+}
+
 void CanvasExtras::paint(QPainter& painter, const QRectF& exposed) const
 {
     const QWidget* widget = dynamic_cast<const QWidget*>(painter.device());

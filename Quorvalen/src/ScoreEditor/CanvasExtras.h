@@ -53,6 +53,9 @@ public:
     double placeTrailing(double left, double y, double width);
 
     const std::vector<Line>& lines() const { return lines_; }
+    // The free lyric lines after the last line and where their block lies; none when empty.
+    const std::vector<LyricLine>& trailing() const { return trailing_; }
+    QRectF trailingFrame() const;
     // Paints the extras of the lines that reach into `exposed`.
     void paint(QPainter& painter, const QRectF& exposed) const;
     // The help text under a point of the canvas: a mark of a band, or a measure cell.

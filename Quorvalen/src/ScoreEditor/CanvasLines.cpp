@@ -4,6 +4,7 @@
 
 #include "QuorvalenModels/Score/Score.h"
 
+#include <limits>
 #include <tuple>
 
 namespace qv {
@@ -42,7 +43,8 @@ bool CanvasLines::sameSystem(const ScoreSystem& a, const ScoreSystem& b)
            && sameNotes(a.incoming, b.incoming);
 }
 
-CanvasLines::Surroundings CanvasLines::surroundingsOf(const Score& score, double width, bool drums)
+CanvasLines::Surroundings CanvasLines::surroundingsOf(const Score& score, double width, bool drums,
+                                                      TranscriptionDisplay display)
 {
     return {score.tuningID,
             score.tempo,
@@ -51,7 +53,8 @@ CanvasLines::Surroundings CanvasLines::surroundingsOf(const Score& score, double
             score.marks,
             score.grid,
             width,
-            drums};
+            drums,
+            display};
 }
 
 void CanvasLines::clear()
@@ -61,16 +64,16 @@ void CanvasLines::clear()
     lines_.clear();
 }
 
-void CanvasLines::layOut(const Score& score, double width, double revision, bool drums, ScreenLinesMemo* memo)
+void CanvasLines::layOut(const Score& score, double width, double revision, bool drums,
+                         TranscriptionDisplay display, ScreenLinesMemo* memo)
 {
     std::vector<ScoreSystem> systems = LinePlanner::systems(score, width, revision, drums, memo);
-    Surroundings surroundings = surroundingsOf(score, width, drums);
+    Surroundings surroundings = surroundingsOf(score, width, drums, display);
     const bool sameSurroundings = surroundings_ == surroundings;
-    std::optional<std::pair<StaffRenderer, TabRenderer>> bases;
-    std::vector<ScoreView::Line> lines;
-    lines.reserve(systems.size());
-    kept_ = 0;
     // Both lists run forward in time: the old line that starts where a new one does, if any.
+    constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> keptFrom(systems.size(), none);
+    std::vector<ScoreSystem> changed;
     std::size_t old = 0;
     for (std::size_t i = 0; i < systems.size(); ++i) {
         const ScoreSystem& system = systems[i];
@@ -78,20 +81,28 @@ void CanvasLines::layOut(const Score& score, double width, double revision, bool
             ++old;
         const bool last = i + 1 == systems.size();
         if (sameSurroundings && old < systems_.size() && (old + 1 == systems_.size()) == last
-            && sameSystem(systems_[old], system)) {
-            lines.push_back(std::move(lines_[old]));
+            && sameSystem(systems_[old], system))
+            keptFrom[i] = old;
+        else
+            changed.push_back(system);
+    }
+    // The changed lines are set up together, so that what they share is worked out once.
+    std::vector<ScoreView::Line> fresh;
+    if (!changed.empty())
+        fresh = ScoreView::linesFor(score, changed, ScoreView::staffBase(score), ScoreView::tabBase(score));
+    std::vector<ScoreView::Line> lines;
+    lines.reserve(systems.size());
+    kept_ = 0;
+    auto next = fresh.begin();
+    for (std::size_t i = 0; i < systems.size(); ++i) {
+        if (keptFrom[i] != none) {
+            lines.push_back(std::move(lines_[keptFrom[i]]));
             ++kept_;
             continue;
         }
-        if (!bases) {
-            // Each line takes its notes from its system: without the score's own in the
-            // bases, each line's copy of them stays small.
-            bases.emplace(ScoreView::staffBase(score), ScoreView::tabBase(score));
-            bases->first.notes.clear();
-            bases->second.notes.clear();
-        }
-        ScoreView::Line line = ScoreView::linesFor(score, {system}, bases->first, bases->second).front();
-        LinePlanner::justifyLine(line, width, last);
+        ScoreView::Line line = std::move(*next++);
+        LinePlanner::justifyLine(line, width, i + 1 == systems.size());
+        ScoreView::showIn(line, display);
         lines.push_back(std::move(line));
     }
     systems_ = std::move(systems);

@@ -14,15 +14,16 @@ class Score;
 
 // The engraved lines of the editor canvas. Each layout keeps the renderers of every line
 // whose system (notes, ties, spacing, spellings, drums) and surroundings (tuning, tempo,
-// key, metre changes, marks, chords, width, drum visibility, being the last line) are the
+// key, metre changes, marks, chords, width, drum visibility, display, being the last line) are the
 // same as in the previous layout, and sets up only the others: an edit lays out the lines
 // it touches and those after it whose breaks move. The result is the full layout's.
 // [main thread]
 class CanvasLines {
 public:
-    // Lays `score` out at `width`, through `memo` when there is one (the editor window's
-    // screen lines) and in fixed lines otherwise.
-    void layOut(const Score& score, double width, double revision, bool drums, ScreenLinesMemo* memo);
+    // Lays `score` out at `width` for `display`, through `memo` when there is one (the
+    // editor window's screen lines) and in fixed lines otherwise.
+    void layOut(const Score& score, double width, double revision, bool drums, TranscriptionDisplay display,
+                ScreenLinesMemo* memo);
     // Forgets the lines, so that the next layout sets every line up.
     void clear();
 
@@ -47,9 +48,11 @@ private:
         HarmonicGrid grid;
         double width = 0;
         bool drums = true;
+        TranscriptionDisplay display = TranscriptionDisplay::both;
         friend bool operator==(const Surroundings&, const Surroundings&) = default;
     };
-    static Surroundings surroundingsOf(const Score& score, double width, bool drums);
+    static Surroundings surroundingsOf(const Score& score, double width, bool drums,
+                                       TranscriptionDisplay display);
 
     std::optional<Surroundings> surroundings_;
     std::vector<ScoreSystem> systems_;

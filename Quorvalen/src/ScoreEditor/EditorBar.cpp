@@ -6,6 +6,7 @@
 #include "ScoreWidgets/EditorSymbols.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/SteadyRoom.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -13,6 +14,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QStackedLayout>
 
 namespace qv {
 
@@ -101,11 +103,20 @@ QWidget* EditorBar::editingGroup()
         barIconButton("chevron.right.to.line", "scores.cursor.end", "guide.partitions.bar.cursor", group);
     connect(cursorEnd_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::moveCursorToEnd);
     status_ = new EditorStatusLine(editor_, group);
-    status_->text()->setContentsMargins(6, 0, 0, 0);
+    status_->setLeadingPad(6);
     reportQuickHelpHover(status_->text(), "guide.partitions.bar.status");
     reportQuickHelpHover(status_->clearButton(), "guide.partitions.bar.status");
-    for (QWidget* child : std::initializer_list<QWidget*>{undo_, deleteRest_, deleteClose_, backspace_,
-                                                          cursorBack_, cursorForward_, cursorEnd_, status_})
+    // The delete controls keep one width, one button or two, so that nothing after them moves
+    // when a note is selected: the backspace takes the first button's place, and the second's
+    // stays free.
+    auto* deleteSlot = new QWidget(group);
+    auto* deleteFirst = new QStackedLayout(deleteSlot);
+    deleteFirst->setContentsMargins(0, 0, 0, 0);
+    deleteFirst->addWidget(deleteRest_);
+    deleteFirst->addWidget(backspace_);
+    keepRoomWhenHidden(*deleteClose_);
+    for (QWidget* child : std::initializer_list<QWidget*>{undo_, deleteSlot, deleteClose_, cursorBack_,
+                                                          cursorForward_, cursorEnd_, status_})
         row->addWidget(child);
     return group;
 }
@@ -121,9 +132,9 @@ void EditorBar::refresh()
     loop_->setOn(transport.looping && transport.region.has_value());
     undo_->setEnabled(editor_.draft().canUndo());
     const bool single = editor_.selection().size() == 1;
-    deleteRest_->setVisible(single);
+    auto* deleteFirst = static_cast<QStackedLayout*>(deleteRest_->parentWidget()->layout());
+    deleteFirst->setCurrentWidget(single ? static_cast<QWidget*>(deleteRest_) : backspace_);
     deleteClose_->setVisible(single);
-    backspace_->setVisible(!single);
     files_->refresh();
 }
 

@@ -8,16 +8,22 @@
 #include "ScoreEditor/TokenStyle.h"
 #include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/NoteLinkPickers.h"
+#include "ScorePlayer/WarningLine.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
+#include "Shell/Views/SteadyRoom.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -72,6 +78,35 @@ void describeKey(PaletteKey& key, const QString& text)
     key.setAccessibleName(text);
 }
 
+// The height of the tallest text the refusal line can show, wrapped in the line's width: the
+// line keeps it while it comes and goes, so that the playing section never moves under the pointer.
+int refusalRoom(const QLabel& line, int width)
+{
+    using Refusal = ScoreDraft::TupletRefusal;
+    std::vector<QString> texts{PaletteTexts::groupRefusal({Refusal::Kind::empty}),
+                               PaletteTexts::groupRefusal({Refusal::Kind::notConsecutive})};
+    for (RhythmicValue unit : allRhythmicValues)
+        texts.push_back(PaletteTexts::groupRefusal({Refusal::Kind::wrongDuration, 88, unit, 88.888}));
+    const QFontMetrics metrics(line.font());
+    // A string change names the note and the string: the widest pitch name stands for both.
+    std::string widestPitch;
+    for (int midi = 0; midi < 128; ++midi) {
+        const std::string name = NoteNaming::pitchName(midi);
+        if (metrics.horizontalAdvance(QString::fromStdString(name))
+            > metrics.horizontalAdvance(QString::fromStdString(widestPitch)))
+            widestPitch = name;
+    }
+    for (const char* key : {"scores.restring.tooHigh", "scores.restring.tooLow"})
+        texts.push_back(localizedFormat(key, {widestPitch, widestPitch}));
+    const QMargins pad = line.contentsMargins();
+    const int textWidth = width - pad.left() - pad.right();
+    int tallest = 0;
+    for (const QString& text : texts)
+        tallest =
+            std::max(tallest, metrics.boundingRect(0, 0, textWidth, 10000, Qt::TextWordWrap, text).height());
+    return tallest + pad.top() + pad.bottom();
+}
+
 } // namespace
 
 const std::vector<RhythmicValue>& EditorPalette::figureValues()
@@ -114,6 +149,8 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     describeKey(*dotKeys_[0], localized("scores.dotted"));
     describeKey(*dotKeys_[1], localized("scores.dotted.double"));
     muteKey_ = addKey(PaletteKey::symbol("xmark", 13), [this] { editor_.toggleMute(); });
+    // A rest selected alone cannot be muted: the key dims further than a palette key out of use.
+    muteKey_->setDisabledOpacity(0.4);
     describeKey(*muteKey_, localized("scores.muted"));
 
     auto* column = new QVBoxLayout(this);
@@ -139,15 +176,18 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     QFont nameFont = BrandType::font(11, BrandWeight::semibold);
     readoutName_->setFont(nameFont);
     readoutBeats_ = paletteTextLabel({}, BrandType::caption(), BrandColor::textTertiary(), durations);
+    readoutBeats_->setFont(BrandType::monospacedDigits(BrandType::font(BrandType::caption())));
     readout->addWidget(readoutName_);
     readout->addWidget(readoutBeats_);
     stack->addLayout(readout);
     durationSection_->setContent(durations);
     column->addWidget(durationSection_);
-    refusalLine_ = paletteTextLabel({}, BrandType::caption(), BrandColor::warning(), this);
+    refusalLine_ = new WarningLine(this);
     refusalLine_->setObjectName(QStringLiteral("paletteRefusal"));
     refusalLine_->setFont(BrandType::font(10, BrandWeight::medium));
-    refusalLine_->setContentsMargins(0, 6, 0, 6);
+    refusalLine_->setContentsMargins(WarningLine::symbolRoom, 6, 0, 6);
+    refusalLine_->setFixedHeight(refusalRoom(*refusalLine_, columnWidth));
+    keepRoomWhenHidden(*refusalLine_);
     column->addWidget(refusalLine_);
     playSection_ =
         new PaletteSection(localized("scores.palette.play"), "scores.palette.play", defaults, this);
@@ -157,19 +197,20 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     playingStack->setSpacing(paletteKeyGap);
     playHint_ = paletteTextLabel(localized("scores.palette.play.hint"), BrandType::caption(),
                                  BrandColor::textTertiary(), playing);
+    // Hidden while notes are selected, the hint keeps its room: the keys under it stay where
+    // the pointer found them.
+    keepRoomWhenHidden(*playHint_);
     playingStack->addWidget(playHint_);
-    playingStack->addWidget(EditorPickers::noteSection(editor_, muteKey_, playing));
     gracePicker_ = new GracePicker(
         [this](const std::optional<GraceChoice>& choice) {
             editor_.setGrace(choice ? choice->offset : 0, choice ? choice->link : NoteLink::none, !choice);
         },
         playing);
     linkPicker_ = new LinkPicker([this](NoteLink link) { editor_.setLink(link); }, playing);
-    playingStack->addWidget(gracePicker_);
-    playingStack->addWidget(linkPicker_);
+    playingStack->addWidget(
+        EditorPickers::noteSection(editor_, muteKey_, linkPicker_, gracePicker_, playing));
     playSection_->setContent(playing);
     column->addWidget(playSection_);
-    column->addStretch(1);
 
     connect(&editor_, &ScoreEditorController::changed, this, &EditorPalette::refresh);
     refresh();
@@ -220,7 +261,7 @@ void EditorPalette::refreshFigures()
         refusal = PaletteTexts::groupRefusal(*group);
     else if (const auto& move = editor_.moveRefusal())
         refusal = *move;
-    refusalLine_->setText(refusal.isEmpty() ? QString() : QStringLiteral("\u26A0 ") + refusal);
+    refusalLine_->setText(refusal);
     refusalLine_->setVisible(!refusal.isEmpty());
 }
 

@@ -35,7 +35,6 @@ public:
                            QWidget* parent = nullptr);
 
     const std::vector<PaletteKey*>& figureKeys() const { return figureKeys_; }
-    const std::vector<PaletteKey*>& dotKeys() const { return dotKeys_; }
     const std::vector<PaletteKey*>& restKeys() const { return restKeys_; }
     const std::vector<PaletteKey*>& groupKeys() const { return groupKeys_; }
     PaletteKey* muteKey() const { return muteKey_; }

@@ -34,18 +34,6 @@ public:
         title->setCursor(Qt::PointingHandCursor);
     }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == title_ && event->type() == QEvent::MouseButtonRelease
-            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            open();
-            return true;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
     void open()
     {
         // The sheet never closes itself: the editor closes it on either answer.
@@ -67,13 +55,26 @@ private:
         sheet->open();
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == title_ && event->type() == QEvent::MouseButtonRelease
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            open();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
     QLabel* title_;
     ScoreEditorController& editor_;
 };
 
 } // namespace
 
-QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget* parent)
+QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget* link, QWidget* grace,
+                     QWidget* parent)
 {
     auto* section = new QWidget(parent);
     auto* column = new QVBoxLayout(section);
@@ -90,7 +91,9 @@ QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget
         [&editor](const std::optional<Dynamic>& chosen) { editor.applyDynamic(chosen); }, section);
     column->addWidget(techniques);
     column->addWidget(articulation);
+    column->addWidget(link);
     column->addWidget(bend);
+    column->addWidget(grace);
     column->addWidget(dynamic);
     const auto refresh = [=, &editor] {
         const bool enabled = editor.hasPitchedSelection();
@@ -126,7 +129,7 @@ QWidget* headerPickers(ScoreEditorController& editor, QWidget* parent)
     auto* group = new QWidget(parent);
     auto* row = new QHBoxLayout(group);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(12);
     auto* tuning = new TuningPicker({[&editor] { return editor.score().tuning(); },
                                      [&editor](const Tuning& chosen) { editor.chooseTuning(chosen); }},
                                     group);
@@ -152,9 +155,13 @@ QWidget* headerPickers(ScoreEditorController& editor, QWidget* parent)
     return group;
 }
 
-void openHeaderSheetFrom(QLabel* title, ScoreEditorController& editor)
+std::function<void()> openHeaderSheetFrom(QLabel* title, ScoreEditorController& editor)
 {
-    new HeaderSheetOpener(title, editor);
+    QPointer<HeaderSheetOpener> opener = new HeaderSheetOpener(title, editor);
+    return [opener] {
+        if (opener)
+            opener->open();
+    };
 }
 
 } // namespace qv::EditorPickers

@@ -6,11 +6,10 @@
 #include "ScoreEditor/FretboardAccessory.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
+#include "Shell/Views/AppearancePalette.h"
 
-#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/InsetPanel.h"
 
-#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -26,12 +25,7 @@ QWidget* canvasPanel(ScoreEditorCanvas* canvas, QWidget* parent)
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFocusProxy(canvas);
     auto* panel = new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, parent);
-    // The plate is drawn dark whatever the appearance; the paper's scroll bar follows the
-    // appearance, as the paper does.
-    QScrollBar* bar = scroll->verticalScrollBar();
-    const auto followAppearance = [bar] { bar->setPalette(QApplication::palette()); };
-    followAppearance();
-    QObject::connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, bar, followAppearance);
+    keepAppearancePalette(*scroll->verticalScrollBar());
     return panel;
 }
 
@@ -50,6 +44,8 @@ QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, Q
     padding->addWidget(new EditorPalette(editor, defaults, padded));
     if (defaults != nullptr)
         padding->addWidget(new EditorMarksPalette(editor, *defaults, padded));
+    // The column keeps its content at the top.
+    padding->addStretch(1);
     scroll->setWidget(padded);
     return scroll;
 }

@@ -8,7 +8,7 @@
 namespace qv {
 
 FretboardAccessible::FretboardAccessible(FretboardEntry* entry)
-    : QAccessibleWidget(entry, QAccessible::Button)
+    : AccessibleValueWidget(entry, QAccessible::Button)
 {
 }
 
@@ -33,7 +33,7 @@ QString FretboardAccessible::text(QAccessible::Text kind) const
     case QAccessible::Description:
         return localized("a11y.keyboard.hint");
     default:
-        return QAccessibleWidget::text(kind);
+        return AccessibleValueWidget::text(kind);
     }
 }
 

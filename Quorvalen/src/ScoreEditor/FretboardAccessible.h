@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "QuorvalenDesign/AccessibleValueText.h"
 
 namespace qv {
 
@@ -9,7 +9,7 @@ class FretboardEntry;
 // The entry neck as one accessible button: named by what a tap does, its value the entry
 // string, the fret walked to and the note there; increase and decrease walk the frets,
 // press taps there, and two named actions change the entry string. [main thread]
-class FretboardAccessible : public QAccessibleWidget {
+class FretboardAccessible : public AccessibleValueWidget {
 public:
     explicit FretboardAccessible(FretboardEntry* entry);
 

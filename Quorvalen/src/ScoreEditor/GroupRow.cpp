@@ -1,6 +1,6 @@
 #include "ScoreEditor/GroupRow.h"
 
-#include "PedalWindow/WrappingRow.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include <QEvent>
 
@@ -26,28 +26,35 @@ void GroupRow::addGroup(QWidget* group)
 std::vector<QSizeF> GroupRow::groupSizes() const
 {
     std::vector<QSizeF> sizes;
-    for (const QWidget* group : groups_)
-        sizes.push_back(group->isHidden() ? QSizeF(0, 0) : QSizeF(group->sizeHint()));
+    for (const QWidget* group : groups_) {
+        // As a layout measures a widget: its hint within its smallest and largest size.
+        const QSize hint = group->sizeHint()
+                               .expandedTo(group->minimumSize())
+                               .boundedTo(group->maximumSize())
+                               .expandedTo({0, 0});
+        sizes.push_back(group->isHidden() ? QSizeF() : QSizeF(hint));
+    }
     return sizes;
 }
 
 int GroupRow::heightForWidth(int width) const
 {
-    const auto placement = WrappingRow{spacing_, lineSpacing_}.place(groupSizes(), width);
-    return static_cast<int>(std::ceil(placement.size.height()));
+    const auto lines = WrappingRow::breakLines(groupSizes(), width, spacing_, lineSpacing_);
+    return static_cast<int>(std::ceil(lines.size.height()));
 }
 
 QSize GroupRow::sizeHint() const
 {
-    const auto placement = WrappingRow{spacing_, lineSpacing_}.place(groupSizes(), 1e6);
-    return placement.size.toSize();
+    const QSizeF size = WrappingRow::breakLines(groupSizes(), std::nullopt, spacing_, lineSpacing_).size;
+    return {static_cast<int>(std::ceil(size.width())), static_cast<int>(std::ceil(size.height()))};
 }
 
 QSize GroupRow::minimumSizeHint() const
 {
     int width = 0;
-    for (const QWidget* group : groups_)
-        width = std::max(width, group->sizeHint().width());
+    for (const QSizeF& size : groupSizes())
+        if (size.isValid())
+            width = std::max(width, static_cast<int>(std::ceil(size.width())));
     return {width, heightForWidth(width)};
 }
 
@@ -59,9 +66,10 @@ void GroupRow::resizeEvent(QResizeEvent* event)
 
 void GroupRow::placeGroups()
 {
-    const auto placement = WrappingRow{spacing_, lineSpacing_}.place(groupSizes(), width());
+    const auto frames = WrappingRow::place(groupSizes(), QRectF(rect()), spacing_, lineSpacing_);
     for (std::size_t index = 0; index < groups_.size(); ++index)
-        groups_[index]->setGeometry(placement.frames[index].toRect());
+        if (!groups_[index]->isHidden())
+            groups_[index]->setGeometry(frames[index].toRect());
 }
 
 bool GroupRow::event(QEvent* event)

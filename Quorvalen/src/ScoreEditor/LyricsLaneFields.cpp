@@ -11,12 +11,14 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <limits>
+
 namespace qv {
 
 struct LyricsLaneFields::Field {
     LyricFieldState state;
     QPointer<QLineEdit> edit;
-    std::uint64_t placedBy = 0;
+    bool kept = false;
 };
 
 namespace {
@@ -38,49 +40,76 @@ QString laneFieldStyle(const QWidget* host)
 LyricsLaneFields::LyricsLaneFields(ScoreEditorController& editor, QWidget& host)
     : QObject(&host), editor_(editor), host_(host)
 {
+    // The canvas moves in its scroll area as it scrolls, and is resized as it is laid out.
+    host_.installEventFilter(this);
 }
 
 LyricsLaneFields::~LyricsLaneFields() = default;
 
 void LyricsLaneFields::sync(const std::vector<Placed>& placed)
 {
-    // Every layout syncs hundreds of fields of a long score: they stay where they are in
-    // the map, and only those no longer placed leave it.
-    ++sync_;
-    for (const Placed& place : placed) {
-        const Key key{place.slot.measure, place.slot.row};
-        const std::string stored = LyricSlots::stored(editor_.score().lyrics, place.slot);
-        auto found = fields_.lower_bound(key);
-        if (found != fields_.end() && found->first == key) {
-            found->second->state.setStored(stored);
-        } else {
-            auto field = std::make_unique<Field>(Field{LyricFieldState(place.slot, stored), nullptr});
-            auto* edit = new QLineEdit(&host_);
-            QFont font = edit->font();
-            font.setPixelSize(12);
-            edit->setFont(font);
-            edit->setPlaceholderText(QStringLiteral("\u2026"));
-            edit->setStyleSheet(laneFieldStyle(&host_));
-            edit->setAccessibleName(
-                localizedFormat("a11y.lyrics.slot", {place.slot.measure, place.slot.row + 1}));
-            edit->setToolTip(localizedFormat("scores.lyrics.lane.measure", {place.slot.measure}));
-            edit->installEventFilter(this);
-            Field* raw = field.get();
-            connect(edit, &QLineEdit::textEdited, this,
-                    [raw](const QString& text) { raw->state.edit(text.toStdString()); });
-            connect(edit, &QLineEdit::returnPressed, this, [this, raw] { returnPressed(*raw); });
-            field->edit = edit;
-            edit->show();
-            found = fields_.emplace_hint(found, key, std::move(field));
-        }
-        Field& field = *found->second;
-        field.placedBy = sync_;
-        if (field.edit->text().toStdString() != field.state.text())
-            field.edit->setText(QString::fromStdString(field.state.text()));
-        field.edit->setGeometry(place.rect.toRect());
+    placed_ = placed;
+    showNearView();
+}
+
+LyricsLaneFields::Field& LyricsLaneFields::make(const Placed& place)
+{
+    const Key key{place.slot.measure, place.slot.row};
+    const std::string stored = LyricSlots::stored(editor_.score().lyrics, place.slot);
+    auto found = fields_.lower_bound(key);
+    if (found != fields_.end() && found->first == key) {
+        found->second->state.setStored(stored);
+    } else {
+        auto field = std::make_unique<Field>(Field{LyricFieldState(place.slot, stored), nullptr});
+        auto* edit = new QLineEdit(&host_);
+        QFont font = edit->font();
+        font.setPixelSize(12);
+        edit->setFont(font);
+        edit->setPlaceholderText(QStringLiteral("\u2026"));
+        edit->setStyleSheet(laneFieldStyle(&host_));
+        edit->setAccessibleName(
+            localizedFormat("a11y.lyrics.slot", {place.slot.measure, place.slot.row + 1}));
+        edit->setToolTip(localizedFormat("scores.lyrics.lane.measure", {place.slot.measure}));
+        edit->installEventFilter(this);
+        Field* raw = field.get();
+        connect(edit, &QLineEdit::textEdited, this,
+                [raw](const QString& text) { raw->state.edit(text.toStdString()); });
+        connect(edit, &QLineEdit::returnPressed, this, [this, raw] { returnPressed(*raw); });
+        field->edit = edit;
+        edit->show();
+        found = fields_.emplace_hint(found, key, std::move(field));
+    }
+    Field& field = *found->second;
+    field.kept = true;
+    if (field.edit->text().toStdString() != field.state.text())
+        field.edit->setText(QString::fromStdString(field.state.text()));
+    field.edit->setGeometry(place.rect.toRect());
+    return field;
+}
+
+void LyricsLaneFields::showNearView()
+{
+    // A canvas in a scroll area is seen through it (from its top before it shows); a canvas
+    // on its own is seen whole.
+    const QWidget* holder = host_.parentWidget();
+    QRect near(0, 0, host_.width(), std::numeric_limits<int>::max() / 2);
+    if (holder != nullptr) {
+        const QRect shown = host_.isVisible() ? host_.visibleRegion().boundingRect()
+                                              : QRect(0, 0, host_.width(), holder->height());
+        near = shown.adjusted(0, -shown.height(), 0, shown.height());
+    }
+    for (auto& [key, field] : fields_)
+        field->kept = false;
+    // A long score has its fields for a few screens of slots; the one being typed in stays.
+    for (const Placed& place : placed_) {
+        const auto made = fields_.find({place.slot.measure, place.slot.row});
+        const bool typedIn =
+            made != fields_.end() && made->second->edit != nullptr && made->second->edit->hasFocus();
+        if (typedIn || place.rect.toRect().intersects(near))
+            make(place);
     }
     for (auto it = fields_.begin(); it != fields_.end();) {
-        if (it->second->placedBy == sync_) {
+        if (it->second->kept) {
             ++it;
             continue;
         }
@@ -90,10 +119,16 @@ void LyricsLaneFields::sync(const std::vector<Placed>& placed)
     }
 }
 
-QLineEdit* LyricsLaneFields::field(LyricSlot slot) const
+QLineEdit* LyricsLaneFields::field(LyricSlot slot)
 {
     const auto found = fields_.find({slot.measure, slot.row});
-    return found == fields_.end() ? nullptr : found->second->edit.data();
+    if (found != fields_.end())
+        return found->second->edit.data();
+    for (const Placed& place : placed_) {
+        if (place.slot.measure == slot.measure && place.slot.row == slot.row)
+            return make(place).edit.data();
+    }
+    return nullptr;
 }
 
 LyricsLaneFields::Field* LyricsLaneFields::fieldOf(QObject* editor) const
@@ -106,6 +141,17 @@ LyricsLaneFields::Field* LyricsLaneFields::fieldOf(QObject* editor) const
 
 bool LyricsLaneFields::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (watched == &host_ && (type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show)) {
+        if (!showScheduled_) {
+            showScheduled_ = true;
+            QTimer::singleShot(0, this, [this] {
+                showScheduled_ = false;
+                showNearView();
+            });
+        }
+        return QObject::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         if (Field* field = fieldOf(watched)) {
             field->state.setFocused(event->type() == QEvent::FocusIn);

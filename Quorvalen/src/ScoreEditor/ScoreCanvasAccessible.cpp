@@ -3,13 +3,146 @@
 #include "Accessibility/AccessibleFactory.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorController.h"
+#include "ScorePanels/MarksBandDrawing.h"
 #include "Shell/Localization/Localizer.h"
+
+#include <QStringList>
 
 namespace qv {
 
+namespace {
+
+using Key = PaintedElement::Key;
+
+// Keys: (line, index of a measure cell) for the cells; (line, marksPart) and (line,
+// lyricsPart) for the bands of a line; (trailingLine, 0) for the lyrics after the last line.
+constexpr std::int64_t marksPart = -1;
+constexpr std::int64_t lyricsPart = -2;
+constexpr std::int64_t trailingLine = -1;
+
+class CanvasPartAccessible final : public PaintedElement {
+public:
+    CanvasPartAccessible(ScoreEditorCanvas* canvas, Key key) : PaintedElement(canvas, key) {}
+
+    QAccessible::Role role() const override { return cell() ? QAccessible::Button : QAccessible::StaticText; }
+
+    QRect rect() const override { return isValid() ? onScreen(frame()) : QRect(); }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !isValid() || !host()->isVisible();
+        if (const MeasureStripCell* shown = cell()) {
+            state.selectable = true;
+            state.selected = shown->selected;
+        }
+        return state;
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (!isValid() || kind != QAccessible::Name)
+            return {};
+        if (const MeasureStripCell* shown = cell())
+            return localizedFormat("scores.sections.a11y.measure", {shown->measure});
+        QStringList parts;
+        if (key().first == trailingLine) {
+            parts << localized("scores.lyrics");
+            for (const LyricLine& lyric : extras().trailing())
+                parts << QString::fromStdString(lyric.text);
+        } else if (key().second == marksPart) {
+            for (const auto& [area, help] : MarksBandDrawing::helpAreas(*line().marks))
+                parts << help;
+        } else {
+            for (const LyricLine& lyric : line().lyrics->lines)
+                parts << QString::fromStdString(lyric.text);
+        }
+        return parts.join(QLatin1Char('\n'));
+    }
+
+    QStringList actionNames() const override { return cell() ? QStringList{pressAction()} : QStringList{}; }
+    void doAction(const QString& name) override
+    {
+        if (const MeasureStripCell* shown = cell(); shown != nullptr && name == pressAction())
+            canvas()->editor().pickMeasure(shown->measure, false);
+    }
+
+private:
+    ScoreEditorCanvas* canvas() const { return static_cast<ScoreEditorCanvas*>(host()); }
+    const CanvasExtras& extras() const { return canvas()->extras(); }
+    const CanvasExtras::Line& line() const { return extras().lines()[static_cast<std::size_t>(key().first)]; }
+    const MeasureStripCell* cell() const
+    {
+        if (!isValid() || key().first == trailingLine || key().second < 0)
+            return nullptr;
+        return &line().cells[static_cast<std::size_t>(key().second)];
+    }
+    QRectF frame() const
+    {
+        if (const MeasureStripCell* shown = cell())
+            return {shown->x, line().strip.top(), shown->width, MeasureStripCell::height};
+        if (key().first == trailingLine)
+            return extras().trailingFrame();
+        if (key().second == marksPart)
+            return {line().marksOrigin, QSizeF(line().marks->width, line().marks->height())};
+        return {line().lyricsOrigin, line().lyrics->size()};
+    }
+};
+
+} // namespace
+
 ScoreCanvasAccessible::ScoreCanvasAccessible(ScoreEditorCanvas* canvas)
-    : QAccessibleWidget(canvas, QAccessible::Graphic)
+    : PaintedContainer(canvas, QAccessible::Graphic)
 {
+}
+
+std::vector<PaintedElement::Key> ScoreCanvasAccessible::shownKeys() const
+{
+    std::vector<Key> keys;
+    const auto& lines = canvas()->extras().lines();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto line = static_cast<std::int64_t>(i);
+        if (lines[i].marks)
+            keys.push_back({line, marksPart});
+        for (std::size_t c = 0; c < lines[i].cells.size(); ++c)
+            keys.push_back({line, static_cast<std::int64_t>(c)});
+        if (lines[i].lyrics)
+            keys.push_back({line, lyricsPart});
+    }
+    if (!canvas()->extras().trailing().empty())
+        keys.push_back({trailingLine, 0});
+    return keys;
+}
+
+PaintedElement* ScoreCanvasAccessible::makeElement(Key key) const
+{
+    return new CanvasPartAccessible(canvas(), key);
+}
+
+void* ScoreCanvasAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return valueTextInterface();
+    return PaintedContainer::interface_cast(type);
+}
+
+int ScoreCanvasAccessible::childCount() const
+{
+    return PaintedContainer::childCount() + QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface* ScoreCanvasAccessible::child(int index) const
+{
+    const int painted = PaintedContainer::childCount();
+    return index < painted ? PaintedContainer::child(index) : QAccessibleWidget::child(index - painted);
+}
+
+int ScoreCanvasAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (const int painted = PaintedContainer::indexOfChild(child); painted >= 0)
+        return painted;
+    const int own = QAccessibleWidget::indexOfChild(child);
+    return own < 0 ? -1 : PaintedContainer::childCount() + own;
 }
 
 void ScoreCanvasAccessible::install()
@@ -33,7 +166,7 @@ QString ScoreCanvasAccessible::text(QAccessible::Text kind) const
     case QAccessible::Description:
         return localized("a11y.score.hint");
     default:
-        return QAccessibleWidget::text(kind);
+        return PaintedContainer::text(kind);
     }
 }
 

@@ -1,29 +1,43 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "Accessibility/PaintedElement.h"
+
+#include "QuorvalenDesign/AccessibleValueText.h"
 
 namespace qv {
 
 class ScoreEditorCanvas;
 
-// The canvas as one accessible element: named "a11y.score.label", its value the editor's
-// spoken note, selection or cursor, increase and decrease stepping from note to note,
-// and the editor's named actions. [main thread]
-class ScoreCanvasAccessible : public QAccessibleWidget {
+// The canvas as assistive technology meets it: one element named "a11y.score.label", its
+// value the editor's spoken note, selection or cursor, increase and decrease stepping from
+// note to note, and the editor's named actions. Its children are what the canvas paints
+// around the notation: each measure cell of a line's strip, a button selected while its
+// measure is, that picks its measure; each band of marks, saying its marks' help; each
+// band of lyrics and the trailing lyrics, saying their words; then the inline lyric fields.
+// The value is its text too, which is how it reaches a screen reader on the desktop's bus.
+// [main thread]
+class ScoreCanvasAccessible : public PaintedContainer, public AccessibleValueText {
 public:
     explicit ScoreCanvasAccessible(ScoreEditorCanvas* canvas);
 
     // Makes every canvas answer with this element; safe to call repeatedly.
     static void install();
 
+    using AccessibleValueText::text;
     QString text(QAccessible::Text kind) const override;
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    QString valueText() const override { return text(QAccessible::Value); }
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    // The painted parts first, then the canvas's own widgets (the inline lyric fields).
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
     QStringList actionNames() const override;
     void doAction(const QString& name) override;
 
 private:
     ScoreEditorCanvas* canvas() const;
+    std::vector<Key> shownKeys() const override;
+    PaintedElement* makeElement(Key key) const override;
 };
 
 } // namespace qv

@@ -10,12 +10,15 @@
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreCanvasAccessible.h"
 #include "ScoreEditor/ScoreEditorController.h"
+#include "Shell/Help/QuickHelp.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -35,10 +38,24 @@ ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorController& editor, QWidget* par
     lane_ = new LyricsLaneFields(editor_, *this);
     extras_.setLane(lane_);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The quick help names what the pointer is over: a measure strip or a line.
+    setMouseTracking(true);
     connect(&editor_, &ScoreEditorController::changed, this, [this] {
         decorate();
         update();
+        tellSpokenValue();
     });
+    connect(&editor_, &ScoreEditorController::scoreFocusRequested, this,
+            [this] { setFocus(Qt::OtherFocusReason); });
+}
+
+void ScoreEditorCanvas::tellSpokenValue()
+{
+    if (!QAccessible::isActive())
+        return;
+    QString value = editor_.accessibilityValue();
+    AccessibleValueText::announceChange(this, spokenValue_, value);
+    spokenValue_ = std::move(value);
 }
 
 void ScoreEditorCanvas::setPlayheadClock(const ScorePlayheadClock* clock)
@@ -83,7 +100,7 @@ void ScoreEditorCanvas::layOut()
 {
     const double width = std::max(1, this->width()) - 2 * margin;
     laidOut_.layOut(editor_.score(), width, static_cast<double>(editor_.draft().revision),
-                    DrumVisibility::drumsAreVisible(), editor_.toolWindows() ? &memo_ : nullptr);
+                    DrumVisibility::drumsAreVisible(), display_, editor_.toolWindows() ? &memo_ : nullptr);
     laidOutWidth_ = this->width();
     laidOutRevision_ = editor_.draft().revision;
     decorate();
@@ -107,9 +124,10 @@ void ScoreEditorCanvas::decorate()
     double y = margin;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         auto& line = lines[i];
+        // The measure strip, then under it the marks band or the section and ending bands.
+        y = extras_.placeAbove(i, line, margin, y);
         if (i < laidOut_.systems().size())
             y = sectionBands_.place(laidOut_.systems()[i], editor_.score(), line.tab, margin, y);
-        y = extras_.placeAbove(i, line, margin, y);
         const auto cursor =
             playing ? std::nullopt : LinePlanner::timeInSystem(shown, line.start, line.duration);
         line.staff.selectedNoteIDs = editor_.selection();
@@ -233,8 +251,37 @@ void ScoreEditorCanvas::mousePressEvent(QMouseEvent* event)
     dragging_ = false;
 }
 
+const char* ScoreEditorCanvas::hoverTopicAt(QPointF point) const
+{
+    for (const CanvasExtras::Line& line : extras_.lines())
+        if (line.strip.contains(point))
+            return "guide.partitions.select.bar";
+    for (const Band& band : bands_)
+        if (band.rect.contains(point))
+            return "guide.partitions.select.note";
+    return nullptr;
+}
+
+void ScoreEditorCanvas::reportHover(const char* topic)
+{
+    if (topic == hoverTopic_)
+        return;
+    if (hoverTopic_ != nullptr)
+        QuickHelp::shared().hoverChanged(false, QString::fromLatin1(hoverTopic_));
+    hoverTopic_ = topic;
+    if (hoverTopic_ != nullptr)
+        QuickHelp::shared().hoverChanged(true, QString::fromLatin1(hoverTopic_));
+}
+
+void ScoreEditorCanvas::leaveEvent(QEvent* event)
+{
+    reportHover(nullptr);
+    QWidget::leaveEvent(event);
+}
+
 void ScoreEditorCanvas::mouseMoveEvent(QMouseEvent* event)
 {
+    reportHover(hoverTopicAt(event->position()));
     if (!(event->buttons() & Qt::LeftButton) || !pressBand_ || *pressBand_ >= bands_.size())
         return;
     dragPoint_ = event->position();

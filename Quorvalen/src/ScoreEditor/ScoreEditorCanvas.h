@@ -22,7 +22,8 @@ class ScorePlayheadClock;
 
 // The editor's engraved lines: staff, tablature or both per system, with the selection
 // and the write cursor drawn in. Clicks and drags go to the canvas pointer rules; Space
-// plays, Delete and Backspace delete, Left and Right step the selection. To assistive
+// plays, Delete and Backspace delete, Left and Right step the selection. The quick help
+// follows the pointer over the measure strips and the lines. To assistive
 // technologies it is one element with the editor's spoken value and actions. It sits in a
 // scroll area and takes its width from it. [main thread]
 class ScoreEditorCanvas : public QWidget {
@@ -64,11 +65,17 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool event(QEvent* event) override;
 
 private:
     std::optional<std::size_t> bandAt(QPointF point) const;
+    // The quick-help topic of the part under `point`: a measure strip, a line, or none.
+    const char* hoverTopicAt(QPointF point) const;
+    void reportHover(const char* topic);
+    // Tells assistive technology the editor's spoken value when it changed.
+    void tellSpokenValue();
     void layOut();
     void decorate();
     void drawPlayhead(QPainter& painter, const Band& band, double lineTime) const;
@@ -89,6 +96,8 @@ private:
     QPointF dragPoint_;
     bool dragging_ = false;
     bool rectangle_ = false;
+    const char* hoverTopic_ = nullptr;
+    QString spokenValue_;
 };
 
 } // namespace qv

@@ -114,6 +114,7 @@ public:
     void clearSelection();
     void selectAll();
     void nudgeSelection(std::int64_t places);
+    // Selects the next (+1) or previous (-1) note and gives the score the keyboard.
     void stepSelection(int direction);
     void shiftSelectionPitch(int direction);
     void deselectAll();
@@ -254,6 +255,8 @@ public:
 
 signals:
     void changed();
+    // The score takes the keyboard: the canvas, wherever the step came from.
+    void scoreFocusRequested();
     // The score left the library while this editor had it open.
     void libraryLost();
 

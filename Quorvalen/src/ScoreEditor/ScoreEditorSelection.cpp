@@ -128,6 +128,7 @@ void ScoreEditorController::stepSelection(int direction)
     const double onset = chosen.onset();
     selection_ = {chosen.id()};
     groupRefusal_.reset();
+    emit scoreFocusRequested();
     if (!isPlaying())
         placeCursor(onset);
     else

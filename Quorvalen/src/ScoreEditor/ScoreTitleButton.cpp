@@ -30,9 +30,10 @@ ScoreTitleButton::ScoreTitleButton(ScoreEditorController& editor, QWidget* paren
     setObjectName(QStringLiteral("scoreTitleButton"));
     setFont(BrandType::font(BrandType::sectionTitle()));
     setToolTip(localized("scores.credits.edit"));
+    setAccessibleDescription(localized("scores.credits.edit"));
     registerSectionsSymbols();
     setTrailingPadding(0);
-    EditorPickers::openHeaderSheetFrom(this, editor_);
+    open_ = EditorPickers::openHeaderSheetFrom(this, editor_);
     connect(&editor_, &ScoreEditorController::changed, this, &ScoreTitleButton::refresh);
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &ScoreTitleButton::refresh);
     refresh();
@@ -65,6 +66,7 @@ void ScoreTitleButton::refresh()
                                         BrandColor::textSecondary().color(this).name(QColor::HexArgb),
                                         byline.toHtmlEscaped()));
     setStyleSheet(QStringLiteral("color: %1;").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
+    setAccessibleName(byline.isEmpty() ? title : title + QStringLiteral(", ") + byline);
 }
 
 } // namespace qv

@@ -5,8 +5,6 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include "QuorvalenModels/Score/Score.h"
-
 namespace qv {
 
 std::string_view ScoreToolSettings::isShownKey(Tool tool)
@@ -40,11 +38,6 @@ bool ScoreToolSettings::isDocked(const DefaultsStore& defaults, Tool tool)
     return false;
 }
 
-void ScoreToolSettings::closePanel(DefaultsStore& defaults, Tool tool)
-{
-    defaults.setBoolean(isShownKey(tool), false);
-}
-
 void ScoreToolSettings::setDocked(DefaultsStore& defaults, Tool tool, bool docked)
 {
     if (tool == Tool::palette)
@@ -68,13 +61,6 @@ std::vector<ToolMenuItem> ScoreToolSettings::rubricItems(DefaultsStore& defaults
     items.push_back(ToolMenuItem::action(localized("scores.palette.menu.collapseAll"), false,
                                          [&defaults] { PaletteRubrics::collapseAll(defaults); }));
     return items;
-}
-
-std::function<int(std::int64_t)> ScoreToolSettings::beatsLookup(const Score& score)
-{
-    return [map = score.measureMap()](std::int64_t measure) {
-        return static_cast<int>(map.signatureAt(measure).beats());
-    };
 }
 
 } // namespace qv

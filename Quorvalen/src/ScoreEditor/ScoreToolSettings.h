@@ -2,17 +2,15 @@
 
 #include "ScoreWidgets/ToolMenuButton.h"
 
-#include <functional>
 #include <string_view>
 #include <vector>
 
 namespace qv {
 
 class DefaultsStore;
-class Score;
 
 // The stored settings of the editor's tool panels, shared by every editor window, and the
-// actions of the panels' close buttons and placement menus. [main thread]
+// actions of the panels' placement menus. [main thread]
 namespace ScoreToolSettings {
 
 enum class Tool { palette, fretboard, grid };
@@ -33,17 +31,12 @@ bool isShown(const DefaultsStore& defaults, Tool tool);
 std::string_view isShownKey(Tool tool);
 // The grid never docks.
 bool isDocked(const DefaultsStore& defaults, Tool tool);
-// Closing a floating panel hides its tool and leaves where it docks as it was.
-void closePanel(DefaultsStore& defaults, Tool tool);
 // The placement items of the palette's and the fretboard's menus.
 void setDocked(DefaultsStore& defaults, Tool tool, bool docked);
 
 // The palette menu's rubric items: one per rubric of the palette, checked while shown,
 // that shows or hides it, then one that closes every rubric.
 std::vector<ToolMenuItem> rubricItems(DefaultsStore& defaults);
-
-// The beats of the time signature in force at a 1-based measure of the score.
-std::function<int(std::int64_t)> beatsLookup(const Score& score);
 
 } // namespace ScoreToolSettings
 

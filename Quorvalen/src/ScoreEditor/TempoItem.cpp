@@ -1,11 +1,11 @@
 #include "ScoreEditor/TempoItem.h"
 
+#include "About/AboutSymbols.h"
+#include "Amp/AmpSymbolView.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandMusicText.h"
-#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/TempoField.h"
 
 #include <QHBoxLayout>
@@ -18,13 +18,10 @@ TempoItem::TempoItem(ScoreEditorController& editor, QWidget* parent) : QWidget(p
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     row->setSizeConstraint(QLayout::SetFixedSize);
-    constexpr double digitsSize = 12;
-    // The note value at the size of the digits beside it, so that it stands as tall as they do.
-    BrandTextStyle noteStyle = BrandType::caption();
-    noteStyle.size = digitsSize;
-    auto* metronome = new BrandMusicLabel(QStringLiteral("♩"), noteStyle, BrandColor::textTertiary(), this);
-    field_ = new TempoField(editor.score().tempo.bpm(), 1, TempoRange{30, 300}, true, digitsSize,
-                            BrandColor::text(), this);
+    registerAboutSymbols();
+    auto* metronome = new AmpSymbolView("metronome", 11, BrandColor::textTertiary(), this);
+    field_ = new TempoField(editor.score().tempo.bpm(), 1, TempoRange{30, 300}, true, 12, BrandColor::text(),
+                            this);
     reportQuickHelpHover(this, "guide.partitions.bar.tempo");
     connect(field_, &TempoField::bpmChanged, &editor, &ScoreEditorController::setTempo);
     connect(&editor, &ScoreEditorController::changed, field_,

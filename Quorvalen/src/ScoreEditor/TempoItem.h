@@ -7,7 +7,7 @@ namespace qv {
 class ScoreEditorController;
 class TempoField;
 
-// The score's tempo in the header: a crotchet and the beats per minute, written through
+// The score's tempo in the header: a metronome and the beats per minute, written through
 // the editor as one undoable edit. [main thread]
 class TempoItem : public QWidget {
     Q_OBJECT

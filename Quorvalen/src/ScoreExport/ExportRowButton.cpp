@@ -51,10 +51,11 @@ ExportRowButton::ExportRowButton(const std::string& symbol, double symbolSize, c
     setSizePolicy(policy);
 }
 
-void ExportRowButton::setDisclosure(bool open)
+void ExportRowButton::setDisclosure(bool open, const QString& spokenState)
 {
     hasDisclosure_ = true;
     open_ = open;
+    spokenState_ = spokenState;
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/PrintedSystem.h"
 
+#include "QuorvalenModels/Engraving/SystemCutter.h"
 #include "QuorvalenModels/Score/MeasureMap.h"
 #include "QuorvalenModels/Score/Score.h"
 
@@ -35,9 +36,14 @@ double estimateWidth()
     return PDFLayout::current().contentWidth() - 130;
 }
 
-} // namespace
+std::vector<ScoreSystem> fixedLines(SystemCutter& cutter, int perLine, double measure)
+{
+    return PrintGeometry::clipNotesToSystems(cutter.fixedLines(perLine, measure));
+}
 
-Plan automatic(const Score& score, double measure)
+// Every stage of a plan cuts its lines from the same score: its notes are ordered and
+// spelled once for all of them.
+Plan automaticCut(SystemCutter& cutter, double measure)
 {
     const PDFLayout layout = PDFLayout::current();
     const double k = layout.scale();
@@ -51,7 +57,7 @@ Plan automatic(const Score& score, double measure)
         candidates.push_back(1);
     }
     for (const int n : candidates) {
-        const std::vector<ScoreSystem> systems = PrintGeometry::fixedLineSystems(score, n, measure);
+        const std::vector<ScoreSystem> systems = fixedLines(cutter, n, measure);
         if (systems.empty())
             continue;
         double end = 0;
@@ -72,11 +78,12 @@ Plan automatic(const Score& score, double measure)
     return {chosen, p, 0, true, std::nullopt, 0};
 }
 
-std::optional<Plan> measured(const Plan& plan, const Score& score, TranscriptionDisplay display)
+std::optional<Plan> measuredCut(SystemCutter& cutter, const Plan& plan, const Score& score,
+                                TranscriptionDisplay display)
 {
     const PDFLayout layout = PDFLayout::current();
     const std::vector<ScoreSystem> systems =
-        PrintGeometry::fixedLineSystems(score, plan.measuresPerSystem, PrintGeometry::measureDuration(score));
+        fixedLines(cutter, plan.measuresPerSystem, PrintGeometry::measureDuration(score));
     const ScoreSystem* line = widest(systems);
     if (line == nullptr)
         return std::nullopt;
@@ -97,14 +104,14 @@ std::optional<Plan> measured(const Plan& plan, const Score& score, Transcription
     return Plan{plan.measuresPerSystem, p / layout.scale(), chrome, line->showsSignature, std::nullopt, 0};
 }
 
-std::optional<std::vector<MeasureRange>> lineGroups(const Score& score, bool hasSignature, double base,
-                                                    double gutter)
+std::optional<std::vector<MeasureRange>> lineGroupsCut(SystemCutter& cutter, const Score& score,
+                                                       bool hasSignature, double base, double gutter)
 {
     if (base <= 0)
         return std::nullopt;
     const PDFLayout layout = PDFLayout::current();
     const double measure = PrintGeometry::measureDuration(score);
-    const auto count = static_cast<std::int64_t>(PrintGeometry::fixedLineSystems(score, 1, measure).size());
+    const std::int64_t count = cutter.fixedLineCount(1, measure);
     if (count <= 1)
         return std::nullopt;
     const double signature = PrintGeometry::signatureBlock(score);
@@ -121,7 +128,7 @@ std::optional<std::vector<MeasureRange>> lineGroups(const Score& score, bool has
         bool closes = end >= limit;
         while (!closes) {
             const std::int64_t candidate = end + 1;
-            const std::vector<ScoreSystem> built = ScoreSystem::makeSystems(score, {{start, candidate}});
+            const std::vector<ScoreSystem> built = cutter.systems({{start, candidate}});
             if (built.empty()) {
                 end = candidate;
             } else {
@@ -149,27 +156,47 @@ std::optional<std::vector<MeasureRange>> lineGroups(const Score& score, bool has
     return groups;
 }
 
+} // namespace
+
+Plan automatic(const Score& score, double measure)
+{
+    SystemCutter cutter(score);
+    return automaticCut(cutter, measure);
+}
+
+std::optional<Plan> measured(const Plan& plan, const Score& score, TranscriptionDisplay display)
+{
+    SystemCutter cutter(score);
+    return measuredCut(cutter, plan, score, display);
+}
+
+std::optional<std::vector<MeasureRange>> lineGroups(const Score& score, bool hasSignature, double base,
+                                                    double gutter)
+{
+    SystemCutter cutter(score);
+    return lineGroupsCut(cutter, score, hasSignature, base, gutter);
+}
+
 Plan make(const Score& score, TranscriptionDisplay display)
 {
     const double measure = PrintGeometry::measureDuration(score);
-    const Plan automaticPlan = automatic(score, measure);
-    const std::optional<Plan> measuredPlan = measured(automaticPlan, score, display);
+    SystemCutter cutter(score);
+    const Plan automaticPlan = automaticCut(cutter, measure);
+    const std::optional<Plan> measuredPlan = measuredCut(cutter, automaticPlan, score, display);
     if (!measuredPlan)
         return automaticPlan;
     const double gutter = ScoreSystem::signatureGutter(score, PDFLayout::current().scale()).first;
-    const std::vector<ScoreSystem> fixedLines =
-        PrintGeometry::fixedLineSystems(score, automaticPlan.measuresPerSystem, measure);
+    const std::vector<ScoreSystem> lines = fixedLines(cutter, automaticPlan.measuresPerSystem, measure);
     std::int64_t bars = 0;
-    if (const ScoreSystem* line = widest(fixedLines)) {
+    if (const ScoreSystem* line = widest(lines)) {
         const MeasureRange range = line->measureRange(measure);
         bars = range.upper - range.lower;
     }
     const double base = measuredPlan->chrome - double(bars) * gutter;
-    const auto groups = lineGroups(score, measuredPlan->chromeHasSignature, base, gutter);
+    const auto groups = lineGroupsCut(cutter, score, measuredPlan->chromeHasSignature, base, gutter);
     if (!groups || groups->size() < 2)
         return *measuredPlan;
-    const std::vector<ScoreSystem> grouped =
-        PrintGeometry::clipNotesToSystems(ScoreSystem::makeSystems(score, *groups));
+    const std::vector<ScoreSystem> grouped = PrintGeometry::clipNotesToSystems(cutter.systems(*groups));
     const Plan provisional{measuredPlan->measuresPerSystem,
                            measuredPlan->pixelsPerSecond,
                            base,

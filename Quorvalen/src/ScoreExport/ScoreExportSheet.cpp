@@ -12,6 +12,7 @@
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Shell/Views/ScreenBoundScroll.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -115,12 +116,17 @@ ScoreExportSheet::ScoreExportSheet(const Score& score, DefaultsStore& defaults, 
     // The preview shows the notation of the screen, as chosen in any window meanwhile.
     connect(screenDisplay_, &StoredDisplay::changed, this, &ScoreExportSheet::refreshPreview);
     setWindowTitle(localized("scores.export"));
-    auto* outer = new QHBoxLayout(this);
+    // The sheet takes the size of its content, and scrolls where the screen is smaller.
+    auto* body = new QWidget;
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSizeConstraint(QLayout::SetFixedSize);
+    frame->addWidget(new ScreenBoundScroll(body, this));
+    auto* outer = new QHBoxLayout(body);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* columnWidget = new QWidget(this);
+    auto* columnWidget = new QWidget(body);
     columnWidget->setFixedWidth(columnWidth);
     auto* column = new QVBoxLayout(columnWidget);
     column->setContentsMargins(20, 20, 20, 20);
@@ -155,7 +161,7 @@ ScoreExportSheet::ScoreExportSheet(const Score& score, DefaultsStore& defaults, 
     column->addStretch(1);
     outer->addWidget(columnWidget, 0, Qt::AlignTop);
 
-    previewColumn_ = new QWidget(this);
+    previewColumn_ = new QWidget(body);
     auto* previewLayout = new QVBoxLayout(previewColumn_);
     previewLayout->setContentsMargins(20, 20, 20, 20);
     preview_ = new ScorePagePreview(score_, previewWidth, previewColumn_);
@@ -177,8 +183,7 @@ QWidget* ScoreExportSheet::makeFormatRow(ScoreExportFormat format)
                             localized(helpKey(format)), this);
     row->setEnabled(!score_.isEmpty());
     if (format == ScoreExportFormat::pdf) {
-        row->setDisclosure(false);
-        row->setAccessibleDescription(localized("a11y.collapsed"));
+        row->setDisclosure(false, localized("a11y.collapsed"));
     }
     reportHover(row, topic(format));
     connect(row, &QPushButton::clicked, this, [this, format] { choose(format); });
@@ -246,12 +251,20 @@ QWidget* ScoreExportSheet::makePDFSection()
     section->addWidget(options);
 
     if (!score_.lyrics.lines().empty()) {
-        includeLyrics_ = checkbox(localized("scores.lyrics") + QStringLiteral("  (")
-                                      + QString::number(score_.lyrics.lines().size()) + QLatin1Char(')'),
-                                  true, pdfSection_);
-        includeLyrics_->setContentsMargins(12, 5, 12, 5);
+        // The line count stands beside the label, smaller and fainter.
+        auto* lyricsRow = new QWidget(pdfSection_);
+        auto* lyricsLine = new QHBoxLayout(lyricsRow);
+        lyricsLine->setContentsMargins(12, 5, 12, 5);
+        lyricsLine->setSpacing(6);
+        includeLyrics_ = checkbox(localized("scores.lyrics"), true, lyricsRow);
+        auto* count = new QLabel(QStringLiteral("(%1)").arg(score_.lyrics.lines().size()), lyricsRow);
+        count->setFont(BrandType::font(10, QFont::Normal));
+        tint(count, BrandColor::textSecondary());
+        lyricsLine->addWidget(includeLyrics_);
+        lyricsLine->addWidget(count);
+        lyricsLine->addStretch(1);
         connect(includeLyrics_, &QCheckBox::toggled, this, &ScoreExportSheet::refreshPreview);
-        section->addWidget(includeLyrics_);
+        section->addWidget(lyricsRow);
     }
     for (const TranscriptionDisplay display : allTranscriptionDisplays) {
         auto* button = new ExportRowButton("arrow.turn.down.right", 10, localized(labelKey(display)),
@@ -299,9 +312,8 @@ void ScoreExportSheet::setPDFExpanded(bool expanded)
 {
     pdfExpanded_ = expanded;
     auto* row = static_cast<ExportRowButton*>(rows_.at(ScoreExportFormat::pdf));
-    row->setDisclosure(expanded);
+    row->setDisclosure(expanded, localized(expanded ? "a11y.expanded" : "a11y.collapsed"));
     row->setHighlighted(expanded);
-    row->setAccessibleDescription(localized(expanded ? "a11y.expanded" : "a11y.collapsed"));
     pdfSection_->setVisible(expanded);
     previewColumn_->setVisible(expanded);
     if (expanded)

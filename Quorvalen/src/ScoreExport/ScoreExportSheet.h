@@ -46,7 +46,6 @@ public:
     QCheckBox* lyricsToggle() const { return includeLyrics_; }
     QAbstractButton* cancelButton() const { return cancel_; }
     ScorePagePreview* preview() const { return preview_; }
-    QWidget* pdfSection() const { return pdfSection_; }
 
     /// Sets a page setting as its control does.
     void choosePerLine(int perLine);

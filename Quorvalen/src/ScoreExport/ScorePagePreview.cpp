@@ -26,7 +26,6 @@ ScorePagePreview::ScorePagePreview(const Score& score, double width, QWidget* pa
     image_->setFixedWidth(int(width));
     image_->setAlignment(Qt::AlignCenter);
     image_->setAccessibleName(localized("a11y.pdf.preview"));
-    caption_->setFont(BrandType::font(BrandType::caption()));
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setWordWrap(true);
     QPalette palette = caption_->palette();
@@ -94,6 +93,10 @@ void ScorePagePreview::showState()
 {
     const bool waiting = isWaiting();
     progress_->setVisible(waiting);
+    // The page count under a page is set semibold; a refusal in its place reads plain.
+    QFont font = BrandType::font(BrandType::caption());
+    font.setWeight(!waiting && page_->image ? QFont::DemiBold : QFont::Normal);
+    caption_->setFont(font);
     caption_->setText(caption());
     if (!waiting && page_->image) {
         QPixmap pixmap = QPixmap::fromImage(*page_->image);

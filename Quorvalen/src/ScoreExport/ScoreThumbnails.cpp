@@ -10,45 +10,67 @@
 #include <QPainter>
 
 #include <cmath>
+#include <memory>
 
 namespace qv {
 
-std::optional<QImage> scoreThumbnail(const Score& score, TranscriptionDisplay display, bool drums,
-                                     double width)
+namespace {
+
+// More lines than any page holds: the drawing keeps those that fill one.
+constexpr std::size_t linesAtMost = 40;
+
+} // namespace
+
+std::function<std::optional<QImage>()> thumbnailDrawing(const Score& score, TranscriptionDisplay display,
+                                                        bool drums, double width)
 {
     if (score.isEmpty() || !(PrintGeometry::measureDuration(score) > 0) || width <= 0)
-        return std::nullopt;
+        return {};
     // The library's pages look the same whatever the last export chose, and draw the
     // drums as the card asks, which is what its image is kept under.
     PDFLayout thumbnail;
     thumbnail.drums = drums;
     const PDFLayout::Scope scope(thumbnail);
-    const PDFLayout layout = PDFLayout::current();
     const PrintGeometry::Plan plan = PagePlan::make(score, display);
-    std::vector<PrintBlock> lines;
-    double used = 0;
-    for (const ScoreSystem& system : PagePlan::systems(score, plan)) {
-        PrintBlock line = PrintedSystem::printed(system, score, plan, display, 0);
-        const double next = used + (lines.empty() ? 0 : ScorePDFExport::blockGap) + line.height();
-        if (!lines.empty() && next > layout.contentHeight())
-            break;
-        used = next;
-        lines.push_back(std::move(line));
-    }
-    if (lines.empty())
-        return std::nullopt;
-    const PrintBlock page =
-        PrintBlock::stack(std::move(lines), ScorePDFExport::blockGap, layout.contentWidth());
-    const double factor = 2 * width / layout.contentWidth();
-    QImage image(int(std::round(2 * width)), std::max(1, int(std::ceil(page.height() * factor))),
-                 QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.scale(factor, factor);
-    page.paint(painter);
-    return image;
+    std::vector<ScoreSystem> systems = PagePlan::systems(score, plan);
+    if (systems.size() > linesAtMost)
+        systems.resize(linesAtMost);
+    return [kept = std::make_shared<const Score>(score), thumbnail, plan, systems = std::move(systems),
+            display, width]() -> std::optional<QImage> {
+        const PDFLayout::Scope drawn(thumbnail);
+        const PDFLayout layout = PDFLayout::current();
+        std::vector<PrintBlock> lines;
+        double used = 0;
+        for (const ScoreSystem& system : systems) {
+            PrintBlock line = PrintedSystem::printed(system, *kept, plan, display, 0);
+            const double next = used + (lines.empty() ? 0 : ScorePDFExport::blockGap) + line.height();
+            if (!lines.empty() && next > layout.contentHeight())
+                break;
+            used = next;
+            lines.push_back(std::move(line));
+        }
+        if (lines.empty())
+            return std::nullopt;
+        const PrintBlock page =
+            PrintBlock::stack(std::move(lines), ScorePDFExport::blockGap, layout.contentWidth());
+        const double factor = 2 * width / layout.contentWidth();
+        QImage image(int(std::round(2 * width)), std::max(1, int(std::ceil(page.height() * factor))),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.scale(factor, factor);
+        page.paint(painter);
+        return image;
+    };
+}
+
+std::optional<QImage> scoreThumbnail(const Score& score, TranscriptionDisplay display, bool drums,
+                                     double width)
+{
+    const auto drawing = thumbnailDrawing(score, display, drums, width);
+    return drawing ? drawing() : std::nullopt;
 }
 
 } // namespace qv

@@ -4,6 +4,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <optional>
 
 namespace qv {
@@ -15,5 +16,10 @@ class Score;
 /// `width` pixels for sharp library cards; none for a score without notes. [main thread]
 std::optional<QImage> scoreThumbnail(const Score& score, TranscriptionDisplay display, bool drums,
                                      double width);
+
+/// The same in two steps: the page is laid out here [any thread], and the drawing it
+/// gives paints it [main thread]; no drawing for a score without notes.
+std::function<std::optional<QImage>()> thumbnailDrawing(const Score& score, TranscriptionDisplay display,
+                                                        bool drums, double width);
 
 } // namespace qv

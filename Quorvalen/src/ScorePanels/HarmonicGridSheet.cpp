@@ -1,10 +1,12 @@
 #include "ScorePanels/HarmonicGridSheet.h"
 
+#include "BackingWidgets/ChordLabels.h"
 #include "ScorePanels/GridPreview.h"
 #include "ScorePanels/SheetChip.h"
 #include "ScorePanels/SheetFrame.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -23,6 +25,16 @@
 namespace qv {
 
 namespace {
+
+// A chord of the chord bar: its symbol as the score writes it, spoken as a chord rather
+// than letter by letter.
+SheetChip* chordChip(const std::string& symbol, std::optional<QString> subtitle, QWidget* parent)
+{
+    auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(symbol)), false,
+                               std::move(subtitle), parent);
+    chip->setAccessibleName(QString::fromStdString(chordAccessibilityLabel(symbol, Localizer::shared())));
+    return chip;
+}
 
 constexpr int gridChipColumns = 7;
 
@@ -49,8 +61,11 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     editor_->setAccessibleName(localized("scores.grid.title"));
     editor_->setPlainText(QString::fromStdString(state_.text()));
     connect(editor_, &QPlainTextEdit::textChanged, this, &HarmonicGridSheet::textEdited);
+    reportQuickHelpHover(editor_, "guide.partitions.grid.text");
     column->addWidget(editor_);
-    column->addWidget(buildChordBar());
+    QWidget* chordBar = buildChordBar();
+    reportQuickHelpHover(chordBar, "guide.partitions.grid.chords");
+    column->addWidget(chordBar);
     count_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::textTertiary(), this);
     column->addWidget(count_);
     warning_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::accent(), this);
@@ -67,9 +82,10 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     preview_ = preview;
     scroll->setWidget(preview);
     scroll->setWidgetResizable(false);
+    reportQuickHelpHover(scroll, "guide.partitions.grid.preview");
     column->addWidget(scroll);
     SheetFrame::addButtons(
-        *this, *column, [this] { this->cancel(); }, [this] { this->save(); });
+        *this, *column, [this] { this->cancel(); }, [this] { this->save(); }, "guide.partitions.grid.save");
     refreshDerived();
 }
 
@@ -105,8 +121,7 @@ QWidget* HarmonicGridSheet::buildChordBar()
         auto* row = new QHBoxLayout;
         row->setSpacing(5);
         for (std::size_t i = 0; i < diatonic.size(); ++i) {
-            auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(diatonic[i])), false,
-                                       romanNumeral(i), bar);
+            auto* chip = chordChip(diatonic[i], romanNumeral(i), bar);
             connect(chip, &QAbstractButton::clicked, this, [this, symbol = diatonic[i]] { insert(symbol); });
             diatonicChips_.push_back(chip);
             row->addWidget(chip);
@@ -146,8 +161,7 @@ void HarmonicGridSheet::rebuildChordChips()
     chordChips_.clear();
     const auto texts = state_.allChordTexts();
     for (std::size_t i = 0; i < texts.size(); ++i) {
-        auto* chip = new SheetChip(QString::fromStdString(NoteNaming::chordSymbol(texts[i])), false,
-                                   std::nullopt, allPanel_);
+        auto* chip = chordChip(texts[i], std::nullopt, allPanel_);
         connect(chip, &QAbstractButton::clicked, this, [this, symbol = texts[i]] { insert(symbol); });
         chordGrid_->addWidget(chip, static_cast<int>(i) / gridChipColumns,
                               static_cast<int>(i) % gridChipColumns);

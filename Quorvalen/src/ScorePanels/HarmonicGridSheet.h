@@ -36,7 +36,6 @@ public:
     const std::vector<SheetChip*>& chordChips() const { return chordChips_; }
     const std::vector<SheetChip*>& rootChips() const { return rootChips_; }
     SheetChip* barLineChip() const { return barLine_; }
-    QWidget* allChordsPanel() const { return allPanel_; }
     void save();
     void cancel();
     // Appends through the sheet's state and shows the new text.

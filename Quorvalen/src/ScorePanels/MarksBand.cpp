@@ -96,21 +96,6 @@ MarksBand MarksBand::makeBand(std::int64_t first, std::int64_t last, const Score
     return band;
 }
 
-std::pair<std::vector<double>, std::vector<double>>
-MarksBand::repeatTimes(const ScoreSystem& system, const ScoreMarks& marks, double measureDuration)
-{
-    std::pair<std::vector<double>, std::vector<double>> times;
-    const MeasureRange range = system.measureRange(measureDuration);
-    for (std::int64_t m = range.lower; m <= range.upper; ++m) {
-        const ScoreMarks::Mark mark = marks.mark(m);
-        if (mark.repeatStart)
-            times.first.push_back(system.measureOffset(m, measureDuration));
-        if (mark.repeatEnd)
-            times.second.push_back(system.measureOffset(m + 1, measureDuration));
-    }
-    return times;
-}
-
 double MarksBand::height() const
 {
     const double glyphRow = hasGlyphRow() ? (printed ? printedGlyphRowHeight : glyphRowHeight) : 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "QuorvalenModels/Engraving/ScoreSystem.h"
 #include "QuorvalenModels/Score/ScoreMarks.h"
 
 #include <QString>
@@ -8,7 +7,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace qv {
@@ -59,9 +57,6 @@ struct MarksBand {
     // the end of the line). Requires first <= last.
     static MarksBand makeBand(std::int64_t first, std::int64_t last, const ScoreMarks& marks,
                               const std::function<double(std::int64_t)>& xOfMeasure, double width);
-    // Times of the line's repeat starts and repeat ends, relative to the line's start.
-    static std::pair<std::vector<double>, std::vector<double>>
-    repeatTimes(const ScoreSystem& system, const ScoreMarks& marks, double measureDuration);
 
     bool isEmpty() const { return rehearsals.empty() && glyphs.empty() && brackets.empty(); }
     bool hasGlyphRow() const { return printed || !rehearsals.empty() || !glyphs.empty(); }

@@ -1,6 +1,7 @@
 #include "ScorePanels/MarksBandDrawing.h"
 
 #include "Notation/EngravingInk.h"
+#include "Notation/SectionChip.h"
 #include "Notation/SectionNames.h"
 #include "ScorePanels/MarkHelpTexts.h"
 #include "Shell/Localization/Localizer.h"
@@ -54,26 +55,29 @@ QRectF glyphRect(const MarksBand& band, const MarksBand::Glyph& glyph)
     return {glyph.trailing ? glyph.x - width : glyph.x, 0, width, rowHeight};
 }
 
-QFont rehearsalFont(const MarksBand& band)
+QFont printedRehearsalFont()
 {
-    return band.printed ? BrandType::font(8, QFont::Bold) : BrandType::font(10, QFont::DemiBold);
+    return BrandType::font(8, QFont::Bold);
 }
 
 // A printed label is set in capitals.
-QString rehearsalText(const MarksBand& band, const MarksBand::Rehearsal& rehearsal)
+QString printedRehearsalText(const MarksBand::Rehearsal& rehearsal)
 {
-    const QString name = localizedScoreSectionName(rehearsal.label);
-    return band.printed ? name.toUpper() : name;
+    return localizedScoreSectionName(rehearsal.label).toUpper();
 }
+
+// On screen a label is the section chip every view shows, at the chip size of the bands.
+constexpr double screenChipSize = 10;
 
 QRectF rehearsalRect(const MarksBand& band, const MarksBand::Rehearsal& rehearsal)
 {
-    const QFontMetricsF metrics(rehearsalFont(band));
     const double x = std::max(rehearsal.x, 0.0);
-    const double width = metrics.horizontalAdvance(rehearsalText(band, rehearsal));
-    if (band.printed)
-        return {x, 0, width + 8, metrics.height() + 2};
-    return {x, 2, width + 12, MarksBand::glyphRowHeight - 4};
+    if (band.printed) {
+        const QFontMetricsF metrics(printedRehearsalFont());
+        return {x, 0, metrics.horizontalAdvance(printedRehearsalText(rehearsal)) + 8, metrics.height() + 2};
+    }
+    const QSizeF chip = SectionChip::size(rehearsal.label, 1, screenChipSize);
+    return {QPointF(x, std::max(0.0, (MarksBand::glyphRowHeight - chip.height()) / 2)), chip};
 }
 
 // The boxes of the glyph row as drawn: each label and glyph at its place, unless it would
@@ -109,22 +113,16 @@ PlacedRow placedRow(const MarksBand& band)
 void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::Rehearsal& rehearsal,
                     const QRectF& box)
 {
-    const QString text = rehearsalText(band, rehearsal);
-    painter.setFont(rehearsalFont(band));
     if (band.printed) {
+        painter.setFont(printedRehearsalFont());
         painter.setPen(QPen(Qt::black, 0.6));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(box, 2, 2);
-        painter.drawText(box, Qt::AlignCenter, text);
+        painter.drawText(box, Qt::AlignCenter, printedRehearsalText(rehearsal));
         return;
     }
-    QColor fill = EngravingInk::screen().accent;
-    fill.setAlphaF(0.16f);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
-    painter.drawRoundedRect(box, 4, 4);
-    painter.setPen(marksInk(band));
-    painter.drawText(box, Qt::AlignCenter, text);
+    SectionChip::paint(painter, box.topLeft(), rehearsal.label, 1, screenChipSize,
+                       dynamic_cast<const QWidget*>(painter.device()));
 }
 
 void paintGlyph(QPainter& painter, const MarksBand& band, const MarksBand::Glyph& glyph, const QRectF& row)

@@ -30,14 +30,6 @@ std::string NotationPaletteKeys::rawValue(Rubric rubric)
     return {};
 }
 
-std::optional<NotationPaletteKeys::Rubric> NotationPaletteKeys::rubricFromRaw(const std::string& raw)
-{
-    for (Rubric rubric : allRubrics)
-        if (rawValue(rubric) == raw)
-            return rubric;
-    return std::nullopt;
-}
-
 bool NotationPaletteKeys::carries(Rubric rubric) const
 {
     const auto first = marks_.mark(measures_.lower);

@@ -32,7 +32,6 @@ public:
     }
 
     static std::string rawValue(Rubric rubric);
-    static std::optional<Rubric> rubricFromRaw(const std::string& raw);
     // The selection carries a mark of the rubric's kind.
     bool carries(Rubric rubric) const;
 

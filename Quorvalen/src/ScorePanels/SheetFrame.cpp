@@ -1,6 +1,7 @@
 #include "ScorePanels/SheetFrame.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -43,7 +44,8 @@ QVBoxLayout* begin(QDialog& sheet, const char* objectName, const char* titleKey,
     return column;
 }
 
-void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel, std::function<void()> save)
+void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel, std::function<void()> save,
+                const char* helpTopic)
 {
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -53,9 +55,15 @@ void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cance
     auto* saveButton = new QPushButton(localized("scores.save"), &sheet);
     saveButton->setDefault(true);
     QObject::connect(saveButton, &QPushButton::clicked, &sheet, std::move(save));
+    if (helpTopic != nullptr) {
+        reportQuickHelpHover(cancelButton, helpTopic);
+        reportQuickHelpHover(saveButton, helpTopic);
+    }
     buttons->addWidget(cancelButton);
     buttons->addWidget(saveButton);
     column.addLayout(buttons);
+    // In a panel taller than the sheet the rows stay together at the top.
+    column.addStretch(1);
 }
 
 } // namespace qv::SheetFrame

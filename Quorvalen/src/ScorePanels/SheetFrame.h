@@ -21,8 +21,9 @@ namespace SheetFrame {
 
 // The sheet's column, already holding the title and the hint.
 QVBoxLayout* begin(QDialog& sheet, const char* objectName, const char* titleKey, const char* hintKey);
-void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel,
-                std::function<void()> save);
+// With a quick-help topic, hovering either button reports it.
+void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel, std::function<void()> save,
+                const char* helpTopic = nullptr);
 QLabel* label(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent);
 
 } // namespace SheetFrame

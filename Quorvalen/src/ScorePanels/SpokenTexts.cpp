@@ -40,18 +40,4 @@ QString describeNote(const TranscribedNote& note, const std::optional<NotatedDur
     return parts.join(QStringLiteral(", "));
 }
 
-QString describeSignature(int beats, RhythmicValue unit)
-{
-    return localizedFormat("a11y.signature",
-                           {std::int64_t{beats}, std::int64_t{denominator(unit).value_or(4)}});
-}
-
-void handleAdjustment(Adjustment direction, const std::function<void(int)>& step)
-{
-    if (direction == Adjustment::increment)
-        step(+1);
-    else if (direction == Adjustment::decrement)
-        step(-1);
-}
-
 } // namespace qv::SpokenTexts

@@ -1,5 +1,6 @@
 #include "ScorePickers/BendChoices.h"
 
+#include "Notation/MusicTermNames.h"
 #include "Shell/Localization/Localizer.h"
 
 namespace qv::BendChoices {
@@ -26,8 +27,7 @@ QString kindName(Bend::Kind kind)
 
 QString amountLabel(std::int64_t quarterTones)
 {
-    const std::string text = Bend::amountLabel(quarterTones);
-    return text == "full" ? localized("notation.bend.full") : QString::fromStdString(text);
+    return QString::fromStdString(MusicTermNames::bendAmountName(quarterTones));
 }
 
 QString displayText(const Bend& bend)

@@ -126,12 +126,16 @@ QLabel* sectionHeading(const QString& text, QWidget* parent)
 void paintSignatureSign(QPainter& painter, QPointF centre, const TimeSignature& signature, double height,
                         const QColor& colour)
 {
-    // The engraved digits are 22 points tall, two of them stacked.
-    constexpr double engravedHeight = 44;
+    // Two rows of digits a 2.08th of the height tall, one at the top and one at the bottom,
+    // with 0.08 of a digit between them. The engraved digits are 22 points tall: the sign is
+    // drawn at that size and scaled to `height`.
+    constexpr double digitHeight = 22;
+    constexpr double engravedHeight = 2.08 * digitHeight;
     painter.save();
     painter.translate(centre.x(), centre.y() - height / 2);
     painter.scale(height / engravedHeight, height / engravedHeight);
-    EngravingGlyphs::drawSignature(painter, signature, 0, engravedHeight / 4, engravedHeight * 3 / 4, colour);
+    EngravingGlyphs::drawSignature(painter, signature, 0, digitHeight / 2, engravedHeight - digitHeight / 2,
+                                   colour);
     painter.restore();
 }
 

@@ -41,6 +41,11 @@ ScorePlaybackBar::ScorePlaybackBar(ScorePlayer& player, const ScorePlayheadClock
     connect(playButton_, &QAbstractButton::clicked, this, &ScorePlaybackBar::togglePlayback);
     connect(loopButton_, &QAbstractButton::clicked, this, &ScorePlaybackBar::toggleLooping);
     connect(timeline_, &ScoreTimeline::playheadMoved, this, [this](double playhead) {
+        // A playhead set on the timeline stops the shared player, whatever it plays.
+        if (player_.isPlaying()) {
+            player_.stop();
+            timeline_->setPlayhead(playhead);
+        }
         playback_.playhead = playhead;
         playback_.showsPlayhead = true;
         refreshControls();
@@ -49,6 +54,7 @@ ScorePlaybackBar::ScorePlaybackBar(ScorePlayer& player, const ScorePlayheadClock
         playback_.region = region;
         refreshControls();
     });
+    connect(&player_, &ScorePlayer::playingChanged, this, &ScorePlaybackBar::rewindAfterPlayback);
     connect(&player_, &ScorePlayer::playingChanged, this, &ScorePlaybackBar::refreshControls);
     connect(&player_, &ScorePlayer::errorTextChanged, this, &ScorePlaybackBar::refreshControls);
     scoreChanged();
@@ -75,12 +81,23 @@ void ScorePlaybackBar::togglePlayback()
     const Score* score = score_();
     if (score == nullptr)
         return;
-    // Another window's score playing counts as stopped here: this window starts its own.
-    if (player_.isPlaying() && player_.playingID() != score->id())
-        player_.stop();
+    // The player is one for every window: while it plays another window's score, this
+    // button stops that playback as it would its own.
     playback_.togglePlayback(ScorePlayedOrder(*score).score(), player_);
     timeline_->setPlayhead(playback_.playhead);
     refreshControls();
+}
+
+void ScorePlaybackBar::rewindAfterPlayback(bool playing)
+{
+    // Whoever stopped the player, and when it ran out by itself: with nothing left to play
+    // after where it stopped, the next play starts from the region's start (0 without one).
+    const Score* score = score_();
+    if (playing || score == nullptr
+        || playback_.hasNotesFrom(ScorePlayedOrder(*score).score(), player_.position()))
+        return;
+    playback_.playhead = playback_.region ? playback_.region->start : 0;
+    timeline_->setPlayhead(playback_.playhead);
 }
 
 void ScorePlaybackBar::toggleLooping()

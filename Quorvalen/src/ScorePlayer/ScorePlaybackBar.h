@@ -56,6 +56,7 @@ signals:
 
 private:
     void refreshControls();
+    void rewindAfterPlayback(bool playing);
 
     ScorePlayer& player_;
     ScoreSource score_;

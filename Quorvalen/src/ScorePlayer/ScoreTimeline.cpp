@@ -1,5 +1,7 @@
 #include "ScorePlayer/ScoreTimeline.h"
 
+#include "ScorePlayer/TimelineAccessible.h"
+
 #include "Notation/ScorePlayheadClock.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/LocalizedFormat.h"
@@ -9,9 +11,11 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include <cmath>
 
@@ -29,8 +33,7 @@ ScoreTimeline::ScoreTimeline(const ScorePlayheadClock& clock, QWidget* parent)
     setFixedHeight(stripHeight);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setToolTip(localized("scores.region.hint"));
-    setAccessibleName(localized("a11y.timeline.playhead"));
+    TimelineAccessible::install();
     connect(&clock_, &ScorePlayheadClock::positionChanged, this, qOverload<>(&QWidget::update));
     connect(&clock_, &ScorePlayheadClock::playingChanged, this, qOverload<>(&QWidget::update));
 }
@@ -172,6 +175,15 @@ void ScoreTimeline::keyPressEvent(QKeyEvent* event)
 
 bool ScoreTimeline::event(QEvent* event)
 {
+    // The hint tells how to draw a region, so it shows over the region lane only.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (laneRect().contains(help->pos()))
+            QToolTip::showText(help->globalPos(), localized("scores.region.hint"), this, laneRect());
+        else
+            QToolTip::hideText();
+        return true;
+    }
     if (event->type() == QEvent::Leave && !hoveredTopic_.isEmpty()) {
         QuickHelp::shared().hoverChanged(false, hoveredTopic_);
         hoveredTopic_.clear();
@@ -179,30 +191,17 @@ bool ScoreTimeline::event(QEvent* event)
     return QWidget::event(event);
 }
 
-QString ScoreTimeline::accessibleValue() const
+QString ScoreTimeline::spokenRegion() const
 {
-    QString region = localized("a11y.timeline.region.none");
-    if (region_)
-        region = localizedFormat("a11y.timeline.region.range",
-                                 {scale_.measureAt(region_->start), scale_.lastMeasureOf(*region_)});
-    return localizedFormat("a11y.timeline.measure", {scale_.measureAt(playhead_)}) + QStringLiteral(", ")
-           + localized("a11y.timeline.region") + QStringLiteral(": ") + region;
+    if (!region_)
+        return localized("a11y.timeline.region.none");
+    return localizedFormat("a11y.timeline.region.range",
+                           {scale_.measureAt(region_->start), scale_.lastMeasureOf(*region_)});
 }
 
-QStringList ScoreTimeline::accessibleNamedActions() const
+QString ScoreTimeline::spokenPlayhead() const
 {
-    return {localized("a11y.timeline.region.here"), localized("a11y.timeline.region.extend"),
-            localized("a11y.timeline.region.clear")};
-}
-
-void ScoreTimeline::accessibleNamedAction(int index)
-{
-    if (index == 0)
-        regionOnCurrentMeasure();
-    else if (index == 1)
-        extendRegion();
-    else if (index == 2)
-        clearRegion();
+    return localizedFormat("a11y.timeline.measure", {scale_.measureAt(playhead_)});
 }
 
 bool ScoreTimeline::followsClock() const

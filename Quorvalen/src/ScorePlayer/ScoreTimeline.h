@@ -2,7 +2,6 @@
 
 #include "ScorePlayer/TimelineScale.h"
 
-#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenModels/Score/PlaybackRegion.h"
 
 #include <QWidget>
@@ -20,9 +19,9 @@ class ScorePlayheadClock;
 // tick per measure, the region, the write cursor and the playhead, where a click or a
 // drag moves the playhead. While the score plays the playhead follows the clock. The
 // strip keeps no state of its own but the drag in progress: changes leave it through
-// its signals. To assistive technology it is one adjustable element that steps the
-// playhead by measures and offers the region's actions. [main thread]
-class ScoreTimeline : public QWidget, public AccessibleControl {
+// its signals. To assistive technology it holds two elements: the region lane with the
+// region's actions, and the ruler, adjustable by measures (`TimelineAccessible`). [main thread]
+class ScoreTimeline : public QWidget {
     Q_OBJECT
 
 public:
@@ -53,13 +52,9 @@ public:
     void clearRegion();
     void stepPlayhead(bool up);
 
-    QAccessible::Role accessibleRole() const override { return QAccessible::Slider; }
-    QString accessibleValue() const override;
-    bool accessibleAdjustable() const override { return true; }
-    void accessibleIncrement() override { stepPlayhead(true); }
-    void accessibleDecrement() override { stepPlayhead(false); }
-    QStringList accessibleNamedActions() const override;
-    void accessibleNamedAction(int index) override;
+    // What the lane and the ruler speak as their values.
+    QString spokenRegion() const;
+    QString spokenPlayhead() const;
 
 signals:
     void playheadMoved(double playhead);

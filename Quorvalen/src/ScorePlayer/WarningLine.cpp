@@ -50,8 +50,8 @@ void WarningLine::paintEvent(QPaintEvent* event)
     QLabel::paintEvent(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Centred on the first line of the text.
-    const double lineMiddle = QFontMetricsF(font()).height() / 2;
+    // Centred on the first line of the text, under whatever padding stands above it.
+    const double lineMiddle = contentsMargins().top() + QFontMetricsF(font()).height() / 2;
     Symbols::paint(painter, "exclamationmark.triangle", QPointF(symbolSize / 2, lineMiddle), symbolSize,
                    BrandColor::warning().color(this), QFont::DemiBold);
 }

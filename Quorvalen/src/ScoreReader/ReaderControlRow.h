@@ -51,7 +51,6 @@ public:
     DrumToggle* drumsToggle() const { return drums_; }
     BrandButton* editButton() const { return edit_; }
     QLabel* titleLabel() const { return title_; }
-    BrandMusicLabel* factsLabel() const { return facts_; }
 
 signals:
     void playPressed();

@@ -1,7 +1,9 @@
 #include "ScoreReader/ReaderSpoken.h"
 
+#include "ScorePanels/SpokenTexts.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Localization/NoteNaming.h"
+
+#include "QuorvalenModels/Draft/ScoreDraft.h"
 
 #include <algorithm>
 #include <cmath>
@@ -48,11 +50,10 @@ QString ReaderSpoken::value(const Score& score, std::optional<double> written)
     const TranscribedNote* note = currentNote(score, written);
     if (note == nullptr)
         return localized("a11y.score.start");
-    const QString name =
-        note->isRest() ? localized("scores.rest")
-                       : QString::fromStdString(NoteNaming::pitchName(static_cast<int>(note->midiNote())));
-    return name + QStringLiteral(", ")
-           + localizedFormat("a11y.timeline.measure", {measureOf(score, note->onset())});
+    // As the editor speaks a note: its written value as a quarter-note draft reads it, its
+    // measure, its string and fret.
+    const ScoreDraft draft(score, NotatedDuration(RhythmicValue::quarter));
+    return SpokenTexts::describeNote(*note, draft.figureOfNote(note->id()), measureOf(score, note->onset()));
 }
 
 std::optional<double> ReaderSpoken::stepTarget(const Score& score, std::optional<double> written, int step)

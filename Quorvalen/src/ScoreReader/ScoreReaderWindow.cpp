@@ -1,6 +1,7 @@
 #include "ScoreReader/ScoreReaderWindow.h"
 
 #include "Notation/DrumVisibilitySetting.h"
+#include "Notation/EngravingInk.h"
 #include "Notation/ScoreFacts.h"
 #include "Notation/ScorePlayheadClock.h"
 #include "Notation/ScoreView.h"
@@ -9,12 +10,15 @@
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScoreReader/ReaderControlRow.h"
+#include "ScoreReader/ReaderLineBands.h"
 #include "ScoreReader/ReaderPageAccessible.h"
 #include "ScoreReader/ReaderSpoken.h"
 #include "ScoreSections/SongStrip.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Views/AppearancePalette.h"
+#include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenBackdrop.h"
 #include "Shell/Views/TokenLabel.h"
 #include "Shell/Windows/WindowFrameMemory.h"
@@ -22,12 +26,15 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -75,15 +82,21 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
     blank_->setContentsMargins(0, 24, 0, 24);
     blank_->hide();
     content_->addWidget(blank_);
-    content_->addStretch(1);
+    // The page: the notation's plate, the song strip and the timeline, closer together
+    // than the window's rows.
+    page_ = new QVBoxLayout;
+    page_->setSpacing(12);
+    content_->addLayout(page_, 1);
     songStrip_ = new SongStrip(this);
+    reportQuickHelpHover(songStrip_, "guide.partitions.play.song");
     songStrip_->hide();
-    content_->addWidget(songStrip_);
+    page_->addStretch(1);
+    page_->addWidget(songStrip_);
     if (playback_.player != nullptr && playback_.clock != nullptr) {
         playbackBar_ = new ScorePlaybackBar(
             *playback_.player, *playback_.clock, [this] { return score(); }, this);
         playbackBar_->hideOwnControls();
-        content_->addWidget(playbackBar_);
+        page_->addWidget(playbackBar_);
         connect(controls_, &ReaderControlRow::playPressed, playbackBar_, &ScorePlaybackBar::togglePlayback);
         connect(controls_, &ReaderControlRow::rewindPressed, playbackBar_, &ScorePlaybackBar::rewind);
         connect(controls_, &ReaderControlRow::loopPressed, playbackBar_, &ScorePlaybackBar::toggleLooping);
@@ -91,13 +104,11 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
         connect(songStrip_, &SongStrip::selected, playbackBar_, &ScorePlaybackBar::selectRegion);
         connect(playback_.clock, &ScorePlayheadClock::positionChanged, this, &ScoreReaderWindow::followClock);
         connect(playback_.clock, &ScorePlayheadClock::playingChanged, this, &ScoreReaderWindow::followClock);
-        auto* space = new QShortcut(QKeySequence(Qt::Key_Space), this);
-        space->setContext(Qt::WindowShortcut);
-        connect(space, &QShortcut::activated, this, [this] {
-            const Score* shown = score();
-            if (shown != nullptr && !shown->isEmpty())
-                playbackBar_->togglePlayback();
-        });
+        // On a score without notes the shortcut stands aside, so that the key reaches the
+        // rest of the window.
+        space_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
+        space_->setContext(Qt::WindowShortcut);
+        connect(space_, &QShortcut::activated, playbackBar_, &ScorePlaybackBar::togglePlayback);
     }
     auto* close = new QShortcut(QKeySequence::Close, this);
     close->setContext(Qt::WindowShortcut);
@@ -146,8 +157,9 @@ void ScoreReaderWindow::mousePressEvent(QMouseEvent* event)
 bool ScoreReaderWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // The spoken page covers the lines exactly.
-    if (watched == notation_ && event->type() == QEvent::Resize && spokenPage_ != nullptr)
-        spokenPage_->setGeometry(notation_->rect());
+    if (watched == notation_ && (event->type() == QEvent::Resize || event->type() == QEvent::Move)
+        && spokenPage_ != nullptr)
+        spokenPage_->setGeometry(notation_->geometry());
     return QWidget::eventFilter(watched, event);
 }
 
@@ -204,8 +216,8 @@ void ScoreReaderWindow::refresh()
     // A score without notes reads as a single line: no page, no song strip, no timeline.
     const bool blank = score->isEmpty();
     blank_->setVisible(blank);
-    if (notation_ != nullptr)
-        notation_->setVisible(!blank);
+    if (panel_ != nullptr)
+        panel_->setVisible(!blank);
     if (playbackBar_ != nullptr)
         playbackBar_->setVisible(!blank);
     const bool hasForm = !blank && (!score->sections.sections().empty() || score->marks.hasNavigation());
@@ -280,14 +292,25 @@ void ScoreReaderWindow::showNotation(const Score& score)
         view->setScore(score);
         return;
     }
-    delete notation_;
-    notation_ = notationView_ ? notationView_(score, this) : nullptr;
-    if (notation_ == nullptr)
+    delete panel_;
+    notation_ = nullptr;
+    panel_ = nullptr;
+    QWidget* notation = notationView_ ? notationView_(score, this) : nullptr;
+    if (notation == nullptr)
         return;
-    content_->insertWidget(2, notation_, 1);
-    // The page takes the room the empty window leaves to its spacer.
-    content_->setStretch(3, 0);
+    notation_ = notation;
+    // The page lies on a recessed plate of paper, as in the editor; its padding is the
+    // page's margin.
+    panel_ = new InsetPanel(notation_, 8, 16, 3, EngravingInk::screen().paper, this);
+    if (auto* scroll = qobject_cast<QScrollArea*>(notation_)) {
+        keepAppearancePalette(*scroll->verticalScrollBar());
+        keepAppearancePalette(*scroll->horizontalScrollBar());
+    }
+    page_->insertWidget(0, panel_, 1);
+    // The plate takes the room the empty page leaves to its spacer.
+    page_->setStretch(1, 0);
     if (auto* view = qobject_cast<ScoreView*>(notation_)) {
+        view->setDecor(std::make_unique<ReaderLineBands>());
         view->setDisplay(display_);
         if (playbackBar_ != nullptr) {
             view->setPlayheadClock(playback_.clock, [this] { return playbackBar_->isPlayingThisScore(); });
@@ -301,8 +324,11 @@ void ScoreReaderWindow::showNotation(const Score& score)
         hooks.seek = [this](double written) { seekWritten(written); };
         hooks.isPlaying = [this] { return player_ != nullptr && player_->isPlaying(); };
         hooks.togglePlayback = [this] { playbackBar_->togglePlayback(); };
-        spokenPage_ = new ReaderPageAccessible(std::move(hooks), notation_);
-        spokenPage_->setGeometry(notation_->rect());
+        // Beside the lines on their plate rather than inside their scroll area, whose own
+        // element tells assistive technology of its viewport and scroll bars only.
+        spokenPage_ = new ReaderPageAccessible(std::move(hooks), panel_);
+        spokenPage_->setGeometry(notation_->geometry());
+        spokenPage_->raise();
         spokenPage_->show();
         notation_->installEventFilter(this);
     }
@@ -323,6 +349,8 @@ void ScoreReaderWindow::refreshControls()
     ReaderControlRow::State state;
     state.playing = player_ != nullptr && player_->isPlaying();
     state.hasNotes = !score->isEmpty() && playbackBar_ != nullptr;
+    if (space_ != nullptr)
+        space_->setEnabled(state.hasNotes);
     if (playbackBar_ != nullptr) {
         state.looping = playbackBar_->playback().looping;
         state.hasRegion = playbackBar_->playback().region.has_value();

@@ -12,6 +12,7 @@
 
 class QLabel;
 class QMessageBox;
+class QShortcut;
 class QVBoxLayout;
 
 namespace qv {
@@ -111,7 +112,10 @@ private:
     std::optional<QString> shownTitle_;
     ReaderControlRow* controls_;
     QVBoxLayout* content_;
+    QVBoxLayout* page_;
     QWidget* notation_ = nullptr;
+    // The plate the notation lies on.
+    QWidget* panel_ = nullptr;
     SongStrip* songStrip_;
     QLabel* blank_ = nullptr;
     ReaderPageAccessible* spokenPage_ = nullptr;
@@ -119,6 +123,7 @@ private:
     // The player may go before a window that is still open when the application quits.
     QPointer<ScorePlayer> player_;
     ScorePlaybackBar* playbackBar_ = nullptr;
+    QShortcut* space_ = nullptr;
     DefaultsStore* defaults_;
     ScoreExportButton* exportButton_ = nullptr;
     std::function<void(const Score&)> edit_;

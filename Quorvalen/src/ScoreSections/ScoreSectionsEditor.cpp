@@ -2,6 +2,7 @@
 
 #include "Notation/SectionChip.h"
 #include "Notation/SectionNames.h"
+#include "ScoreSections/AvailableSectionRow.h"
 #include "ScoreSections/SectionBarGrid.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "ScoreSections/SectionsWidgets.h"
@@ -11,6 +12,7 @@
 #include "ScoreWidgets/ScoreDropdown.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -34,68 +36,6 @@ QString sectionsBars(std::int64_t count)
 {
     return QString::fromStdString(localizedCount("scores.sections.bars", count));
 }
-
-// One row of the available list: colour bar, name, "not played", repeat count, bars.
-class AvailableSectionRow : public QAbstractButton {
-public:
-    AvailableSectionRow(const SongFormState::Block& block, bool focused, bool played, QWidget* parent)
-        : QAbstractButton(parent), block_(block), focused_(focused), played_(played)
-    {
-        setFocusPolicy(Qt::TabFocus);
-        setFixedHeight(34);
-        setAccessibleName(localizedScoreSectionName(block.label));
-        if (block.label)
-            setToolTip(localized("scores.sections.drag.toSong"));
-    }
-
-    bool isFocusedBlock() const { return focused_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setOpacity(played_ ? 1.0 : 0.55);
-        if (focused_) {
-            QPainterPath back;
-            back.addRoundedRect(QRectF(rect()), 5, 5);
-            p.fillPath(back, BrandColor::accent().color(this, 0.12));
-        }
-        QPainterPath bar;
-        bar.addRoundedRect(QRectF(8, (height() - 22) / 2.0, 4, 22), 2, 2);
-        p.fillPath(bar, SectionChip::tint(block_.label).color(this));
-        QFont name = BrandType::font(13, focused_ ? QFont::Bold : QFont::DemiBold);
-        p.setFont(name);
-        p.setPen((focused_ ? BrandColor::text() : BrandColor::textSecondary()).color(this));
-        const QString shown = localizedScoreSectionName(block_.label);
-        p.drawText(QRectF(20, 0, width() - 20, height()), Qt::AlignVCenter | Qt::AlignLeft, shown);
-        double x = 20 + QFontMetricsF(name).horizontalAdvance(shown) + 8;
-        if (!played_) {
-            p.setFont(BrandType::font(9, QFont::DemiBold));
-            p.setPen(BrandColor::textTertiary().color(this));
-            p.drawText(QRectF(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft,
-                       localized("scores.sections.unplayed"));
-        }
-        const std::int64_t bars = block_.measures.last - block_.measures.first + 1;
-        QString trailing = sectionsBars(bars);
-        p.setFont(BrandType::font(10, QFont::Normal));
-        p.setPen(BrandColor::textTertiary().color(this));
-        const QRectF right(0, 0, width() - 8, height());
-        p.drawText(right, Qt::AlignVCenter | Qt::AlignRight, trailing);
-        if (block_.passes >= 2) {
-            const double barsWidth = QFontMetricsF(p.font()).horizontalAdvance(trailing);
-            p.setFont(BrandType::font(10, QFont::Black));
-            p.setPen(BrandColor::music().color(this));
-            p.drawText(right.adjusted(0, 0, -barsWidth - 8, 0), Qt::AlignVCenter | Qt::AlignRight,
-                       QStringLiteral("\u00D7%1").arg(block_.passes));
-        }
-    }
-
-private:
-    SongFormState::Block block_;
-    bool focused_;
-    bool played_;
-};
 
 QLabel* sectionsTitle(const char* key, QWidget* parent)
 {
@@ -202,16 +142,13 @@ void ScoreSectionsEditor::rebuild()
 {
     clearSectionsLayout(left_);
     clearSectionsLayout(detail_);
-    availableRows_.clear();
     playedRows_.clear();
     QWidget* column = left_->parentWidget();
 
     left_->addWidget(sectionsTitle("scores.sections.available", column));
     const auto focused = state_.focusedBlock();
     for (const SongFormState::Block& block : state_.writtenBlocks()) {
-        QWidget* row = availableRow(block, focused && focused->measures == block.measures);
-        availableRows_.push_back(row);
-        left_->addWidget(row);
+        left_->addWidget(availableRow(block, focused && focused->measures == block.measures));
     }
     left_->addSpacing(8);
     left_->addWidget(designRule(column, 0, 1));
@@ -239,6 +176,7 @@ void ScoreSectionsEditor::rebuild()
         },
         column);
     acceptSongDrops(addToSong_, std::nullopt, nullptr);
+    reportQuickHelpHover(addToSong_, "guide.partitions.sections.order");
     left_->addWidget(addToSong_);
     if (state_.sections().form()) {
         auto* reset =
@@ -256,6 +194,7 @@ void ScoreSectionsEditor::rebuild()
 QWidget* ScoreSectionsEditor::availableRow(const SongFormState::Block& block, bool focused)
 {
     auto* row = new AvailableSectionRow(block, focused, state_.isPlayed(block), left_->parentWidget());
+    reportQuickHelpHover(row, "guide.partitions.sections.available");
     if (block.label)
         SongOrderDrag::makeDraggable(row, SongOrderDrag::sectionPayload(*block.label),
                                      localizedScoreSectionName(block.label),
@@ -273,6 +212,7 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
                                         std::int64_t count)
 {
     auto* row = new SongOrderRow(left_->parentWidget());
+    reportQuickHelpHover(row, "guide.partitions.sections.order");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -353,6 +293,7 @@ QWidget* ScoreSectionsEditor::detailPane()
         column->addWidget(sectionsHint(localized("scores.sections.none"), pane));
         return pane;
     }
+    reportQuickHelpHover(pane, "guide.partitions.sections.detail");
     // The header: colour, the name chosen among the standard names, the bar count, delete.
     auto* header = new QHBoxLayout;
     header->setSpacing(14);

@@ -30,10 +30,8 @@ public:
     const SongFormState& state() const { return state_; }
 
     // The rows as shown, for the window's tests and accessibility.
-    const std::vector<QWidget*>& availableRows() const { return availableRows_; }
     const std::vector<QWidget*>& playedRows() const { return playedRows_; }
     AddToSongButton* addToSongButton() const { return addToSong_; }
-    ScoreDropdown* nameDropdown() const { return name_; }
 
 private:
     // Runs a change and redraws from the new state (also when nothing changed, for the
@@ -53,7 +51,6 @@ private:
     SongFormState state_;
     QVBoxLayout* left_;
     QVBoxLayout* detail_;
-    std::vector<QWidget*> availableRows_;
     std::vector<QWidget*> playedRows_;
     AddToSongButton* addToSong_ = nullptr;
     ScoreDropdown* name_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ScoreSections/SongStrip.h"
 
 #include "Notation/SectionChip.h"
+#include "ScoreSections/SongStripAccessible.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -67,6 +68,7 @@ std::optional<std::size_t> SongStrip::currentPassage(const std::vector<Passage>&
 
 SongStrip::SongStrip(QWidget* parent) : QWidget(parent)
 {
+    SongStripAccessible::install();
     setToolTip(localized("scores.sections.loop.help"));
 }
 
@@ -133,13 +135,19 @@ void SongStrip::paintEvent(QPaintEvent*)
     }
 }
 
+void SongStrip::choose(std::size_t index)
+{
+    if (index >= passages_.size())
+        return;
+    const Passage& passage = passages_[index];
+    emit selected(PlaybackRegion{std::min(passage.start, passage.end), std::max(passage.start, passage.end)});
+}
+
 void SongStrip::mouseReleaseEvent(QMouseEvent* event)
 {
     for (std::size_t i = 0; i < passages_.size(); ++i) {
         if (chipRect(i).contains(event->position())) {
-            const Passage& passage = passages_[i];
-            emit selected(
-                PlaybackRegion{std::min(passage.start, passage.end), std::max(passage.start, passage.end)});
+            choose(i);
             return;
         }
     }

@@ -39,8 +39,14 @@ public:
     void setPlayed(const std::vector<PlayedSegment>& segments);
     void setPosition(std::optional<double> position);
     const std::vector<Passage>& shownPassages() const { return passages_; }
+    std::size_t passageCount() const { return passages_.size(); }
+    const Passage& passage(std::size_t index) const { return passages_.at(index); }
+    // The passage under the playhead, if any.
+    std::optional<std::size_t> currentIndex() const { return currentPassage(passages_, position_); }
     // The rectangle of a passage's chip, in the strip's coordinates.
     QRectF chipRect(std::size_t index) const;
+    // Hands the passage's span to the host, as a click on its chip does.
+    void choose(std::size_t index);
 
     QSize sizeHint() const override;
 

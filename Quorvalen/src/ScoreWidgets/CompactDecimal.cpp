@@ -2,8 +2,6 @@
 
 #include <QLocale>
 
-#include <cstdio>
-
 namespace qv {
 
 QString formatCompactDecimal(double value)
@@ -14,9 +12,9 @@ QString formatCompactDecimal(double value)
 
 QString formatCompactDecimal(double value, QString decimalSeparator)
 {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.3f", value);
-    QString text = QString::fromLatin1(buffer);
+    // Never the C library's formatting: the application runs under the user's locale, whose
+    // decimal mark would hide the point that is trimmed below.
+    QString text = QString::number(value, 'f', 3);
     if (text.contains(QLatin1Char('.'))) {
         while (text.endsWith(QLatin1Char('0')))
             text.chop(1);

@@ -1,11 +1,13 @@
 #include "ScoreWidgets/FloatingToolPanel.h"
 
+#include "Shell/Windows/ModalWindows.h"
 #include "Shell/Windows/PopupPlace.h"
 #include "Shell/Windows/WindowFrameFit.h"
 #include "Shell/Windows/WindowFrameMemory.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -29,6 +31,8 @@ FloatingToolPanel::FloatingToolPanel(Look look, DefaultsStore* defaults, std::fu
     if (defaults != nullptr)
         new WindowFrameMemory(this, WindowFrameMemory::FullKey{look.autosaveName}, *defaults);
     connect(qApp, &QGuiApplication::focusWindowChanged, this, &FloatingToolPanel::followActiveWindow);
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &FloatingToolPanel::followApplication);
+    connect(&ModalWindows::shared(), &ModalWindows::changed, this, &FloatingToolPanel::followActiveWindow);
     // Presses reach the panel's controls before they act: one that needs typing first
     // lets the panel take the keyboard.
     qApp->installEventFilter(this);
@@ -64,8 +68,36 @@ bool FloatingToolPanel::eventFilter(QObject* watched, QEvent* event)
     if (needsTyping && !takesKeyboard()) {
         setTakesKeyboard(true);
         activateWindow();
+    } else if (!needsTyping) {
+        giveKeyboardToOwner();
     }
     return false;
+}
+
+void FloatingToolPanel::giveKeyboardToOwner()
+{
+    // After typing in this panel or a sibling, a press on a key, a fret or a button gives
+    // the keyboard back to the editor, so that its shortcuts (Ctrl+Z among them) act on
+    // what the press did rather than on the text typed before.
+    QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+    const auto* typing = qobject_cast<const FloatingToolPanel*>(QApplication::activeWindow());
+    if (owner == nullptr || typing == nullptr || typing->parentWidget() == nullptr
+        || typing->parentWidget()->window() != owner)
+        return;
+    owner->activateWindow();
+}
+
+void FloatingToolPanel::setVisible(bool visible)
+{
+    wanted_ = visible;
+    QWidget::setVisible(visible && applicationActive_);
+}
+
+void FloatingToolPanel::followApplication(Qt::ApplicationState state)
+{
+    applicationActive_ = state == Qt::ApplicationActive;
+    if (isVisible() != (wanted_ && applicationActive_))
+        QWidget::setVisible(wanted_ && applicationActive_);
 }
 
 bool FloatingToolPanel::staysAbove() const
@@ -89,9 +121,11 @@ void FloatingToolPanel::followActiveWindow()
     bool above = false;
     for (const QWindow* active = focused; active != nullptr && !above; active = active->transientParent())
         above = active == ownerWindow || active == handle;
-    // A question the editor asks in a modal sheet comes above the panels until it is
-    // answered: kept above, they would cover it while taking no clicks themselves.
-    if (focused != nullptr && focused != handle && focused->modality() != Qt::NonModal)
+    // A question the app asks in a modal window (a sheet, an alert) comes above the panels
+    // until it is answered, from the moment it opens, whether or not the window system gives
+    // it the keyboard: kept above, they would cover it while taking no clicks themselves.
+    if ((focused != nullptr && focused != handle && focused->modality() != Qt::NonModal)
+        || ModalWindows::anyShown())
         above = false;
     // Set on the native window, which changes its state in place; a widget's own flags
     // change would hide the panel and show it again.

@@ -2,6 +2,8 @@
 
 #include "QuorvalenModels/Notation/NotatedDuration.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QAbstractButton>
 #include <QColor>
 #include <QPainterPath>
@@ -30,8 +32,8 @@ QColor glyphInk(bool selected, const QWidget* widget);
 } // namespace PaletteKeyFace
 
 // One palette key: a glyph on the key face, a plain button taking clicks anywhere inside
-// the rounded face. [main thread]
-class PaletteKey : public QAbstractButton {
+// the rounded face, spoken as a button that is selected while it is lit. [main thread]
+class PaletteKey : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -45,6 +47,11 @@ public:
     void setDisabledOpacity(double opacity);
     double shownOpacity() const { return isEnabled() ? 1.0 : disabledOpacity_; }
     QSize sizeHint() const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return on_; }
+    bool accessiblePressable() const override { return isEnabled(); }
+    void accessiblePress() override { click(); }
 
     // The glyphs of the editor palette.
     static Glyph figure(const NotatedDuration& figure, bool isRest);

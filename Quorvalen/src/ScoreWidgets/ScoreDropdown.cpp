@@ -4,12 +4,12 @@
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Windows/PopupPlace.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -23,16 +23,17 @@ namespace {
 
 // The field speaks its title, then the chosen option's label (nothing when none is chosen,
 // not the dash); pressing it opens the list.
-class DropdownFieldAccessible final : public QAccessibleWidget {
+class DropdownFieldAccessible final : public AccessibleValueWidget {
 public:
-    explicit DropdownFieldAccessible(ScoreDropdown* field) : QAccessibleWidget(field, QAccessible::ComboBox)
+    explicit DropdownFieldAccessible(ScoreDropdown* field)
+        : AccessibleValueWidget(field, QAccessible::ComboBox)
     {
     }
 
     QString text(QAccessible::Text kind) const override
     {
         if (kind != QAccessible::Value)
-            return QAccessibleWidget::text(kind);
+            return AccessibleValueWidget::text(kind);
         return field()->chosenIndex() ? field()->shownLabel() : QString();
     }
     QStringList actionNames() const override { return {pressAction(), showMenuAction()}; }

@@ -1,6 +1,7 @@
 #include "ScoreWidgets/ToolMenuButton.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/Symbols.h"
 
 #include <QCursor>
 #include <QMenu>
@@ -80,14 +81,7 @@ void ToolMenuButton::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor colour = (hovered_ ? BrandColor::accent() : BrandColor::textSecondary()).color(this);
     // A circled ellipsis, 13 points across.
-    const QPointF centre = QRectF(rect()).center();
-    p.setPen(QPen(colour, 1.2));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(centre, 6.5, 6.5);
-    p.setPen(Qt::NoPen);
-    p.setBrush(colour);
-    for (const double dx : {-3.0, 0.0, 3.0})
-        p.drawEllipse(centre + QPointF(dx, 0), 1.0, 1.0);
+    Symbols::paint(p, "ellipsis.circle", QRectF(rect()).center(), 13, colour);
 }
 
 } // namespace qv

@@ -44,7 +44,6 @@ public:
     // Opens the menu at the pointer; the one open last, while it is open.
     void openMenu();
     QMenu* menu() const;
-    bool isHovered() const { return hovered_; }
 
     QSize sizeHint() const override { return {24, 24}; }
 

@@ -24,10 +24,12 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -84,7 +86,8 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
     header->addWidget(search_);
     header->addWidget(sort);
     header->addWidget(layout);
-    header->addStretch(1);
+    // The spacer keeps at least 12 points before the count, however narrow the window.
+    header->addSpacerItem(new QSpacerItem(12, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     header->addWidget(count_);
     headerEnd_ = layout;
     if (actions_.newScore) {
@@ -117,6 +120,13 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
             [this](const QVariant& option) { browser_.setSort(LibrarySort(option.toInt())); });
     connect(layout, &BrandSegment::selected, this,
             [this](const QVariant& option) { browser_.setLayout(LibraryLayout(option.toInt())); });
+    // The segments light the order and the layout the browser keeps.
+    connect(&browser_, &LibraryBrowser::changed, this, [this, sort, layout] {
+        sort->setSelection(int(browser_.sort()));
+        layout->setSelection(int(browser_.layout()));
+    });
+    connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &LibraryBrowserView::makeItemsNearView);
     connect(&browser_, &LibraryBrowser::changed, this, &LibraryBrowserView::rebuild);
     connect(&browser_, &LibraryBrowser::selectionChanged, this, &LibraryBrowserView::showSelection);
     rebuild();
@@ -135,9 +145,57 @@ void LibraryBrowserView::setShown(ScoreVignetteCache::Shown shown)
     if (shown == shown_)
         return;
     shown_ = shown;
-    for (ScoreItem* item : items_) {
+    for (ScoreItem* item : items()) {
         if (auto* card = qobject_cast<ScoreCard*>(item))
             card->vignette()->setScore(card->score(), shown_);
+    }
+}
+
+std::vector<ScoreItem*> LibraryBrowserView::items() const
+{
+    std::vector<ScoreItem*> made;
+    for (const Place& place : places_) {
+        if (place.item != nullptr)
+            made.push_back(place.item);
+    }
+    return made;
+}
+
+ScoreItem* LibraryBrowserView::makeItem(const Score& score, QWidget* content)
+{
+    ScoreItem* item = nullptr;
+    if (browser_.layout() == LibraryLayout::grid)
+        item = new ScoreCard(score, browser_.isSelected(score.id()), shown_, thumbnails_, &worker_, content);
+    else
+        item = new ScoreRow(score, browser_.isSelected(score.id()), content);
+    connectItem(item);
+    return item;
+}
+
+void LibraryBrowserView::makeItemsNearView()
+{
+    QWidget* content = scroll_->widget();
+    // Until the page is on screen nothing is in view: what is made then is the first item.
+    if (content == nullptr || placesLayout_ == nullptr || !scroll_->isVisible())
+        return;
+    const int height = std::max(1, scroll_->viewport()->height());
+    const QRect near(QPoint(0, scroll_->verticalScrollBar()->value() - height),
+                     QSize(std::max(1, scroll_->viewport()->width()), 3 * height));
+    // A made item may be smaller than its place: the places after it move up, and more of
+    // them may come near.
+    for (bool made = true; made;) {
+        made = false;
+        content->layout()->activate();
+        for (Place& place : places_) {
+            if (place.item != nullptr || !place.holder->geometry().intersects(near))
+                continue;
+            place.item = makeItem(place.score, content);
+            delete placesLayout_->replaceWidget(place.holder, place.item);
+            delete place.holder;
+            place.holder = nullptr;
+            place.item->show();
+            made = true;
+        }
     }
 }
 
@@ -148,31 +206,46 @@ void LibraryBrowserView::rebuild()
     const bool isEmpty = library.scores().empty() && library.failures().empty();
     empty_->setVisible(isEmpty);
     scroll_->setVisible(!isEmpty);
-    items_.clear();
+    places_.clear();
     auto* content = new QWidget;
     content->installEventFilter(this);
     attachLasso(content);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(4, 4, 4, 4);
     column->setSpacing(0);
-    const std::vector<Score> shown = browser_.shownScores();
+    std::vector<Score> shown = browser_.shownScores();
+    // Each place takes the size of the first item, made at once since it heads the page.
+    QSize placeSize;
+    const auto holder = [&](Score score) {
+        places_.push_back({std::move(score), nullptr, nullptr});
+        Place& place = places_.back();
+        if (!placeSize.isValid()) {
+            place.item = makeItem(place.score, content);
+            placeSize = place.item->sizeHint();
+            return static_cast<QWidget*>(place.item);
+        }
+        place.holder = new QWidget(content);
+        if (browser_.layout() == LibraryLayout::grid)
+            place.holder->setFixedSize(placeSize);
+        else
+            place.holder->setFixedHeight(placeSize.height());
+        return place.holder;
+    };
+    places_.reserve(shown.size());
     if (browser_.layout() == LibraryLayout::grid) {
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(int(LibraryBrowser::cardSpacing));
         grid->setVerticalSpacing(int(LibraryBrowser::cardSpacing));
         const int columns = browser_.columnCount();
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            auto* card =
-                new ScoreCard(shown[i], browser_.isSelected(shown[i].id()), shown_, thumbnails_, content);
-            grid->addWidget(card, int(i) / columns, int(i) % columns, Qt::AlignTop | Qt::AlignLeft);
-            connectItem(card);
-        }
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            grid->addWidget(holder(std::move(shown[i])), int(i) / columns, int(i) % columns,
+                            Qt::AlignTop | Qt::AlignLeft);
         grid->setColumnStretch(columns, 1);
         column->addLayout(grid);
+        placesLayout_ = grid;
     } else {
-        for (const Score& score : shown) {
-            auto* row = new ScoreRow(score, browser_.isSelected(score.id()), content);
-            column->addWidget(row);
+        for (Score& score : shown) {
+            column->addWidget(holder(std::move(score)));
             auto* separator = new QFrame(content);
             separator->setFixedHeight(1);
             separator->setAutoFillBackground(true);
@@ -180,8 +253,8 @@ void LibraryBrowserView::rebuild()
             palette.setColor(QPalette::Window, BrandColor::line().color(this));
             separator->setPalette(palette);
             column->addWidget(separator);
-            connectItem(row);
         }
+        placesLayout_ = column;
     }
     if (!library.failures().empty()) {
         column->addSpacing(12);
@@ -195,6 +268,9 @@ void LibraryBrowserView::rebuild()
         old->deleteLater();
     scroll_->setWidget(content);
     scroll_->verticalScrollBar()->setValue(scrolled);
+    makeItemsNearView();
+    // And again once the page has taken its size.
+    QTimer::singleShot(0, this, &LibraryBrowserView::makeItemsNearView);
     // A page made after the view joins the end of its window's Tab chain: the grid's own
     // stop and its cards come back after the header's controls.
     if (const std::vector<QWidget*> header = TabChain::stops(*headerEnd_); !header.empty()) {
@@ -209,25 +285,27 @@ void LibraryBrowserView::rebuild()
 
 void LibraryBrowserView::attachLasso(QWidget* content)
 {
-    new LassoArea<Uuid>(
-        content, {[this] {
-                      LassoFrames frames;
-                      for (ScoreItem* item : items_)
-                          frames.publish(QVariant::fromValue(item->score().id()), QRectF(item->geometry()));
-                      return frames;
-                  },
-                  [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
-                  [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
-                      browser_.lassoSelect(std::move(selection), anchor);
-                  }});
+    new LassoArea<Uuid>(content,
+                        {[this] {
+                             LassoFrames frames;
+                             for (const Place& place : places_)
+                                 frames.publish(QVariant::fromValue(place.score.id()),
+                                                QRectF(place.shown()->geometry()));
+                             return frames;
+                         },
+                         [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
+                         [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
+                             browser_.lassoSelect(std::move(selection), anchor);
+                         }});
 }
 
 void LibraryBrowserView::showSelection()
 {
-    for (ScoreItem* item : items_) {
-        item->setSelected(browser_.isSelected(item->score().id()));
-        if (browser_.anchor() == item->score().id())
-            scroll_->ensureWidgetVisible(item, 0, 0);
+    for (const Place& place : places_) {
+        if (place.item != nullptr)
+            place.item->setSelected(browser_.isSelected(place.score.id()));
+        if (browser_.anchor() == place.score.id())
+            scroll_->ensureWidgetVisible(place.shown(), 0, 0);
     }
 }
 
@@ -249,7 +327,6 @@ QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const
 
 void LibraryBrowserView::connectItem(ScoreItem* item)
 {
-    items_.push_back(item);
     connect(item, &ScoreItem::clicked, this, [this](const Uuid& id, Qt::KeyboardModifiers modifiers) {
         setFocus(Qt::MouseFocusReason);
         browser_.select(id, modifiersOf(modifiers));
@@ -273,8 +350,12 @@ void LibraryBrowserView::beginRename(const Score& score)
     auto* dialog = new QInputDialog(this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(localized("scores.rename"));
-    dialog->setLabelText(localized("scores.title"));
     dialog->setTextValue(QString::fromStdString(score.title));
+    // The field says what it holds by its placeholder, as the alert has no label of its own.
+    if (auto* field = dialog->findChild<QLineEdit*>()) {
+        field->setPlaceholderText(localized("scores.title"));
+        field->setAccessibleName(localized("scores.title"));
+    }
     dialog->setOkButtonText(localized("scores.rename.confirm"));
     dialog->setCancelButtonText(localized("scores.cancel"));
     connect(dialog, &QInputDialog::textValueSelected, this,
@@ -342,6 +423,8 @@ bool LibraryBrowserView::eventFilter(QObject* watched, QEvent* event)
         browser_.setGridWidth(scroll_->viewport()->width());
         if (browser_.columnCount() != before)
             QTimer::singleShot(0, this, &LibraryBrowserView::rebuild);
+        else
+            QTimer::singleShot(0, this, &LibraryBrowserView::makeItemsNearView);
         return QWidget::eventFilter(watched, event);
     }
     // A click on the empty space around the scores clears the selection, unless it

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "QuorvalenModels/Score/Score.h"
+#include "Scores/ScoreItem.h"
 #include "Scores/ScoreVignetteCache.h"
+#include "Scores/ThumbnailWorker.h"
 
 #include <QWidget>
 
@@ -10,6 +12,7 @@
 #include <vector>
 
 class QLabel;
+class QLayout;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -17,12 +20,13 @@ namespace qv {
 
 class BrandSearchField;
 class LibraryBrowser;
-class ScoreItem;
 
 // The page of the score library: a header with the search, the order, the layout,
 // the count and the New button, then the scores as cards or rows, the files that
 // failed to read, or the empty-library text. Arrow keys move the selection;
-// Return reads the selected score.
+// Return reads the selected score. Cards and rows are made only as they come near
+// the visible part of the page, each in a place kept for it; the thumbnails render
+// off the main thread.
 // [main thread]
 class LibraryBrowserView : public QWidget {
     Q_OBJECT
@@ -39,7 +43,10 @@ public:
 
     BrandSearchField* searchField() const { return search_; }
     QString countText() const;
-    const std::vector<ScoreItem*>& items() const { return items_; }
+    // The cards or rows made so far, in page order.
+    std::vector<ScoreItem*> items() const;
+    // The scores the page shows, made or not.
+    std::size_t placeCount() const { return places_.size(); }
     QLabel* emptyText() const { return empty_; }
 
     // The notation and the drums the cards show, as chosen in any window: each card keeps
@@ -55,10 +62,21 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A score of the page, and what stands in its place: the card or row once made.
+    struct Place {
+        Score score;
+        QWidget* holder = nullptr;
+        ScoreItem* item = nullptr;
+        QWidget* shown() const { return item != nullptr ? static_cast<QWidget*>(item) : holder; }
+    };
+
     void rebuild();
     void showSelection();
     void attachLasso(QWidget* content);
     void connectItem(ScoreItem* item);
+    ScoreItem* makeItem(const Score& score, QWidget* content);
+    // Makes the items of the places within a page's height of the part in view.
+    void makeItemsNearView();
     QWidget* failureRow(const std::filesystem::path& path, const std::string& reason);
 
     LibraryBrowser& browser_;
@@ -71,7 +89,9 @@ private:
     QLabel* count_;
     QLabel* empty_;
     QScrollArea* scroll_;
-    std::vector<ScoreItem*> items_;
+    QLayout* placesLayout_ = nullptr;
+    std::vector<Place> places_;
+    ThumbnailWorker worker_;
 };
 
 } // namespace qv

@@ -5,11 +5,13 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Scores/ScoreGridBadge.h"
 #include "Scores/ScoreVignette.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QFontMetrics>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -23,14 +25,14 @@ constexpr int outlineMargin = 3;
 } // namespace
 
 ScoreCard::ScoreCard(const Score& score, bool selected, ScoreVignetteCache::Shown shown,
-                     ScoreVignetteCache::Renderer renderer, QWidget* parent)
+                     ScoreVignetteCache::Renderer renderer, ThumbnailWorker* worker, QWidget* parent)
     : ScoreItem(score, selected, parent)
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(outlineMargin, outlineMargin, outlineMargin, 0);
     column->setSpacing(8);
-    vignette_ =
-        new ScoreVignette(score, shown, cardWidth, ScoreVignetteCache::shared(), std::move(renderer), this);
+    vignette_ = new ScoreVignette(score, shown, cardWidth, ScoreVignetteCache::shared(), std::move(renderer),
+                                  worker, this);
     vignette_->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(vignette_);
     // Its colour is taken again when the appearance changes.
@@ -45,21 +47,28 @@ ScoreCard::ScoreCard(const Score& score, bool selected, ScoreVignetteCache::Show
     texts->addWidget(title);
     // At most two lines, the second elided, whatever the language's words; music texts, so
     // that the tempo's note value stands as tall as its digits.
+    // The facts, then the chord count's badge beside them when the grid has chords.
+    auto* badge = new ScoreGridBadge(score, this);
+    const int factsWidth = int(cardWidth) - (badge->isVisibleTo(this) ? badge->width() + 8 : 0);
+    auto* factsRow = new QHBoxLayout;
+    factsRow->setSpacing(8);
     auto* facts = new QVBoxLayout;
     facts->setSpacing(0);
-    const QStringList lines = BrandType::elidedLines(ScoreFacts::text(score),
-                                                     BrandType::font(BrandType::caption()), int(cardWidth), 2)
-                                  .split(QLatin1Char('\n'));
+    const QStringList lines =
+        BrandType::elidedLines(ScoreFacts::text(score), BrandType::font(BrandType::caption()), factsWidth, 2)
+            .split(QLatin1Char('\n'));
     for (const QString& line : lines) {
         auto* label = new BrandMusicLabel(line, BrandType::caption(), BrandColor::textSecondary(), this);
-        label->setFixedWidth(int(cardWidth));
+        label->setFixedWidth(factsWidth);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         facts->addWidget(label);
     }
-    texts->addLayout(facts);
+    factsRow->addLayout(facts);
+    factsRow->addWidget(badge, 0, Qt::AlignVCenter);
+    factsRow->addStretch(1);
+    texts->addLayout(factsRow);
     column->addLayout(texts);
-    if (const int chords = int(score.grid.entries().size()); chords > 0)
-        setToolTip(localizedFormat("partitions.grid.count", {std::int64_t(chords)}));
+    setToolTip(badge->toolTip());
 }
 
 void ScoreCard::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 namespace qv {
 
 class ScoreVignette;
+class ThumbnailWorker;
 
 // A score of the library grid: its thumbnail with the selection outline, its
 // title on one line and its facts.
@@ -14,8 +15,10 @@ class ScoreCard : public ScoreItem {
     Q_OBJECT
 
 public:
+    // Its thumbnail renders on `worker` when one is given.
     ScoreCard(const Score& score, bool selected, ScoreVignetteCache::Shown shown,
-              ScoreVignetteCache::Renderer renderer, QWidget* parent = nullptr);
+              ScoreVignetteCache::Renderer renderer, ThumbnailWorker* worker = nullptr,
+              QWidget* parent = nullptr);
 
     ScoreVignette* vignette() const { return vignette_; }
 

@@ -204,8 +204,11 @@ void ScoreFileOpener::refuseMissing(const QStringList& paths)
     dialogs_.showOpenFailure(lines.join(QLatin1Char('\n')));
 }
 
-std::optional<Score> ScoreFileOpener::addScore(const Score& incoming)
+std::optional<Score> ScoreFileOpener::addScore(const Score& opened)
 {
+    // An older document's repeats move over to marks before the library stores it, as the
+    // library's own documents did: stored as it is, it would count as moved already.
+    const Score incoming = ScoreLibrary::movedToMarks(opened).value_or(opened);
     const Score* listed = library_.score(incoming.id());
     if (listed == nullptr)
         return saved(incoming);

@@ -79,6 +79,13 @@ const Score* ScoreLibrary::score(const Uuid& id) const
     return nullptr;
 }
 
+std::optional<Score> ScoreLibrary::movedToMarks(const Score& score)
+{
+    if (!score.writtenBeforeMarks || score.sections.form())
+        return std::nullopt;
+    return score.migratedSectionsToMarks();
+}
+
 void ScoreLibrary::reload()
 {
     ScoreStore::Listing listing = store_.list();
@@ -95,11 +102,8 @@ void ScoreLibrary::reload()
     for (const Score& listed : listing.scores) {
         if (!listed.writtenBeforeMarks || listed.sections.isEmpty())
             continue;
-        std::optional<Score> rewrite;
-        if (markedEarlier)
-            rewrite = listed;
-        else if (!listed.sections.form())
-            rewrite = listed.migratedSectionsToMarks();
+        const std::optional<Score> rewrite =
+            markedEarlier ? std::optional<Score>(listed) : movedToMarks(listed);
         if (!rewrite)
             continue;
         try {

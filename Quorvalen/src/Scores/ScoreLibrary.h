@@ -32,6 +32,10 @@ public:
 
     // The library on the application's score folder, made on first use.
     static ScoreLibrary& shared();
+    // A document written before marks existed, its repeats moved from its sections to
+    // marks as the library moves its own over once; none when there is nothing to move or
+    // the sections hold a song order of their own, which marks cannot hold.
+    static std::optional<Score> movedToMarks(const Score& score);
 
     const std::filesystem::path& directory() const { return store_.folder(); }
     const std::vector<Score>& scores() const { return scores_; }

@@ -4,6 +4,8 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "ScoreWidgets/EditorSymbols.h"
+#include "Scores/ScoreGridBadge.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QDateTime>
@@ -32,6 +34,7 @@ QString shortDate(Timestamp time)
 ScoreRow::ScoreRow(const Score& score, bool selected, QWidget* parent) : ScoreItem(score, selected, parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    registerEditorSymbols();
 }
 
 QSize ScoreRow::sizeHint() const
@@ -69,18 +72,20 @@ void ScoreRow::paintEvent(QPaintEvent*)
         {ScoreFacts::tempoText(s.tempo.bpm()), 60},
         {ScoreFacts::keyName(s.displayedKeySignature()), 120},
         {ScoreFacts::measuresText(s), 90},
-        {chords > 0 ? QString::number(chords) : QString(), 60},
+        {QString(), 60},
     }};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         const bool isTitle = i == 0;
         const bool isBadge = i == cells.size() - 1;
         p.setFont(isTitle ? BrandType::font(BrandType::body().size, BrandWeight::semibold)
                           : BrandType::font(BrandType::caption()));
-        p.setPen((isTitle   ? BrandColor::text()
-                  : isBadge ? BrandColor::accent()
-                            : BrandColor::textSecondary())
-                     .color(this));
+        p.setPen((isTitle ? BrandColor::text() : BrandColor::textSecondary()).color(this));
         const QRectF cell(x, 0, cells[i].second, height());
+        if (isBadge) {
+            ScoreGridBadge::paint(p, cell, chords, this);
+            x += cells[i].second + spacing;
+            continue;
+        }
         // The tempo's note value stands as tall as its digits, which the text font's own
         // fallback would draw at half their height.
         if (i == tempoCell)

@@ -1,11 +1,14 @@
 #include "Scores/ScoreVignette.h"
 
+#include "Scores/ThumbnailWorker.h"
+
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 
@@ -21,18 +24,50 @@ const QColor faint = QColor::fromRgbF(0.42f, 0.42f, 0.42f);
 
 ScoreVignette::ScoreVignette(const Score& score, ScoreVignetteCache::Shown shown, double width,
                              ScoreVignetteCache& cache, ScoreVignetteCache::Renderer renderer,
-                             QWidget* parent)
+                             ThumbnailWorker* worker, QWidget* parent)
     : QWidget(parent), score_(score), shown_(shown), width_(width), cache_(cache),
-      renderer_(std::move(renderer))
+      renderer_(std::move(renderer)), worker_(worker)
 {
     timer_.setSingleShot(true);
     timer_.setInterval(debounceMilliseconds);
-    connect(&timer_, &QTimer::timeout, this, [this] {
-        image_ = cache_.render(score_, ScoreVignetteCache::Key::of(score_, shown_), renderer_, width_);
-        update();
-    });
+    connect(&timer_, &QTimer::timeout, this, &ScoreVignette::render);
     setFixedSize(sizeHint());
     loadImage();
+}
+
+ScoreVignette::~ScoreVignette()
+{
+    dropRendering();
+}
+
+void ScoreVignette::render()
+{
+    const ScoreVignetteCache::Key key = ScoreVignetteCache::Key::of(score_, shown_);
+    if (worker_ == nullptr) {
+        image_ = cache_.render(score_, key, renderer_, width_);
+        update();
+        return;
+    }
+    rendering_ = std::make_shared<std::atomic<bool>>(false);
+    worker_->render(score_, shown_, width_, renderer_, rendering_,
+                    [this, key, guard = QPointer<ScoreVignette>(this)](std::optional<QImage> image) {
+                        if (guard == nullptr)
+                            return;
+                        rendering_.reset();
+                        if (image && image->isNull())
+                            image.reset();
+                        if (image)
+                            cache_.store(key, *image);
+                        image_ = std::move(image);
+                        update();
+                    });
+}
+
+void ScoreVignette::dropRendering()
+{
+    if (rendering_)
+        *rendering_ = true;
+    rendering_.reset();
 }
 
 void ScoreVignette::setScore(const Score& score, ScoreVignetteCache::Shown shown)
@@ -48,6 +83,7 @@ void ScoreVignette::setScore(const Score& score, ScoreVignetteCache::Shown shown
 void ScoreVignette::loadImage()
 {
     timer_.stop();
+    dropRendering();
     if (std::optional<QImage> hit = cache_.cached(ScoreVignetteCache::Key::of(score_, shown_))) {
         image_ = std::move(hit);
         update();

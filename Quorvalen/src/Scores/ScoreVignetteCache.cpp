@@ -22,20 +22,26 @@ std::optional<QImage> ScoreVignetteCache::render(const Score& score, const Key& 
 {
     if (score.isEmpty() || !renderer)
         return std::nullopt;
-    std::optional<QImage> image = renderer(score, key.shown, width);
+    const Drawing drawing = renderer(score, key.shown, width);
+    std::optional<QImage> image = drawing ? drawing() : std::nullopt;
     if (!image || image->isNull())
         return std::nullopt;
+    store(key, *image);
+    return image;
+}
+
+void ScoreVignetteCache::store(const Key& key, const QImage& image)
+{
     if (const auto found = images_.find(key); found != images_.end()) {
         recency_.erase(found->second.use);
         images_.erase(found);
     }
     recency_.push_front(key);
-    images_.emplace(key, Entry{*image, recency_.begin()});
+    images_.emplace(key, Entry{image, recency_.begin()});
     while (images_.size() > capacity_) {
         images_.erase(recency_.back());
         recency_.pop_back();
     }
-    return image;
 }
 
 } // namespace qv

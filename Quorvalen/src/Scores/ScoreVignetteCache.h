@@ -44,8 +44,11 @@ public:
         }
         friend bool operator==(const Key&, const Key&) = default;
     };
-    // Engraves the first lines of a score at a page width; none when it cannot.
-    using Renderer = std::function<std::optional<QImage>(const Score&, const Shown&, qreal width)>;
+    // Engraves the first lines of a score at a page width in two steps: the renderer lays
+    // them out [any thread] and gives the drawing, which paints them [main thread]; either
+    // gives none when it cannot.
+    using Drawing = std::function<std::optional<QImage>()>;
+    using Renderer = std::function<Drawing(const Score&, const Shown&, qreal width)>;
 
     // Far more than a screen of cards, far less than memory: a page image at the
     // card size is a few hundred kilobytes.
@@ -55,9 +58,11 @@ public:
     static ScoreVignetteCache& shared();
 
     std::optional<QImage> cached(const Key& key);
-    // Renders with `renderer` and keeps the image; none for a score without notes
-    // or when the renderer gives nothing.
+    // Renders with `renderer`, both steps here, and keeps the image; none for a score
+    // without notes or when the renderer gives nothing.
     std::optional<QImage> render(const Score& score, const Key& key, const Renderer& renderer, qreal width);
+    // Keeps an image rendered elsewhere.
+    void store(const Key& key, const QImage& image);
     std::size_t size() const { return images_.size(); }
 
 private:

@@ -8,6 +8,7 @@
 #include "Shell/State/AppState.h"
 #include "Shell/Views/SettingsForm.h"
 
+#include <QComboBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -65,17 +66,18 @@ GeneralSettingsTab::GeneralSettingsTab(AppState& appState, DefaultsStore& defaul
     rows->addWidget(makeHelpLine("settings.general.lefthanded.help"));
 
     rows = form->addSection("settings.general.metronome.section");
-    std::vector<BrandSegment::Option> sounds;
+    metronomeSound_ = new QComboBox(this);
+    metronomeSound_->setObjectName(QStringLiteral("metronomeSound"));
+    metronomeSound_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    metronomeSound_->setAccessibleName(localized("settings.general.metronome.sound"));
     for (const auto value : MetronomeSoundSetting::values) {
         const std::string soundKey = "settings.general.metronome." + std::string(value);
-        sounds.push_back(
-            {QString::fromLatin1(value.data(), static_cast<int>(value.size())), localized(soundKey)});
+        metronomeSound_->addItem(localized(soundKey),
+                                 QString::fromLatin1(value.data(), static_cast<int>(value.size())));
     }
-    metronomeSound_ =
-        new BrandSegment(localized("settings.general.metronome.sound"), sounds, sounds.front().value, this);
-    metronomeSound_->setObjectName(QStringLiteral("metronomeSound"));
-    connect(metronomeSound_, &BrandSegment::selected, this, [this](const QVariant& option) {
-        MetronomeSoundSetting::choose(defaults_, MetronomeEngine::shared(), option.toString().toStdString());
+    connect(metronomeSound_, &QComboBox::activated, this, [this](int index) {
+        MetronomeSoundSetting::choose(defaults_, MetronomeEngine::shared(),
+                                      metronomeSound_->itemData(index).toString().toStdString());
         showState();
     });
     rows->addWidget(makeLabelledRow("settings.general.metronome.sound", metronomeSound_));
@@ -90,11 +92,10 @@ void GeneralSettingsTab::showState()
     textSize_->setSelection(static_cast<int>(appState_.textSize()));
     fretboardSize_->setSelection(static_cast<int>(appState_.fretboardSize()));
     leftHanded_->setChecked(appState_.isLeftHanded());
-    const auto sound = QString::fromStdString(MetronomeSoundSetting::stored(defaults_));
     // Any other stored text plays the click, so the click is shown for it.
-    const bool known = std::any_of(MetronomeSoundSetting::values.begin(), MetronomeSoundSetting::values.end(),
-                                   [&sound](std::string_view value) { return sound.toStdString() == value; });
-    metronomeSound_->setSelection(known ? sound : QStringLiteral("click"));
+    const int shown =
+        metronomeSound_->findData(QString::fromStdString(MetronomeSoundSetting::stored(defaults_)));
+    metronomeSound_->setCurrentIndex(std::max(shown, 0));
 }
 
 } // namespace qv

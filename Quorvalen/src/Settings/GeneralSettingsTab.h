@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QComboBox;
+
 namespace qv {
 
 class AppState;
@@ -28,7 +30,7 @@ private:
     BrandSegment* textSize_ = nullptr;
     BrandSegment* fretboardSize_ = nullptr;
     SettingsCheckBox* leftHanded_ = nullptr;
-    BrandSegment* metronomeSound_ = nullptr;
+    QComboBox* metronomeSound_ = nullptr;
 };
 
 } // namespace qv

@@ -86,14 +86,6 @@ std::string_view rawValue(PalettePreset preset)
     return "custom";
 }
 
-std::optional<PalettePreset> palettePresetFromRaw(std::string_view text)
-{
-    for (PalettePreset preset : allPalettePresets)
-        if (rawValue(preset) == text)
-            return preset;
-    return std::nullopt;
-}
-
 std::string localizationKey(PalettePreset preset)
 {
     return "settings.appearance.preset." + std::string(rawValue(preset));

@@ -27,7 +27,6 @@ enum class PalettePreset { standard, theory, colorblind, custom };
 inline constexpr std::array<PalettePreset, 4> allPalettePresets{
     PalettePreset::standard, PalettePreset::theory, PalettePreset::colorblind, PalettePreset::custom};
 std::string_view rawValue(PalettePreset preset);
-std::optional<PalettePreset> palettePresetFromRaw(std::string_view text);
 // "settings.appearance.preset." + raw value.
 std::string localizationKey(PalettePreset preset);
 

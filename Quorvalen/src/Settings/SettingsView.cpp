@@ -3,16 +3,28 @@
 #include "Audio/AudioDeviceManager.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/Symbols.h"
 #include "Settings/AppearanceSettingsTab.h"
 #include "Settings/AudioSettingsTab.h"
 #include "Settings/GeneralSettingsTab.h"
 #include "Settings/PaletteManager.h"
+#include "Settings/SettingsSymbols.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QTabWidget>
+
 #include <QVBoxLayout>
+#include <array>
 
 namespace qv {
+
+namespace {
+
+// The tabs' symbols, in the tabs' order.
+constexpr std::array<const char*, 3> tabSymbols{"gear", "speaker.wave.2", "settings.palette"};
+constexpr int tabSymbolSize = 16;
+
+} // namespace
 
 SettingsView::SettingsView(AppState& appState, DefaultsStore& defaults, AudioDeviceManager& devices,
                            AudioHostService& host, QWidget* parent)
@@ -27,6 +39,8 @@ SettingsView::SettingsView(AppState& appState, DefaultsStore& defaults, AudioDev
     tabs_->addTab(new AudioSettingsTab(devices, host), localized("settings.tab.audio"));
     tabs_->addTab(new AppearanceSettingsTab(defaults, PaletteManager::of(defaults)),
                   localized("settings.tab.appearance"));
+    registerSettingsSymbols();
+    tabs_->setIconSize(QSize(tabSymbolSize, tabSymbolSize));
     applyTint();
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &SettingsView::applyTint);
 }
@@ -42,6 +56,17 @@ void SettingsView::applyTint()
     QPalette colors = palette();
     colors.setColor(QPalette::Highlight, BrandColor::brass().color(this));
     setPalette(colors);
+    // The open tab's symbol takes the tint; the others the secondary text colour.
+    const qreal ratio = devicePixelRatioF();
+    for (int tab = 0; tab < tabs_->count(); ++tab) {
+        QIcon icon;
+        const char* name = tabSymbols.at(static_cast<std::size_t>(tab));
+        icon.addPixmap(Symbols::pixmap(name, tabSymbolSize, BrandColor::textSecondary().color(this), ratio),
+                       QIcon::Normal, QIcon::Off);
+        icon.addPixmap(Symbols::pixmap(name, tabSymbolSize, BrandColor::brass().color(this), ratio),
+                       QIcon::Normal, QIcon::On);
+        tabs_->setTabIcon(tab, icon);
+    }
 }
 
 void SettingsView::showSection(Section section)

@@ -24,7 +24,7 @@ void drawStrobe(QPainter& painter, QSizeF size, std::optional<double> cents, dou
 } // namespace TunerInstruments
 
 // The needle meter or the strobe, one widget: the strobe redraws every frame while it
-// has a reading. The clock gives seconds since 1 January 2001 (replaceable in tests).
+// has a reading. The clock gives seconds since 1 January 2001.
 class TunerInstrument : public QWidget {
     Q_OBJECT
 
@@ -35,8 +35,8 @@ public:
     bool isStrobe() const { return strobe_; }
     void setCents(std::optional<double> cents);
     std::optional<double> cents() const { return cents_; }
+    // Whether it redraws every frame.
     bool isAnimating() const;
-    void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -159,7 +159,7 @@ void TunerPedal::refresh()
     screen_->show(reading, tuning);
     for (auto* button : strings_) {
         button->setLed(TunerReadings::ledColor(button->string(), reading));
-        button->setAccessibleDescription(TunerReadings::stringValue(button->string(), reading.referenceA4));
+        button->setSpokenValue(TunerReadings::stringValue(button->string(), reading.referenceA4));
     }
     footswitch_->setAccessibleName(
         localized(reading.isListening ? "a11y.tuner.stop.label" : "a11y.tuner.start.label"));

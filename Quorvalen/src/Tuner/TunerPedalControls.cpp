@@ -51,7 +51,9 @@ TunerLeverSwitch::TunerLeverSwitch(QString label, QString left, QString right, b
       isRight_(isRight)
 {
     setAccessibleName(localized("a11y.tuner.display.label"));
-    setAccessibleDescription(isRight_ ? right_ : left_);
+    // The desktop's screen readers hear a description, not a value text: with no hint of its
+    // own, the lever gives them its position there too.
+    setAccessibleDescription(accessibleValue());
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -60,8 +62,16 @@ void TunerLeverSwitch::setRight(bool isRight)
     if (isRight == isRight_)
         return;
     isRight_ = isRight;
-    setAccessibleDescription(isRight_ ? right_ : left_);
     update();
+    setAccessibleDescription(accessibleValue());
+    QAccessibleValueChangeEvent changed(this, accessibleValue());
+    QAccessible::updateAccessibility(&changed);
+}
+
+void TunerLeverSwitch::toggle()
+{
+    setRight(!isRight_);
+    emit toggled(isRight_);
 }
 
 QSize TunerLeverSwitch::sizeHint() const
@@ -76,10 +86,8 @@ QRectF TunerLeverSwitch::leverRect() const
 
 void TunerLeverSwitch::mousePressEvent(QMouseEvent* event)
 {
-    if (!leverRect().contains(event->position()))
-        return;
-    setRight(!isRight_);
-    emit toggled(isRight_);
+    if (leverRect().contains(event->position()))
+        toggle();
 }
 
 void TunerLeverSwitch::paintEvent(QPaintEvent*)
@@ -122,6 +130,8 @@ void TunerSteppedKnob::setIndex(int index)
         return;
     index_ = index;
     update();
+    QAccessibleValueChangeEvent changed(this, accessibleValue());
+    QAccessible::updateAccessibility(&changed);
 }
 
 double TunerSteppedKnob::tickAngle(int position) const
@@ -195,10 +205,11 @@ void TunerSteppedKnob::paintEvent(QPaintEvent*)
     }
     painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.6f));
     painter.drawEllipse(centre + QPointF(0, 2), 25, 25);
-    QConicalGradient metal(centre, 90);
+    // From the right-hand side round clockwise; Qt's conical gradient turns the other way.
+    QConicalGradient metal(centre, 0);
     const double levels[] = {0.92, 0.55, 0.85, 0.5, 0.92};
     for (int i = 0; i < 5; ++i)
-        metal.setColorAt(i / 4.0, TunerPalette::white(levels[i]));
+        metal.setColorAt(1.0 - i / 4.0, TunerPalette::white(levels[i]));
     painter.setBrush(metal);
     painter.drawEllipse(centre, 24, 24);
     painter.translate(centre);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QStringList>
 #include <QWidget>
 
@@ -8,7 +10,7 @@ namespace qv {
 // A two-position lever drawn as pedal hardware: the two position names beside a slot,
 // the caption and the current position's name under it. A click anywhere on the lever
 // row toggles; the value belongs to the owner, told through `toggled`. [main thread]
-class TunerLeverSwitch : public QWidget {
+class TunerLeverSwitch : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -16,8 +18,16 @@ public:
 
     bool isRight() const { return isRight_; }
     void setRight(bool isRight);
+    // Moves the lever to the other position, as a click on it does.
+    void toggle();
     QRectF leverRect() const;
     QSize sizeHint() const override;
+
+    // Spoken as a button whose value is the position's name; pressing it toggles.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override { return isRight_ ? right_ : left_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { toggle(); }
 
 signals:
     void toggled(bool isRight);
@@ -35,11 +45,18 @@ private:
 // pointer on the knob, the caption and the chosen name under it. A click on the face
 // advances (the last position wraps to the first); the arrow keys step and stop at the
 // ends. [main thread]
-class TunerSteppedKnob : public QWidget {
+class TunerSteppedKnob : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
     TunerSteppedKnob(QString label, QStringList positions, int index, QWidget* parent = nullptr);
+
+    // Spoken as an adjustable control whose value is the chosen position's name.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Dial; }
+    QString accessibleValue() const override { return positions_.value(index_); }
+    bool accessibleAdjustable() const override { return true; }
+    void accessibleIncrement() override { adjust(true); }
+    void accessibleDecrement() override { adjust(false); }
 
     int index() const { return index_; }
     void setIndex(int index);

@@ -54,7 +54,7 @@ QFont monospaced(double size, QFont::Weight weight)
 
 TunerPedalHeader::TunerPedalHeader(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QString());
+    markAsDecorative(*this);
 }
 
 void TunerPedalHeader::setListening(bool listening)
@@ -88,6 +88,8 @@ TunerPedalScreen::TunerPedalScreen(QWidget* parent)
     : QWidget(parent), instrument_(new TunerInstrument(this)), noteColor_(TunerPalette::white(0.4))
 {
     setAccessibleName(localized("a11y.tuner.detected.note"));
+    // The reading speaks for the needle or strobe.
+    markAsDecorative(*instrument_);
 }
 
 void TunerPedalScreen::show(const TunerReading& reading, const Tuning& tuning)
@@ -96,7 +98,15 @@ void TunerPedalScreen::show(const TunerReading& reading, const Tuning& tuning)
     note_ = TunerReadings::displayNoteName(reading, tuning).value_or(QStringLiteral("\u2013"));
     noteColor_ = TunerReadings::noteColor(reading);
     instrument_->setCents(TunerReadings::instrumentCents(reading));
-    setAccessibleDescription(TunerReadings::displayAccessibilityValue(reading, tuning));
+    const QString spoken = TunerReadings::displayAccessibilityValue(reading, tuning);
+    if (spoken != spoken_) {
+        spoken_ = spoken;
+        // The desktop's screen readers hear a description, not a value text: with no hint of
+        // its own, the screen gives them the reading there too.
+        setAccessibleDescription(spoken_);
+        QAccessibleValueChangeEvent changed(this, spoken_);
+        QAccessible::updateAccessibility(&changed);
+    }
     update();
 }
 
@@ -149,7 +159,17 @@ TunerStringButton::TunerStringButton(TunerString string, QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(TunerReadings::stringLabel(string_));
+    setAccessibleDescription(localized("a11y.tuner.string.hint"));
     setMinimumSize(46, 50);
+}
+
+void TunerStringButton::setSpokenValue(const QString& value)
+{
+    if (value == spokenValue_)
+        return;
+    spokenValue_ = value;
+    QAccessibleValueChangeEvent changed(this, spokenValue_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TunerStringButton::setLed(std::optional<QColor> color)

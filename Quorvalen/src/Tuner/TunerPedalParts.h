@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "Tuner/TunerReadings.h"
 
 #include <QAbstractButton>
@@ -29,8 +30,8 @@ private:
 };
 
 // The screen: the note name with its deviation and frequency (or the placeholder), and
-// the needle or strobe beside it.
-class TunerPedalScreen : public QWidget {
+// the needle or strobe beside it. Spoken as one element whose value is the reading.
+class TunerPedalScreen : public QWidget, public AccessibleControl {
     Q_OBJECT
 public:
     explicit TunerPedalScreen(QWidget* parent = nullptr);
@@ -38,6 +39,9 @@ public:
     TunerInstrument* instrument() const { return instrument_; }
     const QString& shownNote() const { return note_; }
     QSize sizeHint() const override { return {500, 162}; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Indicator; }
+    QString accessibleValue() const override { return spoken_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -48,16 +52,24 @@ private:
     TunerReading reading_;
     QString note_ = QStringLiteral("\u2013");
     QColor noteColor_;
+    QString spoken_;
 };
 
-// One open string: its LED over its name plate; a click plays its reference note.
-class TunerStringButton : public QAbstractButton {
+// One open string: its LED over its name plate; a click plays its reference note. Spoken as a
+// button whose value is the string's reference frequency.
+class TunerStringButton : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 public:
     TunerStringButton(TunerString string, QWidget* parent = nullptr);
     const TunerString& string() const { return string_; }
     void setLed(std::optional<QColor> color);
     const std::optional<QColor>& led() const { return led_; }
+    void setSpokenValue(const QString& value);
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override { return spokenValue_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
     QSize sizeHint() const override { return {46, 50}; }
 
 protected:
@@ -66,6 +78,7 @@ protected:
 private:
     TunerString string_;
     std::optional<QColor> led_;
+    QString spokenValue_;
 };
 
 // The chrome footswitch that starts and stops listening.

@@ -130,7 +130,7 @@ QString frequencyText(const TunerReading& reading)
 {
     if (!detectedMIDI(reading))
         return QStringLiteral(" ");
-    return QString::number(reading.frequency, 'f', 1) + QStringLiteral(" Hz");
+    return decimalText(reading.frequency, 1) + QStringLiteral(" Hz");
 }
 
 std::optional<QColor> ledColor(const TunerString& string, const TunerReading& reading)
@@ -160,7 +160,7 @@ QString stringLabel(const TunerString& string)
 
 QString stringValue(const TunerString& string, double referenceA4)
 {
-    return QString::number(referenceFrequency(string.midi, referenceA4), 'f', 1) + QLatin1Char(' ')
+    return decimalText(referenceFrequency(string.midi, referenceA4), 1) + QLatin1Char(' ')
            + localized("a11y.unit.hertz");
 }
 

@@ -52,7 +52,8 @@ std::optional<int> detectedMIDI(const TunerReading& reading);
 std::optional<QString> displayNoteName(const TunerReading& reading, const Tuning& tuning);
 std::optional<double> instrumentCents(const TunerReading& reading);
 QColor noteColor(const TunerReading& reading);
-// "+3 ¢" and "110.0 Hz" with a reading, a single space each without one.
+// "+3 ¢" and "110.0 Hz" (in the language's decimal mark) with a reading, a single space each
+// without one.
 QString deviationText(const TunerReading& reading);
 QString frequencyText(const TunerReading& reading);
 // The string's LED colour; none while it is dark.

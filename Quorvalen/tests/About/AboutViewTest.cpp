@@ -8,7 +8,9 @@
 
 #include <TestSupport/TemporaryFolder.h>
 
+#include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -67,11 +69,39 @@ TEST_F(AboutViewTest, SidebarLinksAreShownOnlyWhenTheirSettingHasAnAddress)
     }
     defaults.setText(AboutContent::supportLinkKey, "https://example.org/support");
     defaults.setText(AboutContent::storeLinkKey, "");
+    // An address the window does not open hides its link.
+    defaults.setText(AboutContent::privacyLinkKey, "file:///home/someone/run.desktop");
     AboutView view(defaults, state);
     view.show();
     const auto links = sidebarLinks(view);
     ASSERT_EQ(links.size(), 1u);
     EXPECT_EQ(links[0]->url(), "https://example.org/support");
+}
+
+// The settings may hold any address: only web and mail addresses are opened (and shown), never
+// a file, a script or a program's own scheme.
+TEST(AboutContentTest, OnlyWebAndMailAddressesAreOpened)
+{
+    const struct {
+        const char* url;
+        bool opens;
+    } cases[] = {
+        {"https://example.org/support", true},
+        {"http://example.org", true},
+        {"mailto:help@example.org", true},
+        {"HTTPS://example.org/upper", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"ftp://example.org/file", false},
+        {"smb://server/share", false},
+        {"x-scheme-handler:run", false},
+        {"https://", false},
+        {"mailto:", false},
+        {"example.org/no-scheme", false},
+        {"https://exa mple.org", false},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(AboutContent::isOpenableLink(each.url), each.opens) << each.url;
 }
 
 TEST_F(AboutViewTest, TabAndUnfoldedLicenceOutliveTheWindow)
@@ -95,6 +125,58 @@ TEST_F(AboutViewTest, TabAndUnfoldedLicenceOutliveTheWindow)
     EXPECT_TRUE(text->toPlainText().contains(QStringLiteral("Open Font License")));
     EXPECT_EQ(reopened.findChild<QPushButton*>(QStringLiteral("fontLicenceToggle"))->text(),
               localized("about.v2.licenses.fullText.hide"));
+}
+
+// The texts each tab shows, in their order.
+QStringList labelsOf(const QWidget& page)
+{
+    QStringList texts;
+    for (const QLabel* label : page.findChildren<QLabel*>())
+        if (label->isVisibleTo(&page))
+            texts << label->text();
+    return texts;
+}
+
+// The credits name who made the drum parts and where each family of sounds comes from, the
+// first licence card is the application's own, and the thanks' hearts are drawn, not typed,
+// and left out for screen readers.
+TEST_F(AboutViewTest, CreditsLicencesAndThanksInTheirOrder)
+{
+    AboutView view(defaults, state);
+    view.show();
+    const auto shownTab = [&](int tab) {
+        QTest::mouseClick(view.tabSelector()->cells()[static_cast<std::size_t>(tab)], Qt::LeftButton);
+        QApplication::processEvents();
+        return labelsOf(view);
+    };
+    const QStringList credits = shownTab(1);
+    qsizetype at = -1;
+    for (const char* key : {"about.v2.credits.dev", "about.v2.credits.drums", "about.v2.credits.drumSamples",
+                            "about.v2.credits.piano", "about.v2.credits.brass"}) {
+        // Labels are set in capitals.
+        const auto named = std::ranges::find_if(credits, [&](const QString& text) {
+            return text.compare(localized(key), Qt::CaseInsensitive) == 0;
+        });
+        const qsizetype found = named == credits.end() ? -1 : named - credits.begin();
+        EXPECT_GT(found, at) << key;
+        at = found;
+    }
+    EXPECT_TRUE(credits.contains(localized("about.v2.credits.drums.value")));
+
+    const QStringList licences = shownTab(2);
+    EXPECT_TRUE(licences.contains(localized("about.v2.licenses.eula.title")));
+    EXPECT_TRUE(licences.contains(localized("about.v2.licenses.eula.kind")));
+    EXPECT_TRUE(licences.contains(localized("about.v2.licenses.eula.text")));
+
+    const QStringList thanks = shownTab(3);
+    EXPECT_FALSE(thanks.contains(QStringLiteral("♥")));
+    int hearts = 0;
+    for (QWidget* widget : view.findChildren<QWidget*>())
+        if (widget->isVisibleTo(&view) && widget->size() == QSize(9, 9)) {
+            ++hearts;
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget)->state().invisible);
+        }
+    EXPECT_EQ(hearts, static_cast<int>(AboutContent::thanks().size()));
 }
 
 TEST_F(AboutViewTest, EscapeClosesTheWindow)

@@ -20,6 +20,9 @@
 
 #include <TestSupport/QtTestSupport.h>
 
+#include <QAccessible>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
@@ -75,6 +78,25 @@ TEST(RealCabinetTest, FitsEachTypeAtItsRatioCentred)
         EXPECT_NEAR(face.height(), c.face.height(), 1e-9) << static_cast<int>(c.type);
     }
     EXPECT_EQ(RealCabinet::grainCount(200, 180), 4000);
+}
+
+// The shell's shadow is soft: it darkens the page past the 5 points of its drop, and
+// darkest just under the shell.
+TEST(RealCabinetTest, TheShellCastsASoftShadowBelowIt)
+{
+    QImage image(300, 340, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    RealCabinet::paint(painter, {0, 20, 300, 300}, CabType::combo1x12, false);
+    painter.end();
+    const QRectF face = RealCabinet::fit({0, 20, 300, 300}, CabType::combo1x12);
+    const int x = 150;
+    const int below = static_cast<int>(face.bottom());
+    const auto darkness = [&](int y) { return 255 - image.pixelColor(x, y).red(); };
+    EXPECT_GT(darkness(below + 2), 60);
+    EXPECT_GT(darkness(below + 8), 8);
+    EXPECT_GT(darkness(below + 2), darkness(below + 8));
+    EXPECT_LT(darkness(below + 24), 3);
     EXPECT_EQ(RealCabinet::grainCount(2, 4), 0);
 }
 
@@ -92,6 +114,10 @@ TEST_F(AmpSectionsTest, HeadKnobsWriteTheEngineAndFollowIt)
     head.resize(900, 312);
     head.show();
     QCoreApplication::processEvents();
+    // The nameplate and the lights stand centred in a 56-point row, 16 above the knobs.
+    EXPECT_EQ(head.header()->height(), 56);
+    EXPECT_EQ(head.knobs()->y(), head.header()->geometry().bottom() + 1 + 16);
+    EXPECT_EQ(head.badge()->geometry().center().y(), head.header()->rect().center().y());
     ProKnob* gain = head.knobs()->knob(AmpKnobRow::gain);
     const QPoint centre = gain->knobArea().center().toPoint();
     QTest::mousePress(gain, Qt::LeftButton, {}, centre);
@@ -131,7 +157,17 @@ TEST_F(AmpSectionsTest, ThePickerSetsTheModelAndCloses)
     head.togglePicker();
     ASSERT_TRUE(head.picker());
     EXPECT_TRUE(head.badge()->isOpen());
+    // The chevron swings over along the quick spring.
+    EXPECT_LT(head.badge()->chevronTurn(), 180);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return head.badge()->chevronTurn() == 180; }));
     auto* row = static_cast<QAbstractButton*>(head.picker()->row(AmpModel::bassman));
+    // A row speaks the model and its era, its description as its value, and whether it is current.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+    EXPECT_EQ(spoken->text(QAccessible::Name), "Velvet, 50s");
+    EXPECT_FALSE(spoken->text(QAccessible::Value).isEmpty());
+    EXPECT_FALSE(spoken->state().selected);
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(head.picker()->row(engine.amp().model))->state().selected);
     row->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(engine.amp().model, AmpModel::bassman);
@@ -139,6 +175,18 @@ TEST_F(AmpSectionsTest, ThePickerSetsTheModelAndCloses)
     EXPECT_FALSE(head.badge()->isOpen());
     EXPECT_EQ(head.panel()->skin().name, "VELVET");
     EXPECT_EQ(head.badge()->accessibleValue(), "Velvet, 50s");
+    // The outline takes the new skin's corner over a moment, not at once.
+    EXPECT_LT(head.panel()->outlineCorner(), 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return head.panel()->outlineCorner() == 20; }));
+
+    // The nameplate springs a little larger under the pointer, and back.
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(head.badge(), &enter);
+    EXPECT_LT(head.badge()->hoverScale(), 1.02);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return head.badge()->hoverScale() == 1.02; }));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(head.badge(), &leave);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return head.badge()->hoverScale() == 1; }));
 }
 
 // The picker is the head's child and goes after the head's own class: its end must not
@@ -204,10 +252,37 @@ TEST_F(AmpSectionsTest, LevelSlidersWriteTheGainsAndADoubleClickResetsOnlyTheirO
     EXPECT_FLOAT_EQ(engine.inputGain(), 3.5f);
     EXPECT_FLOAT_EQ(engine.outputGain(), -6.0f);
     EXPECT_EQ(strip.readout(LevelStrip::Side::output)->text(), "-6.0 dB");
+    // The slider speaks the gain as the readout shows it; the readout itself is silent.
+    QAccessibleInterface* input =
+        QAccessible::queryAccessibleInterface(strip.slider(LevelStrip::Side::input));
+    EXPECT_EQ(input->role(), QAccessible::Slider);
+    EXPECT_EQ(input->text(QAccessible::Value), "+3.5 dB");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(strip.slider(LevelStrip::Side::output))
+                  ->text(QAccessible::Value),
+              "-6.0 dB");
+    input->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_FLOAT_EQ(engine.inputGain(), 3.0f);
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(strip.readout(LevelStrip::Side::input))->state().invisible);
+    EXPECT_TRUE(
+        QAccessible::queryAccessibleInterface(strip.meter(LevelStrip::Side::input))->state().invisible);
+    // The gain is 0 dB at once; the knob springs back to it.
     QTest::mouseDClick(strip.slider(LevelStrip::Side::input), Qt::LeftButton);
     EXPECT_FLOAT_EQ(engine.inputGain(), 0.0f);
     EXPECT_FLOAT_EQ(engine.outputGain(), -6.0f);
     EXPECT_EQ(strip.readout(LevelStrip::Side::input)->text(), "0.0 dB");
+    EXPECT_GT(strip.slider(LevelStrip::Side::input)->value(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.slider(LevelStrip::Side::input)->value() == 0; }));
+    EXPECT_FLOAT_EQ(engine.inputGain(), 0.0f) << "the spring writes no gain";
+
+    // Too narrow for the rows side by side: they stack at the trailing edge.
+    QWidget* inputRow = strip.slider(LevelStrip::Side::input)->parentWidget();
+    QWidget* outputRow = strip.slider(LevelStrip::Side::output)->parentWidget();
+    strip.resize(outputRow->sizeHint().width() + 40, 80);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(outputRow->y(), inputRow->geometry().bottom() + 1 + 6);
+    EXPECT_EQ(inputRow->geometry().right(), strip.width() - 1);
+    EXPECT_EQ(outputRow->geometry().right(), strip.width() - 1);
 }
 
 TEST_F(AmpSectionsTest, MetersShowTheLevelsTheEnginePublishes)
@@ -254,7 +329,7 @@ TEST_F(AmpDocksTest, HeaderClicksExpandAndAreRemembered)
     {
         AmpDocks docks(services);
         docks.show();
-        QTest::mouseClick(docks.pedalDock()->header(), Qt::LeftButton, {}, QPoint(300, 10));
+        QTest::mouseClick(docks.pedalDock()->header(), Qt::LeftButton, {}, QPoint(300, 24));
         EXPECT_TRUE(docks.pedalDock()->isExpanded());
         ASSERT_TRUE(docks.pedalDock()->content());
         EXPECT_EQ(defaults.boolean(AmpDocks::pedalExpandedKey), std::optional<bool>(true));
@@ -262,6 +337,33 @@ TEST_F(AmpDocksTest, HeaderClicksExpandAndAreRemembered)
     AmpDocks again(services);
     EXPECT_TRUE(again.pedalDock()->isExpanded());
     EXPECT_FALSE(again.pluginDock()->isExpanded());
+}
+
+// Only the header row takes the click, not the 14-point band around it; a flip turns the
+// chevron and fades the content along the spring instead of switching at once.
+TEST_F(AmpDocksTest, AFlipTurnsTheChevronAndFadesTheContent)
+{
+    AmpDocks docks(services);
+    docks.resize(900, 400);
+    docks.show();
+    AmpDockPanel* dock = docks.pedalDock();
+    QTest::mouseClick(dock->header(), Qt::LeftButton, {}, QPoint(300, 5));
+    EXPECT_FALSE(dock->isExpanded()) << "the band around the row";
+    EXPECT_EQ(dock->chevronAngle(), 0);
+
+    QTest::mouseClick(dock->header(), Qt::LeftButton, {}, QPoint(300, dock->header()->height() / 2));
+    ASSERT_TRUE(dock->isExpanded());
+    ASSERT_TRUE(dock->content());
+    EXPECT_LT(dock->contentOpacity(), 0.5);
+    EXPECT_LT(dock->chevronAngle(), 45);
+    EXPECT_TRUE(
+        QTest::qWaitFor([dock] { return dock->contentOpacity() == 1 && dock->chevronAngle() == 90; }));
+
+    dock->chevron()->click();
+    EXPECT_FALSE(dock->isExpanded());
+    ASSERT_TRUE(dock->content()) << "it fades out before it goes";
+    EXPECT_TRUE(QTest::qWaitFor([dock] { return dock->content() == nullptr; }));
+    EXPECT_EQ(dock->chevronAngle(), 0);
 }
 
 TEST_F(AmpDocksTest, ADockDetachesWhileItsWindowIsOnScreen)
@@ -281,7 +383,7 @@ TEST_F(AmpDocksTest, ADockDetachesWhileItsWindowIsOnScreen)
     EXPECT_EQ(docks.pedalDock()->captionLabel()->text(), localized("pedalboard.dock.inWindow"));
     EXPECT_FALSE(docks.pluginDock()->isDetached());
     // A click on a detached header changes nothing stored.
-    QTest::mouseClick(docks.pedalDock()->header(), Qt::LeftButton, {}, QPoint(300, 10));
+    QTest::mouseClick(docks.pedalDock()->header(), Qt::LeftButton, {}, QPoint(300, 24));
     EXPECT_EQ(defaults.boolean(AmpDocks::pedalExpandedKey), std::optional<bool>(true));
     docks.pedalDock()->windowButton()->click();
     EXPECT_EQ(closed, (std::vector<std::string>{"pedalboard-window"}));

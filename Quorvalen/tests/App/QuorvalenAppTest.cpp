@@ -6,6 +6,8 @@
 #include "App/SingleInstance.h"
 #include "App/Splash/SplashView.h"
 #include "Audio/AudioFixtures.h"
+#include "Backing/BackingSession.h"
+#include "BackingEditor/SongEditorWindow.h"
 #include "ForwardFromElsewhere.h"
 #include "Help/HelpNavigation.h"
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -169,8 +171,9 @@ TEST_F(QuorvalenAppTest, FilesOfALaterInstanceReachTheInbox)
     ScoreFileInbox::shared().takePending();
 
     const QString document = QString::fromStdString((folder / "Song.quorvalen").string());
-    ASSERT_EQ(test::forwardFromElsewhere(name, {document, QStringLiteral("notes.txt")}),
-              SingleInstance::Forwarding::delivered);
+    ASSERT_EQ(
+        test::forwardFromElsewhere(name, {document, QStringLiteral("notes.txt")}, test::patientMilliseconds),
+        SingleInstance::Forwarding::delivered);
     EXPECT_TRUE(QTest::qWaitFor([] { return !ScoreFileInbox::shared().pending().isEmpty(); },
                                 test::patientMilliseconds));
     EXPECT_EQ(ScoreFileInbox::shared().takePending(), QStringList{document});
@@ -214,7 +217,9 @@ TEST_F(QuorvalenAppTest, AHugeBackingTrackHandedOverKeepsTheWindowAnswering)
         }
     });
     answer.start(0);
-    ASSERT_EQ(test::forwardFromElsewhere(name, {path}), SingleInstance::Forwarding::delivered);
+    // A loaded machine may take its time to turn the window's events: the launch waits for it.
+    ASSERT_EQ(test::forwardFromElsewhere(name, {path}, test::patientMilliseconds),
+              SingleInstance::Forwarding::delivered);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, 3 * test::patientMilliseconds));
     EXPECT_GT(turns, 0);
     EXPECT_TRUE(told.contains(localized("backing.file.unreadable"))) << told.toStdString();
@@ -333,6 +338,25 @@ TEST_F(QuorvalenAppTest, TheNotAnsweringAlertClosesWhenTheSoundRunsAgain)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(box.isNull());
     EXPECT_EQ(app->audioAlert().box(), nullptr);
+    deleteMainWindow(*app);
+}
+
+// The song editor's window carries its song's title from its opening: a new song's, or the
+// playing song's after the editor's own words.
+TEST_F(QuorvalenAppTest, TheSongEditorOpensUnderItsSongsTitle)
+{
+    auto app = makeApp();
+    app->launch();
+    QWidget* blank = app->windows().openWindow(QStringLiteral("grid-editor"), std::nullopt);
+    ASSERT_NE(blank, nullptr);
+    EXPECT_EQ(blank->windowTitle(), localized("backing.untitled"));
+    BackingSession::shared().setTitle("Boogie");
+    QWidget* playing =
+        app->windows().openWindow(QStringLiteral("grid-editor"), SongEditorWindow::currentSongID);
+    ASSERT_NE(playing, nullptr);
+    EXPECT_EQ(playing->windowTitle(), localized("backing.editor.current") + QStringLiteral(" — Boogie"));
+    delete blank;
+    delete playing;
     deleteMainWindow(*app);
 }
 

@@ -5,6 +5,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "TestSupport/QtTestSupport.h"
+#include "TestSupport/TemporaryFolder.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -29,6 +30,13 @@
 #include <thread>
 #include <unistd.h>
 #include <vector>
+
+#include <csignal>
+#include <cstring>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 
 namespace qv {
 namespace {
@@ -70,26 +78,38 @@ TEST(SingleInstanceTest, SecondInstanceForwardsItsFilesToTheFirst)
 }
 
 // The socket lives in the user's own runtime folder, where another user cannot reach or
-// replace it; a folder others may enter, or none, falls back to the per-user name.
-TEST(SingleInstanceTest, TheSocketLivesInTheUsersOwnRuntimeFolder)
+// replace it; a folder others may enter, or none, falls back to a folder of the user's own in
+// the temporary folder, made for the user alone, and refused when it is not the user's alone.
+TEST(SingleInstanceTest, TheSocketLivesInAFolderOfTheUsersAlone)
 {
-    QTemporaryDir runtime;
-    ASSERT_TRUE(runtime.isValid());
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString fallback = QStringLiteral("com.quorvalen.Quorvalen-%1").arg(::getuid());
-    EXPECT_EQ(SingleInstance::nameIn(runtime.path()), runtime.path() + "/com.quorvalen.Quorvalen");
-    EXPECT_EQ(SingleInstance::nameIn(QString()), fallback);
-    EXPECT_EQ(SingleInstance::nameIn(runtime.path() + "/missing"), fallback);
-    EXPECT_EQ(SingleInstance::nameIn(QStringLiteral("relative")), fallback);
-    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                              | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                              | QFileDevice::ExeOther);
-    EXPECT_EQ(SingleInstance::nameIn(runtime.path()), fallback);
+    test::TemporaryFolder root;
+    const auto runtime = QString::fromStdString((root / "runtime").string());
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const std::filesystem::path fallbackFolder = root / "fallback";
+    const QString fallback = QString::fromStdString(fallbackFolder.string()) + "/com.quorvalen.Quorvalen";
+    const auto nameIn = [&](const QString& folder) {
+        return SingleInstance::placeIn(folder, fallbackFolder).name;
+    };
+    EXPECT_EQ(nameIn(runtime), runtime + "/com.quorvalen.Quorvalen");
+    EXPECT_FALSE(std::filesystem::exists(fallbackFolder)) << "made only when needed";
+    EXPECT_EQ(nameIn(QString()), fallback);
+    EXPECT_EQ(std::filesystem::status(fallbackFolder).permissions(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(nameIn(runtime + "/missing"), fallback);
+    EXPECT_EQ(nameIn(QStringLiteral("relative")), fallback);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                       | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    EXPECT_EQ(nameIn(runtime), fallback);
 
-    QFile::setPermissions(runtime.path(),
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QString name = SingleInstance::nameIn(runtime.path());
+    // A fallback folder others may enter is refused, and named, rather than used or changed.
+    std::filesystem::permissions(fallbackFolder, std::filesystem::perms::others_all,
+                                 std::filesystem::perm_options::add);
+    const SingleInstance::Place refused = SingleInstance::placeIn(QString(), fallbackFolder);
+    EXPECT_TRUE(refused.name.isEmpty());
+    EXPECT_EQ(refused.refusedFolder, QString::fromStdString(fallbackFolder.string()));
+
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QString name = nameIn(runtime);
     SingleInstance first(name);
     ASSERT_TRUE(first.listen());
     EXPECT_TRUE(QFileInfo::exists(name));
@@ -97,6 +117,169 @@ TEST(SingleInstanceTest, TheSocketLivesInTheUsersOwnRuntimeFolder)
     EXPECT_EQ(test::forwardFromElsewhere(name, {QStringLiteral("/tmp/song.quorvalen")}),
               Forwarding::delivered);
     EXPECT_EQ(received.size(), 1);
+}
+
+// Another user of the machine: a process forked from the test that runs as "nobody". Only root
+// (as in the test container) can start one.
+constexpr uid_t otherUser = 65534;
+
+bool canBeAnotherUser()
+{
+    return ::geteuid() == 0;
+}
+
+// A folder every user may make sockets in.
+std::filesystem::path sharedFolder(const test::TemporaryFolder& root)
+{
+    std::filesystem::permissions(root.path(), std::filesystem::perms::all);
+    std::filesystem::create_directory(root / "shared");
+    std::filesystem::permissions(root / "shared", std::filesystem::perms::all);
+    return root / "shared";
+}
+
+// Listens as the other user on `path` and writes to `report` a "C" for each connection it
+// accepts, then every byte it receives. The parent kills it when done.
+pid_t listenAsAnotherUser(const std::filesystem::path& path, int ready, int report)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const pid_t child = ::fork();
+    if (child != 0)
+        return child;
+    // Only calls that are safe after fork() in a process with threads.
+    if (::setgid(otherUser) != 0 || ::setuid(otherUser) != 0)
+        ::_exit(1);
+    const int server = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (server < 0 || ::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::listen(server, 4) != 0)
+        ::_exit(1);
+    ::write(ready, "R", 1);
+    for (;;) {
+        const int connection = ::accept(server, nullptr, nullptr);
+        if (connection < 0)
+            ::_exit(1);
+        ::write(report, "C", 1);
+        char bytes[256];
+        for (ssize_t got; (got = ::read(connection, bytes, sizeof bytes)) > 0;)
+            ::write(report, bytes, static_cast<std::size_t>(got));
+        ::close(connection);
+    }
+}
+
+// What the other user's listener was told ("C" per connection, then the bytes received) by
+// the time it received a probe of ours, made last: it takes connections in the order they came.
+QByteArray toldBeforeProbe(const std::filesystem::path& path, int report)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QByteArray told;
+    if (probe < 0 || ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+        || ::write(probe, "P", 1) != 1)
+        return "probe failed";
+    pollfd waiting{report, POLLIN, 0};
+    while (!told.endsWith('P') && ::poll(&waiting, 1, test::patientMilliseconds) == 1) {
+        char bytes[256];
+        const ssize_t got = ::read(report, bytes, sizeof bytes);
+        if (got <= 0)
+            break;
+        told.append(bytes, got);
+    }
+    ::close(probe);
+    return told;
+}
+
+// The paths of the files this user opens go to no other user: a socket another user made is not
+// even connected to, and one that passes for this user's (its file made over to the user) but
+// is listened on by another is left as soon as the kernel names its listener.
+TEST(SingleInstanceTest, APeerOfAnotherUserNeverReceivesThePaths)
+{
+    if (!canBeAnotherUser())
+        GTEST_SKIP() << "a process of another user needs root to start";
+    test::TemporaryFolder root;
+    const std::filesystem::path socket = sharedFolder(root) / "instance";
+    for (const bool madeOverToUs : {false, true}) {
+        int ready[2], report[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(report), 0);
+        const pid_t child = listenAsAnotherUser(socket, ready[1], report[1]);
+        ASSERT_GT(child, 0);
+        ::close(report[1]);
+        char byte = 0;
+        ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the other user's listener did not start";
+        if (madeOverToUs)
+            ASSERT_EQ(::chown(socket.c_str(), ::geteuid(), ::getegid()), 0);
+        EXPECT_EQ(SingleInstance(QString::fromStdString(socket.string()))
+                      .forwardToRunningInstance({QStringLiteral("/home/me/private.quorvalen")}, 1000),
+                  Forwarding::foreign)
+            << madeOverToUs;
+        const QByteArray told = toldBeforeProbe(socket, report[0]);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        EXPECT_FALSE(told.contains("private")) << madeOverToUs;
+        EXPECT_EQ(told, madeOverToUs ? QByteArray("CCP") : QByteArray("CP")) << madeOverToUs;
+        ::close(ready[0]);
+        ::close(ready[1]);
+        ::close(report[0]);
+        std::filesystem::remove(socket);
+    }
+}
+
+// A connection from another user's process (the socket's rights opened by mistake) is closed
+// unread: nothing it sends is taken as files to open.
+TEST(SingleInstanceTest, AConnectionFromAnotherUserIsClosedUnread)
+{
+    if (!canBeAnotherUser())
+        GTEST_SKIP() << "a process of another user needs root to start";
+    test::TemporaryFolder root;
+    const QString name = QString::fromStdString((sharedFolder(root) / "instance").string());
+    SingleInstance first(name);
+    ASSERT_TRUE(first.listen());
+    QFile::setPermissions(name, QFileDevice::Permissions(0x7777));
+    QSignalSpy received(&first, &SingleInstance::filesReceived);
+    QByteArray paths, message;
+    QDataStream pathsWriter(&paths, QIODevice::WriteOnly);
+    pathsWriter << QStringList{QStringLiteral("/tmp/planted.quorvalen")};
+    QDataStream messageWriter(&message, QIODevice::WriteOnly);
+    messageWriter << paths;
+    int answer[2];
+    ASSERT_EQ(::pipe(answer), 0);
+    const QByteArray path = QFile::encodeName(name);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Sends the message as the other user and reports what came back, then ends.
+        if (::setgid(otherUser) != 0 || ::setuid(otherUser) != 0)
+            ::_exit(1);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (socket < 0 || ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            ::_exit(2);
+        ::write(socket, message.constData(), static_cast<std::size_t>(message.size()));
+        char bytes[16];
+        for (ssize_t got; (got = ::read(socket, bytes, sizeof bytes)) > 0;)
+            ::write(answer[1], bytes, static_cast<std::size_t>(got));
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    int status = -1;
+    const bool ended = QTest::qWaitFor([&] { return ::waitpid(child, &status, WNOHANG) == child; },
+                                       test::patientMilliseconds);
+    if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "the connection was left open";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other user could not connect";
+    char byte = 0;
+    EXPECT_EQ(::read(answer[0], &byte, 1), 0) << "the other user's message was acknowledged";
+    ::close(answer[0]);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(received.isEmpty());
 }
 
 TEST(SingleInstanceTest, OversizedMessageIsRefusedBeforeItIsRead)

@@ -1,6 +1,8 @@
 #include "BackingEditor/ChordChooserModel.h"
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingWidgets/ChordLabels.h"
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/Symbols.h"
 
 #include "Shell/Localization/Localizer.h"
 
@@ -177,6 +179,27 @@ TEST(ChordChooserPopupTest, APickStoresTheChartsTextOfTheButtonsChord)
         EXPECT_EQ(picked.value_or(""), c.stored) << c.english;
         EXPECT_TRUE(Chord::parse(picked.value_or("")).has_value()) << c.english;
     }
+}
+
+// The clear button is quiet: the eraser and its words in the faint text colour, no fill.
+TEST(ChordChooserPopupTest, TheClearButtonShowsTheEraserAndClears)
+{
+    int cleared = 0;
+    ChordChooserPopup::Inputs inputs = quietInputs(KeySignature(0, false));
+    inputs.clear = [&] { ++cleared; };
+    ChordChooserPopup chooser(std::move(inputs));
+    chooser.show();
+    QPushButton* clear = nullptr;
+    for (QPushButton* button : chooser.findChildren<QPushButton*>())
+        if (button->text() == localized("backing.chords.clear"))
+            clear = button;
+    ASSERT_NE(clear, nullptr);
+    EXPECT_FALSE(clear->icon().isNull()) << "the eraser";
+    EXPECT_TRUE(Symbols::has("chords.eraser"));
+    EXPECT_TRUE(
+        clear->styleSheet().contains(BrandColor::textTertiary().color(&chooser).name(QColor::HexArgb)));
+    clear->click();
+    EXPECT_EQ(cleared, 1);
 }
 
 // The app's language is chosen once, when it starts: this suite runs in a process started in

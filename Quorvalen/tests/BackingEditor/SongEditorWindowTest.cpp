@@ -29,17 +29,20 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -453,9 +456,16 @@ TEST_F(SongEditorWindowTest, TheHeaderAndTheMenuBarFollowTheDraft)
 
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const auto dotTold = [&] {
+        return !QAccessible::queryAccessibleInterface(window->modifiedDot())->state().invisible;
+    };
+    EXPECT_FALSE(dotTold()) << "a dark dot is not told";
     window->titleField()->setFocus();
     QTest::keyClicks(window->titleField(), QStringLiteral("Blue"));
     EXPECT_TRUE(window->saveButton()->isEnabled()) << "a typed title is a change";
+    EXPECT_TRUE(dotTold());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(window->modifiedDot())->text(QAccessible::Name),
+              localized("backing.library.modified"));
     EXPECT_FALSE(window->undoButton()->isEnabled()) << "but not an undo step";
     EXPECT_FALSE(values().scoreEditingActions->hasSelection) << "the title has the keyboard";
     QTest::keyClick(window->titleField(), Qt::Key_Return);
@@ -481,6 +491,33 @@ TEST_F(SongEditorWindowTest, TheHeaderAndTheMenuBarFollowTheDraft)
     EXPECT_TRUE(editor.draft().saved()) << "Save stores the new song";
     EXPECT_FALSE(window->saveButton()->isEnabled());
     EXPECT_TRUE(window->undoButton()->isEnabled()) << "the history outlives a save";
+}
+
+// The close question stands in the alert itself, not only in its caption, which a window
+// manager may cut; Cancel leaves the window and its edits as they were.
+TEST_F(SongEditorWindowTest, TheCloseQuestionShowsItsTitleInItsText)
+{
+    for (const bool playing : {false, true}) {
+        auto window = open(playing ? std::optional(SongEditorWindow::currentSongID) : std::nullopt);
+        window->controller().editChart([](ChordChart& chart) { chart.bars[0].chords = {{0, "E7"}}; });
+        ASSERT_TRUE(window->controller().hasPendingChanges());
+        QString text;
+        QString detail;
+        QTimer::singleShot(0, [&] {
+            auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(question, nullptr);
+            text = question->text();
+            detail = question->informativeText();
+            for (QAbstractButton* button : question->buttons())
+                if (question->buttonRole(button) == QMessageBox::RejectRole)
+                    button->click();
+        });
+        window->close();
+        EXPECT_EQ(text, localized(playing ? "backing.editor.close.title" : "scores.close.title"));
+        EXPECT_EQ(detail, localized(playing ? "backing.editor.close.why" : "scores.close.why"));
+        EXPECT_TRUE(window->isVisible()) << "Cancel keeps the window";
+        EXPECT_TRUE(window->controller().hasPendingChanges());
+    }
 }
 
 TEST_F(SongEditorWindowTest, ThePlayingSongsMeterIsAPendingEdit)

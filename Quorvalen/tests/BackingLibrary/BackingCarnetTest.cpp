@@ -1,10 +1,13 @@
+#include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingCarnetView.h"
 #include "BackingLibrary/BackingFileActions.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingTrackDocument.h"
 #include "QuorvalenBacking/Library/SongImport.h"
+#include "QuorvalenModels/Storage/DocumentJson.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <TestSupport/QtTestSupport.h>
@@ -264,6 +267,32 @@ TEST_F(BackingCarnetTest, TheTilesStandInTheMiddleOfThePage)
     }
 }
 
+// However few songs there are, their tiles stand under the columns a full page of templates
+// shows, with or without a scroll bar.
+TEST_F(BackingCarnetTest, MySongsStandWhereTheTemplatesStand)
+{
+    view.setLayout(carnet::Layout::grid);
+    view.resize(1232, 700);
+    view.show();
+    view.setCollection(carnet::Collection::templates);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.items().size() > 8; }, 10'000));
+    QApplication::processEvents();
+    const int templatesLeft = view.items().front()->mapTo(&view, QPoint()).x();
+    const int secondColumn = view.items().at(1)->mapTo(&view, QPoint()).x();
+    for (const int count : {1, 3}) {
+        addSongs({song("Song " + std::to_string(count), 100, count)});
+        if (count == 3)
+            addSongs({song("Other", 100, 50)});
+        view.setCollection(carnet::Collection::mine);
+        QApplication::processEvents();
+        ASSERT_FALSE(view.items().empty());
+        EXPECT_EQ(view.items().front()->mapTo(&view, QPoint()).x(), templatesLeft) << count << " songs";
+        if (view.items().size() > 1)
+            EXPECT_EQ(view.items().at(1)->mapTo(&view, QPoint()).x(), secondColumn) << count << " songs";
+        view.setCollection(carnet::Collection::templates);
+    }
+}
+
 TEST_F(BackingCarnetTest, ATemplateCopiedToMySongsIsChosenThere)
 {
     view.setCollection(carnet::Collection::templates);
@@ -500,6 +529,25 @@ TEST_F(BackingCarnetTest, TheImportChoiceOffersAPastedLinkFirst)
     EXPECT_EQ(dialogs->importOffers, (std::vector<bool>{true, false}));
     EXPECT_EQ(songTitles(), Strings{"Pasted"});
     EXPECT_EQ(view.selection(), std::set<std::string>{library.songs().front().id.toString()});
+}
+
+// A text that names no style or tempo takes the playing song's, and its keys instrument,
+// which no text names.
+TEST_F(BackingCarnetTest, ATextTakesThePlayingSongsStyleTempoAndKeys)
+{
+    BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::editorCopy};
+    session.setStyle(*BackingStyle::named("jazz"));
+    session.setTempo(96);
+    session.setKeys(BackingResources::Keys::organ);
+    view.setSession(&session);
+    const auto songs = view.fileActions()
+                           .importFiles({QString::fromStdString(write("Walk.txt", "| C | F | G7 | C |\n"))})
+                           .songs;
+    ASSERT_EQ(songs.size(), 1u);
+    EXPECT_EQ(songs[0].title, "Walk");
+    EXPECT_EQ(songs[0].style, "jazz");
+    EXPECT_EQ(songs[0].tempo, 96);
+    EXPECT_EQ(songs[0].keys, "organ");
 }
 
 TEST_F(BackingCarnetTest, ImportTellsEveryFailureAndKeepsTheGoodFiles)
@@ -872,6 +920,44 @@ TEST_F(BackingCarnetTest, TheSelectedTilesTitleTakesTheAccentOfTheLightPage)
     EXPECT_EQ(image.pixelColor(1, image.height() - 2), cream) << "the page shows around the tile";
     const double contrast = (*brandLuminance(cream) + 0.05) / (*brandLuminance(ink) + 0.05);
     EXPECT_GE(contrast, 4.5) << "readable as body text";
+}
+
+// Sets every meter of the song's JSON to 0/0.
+void zeroMeters(nlohmann::json& value)
+{
+    if (value.is_object() && value.contains("pulses")) {
+        value["numerator"] = 0;
+        value["denominator"] = 0;
+    }
+    if (value.is_structured())
+        for (auto& member : value)
+            zeroMeters(member);
+}
+
+// A song whose meter is none a bar can have is left as it is and named damaged in the user's
+// language alone: the reason comes from the tables, not from the reader's own words.
+TEST(BackingSongLibraryTest, AnInvalidMeterIsToldThroughTheTables)
+{
+    test::TemporaryFolder folder;
+    BackingSong song;
+    song.id = Uuid::random();
+    song.title = "Zero";
+    song.chart = std::get<ChordChart>(parseChartText("| C | F |", "Zero", Meter::fourFour));
+    song.style = "rock";
+    auto json = parseDocumentJson(songFileText(song));
+    zeroMeters(json);
+    const std::string text = writeDocumentJson(json);
+    const auto path = folder.write("Grilles/zero.json", text);
+
+    BackingSongLibrary library(folder / "Grilles");
+    EXPECT_TRUE(library.songs().empty());
+    ASSERT_EQ(library.failures().size(), 1u);
+    EXPECT_EQ(library.failures()[0].kind, BackingSongStore::Failure::Kind::invalidMeter);
+    const QString reason = BackingSongLibrary::failureReason(library.failures()[0]);
+    EXPECT_EQ(reason, localizedFormat("backing.library.damaged",
+                                      {localized("backing.library.damaged.meter").toStdString()}));
+    EXPECT_FALSE(reason.contains(QStringLiteral("pulses")));
+    EXPECT_EQ(folder.read(path), text);
 }
 
 } // namespace

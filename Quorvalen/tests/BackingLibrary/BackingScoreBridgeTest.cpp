@@ -6,6 +6,8 @@
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 
+#include "QuorvalenDesign/Symbols.h"
+
 #include <TestSupport/TemporaryFolder.h>
 
 #include <QAbstractButton>
@@ -137,6 +139,8 @@ TEST_F(BackingScoreBridgeTest, TheBackTrackButtonAsksItsQuestionWhenClickedAndDo
     const Score score = chordScore("Groove");
     button.setScore(score);
     button.show();
+    EXPECT_EQ(button.symbol(), "bridge.playStack");
+    EXPECT_TRUE(Symbols::has(button.symbol())) << "drawn by the app itself";
     std::vector<BackingSong> made;
     QObject::connect(&button, &ScoreToBackTrackButton::songMade,
                      [&](const BackingSong& song) { made.push_back(song); });

@@ -22,7 +22,11 @@ public:
         conflictsAsked.push_back(storedTitle.toStdString());
         return conflictAnswer;
     }
-    QStringList chooseImportFiles() override { return importPaths; }
+    QStringList chooseImportFiles(Files offered) override
+    {
+        filesOffered.push_back(offered);
+        return importPaths;
+    }
     std::optional<QString> chooseExportFile(const QString& name, const QString& extension) override
     {
         suggested = name + QLatin1Char('.') + extension;
@@ -65,6 +69,7 @@ public:
     Strings deletionsAsked;
     bool deleteAnswer = false;
     std::vector<bool> importOffers;
+    std::vector<Files> filesOffered;
     ImportChoice importAnswer = ImportChoice::cancel;
     Strings titlesAsked;
     std::optional<QString> titleAnswer;

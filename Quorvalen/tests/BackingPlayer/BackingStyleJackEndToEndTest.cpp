@@ -100,11 +100,19 @@ void BackingStyleJackEndToEnd::TestBody()
     ASSERT_TRUE(recorder.isOpen());
     ASSERT_TRUE(recorder.connectFrom("Quorvalen"));
     ASSERT_TRUE(player.play(0, true, 0.1));
-    QTest::qWait(static_cast<int>(1000 * (2 * seconds + 3)));
+    // Two loops from the first sound on, however long a loaded machine takes to play them; the
+    // recorder holds them with seconds to spare.
+    std::vector<float> recording;
+    std::size_t heard = 0;
+    const bool looped = QTest::qWaitFor(
+        [&] {
+            recording = recorder.recording();
+            heard = test::firstLoudFrame(recording, 0, 1e-3f);
+            return heard < recording.size() && recording.size() - heard >= 2 * loopFrames;
+        },
+        static_cast<int>(1000 * (20 * seconds + 60)));
     player.stop();
-    const auto recording = recorder.recording();
-    const auto heard = test::firstLoudFrame(recording, 0, 1e-3f);
-    ASSERT_LT(heard + loopFrames, recording.size());
+    ASSERT_TRUE(looped) << "the song did not play twice through the host";
     // Every second of the looped song sounds, and nothing clips on the way through the host.
     for (std::size_t from = heard;
          from + static_cast<std::size_t>(rate) < std::min(recording.size(), heard + 2 * loopFrames);

@@ -52,11 +52,23 @@ protected:
     QAccessibleInterface* shown = nullptr;
 };
 
-TEST_F(ChartGridAccessibleTest, TheEditButtonThenEveryBeatOfEveryCellInPlayedOrder)
+TEST_F(ChartGridAccessibleTest, TheChipsTheEditButtonThenEveryBeatOfEveryCellInPlayedOrder)
 {
     ASSERT_EQ(grid.layout().items.size(), 3u);
-    ASSERT_EQ(shown->childCount(), 1 + 3 * 4);
-    QAccessibleInterface* edit = shown->child(0);
+    ASSERT_EQ(shown->childCount(), 2 + 1 + 3 * 4);
+    for (int chip = 0; chip < 2; ++chip) {
+        QAccessibleInterface* passage = shown->child(chip);
+        const bool playing = chip == 0;
+        EXPECT_EQ(passage->role(), QAccessible::StaticText);
+        const QString name = SectionLook::name(std::string(chip == 0 ? "A" : "B"));
+        EXPECT_EQ(passage->text(QAccessible::Name),
+                  chip == 0 ? name + ", " + localizedFormat("a11y.sections.passes", {2}) : name)
+            << "A plays twice";
+        EXPECT_EQ(passage->state().selected, playing) << chip;
+        EXPECT_EQ(passage->text(QAccessible::Value), playing ? localized("a11y.demo.playing") : QString());
+        EXPECT_EQ(shown->childAt(passage->rect().center().x(), passage->rect().center().y()), passage);
+    }
+    QAccessibleInterface* edit = shown->child(2);
     EXPECT_EQ(edit->text(QAccessible::Name), localized("backing.grid.edit"));
     QSignalSpy edits(&grid, &BackingChartGridView::editRequested);
     edit->actionInterface()->doAction(Action::pressAction());
@@ -70,17 +82,17 @@ TEST_F(ChartGridAccessibleTest, TheEditButtonThenEveryBeatOfEveryCellInPlayedOrd
         bool selected;
     };
     const std::vector<Case> cases = {
-        {1, 0, 0,
+        {3, 0, 0,
          spoken("C") + ", " + SectionLook::name(std::string("A")) + ", "
              + localized("backing.a11y.bar.repeatStart"),
          false},
-        {3, 0, 2, localized("backing.a11y.slot.empty"), true},
-        {5, 1, 0,
+        {5, 0, 2, localized("backing.a11y.slot.empty"), true},
+        {7, 1, 0,
          spoken("F7") + ", " + localized("backing.a11y.bar.repeatEnd") + ", "
              + localized("backing.a11y.bar.playing") + ", " + localized("backing.a11y.bar.cursor"),
          false},
-        {9, 2, 0, spoken("G7") + ", " + SectionLook::name(std::string("B")), false},
-        {12, 2, 3, localized("backing.a11y.slot.empty"), false},
+        {11, 2, 0, spoken("G7") + ", " + SectionLook::name(std::string("B")), false},
+        {14, 2, 3, localized("backing.a11y.slot.empty"), false},
     };
     for (const Case& c : cases) {
         QAccessibleInterface* beat = shown->child(c.child);
@@ -99,7 +111,7 @@ TEST_F(ChartGridAccessibleTest, PressingABeatSelectsItAndSeeksAndNothingEdits)
 {
     QSignalSpy selections(&grid, &BackingChartGridView::selected);
     QSignalSpy seeks(&grid, &BackingChartGridView::seekRequested);
-    QAccessibleInterface* beat = shown->child(1 + 2 * 4 + 3);
+    QAccessibleInterface* beat = shown->child(3 + 2 * 4 + 3);
     const QStringList actions = beat->actionInterface()->actionNames();
     EXPECT_EQ(actions, (QStringList{Action::pressAction(), Action::showMenuAction()}))
         << "a read-only beat offers no move";
@@ -147,7 +159,7 @@ TEST_F(ChartGridAccessibleTest, TheKeyboardWalksTheBeatsSelectingThemAndReturnSe
     QTest::keyClick(&grid, Qt::Key_End);
     QAccessibleInterface* focused = shown->focusChild();
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(shown->indexOfChild(focused), 1 + 2 * 4 + 3);
+    EXPECT_EQ(shown->indexOfChild(focused), 3 + 2 * 4 + 3);
     EXPECT_TRUE(focused->state().focused);
     QTest::keyClick(&grid, Qt::Key_Return);
     ASSERT_EQ(seeks.count(), 1);
@@ -162,7 +174,7 @@ TEST_F(ChartGridAccessibleTest, ElementsOfCellsThatAreGoneAreInvalid)
     shorter.chart = std::get<ChordChart>(parseChartText("C", "Song", Meter::fourFour));
     shorter.order = {0};
     grid.setInputs(shorter);
-    EXPECT_EQ(shown->childCount(), 1 + 4);
+    EXPECT_EQ(shown->childCount(), static_cast<int>(grid.layout().passages.size()) + 1 + 4);
     EXPECT_FALSE(last->isValid());
     EXPECT_EQ(last->text(QAccessible::Name), QString());
     EXPECT_EQ(shown->indexOfChild(last), -1);

@@ -9,14 +9,18 @@
 #include "BackingScreen/BackingTrackScreen.h"
 #include "BackingScreen/BackingTransportBar.h"
 #include "BackingScreen/FloatingSoundWindow.h"
+#include "BackingScreen/FretboardChordBlock.h"
 #include "BackingScreen/TrackScreenController.h"
+#include "BackingScreen/TrackSongRow.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "BackingWidgets/BackingDropdown.h"
+#include "BackingWidgets/ChordLabels.h"
 #include "Notation/ScoreFacts.h"
 #include "Scales/NoteMarker.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Settings/PaletteManager.h"
+#include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
@@ -26,18 +30,23 @@
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/BusySpinner.h"
+#include "QuorvalenDesign/TempoField.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
@@ -148,6 +157,45 @@ TEST_F(TrackScreenWidgetsTest, NeckDrawsItsBoardDarkAndMarkersOnTheScaleTones)
     EXPECT_LT(colorDistance(mirrored.pixelColor(nut), BrandColor::brass().color(ColorScheme::dark)), 40);
 }
 
+// A screen reader reads the fretboard's head part by part, the beat as a value that follows
+// the player, and the neck as one picture named in the app's language with its scale.
+TEST(FretboardChordBlockTest, TheChordTheBeatsAndTheNextChordAreToldApart)
+{
+    FretboardChordBlock block;
+    block.resize(block.sizeHint());
+    FretboardNow now;
+    now.chord = "C7";
+    now.scaleName = "C Mixolydian";
+    now.beat = 1;
+    now.pulses = 4;
+    block.setNow(now);
+    QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&block);
+    ASSERT_EQ(shown->childCount(), 2) << "no next chord, no element for it";
+    EXPECT_EQ(shown->child(0)->text(QAccessible::Name),
+              QString::fromStdString(chordAccessibilityLabel("C7", Localizer::shared())));
+    EXPECT_EQ(shown->child(0)->text(QAccessible::Description), QStringLiteral("C Mixolydian"));
+    EXPECT_EQ(shown->child(1)->text(QAccessible::Name), localized("backing.chords.beat"));
+    EXPECT_EQ(shown->child(1)->text(QAccessible::Value), localizedFormat("backing.a11y.beat", {2, 4}));
+
+    now.chord.reset();
+    now.next = "F7";
+    now.countingIn = true;
+    block.setNow(now);
+    ASSERT_EQ(shown->childCount(), 3);
+    EXPECT_EQ(shown->child(0)->text(QAccessible::Name), localized("backing.a11y.slot.empty"));
+    EXPECT_EQ(shown->child(1)->text(QAccessible::Name), localized("backing.countin"));
+    EXPECT_TRUE(shown->child(2)
+                    ->text(QAccessible::Name)
+                    .endsWith(QString::fromStdString(chordAccessibilityLabel("F7", Localizer::shared()))));
+
+    PaletteManager& palette = PaletteManager::shared();
+    BackingNeckView neck(palette);
+    neck.setSpokenScale(QStringLiteral("C Mixolydian"));
+    QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(&neck);
+    EXPECT_EQ(picture->text(QAccessible::Name), localized("backing.a11y.neck"));
+    EXPECT_EQ(picture->text(QAccessible::Value), QStringLiteral("C Mixolydian"));
+}
+
 // A string's name ends clear of the ring a root on the open string wears, on either hand, and
 // holds the longest name ("Sol" in French).
 TEST(BackingNeckViewTest, StringNamesStandClearOfAnOpenRootsRing)
@@ -195,6 +243,41 @@ TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnR
     QTest::mouseRelease(&timeline, Qt::LeftButton, {}, QPoint(2, 10));
     EXPECT_EQ(session.cursor(), 0);
     EXPECT_FALSE(timeline.dragging());
+
+    // A screen reader steps the cursor a bar at a time.
+    QAccessibleInterface* strip11y = QAccessible::queryAccessibleInterface(&timeline);
+    EXPECT_EQ(strip11y->role(), QAccessible::Slider);
+    EXPECT_EQ(strip11y->text(QAccessible::Name), localized("backing.timeline"));
+    EXPECT_EQ(strip11y->text(QAccessible::Value), localizedFormat("backing.timeline.bar", {1}));
+    strip11y->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(session.cursor(), 1);
+    EXPECT_EQ(strip11y->text(QAccessible::Value), localizedFormat("backing.timeline.bar", {2}));
+    strip11y->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    strip11y->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_EQ(session.cursor(), 0) << "held at the first bar";
+}
+
+// The transport's controls tell the quick help what they are.
+TEST_F(TrackScreenWidgetsTest, TheTransportsControlsReportTheirQuickHelpTopics)
+{
+    tab.showNotebook(false);
+    BackingTransportBar& transport = *tab.screen()->transport();
+    QuickHelp::shared().setPanelShown(true);
+    const std::pair<QWidget*, const char*> controls[] = {
+        {transport.playButton(), "guide.backing.transport.play"},
+        {transport.keyButton(), "guide.backing.transport.key"},
+        {transport.stepDown(), "guide.backing.transport.semitone"},
+        {transport.stepUp(), "guide.backing.transport.semitone"},
+        {transport.tempo(), "guide.backing.transport.tempo"},
+    };
+    for (const auto& [control, topic] : controls) {
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(control, &enter);
+        EXPECT_EQ(QuickHelp::shared().shownTopic(), QString::fromLatin1(topic));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(control, &leave);
+    }
+    QuickHelp::shared().setPanelShown(false);
 }
 
 TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToStop)
@@ -203,8 +286,13 @@ TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToSt
     BackingTransportBar& transport = *tab.screen()->transport();
     QTest::mouseClick(transport.stepDown(), Qt::LeftButton);
     EXPECT_EQ(session.transposition(), 11);
+    // The key button is named for what it sets and tells the key as its value.
+    QAccessibleInterface* key = QAccessible::queryAccessibleInterface(transport.keyButton());
+    EXPECT_EQ(key->text(QAccessible::Name), localized("backing.key"));
+    EXPECT_EQ(key->text(QAccessible::Value), ScoreFacts::keyName(session.key()));
     QTest::mouseClick(transport.stepUp(), Qt::LeftButton);
     EXPECT_EQ(session.transposition(), 0);
+    EXPECT_EQ(key->text(QAccessible::Value), ScoreFacts::keyName(session.key()));
     EXPECT_EQ(transport.playButton()->text(), localized("backing.play"));
     QTest::mouseClick(transport.playButton(), Qt::LeftButton);
     for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)
@@ -283,12 +371,59 @@ TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
     EXPECT_TRUE(transport.keyButton()->text().startsWith(ScoreFacts::keyName(session.key())));
 }
 
+// The fretboard's header wraps within the neck's width rather than running past it.
+TEST_F(TrackScreenWidgetsTest, TheFretboardsHeaderStaysWithinTheNecksWidth)
+{
+    tab.showNotebook(false);
+    BackingFretboardPanel& fretboard = *tab.screen()->fretboard();
+    for (const int width : {1200, 700}) {
+        tab.resize(width, 900);
+        QApplication::processEvents();
+        const auto widest = NeckSizing::make(fretboard.width()).headerWidth(fretboard.width());
+        ASSERT_TRUE(widest.has_value()) << width;
+        EXPECT_LE(fretboard.header()->width(), std::ceil(*widest)) << width;
+    }
+}
+
+// The mark of unsaved changes is told, with its tooltip, only while it is lit.
+TEST_F(TrackScreenWidgetsTest, TheSongsModifiedMarkIsToldOnlyWhileLit)
+{
+    tab.showNotebook(false);
+    TrackSongRow& row = *tab.screen()->songRow();
+    const auto told = [&] {
+        return !QAccessible::queryAccessibleInterface(row.modifiedMark())->state().invisible;
+    };
+    for (const double tempo : {97.0, 0.0}) {
+        if (tempo > 0)
+            session.setTempo(tempo);
+        EXPECT_EQ(told(), row.showsModified()) << tempo;
+        EXPECT_EQ(row.modifiedMark()->toolTip().isEmpty(), !row.showsModified()) << tempo;
+    }
+    session.setTempo(133);
+    ASSERT_TRUE(row.showsModified());
+    EXPECT_TRUE(told());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row.modifiedMark())->text(QAccessible::Name),
+              localized("backing.library.modified"));
+}
+
+// The rules between the page's groups are drawn, not told.
+TEST_F(TrackScreenWidgetsTest, ThePagesDividersAreHiddenFromScreenReaders)
+{
+    tab.showNotebook(false);
+    const auto rules = tab.screen()->findChildren<BrandLineRule*>();
+    ASSERT_GE(rules.size(), 2);
+    for (BrandLineRule* rule : rules)
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(rule)->state().invisible);
+}
+
 TEST_F(TrackScreenWidgetsTest, TheTuningMenuPicksTheNecksTuningFromTheKeyboard)
 {
     tab.showNotebook(false);
     BackingDropdown& menu = *tab.screen()->fretboard()->tuningMenu();
     ScoreDropdown& field = *menu.field();
-    EXPECT_NE(menu.caption(), nullptr) << "the menu is titled";
+    ASSERT_NE(menu.caption(), nullptr) << "the menu is titled";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(menu.caption())->state().invisible)
+        << "the field speaks the title: its caption is not told again";
     EXPECT_EQ(field.accessibleName(), localized("backing.tuning"));
     ASSERT_EQ(field.options().size(), Tuning::all().size() + 1);
     EXPECT_EQ(field.options().front().label, localized("backing.tuning.likeScales"));
@@ -416,6 +551,26 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowShowsWhileThePanelFloatsOverThePlay
     window.closedByUser();
     EXPECT_FALSE(options.floating()) << "closing the window docks the panel";
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(TrackScreenWidgetsTest, AnAlertOpensAboveTheSoundWindowWithoutTakingTheKeyboardFirst)
+{
+    tab.showNotebook(false);
+    tab.soundPanel()->options().setFloating(true);
+    FloatingToolPanel& window = *tab.soundWindow()->window();
+    tab.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&tab));
+    ASSERT_TRUE(window.staysAbove());
+    // Shown, not yet given the keyboard (a window manager may hold it back): the panel
+    // already stands down, so that the alert maps above it.
+    auto* alert = new QMessageBox(QMessageBox::Warning, QStringLiteral("Audio"), QStringLiteral("Stopped"),
+                                  QMessageBox::Ok, &tab);
+    alert->setAttribute(Qt::WA_DeleteOnClose);
+    alert->open();
+    EXPECT_FALSE(window.staysAbove());
+    alert->close();
+    tab.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.staysAbove(); })) << "answered, the panel floats again";
 }
 
 // The frame as placed, the window system's decoration included: the whole of it must lie on

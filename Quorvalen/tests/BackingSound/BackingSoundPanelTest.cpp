@@ -3,6 +3,7 @@
 #include "BackingSound/BackingSoundRestoreBanner.h"
 #include "BackingSound/DrumDrawButton.h"
 #include "BackingSound/SoundChoiceMenu.h"
+#include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundLayouts.h"
 #include "BackingSound/SpringHeightFrame.h"
@@ -25,10 +26,13 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/TemplateImage.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFrame>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -273,6 +277,20 @@ TEST_F(BackingSoundPanelTest, TheInlineHeadersCaptionFoldsThePanelAsTheChevronDo
     ASSERT_TRUE(caption());
     QTest::mouseClick(caption(), Qt::LeftButton);
     EXPECT_EQ(SoundPanelOptions::of(defaults).collapsed(), collapsed);
+
+    // A screen reader hears the chevron's state as its value, and presses it.
+    inlined->rebuildNow();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto* shownChevron = inlined->findChild<QAbstractButton*>(QStringLiteral("collapse"));
+    ASSERT_NE(shownChevron, nullptr);
+    QAccessibleInterface* chevron = QAccessible::queryAccessibleInterface(shownChevron);
+    ASSERT_NE(chevron, nullptr);
+    EXPECT_EQ(chevron->text(QAccessible::Name), localized("backing.sound.title"));
+    EXPECT_EQ(chevron->text(QAccessible::Value), localized(collapsed ? "a11y.collapsed" : "a11y.expanded"));
+    chevron->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(SoundPanelOptions::of(defaults).collapsed(), !collapsed);
+    chevron->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+
     // A button in the row keeps its own meaning.
     inlined->rebuildNow();
     inlined->findChild<QAbstractButton*>(QStringLiteral("float"))->click();
@@ -665,6 +683,62 @@ TEST_F(BackingSoundPanelTest, UnavailableControlsExplainInsteadOfActing)
               localized("backing.drumPlay.none"));
 }
 
+// The widgets a screen reader meets walking the panel's tree, and those it passes by as hidden.
+struct ToldWidgets {
+    std::vector<QWidget*> told;
+    std::vector<QWidget*> hidden;
+};
+
+void walk(QAccessibleInterface* element, ToldWidgets& widgets)
+{
+    auto* widget = qobject_cast<QWidget*>(element->object());
+    if (element->state().invisible) {
+        if (widget != nullptr)
+            widgets.hidden.push_back(widget);
+        return;
+    }
+    if (widget != nullptr)
+        widgets.told.push_back(widget);
+    for (int at = 0; at < element->childCount(); ++at)
+        if (QAccessibleInterface* child = element->child(at))
+            walk(child, widgets);
+}
+
+bool drawnTransparent(const QWidget* widget)
+{
+    for (; widget != nullptr; widget = widget->parentWidget())
+        if (const auto* fade = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect());
+            fade != nullptr && fade->opacity() <= 0)
+            return true;
+    return false;
+}
+
+// Controls that their section's state hides (the brass's menus, retake and knobs with the brass
+// off, the bass's line and neck choices with the bass muted) are hidden from a screen reader
+// too; the switches that bring them back are still told.
+TEST_F(BackingSoundPanelTest, ControlsTheSectionsStateHidesAreHiddenFromAScreenReader)
+{
+    session.setStyle(*BackingStyle::named("funk"));
+    SoundEdits::setBrassOn(session, false);
+    session.setBassMuted(true);
+    for (const SoundTab tab : {SoundTab::brass, SoundTab::instruments}) {
+        auto panel = open(Presentation::editor, tab);
+        panel->show();
+        QApplication::processEvents();
+        ToldWidgets widgets;
+        walk(QAccessible::queryAccessibleInterface(panel.get()), widgets);
+        for (QWidget* told : widgets.told)
+            EXPECT_FALSE(drawnTransparent(told)) << rawValue(tab) << ": " << told->metaObject()->className()
+                                                 << " " << told->toolTip().toStdString();
+        const auto hiddenCount = std::ranges::count_if(widgets.hidden, drawnTransparent);
+        EXPECT_GE(hiddenCount, tab == SoundTab::brass ? 7 : 2) << rawValue(tab);
+        const char* power = tab == SoundTab::brass ? "backing.mixer.brass" : "backing.mixer.bass";
+        EXPECT_TRUE(std::ranges::any_of(widgets.told, [&](QWidget* widget) {
+            return widget->accessibleName() == localized(power);
+        })) << power;
+    }
+}
+
 // A panel low on a short screen: the bass line list and the longest list (the guitar tones)
 // open within the screen, and the keyboard reaches every bass line, the user's own among them.
 TEST_F(BackingSoundPanelTest, ListsOpenWithinTheScreenAndFollowTheKeyboard)
@@ -731,6 +805,14 @@ TEST_F(BackingSoundPanelTest, TheRestoreBannerShowsWhileAReplacedSoundIsKept)
     EXPECT_TRUE(banner->isVisible());
     const QImage image = test::renderWidget(*banner);
     EXPECT_GT(image.width(), 100);
+    // A screen reader meets the message and the button, not the arrow drawn before them.
+    ToldWidgets told;
+    walk(QAccessible::queryAccessibleInterface(banner), told);
+    for (QWidget* widget : told.told)
+        if (widget != banner)
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty())
+                << widget->metaObject()->className();
+    EXPECT_FALSE(told.hidden.empty()) << "the arrow";
     banner->findChild<QAbstractButton*>(QStringLiteral("restore"))->click();
     EXPECT_FALSE(banner->isVisible());
     EXPECT_EQ(session.sound().guitarBright, -0.5);

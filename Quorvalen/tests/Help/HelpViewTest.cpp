@@ -10,9 +10,13 @@
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -287,16 +291,64 @@ TEST(NotationSignsPageTest, BeatTextDropsTrailingZeros)
     }
 }
 
-TEST(QuickHelpPanelTest, ReopensWhereTheUserLeftIt)
+TEST(QuickHelpPanelTest, ReopensWhereAndAsLargeAsTheUserLeftIt)
 {
     QuickHelp help;
     auto panel = std::make_unique<QuickHelpPanel>(help);
+    EXPECT_EQ(panel->windowTitle(), localized("menu.help.quick"));
     panel->show();
     panel->move(123, 45);
+    panel->resize(420, 300);
     panel->close();
     EXPECT_EQ(QuickHelpPanel::openingPosition(QRect(0, 0, 1600, 1000)), QPoint(123, 45));
+    EXPECT_EQ(QuickHelpPanel::openingSize(), QSize(420, 300));
+    EXPECT_EQ(QuickHelpPanel(help).size(), QSize(420, 300)) << "the next opening";
     // It can shrink down to a small corner panel, no further.
     EXPECT_EQ(panel->minimumSize(), QSize(240, 120));
+}
+
+// The empty state says one thing; a topic's title is a bold header over its smaller
+// explanation; at its smallest the panel scrolls what does not fit.
+TEST(QuickHelpPanelTest, TitleOverExplanationInAScrollViewAndOneTextBeforeAnyTopic)
+{
+    QuickHelp help;
+    QuickHelpPanel panel(help);
+    panel.show();
+    EXPECT_EQ(panel.title(), QString());
+    EXPECT_EQ(panel.explanation(), QString());
+    EXPECT_TRUE(panel.emptyText().contains(localized("guide.quick.empty").toHtmlEscaped()));
+
+    help.hoverChanged(true, QStringLiteral("guide.amp.head.gain"));
+    EXPECT_EQ(panel.emptyText(), QString());
+    auto* title = panel.findChild<QLabel*>(QStringLiteral("quickHelpTitle"));
+    auto* text = panel.findChild<QLabel*>(QStringLiteral("quickHelpText"));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(title->font().pixelSize(), 13);
+    EXPECT_GE(title->font().weight(), QFont::Bold);
+    EXPECT_EQ(text->font().pixelSize(), 11);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
+
+    help.hoverChanged(true, QStringLiteral("guide.amp.presets.menu"));
+    panel.resize(240, 120);
+    QApplication::processEvents();
+    ASSERT_NE(panel.scrollArea(), nullptr);
+    EXPECT_GT(panel.scrollArea()->verticalScrollBar()->maximum(), 0) << "the rest can be scrolled to";
+}
+
+// Floating: above the app's windows, below a modal question from the moment it opens.
+TEST(QuickHelpPanelTest, FloatsAboveTheAppsWindowsButUnderAModalQuestion)
+{
+    QuickHelp help;
+    QuickHelpPanel panel(help);
+    panel.show();
+    EXPECT_TRUE(panel.staysAbove());
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Save?"), QStringLiteral("Save?"));
+    question.setWindowModality(Qt::ApplicationModal);
+    question.show();
+    EXPECT_FALSE(panel.staysAbove());
+    question.hide();
+    EXPECT_TRUE(panel.staysAbove());
 }
 
 TEST(QuickHelpPanelTest, FollowsTheTopicUnderThePointerAndForgetsTheStackWhenClosed)
@@ -304,7 +356,7 @@ TEST(QuickHelpPanelTest, FollowsTheTopicUnderThePointerAndForgetsTheStackWhenClo
     QuickHelp help;
     auto panel = std::make_unique<QuickHelpPanel>(help);
     panel->show();
-    EXPECT_EQ(panel->title(), localized("quickhelp.empty.title"));
+    EXPECT_EQ(panel->title(), QString()) << "no topic yet";
 
     struct Hover {
         bool entered;

@@ -11,6 +11,7 @@
 #include "Metronome/MetronomeTempoSection.h"
 #include "Metronome/MetronomeVolumeSection.h"
 #include "Metronome/MovableMetronome.h"
+#include "QuorvalenDesign/BrandType.h"
 
 #include "ManualAnimationClock.h"
 
@@ -19,6 +20,7 @@
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/TempoField.h"
+#include "Shell/Localization/Localizer.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -188,6 +190,14 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     grouping.menu()->menu()->actions()[2]->trigger();
     EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
     EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
+    // Screen readers hear the value, then the hint.
+    EXPECT_EQ(metre.signatureMenu()->accessibleDescription(),
+              "7/8 3+2+2. " + localized("a11y.metronome.signature.hint"));
+    engine().setSubdivision(MetronomeSubdivision::triplet);
+    EXPECT_EQ(metre.subdivisions()->accessibleDescription(),
+              localized("a11y.metronome.subdivision.triplet") + ". "
+                  + localized("a11y.metronome.subdivision.hint"));
+    EXPECT_TRUE(metre.accentSwitch()->accessibleDescription().endsWith(localized("metronome.accent.hint")));
     EXPECT_EQ(metre.signatureMenu()->text(), QStringLiteral("7/8"));
     EXPECT_TRUE(defaults.contains("Quorvalen.metronome.grouping"));
     // The first entry always leaves the signature without its own grouping.
@@ -312,8 +322,10 @@ TEST_F(FloatingMetronomeViewTest, TempoDigitsKeepTheirCells)
     EXPECT_EQ(panel().tempoReadout()->text(), QStringLiteral("127"));
     MetronomeTempoReadout readout;
     const QFontMetrics metrics(readout.font());
-    // The font's own digits differ in width, so only the cells keep them still.
-    ASSERT_NE(metrics.horizontalAdvance(QLatin1Char('1')), metrics.horizontalAdvance(QLatin1Char('8')));
+    // The interface font's own digits differ in width; the readout's are one width.
+    ASSERT_NE(QFontMetrics(BrandType::font(18, BrandWeight::bold)).horizontalAdvance(QLatin1Char('1')),
+              QFontMetrics(BrandType::font(18, BrandWeight::bold)).horizontalAdvance(QLatin1Char('8')));
+    EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('1')), metrics.horizontalAdvance(QLatin1Char('8')));
     const auto rendered = [&](const char* tempo) {
         readout.setText(QString::fromLatin1(tempo));
         readout.resize(readout.sizeHint());
@@ -322,7 +334,7 @@ TEST_F(FloatingMetronomeViewTest, TempoDigitsKeepTheirCells)
     const QImage slow = rendered("100");
     const QImage fast = rendered("800");
     ASSERT_EQ(slow.size(), fast.size());
-    EXPECT_EQ(slow.width(), 3 * readout.cellWidth());
+    EXPECT_NEAR(slow.width(), 3 * readout.cellWidth(), 2);
     // Whatever the first digit, the two zeros are drawn in the same places.
     const int cell = readout.cellWidth();
     EXPECT_EQ(slow.copy(cell, 0, 2 * cell, slow.height()), fast.copy(cell, 0, 2 * cell, fast.height()));

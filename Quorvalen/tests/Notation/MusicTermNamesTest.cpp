@@ -20,8 +20,11 @@
 #include "QuorvalenModels/Score/KeySignature.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace qv {
 namespace {
@@ -213,13 +216,23 @@ TEST_F(MusicTermNamesInFrench, ScoresAndPickersNameNotesInFrench)
     TabDrawing::draw(tabPainter, tab, EngravingInk::print());
     tabPainter.end();
     const QStringList tabLines = tabDevice.lines();
+    // The texts as read: a run of digits, drawn in the digits' own face, joins the letters before it.
+    QStringList texts;
+    static const QRegularExpression drawn(QStringLiteral("^text \"(.*)\" "));
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    for (qsizetype i = 0; i < tabLines.size(); ++i)
+        if (const auto match = drawn.match(tabLines[i]); match.hasMatch()) {
+            const bool follows = i > 0 && drawn.match(tabLines[i - 1]).hasMatch();
+            if (follows && digits.match(match.captured(1)).hasMatch())
+                texts.back() += match.captured(1);
+            else
+                texts << match.captured(1);
+        }
     for (const char* name : {"Sol", "Re", "La", "Mi", "Do0"})
-        EXPECT_EQ(test::linesWith(tabLines, QStringLiteral("text \"%1\"").arg(QString::fromUtf8(name))), 1)
-            << name << "\n"
-            << tabLines.join('\n').toStdString();
+        EXPECT_EQ(texts.count(QString::fromUtf8(name)), 1) << name << "\n"
+                                                           << tabLines.join('\n').toStdString();
     for (const char* letter : {"G", "D", "A", "E", "C0"})
-        EXPECT_EQ(test::linesWith(tabLines, QStringLiteral("text \"%1\"").arg(QString::fromUtf8(letter))), 0)
-            << letter;
+        EXPECT_EQ(texts.count(QString::fromUtf8(letter)), 0) << letter;
     EXPECT_EQ(TabDrawing::accessibilityText(tab),
               QStringLiteral("corde de Mi, case 5, Do0 injouable dans cet accordage"))
         << "spoken strings and notes too";
@@ -257,6 +270,42 @@ TEST_F(MusicTermNamesInFrench, ScoresAndPickersNameNotesInFrench)
         EXPECT_GT(knob.sizeHint().width(), QFontMetrics(value).horizontalAdvance(name))
             << "the tuner's knob shows " << name.toStdString() << " whole";
     EXPECT_EQ(NoteNaming::noteName(triadRoot(3)), "Mi♭");
+}
+
+// A whole-tone bend reads in the language beside the French string names, on the staff and
+// on the tablature alike; the picker's list says the same.
+TEST_F(MusicTermNamesInFrench, AWholeToneBendReadsInFrench)
+{
+    const TranscribedNote bent = test::fixtureNote(0, 1, 33).withBend(Bend(Bend::Kind::bend, 4));
+    TabRenderer tab;
+    tab.notes = {bent};
+    tab.signature = TimeSignature::fourFour();
+    tab.measureDuration = 2;
+    tab.isFinalLine = true;
+    StaffRenderer staff;
+    staff.notes = {bent};
+    staff.quarter = 0.5;
+    staff.measure = 2;
+    staff.signature = TimeSignature::fourFour();
+    staff.isFinalLine = true;
+    const auto drawn = [](QSizeF size, const std::function<void(QPainter&)>& draw) {
+        test::RecordingPaintDevice device(size.toSize() + QSize(1, 1));
+        QPainter painter(&device);
+        draw(painter);
+        painter.end();
+        return device.lines();
+    };
+    const QStringList tabLines =
+        drawn(TabDrawing::size(tab), [&](QPainter& p) { TabDrawing::draw(p, tab, EngravingInk::print()); });
+    const QStringList staffLines = drawn(
+        StaffDrawing::size(staff), [&](QPainter& p) { StaffDrawing::draw(p, staff, EngravingInk::print()); });
+    for (const QStringList* lines : {&tabLines, &staffLines}) {
+        EXPECT_EQ(test::linesWith(*lines, QStringLiteral("text \"1 ton\"")), 1)
+            << lines->join('\n').toStdString();
+        EXPECT_EQ(test::linesWith(*lines, QStringLiteral("text \"full\"")), 0);
+    }
+    EXPECT_EQ(bendAmountName(4), "1 ton");
+    EXPECT_EQ(bendAmountName(6), "1½") << "other sizes are the model's figures";
 }
 
 } // namespace

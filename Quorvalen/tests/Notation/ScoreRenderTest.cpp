@@ -148,6 +148,35 @@ TEST_F(ScoreRenderTest, SystemsCarryTheFixturesMarks)
     EXPECT_TRUE(ScoreView::linesFor(score, systems)[0].staff.drums.empty());
 }
 
+// The repeat bars every view draws come from the score's marks, as offsets in the line.
+TEST(ScoreViewLinesTest, RepeatBarsAreOffsetsInTheLine)
+{
+    Score score = test::fixtureScoreOf({});
+    ScoreMarks::Mark start;
+    start.repeatStart = true;
+    ScoreMarks::Mark end;
+    end.repeatEnd = 2;
+    score.marks.setMark(start, 3);
+    score.marks.setMark(end, 4);
+    score.marks.setMark(start, 5);
+    struct Case {
+        double start; // measures of two seconds; the line holds two of them
+        std::vector<double> starts;
+        std::vector<double> ends;
+    };
+    for (const Case& c : {Case{4, {0}, {4}}, Case{2, {2}, {}}, Case{6, {2}, {2}}}) {
+        ScoreSystem system;
+        system.start = c.start;
+        system.duration = 4;
+        const auto lines = ScoreView::linesFor(score, {system});
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].staff.repeatStarts, c.starts) << c.start;
+        EXPECT_EQ(lines[0].staff.repeatEnds, c.ends) << c.start;
+        EXPECT_EQ(lines[0].tab.repeatStarts, c.starts) << c.start;
+        EXPECT_EQ(lines[0].tab.repeatEnds, c.ends) << c.start;
+    }
+}
+
 TEST_F(ScoreRenderTest, ViewLaysTheScoreOutOnItsWidth)
 {
     ScoreView view;

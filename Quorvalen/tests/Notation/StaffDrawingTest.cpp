@@ -58,6 +58,17 @@ TEST(StaffDrawingTest, SmallLinesMatchTheirReferences)
     EXPECT_EQ(test::compareWithReference(record(staffLine(marks)), "staff-techniques.txt"), QString());
 }
 
+// A grace note's slide line is a stroke of its own, a little heavier than its slur and stem.
+TEST(StaffDrawingTest, AGraceSlideLineIsDrawnOneWide)
+{
+    const auto graced = [](NoteLink link) {
+        return record(staffLine({fixtureNote(0, 1, 43).withGrace(GraceNote(41, std::nullopt, link))}));
+    };
+    EXPECT_EQ(linesWith(graced(NoteLink::none), " n2 stroke #ff000000 w1.0"), 0);
+    for (NoteLink link : {NoteLink::slide, NoteLink::shiftSlide})
+        EXPECT_EQ(linesWith(graced(link), " n2 stroke #ff000000 w1.0"), 1) << static_cast<int>(link);
+}
+
 TEST(StaffDrawingTest, EmptyLineDrawsTheStaffClefAndSignatureOnly)
 {
     const auto lines = record(staffLine({}));

@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -111,6 +112,39 @@ TEST(TabDrawingTest, SpokenTextLeavesRestsOut)
         TabDrawing::accessibilityText(tabLine({fixtureNote(0, 1, 28), TranscribedNote::rest(1, 1)}));
     EXPECT_FALSE(text.contains(QStringLiteral("C4")));
     EXPECT_FALSE(text.isEmpty());
+}
+
+// A surface's own marks: a ring in the note's colour round its fret number, and a labelled
+// tick above the strings at each missed time.
+TEST(TabDrawingTest, MarkedNotesAreRingedAndMissedMarksTickedInTheirColours)
+{
+    auto line = tabLine({fixtureNote(0, 1, 33), fixtureNote(1, 1, 35)});
+    const QStringList plain = record(line);
+    line.markedNotes[line.notes[1].id()] = MarkColour{1, 0, 0, 1};
+    line.missedMarks = {{0.5, "E2", MarkColour{0, 0, 1, 1}}, {1.5, "B1", MarkColour{0, 0, 1, 1}}};
+    const QStringList marked = record(line);
+    const double side = line.metrics.stringSpacing + 2;
+    const QString ring = QStringLiteral("%1x%1").arg(side, 0, 'f', 1);
+    EXPECT_EQ(linesWith(marked, ring + QStringLiteral(" n")) - linesWith(plain, ring + QStringLiteral(" n")),
+              1)
+        << marked.join('\n').toStdString();
+    EXPECT_EQ(linesWith(marked, QStringLiteral("stroke #ffff0000 w2.0")), 1);
+    const double tickTop = line.drumLaneHeight() + line.top() - 0.6 * line.metrics.stringSpacing - 4;
+    for (const auto& mark : line.missedMarks) {
+        const QString tick = QStringLiteral("path %1,%2 0.0x8.0 n2 stroke #ff0000ff w1.5")
+                                 .arg(line.xPosition(mark.time), 0, 'f', 1)
+                                 .arg(tickTop, 0, 'f', 1);
+        EXPECT_EQ(linesWith(marked, tick), 1) << tick.toStdString() << "\n"
+                                              << marked.join('\n').toStdString();
+    }
+    // The labels in the marks' colour; a label's digits may come as a run of their own.
+    QString labels;
+    static const QRegularExpression text(QStringLiteral("^text \"(.*)\" .* #ff0000ff$"));
+    for (const QString& drawn : marked)
+        if (const auto match = text.match(drawn); match.hasMatch())
+            labels += match.captured(1);
+    EXPECT_EQ(labels, QStringLiteral("E2B1"));
+    EXPECT_EQ(linesWith(plain, QStringLiteral("#ff0000ff")), 0);
 }
 
 } // namespace

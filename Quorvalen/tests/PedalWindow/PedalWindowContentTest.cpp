@@ -2,6 +2,7 @@
 
 #include "PedalWindow/BoardStompbox.h"
 #include "PedalWindow/CategoryChips.h"
+#include "PedalWindow/HeldPedal.h"
 #include "PedalWindow/PedalAddList.h"
 #include "PedalWindow/PedalAddTile.h"
 #include "PedalWindow/PedalBoardPresetBar.h"
@@ -9,6 +10,7 @@
 #include "PedalWindow/PedalBoardView.h"
 #include "PedalWindow/PedalWindowContent.h"
 #include "PedalWindow/PedalWindowView.h"
+#include "PedalWindow/RunStrip.h"
 #include "PedalWindow/SignalRun.h"
 #include "Pedals/PedalEditorPanel.h"
 #include "Pedals/PedalStompbox.h"
@@ -17,8 +19,12 @@
 
 #include "QuorvalenDesign/BrandChoice.h"
 
+#include <QAccessible>
 #include <QMenu>
+#include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -59,6 +65,23 @@ protected:
         dragThrough(slot, board, bodyGrip(slot), to);
     }
 
+    // The run's accessible stages by their spoken names.
+    std::map<QString, QAccessibleInterface*> runStages() const
+    {
+        QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(content.run()->strip());
+        std::map<QString, QAccessibleInterface*> stages;
+        for (int index = 0; index < strip->childCount(); ++index)
+            stages[strip->child(index)->text(QAccessible::Name)] = strip->child(index);
+        return stages;
+    }
+    QRectF runFrame(const std::string& id) const
+    {
+        for (const RunItem& item : content.run()->items())
+            if (item.id == id)
+                return item.frame;
+        return {};
+    }
+
     PedalWindowContent content{services(), false};
 };
 
@@ -66,12 +89,26 @@ TEST_F(PedalWindowContentTest, FirstStartShowsTheDynamicsCategory)
 {
     EXPECT_TRUE(content.chips()->isVisible());
     EXPECT_TRUE(content.chips()->chip(PedalCategory::dynamics)->isChosen());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(content.chips()->chip(PedalCategory::dynamics))
+                    ->state()
+                    .selected);
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(content.chips()->chip(PedalCategory::time))->state().selected);
     EXPECT_EQ(content.board()->slotOrder(), (std::vector<std::string>{"Noise Gate", "Compressor"}));
     EXPECT_EQ(content.editor()->spec().id(), "Compressor");
     EXPECT_FALSE(content.presetBar()->isVisible());
     EXPECT_FALSE(content.selectionStrip()->isVisible());
     EXPECT_DOUBLE_EQ(content.board()->scale(), 1);
     EXPECT_TRUE(content.board()->showsCables()) << "the category's pedals are wired in catalogue order";
+    // The title and the count are one header for assistive technology.
+    QStringList headers;
+    for (QWidget* widget : content.findChildren<QWidget*>())
+        if (QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+            spoken->role() == QAccessible::Heading && !spoken->state().invisible)
+            headers << spoken->text(QAccessible::Name);
+    EXPECT_TRUE(headers.contains(localized("pedalwindow.title") + ", " + content.countText()))
+        << headers.join('|').toStdString();
+    EXPECT_FALSE(headers.contains(localized("pedalwindow.title")));
 
     content.chips()->chip(PedalCategory::time)->click();
     EXPECT_EQ(content.editor()->spec().id(), "Delay");
@@ -93,6 +130,51 @@ TEST_F(PedalWindowContentTest, BoardModeShowsTheBoardWithItsStagesAndTheSelectio
     EXPECT_FALSE(content.selectionStrip()->isVisible()) << "neither on the board nor switched on";
     EXPECT_TRUE(
         content.countText().endsWith(localizedFormat("pedalwindow.board.onBoard", {std::int64_t(1)})));
+}
+
+// On the board, a pedal offers the moves its menu offers, each only where it can go; the
+// category view offers none.
+TEST_F(PedalWindowContentTest, BoardPedalsMoveThroughAccessibilityActions)
+{
+    engine.setEffectEnabled("Compressor", true);
+    engine.setEffectEnabled("Fuzz", true);
+    const QString earlier = localized("pedalwindow.chain.earlier");
+    const QString later = localized("pedalwindow.chain.later");
+    const auto actions = [&](const std::string& id) {
+        return QAccessible::queryAccessibleInterface(content.board()->slot(id))
+            ->actionInterface()
+            ->actionNames();
+    };
+    const QString toggleCompressor = localizedFormat("a11y.pedal.toggle.label", {std::string("Compressor")});
+    EXPECT_EQ(actions("Compressor"),
+              (QStringList{QAccessibleActionInterface::pressAction(), toggleCompressor}))
+        << "the category view moves nothing";
+    // A stompbox is a button, selected with its pedal; pressing selects, the named action switches.
+    QAccessibleInterface* gate = QAccessible::queryAccessibleInterface(content.board()->slot("Noise Gate"));
+    EXPECT_EQ(gate->role(), QAccessible::Button);
+    EXPECT_EQ(gate->text(QAccessible::Value), localized("a11y.disabled"));
+    EXPECT_FALSE(gate->state().selected);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(content.board()->slot("Compressor"))->state().selected);
+    gate->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(content.controller().selection(), "Noise Gate");
+
+    content.controller().setMode(Mode::pedalboard);
+    ASSERT_EQ(content.board()->slotOrder(), (std::vector<std::string>{"Compressor", "@amp", "Fuzz", "@cab"}));
+    const QString press = QAccessibleActionInterface::pressAction();
+    EXPECT_EQ(actions("Compressor"), (QStringList{press, toggleCompressor, later}));
+    EXPECT_EQ(
+        actions("Fuzz"),
+        (QStringList{press, localizedFormat("a11y.pedal.toggle.label", {std::string("Fuzz")}), earlier}))
+        << "a pedal never passes the cabinet";
+    QAccessible::queryAccessibleInterface(content.board()->slot("Fuzz"))
+        ->actionInterface()
+        ->doAction(earlier);
+    EXPECT_EQ(content.board()->slotOrder(), (std::vector<std::string>{"Compressor", "Fuzz", "@amp", "@cab"}));
+    EXPECT_TRUE(presets.manager.hasUnsavedChanges());
+    QAccessible::queryAccessibleInterface(content.board()->slot("Fuzz"))
+        ->actionInterface()
+        ->doAction(localizedFormat("a11y.pedal.toggle.label", {std::string("Fuzz")}));
+    EXPECT_FALSE(engine.isEffectEnabled("Fuzz"));
 }
 
 TEST_F(PedalWindowContentTest, PedalsAddedFromTheTileAreSwitchedOnAndSelected)
@@ -127,6 +209,11 @@ TEST_F(PedalWindowContentTest, DraggingAPedalOnTheBoardReordersTheChainOnRelease
     const QRectF compressor = board->slotFrames().at("Compressor");
     dragSlot("Reverb", QPoint(int(compressor.left()) + 4, int(compressor.top()) + 8));
     EXPECT_EQ(board->slotOrder(), (std::vector<std::string>{"Reverb", "Compressor", "@amp", "Fuzz", "@cab"}));
+    // The pedals it passed slide to their new places rather than jump.
+    QWidget* moved = board->slot("Compressor");
+    const QPoint place = board->slotFrames().at("Compressor").topLeft().toPoint();
+    EXPECT_NE(moved->pos(), place);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return moved->pos() == place; }));
     const Order& after = engine.chainOrder();
     EXPECT_LT(std::find(after.begin(), after.end(), "Reverb"),
               std::find(after.begin(), after.end(), "Compressor"));
@@ -176,6 +263,119 @@ TEST_F(PedalWindowContentTest, RunDragCommitsOnceAndTheClassicButtonRestores)
     EXPECT_FALSE(run->steppedOrder("@cab", -1));
 }
 
+// Every stage of the run is an element of its own: the amplifier and cabinet say what they
+// are; a pedal its title, whether it is on and selected, with a hint and the two moves.
+TEST_F(PedalWindowContentTest, TheRunsStagesSpeakAndMoveThroughAccessibility)
+{
+    engine.setEffectEnabled("Fuzz", true);
+    content.controller().select("Fuzz");
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(content.run()->strip());
+    EXPECT_EQ(strip->childCount(), 24);
+    auto stages = runStages();
+    ASSERT_EQ(stages.size(), 24u);
+    const QString earlier = localized("pedalwindow.chain.earlier");
+    const QString later = localized("pedalwindow.chain.later");
+    const auto actions = [](QAccessibleInterface* stage) { return stage->actionInterface()->actionNames(); };
+
+    QAccessibleInterface* amp = stages.at(localized("a11y.pedalwindow.chain.amp"));
+    EXPECT_TRUE(stages.count(localized("a11y.pedalwindow.chain.cab")));
+    EXPECT_TRUE(actions(amp).isEmpty());
+    EXPECT_TRUE(amp->text(QAccessible::Help).isEmpty());
+
+    QAccessibleInterface* fuzz = stages.at("Fuzz");
+    EXPECT_EQ(fuzz->role(), QAccessible::Button);
+    EXPECT_EQ(fuzz->text(QAccessible::Value), localized("a11y.enabled"));
+    EXPECT_EQ(fuzz->text(QAccessible::Help), localized("a11y.pedalwindow.chain.drag"));
+    EXPECT_TRUE(fuzz->state().selected);
+    EXPECT_EQ(actions(fuzz), (QStringList{QAccessibleActionInterface::pressAction(), earlier, later}));
+    QAccessibleInterface* gate = stages.at("Noise Gate");
+    EXPECT_EQ(gate->text(QAccessible::Value), localized("a11y.disabled"));
+    EXPECT_FALSE(gate->state().selected);
+    EXPECT_EQ(actions(gate), (QStringList{QAccessibleActionInterface::pressAction(), later}));
+    EXPECT_FALSE(actions(stages.at("Eq")).contains(later)) << "a pedal never passes the cabinet";
+    EXPECT_TRUE(strip->rect().contains(fuzz->rect().center()));
+
+    gate->actionInterface()->doAction(later);
+    EXPECT_EQ((Order{engine.chainOrder().begin(), engine.chainOrder().begin() + 2}),
+              (Order{"Compressor", "Noise Gate"}));
+    EXPECT_TRUE(presets.manager.hasUnsavedChanges());
+    runStages().at("Compressor")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(content.controller().selection(), "Compressor");
+}
+
+// Tab reaches the run; the arrows walk its stages, Space presses one and Ctrl with an arrow
+// moves it, as the menu would.
+TEST_F(PedalWindowContentTest, TheKeyboardWalksPressesAndMovesTheRunsStages)
+{
+    RunStrip* strip = content.run()->strip();
+    EXPECT_TRUE(strip->focusPolicy() & Qt::TabFocus);
+    strip->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->hasFocus(); }));
+    QTest::keyClick(strip, Qt::Key_Home);
+    EXPECT_EQ(strip->keyedStage()->id, "Noise Gate");
+    QTest::keyClick(strip, Qt::Key_Right);
+    EXPECT_EQ(strip->keyedStage()->id, "Compressor");
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(strip)->focusChild();
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(focused->text(QAccessible::Name), "Compressor");
+    EXPECT_TRUE(focused->state().focused);
+
+    QTest::keyClick(strip, Qt::Key_Space);
+    EXPECT_EQ(content.controller().selection(), "Compressor");
+    QTest::keyClick(strip, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ((Order{engine.chainOrder().begin(), engine.chainOrder().begin() + 2}),
+              (Order{"Compressor", "Noise Gate"}));
+    EXPECT_EQ(strip->keyedStage()->id, "Compressor") << "the keyboard stays on the moved stage";
+    QTest::keyClick(strip, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(engine.chainOrder()[0], "Compressor") << "the first stage goes no earlier";
+
+    QTest::keyClick(strip, Qt::Key_End);
+    EXPECT_EQ(strip->keyedStage()->id, PedalChain::cabinetToken);
+    const Order before = engine.chainOrder();
+    QTest::keyClick(strip, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(engine.chainOrder(), before) << "the cabinet does not move";
+}
+
+// While a drag reorders the run the other stages slide to their new places, and holding the
+// pointer at the trailing edge scrolls the strip a slot at a time, each step animated.
+TEST_F(PedalWindowContentTest, TheRunSlidesToItsLiveOrderAndScrollsInSteps)
+{
+    SignalRun* run = content.run();
+    RunStrip* strip = run->strip();
+    const QPoint start = runFrame("Noise Gate").center().toPoint();
+    const QPoint target =
+        runFrame("Octaver").center().toPoint() + QPoint(int(runFrame("Octaver").width() / 2), 0);
+    QTest::mousePress(strip, Qt::LeftButton, {}, start);
+    QTest::mouseMove(strip, start + QPoint(10, 0));
+    const double wasAt = runFrame("Compressor").left();
+    QTest::mouseMove(strip, target);
+    ASSERT_LT(runFrame("Compressor").left(), wasAt) << "the live order moved the compressor";
+    const auto shownLeft = [&] {
+        for (const RunItem& item : run->items())
+            if (item.id == "Compressor")
+                return strip->shownFrame(item).left();
+        return 0.0;
+    };
+    EXPECT_NEAR(shownLeft(), wasAt, 1) << "it starts from where it stood";
+    auto* held = run->scrollArea()->viewport()->findChild<HeldPedal*>();
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->isVisible());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(held)->state().invisible) << "the held copy is silent";
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return std::abs(shownLeft() - runFrame("Compressor").left()) < 0.01; }));
+
+    const int viewport = run->scrollArea()->viewport()->width();
+    ASSERT_GT(strip->width(), viewport);
+    QTest::mouseMove(strip, QPoint(viewport - 10, start.y()));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [run] { return run->edgeScrollAnimation()->state() == QAbstractAnimation::Running; }, 2000));
+    EXPECT_EQ(run->edgeScrollAnimation()->duration(), 120);
+    EXPECT_EQ(run->edgeScrollAnimation()->easingCurve().type(), QEasingCurve::Linear);
+    QScrollBar* bar = run->scrollArea()->horizontalScrollBar();
+    EXPECT_TRUE(QTest::qWaitFor([bar] { return bar->value() > 0; }, 2000));
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, QPoint(viewport - 10 + bar->value(), start.y()));
+}
+
 TEST_F(PedalWindowContentTest, PresetBarSavesUpdatesAndFallsBack)
 {
     content.controller().setMode(Mode::pedalboard);
@@ -198,6 +398,9 @@ TEST_F(PedalWindowContentTest, PresetBarSavesUpdatesAndFallsBack)
 
     engine.setEffectEnabled("Delay", true);
     EXPECT_TRUE(bar->showsModified());
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(bar->menuButton());
+    EXPECT_EQ(face->text(QAccessible::Name), localized("pedalwindow.board.preset"));
+    EXPECT_EQ(face->text(QAccessible::Value), "Dub, " + localized("pedalwindow.board.preset.modified"));
     dialogs.nameAnswers.push_back(QStringLiteral("DUB"));
     bar->save();
     EXPECT_EQ(presets.boardPresets.presets().size(), 1u) << "its own name in other letters overwrites";
@@ -243,6 +446,16 @@ TEST(PedalAddList, SectionsLeaveOutPedalsOnTheBoardAndEmptyCategories)
     ASSERT_NE(time, sections.end());
     ASSERT_EQ(time->second.size(), 1u);
     EXPECT_EQ(time->second[0]->id(), "Reverb");
+
+    // Each row is one button speaking the pedal's title, its picture and texts silent.
+    PedalAddList list({}, [](const QString&) {});
+    const auto rows = list.findChildren<QPushButton*>();
+    ASSERT_EQ(rows.size(), static_cast<qsizetype>(PedalSpec::catalogue().size()));
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(rows.front());
+    EXPECT_EQ(row->text(QAccessible::Name), PedalSpec::catalogue().front().design.title);
+    EXPECT_EQ(row->text(QAccessible::Description), localized("pedalwindow.board.add"));
+    for (QWidget* part : rows.front()->findChildren<QWidget*>())
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(part)->state().invisible);
 }
 
 TEST_F(PedalWindowContentTest, TheWindowTellsTheAmpPageWhileItIsOnScreen)

@@ -4,7 +4,9 @@
 #include "PedalWindow/PedalBoardView.h"
 #include "PedalWindow/PedalWindowContent.h"
 #include "PedalWindow/PluginStageBlock.h"
+#include "Shell/Localization/Localizer.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -57,6 +59,30 @@ TEST_F(PedalWindowPluginTest, TheSwitchBypassesAndTheBlockOpensTheEditor)
     QTest::mouseClick(block(), Qt::LeftButton, {}, QPoint(block()->width() / 2, 6));
     EXPECT_EQ(shownEditors, std::vector<QUuid>{id});
     EXPECT_TRUE(engine.loadedPlugins()[0].bypass) << "opening leaves the bypass alone";
+}
+
+// The block speaks the plug-in with its state and opens the editor as a named action; its
+// switch is a button of its own that the keyboard and screen readers reach.
+TEST_F(PedalWindowPluginTest, TheBlockAndItsSwitchAreReachable)
+{
+    ASSERT_NE(block(), nullptr);
+    const QUuid id = engine.loadedPlugins()[0].id;
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(block());
+    EXPECT_EQ(spoken->text(QAccessible::Value), localized("a11y.enabled"));
+    spoken->actionInterface()->doAction(localized("plugins.tooltip.open_ui"));
+    EXPECT_EQ(shownEditors, std::vector<QUuid>{id});
+    // Last on the board, it may only move earlier.
+    EXPECT_EQ(spoken->actionInterface()->actionNames(),
+              (QStringList{localized("plugins.tooltip.open_ui"), localized("pedalwindow.chain.earlier")}));
+
+    QAbstractButton* power = block()->powerSwitch();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(power)->text(QAccessible::Name),
+              localized("plugins.tooltip.bypass"));
+    EXPECT_TRUE(power->focusPolicy() & Qt::TabFocus);
+    QTest::mouseClick(power, Qt::LeftButton);
+    EXPECT_TRUE(engine.loadedPlugins()[0].bypass);
+    EXPECT_EQ(block()->powerSwitch()->toolTip(), localized("plugins.tooltip.activate"));
+    EXPECT_EQ(shownEditors.size(), 1u) << "the switch opens nothing";
 }
 
 TEST_F(PedalWindowPluginTest, RemovingClosesTheEditorThenUnloads)

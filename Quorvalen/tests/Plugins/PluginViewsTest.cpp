@@ -2,6 +2,7 @@
 #include "Plugins/SwhAmp.h"
 
 #include "Amp/ChainStrip/PedalboardView.h"
+#include "PedalWindow/HeldPedal.h"
 #include "Plugins/CatalogueRow.h"
 #include "Plugins/EngineEditorProvider.h"
 #include "Plugins/ExternalPluginsView.h"
@@ -11,10 +12,14 @@
 #include "Plugins/PluginsWindowView.h"
 #include "Plugins/RackModule.h"
 #include "Plugins/TileAccessibility.h"
+#include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/AmpWindows.h"
 
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 
+#include <QAccessible>
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QSignalSpy>
 #include <QSlider>
@@ -124,6 +129,19 @@ TEST_F(PluginViewsTest, TheCatalogueLoadsAndTheRackBypassesMovesAndRemoves)
     EXPECT_EQ(engine.loadedPlugins().size(), 1u);
     EXPECT_EQ(modulesOf(view).size(), 1u);
     EXPECT_EQ(view.findChildren<RackModule*>().size(), 1) << "the removed module is gone";
+
+    // The rack's title and counts are one heading; the catalogue's title is a heading too.
+    QStringList headings;
+    for (QWidget* widget : view.findChildren<QWidget*>()) {
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
+        if (element != nullptr && element->role() == QAccessible::Heading)
+            headings << element->text(QAccessible::Name);
+    }
+    EXPECT_TRUE(
+        headings.contains(localized("plugins.rack.title") + QStringLiteral(", ")
+                          + localizedFormat("plugins.rack.count", {std::int64_t{1}, std::int64_t{1}})))
+        << headings.join(u'|').toStdString();
+    EXPECT_TRUE(headings.contains(localized("plugins.catalogue"))) << headings.join(u'|').toStdString();
 }
 
 // A change remakes only what it touches, so that a long rack and a full catalogue stay quick.
@@ -206,7 +224,15 @@ TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)
     const auto* invisible = qobject_cast<QGraphicsOpacityEffect*>(gate->graphicsEffect());
     ASSERT_NE(invisible, nullptr);
     EXPECT_EQ(invisible->opacity(), 0.0) << "the held tile's place stays open";
+    // The lifted copy is the board's: silent, under the pointer at its grip, with its shadow.
+    const auto* held = strip.findChild<HeldPedal*>();
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE(held->isVisible());
+    EXPECT_TRUE(held->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_NE(qobject_cast<QGraphicsDropShadowEffect*>(held->graphicsEffect()), nullptr);
+    EXPECT_TRUE(held->geometry().contains(strip.mapFromGlobal(gate->mapToGlobal(far))));
     QTest::mouseRelease(gate, Qt::LeftButton, {}, far);
+    EXPECT_FALSE(held->isVisible());
     EXPECT_EQ(published.count(), 1);
     const auto& order = engine.chainOrder();
     const auto at = [&](const std::string& entry) {
@@ -230,6 +256,37 @@ TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)
     EXPECT_FALSE(engine.isEffectEnabled("Overdrive"));
     settled<QWidget>(strip);
     EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{plugin, "Noise Gate"}));
+}
+
+// While a drag reorders the strip, the tiles it passes slide to their new places; the order a
+// drop gives is read from the places, not from where a sliding tile happens to be.
+TEST_F(PluginViewsTest, TheTilesADragPassesSlideToTheirPlaces)
+{
+    engine.disableAllEffects();
+    engine.setEffectEnabled("Noise Gate", true);
+    engine.setEffectEnabled("Overdrive", true);
+    PedalboardView strip(engine);
+    strip.resize(900, 140);
+    strip.show();
+    settled<QWidget>(strip);
+    const bool animated = BrandMotion::animationsEnabled();
+    BrandMotion::setAnimationsEnabled(true);
+    QWidget* gate = strip.tile("Noise Gate");
+    QWidget* overdrive = strip.tile("Overdrive");
+    const QPoint from = overdrive->pos();
+    const QPoint grab(20, 20);
+    const QPoint past = gate->mapFromGlobal(overdrive->mapToGlobal(QPoint(overdrive->width(), grab.y())));
+    QTest::mousePress(gate, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(gate, grab + QPoint(4, 0));
+    QTest::mouseMove(gate, past);
+    ASSERT_EQ(strip.shownEntries(), (std::vector<std::string>{"Overdrive", "Noise Gate"}));
+    EXPECT_EQ(overdrive->pos(), from) << "it starts from where it stood";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return overdrive->x() == 0; }, 2000)) << "and settles at the front";
+    QTest::mouseRelease(gate, Qt::LeftButton, {}, past);
+    BrandMotion::setAnimationsEnabled(animated);
+    const auto& order = engine.chainOrder();
+    EXPECT_LT(std::find(order.begin(), order.end(), "Overdrive"),
+              std::find(order.begin(), order.end(), "Noise Gate"));
 }
 
 // A change makes anew only the tiles it touches, so that a long chain stays quick to show.

@@ -297,10 +297,10 @@ TEST_F(PresetTransferTest, ExportWritesWhereTheUserChoseAndReportsAFailedWrite)
 
 TEST_F(PresetTransferTest, PedalBoardCommandsAskFirstAndImportsApplyTheLastBoard)
 {
-    dialogs.nameAnswers = {std::nullopt, QString("Gig")};
-    EXPECT_FALSE(boards.saveCurrentBoard());
-    const PedalBoardPreset gig = *boards.saveCurrentBoard();
-    dialogs.nameAnswers = {QString("Show")};
+    const PedalBoardPreset gig = boardPresets->saveNew("Gig");
+    dialogs.nameAnswers = {std::nullopt, QString("Show")};
+    boards.renamePreset(gig.id);
+    EXPECT_EQ(boardPresets->presets()[0].name, "Gig") << "a cancelled prompt renames nothing";
     boards.renamePreset(gig.id);
     EXPECT_EQ(dialogs.prompts.last(), "Gig");
     EXPECT_EQ(boardPresets->presets()[0].name, "Show");

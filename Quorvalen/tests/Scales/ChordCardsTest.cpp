@@ -1,5 +1,6 @@
 #include "Scales/ChordCards.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "QuorvalenPlatform/Review/ReviewRequester.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Scales/ScalesController.h"
 #include "Shell/Localization/Localizer.h"
@@ -7,6 +8,7 @@
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -30,7 +32,8 @@ protected:
     DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
     AppState app{defaults};
     test::FakeScalesPlayer player;
-    ScalesController controller{app, defaults, player};
+    ReviewRequester review;
+    ScalesController controller{app, defaults, player, review};
 };
 
 TEST_F(ChordCardsTest, ExactlyOneCardIsActiveAndASecondTapDeselects)
@@ -46,6 +49,8 @@ TEST_F(ChordCardsTest, ExactlyOneCardIsActiveAndASecondTapDeselects)
     EXPECT_EQ(app.selectedDiatonicDegree(), 2);
     EXPECT_EQ(activeCards(bar), 1);
     EXPECT_TRUE(bar.cards()[1]->isActive());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(bar.cards()[1])->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(bar.cards().back())->state().selected);
     QTest::mouseClick(bar.cards()[1], Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(app.selectedDiatonicDegree(), std::nullopt);
     EXPECT_TRUE(bar.cards().back()->isActive());
@@ -97,10 +102,22 @@ TEST_F(ChordCardsTest, PositionBarShowsItsEmptyStatesThenTheChips)
     const auto positions = app.chordPositions(5);
     ASSERT_EQ(bar.chips().size(), positions.size() + 1);
     EXPECT_TRUE(bar.chips().front()->isActive());
+    const auto selected = [](QWidget* chip) {
+        return QAccessible::queryAccessibleInterface(chip)->state().selected;
+    };
+    EXPECT_TRUE(selected(bar.chips().front()));
     QTest::mouseClick(bar.chips()[2], Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(app.selectedChordPosition(), 2);
     EXPECT_FALSE(bar.chips().front()->isActive());
     EXPECT_TRUE(bar.chips()[2]->isActive());
+    EXPECT_TRUE(selected(bar.chips()[2]));
+    EXPECT_FALSE(selected(bar.chips().front()));
+    // The lighter chip face: a body title over the fret range, within a 90-point minimum.
+    for (ChordCard* chip : bar.chips()) {
+        EXPECT_TRUE(chip->isPositionChip());
+        EXPECT_EQ(chip->sizeHint().height(), 90);
+        EXPECT_EQ(chip->height(), bar.chips().front()->height()) << "one height, with or without a range";
+    }
     QTest::mouseClick(bar.chips().front(), Qt::LeftButton, {}, QPoint(10, 10));
     EXPECT_EQ(app.selectedChordPosition(), std::nullopt);
 

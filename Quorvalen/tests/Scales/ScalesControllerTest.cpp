@@ -1,5 +1,6 @@
 #include "Scales/ScalesController.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "QuorvalenPlatform/Review/ReviewRequester.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Shell/State/AppState.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -25,11 +26,12 @@ protected:
         for (const auto& [key, value] : values)
             store->setValue(key, value);
         app = std::make_unique<AppState>(*store);
-        controller = std::make_unique<ScalesController>(*app, *store, player);
+        controller = std::make_unique<ScalesController>(*app, *store, player, review);
         return *store;
     }
 
     test::FakeScalesPlayer player;
+    ReviewRequester review;
     std::unique_ptr<DefaultsStore> store;
     std::unique_ptr<AppState> app;
     std::unique_ptr<ScalesController> controller;
@@ -81,9 +83,9 @@ TEST_F(ScalesControllerTest, ChangingTheModeWritesBothKeysAndLeavingScaleClearsT
     EXPECT_EQ(changes.count(), 3);
 
     storeWith({});
-    EXPECT_EQ(ScalesController(*app, *store, player).chordsMode(), ChordBlockMode::scale);
+    EXPECT_EQ(ScalesController(*app, *store, player, review).chordsMode(), ChordBlockMode::scale);
     controller->setChordsMode(ChordBlockMode::circle);
-    EXPECT_EQ(ScalesController(*app, *store, player).chordsMode(), ChordBlockMode::circle);
+    EXPECT_EQ(ScalesController(*app, *store, player, review).chordsMode(), ChordBlockMode::circle);
 }
 
 TEST_F(ScalesControllerTest, TheScaleIsEveryDistinctInScaleNoteOfTwelveFretsLowestFirst)
@@ -145,13 +147,12 @@ TEST_F(ScalesControllerTest, PlayingStopsOnASecondPressAndOnAnyChangeOfRootScale
 TEST_F(ScalesControllerTest, TheEighthPlayFromTheThirdLaunchAsksForAReviewOnce)
 {
     storeWith({{"Quorvalen.launchCount", 3}, {"Quorvalen.scaleReadCount", 6}});
-    QSignalSpy reviews(controller.get(), &ScalesController::reviewRequested);
     controller->startScalePlayback();
-    EXPECT_EQ(reviews.count(), 0);
+    EXPECT_EQ(review.requestCount(), 0);
     controller->startScalePlayback();
-    EXPECT_EQ(reviews.count(), 1);
+    EXPECT_EQ(review.requestCount(), 1);
     controller->startScalePlayback();
-    EXPECT_EQ(reviews.count(), 1);
+    EXPECT_EQ(review.requestCount(), 1);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -183,6 +184,10 @@ TEST_F(ScalesViewTest, ThePickerSearchesSelectsAndKeepsFavourites)
         if (row->scaleID() == "dorian")
             dorian = row;
     ASSERT_NE(dorian, nullptr);
+    // The star is an action of the row for a screen reader, named after what it does.
+    EXPECT_EQ(
+        QAccessible::queryAccessibleInterface(dorian)->actionInterface()->actionNames(),
+        (QStringList{QAccessibleActionInterface::pressAction(), localized("a11y.scales.picker.star.add")}));
     QTest::mouseClick(dorian, Qt::LeftButton, {}, dorian->starRect().center().toPoint());
     QApplication::processEvents();
     EXPECT_TRUE(app.favoriteScaleIDs().contains("dorian"));
@@ -200,6 +205,14 @@ TEST_F(ScalesViewTest, ThePickerSearchesSelectsAndKeepsFavourites)
     QTest::mouseClick(found, Qt::LeftButton);
     EXPECT_EQ(app.selectedScale().id, id);
     EXPECT_EQ(closes.count(), 1);
+    // The tab's scale is spoken as selected and on; the others neither.
+    picker.searchField()->lineEdit()->setText(QStringLiteral("dorian"));
+    for (ScalePickerRow* row : picker.rows()) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+        EXPECT_EQ(spoken->state().selected, row->scaleID() == id) << row->scaleID();
+        EXPECT_EQ(spoken->text(QAccessible::Value),
+                  row->scaleID() == id ? localized("a11y.enabled") : QString());
+    }
     picker.searchField()->lineEdit()->clear();
     EXPECT_EQ(static_cast<int>(picker.rows().size()), browseRows + 1);
 }
@@ -212,6 +225,11 @@ TEST_F(ScalesViewTest, ChoosingATonicOrTuningFromTheBannerStopsThePlayback)
     banner.tonicField()->open();
     auto rows = banner.tonicField()->popover()->findChildren<QAbstractButton*>();
     ASSERT_EQ(rows.size(), 12);
+    // Exactly the current tonic's row is spoken as selected.
+    int selectedRows = 0;
+    for (QAbstractButton* row : rows)
+        selectedRows += QAccessible::queryAccessibleInterface(row)->state().selected;
+    EXPECT_EQ(selectedRows, 1);
     QTest::mouseClick(rows[10], Qt::LeftButton);
     EXPECT_EQ(app.rootNote(), 10);
     EXPECT_FALSE(player.isScalePlaying());

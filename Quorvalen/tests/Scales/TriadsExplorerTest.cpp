@@ -10,6 +10,8 @@
 #include <QAbstractButton>
 #include <QDir>
 
+#include <QAccessible>
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -78,8 +80,11 @@ TEST_F(TriadsExplorerTest, ItsOwnRootGivesWayToANewTonicButThePairAndQualityStay
     EXPECT_LT(present, 12u);
     EXPECT_EQ(explorer->shapeCells().size(), present);
     auto* cell = static_cast<QAbstractButton*>(explorer->shapeCells().front());
-    cell->click();
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(cell);
+    EXPECT_FALSE(spoken->state().selected);
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(explorer->view().selected.has_value());
+    EXPECT_TRUE(spoken->state().selected) << "the displayed shape is spoken as selected";
 }
 
 } // namespace

@@ -1,10 +1,21 @@
 #include "../Notation/RecordingPaintDevice.h"
 #include "ScoreEditorFixtures.h"
 
+#include "Notation/StaffDrawing.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
+#include "Shell/Help/QuickHelp.h"
 
+#include "Shell/Localization/Localizer.h"
+#include "TestSupport/QtTestSupport.h"
+
+#include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -149,6 +160,147 @@ TEST_F(CanvasLinesTest, ARepaintDrawsTheMeasureNumbersOfTheLinesInSightOnly)
     };
     EXPECT_GE(numbersDrawn(canvas.rect()), 5) << "the whole canvas numbers its last measures";
     EXPECT_EQ(numbersDrawn(QRect(0, 0, canvas.width(), 200)), 0) << "the first lines alone";
+}
+
+// Drums stand once, on the staff when one is shown; a staff over a tablature leaves the
+// technique marks to the tablature.
+TEST_F(CanvasLinesTest, EachDisplayDrawsTheDrumsOnceAndTheBothDisplayDropsTheStaffsTechniqueBand)
+{
+    Score score = chromaticScore(16);
+    score.drums = {GrooveHit{0, GroovePiece::snare, false}, GrooveHit{1, GroovePiece::kick, false}};
+    score.notes[0] = score.notes[0].withTechniques(PlayingTechniques::slap);
+    auto editor = open(score);
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 400);
+    struct Case {
+        TranscriptionDisplay display;
+        bool staffDrums;
+        bool tabDrums;
+        bool band;
+    };
+    double staffWithBand = 0;
+    double staffWithoutBand = 0;
+    for (const Case& c : {Case{TranscriptionDisplay::staff, true, true, true},
+                          Case{TranscriptionDisplay::tab, true, true, true},
+                          Case{TranscriptionDisplay::both, true, false, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.display));
+        canvas.setDisplay(c.display);
+        ASSERT_FALSE(canvas.lines().empty());
+        const ScoreView::Line& first = canvas.lines().front();
+        EXPECT_EQ(!first.staff.drums.empty(), c.staffDrums);
+        EXPECT_EQ(!first.tab.drums.empty(), c.tabDrums);
+        EXPECT_EQ(first.staff.showsTechniqueBand, c.band);
+        (c.band ? staffWithBand : staffWithoutBand) = StaffDrawing::size(first.staff).height();
+        // Which lines are drawn: a staff only where the display shows one, and so its drums.
+        int staves = 0;
+        for (const auto& band : canvas.bands())
+            staves += band.line == 0 && band.kind == CanvasLineGeometry::Kind::staff;
+        EXPECT_EQ(staves, c.display == TranscriptionDisplay::tab ? 0 : 1);
+    }
+    EXPECT_LT(staffWithoutBand, staffWithBand) << "the band's room goes with it";
+}
+
+// From the top of a line: its measure strip, the section and ending bands under it, then
+// the notation. The pointer over a strip or a line names it to the quick help.
+TEST_F(CanvasLinesTest, SectionBandsStandUnderTheMeasureStripAndThePointerNamesWhatItIsOver)
+{
+    Score score = chromaticScore(32);
+    score.sections = ScoreSections({{"Verse", 1, 2}, {"Chorus", 3}});
+    auto editor = open(score);
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 400);
+    canvas.relayout();
+    ASSERT_FALSE(canvas.sectionBands().placed().empty());
+    ASSERT_FALSE(canvas.extras().lines().empty());
+    const QRectF strip = canvas.extras().lines().front().strip;
+    const QPointF bands = canvas.sectionBands().placed().front().origin;
+    EXPECT_GE(bands.y(), strip.bottom());
+    ASSERT_FALSE(canvas.bands().empty());
+    EXPECT_GE(canvas.bands().front().rect.top(), bands.y() + SectionBands::bandHeight);
+
+    QuickHelp& help = QuickHelp::shared();
+    help.setPanelShown(true);
+    const auto hoverAt = [&canvas](QPointF point) {
+        QMouseEvent move(QEvent::MouseMove, point, canvas.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&canvas, &move);
+    };
+    hoverAt(strip.center());
+    EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.partitions.select.bar"));
+    hoverAt(canvas.bands().front().rect.center());
+    EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.partitions.select.note"));
+    hoverAt(strip.center());
+    EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.partitions.select.bar")) << "the line was left";
+    help.setPanelShown(false);
+}
+
+// In its scroll area, the canvas of a long score has lyric fields for the slots near the
+// part in view only, and the others once they scroll into view; Return in a field reaches
+// the next slot's field even when it was not made yet.
+TEST_F(CanvasLinesTest, ALongScoreMakesTheLyricFieldsNearThePartInView)
+{
+    auto editor = open(chromaticScore(2000));
+    QScrollArea area;
+    auto* canvas = new ScoreEditorCanvas(*editor);
+    area.setWidget(canvas);
+    area.setWidgetResizable(true);
+    area.resize(1000, 600);
+    area.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+    const std::int64_t measures = editor->measureCount();
+    ASSERT_GE(measures, 500);
+    const auto fieldsOf = [&](std::int64_t measure) {
+        std::vector<QLineEdit*> found;
+        for (QLineEdit* field : canvas->findChildren<QLineEdit*>()) {
+            if (field->toolTip() == localizedFormat("scores.lyrics.lane.measure", {measure}))
+                found.push_back(field);
+        }
+        return found;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fieldsOf(1).size() == 2; }, test::patientMilliseconds));
+    const std::size_t made = canvas->findChildren<QLineEdit*>().size();
+    EXPECT_LT(made, std::size_t(measures)) << "far fewer than two fields a measure";
+    EXPECT_TRUE(fieldsOf(measures).empty());
+
+    area.verticalScrollBar()->setValue(area.verticalScrollBar()->maximum());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fieldsOf(measures).size() == 2; }, test::patientMilliseconds))
+        << "the last measure's fields come with it";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fieldsOf(1).empty(); }, test::patientMilliseconds))
+        << "those scrolled far away go";
+
+    QLineEdit* typedIn = fieldsOf(measures - 1).front();
+    typedIn->setFocus();
+    area.verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fieldsOf(1).size() == 2; }, test::patientMilliseconds));
+    EXPECT_EQ(fieldsOf(measures - 1), std::vector<QLineEdit*>{typedIn}) << "the field being typed in stays";
+
+    // Return in the last field made near the top moves on to a slot whose field was not made.
+    QLineEdit* lastNearTop = nullptr;
+    std::pair<std::int64_t, std::int64_t> lastSlot{0, 0};
+    for (std::int64_t measure = 1; measure < measures - 1; ++measure) {
+        for (std::int64_t row = 0; row < 2; ++row) {
+            for (QLineEdit* field : fieldsOf(measure)) {
+                if (field->accessibleName() == localizedFormat("a11y.lyrics.slot", {measure, row + 1})) {
+                    lastNearTop = field;
+                    lastSlot = {measure, row};
+                }
+            }
+        }
+    }
+    ASSERT_NE(lastNearTop, nullptr);
+    const auto next = lastSlot.second == 0 ? std::pair{lastSlot.first, std::int64_t{1}}
+                                           : std::pair{lastSlot.first + 1, std::int64_t{0}};
+    const QString nextName = localizedFormat("a11y.lyrics.slot", {next.first, next.second + 1});
+    for (QLineEdit* field : fieldsOf(next.first))
+        ASSERT_NE(field->accessibleName(), nextName) << "the next slot has no field yet";
+    lastNearTop->setFocus();
+    QTest::keyClick(lastNearTop, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            return focused != nullptr && focused->accessibleName() == nextName;
+        },
+        test::patientMilliseconds));
 }
 
 } // namespace

@@ -1,25 +1,31 @@
 #include "ScoreEditorFixtures.h"
 
+#include "Amp/AmpSymbolView.h"
 #include "ScoreEditor/EditorBar.h"
 #include "ScoreEditor/ScoreFileGroup.h"
+#include "ScoreEditor/ScoreTitleButton.h"
 #include "ScoreEditor/TempoItem.h"
+#include "ScorePickers/ScoreHeaderSheet.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenDesign/TempoField.h"
 
+#include <QAccessible>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include <TestSupport/QtTestSupport.h>
 
 #include <gtest/gtest.h>
-
-#include <tuple>
 
 namespace qv {
 namespace {
@@ -41,37 +47,56 @@ protected:
     std::vector<Uuid> ids;
 };
 
-TEST_F(EditorBarTest, TheTempoNoteValueStandsAsTallAsItsDigits)
+TEST_F(EditorBarTest, TheTempoShowsTheMetronomeSymbolBesideItsDigits)
 {
-    // The header's note value, and the field's digits where two tempi differ.
-    const auto render = [this](double bpm) {
-        const auto shown = test::ScoreEditorTest::open(makeScore("Tempo", 1, bpm));
-        TempoItem item(*shown);
-        QImage image = test::renderWidget(item, item.sizeHint());
-        const QRect note = item.findChild<BrandMusicLabel*>()->geometry();
-        const QRect digits =
-            item.field()->findChild<QLineEdit*>()->geometry().translated(item.field()->pos());
-        return std::tuple{image, note, digits};
-    };
-    const auto [slow, note, digits] = render(120);
-    const auto [fast, unused, same] = render(250);
-    const auto firstRow = [](const QRect& area, auto inked) {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (inked(x, y))
-                    return y;
-        return -1;
-    };
-    const QColor background = slow.pixelColor(note.topLeft());
-    const int noteTop = firstRow(note, [&slow, &background](int x, int y) {
-        return !test::colorsClose(slow.pixelColor(x, y), background, 40);
-    });
-    const int digitsTop = firstRow(digits, [&slow, &fast](int x, int y) {
-        return !test::colorsClose(slow.pixelColor(x, y), fast.pixelColor(x, y), 40);
-    });
-    ASSERT_GE(noteTop, 0);
-    ASSERT_GE(digitsTop, 0);
-    EXPECT_NEAR(noteTop, digitsTop, 1);
+    const auto shown = test::ScoreEditorTest::open(makeScore("Tempo", 1, 120));
+    TempoItem item(*shown);
+    item.resize(item.sizeHint());
+    const QImage image = test::renderWidget(item, item.sizeHint());
+    const auto* icon = item.findChild<AmpSymbolView*>();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(item.findChild<BrandMusicLabel*>(), nullptr);
+    EXPECT_EQ(icon->size(), QSize(11, 11));
+    EXPECT_NEAR(icon->geometry().center().y(), item.field()->geometry().center().y(), 1);
+
+    // The icon's pixels are the table's metronome in the tertiary text colour.
+    QImage expected(icon->size(), QImage::Format_ARGB32_Premultiplied);
+    expected.fill(image.pixelColor(icon->geometry().topLeft()));
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        Symbols::paint(painter, "metronome", QRectF(expected.rect()).center(), 11,
+                       BrandColor::textTertiary().color(&item), QFont::DemiBold);
+    }
+    const QImage drawn = image.copy(icon->geometry());
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            EXPECT_TRUE(test::colorsClose(drawn.pixelColor(x, y), expected.pixelColor(x, y), 8))
+                << x << "," << y;
+            inked += !test::colorsClose(drawn.pixelColor(x, y), drawn.pixelColor(0, 0), 40);
+        }
+    EXPECT_GT(inked, 10);
+}
+
+// The title is a button to a screen reader: named by the title and byline, with the hint of
+// what it opens, and pressing it opens the title and credits sheet.
+TEST_F(EditorBarTest, TheTitleButtonSpeaksAndOpensTheCreditsSheet)
+{
+    Score score = makeScore("Credited", 2);
+    score.credits.artist = "Jaco";
+    editor = openStored(score);
+    QWidget window;
+    auto* title = new ScoreTitleButton(*editor, &window);
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(title);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::Button);
+    EXPECT_TRUE(element->text(QAccessible::Name).startsWith(QStringLiteral("Credited, ")));
+    EXPECT_TRUE(element->text(QAccessible::Name).contains(QStringLiteral("Jaco")));
+    EXPECT_EQ(element->text(QAccessible::Description), localized("scores.credits.edit"));
+    ASSERT_NE(element->actionInterface(), nullptr);
+    element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_NE(window.findChild<ScoreHeaderSheet*>(), nullptr);
 }
 
 TEST_F(EditorBarTest, EmptyScoreDisablesPlayOnly)
@@ -154,13 +179,22 @@ TEST_F(EditorBarTest, LoopAndRewindFollowTheRegion)
 TEST_F(EditorBarTest, StatusLineNamesTheSelectionOrTheCursor)
 {
     open(4);
+    // The position's digits keep their places as the cursor moves, in both weights.
+    const auto digitsOfOneWidth = [&] {
+        const QFontMetricsF metrics(bar->statusText()->font());
+        return metrics.horizontalAdvance(QStringLiteral("1111"))
+               == metrics.horizontalAdvance(QStringLiteral("8888"));
+    };
     EXPECT_TRUE(bar->clearButton()->isHidden());
     EXPECT_TRUE(bar->statusText()->text().startsWith(QStringLiteral("Cursor at measure 2, beat 1.00")))
         << bar->statusText()->text().toStdString();
+    EXPECT_TRUE(digitsOfOneWidth());
     editor->setSelection({ids[0]});
     EXPECT_EQ(bar->statusText()->text(), QStringLiteral("Editing: E2"));
     editor->setSelection({ids[0], ids[1]});
     EXPECT_EQ(bar->statusText()->text(), QStringLiteral("2 notes selected"));
+    EXPECT_TRUE(bar->statusText()->font().bold());
+    EXPECT_TRUE(digitsOfOneWidth());
     EXPECT_FALSE(bar->clearButton()->isHidden());
     editor->toggleGroup(Tuplet(3, 2));
     bar->clearButton()->click();

@@ -3,10 +3,21 @@
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/PaletteTexts.h"
+#include "ScorePanels/NoteLinkPickers.h"
+#include "ScorePickers/ArticulationPicker.h"
+#include "ScorePickers/BendPicker.h"
+#include "ScorePickers/NoteKeyPickers.h"
+#include "ScorePlayer/WarningLine.h"
+
+#include "QuorvalenDesign/BrandColor.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QAccessible>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -144,9 +155,18 @@ TEST_F(EditorPaletteTest, RestKeyWithANoteSelectedEntersARestAtTheCursor)
     EXPECT_EQ(editor->selection(), notes({0}));
 }
 
+// The refusal line is led by the painted warning triangle, and coming and going it moves
+// nothing under it.
 TEST_F(EditorPaletteTest, GroupRefusalIsShownAndClearedBySuccess)
 {
     EditorPalette palette(*editor);
+    palette.resize(EditorPalette::columnWidth, 1200);
+    palette.show();
+    const auto playingTop = [&] {
+        palette.layout()->activate();
+        return palette.playSection()->y();
+    };
+    const int top = playingTop();
     editor->setSelection(notes({0, 2}));
     const std::int64_t revision = editor->draft().revision;
     editor->toggleGroup(Tuplet(3, 2));
@@ -154,14 +174,37 @@ TEST_F(EditorPaletteTest, GroupRefusalIsShownAndClearedBySuccess)
     EXPECT_EQ(editor->groupRefusal()->kind, ScoreDraft::TupletRefusal::Kind::notConsecutive);
     EXPECT_EQ(editor->draft().revision, revision);
     EXPECT_FALSE(palette.refusalLine()->isHidden());
-    EXPECT_TRUE(palette.refusalLine()->text().contains(QStringLiteral("follow one another")));
+    EXPECT_EQ(palette.refusalLine()->text(), QStringLiteral("The notes to group must follow one another."));
+    EXPECT_EQ(playingTop(), top);
+    const QImage line = palette.refusalLine()->grab().toImage();
+    const QColor warning = BrandColor::warning().color(palette.refusalLine());
+    const auto warningPixels = [&](int from, int to) {
+        int count = 0;
+        for (int y = 0; y < line.height(); ++y)
+            for (int x = from; x < to; ++x)
+                count += qAbs(line.pixelColor(x, y).hue() - warning.hue()) < 12
+                         && line.pixelColor(x, y).saturation() > 80;
+        return count;
+    };
+    EXPECT_GT(warningPixels(0, WarningLine::symbolRoom - 4), 10) << "the triangle before the text";
 
     editor->setSelection(notes({0, 1, 2}));
     editor->toggleGroup(Tuplet(3, 2));
     EXPECT_FALSE(editor->groupRefusal());
     EXPECT_EQ(editor->shownTuplet(), Tuplet(3, 2));
     EXPECT_TRUE(palette.refusalLine()->isHidden());
+    EXPECT_EQ(playingTop(), top);
     EXPECT_TRUE(palette.groupKeys()[1]->isOn());
+
+    // A refused string change, the longest text the line shows, takes the same room.
+    const auto refusal = editor->restringRefusal(ids[0], 0);
+    ASSERT_TRUE(refusal);
+    editor->setMoveRefusal(refusal);
+    EXPECT_EQ(palette.refusalLine()->text(), *refusal);
+    EXPECT_EQ(playingTop(), top);
+    EXPECT_LE(palette.refusalLine()->heightForWidth(palette.refusalLine()->width()),
+              palette.refusalLine()->height())
+        << "the whole text fits";
 }
 
 TEST_F(EditorPaletteTest, BeatsTextsCountInTheOpeningBeat)
@@ -185,6 +228,12 @@ TEST_F(EditorPaletteTest, BeatsTextsCountInTheOpeningBeat)
         EXPECT_EQ(PaletteTexts::beats(PaletteTexts::beatsOf(c.figure, *c.score)), QString::fromUtf8(c.text));
     EXPECT_TRUE(PaletteTexts::restKeyHelp({RhythmicValue::quarter}, sixEight)
                     .endsWith(QStringLiteral(" \u00B7 2 beats")));
+
+    // The readout's count keeps its place as the figure changes.
+    EditorPalette palette(*editor);
+    const QFontMetricsF metrics(palette.readoutBeats()->font());
+    EXPECT_EQ(metrics.horizontalAdvance(QStringLiteral("0.25")),
+              metrics.horizontalAdvance(QStringLiteral("8.88")));
 }
 
 TEST_F(EditorPaletteTest, KeyGridsAndRowsKeepTheirShape)
@@ -200,6 +249,26 @@ TEST_F(EditorPaletteTest, KeyGridsAndRowsKeepTheirShape)
         EXPECT_EQ(palette.figureKeys()[static_cast<std::size_t>(index)]->y() == firstRow, index < 5) << index;
     EXPECT_EQ(palette.figureKeys()[1]->x() - palette.figureKeys()[0]->x(), 42) << "34-point keys 8 apart";
     EXPECT_EQ(palette.groupKeys()[5]->x(), palette.groupKeys()[0]->x());
+}
+
+TEST_F(EditorPaletteTest, PlayingPickersStandInTheirOrder)
+{
+    EditorPalette palette(*editor);
+    palette.resize(EditorPalette::columnWidth, 1600);
+    palette.show();
+    const auto top = [&](QWidget* picker) {
+        EXPECT_NE(picker, nullptr);
+        return picker ? picker->mapTo(&palette, QPoint()).y() : 0;
+    };
+    const std::vector<int> tops{top(palette.findChild<TechniquePicker*>()),
+                                top(palette.findChild<ArticulationPicker*>()),
+                                top(palette.linkPicker()),
+                                top(palette.findChild<BendPicker*>()),
+                                top(palette.gracePicker()),
+                                top(palette.findChild<DynamicPicker*>())};
+    EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end())
+                && std::adjacent_find(tops.begin(), tops.end()) == tops.end())
+        << "techniques, articulation, link, bend, grace, dynamic";
 }
 
 TEST_F(EditorPaletteTest, MuteKeyMutesTheNoteOrEntersADeadNote)
@@ -220,17 +289,23 @@ TEST_F(EditorPaletteTest, MuteKeyMutesTheNoteOrEntersADeadNote)
     // One sounding note: muted and back.
     editor->setSelection(notes({0}));
     EXPECT_TRUE(palette.playHint()->isHidden());
+    const auto spokenSelected = [&] {
+        QAccessibleInterface* key = QAccessible::queryAccessibleInterface(palette.muteKey());
+        return key != nullptr && key->role() == QAccessible::Button && key->state().selected;
+    };
     palette.muteKey()->click();
     EXPECT_TRUE(editor->singleSelectedNote()->isMuted());
     EXPECT_TRUE(palette.muteKey()->isOn());
+    EXPECT_TRUE(spokenSelected());
     palette.muteKey()->click();
     EXPECT_FALSE(editor->singleSelectedNote()->isMuted());
     EXPECT_FALSE(palette.muteKey()->isOn());
+    EXPECT_FALSE(spokenSelected());
 
     // A single rest: shown faded and not pressable.
     selectRest();
     EXPECT_FALSE(palette.muteKey()->isEnabled());
-    EXPECT_DOUBLE_EQ(palette.muteKey()->shownOpacity(), 0.6);
+    EXPECT_DOUBLE_EQ(palette.muteKey()->shownOpacity(), 0.4) << "dimmer than a key out of use";
     EXPECT_FALSE(palette.playHint()->isHidden()) << "only rests selected";
     const std::int64_t revision = editor->draft().revision;
     editor->toggleMute();

@@ -3,7 +3,9 @@
 #include "Notation/ScorePlayheadClock.h"
 #include "ScoreEditor/EditorTimelineStrip.h"
 #include "ScorePlayer/ScoreTimeline.h"
+#include "ScoreSections/SongStrip.h"
 
+#include <QApplication>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,29 @@ TEST_F(EditorTimelineStripTest, PickingAPassageKeepsLoopingAndJumpsToItsStart)
     EXPECT_EQ(editor->transport().region, (PlaybackRegion{4, 6}));
     EXPECT_EQ(editor->transport().playhead, 4);
     EXPECT_TRUE(editor->transport().showsPlayhead);
+}
+
+// The song strip stands over the timeline only for a score with a song form; a click on a
+// passage picks it as the region, from its start.
+TEST_F(EditorTimelineStripTest, TheSongStripShowsTheSongFormAndItsPassagePicksTheRegion)
+{
+    EXPECT_FALSE(strip->songStrip()->isVisibleTo(strip.get())) << "no section, no repeat";
+    Score formed = makeScore("Form", 16);
+    formed.sections = ScoreSections({{"Verse", 1, 2}, {"Chorus", 3}});
+    auto withForm = openStored(formed);
+    EditorTimelineStrip shown(*withForm, clock);
+    shown.resize(400, 80);
+    shown.show();
+    ASSERT_TRUE(shown.songStrip()->isVisibleTo(&shown));
+    ASSERT_EQ(shown.songStrip()->shownPassages().size(), 2U);
+    QApplication::processEvents();
+    QTest::mouseClick(shown.songStrip(), Qt::LeftButton, Qt::NoModifier,
+                      shown.songStrip()->chipRect(1).center().toPoint());
+    const SongStrip::Passage& chorus = shown.songStrip()->shownPassages()[1];
+    ASSERT_TRUE(withForm->transport().region.has_value());
+    EXPECT_DOUBLE_EQ(withForm->transport().region->start, chorus.start);
+    EXPECT_DOUBLE_EQ(withForm->transport().playhead, chorus.start);
+    EXPECT_TRUE(withForm->transport().showsPlayhead);
 }
 
 TEST_F(EditorTimelineStripTest, RewindGoesToTheRegionStart)

@@ -20,8 +20,8 @@ protected:
     }
 };
 
-// The selected note, a refused string change and the reader's spoken place name the note and
-// the string as every other screen does: "Mi2", never "E2".
+// The selected note and a refused string change name the note and the string as every
+// other screen does, "Mi2", and the spoken note says "mi 2": never "E2".
 TEST_F(ScoreEditorNamesInFrench, NotesAndStringsAreNamedInTheLanguage)
 {
     const Score score = test::makeScore("Noms", 1);
@@ -31,7 +31,9 @@ TEST_F(ScoreEditorNamesInFrench, NotesAndStringsAreNamedInTheLanguage)
     EXPECT_TRUE(editor->statusLine().text.contains(QStringLiteral("Mi2")))
         << editor->statusLine().text.toStdString();
     EXPECT_EQ(editor->restringRefusal(id, 0), QStringLiteral("Mi2 est trop grave pour la corde de Sol."));
-    EXPECT_TRUE(ReaderSpoken::value(score, 0).startsWith(QStringLiteral("Mi2, ")))
+    // The reader speaks the note as the editor's canvas does, in the language's words.
+    EXPECT_EQ(ReaderSpoken::value(score, 0), editor->accessibilityValue());
+    EXPECT_TRUE(ReaderSpoken::value(score, 0).startsWith(QStringLiteral("mi 2, ")))
         << ReaderSpoken::value(score, 0).toStdString();
 }
 

@@ -3,7 +3,6 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include "QuorvalenModels/Score/Score.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
@@ -35,21 +34,10 @@ TEST(ScoreToolSettingsTest, ClosingAPanelHidesItsToolAndKeepsItsPlace)
     EXPECT_TRUE(ScoreToolSettings::isShown(defaults, Tool::palette));
     EXPECT_FALSE(ScoreToolSettings::isShown(defaults, Tool::grid));
     ScoreToolSettings::setDocked(defaults, Tool::fretboard, true);
-    ScoreToolSettings::closePanel(defaults, Tool::fretboard);
+    defaults.setBoolean(ScoreToolSettings::isShownKey(Tool::fretboard), false);
     EXPECT_FALSE(ScoreToolSettings::isShown(defaults, Tool::fretboard));
     EXPECT_TRUE(ScoreToolSettings::isDocked(defaults, Tool::fretboard));
     EXPECT_FALSE(ScoreToolSettings::isDocked(defaults, Tool::palette));
-}
-
-TEST(ScoreToolSettingsTest, BeatsFollowTheSignatureChanges)
-{
-    ScoreContent content;
-    content.tempo = Tempo(120, TimeSignature());
-    content.signatureChanges = {SignatureChange{3, TimeSignature(3, RhythmicValue::quarter)}};
-    const auto beats = ScoreToolSettings::beatsLookup(Score(Uuid::random(), content));
-    EXPECT_EQ(beats(1), 4);
-    EXPECT_EQ(beats(3), 3);
-    EXPECT_EQ(beats(7), 3);
 }
 
 } // namespace

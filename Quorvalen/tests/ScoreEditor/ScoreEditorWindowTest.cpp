@@ -12,15 +12,20 @@
 #include "Shell/Menus/FocusedValuesRegistry.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/TempoField.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace qv {
 namespace {
@@ -131,6 +136,35 @@ TEST_F(ScoreEditorWindowTest, ThePlayheadMovesOverThisScoreOnly)
     EXPECT_NE(canvas.grab().toImage(), playing) << "the playhead follows the clock";
 }
 
+// A click aimed at a control lands on it whatever the selection: selecting one note, then
+// several, then none moves no button of the header rows, the palette or the panels.
+TEST_F(ScoreEditorWindowTest, SelectingNotesMovesNoControl)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Steady", 8)));
+    const auto places = [window] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+        std::map<const QAbstractButton*, QRect> found;
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            if (button->isVisible())
+                found[button] = QRect(button->mapTo(button->window(), QPoint()), button->size());
+        return found;
+    };
+    const auto before = places();
+    ASSERT_GT(before.size(), 20U);
+    const std::vector<Uuid> ids = noteIDs(window->editor());
+    for (const std::set<Uuid>& selection :
+         {std::set<Uuid>{ids[2]}, std::set<Uuid>{ids[2], ids[3]}, std::set<Uuid>{}}) {
+        window->editor().setSelection(selection);
+        for (const auto& [button, place] : places()) {
+            if (const auto was = before.find(button); was != before.end()) {
+                EXPECT_EQ(place, was->second)
+                    << button->accessibleName().toStdString() << " with " << selection.size() << " selected";
+            }
+        }
+    }
+}
+
 TEST_F(ScoreEditorWindowTest, TheCanvasSpeaksThroughAccessibility)
 {
     ScoreEditorWindow* window = show(openStored(makeScore("Spoken", 3)));
@@ -147,9 +181,21 @@ TEST_F(ScoreEditorWindowTest, TheCanvasSpeaksThroughAccessibility)
     EXPECT_EQ(actions->actionNames(),
               (QStringList{QAccessibleActionInterface::increaseAction(),
                            QAccessibleActionInterface::decreaseAction(), localized("scores.play")}));
+    // Stepping from elsewhere in the window gives the score the keyboard.
+    QApplication::setActiveWindow(window);
+    ASSERT_NE(window->findChild<TempoField*>(), nullptr);
+    auto* tempo = window->findChild<TempoField*>()->findChild<QLineEdit*>();
+    ASSERT_NE(tempo, nullptr);
+    tempo->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([tempo] { return tempo->hasFocus(); }));
     actions->doAction(QAccessibleActionInterface::decreaseAction());
     const TranscribedNote& last = window->editor().score().notes.back();
     EXPECT_EQ(window->editor().selection(), std::set<Uuid>{last.id()});
+    EXPECT_TRUE(window->canvas()->hasFocus());
+    // The value reaches the desktop's bus as the element's text.
+    QAccessibleTextInterface* text = element->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(0, text->characterCount()), element->text(QAccessible::Value));
     // Pitch and octave, written value and measure.
     EXPECT_EQ(element->text(QAccessible::Value),
               SpokenTexts::describePitch(last) + QStringLiteral(", ")

@@ -231,6 +231,15 @@ TEST_F(ToolPanelHostTest, FloatingPanelsStayAboveWhileTheirEditorIsActive)
     ASSERT_TRUE(activate(elsewhere));
     EXPECT_FALSE(palette->staysAbove());
     EXPECT_FALSE(neck->staysAbove());
+
+    // Another application in front: every panel leaves the screen and comes back with this one.
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(palette->isVisible());
+    EXPECT_FALSE(neck->isVisible());
+    EXPECT_TRUE(palette->isWanted()) << "its tool stays on";
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(palette->isVisible());
+    EXPECT_TRUE(neck->isVisible());
 }
 
 TEST_F(ToolPanelHostTest, AClickOnAFretOrAPaletteKeyLeavesTheKeyboardWithTheEditor)
@@ -283,10 +292,27 @@ TEST_F(ToolPanelHostTest, AClickOnAFretOrAPaletteKeyLeavesTheKeyboardWithTheEdit
         return QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window.windowHandle(); });
     };
     ASSERT_TRUE(focusGoesTo(*palette));
+    EXPECT_TRUE(palette->takesKeyboard()) << "it keeps the keyboard while its own field is typed in";
+    QTest::keyClicks(field, "ab");
+    EXPECT_EQ(field->text(), QStringLiteral("ab"));
     shown->activateWindow();
     ASSERT_TRUE(focusGoesTo(*shown));
     EXPECT_FALSE(palette->takesKeyboard());
     EXPECT_TRUE(palette->windowHandle()->flags().testFlag(Qt::WindowDoesNotAcceptFocus));
+
+    // After typing chords in the grid's panel, a fret gives the keyboard back to the editor:
+    // Ctrl+Z then undoes the note, not the typing.
+    shown->toolsHeader()->gridToggle()->click();
+    QPlainTextEdit* chords = shown->gridPanel()->sheet()->editor();
+    QTest::mousePress(chords->viewport(), Qt::LeftButton);
+    ASSERT_TRUE(focusGoesTo(*shown->gridPanel()->panel()));
+    QTest::keyClicks(chords, QStringLiteral("| Am "));
+    QTest::mouseClick(fretboard, Qt::LeftButton, Qt::NoModifier, fretboard->centreOf(2, 5).toPoint());
+    ASSERT_EQ(shown->editor().score().notes.size(), notes + 1);
+    ASSERT_TRUE(focusGoesTo(*shown));
+    undoInActiveWindow();
+    EXPECT_EQ(shown->editor().score().notes.size(), notes);
+    EXPECT_EQ(chords->toPlainText(), QStringLiteral("| Am ")) << "the typing stays";
 }
 
 TEST_F(ToolPanelHostTest, AModalSheetOfTheEditorComesAboveItsFloatingPanels)

@@ -14,7 +14,10 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCheckBox>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -77,11 +80,30 @@ TEST_F(ScoreExportSheetTest, ThePDFSectionRemembersItsSettingsAndPreviewsTheFirs
         ScoreExportSheet sheet(score, defaults);
         sheet.show();
         const int closedWidth = sheet.width();
+        // The PDF row speaks whether its section is open as its value; every row keeps its help
+        // line as its description.
+        const auto spoken = [&](ScoreExportFormat format, QAccessible::Text text) {
+            return QAccessible::queryAccessibleInterface(sheet.formatRow(format))->text(text);
+        };
+        EXPECT_EQ(spoken(ScoreExportFormat::pdf, QAccessible::Value), localized("a11y.collapsed"));
+        EXPECT_EQ(spoken(ScoreExportFormat::pdf, QAccessible::Description),
+                  localized("scores.export.pdf.help"));
+        EXPECT_EQ(spoken(ScoreExportFormat::midi, QAccessible::Value), QString());
+        EXPECT_EQ(spoken(ScoreExportFormat::midi, QAccessible::Description),
+                  localized("scores.export.midi.help"));
         sheet.formatRow(ScoreExportFormat::pdf)->click();
         ASSERT_TRUE(sheet.isPDFExpanded());
+        EXPECT_EQ(spoken(ScoreExportFormat::pdf, QAccessible::Value), localized("a11y.expanded"));
         QApplication::processEvents();
         EXPECT_TRUE(sheet.preview()->isVisible());
-        EXPECT_EQ(sheet.width(), closedWidth + ScoreExportSheet::previewWidth + 40);
+        // The content takes the preview's room; on a screen narrower than that (the test
+        // screen is 800 wide) the sheet stays inside its free area and scrolls to the rest.
+        auto* scroll = sheet.findChild<QScrollArea*>();
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_EQ(scroll->widget()->width(), closedWidth + ScoreExportSheet::previewWidth + 40);
+        EXPECT_TRUE(sheet.screen()->availableGeometry().contains(sheet.frameGeometry()));
+        scroll->ensureWidgetVisible(sheet.cancelButton());
+        EXPECT_FALSE(sheet.cancelButton()->visibleRegion().isEmpty()) << "Cancel can be reached";
         EXPECT_TRUE(sheet.preview()->isWaiting());
         ASSERT_TRUE(
             QTest::qWaitFor([&] { return !sheet.preview()->isWaiting(); }, test::patientMilliseconds));

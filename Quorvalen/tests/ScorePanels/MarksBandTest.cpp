@@ -123,26 +123,6 @@ TEST(MarksBandTest, RowsAndHeights)
     }
 }
 
-TEST(MarksBandTest, RepeatTimesAreOffsetsInTheLine)
-{
-    const auto marks =
-        marksOf({{3, Mark{.repeatStart = true}}, {4, Mark{.repeatEnd = 2}}, {5, Mark{.repeatStart = true}}});
-    struct Case {
-        double start; // measures of two seconds; the line holds two of them
-        std::vector<double> starts;
-        std::vector<double> ends;
-    };
-    const Case cases[] = {{4, {0}, {4}}, {2, {2}, {}}, {6, {2}, {2}}};
-    for (const Case& c : cases) {
-        ScoreSystem system;
-        system.start = c.start;
-        system.duration = 4;
-        const auto [starts, ends] = MarksBand::repeatTimes(system, marks, 2);
-        EXPECT_EQ(starts, c.starts) << c.start;
-        EXPECT_EQ(ends, c.ends) << c.start;
-    }
-}
-
 TEST(MarksBandTest, LabelsAndSignsOfNeighbouringMeasuresNeverOverlap)
 {
     // Measures 40 points apart, narrower than their labels, on screen and printed.

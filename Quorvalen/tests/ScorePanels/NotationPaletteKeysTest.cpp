@@ -63,8 +63,6 @@ TEST(NotationPaletteKeysTest, CarriesAndClear)
     EXPECT_FALSE(NotationPaletteKeys(middle, {5, 6}).clear());
     EXPECT_FALSE(NotationPaletteKeys({}, {-3, 0}).flipSegno()) << "measures below 1 are never written";
     EXPECT_EQ(NotationPaletteKeys::endingLabel({1, 2}), QStringLiteral("1.2."));
-    EXPECT_EQ(NotationPaletteKeys::rubricFromRaw("jumps"), NotationPaletteKeys::Rubric::jumps);
-    EXPECT_FALSE(NotationPaletteKeys::rubricFromRaw("signature"));
 }
 
 } // namespace

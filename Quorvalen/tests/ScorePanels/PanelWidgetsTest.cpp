@@ -1,5 +1,7 @@
+#include "../Help/HoveredTopic.h"
 #include "../ScoreEditor/ScoreEditorFixtures.h"
 
+#include "BackingWidgets/ChordLabels.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
@@ -14,13 +16,19 @@
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace qv {
 namespace {
@@ -89,6 +97,10 @@ TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
     ASSERT_EQ(saved.size(), 1u);
     EXPECT_EQ(saved[0], editor->score().grid);
     ASSERT_FALSE(sheet.diatonicChips().empty());
+    EXPECT_EQ(sheet.diatonicChips()[1]->accessibleName(),
+              QString::fromStdString(chordAccessibilityLabel("Dm7", Localizer::shared())))
+        << "spoken as a chord, not letter by letter";
+    EXPECT_NE(sheet.diatonicChips()[1]->accessibleName(), sheet.diatonicChips()[1]->text());
     sheet.diatonicChips()[1]->click();
     EXPECT_EQ(sheet.editor()->toPlainText(), QStringLiteral("| C G | Dm7 "));
     sheet.barLineChip()->click();
@@ -104,6 +116,43 @@ TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
     sheet.setRoot(2);
     EXPECT_EQ(sheet.chordChips().front()->text(), QStringLiteral("D"));
     EXPECT_TRUE(sheet.rootChips()[2]->isChosen());
+}
+
+TEST_F(ScorePanelsTest, GridSheetReportsTheQuickHelpOfItsParts)
+{
+    HarmonicGridSheet sheet(
+        EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
+    QWidget* previewScroll = sheet.preview()->parentWidget()->parentWidget();
+    ASSERT_NE(qobject_cast<QScrollArea*>(previewScroll), nullptr);
+    using test::hoveredTopic;
+    EXPECT_EQ(hoveredTopic(sheet.editor()), QStringLiteral("guide.partitions.grid.text"));
+    EXPECT_EQ(hoveredTopic(sheet.barLineChip()->parentWidget()),
+              QStringLiteral("guide.partitions.grid.chords"));
+    EXPECT_EQ(hoveredTopic(previewScroll), QStringLiteral("guide.partitions.grid.preview"));
+    int buttons = 0;
+    for (QPushButton* button : sheet.findChildren<QPushButton*>()) {
+        if (button->text() != localized("scores.save") && button->text() != localized("scores.cancel"))
+            continue;
+        ++buttons;
+        EXPECT_EQ(hoveredTopic(button), QStringLiteral("guide.partitions.grid.save"))
+            << button->text().toStdString();
+    }
+    EXPECT_EQ(buttons, 2);
+}
+
+// In the grid's floating panel, which may be taller than the sheet, the rows stay 12 points
+// apart at the top.
+TEST_F(ScorePanelsTest, GridSheetRowsStayTogetherInATallerPanel)
+{
+    HarmonicGridSheet sheet(
+        EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
+    sheet.resize(640, sheet.sizeHint().height() + 300);
+    sheet.show();
+    QCoreApplication::processEvents();
+    const QList<QLabel*> labels = sheet.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    ASSERT_GE(labels.size(), 2);
+    EXPECT_EQ(labels[1]->geometry().top() - labels[0]->geometry().bottom() - 1, 12) << "title, then hint";
+    EXPECT_EQ(sheet.editor()->geometry().top() - labels[1]->geometry().bottom() - 1, 12);
 }
 
 TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)
@@ -185,6 +234,28 @@ TEST_F(ScorePanelsTest, LyricsAndMarksAppearAroundTheLines)
     EXPECT_EQ(canvas.extras().toolTipAt(QPointF(-50, -50)), std::nullopt);
     QLineEdit* first = canvas.findChild<QLineEdit*>();
     ASSERT_NE(first, nullptr);
+
+    // Assistive technology finds the band by its help, a button per measure cell that picks
+    // it, and the inline fields.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&canvas);
+    ASSERT_NE(spoken, nullptr);
+    std::map<QString, QAccessibleInterface*> children;
+    for (int i = 0; i < spoken->childCount(); ++i) {
+        QAccessibleInterface* child = spoken->child(i);
+        ASSERT_NE(child, nullptr);
+        EXPECT_EQ(spoken->indexOfChild(child), i);
+        children[child->text(QAccessible::Name)] = child;
+    }
+    EXPECT_TRUE(children.contains(MarkHelpTexts::rehearsal("A")));
+    EXPECT_TRUE(children.contains(first->accessibleName())) << "an inline lyric field";
+    const auto cell = children.find(localizedFormat("scores.sections.a11y.measure", {std::int64_t{1}}));
+    ASSERT_NE(cell, children.end());
+    EXPECT_EQ(cell->second->role(), QAccessible::Button);
+    EXPECT_FALSE(cell->second->state().selected);
+    cell->second->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(editor->measureSelection(), (MeasureRange{1, 1}));
+    canvas.relayout();
+    EXPECT_TRUE(cell->second->state().selected);
     const auto fields = canvas.findChildren<QLineEdit*>();
     const auto sung =
         std::find_if(fields.begin(), fields.end(), [](QLineEdit* f) { return f->text() == "sung"; });

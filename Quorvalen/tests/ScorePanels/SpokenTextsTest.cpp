@@ -63,24 +63,6 @@ TEST(SpokenTextsTest, PitchesAndNotes)
         EXPECT_EQ(SpokenTexts::describeNote(c.note, c.written, 3), c.parts.join(QStringLiteral(", ")));
 }
 
-TEST(SpokenTextsTest, SignaturesAndAdjustments)
-{
-    const std::tuple<int, RhythmicValue, std::int64_t> cases[] = {
-        {6, RhythmicValue::eighth, 8},
-        {4, RhythmicValue::doubleWhole, 4},
-        {3, RhythmicValue::half, 2},
-        {2, RhythmicValue::whole, 1},
-        {9, RhythmicValue::oneHundredTwentyEighth, 128}};
-    for (const auto& [beats, unit, denominator] : cases)
-        EXPECT_EQ(SpokenTexts::describeSignature(beats, unit),
-                  localizedFormat("a11y.signature", {std::int64_t{beats}, denominator}));
-    std::vector<int> steps;
-    for (auto direction : {SpokenTexts::Adjustment::increment, SpokenTexts::Adjustment::other,
-                           SpokenTexts::Adjustment::decrement})
-        SpokenTexts::handleAdjustment(direction, [&](int step) { steps.push_back(step); });
-    EXPECT_EQ(steps, (std::vector{1, -1}));
-}
-
 TEST(ScalePaletteNamesTest, PitchClassNamesAndTitles)
 {
     if (NoteNaming::system() == NotationSystem::anglo) {
@@ -93,15 +75,40 @@ TEST(ScalePaletteNamesTest, PitchClassNamesAndTitles)
     EXPECT_EQ(ScalePaletteNames::choiceTitle({"no such scale", 2}),
               ScalePaletteNames::localizedPitchClassName(2).left(1).toUpper()
                   + ScalePaletteNames::localizedPitchClassName(2).mid(1));
-    EXPECT_EQ(ScalePaletteNames::choiceTitle({"major", 2}),
-              ScalePaletteNames::choiceTitle({"no such scale", 2}) + QStringLiteral(" ")
-                  + QString::fromStdString(scaleDisplayName(*Scale::withID("major"))));
+    EXPECT_EQ(
+        ScalePaletteNames::choiceTitle({"major", 2}),
+        ScalePaletteNames::choiceTitle({"no such scale", 2}) + QStringLiteral(" ")
+            + ScalePaletteNames::nameAfterTonic(
+                QString::fromStdString(scaleDisplayName(*Scale::withID("major"))), Localizer::shared()));
     const ScalePalette palette = ScalePalette::activating({{"dorian", 4}, {"major", 0}});
     EXPECT_TRUE(ScalePaletteNames::holds(palette, "dorian", 4));
     EXPECT_TRUE(ScalePaletteNames::holds(palette, "dorian", 16));
     EXPECT_FALSE(ScalePaletteNames::holds(palette, "dorian", 0));
     EXPECT_EQ(ScalePaletteNames::formulaText("tous les demi-tons"), localized("scale.chromatic.formula"));
     EXPECT_EQ(ScalePaletteNames::formulaText("1 2 3"), QStringLiteral("1 2 3"));
+}
+
+// Beside "Sol majeur" a French scale reads "Sol mixolydien"; English keeps its capitals.
+TEST(ScalePaletteNamesTest, AScaleAfterItsTonicTakesTheCaseOfTheKeysQuality)
+{
+    const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
+    const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
+    const struct {
+        const Localizer& localizer;
+        const char* name;
+        const char* shown;
+    } cases[] = {
+        {english, "Mixolydian", "Mixolydian"},
+        {french, "Mixolydien", "mixolydien"},
+        {french, "Mixolydien ♭6 (Hindu, Mode V)", "mixolydien ♭6 (Hindu, Mode V)"},
+        {french, "Majeure (Ionien)", "majeure (Ionien)"},
+        {french, "Man Gong (Ritusen)", "Man Gong (Ritusen)"},
+        {french, "In-Sen", "In-Sen"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ScalePaletteNames::nameAfterTonic(QString::fromUtf8(c.name), c.localizer),
+                  QString::fromUtf8(c.shown))
+            << c.name;
 }
 
 } // namespace

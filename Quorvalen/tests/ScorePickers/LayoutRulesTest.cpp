@@ -36,6 +36,7 @@ TEST(WrappingRowTest, LinesBreakWhenTheNextChildWouldPassTheWidth)
              Case{"no width, one line", widths({40, 40, 40}), std::nullopt, {{0, 1, 2}}, {132, 10}},
              Case{"too wide alone", widths({150, 20}), 100, {{0}, {1}}, {150, 26}},
              Case{"nothing", {}, 100, {}, {0, 0}},
+             Case{"a hidden child takes no room", {{40, 10}, QSizeF(), {47, 10}}, 100, {{0, 2}}, {93, 10}},
          }) {
         const auto result = WrappingRow::breakLines(c.sizes, c.width, 6, 6);
         EXPECT_EQ(result.lines, c.lines) << c.name;
@@ -53,6 +54,9 @@ TEST(WrappingRowTest, ChildrenAreCentredInTheirLine)
     EXPECT_EQ(frames[0], QRectF(5, 12, 30, 10));
     EXPECT_EQ(frames[1], QRectF(41, 7, 30, 20));
     EXPECT_EQ(frames[2], QRectF(5, 33, 80, 8));
+    const auto hidden = WrappingRow::place({{30, 10}, QSizeF(), {30, 10}}, QRectF(0, 0, 100, 50), 6, 6);
+    EXPECT_EQ(hidden[1], QRectF());
+    EXPECT_EQ(hidden[2], QRectF(36, 0, 30, 10));
 }
 
 TEST(WrappingRowTest, WidgetsFlowInTheOfferedWidth)

@@ -1,3 +1,5 @@
+#include "../Notation/RecordingPaintDevice.h"
+#include "Notation/EngravingGlyphs.h"
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/BendPicker.h"
 #include "ScorePickers/DrumToggle.h"
@@ -224,6 +226,23 @@ TEST(TimeSignaturePickerTest, ASignatureWithGroupingsKeepsThePopupOpenWithItsChi
     EXPECT_FALSE(picker.isShowing());
 }
 
+TEST(TimeSignaturePickerTest, ItSpeaksItsSignatureByBeatsAndTheUnitsDenominator)
+{
+    const std::tuple<int, RhythmicValue, std::int64_t> cases[] = {
+        {6, RhythmicValue::eighth, 8},
+        {4, RhythmicValue::doubleWhole, 4},
+        {3, RhythmicValue::half, 2},
+        {2, RhythmicValue::whole, 1},
+        {9, RhythmicValue::oneHundredTwentyEighth, 128}};
+    for (const auto& [beats, unit, denominator] : cases) {
+        const TimeSignature bound(beats, unit);
+        TimeSignaturePicker picker({[&] { return bound; }, [](const TimeSignature&) {}}, std::nullopt);
+        EXPECT_EQ(picker.accessibleDescription(),
+                  localizedFormat("a11y.signature", {std::int64_t{beats}, denominator}))
+            << beats << "/" << denominator;
+    }
+}
+
 TEST(TimeSignaturePickerTest, ThePaletteRowLightsItsGlyphWhileActive)
 {
     TimeSignature bound(3, RhythmicValue::quarter);
@@ -242,6 +261,28 @@ TEST(TimeSignaturePickerTest, ThePaletteRowLightsItsGlyphWhileActive)
     const int idle = accentPixels();
     picker.setPaletteActive(true);
     EXPECT_GT(accentPixels(), idle + 10);
+}
+
+// The sign drawn in the pickers, the palette and the help: digits a 2.08th of its height
+// tall, rows at its top and bottom with a gap between them.
+TEST(TimeSignaturePickerTest, TheSignsRowsStandApartAtItsTopAndBottom)
+{
+    test::RecordingPaintDevice device(QSize(40, 30));
+    QPainter painter(&device);
+    paintSignatureSign(painter, QPointF(20, 10.4), TimeSignature::fourFour(), 20.8, Qt::black);
+    painter.end();
+    const QRectF four = EngravingGlyphs::digitPath(4).boundingRect();
+    const auto row = [&](double top) {
+        return QStringLiteral("path %1,%2 %3x%4")
+            .arg(20 - 3.9 + four.left() * 7.8, 0, 'f', 1)
+            .arg(top + four.top() * 10, 0, 'f', 1)
+            .arg(four.width() * 7.8, 0, 'f', 1)
+            .arg(four.height() * 10, 0, 'f', 1);
+    };
+    const QString lines = device.lines().join('\n');
+    EXPECT_EQ(test::linesWith(device.lines(), row(0)), 1) << lines.toStdString();
+    EXPECT_EQ(test::linesWith(device.lines(), row(10.8)), 1) << "the lower row from 10.8 to 20.8\n"
+                                                             << lines.toStdString();
 }
 
 TEST(KeyTuningPickersTest, KeyChoicesWriteAndClose)

@@ -11,6 +11,8 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QImage>
 #include <QLabel>
 #include <QTest>
@@ -91,22 +93,33 @@ TEST(ScoreTimelineTest, AssistiveTechnologyStepsThePlayheadAndShapesTheRegion)
     ScoreTimeline timeline(clock);
     timeline.setScale(TimelineScale(8, Tempo(120, TimeSignature())));
     timeline.setPlayhead(2.5);
-    timeline.accessibleNamedAction(0);
+    // Two elements: the region lane with its three actions, then the adjustable ruler.
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(&timeline);
+    ASSERT_EQ(strip->childCount(), 2);
+    QAccessibleInterface* lane = strip->child(0);
+    QAccessibleInterface* ruler = strip->child(1);
+    EXPECT_EQ(lane->text(QAccessible::Name), localized("a11y.timeline.region"));
+    EXPECT_EQ(lane->text(QAccessible::Value), localized("a11y.timeline.region.none"));
+    EXPECT_EQ(ruler->text(QAccessible::Name), localized("a11y.timeline.playhead"));
+    EXPECT_EQ(ruler->role(), QAccessible::Slider);
+    const QStringList actions = lane->actionInterface()->actionNames();
+    ASSERT_EQ(actions.size(), 3);
+    lane->actionInterface()->doAction(actions[0]);
     EXPECT_EQ(timeline.region(), (PlaybackRegion{2, 4}));
-    timeline.accessibleNamedAction(1);
+    lane->actionInterface()->doAction(actions[1]);
     EXPECT_EQ(timeline.region(), (PlaybackRegion{2, 6}));
-    EXPECT_TRUE(timeline.accessibleValue().contains(
-        localizedFormat("a11y.timeline.region.range", {std::int64_t(2), std::int64_t(3)})));
-    timeline.accessibleNamedAction(2);
+    EXPECT_EQ(lane->text(QAccessible::Value),
+              localizedFormat("a11y.timeline.region.range", {std::int64_t(2), std::int64_t(3)}));
+    lane->actionInterface()->doAction(actions[2]);
     EXPECT_FALSE(timeline.region());
-    timeline.accessibleDecrement();
+    QAccessibleActionInterface* steps = ruler->actionInterface();
+    steps->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_DOUBLE_EQ(timeline.playhead(), 2);
-    timeline.accessibleDecrement();
+    steps->doAction(QAccessibleActionInterface::decreaseAction());
     EXPECT_DOUBLE_EQ(timeline.playhead(), 0);
-    timeline.accessibleIncrement();
+    steps->doAction(QAccessibleActionInterface::increaseAction());
     EXPECT_DOUBLE_EQ(timeline.playhead(), 2);
-    EXPECT_TRUE(
-        timeline.accessibleValue().startsWith(localizedFormat("a11y.timeline.measure", {std::int64_t(2)})));
+    EXPECT_EQ(ruler->text(QAccessible::Value), localizedFormat("a11y.timeline.measure", {std::int64_t(2)}));
 }
 
 class ScorePlaybackWindowTest : public test::OfflinePlayerFixture {

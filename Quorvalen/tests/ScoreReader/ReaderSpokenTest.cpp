@@ -1,5 +1,7 @@
 #include "../Scores/ScoreFixtures.h"
 
+#include "Notation/MusicTermNames.h"
+#include "ScorePanels/SpokenTexts.h"
 #include "ScoreReader/ReaderSpoken.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -45,8 +47,12 @@ TEST(ReaderSpokenTest, TheValueNamesTheNoteAtThePlayhead)
     }
     // A note starting on a bar line, up to 1e-9 s early, counts in the new measure.
     EXPECT_EQ(ReaderSpoken::measureOf(score, 2 - 1e-10), 2);
-    EXPECT_TRUE(
-        ReaderSpoken::value(score, 3).endsWith(localizedFormat("a11y.timeline.measure", {std::int64_t(2)})));
+    // Spoken as the editor speaks a note: pitch, written value, measure.
+    EXPECT_EQ(ReaderSpoken::value(score, 3),
+              SpokenTexts::describePitch(score.notes[3]) + QStringLiteral(", ")
+                  + QString::fromStdString(
+                      MusicTermNames::durationName(NotatedDuration(RhythmicValue::quarter), false))
+                  + QStringLiteral(", ") + localizedFormat("a11y.timeline.measure", {std::int64_t(2)}));
 }
 
 TEST(ReaderSpokenTest, StepsStayWithinTheNotes)

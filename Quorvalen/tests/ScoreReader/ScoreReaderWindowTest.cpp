@@ -1,21 +1,27 @@
+#include "../Help/HoveredTopic.h"
+#include "../Notation/RecordingPaintDevice.h"
 #include "../ScorePlayer/OfflinePlayerFixture.h"
 #include "../Scores/ScoreFixtures.h"
 
 #include "Notation/DrumVisibilitySetting.h"
+#include "Notation/LinePlanner.h"
 #include "Notation/ScoreFacts.h"
 #include "Notation/ScoreView.h"
+#include "Notation/SectionChip.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ToolsHeader.h"
 #include "ScoreExport/ScoreExportButton.h"
+#include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
 #include "ScorePlayer/ScoreTimeline.h"
 #include "ScoreReader/ReaderControlRow.h"
 #include "ScoreReader/ReaderPageAccessible.h"
 #include "ScoreReader/ScoreReaderWindow.h"
+#include "ScoreSections/SongStrip.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 
@@ -24,6 +30,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 
@@ -32,6 +39,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollBar>
@@ -61,6 +69,15 @@ protected:
         if (exposed) {
             EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
         }
+        return window;
+    }
+
+    // Saves the score and opens its reader, kept by the test.
+    std::unique_ptr<ScoreReaderWindow> read(const Score& score)
+    {
+        EXPECT_TRUE(scores.save(score));
+        std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
         return window;
     }
 
@@ -165,7 +182,7 @@ TEST_F(ScoreReaderWindowTest, TheControlRowFollowsThePlayerAndTheRegion)
     ReaderControlRow& row = window->controls();
     EXPECT_EQ(row.playButton()->kind(), BrandButtonKind::primary);
     EXPECT_EQ(row.editButton()->kind(), BrandButtonKind::secondary);
-    EXPECT_LT(row.geometry().bottom(), window->notation()->geometry().top())
+    EXPECT_LT(row.geometry().bottom(), window->notation()->mapTo(window.get(), QPoint()).y())
         << "the transport is above the page";
     EXPECT_FALSE(row.loopToggle()->isEnabled()) << "no region yet";
     EXPECT_FALSE(row.drumsToggle()->isVisible()) << "a score without drum hits";
@@ -181,7 +198,7 @@ TEST_F(ScoreReaderWindowTest, TheControlRowFollowsThePlayerAndTheRegion)
     EXPECT_TRUE(window->playbackBar()->playback().showsPlayhead);
 
     window->playbackBar()->timeline().setPlayhead(2.5);
-    window->playbackBar()->timeline().accessibleNamedAction(0);
+    window->playbackBar()->timeline().regionOnCurrentMeasure();
     ASSERT_TRUE(window->playbackBar()->playback().region.has_value());
     EXPECT_TRUE(row.loopToggle()->isEnabled());
     row.loopToggle()->click();
@@ -295,6 +312,65 @@ TEST_F(ScoreReaderWindowTest, ThePageDoesNotScrollToFollowThePlayhead)
     EXPECT_GT(line->first, 3u) << "the playhead is on a line below the window";
     EXPECT_EQ(scroll->value(), 0);
     player.stop();
+}
+
+// A long score is laid out off the main thread: its opening lines show while the rest is
+// laid out, under a line that tells how far it has come, and the whole page is the one a
+// layout on the main thread gives.
+TEST_F(ScoreReaderWindowTest, ALongScoreShowsItsFirstLinesWhileTheRestIsLaidOut)
+{
+    const Score score = test::makeScore("Long", int(ScoreView::backgroundNotes) + 1000);
+    ASSERT_TRUE(scores.save(score));
+    struct Seen {
+        std::vector<double> starts;
+        bool layingOut;
+        bool progressShown;
+    };
+    std::vector<Seen> seen;
+    ScoreView* shown = nullptr;
+    ScoreReaderWindow window(scores, score.id(), [&](const Score& s, QWidget* parent) {
+        shown = new ScoreView(parent);
+        QObject::connect(shown, &ScoreView::pageChanged, [&] {
+            std::vector<double> starts;
+            for (const ScoreView::Line& line : shown->lines())
+                starts.push_back(line.start);
+            seen.push_back({starts, shown->isLayingOut(), shown->layoutProgress()->isVisible()});
+        });
+        shown->setScore(s);
+        return shown;
+    });
+    window.setAttribute(Qt::WA_DeleteOnClose, false);
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isLayingOut());
+    EXPECT_TRUE(shown->lines().empty()) << "nothing is laid out on the main thread";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !shown->isLayingOut(); }, test::patientMilliseconds));
+    ASSERT_GE(seen.size(), 2u);
+    const std::vector<double>& opening = seen.front().starts;
+    const std::vector<double>& whole = seen.back().starts;
+    EXPECT_FALSE(opening.empty());
+    EXPECT_TRUE(seen.front().layingOut) << "the first lines show before the layout is done";
+    EXPECT_TRUE(seen.front().progressShown);
+    ASSERT_LT(opening.size(), whole.size());
+    EXPECT_TRUE(std::equal(opening.begin(), opening.end(), whole.begin()))
+        << "the first lines stay as they were when the rest comes";
+    EXPECT_FALSE(seen.back().layingOut);
+    EXPECT_FALSE(shown->layoutProgress()->isVisible());
+
+    const Score& stored = *window.score();
+    const double width = std::max(LinePlanner::minimumLineWidth, shown->viewport()->width() - 24.0);
+    ScreenLinesMemo memo;
+    const auto expected = ScoreView::linesFor(
+        stored,
+        LinePlanner::systems(stored, width, double(stored.modified.time_since_epoch().count()), true, &memo));
+    ASSERT_EQ(shown->lines().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(shown->lines()[i].start, expected[i].start) << i;
+        EXPECT_EQ(shown->lines()[i].duration, expected[i].duration) << i;
+        EXPECT_EQ(shown->lines()[i].staff.notes.size(), expected[i].staff.notes.size()) << i;
+    }
+    EXPECT_GT(shown->verticalScrollBar()->maximum(), 0) << "the page is as tall as all its lines";
 }
 
 TEST_F(ScoreReaderWindowTest, TheDrumSwitchShowsForADrumPartAndIsRemembered)
@@ -494,8 +570,8 @@ TEST_F(ScoreReaderWindowTest, AClickOnALineMovesThePlayheadThereAndShowsItStill)
 
     // A click in the middle of the first line's tablature, which lies under its staff.
     const auto& line = view.lines().front();
-    const double x = line.tab.xPosition(2.2) * line.tab.scale + 12;
-    const double y = 12 + StaffDrawing::size(line.staff).height() + TabDrawing::size(line.tab).height() / 2;
+    const double x = line.tab.xPosition(2.2) * line.tab.scale;
+    const double y = StaffDrawing::size(line.staff).height() + 6 + TabDrawing::size(line.tab).height() / 2;
     QTest::mouseClick(view.widget(), Qt::LeftButton, {}, QPointF(x, y).toPoint());
     EXPECT_FALSE(player.isPlaying()) << "the click stops playback";
     EXPECT_TRUE(window->playbackBar()->playback().showsPlayhead);
@@ -511,7 +587,12 @@ TEST_F(ScoreReaderWindowTest, AssistiveTechnologyHearsTheNoteAtThePlayheadAndSte
     std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     ASSERT_NE(window->spokenPage(), nullptr);
-    EXPECT_EQ(window->spokenPage()->geometry(), window->notation()->rect()) << "it covers the lines";
+    EXPECT_EQ(window->spokenPage()->geometry(), window->notation()->geometry()) << "it covers the lines";
+    EXPECT_EQ(window->spokenPage()->parentWidget(), window->notation()->parentWidget());
+    QAccessibleInterface* plate = QAccessible::queryAccessibleInterface(window->notation()->parentWidget());
+    ASSERT_NE(plate, nullptr);
+    EXPECT_GE(plate->indexOfChild(QAccessible::queryAccessibleInterface(window->spokenPage())), 0)
+        << "assistive technology finds it among the plate's children";
     EXPECT_TRUE(window->spokenPage()->testAttribute(Qt::WA_TransparentForMouseEvents));
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window->spokenPage());
     ASSERT_NE(page, nullptr);
@@ -536,6 +617,188 @@ TEST_F(ScoreReaderWindowTest, AssistiveTechnologyHearsTheNoteAtThePlayheadAndSte
     ASSERT_TRUE(player.isPlaying());
     EXPECT_TRUE(actions->actionNames().contains(localized("scores.stop")));
     actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_FALSE(player.isPlaying());
+}
+
+// Rehearsal labels at bars 1 and 5, endings 1 and 2 at bars 3 and 4, one lyric line tied
+// to bar 2 and one tied to no bar.
+Score markedScore()
+{
+    Score score = test::makeScore("Marked", 48);
+    ScoreMarks marks;
+    ScoreMarks::Mark intro;
+    intro.rehearsal = "Intro";
+    marks.setMark(intro, 1);
+    ScoreMarks::Mark first;
+    first.ending = std::vector<std::int64_t>{1};
+    first.repeatEnd = 2;
+    marks.setMark(first, 3);
+    ScoreMarks::Mark second;
+    second.ending = std::vector<std::int64_t>{2};
+    marks.setMark(second, 4);
+    ScoreMarks::Mark outro;
+    outro.rehearsal = "Outro";
+    outro.fine = true;
+    marks.setMark(outro, 5);
+    score.marks = marks;
+    score.lyrics = Lyrics(
+        {LyricLine(Uuid::random(), "Tied to bar two", 2), LyricLine(Uuid::random(), "Sung after the end")});
+    return score;
+}
+
+TEST_F(ScoreReaderWindowTest, ThePageShowsTheMarksOverItsLinesAndTheLyricsUnderThemAsTheEditorDoes)
+{
+    const Score score = markedScore();
+    std::unique_ptr<ScoreReaderWindow> window = read(score);
+    ScoreView& view = page(*window);
+    ASSERT_FALSE(view.lines().empty());
+    test::RecordingPaintDevice device(view.widget()->size());
+    {
+        QPainter painter(&device);
+        view.widget()->render(&painter);
+    }
+    for (const QString& text :
+         {SectionChip::text(std::string("Intro"), 1), SectionChip::text(std::string("Outro"), 1),
+          QStringLiteral("1."), QStringLiteral("2."), QStringLiteral("Fine"),
+          QStringLiteral("Tied to bar two"), QStringLiteral("Sung after the end"),
+          localized("scores.lyrics").toUpper()})
+        EXPECT_EQ(test::linesWith(device.lines(), QStringLiteral("text \"%1\"").arg(text)), 1)
+            << text.toStdString();
+    EXPECT_EQ(test::linesWith(device.lines(), QStringLiteral("text \"Sung after the end\"")), 1)
+        << "a line tied to no bar stands once, after the last line";
+
+    // Assistive technology reads the marks by their help and the lyric lines by their words.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view.widget());
+    ASSERT_NE(spoken, nullptr);
+    QStringList heard;
+    for (int i = 0; i < spoken->childCount(); ++i)
+        heard << spoken->child(i)->text(QAccessible::Name);
+    ASSERT_FALSE(heard.isEmpty());
+    // One element per band, saying what each of its marks explains.
+    EXPECT_TRUE(heard.front().startsWith(MarkHelpTexts::rehearsal("Intro") + QLatin1Char('\n')));
+    EXPECT_TRUE(heard.front().contains(MarkHelpTexts::ending(QStringLiteral("1."))));
+    EXPECT_TRUE(heard.join(QLatin1Char('\n')).contains(MarkHelpTexts::ending(QStringLiteral("2."))));
+    EXPECT_TRUE(heard.contains(QStringLiteral("Tied to bar two")));
+    EXPECT_TRUE(heard.back().endsWith(QStringLiteral("Sung after the end")));
+
+    // The band stands over the first line's notation, the lyrics under it, and neither
+    // takes a click.
+    const ScoreView::LineFrames frames = view.frames(0);
+    ASSERT_FALSE(frames.above.isEmpty());
+    ASSERT_FALSE(frames.below.isEmpty());
+    QTest::mouseClick(view.widget(), Qt::LeftButton, {}, frames.above.center().toPoint());
+    QTest::mouseClick(view.widget(), Qt::LeftButton, {}, frames.below.center().toPoint());
+    EXPECT_FALSE(window->playbackBar()->playback().showsPlayhead);
+
+    // A score without marks shows its song form's bands instead, and no marks band.
+    Score plain = *scores.score(score.id());
+    plain.marks = ScoreMarks();
+    plain.lyrics = Lyrics();
+    plain.sections = ScoreSections({{"Verse", 1, 2}});
+    ASSERT_TRUE(scores.save(plain));
+    EXPECT_TRUE(view.frames(0).above.isEmpty());
+    EXPECT_FALSE(view.bands().front().sections.empty());
+    ASSERT_FALSE(view.spokenParts().empty());
+    EXPECT_EQ(view.spokenParts().front().text, SectionChip::text(std::string("Verse"), 2))
+        << "its chip speaks";
+}
+
+TEST_F(ScoreReaderWindowTest, ThePageLiesOnItsPlateTheWidthOfTheWindowLessItsMarginsAndPadding)
+{
+    Score score = test::makeScore("Plate", 8);
+    ScoreMarks::Mark repeat;
+    repeat.repeatEnd = 2;
+    score.marks.setMark(repeat, 1);
+    std::unique_ptr<ScoreReaderWindow> window = read(score);
+    ScoreView& view = page(*window);
+    ASSERT_FALSE(view.verticalScrollBar()->isVisible());
+    EXPECT_EQ(view.viewport()->width(), window->width() - 48 - 32);
+    EXPECT_NE(qobject_cast<InsetPanel*>(view.parentWidget()), nullptr)
+        << "a recessed plate, as in the editor";
+
+    EXPECT_EQ(test::hoveredTopic(&window->songStrip()), QStringLiteral("guide.partitions.play.song"));
+}
+
+TEST_F(ScoreReaderWindowTest, WithStaffAndTablatureThePlayingTechniquesStandOnceOnTheTablature)
+{
+    std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Techniques", 8));
+    const auto cells = window->controls().displaySegment()->cells();
+    ASSERT_EQ(cells.size(), 3u);
+    for (const auto& [cell, banded] : {std::pair{cells[2], false}, std::pair{cells[1], true}}) {
+        QTest::mouseClick(cell, Qt::LeftButton);
+        ASSERT_FALSE(page(*window).lines().empty());
+        EXPECT_EQ(page(*window).lines().front().staff.showsTechniqueBand, banded);
+    }
+}
+
+// The plate is drawn dark in every appearance; the page's scroll bar is the paper's.
+TEST_F(ScoreReaderWindowTest, ThePagesScrollBarFollowsTheAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Long", 120));
+    QScrollBar* bar = page(*window).verticalScrollBar();
+    for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        EXPECT_EQ(bar->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
+        EXPECT_EQ(bar->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+    }
+    BrandAppearance::setAdaptive(false);
+}
+
+TEST_F(ScoreReaderWindowTest, PlayedToTheEndThePlayheadGoesBackToTheStartWhoeverStopped)
+{
+    const Score score = test::makeScore("Ends", 8);
+    std::unique_ptr<ScoreReaderWindow> window = read(score);
+    ReaderControlRow& row = window->controls();
+    const ScorePlayback& transport = window->playbackBar()->playback();
+    row.playButton()->click();
+    advance(ScorePlayer::lead + 1.25);
+    row.playButton()->click();
+    ASSERT_FALSE(player.isPlaying());
+    EXPECT_GT(transport.playhead, 1) << "stopped in the middle, it stays";
+    row.playButton()->click();
+    ASSERT_TRUE(player.isPlaying());
+    advance(score.endTime() + ScorePlayer::endPadding + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !player.isPlaying(); }, test::patientMilliseconds));
+    EXPECT_DOUBLE_EQ(transport.playhead, 0) << "ended by the player itself";
+    EXPECT_DOUBLE_EQ(window->playbackBar()->timeline().playhead(), 0);
+
+    // A playhead set on the timeline while playing stops the player there.
+    row.playButton()->click();
+    ASSERT_TRUE(player.isPlaying());
+    ScoreTimeline& timeline = window->playbackBar()->timeline();
+    QTest::mouseClick(&timeline, Qt::LeftButton, {}, QPoint(timeline.width() / 2, timeline.height() / 2));
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_GT(transport.playhead, 1);
+    EXPECT_TRUE(transport.showsPlayhead);
+}
+
+TEST_F(ScoreReaderWindowTest, StopInOneReaderStopsThePlaybackOfAnother)
+{
+    const Score first = test::makeScore("First", 16);
+    const Score second = test::makeScore("Second", 16);
+    std::unique_ptr<ScoreReaderWindow> playing = read(first);
+    std::unique_ptr<ScoreReaderWindow> other = read(second);
+    playing->controls().playButton()->click();
+    advance(ScorePlayer::lead + 1.0);
+    ASSERT_EQ(player.playingID(), first.id());
+    EXPECT_EQ(other->controls().playButton()->text(), localized("scores.stop"));
+    other->controls().playButton()->click();
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_TRUE(other->playbackBar()->playback().showsPlayhead);
+}
+
+TEST_F(ScoreReaderWindowTest, SpaceOnAScoreWithoutNotesGoesOnToTheRestOfTheWindow)
+{
+    Score score = test::makeScore("Silent", 8);
+    score.notes.clear();
+    std::unique_ptr<ScoreReaderWindow> window = read(score);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->editButton()->setFocusPolicy(Qt::StrongFocus);
+    window->editButton()->setFocus();
+    QTest::keyClick(window->editButton(), Qt::Key_Space);
+    EXPECT_EQ(edited, std::vector<Uuid>{score.id()}) << "the focused button took the key";
     EXPECT_FALSE(player.isPlaying());
 }
 

@@ -1,5 +1,7 @@
+#include "../Help/HoveredTopic.h"
 #include "../Scores/ScoreFixtures.h"
 
+#include "ScoreSections/AvailableSectionRow.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "ScoreSections/ScoreSectionsEditor.h"
 #include "ScoreSections/ScoreSectionsWindow.h"
@@ -273,6 +275,33 @@ TEST_F(ScoreSectionsWindowTest, PlayedChipsOfferChoosingAndMovingAsNamedActions)
     actionsOf(1)->doAction(earlier);
     settle();
     EXPECT_EQ(library.score(score.id())->sections.form(), (std::vector<std::string>{"Chorus", "Verse"}));
+}
+
+TEST_F(ScoreSectionsWindowTest, TheListsAndTheDetailReportTheirQuickHelpAndTheFocusedSectionIsSelected)
+{
+    const auto shown = window(score.id());
+    shown->show();
+    ScoreSectionsEditor& editor = *shown->editor();
+    const QList<AvailableSectionRow*> rows = shown->findChildren<AvailableSectionRow*>();
+    ASSERT_EQ(rows.size(), 2);
+    for (AvailableSectionRow* row : rows) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::Button);
+        EXPECT_EQ(spoken->state().selected, row->isFocusedBlock())
+            << spoken->text(QAccessible::Name).toStdString();
+    }
+    EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](auto* row) { return row->isFocusedBlock(); }), 1);
+
+    using test::hoveredTopic;
+    EXPECT_EQ(hoveredTopic(rows.front()), QStringLiteral("guide.partitions.sections.available"));
+    EXPECT_EQ(hoveredTopic(editor.playedRows().front()), QStringLiteral("guide.partitions.sections.order"));
+    EXPECT_EQ(hoveredTopic(editor.addToSongButton()), QStringLiteral("guide.partitions.sections.order"));
+    const QList<QWidget*> detail = shown->findChildren<QWidget*>();
+    const bool reported = std::any_of(detail.begin(), detail.end(), [&](QWidget* widget) {
+        return hoveredTopic(widget) == QStringLiteral("guide.partitions.sections.detail");
+    });
+    EXPECT_TRUE(reported) << "the detail of the focused section";
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -122,6 +124,20 @@ TEST(SongStripTest, AClickOnAChipHandsItsSpanAndThePlayingChipIsOutlined)
     EXPECT_LT(accentPixels(), 4);
     strip.setPosition(2);
     EXPECT_GT(accentPixels(), 20);
+
+    // Assistive technology meets one button per chip, the playing one selected; pressing
+    // one chooses its span as the click did.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&strip);
+    ASSERT_NE(spoken, nullptr);
+    ASSERT_EQ(spoken->childCount(), 2);
+    QAccessibleInterface* verse = spoken->child(0);
+    EXPECT_EQ(verse->role(), QAccessible::Button);
+    EXPECT_EQ(verse->text(QAccessible::Name), SectionChip::text(std::string("Verse"), 2));
+    EXPECT_TRUE(verse->state().selected);
+    EXPECT_FALSE(spoken->child(1)->state().selected);
+    spoken->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    ASSERT_EQ(selected.size(), 2);
+    EXPECT_EQ(selected.back().front().value<PlaybackRegion>(), (PlaybackRegion{8, 12}));
 }
 
 } // namespace

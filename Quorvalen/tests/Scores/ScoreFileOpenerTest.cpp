@@ -1,5 +1,6 @@
 #include "ScoreFixtures.h"
 
+#include "QuorvalenModels/Score/ScoreJson.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreFileInbox.h"
@@ -128,6 +129,32 @@ TEST_F(ScoreFileOpenerTest, TheSameScoreOpenedAgainIsNotAskedAbout)
     const std::optional<Score> second = opener.openFile(path);
     ASSERT_TRUE(second);
     EXPECT_EQ(second->modified, first->modified);
+    EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(ScoreFileOpenerTest, AnOlderDocumentsRepeatsMoveToMarksOnceAsTheLibrarysOwnDo)
+{
+    Score score = makeScore("Older", 24);
+    score.sections = ScoreSections({{"Verse", 1, 2}, {"Chorus", 3}});
+    // Written before marks existed: no marks member at all.
+    nlohmann::json json = nlohmann::json::parse(scoreDocumentText(score));
+    json.erase("marks");
+    const std::string text = json.dump();
+    const Bytes bytes = QuorvalenFileCodec::encode(
+        std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    const QString path = QString::fromStdString(
+        folder.write("older.quorvalen", std::string(bytes.begin(), bytes.end())).string());
+
+    ScoreFileOpener opener(library, dialogs);
+    const std::optional<Score> opened = opener.openFile(path);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(opened->sections.sections().empty());
+    ASSERT_TRUE(score.migratedSectionsToMarks());
+    EXPECT_EQ(opened->marks, score.migratedSectionsToMarks()->marks);
+    ASSERT_NE(library.score(score.id()), nullptr);
+    EXPECT_EQ(library.score(score.id())->marks, opened->marks) << "stored moved over";
+    // Opened again, it is the same score: nothing is asked.
+    ASSERT_TRUE(opener.openFile(path));
     EXPECT_TRUE(dialogs.asked.empty());
 }
 

@@ -1,9 +1,11 @@
 #include "ScoreFixtures.h"
 
 #include "Scores/ScoreCard.h"
+#include "Scores/ScoreGridBadge.h"
 #include "Scores/ScoreRow.h"
 #include "Scores/ScoreVignette.h"
 
+#include "Shell/Localization/Localizer.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QWidget>
@@ -47,6 +49,35 @@ TEST(ScoreItemsTest, TheTempoNoteValueStandsAsTallAsItsDigits)
         ASSERT_TRUE(tops);
         EXPECT_NEAR(tops->note, tops->digits, 1);
     }
+}
+
+// A card shows its chord count beside its facts, as the row does in its own column; both read
+// the count with their title and facts. A score without chords shows no badge.
+TEST(ScoreItemsTest, TheChordCountsBadgeStandsBesideTheFactsAndIsReadWithThem)
+{
+    Score chords = test::makeScore("Chords", 4);
+    chords.grid = HarmonicGrid({ChordEntry(Uuid::random(), 1, 1, "C"), ChordEntry(Uuid::random(), 1, 3, "G"),
+                                ChordEntry(Uuid::random(), 2, 1, "Am")});
+    const QString count = localizedFormat("partitions.grid.count", {std::int64_t(3)});
+    ScoreCard card(chords, false, ScoreVignetteCache::Shown{}, ScoreVignetteCache::Renderer{});
+    card.resize(card.sizeHint());
+    auto* badge = card.findChild<ScoreGridBadge*>();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->isVisibleTo(&card));
+    EXPECT_GT(badge->width(), 11);
+    EXPECT_EQ(badge->toolTip(), count);
+    EXPECT_EQ(card.toolTip(), count);
+    EXPECT_TRUE(card.accessibleName().endsWith(QStringLiteral(", ") + count))
+        << card.accessibleName().toStdString();
+    ScoreRow row(chords, false);
+    EXPECT_TRUE(row.accessibleName().endsWith(QStringLiteral(", ") + count));
+
+    const Score plain = test::makeScore("Plain", 4);
+    ScoreCard without(plain, false, ScoreVignetteCache::Shown{}, ScoreVignetteCache::Renderer{});
+    ASSERT_NE(without.findChild<ScoreGridBadge*>(), nullptr);
+    EXPECT_FALSE(without.findChild<ScoreGridBadge*>()->isVisibleTo(&without));
+    EXPECT_TRUE(without.toolTip().isEmpty());
+    EXPECT_EQ(ScoreGridBadge::sizeFor(0), QSize(0, 0));
 }
 
 } // namespace

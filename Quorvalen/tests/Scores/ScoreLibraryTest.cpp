@@ -130,6 +130,31 @@ TEST_F(ScoreLibraryTest, AFolderMarkedByAnEarlierBuildKeepsItsSectionsAndTheirDo
     EXPECT_EQ(make()->score(score.id())->sections, score.sections);
 }
 
+// The mark stays while a document could not be rewritten, so the next listing tries again;
+// once every document was, it goes.
+TEST_F(ScoreLibraryTest, AFolderMarkedByAnEarlierBuildKeepsItsMarkUntilEveryDocumentIsRewritten)
+{
+    Score score = makeScore("Named", 24);
+    score.sections = ScoreSections(verseAndChorus());
+    // Listed from a copy under another name; the place its rewrite goes to holds another score.
+    nlohmann::json json = toJson(score);
+    json.erase("marks");
+    folder.write(scores() / "copy.quorvalen", json.dump());
+    const Score other = makeScore("Other");
+    const Bytes bytes = ScoreStore::encode(other);
+    const std::filesystem::path blocked = scores() / (score.id().toString() + ".quorvalen");
+    folder.write(blocked, std::string(bytes.begin(), bytes.end()));
+    folder.write(scores() / ".repeats-in-marks", "");
+
+    ASSERT_NE(make()->score(score.id()), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(scores() / ".repeats-in-marks")) << "a rewrite failed";
+
+    std::filesystem::remove(blocked);
+    ASSERT_NE(make()->score(score.id()), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(scores() / ".repeats-in-marks"));
+    EXPECT_FALSE(ScoreStore::load(blocked).writtenBeforeMarks);
+}
+
 TEST_F(ScoreLibraryTest, ASavedScoreKeepsItsSectionsThroughEverySaveAndListing)
 {
     auto library = make();

@@ -25,10 +25,11 @@ struct CountingRenderer {
     {
         return [renders = renders](const Score&, const ScoreVignetteCache::Shown&, qreal width) {
             ++*renders;
-            const int side = int(width);
-            QImage page(side, side, QImage::Format_ARGB32);
-            page.fill(Qt::black);
-            return std::optional<QImage>(page);
+            return ScoreVignetteCache::Drawing([side = int(width)] {
+                QImage page(side, side, QImage::Format_ARGB32);
+                page.fill(Qt::black);
+                return std::optional<QImage>(page);
+            });
         };
     }
 };

@@ -1,5 +1,6 @@
 #include "ScoreFixtures.h"
 
+#include "Notation/ScoreFacts.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -29,16 +30,23 @@
 
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <mutex>
 #include <set>
 
 namespace qv {
@@ -101,9 +109,29 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
               localizedFormat("partitions.found", {std::int64_t(1), std::int64_t(3)}));
 
     ScoreItem* card = tab.browserView()->items().front();
+    // A double click, as the window system sends it: press, release, double click, release.
+    QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
     QTest::mouseDClick(card, Qt::LeftButton, {}, card->rect().center());
     const auto readers = open(ScoreWindows::readerGroup);
     ASSERT_EQ(readers.size(), 1u);
+    EXPECT_FALSE(card->clickPending());
+    EXPECT_TRUE(tab.browser().selectedScores().empty()) << "its clicks select nothing";
+
+    // To a screen reader the card is a button that reads, edits and selects.
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(card);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->role(), QAccessible::Button);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Éclair, ") + ScoreFacts::text(card->score()))
+        << "its texts read together";
+    EXPECT_EQ(element->childCount(), 0);
+    QAccessibleActionInterface* actions = element->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    EXPECT_EQ(actions->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), localized("partitions.edit"),
+                           localized("a11y.carnet.select")}));
+    actions->doAction(localized("a11y.carnet.select"));
+    EXPECT_EQ(tab.browser().selectedScores().size(), 1u);
+    EXPECT_TRUE(element->state().selected);
     EXPECT_EQ(readers.front()->windowTitle(), localizedFormat("scores.window.read", {std::string("Éclair")}));
 
     const FocusedValues values = FocusedValuesRegistry::shared().valuesFor(&tab);
@@ -160,6 +188,51 @@ TEST_F(ScoresTabTest, TheTextsOfTheTabFollowAChangeOfAppearance)
     EXPECT_EQ(textColour(title), darkText);
 }
 
+// The rename alert opens on the current title in a field that its placeholder names, and
+// saves the trimmed text.
+TEST_F(ScoresTabTest, TheRenameAlertOpensOnTheTitleAndSavesTheTrimmedText)
+{
+    ASSERT_TRUE(library.save(makeScore("Old title")));
+    ScoresTab tab(library, services);
+    tab.show();
+    const Score score = library.scores().front();
+    tab.browserView()->beginRename(score);
+    auto* dialog = tab.browserView()->findChild<QInputDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), localized("scores.rename"));
+    EXPECT_EQ(dialog->okButtonText(), localized("scores.rename.confirm"));
+    EXPECT_EQ(dialog->cancelButtonText(), localized("scores.cancel"));
+    auto* field = dialog->findChild<QLineEdit*>();
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("Old title"));
+    EXPECT_EQ(field->placeholderText(), localized("scores.title"));
+    field->setText(QStringLiteral("  New title \n"));
+    dialog->accept();
+    EXPECT_EQ(library.score(score.id())->title, "New title");
+}
+
+// The header's segments light the order and the layout chosen, by a click or elsewhere.
+TEST_F(ScoresTabTest, TheOrderAndLayoutSegmentsLightWhatIsChosen)
+{
+    ASSERT_TRUE(library.save(makeScore("One")));
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    const auto segments = tab.browserView()->findChildren<BrandSegment*>();
+    ASSERT_EQ(segments.size(), 2);
+    BrandSegment* sort = segments[0];
+    BrandSegment* layout = segments[1];
+    EXPECT_EQ(layout->selection().toInt(), int(LibraryLayout::grid));
+    QTest::mouseClick(layout->cells()[1], Qt::LeftButton);
+    EXPECT_EQ(tab.browser().layout(), LibraryLayout::list);
+    EXPECT_EQ(layout->selection().toInt(), int(LibraryLayout::list));
+    QTest::mouseClick(sort->cells()[2], Qt::LeftButton);
+    EXPECT_EQ(tab.browser().sort(), LibrarySort::tempo);
+    EXPECT_EQ(sort->selection().toInt(), int(LibrarySort::tempo));
+    tab.browser().setSort(LibrarySort::title);
+    EXPECT_EQ(sort->selection().toInt(), int(LibrarySort::title));
+}
+
 TEST_F(ScoresTabTest, ReturnReadsTheChosenScore)
 {
     for (const char* title : {"A", "B", "C"})
@@ -172,7 +245,8 @@ TEST_F(ScoresTabTest, ReturnReadsTheChosenScore)
 
     ScoreItem* card = tab.browserView()->items()[1];
     QTest::mouseClick(card, Qt::LeftButton, {}, card->rect().center());
-    ASSERT_EQ(tab.browser().selectedScores().size(), 1u);
+    // A single click selects once the time for a second one is over.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab.browser().selectedScores().size() == 1u; }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     const auto readers = open(ScoreWindows::readerGroup);
     ASSERT_EQ(readers.size(), 1u);
@@ -362,7 +436,7 @@ TEST_F(ScoresTabTest, TheCardsDrawTheNotationAndTheDrumsAReaderChooses)
     ASSERT_TRUE(library.save(score));
     const Score saved = library.scores().front();
     services.thumbnails = [](const Score& each, const ScoreVignetteCache::Shown& shown, qreal width) {
-        return scoreThumbnail(each, shown.display, shown.drums, width);
+        return thumbnailDrawing(each, shown.display, shown.drums, width);
     };
     ScoresTab tab(library, services);
     tab.resize(1100, 800);
@@ -395,6 +469,77 @@ TEST_F(ScoresTabTest, TheCardsDrawTheNotationAndTheDrumsAReaderChooses)
     EXPECT_TRUE(cardShows(TranscriptionDisplay::tab, false));
     reader.controls().drumsToggle()->click();
     EXPECT_TRUE(cardShows(TranscriptionDisplay::tab, true));
+}
+
+// A large library makes the cards near the part in view only, and more as the page
+// scrolls; their thumbnails are laid out off the main thread and drawn on it.
+TEST_F(ScoresTabTest, TheCardsAreMadeAsTheyComeIntoViewAndLaidOutOffTheMainThread)
+{
+    constexpr int count = 150;
+    for (int i = 0; i < count; ++i)
+        ASSERT_TRUE(library.save(makeScore("Score " + std::to_string(100 + i))));
+    struct Counts {
+        std::mutex mutex;
+        std::set<Uuid> laidOut;
+        std::atomic<int> laidOutOnMain{0};
+        int drawn = 0;
+        int drawnElsewhere = 0;
+    };
+    auto counts = std::make_shared<Counts>();
+    const auto onMain = [] { return QThread::currentThread() == QCoreApplication::instance()->thread(); };
+    services.thumbnails = [counts, onMain](const Score& score, const ScoreVignetteCache::Shown&,
+                                           qreal width) {
+        {
+            const std::lock_guard lock(counts->mutex);
+            counts->laidOut.insert(score.id());
+        }
+        counts->laidOutOnMain += onMain() ? 1 : 0;
+        return ScoreVignetteCache::Drawing([counts, onMain, side = int(width)] {
+            ++counts->drawn;
+            counts->drawnElsewhere += onMain() ? 0 : 1;
+            QImage page(side, side, QImage::Format_ARGB32);
+            page.fill(Qt::black);
+            return std::optional<QImage>(page);
+        });
+    };
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    LibraryBrowserView& view = *tab.browserView();
+    ASSERT_EQ(view.placeCount(), std::size_t(count));
+    const auto allDrawn = [&] {
+        const auto items = view.items();
+        return !items.empty() && std::all_of(items.begin(), items.end(), [](ScoreItem* item) {
+            const auto* card = qobject_cast<ScoreCard*>(item);
+            return card != nullptr && card->vignette()->image().has_value();
+        });
+    };
+    ASSERT_TRUE(QTest::qWaitFor(allDrawn, test::patientMilliseconds));
+    const std::size_t made = view.items().size();
+    EXPECT_LT(made, std::size_t(count) / 2) << "only the cards near the part in view";
+    std::set<Uuid> madeScores;
+    for (ScoreItem* item : view.items())
+        madeScores.insert(item->score().id());
+    {
+        const std::lock_guard lock(counts->mutex);
+        EXPECT_EQ(counts->laidOut, madeScores) << "a thumbnail for each card made, and for no other";
+    }
+    EXPECT_EQ(counts->laidOutOnMain, 0);
+    EXPECT_GE(counts->drawn, int(made));
+    EXPECT_EQ(counts->drawnElsewhere, 0);
+
+    auto* scroll = view.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            const auto items = view.items();
+            return !items.empty() && items.back()->score().id() == tab.browser().shownScores().back().id();
+        },
+        test::patientMilliseconds))
+        << "the last card is made once it comes into view";
+    EXPECT_LT(view.items().size(), std::size_t(count)) << "the cards scrolled past are not all made";
 }
 
 TEST(NewScoreStringsSheetTest, ReturnAndEscapeTakeFourStringsAndEachWayChoosesOnce)

@@ -4,7 +4,9 @@
 #include "QuorvalenDesign/BrandSegment.h"
 #include "Settings/GeneralSettingsTab.h"
 #include "Settings/SettingsCheckBox.h"
+#include "Shell/Localization/Localizer.h"
 
+#include <QComboBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,6 +22,13 @@ protected:
     static void clickOption(BrandSegment& segment, int index)
     {
         QTest::mouseClick(segment.cells().at(static_cast<std::size_t>(index)), Qt::LeftButton);
+    }
+
+    // What choosing an entry of the pop-up does, the entry already shown included.
+    static void choose(QComboBox& picker, int index)
+    {
+        picker.setCurrentIndex(index);
+        emit picker.activated(index);
     }
 
     static float peak(const std::vector<float>& samples)
@@ -38,7 +47,11 @@ TEST_F(GeneralSettingsTabTest, ShowsTheDefaultsWhenNothingIsStored)
     EXPECT_EQ(child<BrandSegment>(tab, "fretboardSize")->selection().toInt(),
               static_cast<int>(FretboardSize::standard));
     EXPECT_FALSE(child<SettingsCheckBox>(tab, "leftHanded")->isChecked());
-    EXPECT_EQ(child<BrandSegment>(tab, "metronomeSound")->selection().toString(), QStringLiteral("click"));
+    auto* sound = child<QComboBox>(tab, "metronomeSound");
+    EXPECT_EQ(sound->currentData().toString(), QStringLiteral("click"));
+    ASSERT_EQ(sound->count(), 4);
+    EXPECT_EQ(sound->itemText(3), localized("settings.general.metronome.rimshot"));
+    EXPECT_EQ(sound->itemData(3).toString(), QStringLiteral("rimshot"));
 }
 
 TEST_F(GeneralSettingsTabTest, EachControlStoresItsKeyAndFollowsTheState)
@@ -74,14 +87,14 @@ TEST_F(GeneralSettingsTabTest, ANewClickSoundIsStoredSwappedInAndPreviewedOnce)
     MetronomeEngine::setShared(&engine());
     GeneralSettingsTab tab(appState, defaults);
     tab.show();
-    auto* sound = child<BrandSegment>(tab, "metronomeSound");
+    auto* sound = child<QComboBox>(tab, "metronomeSound");
 
     // The sound already chosen plays nothing.
-    clickOption(*sound, 0);
+    choose(*sound, 0);
     EXPECT_FALSE(defaults.contains("metronomeSound"));
     EXPECT_EQ(peak(render(4410)), 0.0f);
 
-    clickOption(*sound, 1);
+    choose(*sound, 1);
     EXPECT_EQ(defaults.text("metronomeSound"), "wood");
     EXPECT_EQ(engine().soundName(), "wood");
     // One normal click of the new sound at once, at the metronome's volume.
@@ -91,7 +104,7 @@ TEST_F(GeneralSettingsTabTest, ANewClickSoundIsStoredSwappedInAndPreviewedOnce)
     for (std::size_t i = 0; i < expected.size(); ++i)
         ASSERT_NEAR(wood[i], 0.7f * expected[i], 1e-6f) << i;
 
-    clickOption(*sound, 2);
+    choose(*sound, 2);
     const auto electronic = render(4410);
     EXPECT_GT(peak(electronic), 0.01f);
     EXPECT_NE(wood, electronic);
@@ -104,10 +117,10 @@ TEST_F(GeneralSettingsTabTest, AStoredUnknownSoundShowsTheClickThatPlays)
     defaults.setText("metronomeSound", "cowbell");
     GeneralSettingsTab tab(appState, defaults);
     tab.show();
-    auto* sound = child<BrandSegment>(tab, "metronomeSound");
-    EXPECT_EQ(sound->selection().toString(), QStringLiteral("click"));
+    auto* sound = child<QComboBox>(tab, "metronomeSound");
+    EXPECT_EQ(sound->currentData().toString(), QStringLiteral("click"));
     // Without a metronome the choice is only stored.
-    clickOption(*sound, 0);
+    choose(*sound, 0);
     EXPECT_EQ(defaults.text("metronomeSound"), "click");
 }
 

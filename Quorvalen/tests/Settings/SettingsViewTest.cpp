@@ -1,8 +1,11 @@
 #include "SettingsFixture.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "Settings/SettingsView.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QImage>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -30,6 +33,48 @@ TEST_F(SettingsViewTest, ThreeTabsAndAFreshDeviceListAtEachShowing)
     // A page that sends the user to the input choice opens the audio tab.
     view.showSection(SettingsView::Section::audio);
     EXPECT_EQ(view.tabs()->tabText(view.tabs()->currentIndex()), localized("settings.tab.audio"));
+}
+
+// How many pixels of an icon's state its shape covers, and the colour of the most opaque one.
+std::pair<int, QColor> drawn(const QIcon& icon, QIcon::State state)
+{
+    const QImage image = icon.pixmap(QSize(16, 16), QIcon::Normal, state).toImage();
+    int covered = 0;
+    QColor colour(Qt::transparent);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            covered += pixel.alpha() > 0 ? 1 : 0;
+            if (pixel.alpha() > colour.alpha())
+                colour = pixel;
+        }
+    return {covered, colour};
+}
+
+TEST_F(SettingsViewTest, EachTabShowsItsSymbolInTheSchemesColours)
+{
+    BrandAppearance::setAdaptive(true);
+    SettingsView view(appState, defaults, deviceManager, hostService);
+    std::vector<QImage> shapes;
+    for (int tab = 0; tab < 3; ++tab) {
+        const QIcon icon = view.tabs()->tabIcon(tab);
+        ASSERT_FALSE(icon.isNull()) << tab;
+        const auto [opaque, off] = drawn(icon, QIcon::Off);
+        const auto [opaqueOn, on] = drawn(icon, QIcon::On);
+        EXPECT_GT(opaque, 20) << tab;
+        EXPECT_EQ(opaque, opaqueOn) << tab << ": one shape in both states";
+        EXPECT_EQ(off, BrandColor::textSecondary().color(&view)) << tab;
+        EXPECT_EQ(on, BrandColor::brass().color(&view)) << tab << ": the open tab's takes the tint";
+        shapes.push_back(icon.pixmap(QSize(16, 16)).toImage());
+    }
+    EXPECT_NE(shapes[0], shapes[1]);
+    EXPECT_NE(shapes[1], shapes[2]);
+
+    const QColor dark = drawn(view.tabs()->tabIcon(0), QIcon::Off).second;
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    const QColor light = drawn(view.tabs()->tabIcon(0), QIcon::Off).second;
+    EXPECT_EQ(light, BrandColor::textSecondary().color(&view));
+    EXPECT_NE(light, dark) << "the symbols follow the appearance";
 }
 
 } // namespace

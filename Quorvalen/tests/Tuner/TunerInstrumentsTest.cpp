@@ -96,6 +96,15 @@ TEST(TunerInstrumentsTest, TheStrobeMovesWithTheDeviationAndStandsStillWithinOne
     const auto idle = strobe(std::nullopt, 12.0);
     EXPECT_LT(idle.pixelColor(2, 10).red(), 60);
     EXPECT_GT(idle.pixelColor(2, 10).red(), 20);
+
+    // The screen's instrument redraws every frame only as a strobe with a reading.
+    TunerInstrument instrument;
+    instrument.setCents(2.0);
+    EXPECT_FALSE(instrument.isAnimating());
+    instrument.setStrobe(true);
+    EXPECT_TRUE(instrument.isAnimating());
+    instrument.setCents(std::nullopt);
+    EXPECT_FALSE(instrument.isAnimating());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/EffectKnob.h"
+#include "QuorvalenDesign/KeyboardReach.h"
 #include "QuorvalenPlatform/Audio/InputTap.h"
 #include "Shell/Localization/Localizer.h"
 #include "Tuner/TunerAnnouncer.h"
@@ -17,8 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
+
+#include <set>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -73,6 +79,95 @@ TEST_F(TunerViewTest, TheFootswitchStartsAndStopsListeningAndTheScreenFollows)
     QTest::mouseClick(pedal.footswitch(), Qt::LeftButton);
     EXPECT_FALSE(view->engine().isListening());
     EXPECT_FALSE(pedal.screen()->instrument()->cents());
+}
+
+// A keyboard user reaches every control of the pedal with Tab, the footswitch and the display
+// lever too, and presses them with Space or Return; each is spoken with its role, label, value
+// and hint.
+TEST_F(TunerViewTest, EveryControlOfThePedalIsAKeyboardStop)
+{
+    KeyboardReach::install();
+    auto view = makeView();
+    TunerPedal& pedal = *view->pedal();
+    QApplication::setActiveWindow(view.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
+    std::set<QWidget*> reached;
+    const auto tab = [&] {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : view.get(), Qt::Key_Tab);
+        reached.insert(QApplication::focusWidget());
+    };
+    // Tab presses until the keyboard reaches `control` (a whole round at most).
+    const auto tabTo = [&](QWidget* control) {
+        for (int press = 0; press < 40 && QApplication::focusWidget() != control; ++press)
+            tab();
+        return QApplication::focusWidget() == control;
+    };
+    for (int press = 0; press < 40; ++press)
+        tab();
+    std::vector<QWidget*> controls{pedal.tuningKnob(), pedal.referenceKnob(), pedal.displayLever(),
+                                   pedal.footswitch()};
+    for (auto* button : pedal.stringButtons())
+        controls.push_back(button);
+    for (QWidget* control : controls)
+        EXPECT_TRUE(reached.contains(control)) << control->metaObject()->className() << " is not reached";
+
+    const auto spoken = [](QWidget* control) { return QAccessible::queryAccessibleInterface(control); };
+    QAccessibleInterface* lever = spoken(pedal.displayLever());
+    EXPECT_EQ(lever->role(), QAccessible::Button);
+    EXPECT_EQ(lever->text(QAccessible::Name), localized("a11y.tuner.display.label"));
+    EXPECT_EQ(lever->text(QAccessible::Value), localized("tuner.display.needle").toUpper());
+    ASSERT_TRUE(tabTo(pedal.displayLever()));
+    QTest::keyClick(pedal.displayLever(), Qt::Key_Space);
+    EXPECT_TRUE(pedal.screen()->instrument()->isStrobe());
+    EXPECT_EQ(lever->text(QAccessible::Value), localized("tuner.display.strobe").toUpper());
+    EXPECT_EQ(lever->text(QAccessible::Description), lever->text(QAccessible::Value));
+
+    QAccessibleInterface* tuning = spoken(pedal.tuningKnob());
+    EXPECT_EQ(tuning->text(QAccessible::Name), localized("scales.tuning.label"));
+    EXPECT_EQ(tuning->text(QAccessible::Description), localized("a11y.tuning.hint"));
+    const QString first = tuning->text(QAccessible::Value);
+    tuning->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(pedal.tuningKnob()->index(), 1);
+    EXPECT_NE(tuning->text(QAccessible::Value), first);
+
+    QWidget* footswitch = pedal.footswitch();
+    ASSERT_TRUE(tabTo(footswitch));
+    QTest::keyClick(footswitch, Qt::Key_Space);
+    ASSERT_TRUE(view->engine().isListening());
+    QAccessibleInterface* button = spoken(footswitch);
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), localized("a11y.tuner.stop.label"));
+    EXPECT_EQ(button->text(QAccessible::Description), localized("a11y.tuner.stop.hint"));
+    QTest::keyClick(footswitch, Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view->engine().isListening(); }, test::patientMilliseconds));
+    EXPECT_EQ(button->text(QAccessible::Name), localized("a11y.tuner.start.label"));
+}
+
+// The screen is one element whose value is the reading (the needle or strobe and the header
+// are not spoken), and each string button speaks its string, its reference frequency and what
+// it does.
+TEST_F(TunerViewTest, ThePedalSpeaksItsScreenAndItsStrings)
+{
+    auto view = makeView();
+    TunerPedal& pedal = *view->pedal();
+    QAccessibleInterface* screen = QAccessible::queryAccessibleInterface(pedal.screen());
+    EXPECT_EQ(screen->text(QAccessible::Name), localized("a11y.tuner.detected.note"));
+    EXPECT_EQ(screen->text(QAccessible::Value), localized("a11y.tuner.no.signal"));
+    // The desktop's screen readers hear descriptions only.
+    EXPECT_EQ(screen->text(QAccessible::Description), screen->text(QAccessible::Value));
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(pedal.screen()->instrument())->state().invisible);
+    for (QWidget* child : pedal.findChildren<QWidget*>())
+        if (QString(child->metaObject()->className()).contains(QStringLiteral("Header")))
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(child)->state().invisible);
+
+    const TunerStringButton* aString = pedal.stringButtons()[1];
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(pedal.stringButtons()[1]);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name), TunerReadings::stringLabel(aString->string()));
+    EXPECT_EQ(spoken->text(QAccessible::Value), TunerReadings::stringValue(aString->string(), 440));
+    EXPECT_EQ(spoken->text(QAccessible::Description), localized("a11y.tuner.string.hint"));
+    emit pedal.referenceKnob()->valueChanged(442.0f);
+    EXPECT_EQ(spoken->text(QAccessible::Value), TunerReadings::stringValue(aString->string(), 442));
 }
 
 TEST_F(TunerViewTest, TheKnobsAndTheLeverChangeAndKeepTheirChoices)

@@ -261,6 +261,12 @@ std::optional<double> PitchAnalyzer::noteOf(const PitchDSP::Result& estimate) no
     if (estimate.shorterClarity < attackShorterClarity || memory_.isSettled()
         || sinceOnsetHops_ >= attackHops_)
         return estimate.frequency;
+    // Unless the note below is the one held, or the block repeats over the longer period far
+    // better than an attack leaves it: the note below sounds, its fundamental weak against its
+    // harmonics (a low string over the mains' line at its octave).
+    if ((held && isSameNote(estimate.frequency, *held))
+        || 1.0f - estimate.shorterClarity > steadyResidueRatio * (1.0f - estimate.clarity))
+        return estimate.frequency;
     return higher;
 }
 

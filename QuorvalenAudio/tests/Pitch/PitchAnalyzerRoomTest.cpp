@@ -59,6 +59,8 @@ RoomCase hum60WithA1();
 RoomCase hum60WithB0();
 RoomCase hum60WithB0Found();
 RoomCase hum60WithDarkB0();
+RoomCase hum60WithWeakB0();
+RoomCase hum60WithWeakE1();
 RoomCase hum50WithG2();
 RoomCase hum50WithSharpG2();
 RoomCase humAfterReleasedE1();
@@ -135,11 +137,12 @@ RoomCase humUnderE1()
 }
 
 // Hum that starts with a note whose partials lie a few hertz from the mains harmonics.
-RoomCase humWithNote(std::string name, int midi, double cents, double mains, double rate, double tilt = 1.0)
+RoomCase humWithNote(std::string name, int midi, double cents, double mains, double rate, double tilt = 1.0,
+                     double fundamental = 1.0)
 {
     std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
     addHum(input, rate, std::pow(10.0, -30 / 20.0), mains);
-    addPluck(input, rate, frequencyOf(midi, cents), 0, 0.32, 6, tilt);
+    addPluck(input, rate, frequencyOf(midi, cents), 0, 0.32, 6, tilt, fundamental);
     return {std::move(name), input, frequencyOf(midi, cents), rate, 0.5, 2.5, 2.0};
 }
 
@@ -179,6 +182,23 @@ RoomCase hum60WithDarkB0()
     // 180 Hz) barely moves the phasor followed there, too little to fit it, and the hum is what
     // stands still beside it; found then, it no longer pulls the reading by half a second.
     return humWithNote("60 Hz hum that starts with a dark B0", 23, 2, 60, 44100, 2.0);
+}
+
+RoomCase hum60WithWeakB0()
+{
+    // The fundamental 16 dB weaker than the series has it: with the mains' line beside its
+    // octave, the block repeats half as well at B1 while it repeats almost perfectly at B0,
+    // which no attack leaves; B1 was shown from the first reading.
+    return humWithNote("60 Hz hum that starts with a B0 ten cents flat, its fundamental weak", 23, -10, 60,
+                       44100, 1.0, 0.15);
+}
+
+RoomCase hum60WithWeakE1()
+{
+    // Fainter still, the fundamental under the notches of the hum found: once E1 is held, the
+    // block repeating less well at E2 while the attack lasts is no attack of E2.
+    return humWithNote("60 Hz hum that starts with an E1 three cents sharp, its fundamental weaker", 28, 3,
+                       60, 48000, 1.0, 0.1);
 }
 
 RoomCase hum50WithG2()
@@ -442,7 +462,9 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"humWithE1", humWithE1}, RoomSource{"hum60WithA1", hum60WithA1},
 
                     RoomSource{"hum60WithB0", hum60WithB0}, RoomSource{"hum60WithB0Found", hum60WithB0Found},
-                    RoomSource{"hum60WithDarkB0", hum60WithDarkB0}, RoomSource{"hum50WithG2", hum50WithG2},
+                    RoomSource{"hum60WithDarkB0", hum60WithDarkB0},
+                    RoomSource{"hum60WithWeakB0", hum60WithWeakB0},
+                    RoomSource{"hum60WithWeakE1", hum60WithWeakE1}, RoomSource{"hum50WithG2", hum50WithG2},
                     RoomSource{"hum50WithSharpG2", hum50WithSharpG2},
                     RoomSource{"humAfterReleasedE1", humAfterReleasedE1},
                     RoomSource{"humAfterReleasedA1", humAfterReleasedA1}, RoomSource{"slapA1", slapA1},

@@ -19,17 +19,17 @@ inline double centsBetween(double measured, double expected)
     return 1200 * std::log2(measured / expected);
 }
 
-// A plucked string from `start` seconds: harmonics 1…count at 1/k^tilt, each decaying with
-// 1.5 s/√k, 1 ms attack, peak level about `level`.
+// A plucked string from `start` seconds: harmonics 1…count at 1/k^tilt (the fundamental
+// `fundamental` times that), each decaying with 1.5 s/√k, 1 ms attack, peak level about `level`.
 inline void addPluck(std::vector<float>& into, double rate, double frequency, double start, double level,
-                     int count = 6, double tilt = 1.0)
+                     int count = 6, double tilt = 1.0, double fundamental = 1.0)
 {
     for (std::size_t i = static_cast<std::size_t>(start * rate); i < into.size(); ++i) {
         const double t = static_cast<double>(i) / rate - start;
         double value = 0;
         for (int k = 1; k <= count; ++k)
-            value += std::sin(2 * std::numbers::pi * k * frequency * t) / std::pow(k, tilt)
-                     * std::exp(-t * std::sqrt(double(k)) / 1.5);
+            value += (k == 1 ? fundamental : 1.0) * std::sin(2 * std::numbers::pi * k * frequency * t)
+                     / std::pow(k, tilt) * std::exp(-t * std::sqrt(double(k)) / 1.5);
         into[i] += static_cast<float>(level * 0.6 * value * std::min(1.0, t / 0.001));
     }
 }

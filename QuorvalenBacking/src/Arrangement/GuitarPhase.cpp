@@ -234,8 +234,12 @@ private:
             hits = CompingFeel::guitarHits(hits, accents_.accents(i), context_.swing, random_);
             reshaped = true;
         }
-        if (bar.meter == Meter::fourFour && open && ownBar && !replaced && !stop && !leadsOn
-            && style.key() != StyleKind::jazz && plainStrums(hits)) {
+        // The phrase touches close the analysed phrases inside a section; where the
+        // arrangement's own phrase ends (a section's last bar, each eighth bar of a long one)
+        // the drums fill and the style's closing figure is left as it is.
+        const bool sectionPhraseEnd = i < context_.phraseEnds.size() && context_.phraseEnds[i];
+        if (bar.meter == Meter::fourFour && open && ownBar && !sectionPhraseEnd && !replaced && !stop
+            && !leadsOn && style.key() != StyleKind::jazz && plainStrums(hits)) {
             hits = GuitarVoicer::phraseTouches(std::move(hits), static_cast<std::int64_t>(i), analysed,
                                                chordChanges(bar), 4, barChord(bar));
         }
@@ -499,6 +503,7 @@ private:
             }
             GuitarPartRequest request;
             request.school = *school;
+            request.take = context_.options.sound.guitarTake;
             request.bars = context_.bars;
             request.playedBars = played;
             request.phraseEnds = context_.phraseEnds;
@@ -509,7 +514,10 @@ private:
             request.chordAt = [this](std::int64_t tick) { return context_.tonesAt(tick); };
             request.keysNotesAt = [this](std::int64_t tick) { return keysNotesAt(tick); };
             request.scales = context_.options.guitarScales;
-            request.play = play_ == GuitarPlay::palmMute ? GuitarPlay::palmMute : GuitarPlay::open;
+            // A palm-muted song keeps its muting only in a style that offers it in 4/4.
+            const bool muted =
+                play_ == GuitarPlay::palmMute && allowsPalmMute(context_.style, Meter::fourFour);
+            request.play = muted ? GuitarPlay::palmMute : GuitarPlay::open;
             request.songHash = chordSeed(context_.bars);
             for (std::size_t i = 0; i < context_.bars.size(); ++i) {
                 request.places.push_back(context_.placeIn44(i));

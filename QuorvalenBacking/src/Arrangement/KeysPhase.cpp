@@ -223,6 +223,11 @@ private:
             hits = bar.hits;
             pushed_ = bar.pushed;
             jazzPattern_ = bar.pattern;
+        } else if (style.kind == StyleKind::samba) {
+            const auto samba = SambaPatterns::compingForBar(index, &analysed, sambaPattern_, !sambaPlayed_);
+            hits = samba.hits;
+            sambaPattern_ = samba.index;
+            sambaPlayed_ = sambaPlayed_ || samba.index >= 0;
         } else if (style.kind == StyleKind::chaCha) {
             hits = CompingPatterns::chaChaKeysBar(index, analysed);
         } else if (style.kind == StyleKind::bossa) {
@@ -235,11 +240,6 @@ private:
             hits = bossa.hits;
             bossaPattern_ = bossa.pick;
             bossaPlayed_ = true;
-        } else if (style.kind == StyleKind::samba) {
-            auto samba = SambaPatterns::compingForBar(index, &analysed, sambaPattern_, !sambaPlayed_);
-            hits = std::move(samba.hits);
-            sambaPattern_ = samba.index;
-            sambaPlayed_ = sambaPlayed_ || samba.index >= 0;
         }
     }
 
@@ -380,6 +380,7 @@ std::vector<ChordEvent> schoolRuns(const ArrangerContext& context, ChordHumanize
         }
         KeysPartRequest request;
         request.school = *school;
+        request.keysTake = context.options.sound.keysTake;
         request.bars = context.bars;
         request.playedBars = context.played;
         request.phraseEnds = context.phraseEnds;

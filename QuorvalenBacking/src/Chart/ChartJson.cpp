@@ -104,7 +104,7 @@ Meter meterFromJson(const nlohmann::json& value)
                       json::optionalInt(object, "pulseDivisor").value_or(1)};
     const bool divisorKnown = meter.pulseDivisor == 1 || meter.pulseDivisor == 2 || meter.pulseDivisor == 4;
     if (meter.numerator < 1 || meter.denominator < 1 || meter.pulses < 1 || !divisorKnown) {
-        throw JsonReadError("\"pulses\" mesure invalide");
+        throw InvalidMeterError();
     }
     return meter;
 }

@@ -1,7 +1,5 @@
 #include "QuorvalenBacking/Chart/ChartUnfolding.h"
 
-#include "Text/ComposedText.h"
-
 #include <algorithm>
 #include <map>
 
@@ -224,7 +222,7 @@ UnfoldedChart unfold(const ChordChart& chart, std::int64_t limit)
     bool truncated = false;
     for (const std::string& name : *chart.form) {
         const auto found = std::find_if(chart.bars.begin(), chart.bars.end(), [&name](const ChartBar& bar) {
-            return bar.section && sameText(*bar.section, name);
+            return bar.section && sameSectionName(*bar.section, name);
         });
         if (found == chart.bars.end()) {
             continue;

@@ -127,7 +127,7 @@ std::optional<ChartValidationError> ChordChart::validate() const
     }
     for (const std::string& name : form.value_or(std::vector<std::string>{})) {
         const bool labelled = std::any_of(bars.begin(), bars.end(), [&name](const ChartBar& bar) {
-            return bar.section && sameText(*bar.section, name);
+            return bar.section && sameSectionName(*bar.section, name);
         });
         if (!labelled) {
             return ChartValidationError{Kind::formSection, 0, 0, name};
@@ -140,6 +140,11 @@ std::optional<ChartValidationError> ChordChart::validate() const
         }
     }
     return std::nullopt;
+}
+
+bool sameSectionName(std::string_view a, std::string_view b)
+{
+    return sameText(a, b);
 }
 
 } // namespace qv

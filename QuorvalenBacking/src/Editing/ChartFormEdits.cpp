@@ -67,8 +67,11 @@ std::string appendPassage(ChordChart& chart, const std::string& name)
 {
     makeFormExplicit(chart);
     const auto names = sectionNames(chart);
-    std::string played = name;
-    if (std::ranges::find(names, name) == names.end()) {
+    // An existing section is played under its own spelling.
+    const auto named =
+        std::ranges::find_if(names, [&](const std::string& entry) { return sameSectionName(entry, name); });
+    std::string played = named != names.end() ? *named : name;
+    if (named == names.end()) {
         played = uniqueSectionName(chart, name);
         const auto first = chart.bars.size();
         chart.bars.resize(first + 4);

@@ -42,13 +42,19 @@ std::int64_t endingsStart(const ChordChart& chart, const SectionBlock& block)
     return block.end;
 }
 
+bool namesAny(const std::vector<std::string>& names, std::string_view name)
+{
+    return std::ranges::any_of(names,
+                               [name](const std::string& entry) { return sameSectionName(entry, name); });
+}
+
 } // namespace
 
 std::vector<std::string> sectionNames(const ChordChart& chart)
 {
     std::vector<std::string> names;
     for (const auto& bar : chart.bars)
-        if (bar.section && std::ranges::find(names, *bar.section) == names.end())
+        if (bar.section && !namesAny(names, *bar.section))
             names.push_back(*bar.section);
     return names;
 }
@@ -60,9 +66,7 @@ std::string uniqueSectionName(const ChordChart& chart, const std::string& name,
     for (const auto& block : sectionBlocks(chart))
         if (block.label && block.index != excluding)
             taken.push_back(*block.label);
-    const auto free = [&](const std::string& candidate) {
-        return std::ranges::find(taken, candidate) == taken.end();
-    };
+    const auto free = [&](const std::string& candidate) { return !namesAny(taken, candidate); };
     if (free(name))
         return name;
     for (std::int64_t number = 2;; ++number) {
@@ -88,7 +92,9 @@ void renameSection(ChordChart& chart, const std::string& name, std::int64_t bloc
     const std::string unique = uniqueSectionName(chart, name, block);
     first.section = unique;
     if (found->label && chart.form)
-        std::ranges::replace(*chart.form, *found->label, unique);
+        for (std::string& entry : *chart.form)
+            if (sameSectionName(entry, *found->label))
+                entry = unique;
 }
 
 void deleteSection(ChordChart& chart, std::int64_t block)
@@ -150,6 +156,8 @@ void moveBarToSection(ChordChart& chart, std::int64_t bar, std::int64_t block)
     const auto label = target->label;
     ChartBar moved = removeBar(chart, bar);
     const auto blocks = sectionBlocks(chart);
+    // The target block found again by its own label, byte for byte: another block whose
+    // name differs only in its Unicode form is not this one.
     const auto again = std::ranges::find(blocks, label, &SectionBlock::label);
     if (again == blocks.end())
         return;
@@ -195,8 +203,7 @@ void pruneForm(ChordChart& chart)
     if (!chart.form)
         return;
     const auto names = sectionNames(chart);
-    std::erase_if(*chart.form,
-                  [&](const std::string& entry) { return std::ranges::find(names, entry) == names.end(); });
+    std::erase_if(*chart.form, [&](const std::string& entry) { return !namesAny(names, entry); });
     if (chart.form->empty())
         chart.form.reset();
 }

@@ -1,7 +1,5 @@
 #include "QuorvalenBacking/Library/BackingPassage.h"
 
-#include "Text/ComposedText.h"
-
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -55,7 +53,7 @@ std::vector<BackingPassage> BackingPassage::makePassages(const ChordChart& chart
         for (std::size_t i = 0; i < chart.form->size(); ++i) {
             const std::string& name = (*chart.form)[i];
             const auto found = std::ranges::find_if(
-                blocks, [&](const SectionBlock& b) { return b.label && sameText(*b.label, name); });
+                blocks, [&](const SectionBlock& b) { return b.label && sameSectionName(*b.label, name); });
             BackingPassage passage{static_cast<std::int64_t>(i), name, std::nullopt, 1};
             if (found != blocks.end()) {
                 passage.block = *found;

@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Library/BackingSongStore.h"
 
+#include "QuorvalenBacking/Chart/ChartJson.h"
+
 #include <QuorvalenModels/Storage/AtomicFile.h>
 #include <QuorvalenModels/Storage/DocumentJson.h>
 #include <QuorvalenModels/Storage/JsonFields.h>
@@ -33,6 +35,8 @@ BackingSongStore::Listing listed(const Bytes& bytes, const std::filesystem::path
         if (object.is_object() && jsonfields::isNewerVersion(object, BackingSong::currentFormatVersion))
             return Failure{path, Failure::Kind::tooNew, {}};
         return backingSongFromJson(object, adjusted).normalized();
+    } catch (const InvalidMeterError& error) {
+        return Failure{path, Failure::Kind::invalidMeter, error.what()};
     } catch (const std::exception& error) {
         return Failure{path, Failure::Kind::unreadable, error.what()};
     }

@@ -3,12 +3,15 @@
 #include "Arrangement/GuitarVoicings.h"
 
 #include "QuorvalenBacking/Guitar/GuitarVoicer.h"
+#include "QuorvalenBacking/Guitar/SambaPatterns.h"
 
 #include "Arrangement/ArrangerFixtures.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 
 namespace qv {
 namespace {
@@ -133,6 +136,123 @@ TEST(GuitarPhaseTest, SchoolSectionsPlayTheirSchoolAndKeepClearOfTheBass)
             }
         }
     }
+}
+
+TEST(GuitarPhaseTest, TheGuitarAndKeysTakesRedrawTheirSchoolPartsAndATakePlaysItsPartAgain)
+{
+    const ChordChart chart =
+        chartOf("| C7 | F7 | C7 | C7 | F7 | F7 | C7 | A7 | Dm7 | G7 | C7 | G7 | C7 | F7 | Dm7 | G7 |");
+    using School = std::optional<std::string> BackingSound::*;
+    using Take = std::int64_t BackingSound::*;
+    const struct {
+        const char* style;
+        School school;
+        Take take;
+        const char* id;
+    } cases[] = {
+        {"soul", &BackingSound::guitarSchool, &BackingSound::guitarTake, "memphis"},
+        {"funk", &BackingSound::guitarSchool, &BackingSound::guitarTake, "cincinnati"},
+        {"soul", &BackingSound::keysSchool, &BackingSound::keysTake, "gospel"},
+        {"funk", &BackingSound::keysSchool, &BackingSound::keysTake, "clavinet"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.style) + " " + c.id);
+        const bool guitar = c.take == &BackingSound::guitarTake;
+        const auto part = [&](std::int64_t take) {
+            BackingArrangement::Options options;
+            options.sound.*c.school = c.id;
+            options.sound.*c.take = take;
+            auto a = arranged(chart, c.style, options);
+            return std::pair{std::move(a.guitar), std::move(a.comping)};
+        };
+        const auto first = part(0);
+        ASSERT_FALSE((guitar ? first.first.empty() : first.second.empty()));
+        for (const std::int64_t take : {1, 2, 5}) {
+            const auto other = part(take);
+            // Only the instrument whose take it is plays anew.
+            EXPECT_TRUE(guitar ? other.first != first.first : other.second != first.second) << take;
+            EXPECT_TRUE(guitar ? other.second == first.second : other.first == first.first) << take;
+            EXPECT_TRUE(part(take) == other) << take;
+        }
+    }
+}
+
+TEST(GuitarPhaseTest, GhostScratchesCloseTheAnalysedPhrasesButNotTheArrangementsPhraseEnds)
+{
+    // Bars 7, 23 and 31 draw a ghost scratch when they close a phrase. In one section of 32
+    // bars they are the arrangement's phrase ends, where the drums fill and the style keeps its
+    // own figure; in sections of 12 bars, bar 7 closes an analysed phrase of four inside the
+    // section and gets its scratch.
+    const auto chart = [](const std::vector<int>& sections) {
+        const char* chords[] = {"C", "Am", "F", "G"};
+        std::string text;
+        for (std::size_t s = 0; s < sections.size(); ++s) {
+            for (int i = 0; i < sections[s]; ++i) {
+                text += "| "
+                        + std::string(i == 0 ? "[" + std::string(1, static_cast<char>('A' + s)) + "] " : "")
+                        + chords[i % 4] + " ";
+            }
+        }
+        return chartOf(text + "|");
+    };
+    const auto scratchedBars = [](const BackingArrangement& a) {
+        std::set<std::int64_t> bars;
+        for (const GuitarStrum& strum : a.guitar) {
+            if (strum.kind == GuitarInstrument::Kind::morte) {
+                const auto after =
+                    std::upper_bound(a.bars.begin(), a.bars.end(), strum.tick,
+                                     [](std::int64_t t, const ArrangedBar& b) { return t < b.start; });
+                bars.insert(after - a.bars.begin() - 1);
+            }
+        }
+        return bars;
+    };
+    for (const char* style : {"popBallad", "rock"}) {
+        EXPECT_TRUE(scratchedBars(arranged(chart({32}), style)).empty()) << style;
+        EXPECT_TRUE(scratchedBars(arranged(chart({12, 12}), style)).contains(7)) << style;
+    }
+}
+
+TEST(GuitarPhaseTest, SambaBarsStrikeHalfOfATwoBarSixteenthGrid)
+{
+    // Phrases of four bars: even bars play a grid's first half, odd bars its second.
+    const auto a = arranged(chartOf("| C | Am7 | Dm7 | G7 | C | Am7 | Dm7 | G7 |"), "samba");
+    for (std::size_t i = 0; i + 1 < a.bars.size(); ++i) {
+        std::vector<int> sixteenths;
+        for (const GuitarStrum& strum : a.guitar) {
+            if (strum.tick >= a.bars[i].start && strum.tick < a.bars[i + 1].start) {
+                sixteenths.push_back(static_cast<int>(
+                    std::llround(4.0 * static_cast<double>(strum.tick - a.bars[i].start) / a.division)));
+            }
+        }
+        const bool onAGrid =
+            std::any_of(SambaPatterns::guitarGrids().begin(), SambaPatterns::guitarGrids().end(),
+                        [&](const std::vector<int>& grid) {
+                            std::vector<int> half;
+                            for (const int q : grid) {
+                                if (q / 16 == static_cast<int>(i % 2)) {
+                                    half.push_back(q % 16);
+                                }
+                            }
+                            return half == sixteenths;
+                        });
+        EXPECT_TRUE(onAGrid) << "bar " << i;
+    }
+}
+
+TEST(GuitarPhaseTest, ASchoolPalmMutesOnlyInAStyleThatOffersIt)
+{
+    const ChordChart chart = chartOf("| C7 | F7 | C7 | G7 |");
+    BackingArrangement::Options options = guitarPlaying(GuitarPlay::palmMute);
+    options.sound.guitarSchool = "memphis";
+    const auto muted = [&](const char* style) {
+        const auto a = arranged(chart, style, options);
+        return std::count_if(a.guitar.begin(), a.guitar.end(), [](const GuitarStrum& strum) {
+            return strum.kind == GuitarInstrument::Kind::etouffee;
+        });
+    };
+    EXPECT_GT(muted("rock"), 0);
+    EXPECT_EQ(muted("funk"), 0);
 }
 
 TEST(GuitarPhaseTest, BassClashesDropOnlyTheRubbingNotes)

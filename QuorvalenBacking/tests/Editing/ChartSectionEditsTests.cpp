@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 
+#include "QuorvalenBacking/Editing/ChartFormEdits.h"
+
 #include "TestSupport/ChartFixtures.h"
 
 #include <gtest/gtest.h>
@@ -98,6 +100,32 @@ TEST(ChartSectionEditsTest, BlocksNamesAndUniqueNames)
     EXPECT_EQ(edit::uniqueSectionName(chart, "Verse"), "Verse 3");
     EXPECT_EQ(edit::uniqueSectionName(chart, "Verse", 2), "Verse");
     EXPECT_EQ(edit::uniqueSectionName(chart, "Bridge"), "Bridge");
+}
+
+TEST(ChartSectionEditsTest, NamesMatchOnceComposedAsTheChartMatchesThem)
+{
+    // The label typed with a combining accent, the form's entry with the composed letter.
+    const std::string decomposed = "Cafe\u0301";
+    const std::string composed = "Caf\u00e9";
+    ChordChart chart = chartOf("[" + decomposed + "] C | [B] D |");
+    chart.form = Form{{composed, "B"}};
+    ASSERT_FALSE(chart.validate()) << "the chart plays the entry";
+
+    ChordChart pruned = chart;
+    edit::pruneForm(pruned);
+    EXPECT_EQ(pruned.form, chart.form) << "pruning keeps the entry the chart plays";
+
+    ChordChart renamed = chart;
+    edit::renameSection(renamed, "Bistro", 0);
+    EXPECT_EQ(renamed.form, (Form{{"Bistro", "B"}})) << "the entry follows the rename";
+
+    EXPECT_EQ(edit::uniqueSectionName(chart, composed), composed + " 2");
+    EXPECT_EQ(edit::sectionNames(chartOf("[" + composed + "] C | [" + decomposed + "] D |")),
+              (std::vector<std::string>{composed}));
+
+    ChordChart appended = chart;
+    EXPECT_EQ(edit::appendPassage(appended, composed), decomposed) << "played under the section's spelling";
+    EXPECT_EQ(appended.bars.size(), chart.bars.size()) << "no new section";
 }
 
 TEST(ChartSectionEditsTest, RepeatsReadAndWriteAsOneChoice)

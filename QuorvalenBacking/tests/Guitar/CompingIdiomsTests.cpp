@@ -70,16 +70,14 @@ TEST(CompingIdiomsTest, BossaGuitarFiguresSpanTwoBars)
 TEST(CompingIdiomsTest, ChaChaGuitarBarsStayInTheirBarAndOnTheirGrid)
 {
     for (std::int64_t bar = 0; bar < 16; ++bar) {
-        for (const auto& [name, hits, grid] :
-             {std::tuple{"cha-cha", chaChaGuitarBar(bar, std::nullopt), 0.5}}) {
-            ASSERT_GE(hits.size(), 5U) << name << bar;
-            for (std::size_t i = 0; i < hits.size(); ++i) {
-                const GuitarHit& hit = hits[i];
-                EXPECT_DOUBLE_EQ(std::fmod(hit.beat, grid), 0) << name << bar;
-                EXPECT_LE(hit.beat + hit.length, 4 + 1e-12) << name << bar;
-                if (i > 0) {
-                    EXPECT_GE(hit.beat, hits[i - 1].beat + hits[i - 1].length) << name << bar;
-                }
+        const auto hits = chaChaGuitarBar(bar, std::nullopt);
+        ASSERT_GE(hits.size(), 5U) << bar;
+        for (std::size_t i = 0; i < hits.size(); ++i) {
+            const GuitarHit& hit = hits[i];
+            EXPECT_DOUBLE_EQ(std::fmod(hit.beat, 0.5), 0) << bar;
+            EXPECT_LE(hit.beat + hit.length, 4 + 1e-12) << bar;
+            if (i > 0) {
+                EXPECT_GE(hit.beat, hits[i - 1].beat + hits[i - 1].length) << bar;
             }
         }
         // The cha-cha pair on four and its and is always there.

@@ -33,6 +33,8 @@ public:
     // The default action (a press) for button-like controls.
     virtual bool accessiblePressable() const { return false; }
     virtual void accessiblePress() {}
+    // One element that speaks for its children: they are not offered on their own.
+    virtual bool accessibleCombinesChildren() const { return false; }
 };
 
 // Installs the factory once; every control does it on construction.
@@ -42,7 +44,8 @@ void installDesignAccessibility();
 void markAsHeader(QWidget& widget);
 
 // Hides a decorative widget, and everything inside it, from assistive technology:
-// the control or caption beside it speaks for it.
-void markAsDecorative(QWidget& widget);
+// the control or caption beside it speaks for it. A control that its panel hides for a while
+// is marked so too, and shown again with `decorative` false.
+void markAsDecorative(QWidget& widget, bool decorative = true);
 
 } // namespace qv

@@ -29,7 +29,12 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
+    // What a screen reader hears as the button's value (the key or the style a menu button
+    // shows); none by default.
+    void setSpokenValue(const QString& value) { spokenValue_ = value; }
+
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override { return spokenValue_; }
     bool accessiblePressable() const override { return true; }
     void accessiblePress() override { click(); }
 
@@ -42,6 +47,7 @@ private:
 
     BrandButtonKind kind_;
     std::string symbol_;
+    QString spokenValue_;
 };
 
 // A fixed-size choice tile: a small caption above a title, both music texts. The

@@ -14,13 +14,19 @@ struct BrandColor;
 
 // Frames any content as a choosable item: the accent fill and rim when chosen,
 // the idle rim otherwise. A click anywhere in the rounded frame, gaps of the
-// content included, reports `clicked`. It adds no padding. [main thread]
-class BrandChoice : public QAbstractButton {
+// content included, reports `clicked`. It adds no padding. Spoken as a button,
+// selected while chosen. [main thread]
+class BrandChoice : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 public:
     explicit BrandChoice(QWidget* content, bool isChosen = false, QWidget* parent = nullptr);
     void setChosen(bool isChosen);
     bool isChosen() const { return isChosen_; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return isChosen_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

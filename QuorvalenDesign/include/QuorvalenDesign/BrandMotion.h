@@ -5,9 +5,9 @@
 namespace qv {
 
 // One named animation: a damped spring (response, damping fraction) or a timed
-// ease-out or linear curve.
+// ease-out, ease-in-out or linear curve.
 struct Motion {
-    enum class Kind { spring, easeOut, linear };
+    enum class Kind { spring, easeOut, easeInOut, linear };
 
     Kind kind = Kind::linear;
     // Seconds: the curve's duration, or the spring's response (its period).

@@ -82,7 +82,6 @@ public:
     // Draws the name and value in the light scheme's text colours, for a knob on a
     // light panel.
     void setOnLight(bool onLight);
-    bool isOnLight() const { return onLight_; }
     const EffectKnobModel& model() const { return model_; }
     QString valueText() const;
     bool isDragging() const { return drag_.isDragging(); }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPixmap>
 #include <QRectF>
 
 #include <functional>
@@ -30,6 +31,9 @@ void add(const std::string& name, Painter painter);
 // of the given weight. Unknown names draw nothing.
 void paint(QPainter& painter, std::string_view name, QPointF center, double size, const QColor& color,
            QFont::Weight weight = QFont::Normal);
+// The symbol drawn in the middle of a transparent square `side` points wide, with a margin
+// for its strokes, at the screen's pixel ratio: for icons of menus and tabs.
+QPixmap pixmap(std::string_view name, int side, const QColor& color, qreal ratio);
 
 } // namespace Symbols
 

@@ -1,3 +1,4 @@
+#include "QuorvalenModels/Engraving/ChordTimeline.h"
 #include "QuorvalenModels/Engraving/StaffRenderer.h"
 #include "QuorvalenModels/Score/Score.h"
 
@@ -8,7 +9,6 @@ namespace qv {
 StaffRenderer StaffRenderer::forScore(const Score& score, StaffMetrics metrics, double scale)
 {
     StaffRenderer renderer;
-    renderer.notes = score.notes;
     renderer.metrics = metrics;
     renderer.scale = scale;
     renderer.quarter = score.tempo.secondsPerQuarter();
@@ -53,22 +53,16 @@ StaffRenderer StaffRenderer::applyingSystem(const ScoreSystem& system) const
 
 StaffRenderer StaffRenderer::applyingGrid(const ScoreSystem& system, const Score& score) const
 {
+    return applyingGrid(system, ChordTimeline(score));
+}
+
+StaffRenderer StaffRenderer::applyingGrid(const ScoreSystem& system, const ChordTimeline& chords) const
+{
     StaffRenderer copy = *this;
-    if (score.grid.isEmpty()) {
+    if (chords.isEmpty()) {
         return copy;
     }
-    const MeasureMap map = score.measureMap();
-    const double q = score.tempo.secondsPerQuarter();
-    std::vector<ChordPlacement> placements;
-    for (const ChordEntry& entry : score.grid.entries()) {
-        const double unit = lengthInQuarters(map.signatureAt(entry.measure()).unit());
-        const double time = map.timeOfMeasure(entry.measure())
-                            + static_cast<double>(entry.beat() - 1) * unit * q - system.start;
-        if (time >= -1e-9 && time < system.duration - 1e-9) {
-            placements.push_back({std::max(0.0, time), entry.symbol()});
-        }
-    }
-    copy.chordPlacements = std::move(placements);
+    copy.chordPlacements = chords.placements(system.start, system.duration);
     return copy;
 }
 

@@ -24,7 +24,6 @@ bool hasTabTechnique(const TranscribedNote& note)
 TabRenderer TabRenderer::forScore(const Score& score, TabMetrics metrics, double scale)
 {
     TabRenderer renderer;
-    renderer.notes = score.notes;
     renderer.tuning = score.tuning();
     renderer.metrics = metrics;
     renderer.scale = scale;

@@ -35,8 +35,21 @@ ChordEntry ChordEntry::stored(Uuid id, std::int64_t measure, std::int64_t beat, 
     return entry;
 }
 
-HarmonicGrid::HarmonicGrid(std::vector<ChordEntry> entries) : entries_(normalizeEntries(std::move(entries)))
+HarmonicGrid::HarmonicGrid(std::vector<ChordEntry> entries)
 {
+    assign(normalizeEntries(std::move(entries)));
+}
+
+const std::vector<ChordEntry>& HarmonicGrid::entries() const
+{
+    static const std::vector<ChordEntry> none;
+    return entries_ ? *entries_ : none;
+}
+
+void HarmonicGrid::assign(std::vector<ChordEntry> entries)
+{
+    entries_ =
+        entries.empty() ? nullptr : std::make_shared<const std::vector<ChordEntry>>(std::move(entries));
 }
 
 std::vector<ChordEntry> HarmonicGrid::normalizeEntries(std::vector<ChordEntry> entries)
@@ -62,7 +75,7 @@ std::vector<ChordEntry> HarmonicGrid::normalizeEntries(std::vector<ChordEntry> e
 std::vector<ChordEntry> HarmonicGrid::chordsInMeasure(std::int64_t measure) const
 {
     std::vector<ChordEntry> found;
-    for (const ChordEntry& entry : entries_) {
+    for (const ChordEntry& entry : entries()) {
         if (entry.measure() == measure) {
             found.push_back(entry);
         }
@@ -73,7 +86,7 @@ std::vector<ChordEntry> HarmonicGrid::chordsInMeasure(std::int64_t measure) cons
 std::optional<ChordEntry> HarmonicGrid::chordAt(std::int64_t measure, std::int64_t beat) const
 {
     const ChordEntry* remembered = nullptr;
-    for (const ChordEntry& entry : entries_) {
+    for (const ChordEntry& entry : entries()) {
         if (placeOf(entry) > Place{measure, beat}) {
             break;
         }
@@ -90,14 +103,14 @@ std::optional<std::string> HarmonicGrid::symbolAt(std::int64_t measure, std::int
 
 bool HarmonicGrid::hasChord(std::int64_t measure, std::int64_t beat) const
 {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const ChordEntry& entry) {
+    return std::any_of(entries().begin(), entries().end(), [&](const ChordEntry& entry) {
         return placeOf(entry) == Place{measure, beat};
     });
 }
 
 bool HarmonicGrid::sameChords(const HarmonicGrid& other) const
 {
-    return std::equal(entries_.begin(), entries_.end(), other.entries_.begin(), other.entries_.end(),
+    return std::equal(entries().begin(), entries().end(), other.entries().begin(), other.entries().end(),
                       [](const ChordEntry& a, const ChordEntry& b) {
                           return placeOf(a) == placeOf(b) && a.symbol() == b.symbol();
                       });
@@ -111,15 +124,15 @@ std::string HarmonicGrid::text() const
     }
     // One pass over the sorted entries; measures without entries give empty bars.
     std::string text = "| ";
-    auto entry = entries_.begin();
+    auto entry = entries().begin();
     for (std::int64_t measure = 1; measure <= last; ++measure) {
         if (measure > 1) {
             text += " | ";
         }
-        while (entry != entries_.end() && entry->measure() < measure) {
+        while (entry != entries().end() && entry->measure() < measure) {
             ++entry;
         }
-        for (bool first = true; entry != entries_.end() && entry->measure() == measure;
+        for (bool first = true; entry != entries().end() && entry->measure() == measure;
              ++entry, first = false) {
             text += first ? "" : " ";
             text += entry->symbol();
@@ -132,46 +145,52 @@ void HarmonicGrid::setChord(std::string_view symbol, std::int64_t measure, std::
 {
     removeChord(measure, beat);
     const std::string trimmed = trimmedWhitespace(symbol);
-    if (!trimmed.empty()) {
-        entries_.emplace_back(Uuid::random(), measure, beat, trimmed);
+    if (trimmed.empty()) {
+        return;
     }
-    entries_ = normalizeEntries(std::move(entries_));
+    std::vector<ChordEntry> changed = entries();
+    changed.emplace_back(Uuid::random(), measure, beat, trimmed);
+    assign(normalizeEntries(std::move(changed)));
 }
 
 void HarmonicGrid::removeChord(std::int64_t measure, std::int64_t beat)
 {
-    std::erase_if(entries_, [&](const ChordEntry& entry) { return placeOf(entry) == Place{measure, beat}; });
-    entries_ = normalizeEntries(std::move(entries_));
+    std::vector<ChordEntry> changed = entries();
+    std::erase_if(changed, [&](const ChordEntry& entry) { return placeOf(entry) == Place{measure, beat}; });
+    assign(normalizeEntries(std::move(changed)));
 }
 
 void HarmonicGrid::removeEntry(const Uuid& id)
 {
-    std::erase_if(entries_, [&](const ChordEntry& entry) { return entry.id() == id; });
-    entries_ = normalizeEntries(std::move(entries_));
+    std::vector<ChordEntry> changed = entries();
+    std::erase_if(changed, [&](const ChordEntry& entry) { return entry.id() == id; });
+    assign(normalizeEntries(std::move(changed)));
 }
 
 void HarmonicGrid::moveEntry(const Uuid& id, std::int64_t measure, std::int64_t beat)
 {
+    std::vector<ChordEntry> changed = entries();
     const auto found =
-        std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.id() == id; });
-    if (found == entries_.end()) {
+        std::find_if(changed.begin(), changed.end(), [&](const auto& entry) { return entry.id() == id; });
+    if (found == changed.end()) {
         return;
     }
     ChordEntry moved = found->moved(measure, beat);
-    entries_.erase(found);
-    entries_.push_back(std::move(moved));
-    entries_ = normalizeEntries(std::move(entries_));
+    changed.erase(found);
+    changed.push_back(std::move(moved));
+    assign(normalizeEntries(std::move(changed)));
 }
 
 void HarmonicGrid::setSymbol(const Uuid& id, std::string_view symbol)
 {
+    std::vector<ChordEntry> changed = entries();
     const auto found =
-        std::find_if(entries_.begin(), entries_.end(), [&](const auto& entry) { return entry.id() == id; });
-    if (found == entries_.end()) {
+        std::find_if(changed.begin(), changed.end(), [&](const auto& entry) { return entry.id() == id; });
+    if (found == changed.end()) {
         return;
     }
     *found = found->withSymbol(symbol);
-    entries_ = normalizeEntries(std::move(entries_));
+    assign(normalizeEntries(std::move(changed)));
 }
 
 } // namespace qv

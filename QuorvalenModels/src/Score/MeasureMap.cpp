@@ -46,6 +46,19 @@ private:
 MeasureMap::MeasureMap(Tempo tempo, const std::vector<SignatureChange>& changes)
     : tempo_(std::move(tempo)), changes_(normalizeChanges(changes, tempo_.signature()))
 {
+    changeStarts_.reserve(changes_.size());
+    MeasureStarts starts(tempo_, changes_);
+    for (const SignatureChange& change : changes_) {
+        changeStarts_.push_back(starts.startOf(change.measure));
+    }
+}
+
+std::vector<SignatureChange>::const_iterator MeasureMap::changeAt(std::int64_t measure) const
+{
+    const auto after =
+        std::upper_bound(changes_.begin(), changes_.end(), measure,
+                         [](std::int64_t m, const SignatureChange& c) { return m < c.measure; });
+    return after == changes_.begin() ? changes_.end() : after - 1;
 }
 
 std::vector<SignatureChange> MeasureMap::normalizeChanges(const std::vector<SignatureChange>& changes,
@@ -69,13 +82,8 @@ std::vector<SignatureChange> MeasureMap::normalizeChanges(const std::vector<Sign
 
 const TimeSignature& MeasureMap::signatureAt(std::int64_t measure) const
 {
-    const TimeSignature* found = &tempo_.signature();
-    for (const SignatureChange& change : changes_) {
-        if (change.measure <= measure) {
-            found = &change.signature;
-        }
-    }
-    return *found;
+    const auto change = changeAt(measure);
+    return change == changes_.end() ? tempo_.signature() : change->signature;
 }
 
 double MeasureMap::timeOfMeasure(std::int64_t measure) const
@@ -83,7 +91,12 @@ double MeasureMap::timeOfMeasure(std::int64_t measure) const
     if (measure < 2) {
         return 0;
     }
-    return MeasureStarts(tempo_, changes_).startOf(measure);
+    const auto change = changeAt(measure);
+    if (change == changes_.end()) {
+        return static_cast<double>(measure - 1) * tempo_.measureSeconds(tempo_.signature());
+    }
+    const double start = changeStarts_[static_cast<std::size_t>(change - changes_.begin())];
+    return start + static_cast<double>(measure - change->measure) * tempo_.measureSeconds(change->signature);
 }
 
 double MeasureMap::secondsOfMeasure(std::int64_t measure) const
@@ -96,16 +109,18 @@ std::int64_t MeasureMap::measureAtTime(double time) const
     if (!(time > 0)) {
         return 1;
     }
+    // The changes whose first measure starts by `time` (less the tolerance): their starts rise.
+    const auto reached = std::partition_point(changeStarts_.begin(), changeStarts_.end(), [&](double start) {
+        return !(start - barlineTolerance > time);
+    });
     std::int64_t m = 1;
     double t = 0;
     const TimeSignature* signature = &tempo_.signature();
-    for (const SignatureChange& change : changes_) {
-        const double start = t + static_cast<double>(change.measure - m) * tempo_.measureSeconds(*signature);
-        if (start - barlineTolerance > time) {
-            break;
-        }
+    if (reached != changeStarts_.begin()) {
+        const SignatureChange& change =
+            changes_[static_cast<std::size_t>(reached - changeStarts_.begin()) - 1];
         m = change.measure;
-        t = start;
+        t = *(reached - 1);
         signature = &change.signature;
     }
     const double length = tempo_.measureSeconds(*signature);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -64,26 +65,26 @@ void syncFolder(const std::filesystem::path& folder)
     }
 }
 
-constexpr std::string_view temporaryPrefix = ".";
-constexpr std::string_view temporarySuffix = ".XXXXXX"; // mkstemp fills in the Xs
-
-// A temporary this old is no write in progress: its writer was killed before renaming it.
-constexpr auto staleTemporaryAge = std::chrono::minutes(1);
-
-// The temporaries that killed writes of `targets` left in their folder go with the next
-// write of them, wherever the user keeps the files.
-void removeLeftOverTemporaries(const std::filesystem::path& folder, const std::set<std::string>& targets)
+// The rights of a new file: read and write for all, less the process's creation mask. The mask
+// is read from the kernel's account of the process, since setting it to read it back would race
+// with other threads making files; 0644 where that account is missing.
+mode_t newFileMode()
 {
-    std::error_code error;
-    std::filesystem::directory_iterator entries(folder, error);
-    for (auto it = entries; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
-        const auto target = leftOverTemporaryTarget(*it);
-        if (target && targets.contains(*target)) {
-            std::error_code ignored; // one that cannot be removed is only left as it was
-            std::filesystem::remove(it->path(), ignored);
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("Umask:", 0) == 0) {
+            try {
+                return 0666 & ~static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+            } catch (const std::exception&) {
+                break;
+            }
         }
     }
+    return 0644;
 }
+
+constexpr std::string_view temporaryPrefix = ".";
+constexpr std::string_view temporarySuffix = ".XXXXXX"; // mkstemp fills in the Xs
 
 std::filesystem::path folderOf(const std::filesystem::path& path)
 {
@@ -103,7 +104,10 @@ std::string writeTemporary(const std::filesystem::path& path, std::string_view b
         throwErrno("cannot create a temporary file beside " + path.string(), errno);
     }
     try {
-        ::fchmod(fd.get(), 0644);
+        // A file that is there keeps its rights (a settings file its user keeps private stays
+        // so); a new one gets those the process gives new files.
+        struct stat existing {};
+        ::fchmod(fd.get(), ::stat(path.c_str(), &existing) == 0 ? existing.st_mode & 07777 : newFileMode());
         writeAll(fd.get(), bytes, temporary);
         if (flush && ::fsync(fd.get()) != 0) {
             throwErrno("cannot flush " + temporary, errno);
@@ -141,6 +145,19 @@ void replaceWith(const std::string& temporary, const std::filesystem::path& path
 constexpr std::size_t filesFlushedOneByOne = 16;
 
 } // namespace
+
+void removeLeftOverTemporaries(const std::filesystem::path& folder, const std::set<std::string>& targets)
+{
+    std::error_code error;
+    std::filesystem::directory_iterator entries(folder, error);
+    for (auto it = entries; !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const auto target = leftOverTemporaryTarget(*it);
+        if (target && targets.contains(*target)) {
+            std::error_code ignored; // one that cannot be removed is only left as it was
+            std::filesystem::remove(it->path(), ignored);
+        }
+    }
+}
 
 bool isAtomicWriteTemporary(std::string_view fileName, std::string_view* target)
 {

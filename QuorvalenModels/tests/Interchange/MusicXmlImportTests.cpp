@@ -86,6 +86,12 @@ TEST(MusicXmlImportTest, RefusesWhatIsNotADocumentWithNotes)
         {"<score-partwise><part>", Failure::unreadable},
         {"<a/><b/>", Failure::unreadable},
         {document({note("C", 3, 1)}) + "trailing", Failure::unreadable},
+        {document({note("C", 3, 1)}) + "trailing<!-- -->", Failure::unreadable},
+        {"<?xml version=\"1.0\"?>leading" + document({note("C", 3, 1)}).substr(21), Failure::unreadable},
+        {document({note("C", 3, 1)}, "<work><work-title>Tom &foo; Jerry</work-title></work>"),
+         Failure::unreadable},
+        {document({note("C", 3, 1)}, "<work><work-title>Tom & Jerry</work-title></work>"),
+         Failure::unreadable},
         {document({}), Failure::empty},
         {document(
              {"<note><unpitched><display-step>C</display-step></unpitched><duration>1</duration></note>"}),

@@ -23,6 +23,30 @@ TEST_F(AtomicFileTest, WritesReplacesAndLeavesNoTemporaryFiles)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+// A rewritten file keeps the rights its user gave it; a new one takes what the creation mask
+// leaves, as any file the process makes.
+TEST_F(AtomicFileTest, ANewFileTakesTheCreationMaskAndAnOldOneKeepsItsRights)
+{
+    const auto modeOf = [](const std::filesystem::path& path) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        return status.st_mode & 0777;
+    };
+    const mode_t mask = ::umask(077);
+    writeFileAtomically(folder / "private.json", {1});
+    ::umask(022);
+    writeFileAtomically(folder / "shared.json", {1});
+    ::chmod((folder / "private.json").c_str(), 0640);
+    writeFileAtomically(folder / "private.json", {2});
+    ::umask(mask);
+    EXPECT_EQ(modeOf(folder / "shared.json"), 0644u);
+    EXPECT_EQ(modeOf(folder / "private.json"), 0640u);
+    ::umask(077);
+    writeFileAtomically(folder / "new.json", {1});
+    ::umask(mask);
+    EXPECT_EQ(modeOf(folder / "new.json"), 0600u);
+}
+
 TEST_F(AtomicFileTest, FailureLeavesTheOldContent)
 {
     const auto missingFolder = folder / "missing" / "a.bin";

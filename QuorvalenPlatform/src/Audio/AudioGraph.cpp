@@ -97,9 +97,9 @@ void AudioGraph::processBlock(const float* const* input, int inputCount, float* 
 
 void AudioGraph::pickInput(const float* const* input, int inputCount, int offset, int frames) noexcept
 {
-    int channel = inputChannel.load(std::memory_order_relaxed);
-    if (channel < 0 || channel >= inputCount)
-        channel = 0;
+    // A channel chosen on a wider interface reads the last one this stream has.
+    const int channel =
+        std::clamp(inputChannel.load(std::memory_order_relaxed), 0, std::max(inputCount - 1, 0));
     if (inputCount > 0 && input && input[channel])
         std::memcpy(input_.data(), input[channel] + offset, sizeof(float) * static_cast<std::size_t>(frames));
     else

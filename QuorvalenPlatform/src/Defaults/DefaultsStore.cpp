@@ -4,16 +4,58 @@
 #include "QuorvalenPlatform/Files/AtomicFile.h"
 #include "QuorvalenPlatform/Paths/AppPaths.h"
 
+#include <QuorvalenModels/Storage/AtomicFile.h>
+
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <cctype>
+#include <filesystem>
+#include <string>
 #include <utility>
 
 namespace qv {
 
 static_assert(DefaultsStore::maximumValueDepth + 2 == defaults_file::maximumDepth,
               "a stored value sits inside the document and its values");
+
+namespace {
+
+// Before the settings shared the documents' atomic write, a save killed midway left Qt's
+// temporary beside the file: its name and six random letters and digits. Only names with a
+// digit among them are taken for one, so that a copy the user named "defaults.json.backup"
+// stays.
+bool isEarlierSaveTemporary(const std::string& name, const std::string& target)
+{
+    constexpr std::size_t unique = 6;
+    if (name.size() != target.size() + 1 + unique || !name.starts_with(target + '.'))
+        return false;
+    const std::string_view letters = std::string_view(name).substr(target.size() + 1);
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto isLetter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    return std::all_of(letters.begin(), letters.end(), [&](char c) { return isDigit(c) || isLetter(c); })
+           && std::any_of(letters.begin(), letters.end(), isDigit);
+}
+
+void removeEarlierSaveTemporaries(const std::filesystem::path& folder, const std::string& target)
+{
+    std::error_code error;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end;
+         it.increment(error)) {
+        std::error_code ignored; // one that cannot be read or removed is left as it was
+        if (!isEarlierSaveTemporary(it->path().filename().string(), target) || it->is_symlink(ignored)
+            || !it->is_regular_file(ignored))
+            continue;
+        const auto written = it->last_write_time(ignored);
+        if (!ignored && now - written > staleTemporaryAge)
+            std::filesystem::remove(it->path(), ignored);
+    }
+}
+
+} // namespace
 
 DefaultsStore::DefaultsStore(QString filePath, QObject* parent)
     : QObject(parent), filePath_(std::move(filePath))
@@ -42,6 +84,12 @@ QString DefaultsStore::standardFilePath()
 
 void DefaultsStore::load()
 {
+    // What a save killed before its rename left beside the file goes when the store reads it.
+    const QFileInfo file(filePath_);
+    const std::filesystem::path folder = QFile::encodeName(file.absolutePath()).toStdString();
+    const std::string name = QFile::encodeName(file.fileName()).toStdString();
+    removeLeftOverTemporaries(folder, {name});
+    removeEarlierSaveTemporaries(folder, name);
     auto result = defaults_file::read(filePath_, maximumFileSize, formatVersion);
     switch (result.status) {
     case defaults_file::ReadStatus::ok:

@@ -1,46 +1,35 @@
 #include "QuorvalenPlatform/Files/AtomicFile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QuorvalenModels/Storage/AtomicFile.h>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
 
 namespace qv {
 
-namespace {
-
-// Makes the rename itself durable: without it a power cut may bring back the folder
-// as it was before, with the old file or none.
-void syncFolder(const QString& folder)
-{
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-} // namespace
-
 bool writeFileAtomically(const QString& filePath, const QByteArray& bytes)
 {
-    const QString folder = QFileInfo(filePath).absolutePath();
-    if (!QDir().mkpath(folder))
+    std::filesystem::path path(QFile::encodeName(filePath).toStdString());
+    // A file kept elsewhere through a link (a settings file among the user's own) is written
+    // where the link leads, and the link stays.
+    std::error_code error;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, error))) {
+        path = std::filesystem::weakly_canonical(path, error);
+        if (error)
+            return false;
+    }
+    if (!QDir().mkpath(QFileInfo(QFile::decodeName(path.c_str())).absolutePath()))
         return false;
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The bytes reach the disk before the rename, so that a power cut leaves the old
-    // file or the new one, never an empty one.
-    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
+    try {
+        qv::writeFileAtomically(path, std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+    } catch (const std::system_error&) {
         return false;
     }
-    if (!file.commit())
-        return false;
-    syncFolder(folder);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #include "PluginInstanceImpl.h"
 #include "PluginPorts.h"
 
+#include "QuorvalenPlatform/Paths/PrivateFolder.h"
+
 #include <lv2/buf-size/buf-size.h>
 #include <lv2/parameters/parameters.h>
 #include <lv2/ui/ui.h>
@@ -46,6 +48,20 @@ PluginLoadError instantiationError(const LilvPlugin* plugin, const std::string& 
     if (reason.empty())
         return PluginLoadError{PluginLoadError::Kind::instantiationFailed, uri};
     return PluginLoadError{PluginLoadError::Kind::libraryNotLoaded, reason};
+}
+
+// The folder where plug-ins make the files of their state: this user's own, so that no other
+// user of the machine reads them or puts files of theirs in their place. Its path, or the
+// refusal naming the folder that is not this user's alone.
+std::variant<std::string, PluginLoadError> privateStateFolder()
+{
+    const std::filesystem::path parent = PrivateFolder::temporaryFolder();
+    const std::filesystem::path folder = parent / "plugin-state";
+    for (const auto& each : {parent, folder}) {
+        if (PrivateFolder::ensure(each))
+            return PluginLoadError{PluginLoadError::Kind::stateFolderRefused, each.string()};
+    }
+    return folder.string();
 }
 
 } // namespace
@@ -215,17 +231,13 @@ void PluginInstance::Impl::makeFeatures()
                   &sampleRateValue};
     options[4] = {LV2_OPTIONS_INSTANCE, 0, 0, 0, 0, nullptr};
 
-    // Files a plug-in makes for its state go into a folder of our own; paths are stored as they are.
-    stateFolder = (std::filesystem::temp_directory_path() / "quorvalen-plugin-state").string();
+    // Paths of the files a plug-in makes for its state are stored as they are.
     mapPath.handle = this;
     mapPath.abstract_path = [](LV2_State_Map_Path_Handle, const char* path) { return strdup(path); };
     mapPath.absolute_path = [](LV2_State_Map_Path_Handle, const char* path) { return strdup(path); };
     makePath.handle = this;
     makePath.path = [](LV2_State_Make_Path_Handle handle, const char* path) {
-        const auto& folder = static_cast<Impl*>(handle)->stateFolder;
-        std::error_code ignored;
-        std::filesystem::create_directories(folder, ignored);
-        return strdup((std::filesystem::path(folder) / path).c_str());
+        return strdup((std::filesystem::path(static_cast<Impl*>(handle)->stateFolder) / path).c_str());
     };
 
     featureStorage = {{LV2_URID__map, urids.mapFeature()},
@@ -278,7 +290,11 @@ PluginInstance::LoadResult PluginInstance::load(const std::shared_ptr<PluginWorl
     const auto counts = countPorts(plugin, PortClasses(world->world()));
     if (!lilv_plugin_verify(plugin) || counts.audioInputs == 0 || counts.audioOutputs == 0)
         return PluginLoadError{PluginLoadError::Kind::invalid, uri};
+    auto folder = privateStateFolder();
+    if (auto* refusal = std::get_if<PluginLoadError>(&folder))
+        return *refusal;
     auto impl = std::make_unique<Impl>(world, plugin, sampleRate, std::max(maximumFrames, 1), workerMode);
+    impl->stateFolder = std::move(std::get<std::string>(folder));
     impl->makeFeatures();
     if (auto error = impl->checkRequiredFeatures())
         return *error;

@@ -116,7 +116,7 @@ TEST(AudioGraphTest, PicksTheSelectedInputChannelAndOutputPair)
         int input, pair;
         float expected;
         int leftChannel;
-    } cases[] = {{2, 1, 0.3f, 2}, {7, 0, 0.1f, 0}, {1, 5, 0.2f, 0}};
+    } cases[] = {{2, 1, 0.3f, 2}, {7, 0, 0.3f, 0}, {-1, 0, 0.1f, 0}, {1, 5, 0.2f, 0}};
     for (const auto& c : cases) {
         graph.inputChannel = c.input;
         graph.outputPair = c.pair;

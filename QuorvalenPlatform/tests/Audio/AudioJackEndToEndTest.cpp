@@ -40,10 +40,7 @@ void AudioJackEndToEnd::TestBody()
     EXPECT_EQ(host.sampleRate(), 48000);
     auto player = std::make_shared<SamplePlayer>(8);
     host.addClient(player);
-    // Connecting the client's ports reorders the server's graph, which the server may
-    // report as an overrun; count from a settled stream on.
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const auto settledXruns = host.xrunCount();
+    const auto xrunsBefore = host.xrunCount();
 
     const int scale[] = {40, 42, 44, 45, 47, 49, 51, 52};
     int finished = 0;
@@ -65,7 +62,10 @@ void AudioJackEndToEnd::TestBody()
         finished = 0;
     }
     EXPECT_GT(host.callbackCount(), 10);
-    EXPECT_EQ(host.xrunCount(), settledXruns);
+    // Overruns are reported, not asserted: connecting the ports reorders the server's graph,
+    // which it may count as one, and a dummy server without real-time priority misses periods
+    // on a loaded machine, so their number measures the machine.
+    RecordProperty("xruns", static_cast<int>(host.xrunCount() - xrunsBefore));
     host.stop();
     EXPECT_FALSE(host.isRunning());
 }

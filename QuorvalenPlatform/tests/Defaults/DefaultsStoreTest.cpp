@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace qv {
@@ -277,6 +278,48 @@ TEST_F(DefaultsStoreTest, WritesSortedPrettyJsonWithoutLeftovers)
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "config"))
         ++files;
     EXPECT_EQ(files, 1);
+}
+
+// A save killed before its rename leaves its temporary beside the file: the store clears it when
+// it next reads, and leaves a save still under way (a fresh one) and every other file alone.
+TEST_F(DefaultsStoreTest, ReadingClearsWhatAKilledSaveLeft)
+{
+    writeFile("{\"formatVersion\": 1, \"values\": {\"a\": 1}}");
+    const auto stale = folder.write("config/.defaults.json.a1B2c3", "{\"formatVersion\": 1");
+    const auto fresh = folder.write("config/.defaults.json.Z9y8X7", "{");
+    const auto otherFile = folder.write("config/.presets.json.q1w2e3", "{");
+    const auto damagedCopy = folder.write("config/defaults.json.damaged", "{");
+    // What the settings' earlier writer left: the file's name and six random letters and digits.
+    const auto earlierStale = folder.write("config/defaults.json.k3Jd9Q", "{\"formatVersion\": 1");
+    const auto namedCopy = folder.write("config/defaults.json.backup", "{");
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(5);
+    for (const auto& file : {stale, otherFile, damagedCopy, earlierStale, namedCopy})
+        std::filesystem::last_write_time(file, old);
+    DefaultsStore store(path());
+    EXPECT_EQ(store.integer("a"), 1);
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_FALSE(std::filesystem::exists(earlierStale));
+    EXPECT_TRUE(std::filesystem::exists(namedCopy)) << "a copy the user named";
+    EXPECT_TRUE(std::filesystem::exists(fresh)) << "may be a save under way";
+    EXPECT_TRUE(std::filesystem::exists(otherFile));
+    EXPECT_TRUE(std::filesystem::exists(damagedCopy));
+}
+
+// The file keeps what its user made of it: rights kept private stay so, and a file kept
+// elsewhere through a link is written there, the link staying.
+TEST_F(DefaultsStoreTest, WritesKeepTheFilesRightsAndItsLink)
+{
+    const auto kept = folder.write("dotfiles/defaults.json", "{\"formatVersion\": 1, \"values\": {}}");
+    ::chmod(kept.c_str(), 0600);
+    std::filesystem::create_directories(folder / "config");
+    std::filesystem::create_symlink(kept, folder / "config/defaults.json");
+    DefaultsStore store(path());
+    store.setInteger("a", 2);
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "config/defaults.json"));
+    EXPECT_NE(folder.read("dotfiles/defaults.json").find("\"a\": 2"), std::string::npos);
+    struct stat status {};
+    ASSERT_EQ(::stat(kept.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 0777, 0600u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "PluginTestWorld.h"
 
 #include "QuorvalenPlatform/Audio/AudioFile.h"
+#include "QuorvalenPlatform/Paths/PrivateFolder.h"
 #include "QuorvalenPlatform/Plugins/PluginCatalogue.h"
 #include "QuorvalenPlatform/Plugins/PluginInstance.h"
 #include "QuorvalenPlatform/Plugins/PluginUi.h"
@@ -93,6 +94,39 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenBundle{"urn:quorvalen:test:nowhere", PluginLoadError::Kind::notFound, "nowhere"},
         BrokenBundle{"urn:quorvalen:test:needs-unknown-feature", PluginLoadError::Kind::unsupported,
                      "urn:quorvalen:test:unknown-feature"}));
+
+// The files of a plug-in's state go to a folder of this user's alone: where the folder is there
+// and open to others (or another user's), no plug-in is loaded, and the refusal names it.
+TEST(PluginInstanceTest, TheFolderOfStateFilesIsThisUsersAlone)
+{
+    test::TemporaryFolder temporary;
+    const char* saved = std::getenv("TMPDIR");
+    const std::string kept = saved ? saved : "";
+    ::setenv("TMPDIR", temporary.path().c_str(), 1);
+    const auto load = [] {
+        return PluginInstance::load(test::testPluginWorld(), "urn:quorvalen:test:hot", 48000.0, 256,
+                                    WorkerMode::synchronous);
+    };
+    const auto parent = PrivateFolder::temporaryFolder();
+    EXPECT_TRUE(std::holds_alternative<std::unique_ptr<PluginInstance>>(load()));
+    EXPECT_TRUE(std::filesystem::is_directory(parent / "plugin-state"));
+    EXPECT_EQ(std::filesystem::status(parent / "plugin-state").permissions(),
+              std::filesystem::perms::owner_all);
+
+    std::filesystem::permissions(parent,
+                                 std::filesystem::perms::group_read | std::filesystem::perms::group_exec
+                                     | std::filesystem::perms::others_read
+                                     | std::filesystem::perms::others_exec,
+                                 std::filesystem::perm_options::add);
+    const auto refused = load();
+    if (saved)
+        ::setenv("TMPDIR", kept.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+    ASSERT_TRUE(std::holds_alternative<PluginLoadError>(refused));
+    EXPECT_EQ(std::get<PluginLoadError>(refused).kind, PluginLoadError::Kind::stateFolderRefused);
+    EXPECT_EQ(std::get<PluginLoadError>(refused).detail, parent.string());
+}
 
 // A plug-in's worker job may still run when the plug-in is removed, replaced or the app quits: the
 // instance waits for it before the plug-in is cleaned up and its library unloaded. This plug-in's

@@ -1,5 +1,6 @@
 #include "Amp/ChainStrip/PedalTile.h"
 
+#include "Plugins/SpokenPartsAccessible.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
@@ -41,9 +42,27 @@ QString capitalised(const QString& title)
 
 PedalTile::PedalTile(const PedalSpec& pedal, QWidget* parent) : QWidget(parent), pedal_(pedal)
 {
+    SpokenPartsAccessible::install<PedalTile>();
     setAccessibleName(capitalised(pedal_.design.title) + QStringLiteral(", ") + pedal_.design.nickname);
-    setAccessibleDescription(localized("a11y.pedalwindow.pedal.hint"));
     setToolTip(localizedFormat("a11y.pedal.off.label", {capitalised(pedal_.design.title).toStdString()}));
+}
+
+std::vector<SpokenPart> PedalTile::spokenParts()
+{
+    const QRectF power = powerRect();
+    const QString title = capitalised(pedal_.design.title);
+    return {{power,
+             localizedFormat("a11y.pedal.off.label", {title.toStdString()}),
+             localized("a11y.enabled"),
+             {},
+             true,
+             [this] { emit switchOffRequested(); }},
+            {QRectF(power.right() + 4, 0, width() - power.right() - 4, height()),
+             accessibleName(),
+             {},
+             localized("a11y.pedalwindow.pedal.hint"),
+             true,
+             [this] { emit pedalWindowRequested(); }}};
 }
 
 QSize PedalTile::sizeHint() const

@@ -2,6 +2,7 @@
 
 #include "Pedals/PedalSpec.h"
 
+#include "Plugins/SpokenParts.h"
 #include "Plugins/TileAccessibility.h"
 
 #include <QWidget>
@@ -9,8 +10,9 @@
 namespace qv {
 
 // A switched-on pedal in the chain strip: a power button in the pedal's accent colour (switches it
-// off) and its title and nickname (opens the pedal window on it). [main thread]
-class PedalTile : public QWidget, public TileAccessibility {
+// off) and its title and nickname (opens the pedal window on it). To assistive technology both
+// are buttons, in a group that keeps the tile's named actions. [main thread]
+class PedalTile : public QWidget, public TileAccessibility, public SpokenParts {
     Q_OBJECT
 
 public:
@@ -20,6 +22,7 @@ public:
     QRectF powerRect() const;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
+    std::vector<SpokenPart> spokenParts() override;
 
 signals:
     void switchOffRequested();

@@ -2,6 +2,7 @@
 
 #include "Amp/ChainStrip/ChainStripOrder.h"
 #include "Amp/ChainStrip/PedalTile.h"
+#include "PedalWindow/HeldPedal.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Plugins/LoadedPluginChip.h"
 #include "Plugins/PluginCatalogueSections.h"
@@ -11,6 +12,7 @@
 #include "Shell/Views/SettingsForm.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
@@ -19,6 +21,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
@@ -27,6 +30,10 @@
 namespace qv {
 
 namespace {
+
+// The tiles slide aside while a drag reorders them, and settle when it ends.
+constexpr Motion liveSlide{Motion::Kind::spring, 0.18, 0.86};
+constexpr Motion dropSlide{Motion::Kind::spring, 0.18, 0.9};
 
 constexpr int tileSpacing = 6;
 constexpr int chevronWidth = 8;
@@ -47,46 +54,6 @@ protected:
             Symbols::paint(painter, "chevron.right", QRectF(box).center(), 9,
                            BrandColor::textTertiary().color(this), QFont::Bold);
     }
-};
-
-// The copy of a held tile: 1.04 times its size with a soft shadow; it takes no pointer input.
-class HeldTile : public QWidget {
-public:
-    explicit HeldTile(QWidget* parent) : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        hide();
-    }
-    void hold(const QPixmap& picture)
-    {
-        picture_ = picture;
-        const QSizeF size = QSizeF(picture.deviceIndependentSize()) * 1.04;
-        resize(qRound(size.width()) + 16, qRound(size.height()) + 20);
-    }
-    // Puts the tile's top-left corner (unscaled) at `corner` in the parent.
-    void place(QPoint corner) { move(corner - QPoint(8, 8)); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSizeF natural = picture_.deviceIndependentSize();
-        const QPointF centre(8 + natural.width() / 2, 8 + natural.height() / 2);
-        QRectF target(QPointF(), natural * 1.04);
-        target.moveCenter(centre);
-        for (int ring = 6; ring > 0; --ring) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(QColor(0, 0, 0, 10));
-            painter.drawRoundedRect(target.translated(0, 4).adjusted(-ring, -ring, ring, ring), 6 + ring,
-                                    6 + ring);
-        }
-        painter.drawPixmap(target, picture_, QRectF(picture_.rect()));
-    }
-
-private:
-    QPixmap picture_;
 };
 
 } // namespace
@@ -139,7 +106,7 @@ PedalboardView::PedalboardView(PedalboardEngine& engine, QWidget* parent) : QWid
     scroll_->setWidget(content_);
     scroll_->viewport()->installEventFilter(this);
     column->addWidget(scroll_);
-    held_ = new HeldTile(this);
+    held_ = new HeldPedal(this);
 
     for (auto signal : {&PedalboardEngine::chainOrderChanged, &PedalboardEngine::loadedPluginsChanged,
                         &PedalboardEngine::effectsChanged})
@@ -289,10 +256,11 @@ void PedalboardView::setMoveActions(TileAccessibility& tileAccess, const std::st
     tileAccess.setAccessibleActions(std::move(actions));
 }
 
-void PedalboardView::layoutTiles()
+void PedalboardView::layoutTiles(std::optional<Motion> slide)
 {
     auto* content = static_cast<StripContent*>(content_);
     content->chevrons.clear();
+    slots_.clear();
     int x = 0;
     bool first = true;
     for (const auto& entry : shownEntries()) {
@@ -306,11 +274,41 @@ void PedalboardView::layoutTiles()
         }
         first = false;
         const QSize size = widget->sizeHint();
-        widget->setGeometry(x, 2, size.width(), stripHeight - 4);
+        const QRect slot(x, 2, size.width(), stripHeight - 4);
+        slots_[entry] = slot;
+        placeTile(entry, *widget, slot, slide);
         x += size.width();
     }
+    for (auto moving = slides_.begin(); moving != slides_.end();)
+        moving = moving->second ? std::next(moving) : slides_.erase(moving);
     content->resize(std::max(x, 1), stripHeight);
     content->update();
+}
+
+void PedalboardView::placeTile(const std::string& entry, QWidget& widget, const QRect& slot,
+                               const std::optional<Motion>& slide)
+{
+    QPointer<QPropertyAnimation>& moving = slides_[entry];
+    if (moving && moving->endValue().toPoint() == slot.topLeft() && moving->targetObject() == &widget) {
+        widget.resize(slot.size());
+        return; // already sliding there
+    }
+    if (moving)
+        moving->stop();
+    const bool slides =
+        slide && BrandMotion::animationsEnabled() && widget.isVisible() && widget.pos() != slot.topLeft();
+    if (!slides) {
+        widget.setGeometry(slot);
+        return;
+    }
+    widget.resize(slot.size());
+    auto* animation = new QPropertyAnimation(&widget, "pos", &widget);
+    animation->setDuration(slide->durationMs());
+    animation->setEasingCurve(slide->easing());
+    animation->setStartValue(widget.pos());
+    animation->setEndValue(slot.topLeft());
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+    moving = animation;
 }
 
 bool PedalboardView::eventFilter(QObject* watched, QEvent* event)
@@ -362,33 +360,30 @@ void PedalboardView::beginDrag(const std::string& entry, QWidget& tileWidget)
     grab_ = tileWidget.mapFromGlobal(pressGlobal_);
     dragging_ = entry;
     liveOrder_ = engine_.chainOrder();
-    static_cast<HeldTile*>(held_)->hold(tileWidget.grab());
+    held_->carry(&tileWidget);
     // Its place stays open in the row; the tile stays shown so that it keeps the pointer.
     auto* invisible = new QGraphicsOpacityEffect(&tileWidget);
     invisible->setOpacity(0.0);
     tileWidget.setGraphicsEffect(invisible);
-    held_->show();
-    held_->raise();
 }
 
 void PedalboardView::moveDrag(QPoint global)
 {
-    static_cast<HeldTile*>(held_)->place(mapFromGlobal(global) - grab_);
+    held_->follow({QPointF(mapFromGlobal(global)), QSizeF(grab_.x(), grab_.y())});
     QWidget* dragged = tile(*dragging_);
     if (!dragged)
         return;
+    // The tiles' places in the row, not where a sliding tile happens to be.
     std::map<std::string, PedalChain::SlotFrame> frames;
-    for (const auto& [entry, widget] : tiles_) {
-        const QRect frame = widget->geometry();
+    for (const auto& [entry, frame] : slots_)
         frames[entry] = {double(frame.x()), double(frame.y()), double(frame.width()), double(frame.height())};
-    }
     const QPointF corner = content_->mapFromGlobal(global) - grab_;
     const QPointF centre = corner + QPointF(dragged->width() / 2.0, dragged->height() / 2.0);
     auto next =
         ChainStripOrder::dragOrder(*dragging_, frames, shownEntries(), *liveOrder_, centre.x(), centre.y());
     if (next != *liveOrder_) {
         liveOrder_ = std::move(next);
-        layoutTiles();
+        layoutTiles(liveSlide);
     }
 }
 
@@ -399,10 +394,10 @@ void PedalboardView::endDrag(bool commit)
         dragged->setGraphicsEffect(nullptr);
     dragging_.reset();
     liveOrder_.reset();
-    held_->hide();
+    held_->drop();
     if (committed && *committed != engine_.chainOrder())
         engine_.setChainOrder(*committed); // publishes, and the strip follows the kept order
-    layoutTiles();
+    layoutTiles(dropSlide);
 }
 
 } // namespace qv

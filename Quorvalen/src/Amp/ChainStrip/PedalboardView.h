@@ -2,8 +2,11 @@
 
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
 
+#include "QuorvalenDesign/BrandMotion.h"
+
 #include <QPixmap>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QWidget>
 
 #include <map>
@@ -17,6 +20,7 @@ class QScrollArea;
 
 namespace qv {
 
+class HeldPedal;
 class PedalboardEngine;
 struct LoadedPlugin;
 class TileAccessibility;
@@ -60,7 +64,10 @@ private:
     // Makes the tiles the chain shows that are missing or whose face changed, and drops the others.
     void rebuild();
     QWidget* makeTile(const std::string& entry, const std::map<std::string, const LoadedPlugin*>& plugins);
-    void layoutTiles();
+    // Puts the tiles at their places in the row; with a motion, the shown tiles slide there.
+    void layoutTiles(std::optional<Motion> slide = std::nullopt);
+    void placeTile(const std::string& entry, QWidget& widget, const QRect& slot,
+                   const std::optional<Motion>& slide);
     void setMoveActions(TileAccessibility& tile, const std::string& entry);
     void beginDrag(const std::string& entry, QWidget& tile);
     void moveDrag(QPoint global);
@@ -72,8 +79,10 @@ private:
     QLabel* empty_;
     QScrollArea* scroll_;
     QWidget* content_;
-    QWidget* held_;
+    HeldPedal* held_;
     std::map<std::string, QWidget*> tiles_;
+    std::map<std::string, QRect> slots_; // each tile's place in the row, in the content's space
+    std::map<std::string, QPointer<QPropertyAnimation>> slides_;
     std::map<std::string, std::string> faces_; // what each tile shows, to know when to make it anew
     std::optional<std::string> dragging_;
     std::optional<PedalChain::Order> liveOrder_;

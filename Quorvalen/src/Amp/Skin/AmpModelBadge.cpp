@@ -26,7 +26,8 @@ QString ampModelSpokenName(AmpModel model)
            + QString::fromStdString(skin ? skin->era : std::string());
 }
 
-AmpModelBadge::AmpModelBadge(QWidget* parent) : QAbstractButton(parent), skin_(AmpSkin::thunder())
+AmpModelBadge::AmpModelBadge(QWidget* parent)
+    : QAbstractButton(parent), skin_(AmpSkin::thunder()), hoverScale_(this, 1), chevronTurn_(this, 0)
 {
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(localized("a11y.amp.model.label"));
@@ -44,7 +45,7 @@ void AmpModelBadge::setModel(AmpModel model, const AmpSkin& skin)
 void AmpModelBadge::setOpen(bool open)
 {
     open_ = open;
-    update();
+    chevronTurn_.animateTo(open ? 180 : 0, BrandMotion::springFast);
 }
 
 QSize AmpModelBadge::sizeHint() const
@@ -56,15 +57,13 @@ QSize AmpModelBadge::sizeHint() const
 
 void AmpModelBadge::enterEvent(QEnterEvent* event)
 {
-    hovering_ = true;
-    update();
+    hoverScale_.animateTo(1.02, BrandMotion::springFast);
     QAbstractButton::enterEvent(event);
 }
 
 void AmpModelBadge::leaveEvent(QEvent* event)
 {
-    hovering_ = false;
-    update();
+    hoverScale_.animateTo(1, BrandMotion::springFast);
     QAbstractButton::leaveEvent(event);
 }
 
@@ -73,11 +72,9 @@ void AmpModelBadge::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre = QRectF(rect()).center();
-    if (hovering_) {
-        painter.translate(centre);
-        painter.scale(1.02, 1.02);
-        painter.translate(-centre);
-    }
+    painter.translate(centre);
+    painter.scale(hoverScale_.value(), hoverScale_.value());
+    painter.translate(-centre);
     const QSizeF plate = ampSkinNameplateSize(skin_);
     const double top = (height() - plate.height()) / 2;
     // The lettering is drawn once per skin and screen, then copied.
@@ -90,7 +87,7 @@ void AmpModelBadge::paintEvent(QPaintEvent*)
             [&](QPainter& p) { paintAmpSkinNameplate(p, QRectF(QPointF(1, 1), plate), skin_); }));
     const QPointF chevron(1 + plate.width() + gap + chevronSize / 2, height() / 2.0);
     painter.translate(chevron);
-    painter.rotate(open_ ? 180 : 0);
+    painter.rotate(chevronTurn_.value());
     Symbols::paint(painter, "chevron.down", {}, chevronSize, skin_.textDim, QFont::Bold);
 }
 

@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AmpSkin.h"
+#include "QuorvalenDesign/AnimatedValue.h"
 
 #include "QuorvalenModels/Effects/AmpModel.h"
 
@@ -13,8 +14,9 @@ namespace qv {
 // picker's rows speak them.
 QString ampModelSpokenName(AmpModel model);
 
-// The head's model button: the skin's nameplate and a chevron that turns over while
-// the picker is open. Spoken as the model with its era. [main thread]
+// The head's model button: the skin's nameplate and a chevron that swings over while
+// the picker is open; it grows a little, springing, under the pointer. Spoken as the
+// model with its era. [main thread]
 class AmpModelBadge : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
@@ -24,6 +26,10 @@ public:
     void setModel(AmpModel model, const AmpSkin& skin);
     void setOpen(bool open);
     bool isOpen() const { return open_; }
+    // The scale it is drawn at now: 1, or 1.02 under the pointer.
+    double hoverScale() const { return hoverScale_.value(); }
+    // The chevron's turn now, in degrees: 0, or 180 while the picker is open.
+    double chevronTurn() const { return chevronTurn_.value(); }
 
     QSize sizeHint() const override;
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
@@ -40,7 +46,8 @@ private:
     AmpModel model_ = AmpModel::svt;
     AmpSkin skin_;
     bool open_ = false;
-    bool hovering_ = false;
+    AnimatedValue hoverScale_;
+    AnimatedValue chevronTurn_;
 };
 
 } // namespace qv

@@ -18,12 +18,14 @@ namespace {
 
 using SkinPaint::rounded;
 
-const Motion skinFade{Motion::Kind::easeOut, 0.35};
+// A new skin cross-fades its finishes and its outline's corner along one curve.
+const Motion skinChange{Motion::Kind::easeInOut, 0.35};
 
 } // namespace
 
 AmpSkinPanel::AmpSkinPanel(AmpSkin skin, QWidget* parent)
-    : QWidget(parent), skin_(std::move(skin)), fade_(std::make_unique<AnimatedValue>(this, 1.0))
+    : QWidget(parent), skin_(std::move(skin)), fade_(std::make_unique<AnimatedValue>(this, 1.0)),
+      outlineCorner_(std::make_unique<AnimatedValue>(this, skin_.cabinetCorner))
 {
     brandHardware(*this);
     const int inset = coveringInset + contentInset;
@@ -40,8 +42,14 @@ void AmpSkinPanel::setSkin(const AmpSkin& skin)
     previous_ = skin_;
     skin_ = skin;
     fade_->setImmediately(0);
-    fade_->animateTo(1, skinFade);
+    fade_->animateTo(1, skinChange);
+    outlineCorner_->animateTo(skin_.cabinetCorner, skinChange);
     update();
+}
+
+double AmpSkinPanel::outlineCorner() const
+{
+    return outlineCorner_->value();
 }
 
 void AmpSkinPanel::paintFinishes(QPainter& painter, const AmpSkin& skin, double opacity) const
@@ -85,7 +93,7 @@ void AmpSkinPanel::paintEvent(QPaintEvent*)
                           {SkinPaint::at(Qt::white, 0.1), Qt::transparent, SkinPaint::at(Qt::black, 0.4)});
     painter.strokePath(rounded(bevel, 5), QPen(QBrush(light), 2));
     // The head's outline, in the scheme's text colour.
-    painter.strokePath(rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), skin_.cabinetCorner),
+    painter.strokePath(rounded(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), outlineCorner_->value()),
                        QPen(SkinPaint::at(BrandColor::text().color(this), 0.3), 1));
 }
 

@@ -13,7 +13,8 @@ class AnimatedValue;
 
 // The body of the amplifier head: the skin's covering, clipped to its corner, around
 // the faceplate 14 points inside it, whose controls sit 20 points further in. A change
-// of skin cross-fades both finishes over 0.35 s. Drawn in the dark scheme. [main thread]
+// of skin cross-fades both finishes and gives the outline around the head the new
+// corner, over 0.35 s easing in and out. Drawn in the dark scheme. [main thread]
 class AmpSkinPanel : public QWidget {
     Q_OBJECT
 
@@ -26,6 +27,8 @@ public:
 
     void setSkin(const AmpSkin& skin);
     const AmpSkin& skin() const { return skin_; }
+    // The corner radius of the outline as drawn now.
+    double outlineCorner() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +39,7 @@ private:
     AmpSkin skin_;
     std::optional<AmpSkin> previous_;
     std::unique_ptr<AnimatedValue> fade_;
+    std::unique_ptr<AnimatedValue> outlineCorner_;
 };
 
 } // namespace qv

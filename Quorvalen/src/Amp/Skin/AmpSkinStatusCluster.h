@@ -35,8 +35,6 @@ public:
     void setSkin(const AmpSkin& skin);
     void setStatus(const AmpStatus& status);
     const AmpStatus& status() const { return status_; }
-    JewelLED* signalLight() const { return signal_; }
-    JewelLED* driveLight() const { return drive_; }
 
 private:
     class PilotLight;

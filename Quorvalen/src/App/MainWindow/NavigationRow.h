@@ -2,6 +2,8 @@
 
 #include "Shell/Navigation/AppTab.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QAbstractButton>
 
 class QLabel;
@@ -13,9 +15,9 @@ class BrandIconCircle;
 // One sidebar row: the tab's icon in a circle and its title, 42 points high. The
 // selected row has a lit icon and a semibold title; the pointer over another row
 // shows a faint rounded backdrop. The selection mark is drawn by the sidebar so
-// that it can move from row to row.
+// that it can move from row to row. Spoken as a button, selected on the open tab.
 // [main thread]
-class NavigationRow : public QAbstractButton {
+class NavigationRow : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -30,9 +32,13 @@ public:
     AppTab tab() const { return tab_; }
     void setSelected(bool selected);
     bool isSelected() const { return isChecked(); }
-    bool isHovered() const { return hovered_; }
 
     QSize sizeHint() const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return isSelected(); }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 signals:
     void hoverChanged(bool hovered, const QString& topic);

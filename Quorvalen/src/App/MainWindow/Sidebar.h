@@ -32,7 +32,6 @@ public:
     void setSelectedTab(AppTab tab);
     // The backing mini transport under the rows.
     void setMiniTransportShown(bool shown);
-    BackingMiniTransport* miniTransport() const { return miniTransport_; }
     NavigationRow* row(AppTab tab) const { return rows_[static_cast<std::size_t>(tab)]; }
     // Where the selection mark is now, in sidebar coordinates.
     QRect markGeometry() const;

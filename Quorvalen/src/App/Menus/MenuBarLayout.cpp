@@ -27,7 +27,8 @@ void MenuCommands::populate(QMenuBar* menuBar)
          MenuCommand::save, MenuCommand::exportScore});
     add(menuBar->addMenu(localized("menu.title.edit")),
         {MenuCommand::undo, MenuCommand::redo, std::nullopt, MenuCommand::cut, MenuCommand::copy,
-         MenuCommand::paste, std::nullopt, MenuCommand::deleteSelection, MenuCommand::selectAll});
+         MenuCommand::paste, std::nullopt, MenuCommand::deleteSelection, std::nullopt,
+         MenuCommand::selectAll});
     add(menuBar->addMenu(localized("commands.menu.note")), {MenuCommand::moveLeft, MenuCommand::moveRight});
     add(menuBar->addMenu(localized("menu.title.view")),
         {MenuCommand::navigateScales, MenuCommand::navigateTuner, MenuCommand::navigateAmp,

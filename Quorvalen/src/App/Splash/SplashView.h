@@ -20,7 +20,6 @@ class SplashView : public QWidget {
 public:
     SplashView(std::string language, QWidget* parent = nullptr);
 
-    const std::string& activeLanguage() const { return language_; }
     const SplashTexts& texts() const { return texts_; }
     int animatingDots() const { return animatingDots_; }
     // The logo, the texts and the loading word have reached their full opacity.

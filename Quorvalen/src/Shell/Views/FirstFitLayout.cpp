@@ -122,8 +122,9 @@ int FirstFitLayout::arrange(const QRect& rect, bool apply) const
         QLayoutItem* item = visible[i];
         const int width = stretchInColumn_ ? rect.width() : std::min(item->sizeHint().width(), rect.width());
         const int height = itemHeight(item, width);
+        const int x = columnTrailing_ ? rect.right() + 1 - width : rect.x();
         if (apply)
-            item->setGeometry(QRect(rect.x(), static_cast<int>(std::lround(y)), width, height));
+            item->setGeometry(QRect(x, static_cast<int>(std::lround(y)), width, height));
         y += height + (i + 1 < visible.size() ? columnSpacing_ : 0);
     }
     return static_cast<int>(std::ceil(y - rect.y()));

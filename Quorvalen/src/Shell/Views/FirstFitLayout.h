@@ -21,6 +21,9 @@ public:
     ~FirstFitLayout() override;
 
     void setStretchInColumn(bool stretch) { stretchInColumn_ = stretch; }
+    // In the column, items narrower than the layout stand at its trailing edge
+    // instead of its leading one.
+    void setColumnTrailing(bool trailing) { columnTrailing_ = trailing; }
     // In the row, the last item also takes the width left over.
     void setLastFillsRow(bool fills) { lastFillsRow_ = fills; }
     // Whether the items stand in a row at this width.
@@ -48,6 +51,7 @@ private:
     double columnSpacing_;
     Qt::Alignment rowAlignment_;
     bool stretchInColumn_ = false;
+    bool columnTrailing_ = false;
     bool lastFillsRow_ = false;
 };
 

@@ -25,6 +25,8 @@ WrappingRow::Lines WrappingRow::breakLines(const std::vector<QSizeF>& sizes, std
         current.clear();
     };
     for (std::size_t index = 0; index < sizes.size(); ++index) {
+        if (!sizes[index].isValid())
+            continue;
         const double w = sizes[index].width();
         if (!current.empty() && lineWidth + spacing + w > available) {
             finish();
@@ -127,7 +129,8 @@ void WrappingRow::setGeometry(const QRect& rect)
     QLayout::setGeometry(rect);
     const std::vector<QRectF> frames = place(idealSizes(), QRectF(rect), spacing_, lineSpacing_);
     for (std::size_t index = 0; index < items_.size(); ++index)
-        items_[index]->setGeometry(frames[index].toRect());
+        if (!items_[index]->isEmpty())
+            items_[index]->setGeometry(frames[index].toRect());
 }
 
 } // namespace qv

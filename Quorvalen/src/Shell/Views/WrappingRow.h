@@ -11,7 +11,8 @@ namespace qv {
 
 // Children laid side by side from the leading edge, a new line starting whenever the next
 // child would pass the offered width, like words in a paragraph. Children keep their ideal
-// sizes: one wider than the width gets a line of its own. [main thread]
+// sizes: one wider than the width gets a line of its own. A hidden child, given as an
+// invalid size (QSizeF()), takes no room and no spacing, and is placed nowhere. [main thread]
 class WrappingRow : public QLayout {
 public:
     struct Lines {
@@ -23,7 +24,8 @@ public:
     // on one line.
     static Lines breakLines(const std::vector<QSizeF>& sizes, std::optional<double> width, double spacing,
                             double lineSpacing);
-    // Every child's frame inside `bounds`, centred vertically in its line.
+    // Every child's frame inside `bounds`, centred vertically in its line; an empty frame
+    // for a hidden child.
     static std::vector<QRectF> place(const std::vector<QSizeF>& sizes, const QRectF& bounds, double spacing,
                                      double lineSpacing);
 

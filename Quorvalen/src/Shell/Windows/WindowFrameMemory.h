@@ -25,7 +25,6 @@ public:
     WindowFrameMemory(QWidget* window, FullKey key, DefaultsStore& defaults);
     ~WindowFrameMemory() override;
 
-    const QString& defaultsKey() const { return defaultsKey_; }
     QWidget* window() const { return window_; }
 
     // Restores the stored frame now (also done at creation and once more on the

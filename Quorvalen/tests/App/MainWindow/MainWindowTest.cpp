@@ -29,6 +29,7 @@
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
@@ -199,6 +200,14 @@ TEST_F(MainWindowTest, LastTabIsRememberedAcrossARestart)
         auto window = open();
         QTest::mouseClick(window->content()->sidebar()->row(AppTab::amp), Qt::LeftButton);
         EXPECT_EQ(shownTab(*window), AppTab::amp);
+        // The open tab's row is spoken as selected, the others not.
+        const auto selected = [&](AppTab tab) {
+            return QAccessible::queryAccessibleInterface(window->content()->sidebar()->row(tab))
+                ->state()
+                .selected;
+        };
+        EXPECT_TRUE(selected(AppTab::amp));
+        EXPECT_FALSE(selected(AppTab::scales));
     }
     DefaultsStore reopened(path());
     AppState restoredState(reopened);

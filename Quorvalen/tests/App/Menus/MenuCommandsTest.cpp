@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
 
@@ -151,6 +152,26 @@ TEST_F(MenuCommandsTest, ApplicationItemsNavigateAndHaveTheirShortcuts)
     QMenuBar bar;
     commands->populate(&bar);
     EXPECT_EQ(bar.actions().size(), 6);
+    // The Edit menu: undo and redo, the clipboard, then Delete and Select All each on its own.
+    const QMenu* edit = bar.actions()[2]->menu();
+    ASSERT_NE(edit, nullptr);
+    QList<const QAction*> expected{commands->action(MenuCommand::undo),
+                                   commands->action(MenuCommand::redo),
+                                   nullptr,
+                                   commands->action(MenuCommand::cut),
+                                   commands->action(MenuCommand::copy),
+                                   commands->action(MenuCommand::paste),
+                                   nullptr,
+                                   commands->action(MenuCommand::deleteSelection),
+                                   nullptr,
+                                   commands->action(MenuCommand::selectAll)};
+    ASSERT_EQ(edit->actions().size(), expected.size());
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        if (expected[i] == nullptr)
+            EXPECT_TRUE(edit->actions()[i]->isSeparator()) << i;
+        else
+            EXPECT_EQ(edit->actions()[i], expected[i]) << i;
+    }
 }
 
 } // namespace

@@ -25,9 +25,8 @@ public:
 
     /// The tracked period in samples, 0 while no note is tracked. [audio thread]
     [[nodiscard]] float periodSmooth() const noexcept { return periodSmooth_; }
-    /// The divide-by-two and divide-by-four flip-flops. [audio thread]
+    /// The divide-by-two flip-flop. [audio thread]
     [[nodiscard]] bool ff1() const noexcept { return ff1_; }
-    [[nodiscard]] bool ff2() const noexcept { return ff2_; }
 
 private:
     struct Factors;

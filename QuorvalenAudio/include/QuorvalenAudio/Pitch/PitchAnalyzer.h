@@ -51,6 +51,12 @@ public:
     // half its period.
     static constexpr double attackSeconds = 0.3;
     static constexpr float attackShorterClarity = 0.4f;
+    // Not so when the block's mismatch at the shorter period is more than `steadyResidueRatio`
+    // times its mismatch at its own: an attack's undertone and thump leave its own period
+    // imperfect too (the mismatches of slaps and of plucks over hum stay within about 15 times
+    // each other), while a steady note whose fundamental is weak against its harmonics repeats
+    // there almost perfectly (75 times and more); nor when the note held is the lower one.
+    static constexpr float steadyResidueRatio = 30.0f;
 
     // `knownMains`: the mains found by an earlier analysis of the same input, whose hum is
     // then taken out from the start.

@@ -2,6 +2,8 @@
 
 #include "QuorvalenBacking/Chart/ChordChart.h"
 
+#include <QuorvalenModels/Storage/DocumentJson.h>
+
 #include <nlohmann/json.hpp>
 
 namespace qv {
@@ -11,9 +13,16 @@ namespace qv {
 /// JsonReadError on a missing required key, a wrong type or an unknown enumeration value.
 /// [any thread]
 
+/// A stored meter no bar can have, refused on its key "pulses": the reader of the song names it
+/// in the user's language.
+class InvalidMeterError : public JsonReadError {
+public:
+    InvalidMeterError() : JsonReadError("\"pulses\": invalid meter") {}
+};
+
 nlohmann::json toJson(const Meter& meter);
 /// Refuses a meter without positive numerator, denominator and pulses or with a pulse
-/// divisor other than 1, 2 or 4 ("mesure invalide").
+/// divisor other than 1, 2 or 4 (InvalidMeterError).
 Meter meterFromJson(const nlohmann::json& json);
 
 nlohmann::json toJson(const SectionDrums& settings);

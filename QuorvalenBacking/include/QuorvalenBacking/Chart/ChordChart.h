@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -57,5 +58,10 @@ struct ChordChart {
     /// The first broken rule, checked in a fixed order; none for a valid chart.
     std::optional<ChartValidationError> validate() const;
 };
+
+/// Whether two section names are one name: the same text once composed, so that a label and
+/// a form entry typed on different systems ("Cafe" with a combining accent, "Café") match.
+/// Everything that matches section names compares them so. [any thread]
+bool sameSectionName(std::string_view a, std::string_view b);
 
 } // namespace qv

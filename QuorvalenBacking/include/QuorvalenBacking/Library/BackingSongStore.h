@@ -30,6 +30,8 @@ public:
             unreadable,
             /// The song was written by a newer version of the program.
             tooNew,
+            /// A meter of the song (its own or a bar's) is none a bar can have.
+            invalidMeter,
         };
         std::filesystem::path path;
         Kind kind = Kind::unreadable;

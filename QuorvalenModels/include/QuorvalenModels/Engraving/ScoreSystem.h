@@ -69,13 +69,10 @@ struct ScoreSystem {
     static std::vector<ScoreSystem> makeSystems(const Score& score, const std::vector<MeasureRange>& groups,
                                                 const Spellings* spellings = nullptr);
     /// Systems of `perLine` measures of `measure` seconds; none when either is not positive.
-    /// A score with signature changes is cut by `makeVaryingLines` instead.
+    /// A score with signature changes is cut into lines of `perLine` of its own measures.
+    /// Systems are finished with leading signatures, transposition, drum hits and, for
+    /// written scores, spacing, spellings, the final flag and ties across systems.
     static std::vector<ScoreSystem> makeFixedLines(const Score& score, int perLine, double measure);
-    static std::vector<ScoreSystem> makeVaryingLines(const Score& score, int perLine);
-    /// Leading signatures, transposition, drum hits and, for written scores, spacing,
-    /// spellings, the final flag and ties across systems.
-    static std::vector<ScoreSystem> finishSystems(std::vector<ScoreSystem> systems, const Score& score,
-                                                  const Spellings* spellings = nullptr);
 
     /// The measures of the system; 1…1 when `measure` is not positive.
     MeasureRange measureRange(double measure) const;

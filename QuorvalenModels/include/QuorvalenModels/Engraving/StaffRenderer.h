@@ -24,6 +24,8 @@
 
 namespace qv {
 
+class ChordTimeline;
+
 class Score;
 
 /// One line (system) of a score in standard notation on a five-line bass-clef staff, as
@@ -121,13 +123,16 @@ struct StaffRenderer {
     bool endsAtLastBar = false;
     std::vector<GrooveHit> drums;
 
-    /// The base renderer of a score, before the per-system set-up.
+    /// The base renderer of a score, before the per-system set-up. It holds none of the
+    /// score's notes: each line takes its own from its system.
     static StaffRenderer forScore(const Score& score, StaffMetrics metrics, double scale);
 
     // Set-up for one system, applied in this order.
     StaffRenderer applyingVarying(const std::optional<ScoreSystem::Varying>& varying) const;
     StaffRenderer applyingSystem(const ScoreSystem& system) const;
     StaffRenderer applyingGrid(const ScoreSystem& system, const Score& score) const;
+    /// The same with the score's chords placed once for all its lines.
+    StaffRenderer applyingGrid(const ScoreSystem& system, const ChordTimeline& chords) const;
 
     // Geometry.
     double startOf(const TranscribedNote& note) const;

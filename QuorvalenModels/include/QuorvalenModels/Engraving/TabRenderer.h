@@ -2,6 +2,7 @@
 
 #include "QuorvalenModels/Engraving/BarLineEngraving.h"
 #include "QuorvalenModels/Engraving/EngravingSpacing.h"
+#include "QuorvalenModels/Engraving/MarkColour.h"
 #include "QuorvalenModels/Engraving/ScoreSystem.h"
 #include "QuorvalenModels/Engraving/StaffMetrics.h"
 #include "QuorvalenModels/Notation/NotatedDuration.h"
@@ -83,9 +84,19 @@ struct TabRenderer {
     bool endsAtLastBar = false;
     KeySignature key;
     std::map<std::size_t, TabPosition> pinned;
+    /// A labelled tick above the strings at a time: where a take missed a note.
+    struct MissedMark {
+        double time = 0;
+        std::string label;
+        MarkColour colour;
+    };
+    /// Notes ringed in a colour of their own, by id.
+    std::unordered_map<Uuid, MarkColour> markedNotes;
+    std::vector<MissedMark> missedMarks;
     std::vector<GrooveHit> drums;
 
-    /// The base renderer of a score, before the per-system set-up.
+    /// The base renderer of a score, before the per-system set-up. It holds none of the
+    /// score's notes: each line takes its own from its system.
     static TabRenderer forScore(const Score& score, TabMetrics metrics, double scale);
     /// The copy for a system's measures, then for the system itself (its notes included).
     TabRenderer applyingVarying(const std::optional<ScoreSystem::Varying>& varying) const;

@@ -9,11 +9,12 @@ class xml_document;
 
 namespace qv {
 
-/// Whether `document`, parsed from `bytes`, is one element with nothing but white space,
-/// comments and processing instructions around it. The parser keeps no text before the first
-/// markup or after the last one, so that is looked for in the bytes (of a document in an 8-bit
-/// encoding; a UTF-16 one is left to the parser). Every reader of XML from outside asks it, so
-/// that the same bytes are refused by all of them.
+/// Whether `document`, parsed from `bytes`, is one well-formed element with nothing but white
+/// space, comments, processing instructions and a document type around it. The parser lets
+/// through what a well-formed document never holds (an undeclared entity, a bare "&", a "<"
+/// in an attribute value, "]]>" in text, a control character, text outside the root), so the
+/// bytes are read once more for it. Every reader of XML from outside asks it, so that the same
+/// bytes are refused by all of them.
 bool isSingleRootedXml(const pugi::xml_document& document, std::span<const std::byte> bytes);
 
 } // namespace qv

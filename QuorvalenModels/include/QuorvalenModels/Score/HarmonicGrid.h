@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,7 +42,8 @@ private:
 };
 
 /// The chord track of a score. Entries are kept normalised: no empty symbols, at most one
-/// per measure and beat, sorted by measure then beat.
+/// per measure and beat, sorted by measure then beat. Copies share the entries until one of
+/// them changes, so that each line of a long score may carry its score's grid.
 class HarmonicGrid {
 public:
     HarmonicGrid() = default;
@@ -50,9 +52,9 @@ public:
     /// Drops empty symbols, keeps the last entry given for a place, sorts by place.
     static std::vector<ChordEntry> normalizeEntries(std::vector<ChordEntry> entries);
 
-    const std::vector<ChordEntry>& entries() const { return entries_; }
-    bool isEmpty() const { return entries_.empty(); }
-    std::int64_t lastMeasure() const { return entries_.empty() ? 0 : entries_.back().measure(); }
+    const std::vector<ChordEntry>& entries() const;
+    bool isEmpty() const { return entries().empty(); }
+    std::int64_t lastMeasure() const { return isEmpty() ? 0 : entries().back().measure(); }
     std::vector<ChordEntry> chordsInMeasure(std::int64_t measure) const;
     /// The chord in effect at a place: the last entry at or before it.
     std::optional<ChordEntry> chordAt(std::int64_t measure, std::int64_t beat) const;
@@ -73,10 +75,15 @@ public:
     void moveEntry(const Uuid& id, std::int64_t measure, std::int64_t beat);
     void setSymbol(const Uuid& id, std::string_view symbol);
 
-    friend bool operator==(const HarmonicGrid&, const HarmonicGrid&) = default;
+    friend bool operator==(const HarmonicGrid& a, const HarmonicGrid& b)
+    {
+        return a.entries() == b.entries();
+    }
 
 private:
-    std::vector<ChordEntry> entries_;
+    void assign(std::vector<ChordEntry> entries);
+
+    std::shared_ptr<const std::vector<ChordEntry>> entries_; ///< none while empty
 };
 
 nlohmann::json toJson(const ChordEntry& entry);

@@ -8,7 +8,8 @@
 namespace qv {
 
 /// Converts between 1-based measure numbers and seconds for a tempo and its signature
-/// changes. [any thread]
+/// changes. The start of every change is summed once, so each conversion finds its change
+/// by halving. [any thread]
 class MeasureMap {
 public:
     /// Holds the tempo and the changes normalized against the tempo's signature.
@@ -33,8 +34,12 @@ public:
     std::int64_t measuresCovering(double duration) const;
 
 private:
+    /// The last change at or before `measure`; none before the first.
+    std::vector<SignatureChange>::const_iterator changeAt(std::int64_t measure) const;
+
     Tempo tempo_;
     std::vector<SignatureChange> changes_;
+    std::vector<double> changeStarts_; ///< the time of each change's first measure
 };
 
 } // namespace qv

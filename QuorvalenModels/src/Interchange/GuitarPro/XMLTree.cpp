@@ -1,4 +1,5 @@
 #include "QuorvalenModels/Interchange/GuitarPro/XMLTree.h"
+#include "QuorvalenModels/Interchange/XmlDocumentShape.h"
 #include "QuorvalenModels/Text/DecimalInteger.h"
 
 #include "QuorvalenModels/Text/TextTrimming.h"
@@ -96,22 +97,12 @@ std::optional<XMLTree> XMLTree::parse(std::span<const std::uint8_t> bytes)
         return std::nullopt;
     }
     pugi::xml_document document;
-    if (!document.load_buffer(bytes.data(), bytes.size(), parseOptions, pugi::encoding_auto)) {
-        return std::nullopt;
-    }
-    pugi::xml_node element;
-    int elementCount = 0;
-    for (const pugi::xml_node& node : document.children()) {
-        if (node.type() == pugi::node_element) {
-            element = node;
-            ++elementCount;
-        }
-    }
-    if (elementCount != 1) {
+    if (!document.load_buffer(bytes.data(), bytes.size(), parseOptions, pugi::encoding_auto)
+        || !isSingleRootedXml(document, std::as_bytes(bytes))) {
         return std::nullopt;
     }
     XMLTree tree;
-    if (!convert(element, tree, 1)) {
+    if (!convert(document.document_element(), tree, 1)) {
         return std::nullopt;
     }
     return tree;

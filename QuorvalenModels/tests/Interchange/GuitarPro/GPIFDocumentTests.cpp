@@ -20,7 +20,7 @@ std::optional<XMLTree> parse(std::string_view text)
 
 TEST(XMLTreeTest, KeepsTheTextDirectlyInsideAnElement)
 {
-    const auto tree = parse("before<a> x <b>inner</b> y </a>after");
+    const auto tree = parse(" \n<a> x <b>inner</b> y </a>\r\n");
     ASSERT_TRUE(tree);
     EXPECT_EQ(tree->text, " x  y ");
     EXPECT_EQ(tree->textAt(""), "x  y");
@@ -47,10 +47,19 @@ TEST(XMLTreeTest, IntegersAtSkipsWordsThatAreNotIntegers)
 
 TEST(XMLTreeTest, RefusesWhatIsNotOneWellFormedDocument)
 {
-    for (const std::string_view text : {"", "just text", "<a><b></a>", "<a>", "<a/><b/>", "<a x='1' x='2'/>",
-                                        "<a>\xC3</a>", "<a>\xFF\xFE</a>"}) {
+    for (const std::string_view text :
+         {"", "just text", "<a><b></a>", "<a>", "<a/><b/>", "<a x='1' x='2'/>", "<a>\xC3</a>",
+          "<a>\xFF\xFE</a>",
+          // What the tree parser lets through and no well-formed document holds.
+          "<a>&foo;</a>", "<a>x & y</a>", "<a>&amp</a>", "<a b=\"<\"/>", "<a b='&nbsp;'/>", "<a>]]></a>",
+          "<a>\x01</a>", "<a>&#1;</a>", "<a>&#xD800;</a>", "<a>\xEF\xBF\xBF</a>", "<a><!-- x -- y --></a>",
+          "<a>x</a>y", "<a/><!-- -->tail", "<?xml version=\"1.0\"?>lead<a/>", "lead<a/>",
+          "<a/><?xml version=\"1.0\"?>", "<a/>&amp;", "<a b='1'c='2'/>"}) {
         EXPECT_EQ(parse(text), std::nullopt) << text;
     }
+    // The same rules hold in a wide document.
+    const std::string_view wide("\xFF\xFE<\0a\0>\0&\0f\0;\0<\0/\0a\0>\0", 22);
+    EXPECT_EQ(XMLTree::parse(bytes(wide)), std::nullopt);
     std::string deep;
     for (int i = 0; i < 10000; ++i) {
         deep += "<a>";
@@ -72,6 +81,22 @@ TEST(XMLTreeTest, KeepsEachAttributeOnceInNameOrder)
     EXPECT_EQ(tree->attribute("id"), "1");
     EXPECT_EQ(tree->attribute("x"), std::nullopt);
     EXPECT_EQ(parse("<a z='1' b='2' z='3'/>"), std::nullopt) << "a name given twice, apart";
+}
+
+TEST(XMLTreeTest, TakesEveryWellFormedDocumentAroundItsRoot)
+{
+    for (const std::string_view text :
+         {"<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!-- made by hand "
+          "-->\n<a>&#65;&#x42;&lt;&gt;&quot;&apos;</a>\n",
+          "\xEF\xBB\xBF<?xml version='1.0'?><?app hint?><a b=\"&amp;&#x41;\" "
+          "c='\"'><![CDATA[<&]]>]]&gt;</a><!---->",
+          "<!DOCTYPE a SYSTEM \"a.dtd\"><a>&fromTheDtd;</a>", "<a>x]]y &#x10FFFF;</a>"}) {
+        EXPECT_TRUE(parse(text)) << text;
+    }
+    const std::string_view wide("\xFE\xFF\0<\0a\0>\0&\0#\0\x36\0\x35\0;\0<\0/\0a\0>", 26);
+    const auto tree = XMLTree::parse(bytes(wide));
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->text, "A");
 }
 
 TEST(XMLTreeTest, NeverExpandsEntitiesOfADocumentType)

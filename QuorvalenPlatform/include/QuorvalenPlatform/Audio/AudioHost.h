@@ -135,8 +135,9 @@ public:
     bool addInputTap(std::shared_ptr<InputTap> tap);
     void removeInputTap(const std::shared_ptr<InputTap>& tap);
 
-    // [any thread] Zero-based input channel and output pair; out-of-range values fall back
-    // to the first channel or pair of the open stream.
+    // [any thread] Zero-based input channel and output pair. An input channel beyond the open
+    // stream's reads its last channel (a negative one its first); an output pair beyond it
+    // falls back to the first pair.
     void setInputChannel(int channel);
     void setOutputPair(int pairIndex);
 

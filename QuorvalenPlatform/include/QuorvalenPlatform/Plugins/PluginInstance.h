@@ -23,6 +23,7 @@ struct PluginLoadError {
         unsupported,         // a required feature or port type the host does not offer
         libraryNotLoaded,    // the plug-in's library is missing or cannot be loaded (detail: why)
         instantiationFailed, // the library loaded but the plug-in refused to start
+        stateFolderRefused,  // the folder for the files of its state is not this user's alone (detail: it)
     };
     Kind kind;
     std::string detail;
