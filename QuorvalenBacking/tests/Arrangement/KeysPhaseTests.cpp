@@ -130,122 +130,90 @@ TEST(KeysPhaseTest, ArpeggioNotesStandOnTheBass)
     }
 }
 
-TEST(KeysPhaseTest, SambaBarsCompOneOfTheSambaRhythmsNeverTheSameTwiceInARow)
+// The onsets of a bar's events in beats from its start, to the sixteenth (the performer moves
+// them by a few ticks).
+template <typename Event>
+std::set<double> onsetsIn(const std::vector<Event>& events, const BackingArrangement& a, std::size_t bar)
 {
-    const auto a = arranged(chartOf("| C | Am7 | Dm7 | G7 | C | Am7 | Dm7 | G7 |"), "samba");
-    const auto& rhythms = SambaPatterns::comping();
-    int previous = -1;
-    for (std::size_t i = 0; i + 1 < a.bars.size(); ++i) {
-        std::vector<double> beats;
-        for (const ChordEvent& event : a.comping) {
-            if (event.tick >= a.bars[i].start && event.tick < a.bars[i + 1].start) {
-                beats.push_back(static_cast<double>(std::llround(
-                                    4.0 * static_cast<double>(event.tick - a.bars[i].start) / a.division))
-                                / 4);
-            }
-        }
-        if (beats.empty()) {
-            previous = -1; // a phrase's last bar may rest
-            continue;
-        }
-        const auto found =
-            std::find_if(rhythms.begin(), rhythms.end(), [&](const std::vector<CompHit>& rhythm) {
-                std::vector<double> starts;
-                for (const CompHit& hit : rhythm) {
-                    starts.push_back(hit.beat);
-                }
-                return starts == beats;
-            });
-        ASSERT_NE(found, rhythms.end()) << "bar " << i;
-        const int index = static_cast<int>(found - rhythms.begin());
-        EXPECT_NE(index, previous) << "bar " << i;
-        previous = index;
+    const std::int64_t start = a.bars[bar].start;
+    const std::int64_t end = bar + 1 < a.bars.size() ? a.bars[bar + 1].start : a.endTick;
+    std::set<double> beats;
+    for (const Event& event : events) {
+        if (event.tick >= start - a.division / 8 && event.tick < end - a.division / 8)
+            beats.insert(std::round(4.0 * static_cast<double>(event.tick - start) / a.division) / 4);
     }
-    // The onsets of a bar's events in beats from its start, to the sixteenth (the performer moves
-    // them by a few ticks).
-    template <typename Event>
-    std::set<double> onsetsIn(const std::vector<Event>& events, const BackingArrangement& a, std::size_t bar)
-    {
-        const std::int64_t start = a.bars[bar].start;
-        const std::int64_t end = bar + 1 < a.bars.size() ? a.bars[bar + 1].start : a.endTick;
+    return beats;
+}
+
+// A samba in 4/4 comps its own rhythms on the keys, a different one from bar to bar, and the
+// guitar plays one half of a two-bar grid in every bar.
+TEST(KeysPhaseTest, SambaBarsPlayTheSambaRhythmsAndGrids)
+{
+    const auto a =
+        arranged(chartOf("| C | Am7 | Dm7 | G7 | Em7 | A7 | Dm7 | G7 |"), "samba", test::standardOptions());
+    std::vector<std::set<double>> rhythms;
+    for (const auto& rhythm : SambaPatterns::comping()) {
         std::set<double> beats;
-        for (const Event& event : events) {
-            if (event.tick >= start - a.division / 8 && event.tick < end - a.division / 8)
-                beats.insert(std::round(4.0 * static_cast<double>(event.tick - start) / a.division) / 4);
-        }
-        return beats;
+        for (const CompHit& hit : rhythm)
+            beats.insert(hit.beat);
+        rhythms.push_back(beats);
     }
-
-    // A samba in 4/4 comps its own rhythms on the keys, a different one from bar to bar, and the
-    // guitar plays one half of a two-bar grid in every bar.
-    TEST(KeysPhaseTest, SambaBarsPlayTheSambaRhythmsAndGrids)
-    {
-        const auto a = arranged(chartOf("| C | Am7 | Dm7 | G7 | Em7 | A7 | Dm7 | G7 |"), "samba",
-                                test::standardOptions());
-        std::vector<std::set<double>> rhythms;
-        for (const auto& rhythm : SambaPatterns::comping()) {
-            std::set<double> beats;
-            for (const CompHit& hit : rhythm)
-                beats.insert(hit.beat);
-            rhythms.push_back(beats);
-        }
-        std::vector<std::set<double>> halves;
-        for (const auto& grid : SambaPatterns::guitarGrids()) {
-            std::set<double> first;
-            std::set<double> second;
-            for (const int position : grid)
-                (position < 16 ? first : second).insert((position % 16) * 0.25);
-            halves.push_back(first);
-            halves.push_back(second);
-        }
-        std::optional<std::set<double>> previous;
-        int comped = 0;
-        for (std::size_t bar = 0; bar < a.bars.size(); ++bar) {
-            if (a.bars[bar].start < a.songStart)
-                continue;
-            const auto keys = onsetsIn(a.comping, a, bar);
-            if (!keys.empty()) {
-                EXPECT_NE(std::find(rhythms.begin(), rhythms.end(), keys), rhythms.end())
-                    << "keys, bar " << bar;
-                EXPECT_NE(previous, keys) << "bar " << bar;
-                ++comped;
-            }
-            previous = keys.empty() ? std::nullopt : std::optional(keys);
-            const auto guitar = onsetsIn(a.guitar, a, bar);
-            EXPECT_NE(std::find(halves.begin(), halves.end(), guitar), halves.end()) << "guitar, bar " << bar;
-        }
-        EXPECT_GE(comped, 6);
+    std::vector<std::set<double>> halves;
+    for (const auto& grid : SambaPatterns::guitarGrids()) {
+        std::set<double> first;
+        std::set<double> second;
+        for (const int position : grid)
+            (position < 16 ? first : second).insert((position % 16) * 0.25);
+        halves.push_back(first);
+        halves.push_back(second);
     }
-
-    TEST(SchoolChoiceTest, SectionsNameSchoolsAndAutoCancelsThem)
-    {
-        const std::string id = *KeysSchools::ids(StyleKind::soul).begin();
-        const auto chart =
-            chartOf("| [A:keys.school=" + id + "] C | [B:keys.school=auto] F | [C:keys.school=nowhere] G |");
-        const auto played = unfold(chart).bars;
-        const auto soul = *BackingStyle::named("soul");
-        EXPECT_EQ(schoolID(played, 0, SectionInstrument::keys, std::nullopt), id);
-        EXPECT_FALSE(schoolID(played, 1, SectionInstrument::keys, "other"));
-        EXPECT_EQ(schoolID(played, 9, SectionInstrument::keys, "other"), "other");
-        const std::optional<std::string> none;
-        EXPECT_TRUE(keysSchool(played, 0, soul, KeysPlay::chords, none));
-        EXPECT_FALSE(keysSchool(played, 0, soul, KeysPlay::sequence, none));
-        EXPECT_FALSE(keysSchool(played, 2, soul, KeysPlay::chords, none));
-        EXPECT_EQ(explicitKeysSchools(played, soul, KeysPlay::chords, none), (std::vector<std::string>{id}));
-        EXPECT_TRUE(explicitKeysSchools(played, soul, KeysPlay::sequence, none).empty());
-        const auto arpeggio = KeysSchools::school(id)->arpeggioVariant();
-        EXPECT_EQ(keysSchool(played, 0, soul, KeysPlay::arpeggio, none), arpeggio);
-
-        // The song's school plays wherever no section names one, "auto" still cancelling it; a
-        // school that does not suit the style is never used.
-        const auto plain = unfold(chartOf("| [A] C | [B:keys.school=auto] F | [C] G |")).bars;
-        EXPECT_EQ(explicitKeysSchools(plain, soul, KeysPlay::chords, id), (std::vector<std::string>{id}));
-        EXPECT_TRUE(keysSchool(plain, 0, soul, KeysPlay::chords, id));
-        EXPECT_FALSE(keysSchool(plain, 1, soul, KeysPlay::chords, id));
-        EXPECT_TRUE(keysSchool(plain, 2, soul, KeysPlay::chords, id));
-        const auto metal = *BackingStyle::named("metal");
-        EXPECT_TRUE(explicitKeysSchools(plain, metal, KeysPlay::chords, id).empty());
+    std::optional<std::set<double>> previous;
+    int comped = 0;
+    for (std::size_t bar = 0; bar < a.bars.size(); ++bar) {
+        if (a.bars[bar].start < a.songStart)
+            continue;
+        const auto keys = onsetsIn(a.comping, a, bar);
+        if (!keys.empty()) {
+            EXPECT_NE(std::find(rhythms.begin(), rhythms.end(), keys), rhythms.end()) << "keys, bar " << bar;
+            EXPECT_NE(previous, keys) << "bar " << bar;
+            ++comped;
+        }
+        previous = keys.empty() ? std::nullopt : std::optional(keys);
+        const auto guitar = onsetsIn(a.guitar, a, bar);
+        EXPECT_NE(std::find(halves.begin(), halves.end(), guitar), halves.end()) << "guitar, bar " << bar;
     }
+    EXPECT_GE(comped, 6);
+}
+
+TEST(SchoolChoiceTest, SectionsNameSchoolsAndAutoCancelsThem)
+{
+    const std::string id = *KeysSchools::ids(StyleKind::soul).begin();
+    const auto chart =
+        chartOf("| [A:keys.school=" + id + "] C | [B:keys.school=auto] F | [C:keys.school=nowhere] G |");
+    const auto played = unfold(chart).bars;
+    const auto soul = *BackingStyle::named("soul");
+    EXPECT_EQ(schoolID(played, 0, SectionInstrument::keys, std::nullopt), id);
+    EXPECT_FALSE(schoolID(played, 1, SectionInstrument::keys, "other"));
+    EXPECT_EQ(schoolID(played, 9, SectionInstrument::keys, "other"), "other");
+    const std::optional<std::string> none;
+    EXPECT_TRUE(keysSchool(played, 0, soul, KeysPlay::chords, none));
+    EXPECT_FALSE(keysSchool(played, 0, soul, KeysPlay::sequence, none));
+    EXPECT_FALSE(keysSchool(played, 2, soul, KeysPlay::chords, none));
+    EXPECT_EQ(explicitKeysSchools(played, soul, KeysPlay::chords, none), (std::vector<std::string>{id}));
+    EXPECT_TRUE(explicitKeysSchools(played, soul, KeysPlay::sequence, none).empty());
+    const auto arpeggio = KeysSchools::school(id)->arpeggioVariant();
+    EXPECT_EQ(keysSchool(played, 0, soul, KeysPlay::arpeggio, none), arpeggio);
+
+    // The song's school plays wherever no section names one, "auto" still cancelling it; a
+    // school that does not suit the style is never used.
+    const auto plain = unfold(chartOf("| [A] C | [B:keys.school=auto] F | [C] G |")).bars;
+    EXPECT_EQ(explicitKeysSchools(plain, soul, KeysPlay::chords, id), (std::vector<std::string>{id}));
+    EXPECT_TRUE(keysSchool(plain, 0, soul, KeysPlay::chords, id));
+    EXPECT_FALSE(keysSchool(plain, 1, soul, KeysPlay::chords, id));
+    EXPECT_TRUE(keysSchool(plain, 2, soul, KeysPlay::chords, id));
+    const auto metal = *BackingStyle::named("metal");
+    EXPECT_TRUE(explicitKeysSchools(plain, metal, KeysPlay::chords, id).empty());
+}
 
 } // namespace
 } // namespace qv
