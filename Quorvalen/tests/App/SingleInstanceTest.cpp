@@ -209,8 +209,9 @@ TEST(SingleInstanceTest, APeerOfAnotherUserNeverReceivesThePaths)
         ::close(report[1]);
         char byte = 0;
         ASSERT_EQ(::read(ready[0], &byte, 1), 1) << "the other user's listener did not start";
-        if (madeOverToUs)
+        if (madeOverToUs) {
             ASSERT_EQ(::chown(socket.c_str(), ::geteuid(), ::getegid()), 0);
+        }
         EXPECT_EQ(SingleInstance(QString::fromStdString(socket.string()))
                       .forwardToRunningInstance({QStringLiteral("/home/me/private.quorvalen")}, 1000),
                   Forwarding::foreign)

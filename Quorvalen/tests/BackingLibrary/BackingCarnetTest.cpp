@@ -287,8 +287,9 @@ TEST_F(BackingCarnetTest, MySongsStandWhereTheTemplatesStand)
         QApplication::processEvents();
         ASSERT_FALSE(view.items().empty());
         EXPECT_EQ(view.items().front()->mapTo(&view, QPoint()).x(), templatesLeft) << count << " songs";
-        if (view.items().size() > 1)
+        if (view.items().size() > 1) {
             EXPECT_EQ(view.items().at(1)->mapTo(&view, QPoint()).x(), secondColumn) << count << " songs";
+        }
         view.setCollection(carnet::Collection::templates);
     }
 }

@@ -57,8 +57,9 @@ TEST_F(ChartGridViewTest, ChipsThatDoNotFitWrapOntoNewLinesAndTheBarsStartBelowT
         EXPECT_LE(chip.right(), edit.left() - 8) << "chip " << at << " runs into the edit button";
         EXPECT_GE(chip.left(), 0) << at;
         EXPECT_EQ(chip.height(), 22) << at;
-        if (at > 0)
+        if (at > 0) {
             EXPECT_FALSE(chip.intersects(grid.chipRect(at - 1))) << at;
+        }
         lowest = std::max(lowest, chip.bottom());
     }
     EXPECT_GT(grid.chipRect(11).top(), grid.chipRect(0).top()) << "the last chips wrap below the first";

@@ -808,10 +808,12 @@ TEST_F(BackingSoundPanelTest, TheRestoreBannerShowsWhileAReplacedSoundIsKept)
     // A screen reader meets the message and the button, not the arrow drawn before them.
     ToldWidgets told;
     walk(QAccessible::queryAccessibleInterface(banner), told);
-    for (QWidget* widget : told.told)
-        if (widget != banner)
+    for (QWidget* widget : told.told) {
+        if (widget != banner) {
             EXPECT_FALSE(QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name).isEmpty())
                 << widget->metaObject()->className();
+        }
+    }
     EXPECT_FALSE(told.hidden.empty()) << "the arrow";
     banner->findChild<QAbstractButton*>(QStringLiteral("restore"))->click();
     EXPECT_FALSE(banner->isVisible());

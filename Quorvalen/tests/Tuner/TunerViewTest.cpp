@@ -156,9 +156,11 @@ TEST_F(TunerViewTest, ThePedalSpeaksItsScreenAndItsStrings)
     // The desktop's screen readers hear descriptions only.
     EXPECT_EQ(screen->text(QAccessible::Description), screen->text(QAccessible::Value));
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(pedal.screen()->instrument())->state().invisible);
-    for (QWidget* child : pedal.findChildren<QWidget*>())
-        if (QString(child->metaObject()->className()).contains(QStringLiteral("Header")))
+    for (QWidget* child : pedal.findChildren<QWidget*>()) {
+        if (QString(child->metaObject()->className()).contains(QStringLiteral("Header"))) {
             EXPECT_TRUE(QAccessible::queryAccessibleInterface(child)->state().invisible);
+        }
+    }
 
     const TunerStringButton* aString = pedal.stringButtons()[1];
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(pedal.stringButtons()[1]);
