@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 namespace qv {
@@ -32,6 +33,22 @@ public:
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+// A header: spoken by its own name, or by its text when it is a label without one.
+class HeaderInterface : public QAccessibleWidget {
+public:
+    explicit HeaderInterface(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Heading) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            if (auto* label = qobject_cast<QLabel*>(widget())) {
+                return label->text();
+            }
+        }
+        return QAccessibleWidget::text(t);
+    }
 };
 
 // A control with a value reads it out as its text too: that is how the value reaches a
@@ -126,7 +143,7 @@ QAccessibleInterface* designFactory(const QString&, QObject* object)
         return new DecorativeInterface(widget);
     }
     if (widget->property(headerProperty).toBool()) {
-        return new QAccessibleWidget(widget, QAccessible::Heading);
+        return new HeaderInterface(widget);
     }
     return nullptr;
 }
@@ -151,6 +168,16 @@ void forgetElement(QWidget& widget)
 }
 
 } // namespace
+
+void announceSelectedChange(QObject& control)
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    // The desktop's bridge passes a selection event on as the control's present selected state.
+    QAccessibleEvent event(&control, QAccessible::Selection);
+    QAccessible::updateAccessibility(&event);
+}
 
 void markAsHeader(QWidget& widget)
 {

@@ -1,5 +1,6 @@
 #include "QuorvalenDesign/BackingIconKnob.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/AmpSkinDrawing.h"
 #include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -58,7 +59,9 @@ QRectF BackingIconKnob::faceRect() const
 
 void BackingIconKnob::setValue(float value)
 {
+    const QString before = accessibleValue();
     value_ = value;
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     updateBubble();
     update();
 }

@@ -1,6 +1,7 @@
 #include "QuorvalenDesign/BackingIconControls.h"
 
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -18,8 +19,8 @@ namespace qv {
 
 namespace {
 
-// One row of the popover list.
-class MenuRow : public QAbstractButton {
+// One row of the popover list, spoken as a button, selected on the current choice.
+class MenuRow : public QAbstractButton, public AccessibleControl {
 public:
     MenuRow(std::string icon, const QString& label, bool current, QWidget* parent)
         : QAbstractButton(parent), icon_(std::move(icon)), current_(current)
@@ -29,6 +30,11 @@ public:
         setMinimumWidth(200);
         setFixedHeight(27);
     }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return current_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -79,14 +85,18 @@ BackingIconMenu::BackingIconMenu(const QString& name, std::vector<QVariant> opti
 
 void BackingIconMenu::setSelection(const QVariant& selection)
 {
+    const QString before = accessibleValue();
     selection_ = selection;
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     refreshTooltip();
     update();
 }
 
 void BackingIconMenu::setUnavailable(std::optional<QString> unavailable)
 {
+    const QString before = accessibleValue();
     unavailable_ = std::move(unavailable);
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     refreshTooltip();
     update();
 }

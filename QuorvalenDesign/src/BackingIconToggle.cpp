@@ -1,6 +1,7 @@
 #include "QuorvalenDesign/BackingIconControls.h"
 
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/AnimatedValue.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -51,9 +52,11 @@ BackingIconToggle::~BackingIconToggle()
 
 void BackingIconToggle::setState(bool isOn, bool partial, bool lit)
 {
+    const QString before = accessibleValue();
     isOn_ = isOn;
     partial_ = partial;
     lit_ = lit;
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     stateChanged();
 }
 

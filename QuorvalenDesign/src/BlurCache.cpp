@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace qv {
@@ -115,15 +116,24 @@ void paintBlurred(QPainter& painter, const QPainterPath& path, const QColor& col
 const BlurredShape& blurredShape(const QPainterPath& path, const QColor& color, double radius,
                                  double pixelRatio)
 {
-    static QCache<QString, BlurredShape> cache(400);
+    // Costs in kilobytes: a window being resized makes a new shadow at every size, and whole
+    // panels' shadows are megabytes each, so the cache is bounded by memory, not by count.
+    static QCache<QString, BlurredShape> cache(48 * 1024);
+    // A shape too large for the cache is kept here until the next one.
+    static std::unique_ptr<BlurredShape> oversized;
     const QString key = keyFor(path, color, radius, pixelRatio);
-    BlurredShape* blur = cache.object(key);
-    if (blur == nullptr) {
-        blur = new BlurredShape;
-        blur->image = blurredImage(path, color, radius, pixelRatio, blur->origin);
-        cache.insert(key, blur);
+    if (BlurredShape* blur = cache.object(key))
+        return *blur;
+    auto blur = std::make_unique<BlurredShape>();
+    blur->image = blurredImage(path, color, radius, pixelRatio, blur->origin);
+    const qsizetype cost = std::max<qsizetype>(1, blur->image.sizeInBytes() / 1024);
+    if (cost > cache.maxCost()) {
+        oversized = std::move(blur);
+        return *oversized;
     }
-    return *blur;
+    BlurredShape* kept = blur.release();
+    cache.insert(key, kept, cost);
+    return *kept;
 }
 
 } // namespace qv

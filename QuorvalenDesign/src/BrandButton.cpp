@@ -104,6 +104,7 @@ BrandChip::BrandChip(const QString& caption, const QString& title, bool isChosen
 void BrandChip::setChosen(bool isChosen)
 {
     isChosen_ = isChosen;
+    announceSelectedChange(*this);
     update();
 }
 

@@ -44,6 +44,7 @@ BrandChoice::BrandChoice(QWidget* content, bool isChosen, QWidget* parent)
 void BrandChoice::setChosen(bool isChosen)
 {
     isChosen_ = isChosen;
+    announceSelectedChange(*this);
     update();
 }
 
@@ -101,7 +102,17 @@ BrandToggle::BrandToggle(std::string systemImage, std::optional<std::string> onS
 void BrandToggle::setOn(bool isOn)
 {
     isOn_ = isOn;
+    announceSelectedChange(*this);
     update();
+}
+
+void BrandToggle::setSpokenValue(const QString& value)
+{
+    if (value == spokenValue_)
+        return;
+    spokenValue_ = value;
+    QAccessibleValueChangeEvent changed(this, spokenValue_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 const std::string& BrandToggle::shownSystemImage() const

@@ -1,6 +1,7 @@
 #include "QuorvalenDesign/BrandMenuField.h"
 
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMetrics.h"
 #include "QuorvalenDesign/BrandMusicText.h"
@@ -74,8 +75,10 @@ BrandMenuField::BrandMenuField(const QString& label, const QString& value, std::
 
 void BrandMenuField::setValue(const QString& value, std::optional<QString> spokenValue)
 {
+    const QString before = accessibleValue();
     value_ = value;
     spokenValue_ = std::move(spokenValue);
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     update();
 }
 

@@ -77,6 +77,7 @@ void BrandSegment::setSelection(const QVariant& selection)
 {
     selection_ = selection;
     for (BrandSegmentCell* cell : cells_) {
+        announceSelectedChange(*cell);
         cell->update();
     }
 }

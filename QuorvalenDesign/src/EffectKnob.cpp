@@ -3,6 +3,7 @@
 #include "KnobPainting.h"
 #include "KnobText.h"
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -52,8 +53,10 @@ EffectKnob::~EffectKnob() = default;
 
 void EffectKnob::setValue(float value)
 {
+    const QString before = accessibleValue();
     value_ = value;
     shown_->setImmediately(value);
+    AccessibleValueText::announceChange(this, before, accessibleValue());
 }
 
 void EffectKnob::setActive(bool isActive)

@@ -1,6 +1,7 @@
 #include "QuorvalenDesign/PowerPushButton.h"
 
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/HardwareColor.h"
@@ -48,8 +49,10 @@ PowerPushButton::~PowerPushButton() = default;
 
 void PowerPushButton::setOn(bool isOn, const QString& accessibilityLabel, const QString& accessibilityValue)
 {
+    const QString before = accessibleValue();
     isOn_ = isOn;
     accessibilityValue_ = accessibilityValue;
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     setAccessibleName(accessibilityLabel);
     update();
 }

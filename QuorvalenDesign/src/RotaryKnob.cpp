@@ -1,6 +1,7 @@
 #include "QuorvalenDesign/RotaryKnob.h"
 
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/AmpSkinDrawing.h"
 #include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -36,8 +37,10 @@ RotaryKnob::~RotaryKnob() = default;
 
 void RotaryKnob::setValue(float value)
 {
+    const QString before = accessibleValue();
     value_ = value;
     shown_->setImmediately(value);
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     interactionChanged();
     update();
 }

@@ -2,6 +2,7 @@
 
 #include "KnobText.h"
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"
@@ -89,7 +90,9 @@ TempoField::TempoField(double bpm, double step, TempoRange range, bool showsStep
 
 void TempoField::setBpm(double bpm)
 {
+    const QString before = accessibleValue();
     bpm_ = bpm;
+    AccessibleValueText::announceChange(this, before, accessibleValue());
     if (!edit_->hasFocus()) {
         edit_->setText(TempoFieldRules::displayText(bpm));
     }

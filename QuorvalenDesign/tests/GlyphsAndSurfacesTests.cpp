@@ -1,3 +1,4 @@
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -99,6 +100,15 @@ TEST(Surfaces, TabTitleSpeaksTitleAndSubtitleAsHeader)
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&full);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Heading);
+
+    // A plain label marked as a header, even one already spoken as a label, is heard as a
+    // header with its text.
+    QLabel title("Manage presets");
+    QAccessible::queryAccessibleInterface(&title);
+    markAsHeader(title);
+    QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(&title);
+    EXPECT_EQ(heading->role(), QAccessible::Heading);
+    EXPECT_EQ(heading->text(QAccessible::Name), "Manage presets");
 }
 
 // A label may meet assistive technology before it is marked; it is still read as a header,

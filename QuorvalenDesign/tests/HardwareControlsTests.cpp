@@ -305,6 +305,9 @@ TEST(IconMenu, ChoosesFromItsPopoverOrExplains)
     ASSERT_TRUE(menu.isOpen());
     const auto rows = menu.popover()->findChildren<QAbstractButton*>();
     ASSERT_EQ(rows.size(), 3);
+    // Only the current choice's row is spoken as selected.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(rows[i])->state().selected, i == 1) << i;
     rows[2]->click();
     ASSERT_EQ(picks.count(), 1);
     EXPECT_EQ(picks.last().at(0).toInt(), 3);

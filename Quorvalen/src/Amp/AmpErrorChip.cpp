@@ -28,8 +28,11 @@ AmpErrorChip::AmpErrorChip(QWidget* parent) : QWidget(parent), label_(new QLabel
 
 void AmpErrorChip::setText(const QString& text)
 {
+    if (text == label_->text())
+        return;
     label_->setText(text);
-    setAccessibleDescription(text);
+    QAccessibleValueChangeEvent changed(this, text);
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString AmpErrorChip::text() const

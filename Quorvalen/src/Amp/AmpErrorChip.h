@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -7,8 +9,8 @@ class QLabel;
 namespace qv {
 
 // The engine's error at the end of the power bar: a warning sign and the text, on a
-// faint warning tint. Spoken as one element. [main thread]
-class AmpErrorChip : public QWidget {
+// faint warning tint. Spoken as one element whose value is the text. [main thread]
+class AmpErrorChip : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -16,6 +18,10 @@ public:
 
     void setText(const QString& text);
     QString text() const;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+    QString accessibleValue() const override { return text(); }
+    bool accessibleCombinesChildren() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -3,6 +3,7 @@
 #include "Amp/Skin/SkinPaint.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QFontMetricsF>
@@ -10,6 +11,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <array>
 
 namespace qv {
 
@@ -23,6 +25,9 @@ constexpr double handleHeight = 20;
 constexpr double cabinetInset = 16;
 constexpr double panelHeight = 46 + 5 + 12 + 28; // dial, gap, label, vertical padding
 constexpr double grilleHeight = 70;
+// Room for the cabinet's soft shadow beside and below it.
+constexpr int shadowSide = 22;
+constexpr int shadowBelow = 30;
 
 QFont plateFont()
 {
@@ -43,9 +48,10 @@ void dial(QPainter& p, QPointF c)
         p.fillPath(rounded(QRectF(-0.75, -23, 1.5, 4), 0.75), grey(0.3));
         p.restore();
     }
+    QPainterPath knob;
+    knob.addEllipse(c, 15, 15);
+    paintBlurred(p, knob, at(Qt::black, 0.45), 2, {0, 2});
     p.setPen(Qt::NoPen);
-    p.setBrush(at(Qt::black, 0.45));
-    p.drawEllipse(c + QPointF(0, 2), 15.5, 15.5);
     p.setBrush(linear(c - QPointF(0, 15), c + QPointF(0, 15), {grey(0.34), grey(0.16)}));
     p.drawEllipse(c, 15, 15);
     p.save();
@@ -55,19 +61,38 @@ void dial(QPainter& p, QPointF c)
     p.restore();
 }
 
+// The four corner pieces, top-left, top-right, bottom-left, bottom-right, each standing 2
+// points out over the cabinet's edges.
+std::array<QRectF, 4> cornerPieces(const QRectF& cabinet)
+{
+    std::array<QRectF, 4> pieces;
+    for (int i = 0; i < 4; ++i) {
+        const QPointF c(i % 2 == 1 ? cabinet.right() - 9 : cabinet.left() + 9,
+                        i > 1 ? cabinet.bottom() - 9 : cabinet.top() + 9);
+        pieces[static_cast<std::size_t>(i)] = QRectF(c.x() - 11, c.y() - 11, 22, 22);
+    }
+    return pieces;
+}
+
 } // namespace
 
 AmpOffFacade::AmpOffFacade(QStringList knobs, QWidget* parent) : QWidget(parent), knobs_(std::move(knobs))
 {
     markAsDecorative(*this);
-    setMaximumWidth(maximumWidth);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(static_cast<int>(handleHeight + 2 * cabinetInset + panelHeight + 12 + grilleHeight + 10));
+    setMaximumWidth(maximumWidth + 2 * shadowSide);
+    setFixedHeight(
+        static_cast<int>(handleHeight + 2 * cabinetInset + panelHeight + 12 + grilleHeight + shadowBelow));
 }
 
 QSize AmpOffFacade::sizeHint() const
 {
-    return {maximumWidth, height()};
+    return {maximumWidth + 2 * shadowSide, height()};
+}
+
+QRectF AmpOffFacade::cabinet() const
+{
+    return {shadowSide, handleHeight, width() - 2.0 * shadowSide, height() - handleHeight - shadowBelow};
 }
 
 void AmpOffFacade::paintEvent(QPaintEvent*)
@@ -83,8 +108,12 @@ void AmpOffFacade::paintEvent(QPaintEvent*)
                  QPen(QBrush(linear({0, 0}, {0, 36}, {grey(0.58), grey(0.3)})), 8));
     p.restore();
 
-    const QRectF cabinet(0, handleHeight, w, height() - handleHeight - 10);
-    p.fillPath(rounded(cabinet.translated(0, 8), 14), at(Qt::black, 0.3));
+    const QRectF cabinet = this->cabinet();
+    // The cabinet and its corner pieces cast one soft shadow.
+    QPainterPath body = rounded(cabinet, 14);
+    for (const QRectF& piece : cornerPieces(cabinet))
+        body = body.united(rounded(piece, 6));
+    paintBlurred(p, body, at(Qt::black, 0.55), 14, {0, 8});
     p.fillPath(rounded(cabinet, 14),
                linear(cabinet.topLeft(), cabinet.bottomLeft(), {grey(0.27), grey(0.17)}));
     p.strokePath(rounded(cabinet, 14), QPen(grey(0.4), 1.5));
@@ -147,12 +176,8 @@ void AmpOffFacade::paintEvent(QPaintEvent*)
     p.restore();
     p.strokePath(ground, QPen(grey(0.34), 1));
 
-    for (int i = 0; i < 4; ++i) {
-        const QPointF c(i % 2 == 1 ? cabinet.right() - 9 : cabinet.left() + 9,
-                        i > 1 ? cabinet.bottom() - 9 : cabinet.top() + 9);
-        const QRectF piece(c.x() - 11, c.y() - 11, 22, 22);
+    for (const QRectF& piece : cornerPieces(cabinet))
         p.fillPath(rounded(piece, 6), linear(piece.topLeft(), piece.bottomRight(), {grey(0.62), grey(0.36)}));
-    }
 }
 
 } // namespace qv

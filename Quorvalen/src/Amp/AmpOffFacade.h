@@ -12,12 +12,15 @@ class AmpOffFacade : public QWidget {
     Q_OBJECT
 
 public:
+    // The drawing's widest; its shadow takes some room beside it.
     static constexpr int maximumWidth = 620;
 
     explicit AmpOffFacade(QStringList knobs, QWidget* parent = nullptr);
 
     const QStringList& knobs() const { return knobs_; }
     QSize sizeHint() const override;
+    // Where the cabinet stands, under the handle and inside the room of its shadow.
+    QRectF cabinet() const;
     // The pointer of every knob turns to its first tick, lower left.
     static constexpr double pointerAngle = -135;
 

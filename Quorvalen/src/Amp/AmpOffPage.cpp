@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/SpokenElement.h"
 
 #include <algorithm>
 
@@ -29,7 +30,8 @@ QLabel* text(const QString& content, const QFont& font, const BrandColor& color)
 
 QWidget* makeSteps(const std::vector<const char*>& keys)
 {
-    auto* row = new QWidget;
+    // Spoken as one element that reads the steps in turn; the separators are silent.
+    auto* row = new SpokenElement;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(10);

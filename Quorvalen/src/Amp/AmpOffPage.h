@@ -17,6 +17,7 @@ public:
 
     explicit AmpOffPage(QWidget* parent = nullptr);
 
+    AmpOffFacade* facade() const { return facade_; }
     QWidget* steps() const { return steps_; }
 
 protected:

@@ -9,6 +9,7 @@
 #include "Amp/AmpSymbols.h"
 #include "Amp/CabView.h"
 #include "Amp/LevelStrip.h"
+#include "Amp/Skin/AmpSkinPanel.h"
 #include "Audio/DemoButtonsView.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Shell/Localization/Localizer.h"
@@ -17,6 +18,8 @@
 #include "Tuner/TunerBanner.h"
 #include "Tuner/TunerSymbols.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -27,6 +30,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,6 +49,30 @@ QString powerValue(bool running)
 {
     return localized(running ? "a11y.enabled" : "a11y.disabled");
 }
+
+// The running sections. The head's cabinet casts its soft shadow onto them, outside the
+// head's own bounds, so the head keeps the page's full width and its 312 points.
+class RunningSections : public QWidget {
+public:
+    void setHead(AmpHeadView* head) { head_ = head; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!head_)
+            return;
+        const AmpSkinPanel& panel = *head_->panel();
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath cabinet;
+        const double corner = panel.outlineCorner();
+        cabinet.addRoundedRect(QRectF(panel.mapTo(this, QPoint(0, 0)), QSizeF(panel.size())), corner, corner);
+        paintBlurred(painter, cabinet, QColor::fromRgbF(0, 0, 0, 0.6f), 10, {0, 6});
+    }
+
+private:
+    QPointer<AmpHeadView> head_;
+};
 
 } // namespace
 
@@ -68,7 +98,8 @@ AmpTabView::AmpTabView(AmpPageServices& services, QWidget* parent)
     column_->addLayout(header_);
     column_->addWidget(makePowerBar());
 
-    micBanner_ = new TunerBanner("mic.slash.fill", BrandColor::warning().color(this));
+    micBanner_ =
+        new TunerBanner("mic.slash.fill", BrandColor::warning().color(this), BannerLook::ampMicrophone());
     micBanner_->setText(localized("amp.mic.denied.title"), localized("amp.mic.denied.message"));
     auto* settings = new BrandButton(BrandButtonKind::primary, localized("amp.mic.denied.openSettings"));
     settings->setAccessibleDescription(localized("a11y.amp.mic.openSettings.hint"));
@@ -119,7 +150,8 @@ QWidget* AmpTabView::makePowerBar()
     QFont caption = BrandType::font(BrandType::caption());
     caption.setBold(true);
     powerCaption_->setFont(caption);
-    powerCaption_->setAccessibleName(QString());
+    // The power button already speaks the state.
+    markAsDecorative(*powerCaption_);
     control->addWidget(powerCaption_);
     row->addLayout(control);
 
@@ -171,7 +203,8 @@ void AmpTabView::showRunning()
     reportQuickHelpHover(levels_, "guide.amp.top.levels");
     header_->addWidget(levels_);
 
-    running_ = new QWidget;
+    auto* shadowed = new RunningSections;
+    running_ = shadowed;
     auto* sections = new QVBoxLayout(running_);
     sections->setContentsMargins(0, 0, 0, 0);
     sections->setSpacing(20);
@@ -179,6 +212,7 @@ void AmpTabView::showRunning()
     ampRow->setSpacing(16);
     head_ = new AmpHeadView(*services_.engine);
     head_->setFixedHeight(312);
+    shadowed->setHead(head_);
     ampRow->addWidget(head_, 1);
     cabinet_ = new CabView(*services_.engine);
     cabinet_->setFixedSize(280, 312);

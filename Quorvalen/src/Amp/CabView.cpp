@@ -13,6 +13,7 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAbstractButton>
@@ -168,7 +169,8 @@ private:
 
 CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     : QWidget(parent), engine_(engine), switch_(new Switch(this)), typeRow_(new QWidget(this)),
-      display_(new QWidget(this)), picture_(new Picture(display_)), direct_(new QWidget(this))
+      display_(new QWidget(this)), picture_(new Picture(display_)),
+      direct_(new SpokenElement(localized("cab.di.title"), this))
 {
     registerAmpSymbols();
     brandHardware(*this);
@@ -230,8 +232,7 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     direct->addWidget(centredLabel(localized("cab.di.subtitle"), BrandType::font(9, QFont::Normal),
                                    BrandColor::textTertiary()));
     direct->addStretch();
-    direct_->setAccessibleName(localized("cab.di.title"));
-    direct_->setAccessibleDescription(localized("cab.di.subtitle"));
+    direct_->setSpokenValue(localized("cab.di.subtitle"));
     panel->addWidget(direct_, 1);
 
     connect(&engine_, &PedalboardEngine::ampChanged, this, &CabView::showEngine);

@@ -2,6 +2,8 @@
 
 #include "QuorvalenModels/Effects/CabType.h"
 
+#include "QuorvalenDesign/SpokenElement.h"
+
 #include <QWidget>
 
 #include <array>
@@ -29,7 +31,7 @@ public:
     QAbstractButton* powerSwitch() const;
     QAbstractButton* typeButton(CabType type) const;
     QLabel* caption() const { return caption_; }
-    QWidget* directPanel() const { return direct_; }
+    SpokenElement* directPanel() const { return direct_; }
     QWidget* cabinetDisplay() const { return display_; }
 
 protected:
@@ -48,7 +50,7 @@ private:
     QWidget* display_;
     Picture* picture_;
     QLabel* caption_;
-    QWidget* direct_;
+    SpokenElement* direct_;
 };
 
 } // namespace qv

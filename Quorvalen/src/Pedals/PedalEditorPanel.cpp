@@ -184,7 +184,6 @@ void PedalEditorPanel::reloadValues()
     power_->setOn(isOn_);
     power_->setAccessibleName(
         localizedFormat("a11y.pedal.toggle.label", {capitalizedTitle(spec_.design.title).toStdString()}));
-    power_->setAccessibleDescription(localized(isOn_ ? "a11y.enabled" : "a11y.disabled"));
     display_->setState(values_, isOn_);
     caption_->setText(caption().toUpper());
 }

@@ -1,5 +1,7 @@
 #include "Pedals/PedalEditorParts.h"
 
+#include "Shell/Localization/Localizer.h"
+
 #include "Pedals/PedalDisplayPainter.h"
 #include "Pedals/StompParts.h"
 
@@ -19,8 +21,17 @@ PedalPowerButton::PedalPowerButton(QColor accent, QWidget* parent) : QAbstractBu
 
 void PedalPowerButton::setOn(bool isOn)
 {
+    if (isOn == isOn_)
+        return;
     isOn_ = isOn;
+    QAccessibleValueChangeEvent changed(this, accessibleValue());
+    QAccessible::updateAccessibility(&changed);
     update();
+}
+
+QString PedalPowerButton::accessibleValue() const
+{
+    return localized(isOn_ ? "a11y.enabled" : "a11y.disabled");
 }
 
 void PedalPowerButton::paintEvent(QPaintEvent*)

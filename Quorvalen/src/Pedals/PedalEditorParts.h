@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pedals/PedalSpec.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -10,14 +11,19 @@
 namespace qv {
 
 // The editor's round power button: the accent with a readable symbol when on, a quiet disc when
-// off. [main thread]
-class PedalPowerButton : public QAbstractButton {
+// off. Spoken as a button whose value says whether the pedal is on. [main thread]
+class PedalPowerButton : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
     PedalPowerButton(QColor accent, QWidget* parent = nullptr);
     void setOn(bool isOn);
     QSize sizeHint() const override { return {26, 26}; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override;
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

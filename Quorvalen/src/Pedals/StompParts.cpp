@@ -1,5 +1,6 @@
 #include "Pedals/StompParts.h"
 
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QConicalGradient>
@@ -13,21 +14,9 @@ namespace qv::StompParts {
 
 void shadow(QPainter& painter, const QPainterPath& shape, QColor color, double radius, QPointF offset)
 {
-    if (color.alpha() == 0 || radius <= 0)
+    if (radius <= 0)
         return;
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    const int layers = std::max(3, int(radius));
-    for (int layer = layers; layer >= 1; --layer) {
-        const double grow = radius * layer / layers;
-        QPainterPathStroker stroker;
-        stroker.setWidth(grow * 2);
-        stroker.setJoinStyle(Qt::RoundJoin);
-        const QPainterPath halo = stroker.createStroke(shape).united(shape).translated(offset);
-        painter.setBrush(withOpacity(color, 1.6 / (layers + 1)));
-        painter.drawPath(halo);
-    }
-    painter.restore();
+    paintBlurred(painter, shape, color, radius, offset);
 }
 
 namespace {

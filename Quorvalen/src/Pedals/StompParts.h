@@ -18,7 +18,7 @@ namespace qv {
 // shadows. Plain painting functions; the bodies place them. [main thread]
 namespace StompParts {
 
-// A soft shadow (or glow) of a shape: the shape repeated, widening and fading, offset by `offset`.
+// A soft shadow (or glow) of a shape: the shape blurred by `radius`, offset by `offset`.
 void shadow(QPainter& painter, const QPainterPath& shape, QColor color, double radius, QPointF offset);
 
 // Black knob: dark body, light cap, white pointer; `value` 0...1 turns -135...+135 degrees.

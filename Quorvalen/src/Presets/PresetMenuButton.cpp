@@ -2,6 +2,7 @@
 
 #include "Presets/PresetSymbols.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"
@@ -37,6 +38,7 @@ void PresetMenuButton::setFace(const QString& name, bool modified, const QString
 {
     name_ = name;
     modified_ = modified;
+    AccessibleValueText::announceChange(this, spokenValue_, spokenValue);
     spokenValue_ = spokenValue;
     updateGeometry();
     update();

@@ -33,6 +33,13 @@ QAction* addCommand(QMenu& menu, const QString& text, const char* symbol, const 
     return menu.addAction(presetSymbolIcon(symbol, BrandColor::text().color(colours)), text);
 }
 
+// Qt's menus have no destructive look of their own: a deleting entry shows its symbol in the danger
+// colour.
+QAction* addDestructiveCommand(QMenu& menu, const QString& text, const char* symbol, const QWidget* colours)
+{
+    return menu.addAction(presetSymbolIcon(symbol, BrandColor::danger().color(colours)), text);
+}
+
 } // namespace
 
 PresetSelectorView::PresetSelectorView(PresetManager& presets, PresetEngine& engine, QWidget* parent)
@@ -162,7 +169,8 @@ void PresetSelectorView::addCurrentPresetCommands(QMenu& menu, const Preset& cur
             &QAction::triggered, &controller_, &PresetSelectorController::updateCurrentPreset);
     connect(addCommand(menu, localizedFormat("presets.menu.rename", {current.name}), "pencil", this),
             &QAction::triggered, this, [this, current] { controller_.requestRename(current); });
-    connect(addCommand(menu, localizedFormat("presets.menu.deleteNamed", {current.name}), "trash", this),
+    connect(addDestructiveCommand(menu, localizedFormat("presets.menu.deleteNamed", {current.name}), "trash",
+                                  this),
             &QAction::triggered, this, [this, current] { controller_.requestDelete(current); });
 }
 
@@ -192,8 +200,8 @@ QMenu* PresetSelectorView::makeContextMenu(const Preset& preset)
     QAction* exporting = addCommand(*context, localized("presets.menu.export"), "square.and.arrow.up", this);
     exporting->setEnabled(controller_.hasFileCommands());
     connect(exporting, &QAction::triggered, this, [this, preset] { controller_.exportPreset(preset); });
-    connect(addCommand(*context, localized("presets.menu.delete"), "trash", this), &QAction::triggered, this,
-            [this, preset] { controller_.requestDelete(preset); });
+    connect(addDestructiveCommand(*context, localized("presets.menu.delete"), "trash", this),
+            &QAction::triggered, this, [this, preset] { controller_.requestDelete(preset); });
     return context;
 }
 

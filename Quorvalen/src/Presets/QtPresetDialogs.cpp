@@ -53,6 +53,12 @@ std::optional<QString> QtPresetDialogs::promptForName(const QString& title, cons
     dialog.setWindowTitle(title);
     dialog.setLabelText(title);
     dialog.setTextValue(initial);
+    // A one-line field of 260 by 24 points, which has the focus when the prompt opens.
+    if (auto* field = dialog.findChild<QLineEdit*>()) {
+        field->setMinimumWidth(260);
+        field->setFixedHeight(24);
+        field->setFocus();
+    }
     dialog.setOkButtonText(localized("presets.save.button"));
     dialog.setCancelButtonText(localized("common.cancel"));
     if (dialog.exec() != QDialog::Accepted)

@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/SpokenElement.h"
 #include "Scales/ScalesPlayer.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
@@ -338,13 +339,15 @@ void CircleOfFifthsExplorer::refreshPanel()
         new TokenLabel(panelTitle(), BrandType::font(BrandType::sectionTitle()), BrandColor::music(), panel_);
     panelLayout_->addWidget(title);
 
-    const auto row = [&](std::string_view labelKey, QWidget* value) {
-        auto* line = new QWidget(panel_);
+    // Each row is spoken once: the signature's as one element, its label then its value; a
+    // link's by the link, which says its label before its key.
+    const auto row = [&](std::string_view labelKey, QWidget* line, QWidget* value) {
         auto* layout = new QHBoxLayout(line);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(10);
         auto* label = new BrandSectionLabel(localized(labelKey), line);
         label->setFixedWidth(130);
+        markAsDecorative(*label);
         value->setParent(line);
         layout->addWidget(label, 0, Qt::AlignVCenter);
         layout->addWidget(value, 0, Qt::AlignVCenter);
@@ -361,7 +364,9 @@ void CircleOfFifthsExplorer::refreshPanel()
     BrandMusicText::Options medium;
     medium.weight = BrandWeight::medium;
     value->setOptions(medium);
-    row("scales.circle.signature", value);
+    auto* signatureRow = new SpokenElement(localized("scales.circle.signature"), panel_);
+    signatureRow->setSpokenValue(signatureValue);
+    row("scales.circle.signature", signatureRow, value);
     const std::pair<std::string_view, CircleKey> linked[] = {
         {"scales.circle.relative", CircleKey{key.position, !key.minor}},
         {"scales.circle.fifth", CircleKey{(key.position + 1) % 12, key.minor}},
@@ -373,7 +378,7 @@ void CircleOfFifthsExplorer::refreshPanel()
         const CircleKey chosen = target;
         connect(link, &QAbstractButton::clicked, this, [this, chosen] { pick(chosen); });
         links_.push_back(link);
-        row(labelKey, link);
+        row(labelKey, new QWidget(panel_), link);
     }
 
     auto* chords = new QWidget(panel_);

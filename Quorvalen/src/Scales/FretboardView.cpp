@@ -122,8 +122,8 @@ void FretboardView::paintNeck(QPainter& painter, int n, bool leftHanded) const
 
     for (int fret = 1; fret <= g.numFrets; ++fret) {
         const bool inlay = std::find(inlays.begin(), inlays.end(), fret) != inlays.end();
-        const QFont font = BrandType::font(10, inlay ? BrandWeight::bold : BrandWeight::medium);
-        painter.setFont(font);
+        painter.setFont(BrandType::monospacedDigits(
+            BrandType::font(10, inlay ? BrandWeight::bold : BrandWeight::medium)));
         painter.setPen(inlay ? BrandColor::music().color(this) : BrandColor::textTertiary().color(this));
         const double x = g.mirror(g.startX + (fret - 0.5) * g.fretWidth, leftHanded);
         painter.drawText(QRectF(x - 20, bottom + 28 - 10, 40, 20), Qt::AlignCenter, QString::number(fret));

@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/SpokenElement.h"
 #include "Scales/ContentScaled.h"
 #include "Scales/ScaleInfoTexts.h"
 #include "Shell/Localization/Localizer.h"
@@ -41,10 +42,10 @@ protected:
     }
 };
 
-QWidget* infoRow(std::string_view titleKey, BrandMusicLabel*& value, const BrandColor& color, double scale,
-                 QWidget* parent)
+SpokenElement* infoRow(std::string_view titleKey, BrandMusicLabel*& value, const BrandColor& color,
+                       double scale, QWidget* parent)
 {
-    auto* row = new QWidget(parent);
+    auto* row = new SpokenElement(localized(titleKey), parent);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
@@ -57,7 +58,6 @@ QWidget* infoRow(std::string_view titleKey, BrandMusicLabel*& value, const Brand
     ContentScaled::follow(*value, scale);
     line->addWidget(title, 0, Qt::AlignBaseline);
     line->addWidget(value, 0, Qt::AlignBaseline);
-    row->setAccessibleName(localized(titleKey));
     return row;
 }
 
@@ -70,8 +70,8 @@ ScaleInfoView::ScaleInfoView(AppState& state, double contentFontScale, QWidget* 
     description_ = paragraph(BrandType::body().weight, contentFontScale, content);
     description_->setAccessibleName(localized("a11y.info.description"));
     description_->setObjectName(QStringLiteral("scaleDescription"));
-    auto* tip = new QWidget(content);
-    tip->setAccessibleName(localized("a11y.info.tips"));
+    tip_ = new SpokenElement(localized("a11y.info.tips"), content);
+    QWidget* tip = tip_;
     auto* tipRow = new QHBoxLayout(tip);
     tipRow->setContentsMargins(0, 0, 0, 0);
     tipRow->setSpacing(10);
@@ -82,10 +82,10 @@ ScaleInfoView::ScaleInfoView(AppState& state, double contentFontScale, QWidget* 
 
     auto* details = new QWidget(content);
     auto* detailsLayout = new FirstFitLayout(28, 8, Qt::AlignBottom, details);
-    detailsLayout->addWidget(
-        infoRow("scales.info.chords", chords_, BrandColor::music(), contentFontScale, details));
-    detailsLayout->addWidget(
-        infoRow("scales.info.styles", styles_, BrandColor::text(), contentFontScale, details));
+    chordsRow_ = infoRow("scales.info.chords", chords_, BrandColor::music(), contentFontScale, details);
+    stylesRow_ = infoRow("scales.info.styles", styles_, BrandColor::text(), contentFontScale, details);
+    detailsLayout->addWidget(chordsRow_);
+    detailsLayout->addWidget(stylesRow_);
 
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
@@ -110,6 +110,9 @@ void ScaleInfoView::refresh()
     tips_->setText(QString::fromStdString(texts.tips));
     chords_->setText(QString::fromStdString(texts.chords));
     styles_->setText(QString::fromStdString(texts.styles));
+    tip_->setSpokenValue(QString::fromStdString(texts.tips));
+    chordsRow_->setSpokenValue(QString::fromStdString(texts.chords));
+    stylesRow_->setSpokenValue(QString::fromStdString(texts.styles));
 }
 
 } // namespace qv

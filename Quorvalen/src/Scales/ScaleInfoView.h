@@ -8,6 +8,7 @@ namespace qv {
 
 class AppState;
 class BrandMusicLabel;
+class SpokenElement;
 
 // The panel that describes the selected scale: description, practice tip, related
 // chords and the styles that use it. [main thread]
@@ -17,6 +18,10 @@ class ScaleInfoView : public QWidget {
 public:
     ScaleInfoView(AppState& state, double contentFontScale, QWidget* parent = nullptr);
 
+    // The tip block and the chords and styles rows, each spoken as one element.
+    SpokenElement* tip() const { return tip_; }
+    SpokenElement* chordsRow() const { return chordsRow_; }
+
 private:
     void refresh();
 
@@ -25,6 +30,9 @@ private:
     QLabel* tips_;
     BrandMusicLabel* chords_;
     BrandMusicLabel* styles_;
+    SpokenElement* tip_;
+    SpokenElement* chordsRow_;
+    SpokenElement* stylesRow_;
 };
 
 } // namespace qv

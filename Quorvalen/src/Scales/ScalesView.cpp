@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenPlatform/Review/ReviewRequester.h"
 #include "Scales/ArpeggiosExplorer.h"
 #include "Scales/ChordCards.h"
@@ -176,10 +177,17 @@ QWidget* ScalesView::makeChordBlockContent()
             row->addWidget(new ChordPositionBar(*controller_, block), 1, Qt::AlignTop);
             column->addLayout(row);
         } else {
-            column->addWidget(messageLabel(localized("scales.chordsbar.noharmony.title"), BrandType::body(),
-                                           BrandWeight::semibold, BrandColor::text(), contentFontScale_));
-            column->addWidget(messageLabel(localized("scales.chordsbar.noharmony.hint"), BrandType::caption(),
-                                           std::nullopt, BrandColor::textSecondary(), contentFontScale_));
+            // One element: the title, then the hint as its value.
+            auto* message = new SpokenElement(localized("scales.chordsbar.noharmony.title"), block);
+            message->setSpokenValue(localized("scales.chordsbar.noharmony.hint"));
+            auto* lines = new QVBoxLayout(message);
+            lines->setContentsMargins(0, 0, 0, 0);
+            lines->setSpacing(4);
+            lines->addWidget(messageLabel(localized("scales.chordsbar.noharmony.title"), BrandType::body(),
+                                          BrandWeight::semibold, BrandColor::text(), contentFontScale_));
+            lines->addWidget(messageLabel(localized("scales.chordsbar.noharmony.hint"), BrandType::caption(),
+                                          std::nullopt, BrandColor::textSecondary(), contentFontScale_));
+            column->addWidget(message);
         }
         break;
     case ChordBlockMode::triads:

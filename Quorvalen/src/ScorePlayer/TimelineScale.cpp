@@ -43,7 +43,8 @@ double TimelineScale::timeAtX(double x, double width) const
 
 std::optional<PlaybackRegion> TimelineScale::regionForDrag(double x1, double x2, double width) const
 {
-    return PlaybackRegion{timeAtX(x1, width), timeAtX(x2, width)}.snappedToMeasures(snappingUnit(), total_);
+    return PlaybackRegion::between(timeAtX(x1, width), timeAtX(x2, width))
+        .snappedToMeasures(snappingUnit(), total_);
 }
 
 std::optional<PlaybackRegion> TimelineScale::regionOnMeasureAt(double playhead) const

@@ -140,7 +140,7 @@ void SongStrip::choose(std::size_t index)
     if (index >= passages_.size())
         return;
     const Passage& passage = passages_[index];
-    emit selected(PlaybackRegion{std::min(passage.start, passage.end), std::max(passage.start, passage.end)});
+    emit selected(PlaybackRegion::between(passage.start, passage.end));
 }
 
 void SongStrip::mouseReleaseEvent(QMouseEvent* event)

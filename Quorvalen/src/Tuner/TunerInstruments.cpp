@@ -69,9 +69,7 @@ void drawNeedle(QPainter& painter, QSizeF size, std::optional<double> cents)
                          pointAt(pivot, 0.94 * radius, angle));
     }
 
-    QFont labelFont = BrandType::font(9, QFont::Bold);
-    labelFont.setStyleHint(QFont::Monospace);
-    painter.setFont(labelFont);
+    painter.setFont(BrandType::monospacedDigits(BrandType::font(9, QFont::Bold)));
     QColor labelColor = TunerPalette::amber();
     labelColor.setAlphaF(0.8f);
     painter.setPen(labelColor);

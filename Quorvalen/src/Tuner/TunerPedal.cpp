@@ -1,5 +1,6 @@
 #include "Tuner/TunerPedal.h"
 
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/EffectKnob.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/Help/QuickHelp.h"
@@ -42,7 +43,7 @@ TunerPedal::TunerPedal(TunerEngine& engine, DefaultsStore& defaults, QWidget* pa
     : QWidget(parent), engine_(engine), defaults_(defaults)
 {
     setAccessibleName(localized("a11y.module.tuner"));
-    setMaximumWidth(maximumWidth);
+    setMaximumWidth(maximumWidth + shadowRoom.left() + shadowRoom.right());
     header_ = new TunerPedalHeader(this);
     screen_ = new TunerPedalScreen(this);
     screen_->setMinimumHeight(162);
@@ -71,7 +72,7 @@ TunerPedal::TunerPedal(TunerEngine& engine, DefaultsStore& defaults, QWidget* pa
     footswitch_ = new TunerFootswitch(this);
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(26, 26, 26, 26);
+    column->setContentsMargins(shadowRoom + QMargins(26, 26, 26, 26));
     column->setSpacing(18);
     column->addWidget(header_);
     column->addWidget(screen_);
@@ -123,6 +124,11 @@ bool TunerPedal::isStrobe() const
     return defaults_.boolean(strobeKey).value_or(false);
 }
 
+QRectF TunerPedal::enclosure() const
+{
+    return QRectF(rect() - shadowRoom);
+}
+
 double TunerPedal::artworkOpacity() const
 {
     return engine_.isListening() ? 0.42 : 0.07;
@@ -172,10 +178,10 @@ void TunerPedal::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF body = QRectF(rect()).adjusted(2, 2, -2, -10);
+    const QRectF body = enclosure();
     QPainterPath outline;
     outline.addRoundedRect(body, 18, 18);
-    painter.fillPath(outline.translated(0, 8), QColor::fromRgbF(0, 0, 0, 0.7f * 0.5f));
+    paintBlurred(painter, outline, QColor::fromRgbF(0, 0, 0, 0.7f), 12, {0, 8});
     QLinearGradient fill(body.topLeft(), body.bottomLeft());
     fill.setColorAt(0, TunerPalette::white(0.2));
     fill.setColorAt(1, TunerPalette::white(0.09));

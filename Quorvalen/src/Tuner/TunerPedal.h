@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QWidget>
 
 #include <string>
@@ -29,7 +30,10 @@ class TunerPedal : public QWidget {
 public:
     static constexpr const char* tuningKey = "Quorvalen.tuner.tuningID";
     static constexpr const char* strobeKey = "Quorvalen.tuner.strobe";
+    // The enclosure's widest.
     static constexpr int maximumWidth = 600;
+    // Room around the enclosure for its soft shadow, which falls 8 points below it.
+    static constexpr QMargins shadowRoom{18, 10, 18, 26};
 
     TunerPedal(TunerEngine& engine, DefaultsStore& defaults, QWidget* parent = nullptr);
 
@@ -41,6 +45,8 @@ public:
     TunerFootswitch* footswitch() const { return footswitch_; }
     std::string tuningID() const;
     bool isStrobe() const;
+    // Where the enclosure stands, inside the room its shadow takes.
+    QRectF enclosure() const;
     // The opacity of the amber wash behind the engraving.
     double artworkOpacity() const;
 

@@ -26,9 +26,7 @@ QFont captionFont()
 
 QFont valueFont()
 {
-    QFont font = BrandType::font(10, QFont::Black);
-    font.setStyleHint(QFont::Monospace);
-    return font;
+    return BrandType::monospacedDigits(BrandType::font(10, QFont::Black));
 }
 
 // The caption and the value under a control's face, from `top`.

@@ -1,5 +1,6 @@
 #include "Tuner/TunerPedalParts.h"
 
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
 #include "Tuner/TunerInstruments.h"
@@ -44,10 +45,7 @@ QLinearGradient brass(const QRectF& rect)
 
 QFont monospaced(double size, QFont::Weight weight)
 {
-    QFont font = BrandType::font(size, weight);
-    font.setStyleHint(QFont::Monospace);
-    font.setFamilies({QStringLiteral("DejaVu Sans Mono"), QStringLiteral("monospace")});
-    return font;
+    return BrandType::monospacedDigits(BrandType::font(size, weight));
 }
 
 } // namespace
@@ -205,10 +203,11 @@ void TunerFootswitch::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF face(4, 1, 54, 54);
+    const QRectF face = this->face();
+    QPainterPath disc;
+    disc.addEllipse(face);
+    paintBlurred(painter, disc, QColor::fromRgbF(0, 0, 0, 0.6f), 4, {0, 3});
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.6f));
-    painter.drawEllipse(face.translated(0, 3).adjusted(-1, -1, 1, 1));
     QLinearGradient chrome(face.topLeft(), face.bottomLeft());
     chrome.setColorAt(0, TunerPalette::white(0.95));
     chrome.setColorAt(0.5, TunerPalette::white(0.5));

@@ -86,7 +86,9 @@ class TunerFootswitch : public QAbstractButton {
     Q_OBJECT
 public:
     explicit TunerFootswitch(QWidget* parent = nullptr);
-    QSize sizeHint() const override { return {62, 62}; }
+    // Room around the 54-point face for its soft shadow, which falls 3 points below it.
+    QSize sizeHint() const override { return {66, 66}; }
+    QRectF face() const { return {6, 3, 54, 54}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -44,16 +44,18 @@ TunerView::TunerView(const TunerServices& services, Announcer& announcer, QWidge
     announcerToggle_ = new BrandToggle("speaker.slash.fill", std::string("speaker.wave.2.fill"),
                                        localized("a11y.tuner.announcer.on"), true);
     announcerToggle_->setAccessibleName(localized("a11y.tuner.announcer.label"));
+    announcerToggle_->setAccessibleDescription(localized("a11y.tuner.announcer.hint"));
     header->addWidget(announcerToggle_);
     column->addLayout(header);
 
     const QColor warning = BrandColor::warning().color(this);
-    micBanner_ = new TunerBanner("mic.slash.fill", warning);
+    micBanner_ = new TunerBanner("mic.slash.fill", warning, BannerLook::tunerMicrophone());
     micBanner_->setText(localized("tuner.mic.denied.title"), localized("tuner.mic.denied.message"));
     auto* settings = new BrandButton(BrandButtonKind::primary, localized("tuner.mic.denied.openSettings"));
     settings->setAccessibleDescription(localized("a11y.tuner.mic.openSettings.hint"));
     micBanner_->addTrailing(settings);
-    errorBanner_ = new TunerBanner("exclamationmark.triangle.fill", BrandColor::danger().color(this));
+    errorBanner_ = new TunerBanner("exclamationmark.triangle.fill", BrandColor::danger().color(this),
+                                   BannerLook::tunerError());
     errorBanner_->setAccessibleName(localized("a11y.tuner.error"));
     column->addWidget(micBanner_);
     column->addWidget(errorBanner_);
@@ -95,7 +97,6 @@ void TunerView::updateBanners()
     const auto& error = engine_->error();
     errorBanner_->setVisible(error.has_value());
     errorBanner_->setText(error.value_or(QString()));
-    errorBanner_->setAccessibleDescription(error.value_or(QString()));
 }
 
 void TunerView::updateAnnouncerToggle()
@@ -104,7 +105,7 @@ void TunerView::updateAnnouncerToggle()
     announcerToggle_->setVisible(speech_.isScreenReaderRunning());
     announcerToggle_->setOn(enabled);
     announcerToggle_->setText(localized(enabled ? "a11y.tuner.announcer.on" : "a11y.tuner.announcer.off"));
-    announcerToggle_->setAccessibleDescription(localized(enabled ? "a11y.enabled" : "a11y.disabled"));
+    announcerToggle_->setSpokenValue(localized(enabled ? "a11y.enabled" : "a11y.disabled"));
 }
 
 void TunerView::showMicAlert()

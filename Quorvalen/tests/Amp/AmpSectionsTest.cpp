@@ -4,6 +4,8 @@
 #include "Amp/AmpDocks.h"
 #include "Amp/AmpHeadView.h"
 #include "Amp/AmpKnobRow.h"
+#include "Amp/AmpOffFacade.h"
+#include "Amp/AmpOffPage.h"
 #include "Amp/CabView.h"
 #include "Amp/LevelStrip.h"
 #include "Amp/RealCabinet.h"
@@ -100,6 +102,34 @@ TEST(RealCabinetTest, TheShellCastsASoftShadowBelowIt)
     EXPECT_EQ(RealCabinet::grainCount(2, 4), 0);
 }
 
+// The switched-off page reads its steps as one element, never the drawing nor the separators;
+// the drawn cabinet casts a soft shadow on every side.
+TEST(AmpOffPageTest, SpeaksItsStepsAsOneElementAndItsCabinetCastsASoftShadow)
+{
+    AmpOffPage page;
+    page.resize(900, 600);
+    page.show();
+    QAccessibleInterface* steps = QAccessible::queryAccessibleInterface(page.steps());
+    EXPECT_EQ(steps->childCount(), 0);
+    for (const char* key : AmpOffPage::stepKeys())
+        EXPECT_TRUE(steps->text(QAccessible::Name).contains(localized(key))) << key;
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(page.facade())->state().invisible);
+
+    AmpOffFacade& facade = *page.facade();
+    QImage image(facade.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    facade.render(&image, {}, {}, QWidget::DrawChildren);
+    const QRectF cabinet = facade.cabinet();
+    EXPECT_LE(cabinet.width(), AmpOffFacade::maximumWidth);
+    const auto darkness = [&](int x, int y) { return 255 - image.pixelColor(x, y).red(); };
+    const int middle = static_cast<int>(cabinet.center().y());
+    EXPECT_GT(darkness(static_cast<int>(cabinet.left()) - 6, middle), 10);
+    EXPECT_GT(darkness(static_cast<int>(cabinet.right()) + 5, middle), 10);
+    const int x = static_cast<int>(cabinet.center().x());
+    EXPECT_GT(darkness(x, static_cast<int>(cabinet.bottom()) + 3),
+              darkness(x, static_cast<int>(cabinet.bottom()) + 14));
+}
+
 TEST(AmpModelBadgeTest, SpeaksTheModelWithItsEra)
 {
     EXPECT_EQ(ampModelSpokenName(AmpModel::bassman), "Velvet, 50s");
@@ -136,6 +166,20 @@ TEST_F(AmpSectionsTest, HeadKnobsWriteTheEngineAndFollowIt)
     ASSERT_TRUE(skin);
     EXPECT_EQ(head.panel()->skin().name, skin->name);
     EXPECT_EQ(head.status()->status(), AmpStatus::of(false, preset.ampGain, preset.ampDrive));
+
+    // Each status light is one element, its name and whether it is lit; the captions are not
+    // reached on their own.
+    QAccessibleInterface* cluster = QAccessible::queryAccessibleInterface(head.status());
+    ASSERT_EQ(cluster->childCount(), 3);
+    const char* names[] = {"amp.led.power", "amp.led.signal", "amp.led.drive"};
+    const bool lit[] = {head.status()->status().isOn, head.status()->status().hasSignal,
+                        head.status()->status().isDriving};
+    for (int i = 0; i < 3; ++i) {
+        QAccessibleInterface* light = cluster->child(i);
+        EXPECT_EQ(light->text(QAccessible::Name), localized(names[i]));
+        EXPECT_EQ(light->text(QAccessible::Value), localized(lit[i] ? "a11y.enabled" : "a11y.disabled"));
+        EXPECT_EQ(light->childCount(), 0);
+    }
 }
 
 TEST_F(AmpSectionsTest, EqualiserReadingsShowTheFifteenDecibelsTheToneStackApplies)
@@ -237,6 +281,10 @@ TEST_F(AmpSectionsTest, CabinetSwitchAndTypesWriteTheEngine)
     cab.powerSwitch()->click();
     EXPECT_FALSE(engine.amp().cabEnabled);
     EXPECT_TRUE(cab.directPanel()->isVisible());
+    QAccessibleInterface* direct = QAccessible::queryAccessibleInterface(cab.directPanel());
+    EXPECT_EQ(direct->text(QAccessible::Name), localized("cab.di.title"));
+    EXPECT_EQ(direct->text(QAccessible::Value), localized("cab.di.subtitle"));
+    EXPECT_EQ(direct->childCount(), 0);
     EXPECT_FALSE(cab.cabinetDisplay()->isVisible());
     cab.powerSwitch()->click();
     EXPECT_EQ(engine.amp().cabType, CabType::di); // switching off kept the type

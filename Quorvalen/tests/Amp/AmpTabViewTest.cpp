@@ -10,6 +10,7 @@
 
 #include "QuorvalenDesign/PowerPushButton.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
@@ -158,6 +159,13 @@ TEST_F(AmpTabViewTest, TheEngineErrorShowsInTheChip)
     engine.failRecovery("amp.error.watchdog");
     EXPECT_TRUE(page.errorChip()->isVisible());
     EXPECT_EQ(page.errorChip()->text(), engine.error());
+    // One element, named as an error, whose value is the text; the caption beside the power
+    // button is silent.
+    QAccessibleInterface* chip = QAccessible::queryAccessibleInterface(page.errorChip());
+    EXPECT_EQ(chip->text(QAccessible::Name), localized("a11y.tuner.error"));
+    EXPECT_EQ(chip->text(QAccessible::Value), engine.error());
+    EXPECT_EQ(chip->childCount(), 0);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(page.powerCaption())->state().invisible);
 }
 
 class RefusedInputTest : public test::AmpPageFixture {

@@ -1,10 +1,13 @@
 #include "FakePedalRack.h"
 
 #include "Pedals/PedalEditorPanel.h"
+#include "Shell/Localization/LocalizedFormat.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/EffectKnob.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 
@@ -61,7 +64,14 @@ TEST_F(PedalEditorPanelTest, PowerButtonRunsTheToggle)
     ASSERT_NE(power, nullptr);
     power->click();
     EXPECT_EQ(toggles, 1);
+    // A button named after the pedal whose value says whether it is on.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(power);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name),
+              localizedFormat("a11y.pedal.toggle.label", {std::string("Delay")}));
+    EXPECT_EQ(spoken->text(QAccessible::Value), localized("a11y.disabled"));
     delay.setOn(true);
+    EXPECT_EQ(spoken->text(QAccessible::Value), localized("a11y.enabled"));
     delay.resize(delay.sizeHint());
     QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
     EXPECT_TRUE(delay.grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/pedal-editor-delay.png")));

@@ -6,11 +6,14 @@
 #include "QuorvalenDesign/BrandMenuField.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/ChordCards.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Scales/FretboardView.h"
 #include "Scales/PaletteLegend.h"
+#include "Scales/ScaleInfoTexts.h"
+#include "Scales/ScaleInfoView.h"
 #include "Scales/ScalePickerView.h"
 #include "Scales/ScalesBanner.h"
 #include "Scales/ScalesController.h"
@@ -153,12 +156,35 @@ TEST_F(ScalesViewTest, PlayButtonFollowsThePlayerAndTheLegendFollowsTheColours)
     EXPECT_FALSE(view->chordBlockContent()->isVisibleTo(view.get()));
 }
 
+// The tip block and the chords row are each one element: their title, then their text.
+TEST_F(ScalesViewTest, TheScaleInformationSpeaksEachBlockAsOneElement)
+{
+    ScaleInfoView info(app, 1.0);
+    info.show();
+    const ScaleInfoTexts texts = ScaleInfoTexts::of(app.selectedScale());
+    QAccessibleInterface* tip = QAccessible::queryAccessibleInterface(info.tip());
+    EXPECT_EQ(tip->text(QAccessible::Name), localized("a11y.info.tips"));
+    EXPECT_EQ(tip->text(QAccessible::Value), QString::fromStdString(texts.tips));
+    EXPECT_EQ(tip->childCount(), 0);
+    QAccessibleInterface* chords = QAccessible::queryAccessibleInterface(info.chordsRow());
+    EXPECT_EQ(chords->text(QAccessible::Name), localized("scales.info.chords"));
+    EXPECT_EQ(chords->text(QAccessible::Value), QString::fromStdString(texts.chords));
+    EXPECT_EQ(chords->childCount(), 0);
+}
+
 TEST_F(ScalesViewTest, TheModeSwitchStoresTheModeAndRebuildsTheBlock)
 {
     auto view = open();
-    // The default pentatonic builds no diatonic chords: the scale mode says so.
+    // The default pentatonic builds no diatonic chords: the scale mode says so, in one element
+    // named by the title whose value is the hint.
     ASSERT_FALSE(app.hasDiatonicChords());
-    EXPECT_EQ(view->chordBlockContent()->findChildren<QWidget*>().size(), 2);
+    const auto messages = view->chordBlockContent()->findChildren<SpokenElement*>();
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0]->findChildren<QWidget*>().size(), 2);
+    QAccessibleInterface* message = QAccessible::queryAccessibleInterface(messages[0]);
+    EXPECT_EQ(message->text(QAccessible::Name), localized("scales.chordsbar.noharmony.title"));
+    EXPECT_EQ(message->text(QAccessible::Value), localized("scales.chordsbar.noharmony.hint"));
+    EXPECT_EQ(message->childCount(), 0);
     app.setSelectedScale(*Scale::withID("major"));
     EXPECT_NE(view->chordBlockContent()->findChild<DiatonicChordsBar*>(), nullptr);
     QWidget* before = view->chordBlockContent();

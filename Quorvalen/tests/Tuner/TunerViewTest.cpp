@@ -234,6 +234,15 @@ TEST_F(TunerViewTest, ADenialShowsTheBannerAndTheAlertAndAFailureTheErrorBanner)
     EXPECT_FALSE(view->errorBanner()->isHidden());
     EXPECT_TRUE(view->micBanner()->isHidden());
     EXPECT_EQ(view->errorBanner()->text(), localized("tuner.error.noMic"));
+    // The error banner is one element named as an error whose value is the text; the
+    // microphone banner a container whose texts speak for themselves.
+    QAccessibleInterface* error = QAccessible::queryAccessibleInterface(view->errorBanner());
+    EXPECT_EQ(error->text(QAccessible::Name), localized("a11y.tuner.error"));
+    EXPECT_EQ(error->text(QAccessible::Value), localized("tuner.error.noMic"));
+    EXPECT_EQ(error->childCount(), 0);
+    QAccessibleInterface* denied = QAccessible::queryAccessibleInterface(view->micBanner());
+    EXPECT_EQ(denied->role(), QAccessible::Grouping);
+    EXPECT_GE(denied->childCount(), 3);
 }
 
 TEST_F(TunerViewTest, TheAnnouncerSwitchShowsOnlyWhileAScreenReaderRuns)
@@ -244,9 +253,84 @@ TEST_F(TunerViewTest, TheAnnouncerSwitchShowsOnlyWhileAScreenReaderRuns)
     speech.running = true;
     auto view = makeView();
     ASSERT_FALSE(view->announcerToggle()->isHidden());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view->announcerToggle());
+    EXPECT_EQ(spoken->text(QAccessible::Name), localized("a11y.tuner.announcer.label"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), localized("a11y.enabled"));
+    EXPECT_EQ(spoken->text(QAccessible::Description), localized("a11y.tuner.announcer.hint"));
     QTest::mouseClick(view->announcerToggle(), Qt::LeftButton);
     EXPECT_FALSE(view->announcer().isEnabled());
     EXPECT_EQ(view->announcerToggle()->text(), localized("a11y.tuner.announcer.off"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), localized("a11y.disabled"));
+}
+
+// The enclosure and the footswitch cast soft shadows that spread on every side; an unblurred
+// copy shifted down would leave the ground beside them untouched.
+TEST_F(TunerViewTest, ThePedalAndItsFootswitchCastSoftShadows)
+{
+    auto view = makeView();
+    TunerPedal& pedal = *view->pedal();
+    const QColor ground = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
+    const auto rendered = [&](QWidget& widget) {
+        QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(ground);
+        widget.render(&image, {}, {}, QWidget::RenderFlags());
+        return image;
+    };
+    const QImage wholePedal = rendered(pedal);
+    const QRectF body = pedal.enclosure();
+    EXPECT_LE(body.width(), TunerPedal::maximumWidth);
+    const int middle = static_cast<int>(body.center().y());
+    const QColor beside = wholePedal.pixelColor(static_cast<int>(body.left()) - 4, middle);
+    EXPECT_LT(beside.value(), ground.value() - 10);
+    const int x = static_cast<int>(body.center().x());
+    const QColor near = wholePedal.pixelColor(x, static_cast<int>(body.bottom()) + 4);
+    const QColor far = wholePedal.pixelColor(x, static_cast<int>(body.bottom()) + 18);
+    EXPECT_LT(near.value(), far.value());
+    EXPECT_LT(far.value(), ground.value());
+
+    const QImage footswitch = rendered(*pedal.footswitch());
+    const QRectF face = pedal.footswitch()->face();
+    EXPECT_LT(
+        footswitch.pixelColor(static_cast<int>(face.left()) - 2, static_cast<int>(face.center().y())).value(),
+        ground.value() - 10);
+}
+
+// The deviation and the frequency keep their places as their digits change: their last
+// characters end where they did, although the interface font's own one is narrower than its
+// other digits.
+TEST_F(TunerViewTest, TheReadingsDigitsKeepTheirPlaces)
+{
+    auto view = makeView();
+    TunerPedalScreen& screen = *view->pedal()->screen();
+    const auto rightmostInk = [&](int cents, double frequency, int top, int bottom) {
+        TunerReading reading;
+        reading.isListening = true;
+        reading.detectedNote = 4;
+        reading.noteName = QStringLiteral("E");
+        reading.noteOctave = 1;
+        reading.cents = cents;
+        reading.frequency = frequency;
+        screen.show(reading, Tuning::standard());
+        QImage image(screen.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        screen.render(&image);
+        const QColor dark = image.pixelColor(20, 150);
+        int last = -1;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < 135; ++x) {
+                const QColor ink = image.pixelColor(x, y);
+                if (std::abs(ink.red() - dark.red()) + std::abs(ink.green() - dark.green())
+                        + std::abs(ink.blue() - dark.blue())
+                    > 60)
+                    last = std::max(last, x);
+            }
+        return last;
+    };
+    // The deviation's line, then the frequency's, under the 84-point note.
+    EXPECT_GE(rightmostInk(40, 40.0, 102, 124), 0);
+    EXPECT_EQ(rightmostInk(11, 40.0, 102, 124), rightmostInk(40, 40.0, 102, 124));
+    EXPECT_GE(rightmostInk(40, 40.0, 126, 141), 0);
+    EXPECT_EQ(rightmostInk(40, 11.1, 126, 141), rightmostInk(40, 40.0, 126, 141));
 }
 
 } // namespace

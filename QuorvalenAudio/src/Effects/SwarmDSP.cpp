@@ -139,7 +139,7 @@ void SwarmDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
     const float wet = clampParameter(mix, 0.0f, 1.0f);
     const float shimmerAmount = clampParameter(shimmer, 0.0f, 1.0f);
     const float saturationAmount = clampParameter(saturation, 0.0f, 1.0f);
-    startDrift(sampleRate, clampParameter(detune, 0.0f, 20.0f) * 20.0f / 12.0f, voiceCount);
+    startDrift(sampleRate, clampParameter(detune, 0.0f, 1.0f) * 20.0f / 12.0f, voiceCount);
     std::array<float, stretch> sums;
     for (int start = 0; start < frameCount; start += stretch) {
         const int count = std::min(stretch, frameCount - start);

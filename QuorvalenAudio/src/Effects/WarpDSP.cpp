@@ -26,7 +26,7 @@ void WarpDSP::render(float* buffer, int frameCount, float sampleRate) noexcept
     const float sweep = clampParameter(flanger, 0.0f, 1.0f);
     const float driveAmount = clampParameter(drive, 0.0f, 1.0f);
     const float fb = clampParameter(feedback, 0.0f, 0.9f);
-    const float lfoInc = (0.1f + 5.0f * clampParameter(speed, 0.1f, 5.0f)) / sampleRate;
+    const float lfoInc = (0.1f + 5.0f * clampParameter(speed, 0.0f, 1.0f)) / sampleRate;
     const float minDelay = 0.5f * sampleRate / 1000.0f;
     const float span = 10.0f * sampleRate / 1000.0f - minDelay;
     for (int i = 0; i < frameCount; ++i) {

@@ -118,6 +118,34 @@ TEST(FractureDSPTest, NoCrushQuantisesToSixteenBitsAndReductionHoldsSeventeenSam
     EXPECT_EQ(ramp[33], 34.0f / 128.0f);
 }
 
+// Fed a ramp with no feedback, Warp's output falls behind the input by its modulated delay, which
+// shows the LFO's phase: speed 0 runs it at 0.1 Hz, speed 1 at 5.1 Hz.
+TEST(WarpDSPTest, SpeedSetsTheLfoFromATenthOfAHertz)
+{
+    for (const float speed : {0.0f, 0.02f, 1.0f}) {
+        WarpDSP w;
+        w.isEnabled = true;
+        w.mix = 1.0f;
+        w.warpAmount = 0.0f;
+        w.flanger = 1.0f;
+        w.drive = 0.0f;
+        w.feedback = 0.0f;
+        w.speed = speed;
+        constexpr int n = 2400;
+        std::vector<float> ramp(n);
+        for (int i = 0; i < n; ++i) {
+            ramp[static_cast<std::size_t>(i)] = static_cast<float>(i);
+        }
+        w.process(ramp.data(), n, rate);
+        const float p = static_cast<float>(n) * (0.1f + 5.0f * speed) / rate;
+        const float mod =
+            (std::sin(6.283185f * p) + 0.5f * (1.0f - 2.0f * std::fabs(2.0f * p - 1.0f))) / 1.5f;
+        const float minDelay = 0.5f * rate / 1000.0f;
+        const float delay = minDelay + (mod + 1.0f) * 0.5f * (10.0f * rate / 1000.0f - minDelay);
+        EXPECT_NEAR(static_cast<float>(n - 1) - ramp[n - 1], delay, 0.05f) << speed;
+    }
+}
+
 TEST(SynthDSPTest, TracksA110HertzNote)
 {
     SynthDSP s;

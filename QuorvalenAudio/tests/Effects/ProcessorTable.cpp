@@ -269,7 +269,7 @@ std::vector<ProcessorCase> makeTable()
         [](SwarmDSP& s) {
             s.voices = 6;
             s.shimmer = 1.0f;
-            s.detune = 20.0f;
+            s.detune = 1.0f;
         }));
     table.push_back(entry<PlasmaDSP>(
         "Plasma",
@@ -298,7 +298,7 @@ std::vector<ProcessorCase> makeTable()
         },
         [](WarpDSP& w) {
             w.feedback = 0.9f;
-            w.speed = 5.0f;
+            w.speed = 1.0f;
         }));
     table.push_back(entry<SynthDSP>(
         "Synth",

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QObject;
 class QWidget;
 
 namespace qv {
@@ -39,6 +40,11 @@ public:
 
 // Installs the factory once; every control does it on construction.
 void installDesignAccessibility();
+
+// Tells assistive technology that a control's selected state may have changed, so
+// that a screen reader's view of it follows; controls call it whenever their
+// selection is set.
+void announceSelectedChange(QObject& control);
 
 // Marks a plain widget as a header for assistive technology.
 void markAsHeader(QWidget& widget);

@@ -54,11 +54,14 @@ public:
                 bool isOn = false, QWidget* parent = nullptr);
     void setOn(bool isOn);
     bool isOn() const { return isOn_; }
+    // What assistive technology reads as the toggle's value; nothing by default.
+    void setSpokenValue(const QString& value);
     // The symbol shown now: the on symbol while on, when there is one.
     const std::string& shownSystemImage() const;
     QSize sizeHint() const override;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override { return spokenValue_; }
     bool accessibleSelected() const override { return isOn_; }
     bool accessiblePressable() const override { return true; }
     void accessiblePress() override { click(); }
@@ -70,6 +73,7 @@ private:
     std::string systemImage_;
     std::optional<std::string> onSystemImage_;
     bool isOn_;
+    QString spokenValue_;
 };
 
 // A round 28 pt icon-only button with a tooltip that is also its spoken label.

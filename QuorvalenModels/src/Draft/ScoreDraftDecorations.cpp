@@ -88,26 +88,9 @@ void ScoreDraft::setLink(NoteLink link, const std::set<Uuid>& selection)
 void ScoreDraft::setTechnique(PlayingTechniques techniques, bool on, const std::set<Uuid>& selection)
 {
     // Techniques that cannot sound together: adding one takes its partner away.
-    const std::pair<PlayingTechniques, PlayingTechniques> exclusive[] = {
-        {PlayingTechniques::slap, PlayingTechniques::pop},
-        {PlayingTechniques::pop, PlayingTechniques::slap},
-        {PlayingTechniques::harmonic, PlayingTechniques::artificialHarmonic},
-        {PlayingTechniques::artificialHarmonic, PlayingTechniques::harmonic},
-    };
     rewrite(selectedNotes(selection), [&](const TranscribedNote& note) -> std::optional<TranscribedNote> {
-        const PlayingTechniques old = note.techniques();
-        PlayingTechniques updated = old;
-        if (on) {
-            for (const auto& [added, removed] : exclusive) {
-                if (techniques.contains(added)) {
-                    updated = updated.removing(removed);
-                }
-            }
-            updated = updated | techniques;
-        } else {
-            updated = old.removing(techniques);
-        }
-        return updated != old ? std::optional(note.withTechniques(updated)) : std::nullopt;
+        const PlayingTechniques updated = note.techniques().setting(techniques, on);
+        return updated != note.techniques() ? std::optional(note.withTechniques(updated)) : std::nullopt;
     });
 }
 

@@ -4,6 +4,8 @@
 #include "HeldDevices.h"
 #include "RtAudioSupport.h"
 
+#include "QuorvalenPlatform/Errors/PlatformExceptionCatcher.h"
+
 #include <algorithm>
 #include <cstring>
 #include <thread>
@@ -93,67 +95,77 @@ std::optional<AudioHostError> RtAudioStream::open(const AudioStreamRequest& requ
     audio_ = makeRtAudio(opened.backend);
     if (!audio_)
         return AudioHostError{AudioHostErrorCode::noDevice, lastRtAudioError()};
-    try {
-        const auto choice = chooseDevices(listed->devices, request.deviceName);
-        if (choice.output < 0) {
-            audio_.reset();
-            return AudioHostError{AudioHostErrorCode::noDevice, "no output device"};
-        }
-        outputs_ = std::min(choice.outputDevice.outputChannels, maximumChannels);
-        inputs_ = choice.input >= 0 ? std::min(choice.inputDevice.inputChannels, maximumChannels) : 0;
-        RtAudio::StreamParameters output{static_cast<unsigned>(choice.output),
-                                         static_cast<unsigned>(outputs_), 0};
-        RtAudio::StreamParameters input{static_cast<unsigned>(std::max(choice.input, 0)),
-                                        static_cast<unsigned>(inputs_), 0};
-        RtAudio::StreamOptions options;
-        options.flags = RTAUDIO_NONINTERLEAVED;
-        options.streamName = request.clientName;
-        unsigned frames = request.bufferFrames;
-        const unsigned rate = chooseRate(choice.outputDevice, request.preferredSampleRate);
-        audio_->openStream(&output, inputs_ > 0 ? &input : nullptr, RTAUDIO_FLOAT32, rate, &frames,
-                           &RtAudioStream::callback, this, &options, rtAudioErrorCallback());
-        if (!audio_->isStreamOpen() && inputs_ > 0) {
-            // Some servers refuse duplex across two devices: play without input then.
-            inputs_ = 0;
-            frames = request.bufferFrames;
-            audio_->openStream(&output, nullptr, RTAUDIO_FLOAT32, rate, &frames, &RtAudioStream::callback,
-                               this, &options, rtAudioErrorCallback());
-        }
-        if (!audio_->isStreamOpen()) {
-            const auto text = lastRtAudioError();
-            audio_.reset();
-            return AudioHostError{AudioHostErrorCode::deviceBusy, text};
-        }
-        holdDevice(opened.backend, static_cast<unsigned>(choice.output), choice.outputDevice);
-        if (inputs_ > 0)
-            holdDevice(opened.backend, static_cast<unsigned>(choice.input), choice.inputDevice);
-        backend_ = opened.backend;
-        opened.sampleRate = audio_->getStreamSampleRate();
-        opened.blockFrames = static_cast<int>(frames);
-        opened.inputChannels = inputs_;
-        opened.outputChannels = outputs_;
-        opened.latencyFrames = audio_->getStreamLatency();
-        return std::nullopt;
-    } catch (const std::exception& error) {
+    // Whatever the audio library throws while it opens the stream becomes the open's error.
+    std::optional<AudioHostError> failure;
+    const auto thrown =
+        PlatformExceptionCatcher::catchException([&] { failure = openOn(*listed, request, opened); });
+    if (thrown) {
         audio_.reset();
         releaseHeldDevices(opened.backend);
-        return AudioHostError{AudioHostErrorCode::deviceBusy, error.what()};
+        return AudioHostError{AudioHostErrorCode::deviceBusy, thrown->description};
     }
+    return failure;
+}
+
+std::optional<AudioHostError> RtAudioStream::openOn(const AudioDeviceList& listed,
+                                                    const AudioStreamRequest& request, OpenedStream& opened)
+{
+    const auto choice = chooseDevices(listed.devices, request.deviceName);
+    if (choice.output < 0) {
+        audio_.reset();
+        return AudioHostError{AudioHostErrorCode::noDevice, "no output device"};
+    }
+    outputs_ = std::min(choice.outputDevice.outputChannels, maximumChannels);
+    inputs_ = choice.input >= 0 ? std::min(choice.inputDevice.inputChannels, maximumChannels) : 0;
+    RtAudio::StreamParameters output{static_cast<unsigned>(choice.output), static_cast<unsigned>(outputs_),
+                                     0};
+    RtAudio::StreamParameters input{static_cast<unsigned>(std::max(choice.input, 0)),
+                                    static_cast<unsigned>(inputs_), 0};
+    RtAudio::StreamOptions options;
+    options.flags = RTAUDIO_NONINTERLEAVED;
+    options.streamName = request.clientName;
+    unsigned frames = request.bufferFrames;
+    const unsigned rate = chooseRate(choice.outputDevice, request.preferredSampleRate);
+    audio_->openStream(&output, inputs_ > 0 ? &input : nullptr, RTAUDIO_FLOAT32, rate, &frames,
+                       &RtAudioStream::callback, this, &options, rtAudioErrorCallback());
+    if (!audio_->isStreamOpen() && inputs_ > 0) {
+        // Some servers refuse duplex across two devices: play without input then.
+        inputs_ = 0;
+        frames = request.bufferFrames;
+        audio_->openStream(&output, nullptr, RTAUDIO_FLOAT32, rate, &frames, &RtAudioStream::callback, this,
+                           &options, rtAudioErrorCallback());
+    }
+    if (!audio_->isStreamOpen()) {
+        const auto text = lastRtAudioError();
+        audio_.reset();
+        return AudioHostError{AudioHostErrorCode::deviceBusy, text};
+    }
+    holdDevice(opened.backend, static_cast<unsigned>(choice.output), choice.outputDevice);
+    if (inputs_ > 0)
+        holdDevice(opened.backend, static_cast<unsigned>(choice.input), choice.inputDevice);
+    backend_ = opened.backend;
+    opened.sampleRate = audio_->getStreamSampleRate();
+    opened.blockFrames = static_cast<int>(frames);
+    opened.inputChannels = inputs_;
+    opened.outputChannels = outputs_;
+    opened.latencyFrames = audio_->getStreamLatency();
+    return std::nullopt;
 }
 
 std::optional<AudioHostError> RtAudioStream::start()
 {
     if (!audio_)
         return AudioHostError{AudioHostErrorCode::startFailed, "stream not open"};
-    try {
+    // Whatever the audio library throws while it starts becomes the start's error.
+    const auto thrown = PlatformExceptionCatcher::catchException([this] {
         clearRtAudioError();
         audio_->startStream();
-        if (!audio_->isStreamRunning())
-            return AudioHostError{AudioHostErrorCode::startFailed, lastRtAudioError()};
-        return std::nullopt;
-    } catch (const std::exception& error) {
-        return AudioHostError{AudioHostErrorCode::startFailed, error.what()};
-    }
+    });
+    if (thrown)
+        return AudioHostError{AudioHostErrorCode::startFailed, thrown->description};
+    if (!audio_->isStreamRunning())
+        return AudioHostError{AudioHostErrorCode::startFailed, lastRtAudioError()};
+    return std::nullopt;
 }
 
 void RtAudioStream::shutDown()

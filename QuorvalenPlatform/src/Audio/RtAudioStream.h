@@ -46,6 +46,9 @@ public:
     AudioBackend backend() const { return backend_; }
 
 private:
+    // The part of open that may throw, once the devices are listed and the library is made.
+    std::optional<AudioHostError> openOn(const AudioDeviceList& listed, const AudioStreamRequest& request,
+                                         OpenedStream& opened);
     static int callback(void* output, void* input, unsigned frames, double time, unsigned status, void* user);
 
     AudioGraph& graph_;

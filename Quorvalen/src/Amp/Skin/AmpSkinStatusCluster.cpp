@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/HardwareColor.h"
 #include "QuorvalenDesign/JewelLED.h"
+#include "QuorvalenDesign/SpokenElement.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,10 +62,10 @@ AmpSkinStatusCluster::AmpSkinStatusCluster(const AmpSkin& skin, QWidget* parent)
     speak();
 }
 
-QWidget* AmpSkinStatusCluster::group(QWidget* light, const char* captionKey, int spacing)
+SpokenElement* AmpSkinStatusCluster::group(QWidget* light, const char* captionKey, int spacing)
 {
     const int index = light == pilot_ ? 0 : light == signal_ ? 1 : 2;
-    auto* box = new QWidget(this);
+    auto* box = new SpokenElement(localized(captionKey), this);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(spacing);
@@ -73,7 +74,6 @@ QWidget* AmpSkinStatusCluster::group(QWidget* light, const char* captionKey, int
     captions_[index]->setFont(BrandType::font(8, QFont::Bold));
     captions_[index]->setAlignment(Qt::AlignHCenter);
     column->addWidget(captions_[index], 0, Qt::AlignHCenter);
-    box->setAccessibleName(captions_[index]->text());
     groups_[index] = box;
     setSkin(skin_);
     return box;
@@ -126,7 +126,7 @@ void AmpSkinStatusCluster::speak()
     const bool lit[3] = {status_.isOn, status_.hasSignal, status_.isDriving};
     for (int i = 0; i < 3; ++i)
         if (groups_[i] != nullptr)
-            groups_[i]->setAccessibleDescription(localized(lit[i] ? "a11y.enabled" : "a11y.disabled"));
+            groups_[i]->setSpokenValue(localized(lit[i] ? "a11y.enabled" : "a11y.disabled"));
 }
 
 } // namespace qv

@@ -10,6 +10,7 @@ class QVBoxLayout;
 namespace qv {
 
 class JewelLED;
+class SpokenElement;
 
 // What the head's three status lights show.
 struct AmpStatus {
@@ -38,7 +39,7 @@ public:
 
 private:
     class PilotLight;
-    QWidget* group(QWidget* light, const char* captionKey, int spacing);
+    SpokenElement* group(QWidget* light, const char* captionKey, int spacing);
     void speak();
     void makeDriveLight();
 
@@ -47,7 +48,7 @@ private:
     PilotLight* pilot_;
     JewelLED* signal_;
     JewelLED* drive_ = nullptr;
-    QWidget* groups_[3] = {};
+    SpokenElement* groups_[3] = {};
     QLabel* captions_[3] = {};
 };
 

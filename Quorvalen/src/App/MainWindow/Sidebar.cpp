@@ -4,6 +4,7 @@
 #include "BackingScreen/BackingMiniTransport.h"
 
 #include "App/MainWindow/NavigationRow.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
@@ -51,7 +52,12 @@ Sidebar::Sidebar(AppTab selected, QWidget* parent) : QWidget(parent), selected_(
         auto* row = new NavigationRow(tab, this);
         row->setSelected(tab == selected);
         rows_[static_cast<std::size_t>(tab)] = row;
-        connect(row, &NavigationRow::clicked, this, [this, tab] { emit tabClicked(tab); });
+        connect(row, &NavigationRow::clicked, this, [this, tab] {
+            // A click flips a checkable row: the row of the tab shown stays selected.
+            if (tab == selected_)
+                this->row(tab)->setSelected(true);
+            emit tabClicked(tab);
+        });
         connect(row, &NavigationRow::hoverChanged, this, &Sidebar::hoverChanged);
         list->addWidget(row);
     }
@@ -143,9 +149,12 @@ void Sidebar::setSelectedTab(AppTab tab)
 {
     if (tab == selected_)
         return;
+    const AppTab previous = selected_;
     selected_ = tab;
     for (const AppTab each : allAppTabs)
         row(each)->setSelected(each == tab);
+    announceSelectedChange(*row(previous));
+    announceSelectedChange(*row(tab));
     markMotion_->stop();
     markMotion_->setStartValue(mark_->pos());
     markMotion_->setEndValue(markPosition(tab));

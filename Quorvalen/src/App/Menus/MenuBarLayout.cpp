@@ -33,7 +33,7 @@ void MenuCommands::populate(QMenuBar* menuBar)
     add(menuBar->addMenu(localized("menu.title.view")),
         {MenuCommand::navigateScales, MenuCommand::navigateTuner, MenuCommand::navigateAmp,
          MenuCommand::navigateTranscription, MenuCommand::navigateBacking, MenuCommand::toggleSidebar,
-         std::nullopt, MenuCommand::pedalWindow, MenuCommand::pluginsWindow});
+         MenuCommand::pedalWindow, MenuCommand::pluginsWindow});
     add(menuBar->addMenu(localized("menu.title.help")),
         {MenuCommand::help, MenuCommand::quickHelp, std::nullopt, MenuCommand::shortcutsHelp, std::nullopt,
          MenuCommand::website, MenuCommand::bugReport});

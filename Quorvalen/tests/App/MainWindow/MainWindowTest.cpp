@@ -198,14 +198,17 @@ TEST_F(MainWindowTest, LastTabIsRememberedAcrossARestart)
     defaults.setBoolean("Quorvalen.hasLaunchedBefore", true);
     {
         auto window = open();
-        QTest::mouseClick(window->content()->sidebar()->row(AppTab::amp), Qt::LeftButton);
+        Sidebar* sidebar = window->content()->sidebar();
+        QTest::mouseClick(sidebar->row(AppTab::amp), Qt::LeftButton);
         EXPECT_EQ(shownTab(*window), AppTab::amp);
         // The open tab's row is spoken as selected, the others not.
         const auto selected = [&](AppTab tab) {
-            return QAccessible::queryAccessibleInterface(window->content()->sidebar()->row(tab))
-                ->state()
-                .selected;
+            return QAccessible::queryAccessibleInterface(sidebar->row(tab))->state().selected;
         };
+        EXPECT_TRUE(selected(AppTab::amp));
+        EXPECT_FALSE(selected(AppTab::scales));
+        // A click on the row of the tab shown keeps it selected.
+        QTest::mouseClick(sidebar->row(AppTab::amp), Qt::LeftButton);
         EXPECT_TRUE(selected(AppTab::amp));
         EXPECT_FALSE(selected(AppTab::scales));
     }

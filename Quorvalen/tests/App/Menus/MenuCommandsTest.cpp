@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -152,26 +155,27 @@ TEST_F(MenuCommandsTest, ApplicationItemsNavigateAndHaveTheirShortcuts)
     QMenuBar bar;
     commands->populate(&bar);
     EXPECT_EQ(bar.actions().size(), 6);
+    // A menu's items in order, a divider standing as none.
+    const auto expectItems = [&](int menuIndex, const std::vector<std::optional<MenuCommand>>& expected) {
+        const QMenu* menu = bar.actions()[menuIndex]->menu();
+        ASSERT_NE(menu, nullptr);
+        ASSERT_EQ(menu->actions().size(), static_cast<qsizetype>(expected.size())) << menuIndex;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const QAction* item = menu->actions()[static_cast<qsizetype>(i)];
+            if (expected[i])
+                EXPECT_EQ(item, commands->action(*expected[i])) << menuIndex << ":" << i;
+            else
+                EXPECT_TRUE(item->isSeparator()) << menuIndex << ":" << i;
+        }
+    };
     // The Edit menu: undo and redo, the clipboard, then Delete and Select All each on its own.
-    const QMenu* edit = bar.actions()[2]->menu();
-    ASSERT_NE(edit, nullptr);
-    QList<const QAction*> expected{commands->action(MenuCommand::undo),
-                                   commands->action(MenuCommand::redo),
-                                   nullptr,
-                                   commands->action(MenuCommand::cut),
-                                   commands->action(MenuCommand::copy),
-                                   commands->action(MenuCommand::paste),
-                                   nullptr,
-                                   commands->action(MenuCommand::deleteSelection),
-                                   nullptr,
-                                   commands->action(MenuCommand::selectAll)};
-    ASSERT_EQ(edit->actions().size(), expected.size());
-    for (qsizetype i = 0; i < expected.size(); ++i) {
-        if (expected[i] == nullptr)
-            EXPECT_TRUE(edit->actions()[i]->isSeparator()) << i;
-        else
-            EXPECT_EQ(edit->actions()[i], expected[i]) << i;
-    }
+    expectItems(2, {MenuCommand::undo, MenuCommand::redo, std::nullopt, MenuCommand::cut, MenuCommand::copy,
+                    MenuCommand::paste, std::nullopt, MenuCommand::deleteSelection, std::nullopt,
+                    MenuCommand::selectAll});
+    // The View menu: the tabs, the sidebar, then the two windows with no divider before them.
+    expectItems(4, {MenuCommand::navigateScales, MenuCommand::navigateTuner, MenuCommand::navigateAmp,
+                    MenuCommand::navigateTranscription, MenuCommand::navigateBacking,
+                    MenuCommand::toggleSidebar, MenuCommand::pedalWindow, MenuCommand::pluginsWindow});
 }
 
 } // namespace

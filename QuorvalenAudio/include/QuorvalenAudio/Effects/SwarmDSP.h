@@ -16,7 +16,7 @@ public:
     SwarmDSP();
 
     RelaxedAtomic<float> mix{0.35f};
-    /// Detune depth; 1 detunes the outer voices by 20 cents. Its knob spans 0...20.
+    /// Detune depth 0...1; 1 detunes the outer voices by 20 cents, and its knob shows cents.
     RelaxedAtomic<float> detune{0.5f};
     /// Stereo spread; the one-channel processing does not read it.
     RelaxedAtomic<float> spread{0.5f};

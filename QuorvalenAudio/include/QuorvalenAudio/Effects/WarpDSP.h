@@ -12,7 +12,7 @@ public:
 
     RelaxedAtomic<float> mix{0.35f};
     RelaxedAtomic<float> warpAmount{0.5f};
-    /// LFO speed; the LFO runs at 0.1 + 5 × speed Hz. Its knob spans 0.1...5.
+    /// LFO speed 0...1; the LFO runs at 0.1 + 5 × speed Hz, the rate its knob shows.
     RelaxedAtomic<float> speed{0.3f};
     /// Sweep depth of the delay, 0...1 (0.5 ms up to 10 ms).
     RelaxedAtomic<float> flanger{0.5f};
