@@ -222,6 +222,40 @@ void squareAndPencil(QPainter& p, const QRectF& box, const QColor& color, double
              {{0.88, 0.05}, {0.98, 0.15}, {0.52, 0.61}, {0.38, 0.66}, {0.42, 0.51}, {0.88, 0.05}});
 }
 
+// A cross in a ring.
+void xmarkCircle(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    p.save();
+    p.setPen(pen(box, color, stroke));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(at(box, 0.08, 0.08), at(box, 0.92, 0.92)));
+    p.restore();
+    polyline(p, box, color, stroke, {{0.34, 0.34}, {0.66, 0.66}});
+    polyline(p, box, color, stroke, {{0.66, 0.34}, {0.34, 0.66}});
+}
+
+// A warning triangle, outlined, with its exclamation mark.
+void exclamationTriangle(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    polyline(p, box, color, stroke, {{0.5, 0.1}, {0.94, 0.88}, {0.06, 0.88}, {0.5, 0.1}});
+    polyline(p, box, color, stroke * 1.2, {{0.5, 0.38}, {0.5, 0.6}});
+    polyline(p, box, color, stroke * 1.6, {{0.5, 0.75}, {0.5, 0.76}});
+}
+
+// The same triangle filled, its mark in white.
+void exclamationTriangleFill(QPainter& p, const QRectF& box, const QColor& color, double)
+{
+    QPainterPath triangle;
+    triangle.moveTo(at(box, 0.5, 0.08));
+    triangle.lineTo(at(box, 0.95, 0.9));
+    triangle.lineTo(at(box, 0.05, 0.9));
+    triangle.closeSubpath();
+    p.fillPath(triangle, color);
+    p.setPen(QPen(Qt::white, 0.1 * box.width(), Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(at(box, 0.5, 0.36), at(box, 0.5, 0.62));
+    p.drawPoint(at(box, 0.5, 0.77));
+}
+
 std::map<std::string, Painter, std::less<>>& table()
 {
     using P = QPointF;
@@ -254,6 +288,7 @@ std::map<std::string, Painter, std::less<>>& table()
              polyline(p, b, c, s, {P(0.15, 0.15), P(0.85, 0.85)});
              polyline(p, b, c, s, {P(0.85, 0.15), P(0.15, 0.85)});
          }},
+        {"xmark.circle", xmarkCircle},
         {"xmark.circle.fill", xmarkCircleFill},
         {"plus",
          [](QPainter& p, const QRectF& b, const QColor& c, double s) {
@@ -271,6 +306,8 @@ std::map<std::string, Painter, std::less<>>& table()
         {"info.circle",
          [](QPainter& p, const QRectF& b, const QColor& c, double s) { circled(p, b, c, s, "i"); }},
         {"ellipsis.circle", ellipsisCircle},
+        {"exclamationmark.triangle", exclamationTriangle},
+        {"exclamationmark.triangle.fill", exclamationTriangleFill},
         {"questionmark.circle",
          [](QPainter& p, const QRectF& b, const QColor& c, double s) { circled(p, b, c, s, "?"); }},
         {"info", [](QPainter& p, const QRectF& b, const QColor& c, double) { lettered(p, b, c, "i", 1.0); }},

@@ -2,6 +2,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "TestSupport/QtTestSupport.h"
@@ -131,6 +132,46 @@ TEST(Surfaces, PageIsTheTokenGradient)
     const QImage image = test::renderWidget(page, QSize(40, 200));
     EXPECT_TRUE(test::colorsClose(image.pixelColor(20, 0), BrandColor::pageTop().color(&page), 2));
     EXPECT_TRUE(test::colorsClose(image.pixelColor(20, 199), BrandColor::pageBottom().color(&page), 3));
+}
+
+// The triangle is painted in the line's colour in the room before the text, outlined or
+// filled as the line asks; the text carries no glyph of its own.
+TEST(Surfaces, WarningLineLeadsWithItsTriangle)
+{
+    struct Drawn {
+        int inked = 0;
+        // Two rows above the triangle's base, on either side of the mark: inside a filled
+        // triangle, between the sides of an outlined one.
+        bool filledInside = false;
+    };
+    const auto drawn = [](QWidget& line, const QColor& color, int side) {
+        const QImage image = test::renderWidget(line, QSize(200, 20));
+        const auto inked = [&](int x, int y) { return test::colorsClose(image.pixelColor(x, y), color, 40); };
+        Drawn found;
+        int base = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < side; ++x) {
+                if (inked(x, y)) {
+                    ++found.inked;
+                    base = y;
+                }
+            }
+        }
+        const int middle = side / 2;
+        found.filledInside = base >= 2 && inked(middle - 2, base - 2) && inked(middle + 1, base - 2);
+        return found;
+    };
+    WarningLine outlined;
+    outlined.setText(QStringLiteral("Nope"));
+    const Drawn outline = drawn(outlined, BrandColor::warning().color(&outlined), 11);
+    EXPECT_GT(outline.inked, 6);
+    EXPECT_FALSE(outline.filledInside);
+    EXPECT_GE(outlined.contentsMargins().left(), 16) << "the text starts after the symbol";
+
+    WarningLine filled({"exclamationmark.triangle.fill", 10, 6, BrandColor::accent()});
+    filled.setText(QStringLiteral("Nope"));
+    EXPECT_TRUE(drawn(filled, BrandColor::accent().color(&filled), 10).filledInside);
+    EXPECT_EQ(filled.text(), QStringLiteral("Nope"));
 }
 
 TEST(IconButton, ClicksInsideItsCircleOnlyAndNotWhenDisabled)

@@ -1,5 +1,6 @@
 #include "Pedals/PedalDisplayMath.h"
 
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <algorithm>
@@ -117,6 +118,14 @@ float gainReductionLevel(const PedalSpec& spec, const std::vector<float>& values
 bool gainReductionSegmentLit(float level, int segment)
 {
     return level > float(segment) / 10.0f;
+}
+
+QString reverbLegend(const std::vector<float>& values, const Localizer& localizer)
+{
+    const double decay = std::max(valueAt(values, 0), 0.1f);
+    return QStringLiteral("PRE-DELAY %1 ms \u00B7 DECAY %2 s")
+        .arg(std::lround(valueAt(values, 3)))
+        .arg(decimalText(decay, 1, localizer));
 }
 
 QString displayCaption(const PedalSpec& spec, const std::vector<float>& values)

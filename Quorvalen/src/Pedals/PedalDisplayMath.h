@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Pedals/PedalSpec.h"
+#include "Shell/Localization/Localizer.h"
 
 #include <cstddef>
 #include <optional>
@@ -43,6 +44,10 @@ std::vector<Echo> delayEchoes(const std::vector<float>& values, float seconds);
 float gainReductionLevel(const PedalSpec& spec, const std::vector<float>& values, bool isOn);
 // Whether segment i (0...9) of the gain-reduction meter is lit.
 bool gainReductionSegmentLit(float level, int segment);
+
+// The reverb display's legend: PRE-DELAY (ms, values[3]) and DECAY (s, values[0], at least 0.1),
+// the decay with the decimal mark of the app's language.
+QString reverbLegend(const std::vector<float>& values, const Localizer& localizer = Localizer::shared());
 
 // The caption of the large display.
 QString displayCaption(const PedalSpec& spec, const std::vector<float>& values);

@@ -125,14 +125,8 @@ void reverb(DisplayCanvas& canvas, const std::vector<float>& values)
     const double damped = (1 - 0.75 * valueAt(values, 1)) * decay;
     canvas.line(start, canvas.point(x(t0 + damped), DisplayCanvas::levelY(level - 60)), grey(1, 0.55), 1.2,
                 {3, 3});
-    if (canvas.rect.width() > 160) {
-        char decayText[16];
-        std::snprintf(decayText, sizeof decayText, "%.1f", decay);
-        const QString legend = QStringLiteral("PRE-DELAY %1 ms · DECAY %2 s")
-                                   .arg(std::lround(pre * 1000.0))
-                                   .arg(QString::fromLatin1(decayText));
-        canvas.legend(legend);
-    }
+    if (canvas.rect.width() > 160)
+        canvas.legend(reverbLegend(values));
 }
 
 void filterResponse(DisplayCanvas& canvas, double center, double q,

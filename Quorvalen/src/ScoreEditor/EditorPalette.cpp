@@ -2,19 +2,19 @@
 
 #include "Notation/MusicTermNames.h"
 #include "ScoreEditor/EditorPickers.h"
-#include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/PaletteTexts.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/TokenStyle.h"
 #include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/NoteLinkPickers.h"
-#include "ScorePlayer/WarningLine.h"
+#include "ScoreWidgets/PaletteRubric.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/Views/SteadyRoom.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/WarningLine.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QFontMetrics>
@@ -156,8 +156,7 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(paletteKeyGap);
-    durationSection_ =
-        new PaletteSection(localized("scores.palette.duration"), "scores.palette.duration", defaults, this);
+    durationSection_ = new PaletteRubric(localized("scores.palette.duration"), "duration", defaults, this);
     auto* durations = new QWidget;
     auto* stack = new QVBoxLayout(durations);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -182,15 +181,15 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     stack->addLayout(readout);
     durationSection_->setContent(durations);
     column->addWidget(durationSection_);
-    refusalLine_ = new WarningLine(this);
+    auto* refusal = new WarningLine(this);
+    refusalLine_ = refusal;
     refusalLine_->setObjectName(QStringLiteral("paletteRefusal"));
     refusalLine_->setFont(BrandType::font(10, BrandWeight::medium));
-    refusalLine_->setContentsMargins(WarningLine::symbolRoom, 6, 0, 6);
+    refusalLine_->setContentsMargins(refusal->symbolRoom(), 6, 0, 6);
     refusalLine_->setFixedHeight(refusalRoom(*refusalLine_, columnWidth));
     keepRoomWhenHidden(*refusalLine_);
     column->addWidget(refusalLine_);
-    playSection_ =
-        new PaletteSection(localized("scores.palette.play"), "scores.palette.play", defaults, this);
+    playSection_ = new PaletteRubric(localized("scores.palette.play"), "play", defaults, this);
     auto* playing = new QWidget;
     auto* playingStack = new QVBoxLayout(playing);
     playingStack->setContentsMargins(0, 0, 0, 0);
@@ -283,19 +282,15 @@ EditorMarksPalette::EditorMarksPalette(ScoreEditorController& editor, DefaultsSt
 {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    remake(true);
-    connect(&editor_, &ScoreEditorController::changed, this, [this] { remake(false); });
-    connect(&defaults_, &DefaultsStore::changed, this, [this](const QString& key) {
-        if (key.startsWith(QLatin1String("scores.palette.")))
-            remake(true);
-    });
+    remake();
+    connect(&editor_, &ScoreEditorController::changed, this, &EditorMarksPalette::remake);
 }
 
-void EditorMarksPalette::remake(bool always)
+void EditorMarksPalette::remake()
 {
     const ScoreMarks& marks = editor_.score().marks;
     const MeasureRange measures = editor_.targetMeasures();
-    if (!always && shownMarks_ == marks && shownMeasures_ == measures)
+    if (shownMarks_ == marks && shownMeasures_ == measures)
         return;
     shownMarks_ = marks;
     shownMeasures_ = measures;

@@ -18,7 +18,7 @@ class DefaultsStore;
 class GracePicker;
 class LinkPicker;
 class NotationPalette;
-class PaletteSection;
+class PaletteRubric;
 class ScoreEditorController;
 
 // The editor's palette column, in sections the user can fold away: figures, dots, rests and tuplet groups for
@@ -44,8 +44,8 @@ public:
     QLabel* playHint() const { return playHint_; }
     GracePicker* gracePicker() const { return gracePicker_; }
     LinkPicker* linkPicker() const { return linkPicker_; }
-    PaletteSection* durationSection() const { return durationSection_; }
-    PaletteSection* playSection() const { return playSection_; }
+    PaletteRubric* durationSection() const { return durationSection_; }
+    PaletteRubric* playSection() const { return playSection_; }
 
     // The figures, rests and groups the keys stand for, in display order.
     static const std::vector<RhythmicValue>& figureValues();
@@ -69,14 +69,15 @@ private:
     QLabel* playHint_ = nullptr;
     GracePicker* gracePicker_ = nullptr;
     LinkPicker* linkPicker_ = nullptr;
-    PaletteSection* durationSection_ = nullptr;
-    PaletteSection* playSection_ = nullptr;
+    PaletteRubric* durationSection_ = nullptr;
+    PaletteRubric* playSection_ = nullptr;
 };
 
 // The navigation-mark keys at the foot of the editor's palette, for the measures the
 // editor targets (the measure selection, else the selected notes' measures, else the
-// cursor's). The keys are made again whenever the marks, the measures or the rubrics'
-// stored flags change; each press is one undoable edit. [main thread]
+// cursor's). The keys are made again whenever the marks or the measures change; the rubrics
+// follow their stored flags by themselves, so a press on a header keeps its focus. Each press
+// is one undoable edit. [main thread]
 class EditorMarksPalette : public QWidget {
     Q_OBJECT
 
@@ -86,7 +87,7 @@ public:
     NotationPalette* palette() const { return palette_; }
 
 private:
-    void remake(bool always);
+    void remake();
 
     ScoreEditorController& editor_;
     DefaultsStore& defaults_;

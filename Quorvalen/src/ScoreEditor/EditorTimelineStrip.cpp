@@ -47,7 +47,7 @@ void EditorTimelineStrip::refresh()
     const bool hasForm = !score.sections.sections().empty() || score.marks.hasNavigation();
     songStrip_->setVisible(hasForm);
     if (hasForm)
-        songStrip_->setPlayed(played.segments());
+        songStrip_->setPlayed(played.passageSegments());
 }
 
 void EditorTimelineStrip::followClock()

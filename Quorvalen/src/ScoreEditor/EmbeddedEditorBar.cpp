@@ -7,7 +7,6 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
-#include "QuorvalenDesign/BrandChoice.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -55,9 +54,8 @@ EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorController& editor, DefaultsStor
     connect(cursorEnd_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::moveCursorToEnd);
     rewind_ = iconButton("backward.end.fill", "scores.rewind");
     connect(rewind_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::rewind);
-    loop_ = new BrandToggle("repeat", std::nullopt, QString(), false, this);
-    loop_->setToolTip(localized("scores.loop"));
-    loop_->setAccessibleName(localized("scores.loop"));
+    loop_ =
+        new ToolbarIconButton("repeat", localized("scores.loop"), this, ToolbarIconButton::Form::choosable);
     connect(loop_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::toggleLoop);
     play_ = new BrandButton(BrandButtonKind::primary, localized("scores.play"), this);
     play_->setToolTip(localized("scores.play.help"));
@@ -130,7 +128,7 @@ void EmbeddedEditorBar::refresh()
 
     const ScorePlayback& transport = editor_.transport();
     loop_->setEnabled(transport.region.has_value());
-    loop_->setOn(transport.looping && transport.region.has_value());
+    loop_->setChosen(transport.looping && transport.region.has_value());
     const bool playing = editor_.isPlaying();
     play_->setText(localized(playing ? "scores.stop" : "scores.play"));
     play_->setSymbol(playing ? "stop.fill" : "play.fill");

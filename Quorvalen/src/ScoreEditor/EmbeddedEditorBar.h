@@ -10,7 +10,6 @@ class QLabel;
 namespace qv {
 
 class BrandButton;
-class BrandToggle;
 class DefaultsStore;
 class ScoreEditorController;
 class ScoreExportButton;
@@ -41,7 +40,7 @@ public:
     ToolbarIconButton* cursorForwardButton() const { return cursorForward_; }
     ToolbarIconButton* cursorEndButton() const { return cursorEnd_; }
     ToolbarIconButton* rewindButton() const { return rewind_; }
-    BrandToggle* loopToggle() const { return loop_; }
+    ToolbarIconButton* loopToggle() const { return loop_; }
     BrandButton* playButton() const { return play_; }
     BrandButton* sectionsButton() const;
     BrandButton* lyricsButton() const;
@@ -70,7 +69,7 @@ private:
     ToolbarIconButton* cursorForward_ = nullptr;
     ToolbarIconButton* cursorEnd_ = nullptr;
     ToolbarIconButton* rewind_ = nullptr;
-    BrandToggle* loop_ = nullptr;
+    ToolbarIconButton* loop_ = nullptr;
     BrandButton* play_ = nullptr;
     ScoreFileGroup* files_ = nullptr;
 };

@@ -2,13 +2,12 @@
 
 #include "Scales/ScalesSymbols.h"
 #include "ScoreEditor/EditorSheets.h"
+#include "ScoreEditor/GridCountButton.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "ScorePanels/ScalePalettePicker.h"
 #include "ScoreWidgets/EditorSymbols.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
-
-#include "QuorvalenDesign/BrandChoice.h"
 
 #include <QHBoxLayout>
 
@@ -24,7 +23,7 @@ FretboardAccessory::FretboardAccessory(ScoreEditorController& editor, QWidget* p
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     if (!editor_.toolWindows()) {
-        grid_ = new BrandToggle("square.grid.2x2", std::nullopt, QString(), false, this);
+        grid_ = new GridCountButton(this);
         grid_->setToolTip(localized("scores.grid.title"));
         connect(grid_, &QAbstractButton::clicked, this,
                 [this] { EditorSheets::openGrid(editor_, window()); });
@@ -49,9 +48,7 @@ void FretboardAccessory::refresh()
     if (grid_ == nullptr)
         return;
     const std::size_t chords = score.grid.entries().size();
-    grid_->setText(chords == 0 ? localized("scores.grid") : QString::number(chords));
-    grid_->setOn(chords > 0);
-    grid_->updateGeometry();
+    grid_->setCount(chords);
 }
 
 } // namespace qv

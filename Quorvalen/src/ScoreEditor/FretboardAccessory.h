@@ -4,7 +4,7 @@
 
 namespace qv {
 
-class BrandToggle;
+class GridCountButton;
 class ScalePalettePicker;
 class ScoreEditorController;
 
@@ -19,13 +19,13 @@ public:
     explicit FretboardAccessory(ScoreEditorController& editor, QWidget* parent = nullptr);
 
     // None in the editor window.
-    BrandToggle* gridButton() const { return grid_; }
+    GridCountButton* gridButton() const { return grid_; }
     ScalePalettePicker* scalePicker() const { return picker_; }
     void refresh();
 
 private:
     ScoreEditorController& editor_;
-    BrandToggle* grid_ = nullptr;
+    GridCountButton* grid_ = nullptr;
     ScalePalettePicker* picker_ = nullptr;
 };
 

@@ -26,11 +26,14 @@ namespace {
 QString laneFieldStyle(const QWidget* host)
 {
     const EngravingInk& ink = EngravingInk::screen();
+    // At rest the underline is the faint ink at half its opacity.
+    QColor rest = ink.faint;
+    rest.setAlphaF(rest.alphaF() * 0.5);
     return QStringLiteral(
                "QLineEdit { background: transparent; color: %1; border: none; border-bottom: 1px solid %2;"
                " padding: 0 3px; }"
                " QLineEdit:focus { background: %3; border-bottom: 2px solid %4; }")
-        .arg(ink.primary.name(QColor::HexArgb), ink.faint.name(QColor::HexArgb),
+        .arg(ink.primary.name(QColor::HexArgb), rest.name(QColor::HexArgb),
              BrandColor::accent().color(host, 0.12).name(QColor::HexArgb),
              BrandColor::accent().color(host).name(QColor::HexArgb));
 }

@@ -1,6 +1,6 @@
 #include "ScoreEditor/ScoreToolSettings.h"
 
-#include "ScorePanels/PaletteRubrics.h"
+#include "ScoreWidgets/PaletteRubrics.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"

@@ -1,15 +1,15 @@
 #include "ScoreEditor/ToolbarIconButton.h"
 
 #include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/RoundedFrame.h"
+#include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
 
 namespace qv {
 
-ToolbarIconButton::ToolbarIconButton(std::string symbol, const QString& label, QWidget* parent)
-    : QAbstractButton(parent), symbol_(std::move(symbol))
+ToolbarIconButton::ToolbarIconButton(std::string symbol, const QString& label, QWidget* parent, Form form)
+    : QAbstractButton(parent), symbol_(std::move(symbol)), form_(form)
 {
     setToolTip(label);
     setAccessibleName(label);
@@ -17,13 +17,33 @@ ToolbarIconButton::ToolbarIconButton(std::string symbol, const QString& label, Q
     setCursor(Qt::PointingHandCursor);
 }
 
+QSize ToolbarIconButton::sizeHint() const
+{
+    return form_ == Form::plain ? QSize(30, 24) : QSize(24, 22);
+}
+
+void ToolbarIconButton::setChosen(bool chosen)
+{
+    if (chosen_ == chosen)
+        return;
+    chosen_ = chosen;
+    announceSelectedChange(*this);
+    update();
+}
+
 void ToolbarIconButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(isEnabled() ? (isDown() ? 0.75 : 1) : 0.4);
-    Symbols::paint(p, symbol_, QRectF(rect()).center(), 12, BrandColor::text().color(this), QFont::DemiBold);
-    paintRoundedFrame(p, QRectF(rect()), 4.5, Qt::transparent, BrandColor::text().color(this, 0.3), 1);
+    const QRectF frame(rect());
+    QColor ink = BrandColor::text().color(this);
+    if (form_ == Form::choosable) {
+        paintChoiceFrame(p, frame, chosen_, this);
+        if (!chosen_)
+            ink = BrandColor::textSecondary().color(this);
+    }
+    Symbols::paint(p, symbol_, QRectF(rect()).center(), 12, ink, QFont::DemiBold);
 }
 
 } // namespace qv

@@ -31,7 +31,7 @@ QFont previewChordFont()
 
 QFont previewNumberFont()
 {
-    return BrandType::font(8, BrandWeight::regular);
+    return BrandType::monospacedDigits(BrandType::font(8, BrandWeight::regular));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -58,6 +59,7 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     mono.setPixelSize(13);
     editor_->setFont(mono);
     editor_->setFixedHeight(120);
+    SheetFrame::styleTextWell(*editor_);
     editor_->setAccessibleName(localized("scores.grid.title"));
     editor_->setPlainText(QString::fromStdString(state_.text()));
     connect(editor_, &QPlainTextEdit::textChanged, this, &HarmonicGridSheet::textEdited);
@@ -68,7 +70,7 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     column->addWidget(chordBar);
     count_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::textTertiary(), this);
     column->addWidget(count_);
-    warning_ = SheetFrame::label({}, BrandType::font(BrandType::caption()), BrandColor::accent(), this);
+    warning_ = new WarningLine({"exclamationmark.triangle.fill", 10, 6, BrandColor::accent()}, this);
     column->addWidget(warning_);
     column->addWidget(
         SheetFrame::label(BrandType::styledText(BrandType::label(), localized("scores.grid.preview")),
@@ -78,6 +80,9 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(56);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; border-radius: 4px; }")
+                              .arg(BrandColor::text().color(this, 0.04).name(QColor::HexArgb)));
+    scroll->viewport()->setAutoFillBackground(false);
     auto* preview = new GridPreview(scroll);
     preview_ = preview;
     scroll->setWidget(preview);
@@ -186,8 +191,7 @@ void HarmonicGridSheet::refreshDerived()
     QStringList symbols;
     for (const auto& symbol : unparsed)
         symbols << QString::fromStdString(symbol);
-    warning_->setText(QStringLiteral("\u26A0 ")
-                      + localizedFormat("scores.grid.unparsed", {symbols.join(", ").toStdString()}));
+    warning_->setText(localizedFormat("scores.grid.unparsed", {symbols.join(", ").toStdString()}));
     warning_->setVisible(!unparsed.empty());
     static_cast<GridPreview*>(preview_)->setGrid(parsed);
 }

@@ -2,6 +2,7 @@
 
 #include "ScorePanels/SheetFrame.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/SteadyRoom.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -39,6 +40,7 @@ LyricsSheet::LyricsSheet(const Lyrics& lyrics, std::int64_t measureCount,
     editor_ = new QPlainTextEdit(this);
     editor_->setFont(BrandType::font(BrandType::control()));
     editor_->setFixedHeight(260);
+    SheetFrame::styleTextWell(*editor_);
     editor_->setAccessibleName(localized("scores.lyrics.text"));
     editor_->setPlainText(QString::fromStdString(state_.text()));
     connect(editor_, &QPlainTextEdit::textChanged, this, &LyricsSheet::textEdited);
@@ -109,6 +111,16 @@ void LyricsSheet::rebuildRows()
         button->setObjectName(QStringLiteral("anchorButton"));
         button->setFlat(true);
         button->setFixedWidth(66);
+        QFont anchorFont = BrandType::font(BrandType::caption());
+        anchorFont.setWeight(QFont::DemiBold);
+        button->setFont(BrandType::monospacedDigits(anchorFont));
+        // A tied line's button takes the accent, a free line's stays faint.
+        const QColor face =
+            anchor ? BrandColor::accent().color(this, 0.18) : BrandColor::text().color(this, 0.1);
+        const QColor ink = anchor ? BrandColor::accent().color(this) : BrandColor::textTertiary().color(this);
+        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
+                                             " border-radius: 4px; padding: 4px 0; }")
+                                  .arg(face.name(QColor::HexArgb), ink.name(QColor::HexArgb)));
         button->setToolTip(localized("scores.lyrics.anchor.help"));
         connect(button, &QPushButton::clicked, this, [this, i] { toggleAnchor(i); });
         layout->addWidget(button);
@@ -116,10 +128,20 @@ void LyricsSheet::rebuildRows()
         stepper->setObjectName(QStringLiteral("anchorStepper"));
         stepper->setRange(1, static_cast<int>(std::max<std::int64_t>(state_.measureCount(), 1)));
         stepper->setValue(static_cast<int>(anchor.value_or(1)));
-        stepper->setEnabled(anchor.has_value());
+        // Only its arrows show: the button beside it reads the measure.
+        stepper->setFixedWidth(22);
+        stepper->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; background: transparent;"
+                                              " border: none; }"));
         stepper->setAccessibleName(localized("scores.lyrics.anchor.help"));
+        stepper->setAccessibleDescription(localizedFormat("a11y.timeline.measure", {anchor.value_or(1)}));
         connect(stepper, &QSpinBox::valueChanged, this, [this, i](int value) { setAnchor(i, value); });
         layout->addWidget(stepper);
+        // A free line has no measure to step: the stepper keeps its room, unseen and inert.
+        stepper->setEnabled(anchor.has_value());
+        if (!anchor) {
+            keepRoomWhenHidden(*stepper);
+            stepper->hide();
+        }
         rows_->addWidget(row);
     }
 }

@@ -3,15 +3,20 @@
 #include "Notation/SectionNames.h"
 #include "ScorePanels/JumpMenu.h"
 #include "ScorePanels/MarkHelpTexts.h"
-#include "ScorePanels/PaletteRubrics.h"
-#include "ScorePanels/SheetChip.h"
+#include "ScorePanels/MarkKey.h"
+#include "ScoreWidgets/PaletteRubric.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPushButton>
+#include <QPainter>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace qv {
 
@@ -32,6 +37,52 @@ const char* rubricTitleKey(NotationPaletteKeys::Rubric rubric)
     return "";
 }
 
+// The clear key: its title after the "xmark.circle" symbol, in the accent colour; the whole
+// row takes the press.
+class ClearKey final : public QAbstractButton {
+public:
+    explicit ClearKey(QWidget* parent) : QAbstractButton(parent)
+    {
+        setText(localized("scores.marks.clear"));
+        setAccessibleName(text());
+        setCursor(Qt::PointingHandCursor);
+        setFixedSize(sizeHint());
+    }
+
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF metrics(clearFont());
+        return {static_cast<int>(std::ceil(symbolSize + gap + metrics.horizontalAdvance(text()))) + 1,
+                static_cast<int>(std::ceil(std::max(symbolSize, metrics.height())))};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setOpacity(isDown() ? 0.7 : 1);
+        const QColor accent = BrandColor::accent().color(this);
+        Symbols::paint(painter, "xmark.circle", QPointF(symbolSize / 2, height() / 2.0), symbolSize, accent,
+                       QFont::Medium);
+        painter.setFont(clearFont());
+        painter.setPen(accent);
+        painter.drawText(QRectF(rect()).adjusted(symbolSize + gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         text());
+    }
+
+private:
+    static constexpr double symbolSize = 11;
+    static constexpr double gap = 4;
+
+    static QFont clearFont()
+    {
+        QFont font = BrandType::font(BrandType::caption());
+        font.setWeight(QFont::Medium);
+        return font;
+    }
+};
+
 } // namespace
 
 NotationPalette::NotationPalette(ScoreMarks marks, MeasureRange measures,
@@ -47,109 +98,124 @@ NotationPalette::NotationPalette(ScoreMarks marks, MeasureRange measures,
     const QString last = MarkHelpTexts::measurePlace(measures.upper, measures.upper);
     const QString range = MarkHelpTexts::measurePlace(measures.lower, measures.upper);
     using Rubric = NotationPaletteKeys::Rubric;
+    constexpr double square = MarkKey::squareWidth;
+    constexpr double chip = MarkKey::chipWidth;
     addRubric(Rubric::repeats, [&](QVBoxLayout& content) {
-        QWidget* row = nullptr;
-        addKey(content, row, QStringLiteral("\U0001D106"), keys_.repeatStartSelected(),
-               localized("scores.marks.help.repeatStart"), first, keys_.flipRepeatStart());
-        for (std::int64_t count : NotationPaletteKeys::repeatCounts)
-            addKey(content, row,
-                   QStringLiteral("\U0001D107") + (count >= 3 ? QString::number(count) : QString()),
-                   keys_.repeatEndSelected(count), MarkHelpTexts::repeatEnd(count), last,
-                   keys_.pressRepeatEnd(count));
+        QHBoxLayout* row = keyRow(content);
+        const QString start = QStringLiteral("\U0001D106");
+        row->addWidget(addKey(new MarkKey(square, start, MarkKey::repeatSign(start, std::nullopt)),
+                              keys_.repeatStartSelected(), localized("scores.marks.help.repeatStart"), first,
+                              keys_.flipRepeatStart()));
+        const QString end = QStringLiteral("\U0001D107");
+        for (std::int64_t count : NotationPaletteKeys::repeatCounts) {
+            const auto shown = count >= 3 ? std::optional(count) : std::nullopt;
+            row->addWidget(addKey(new MarkKey(square, end, MarkKey::repeatSign(end, shown)),
+                                  keys_.repeatEndSelected(count), MarkHelpTexts::repeatEnd(count), last,
+                                  keys_.pressRepeatEnd(count)));
+        }
+        row->addStretch(1);
     });
     addRubric(Rubric::endings, [&](QVBoxLayout& content) {
-        QWidget* row = nullptr;
+        QHBoxLayout* row = keyRow(content);
         for (const auto& ending : NotationPaletteKeys::endings()) {
             const QString label = NotationPaletteKeys::endingLabel(ending);
-            addKey(content, row, label, keys_.endingSelected(ending), MarkHelpTexts::ending(label), range,
-                   keys_.pressEnding(ending));
+            row->addWidget(addKey(new MarkKey(square, label, MarkKey::ending(label)),
+                                  keys_.endingSelected(ending), MarkHelpTexts::ending(label), range,
+                                  keys_.pressEnding(ending)));
         }
+        row->addStretch(1);
     });
     addRubric(Rubric::jumps, [&](QVBoxLayout& content) {
-        QWidget* row = nullptr;
-        addKey(content, row, QStringLiteral("\U0001D10B"), keys_.segnoSelected(),
-               localized("scores.marks.help.segno"), first, keys_.flipSegno());
-        addKey(content, row, QStringLiteral("\U0001D10C"), keys_.codaSelected(),
-               localized("scores.marks.help.coda"), first, keys_.flipCoda());
-        row = nullptr;
-        addKey(content, row, QStringLiteral("To Coda"), keys_.toCodaSelected(),
-               localized("scores.marks.help.toCoda"), last, keys_.flipToCoda());
-        addKey(content, row, QStringLiteral("Fine"), keys_.fineSelected(),
-               localized("scores.marks.help.fine"), last, keys_.flipFine());
+        content.setSpacing(8);
+        QHBoxLayout* row = keyRow(content);
+        row->addWidget(addKey(
+            new MarkKey(square, QStringLiteral("\U0001D10B"), MarkKey::sign(MarksBand::Sign::segno, 17)),
+            keys_.segnoSelected(), localized("scores.marks.help.segno"), first, keys_.flipSegno()));
+        row->addWidget(addKey(
+            new MarkKey(square, QStringLiteral("\U0001D10C"), MarkKey::sign(MarksBand::Sign::coda, 16)),
+            keys_.codaSelected(), localized("scores.marks.help.coda"), first, keys_.flipCoda()));
+        row->addStretch(1);
+        QGridLayout* grid = keyGrid(content);
+        const QString toCoda = QStringLiteral("To Coda");
+        const QString fine = QStringLiteral("Fine");
+        grid->addWidget(addKey(new MarkKey(chip, toCoda, MarkKey::words(toCoda)), keys_.toCodaSelected(),
+                               localized("scores.marks.help.toCoda"), last, keys_.flipToCoda()),
+                        0, 0);
+        grid->addWidget(addKey(new MarkKey(chip, fine, MarkKey::words(fine)), keys_.fineSelected(),
+                               localized("scores.marks.help.fine"), last, keys_.flipFine()),
+                        0, 1);
         auto* menu = new JumpMenu(
             keys_.jump(), measures_.upper,
             [this](const std::optional<ScoreMarks::Jump>& jump) { press(keys_.setJump(jump)); }, this);
-        content.addWidget(menu);
+        content.addWidget(menu, 0, Qt::AlignLeft);
     });
     addRubric(Rubric::rehearsal, [&](QVBoxLayout& content) {
-        QWidget* row = nullptr;
-        int inRow = 0;
+        QGridLayout* grid = keyGrid(content);
+        int index = 0;
         for (const std::string& label : NotationPaletteKeys::rehearsalLabels()) {
-            if (inRow++ % 2 == 0)
-                row = nullptr;
-            addKey(content, row, localizedScoreSectionName(label), keys_.rehearsalSelected(label),
-                   MarkHelpTexts::rehearsal(label), first, keys_.pressRehearsal(label));
+            grid->addWidget(
+                addKey(new MarkKey(chip, localizedScoreSectionName(label), MarkKey::rehearsal(label)),
+                       keys_.rehearsalSelected(label), MarkHelpTexts::rehearsal(label), first,
+                       keys_.pressRehearsal(label)),
+                index / 2, index % 2);
+            ++index;
         }
     });
     if (keys_.showsClear()) {
-        auto* clear = new QPushButton(localized("scores.marks.clear"), this);
-        clear->setFlat(true);
+        auto* clear = new ClearKey(this);
         clear->setToolTip(localized("scores.marks.clear") + QLatin1Char('\n') + range);
-        connect(clear, &QPushButton::clicked, this, [this] { press(keys_.clear()); });
+        connect(clear, &QAbstractButton::clicked, this, [this] { press(keys_.clear()); });
         column_->addSpacing(8);
-        column_->addWidget(clear);
+        column_->addWidget(clear, 0, Qt::AlignLeft);
         clear_ = clear;
     }
     column_->addStretch(1);
 }
 
+QHBoxLayout* NotationPalette::keyRow(QVBoxLayout& content)
+{
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    content.addLayout(row);
+    return row;
+}
+
+QGridLayout* NotationPalette::keyGrid(QVBoxLayout& content)
+{
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(8);
+    grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    content.addLayout(grid);
+    return grid;
+}
+
 void NotationPalette::addRubric(NotationPaletteKeys::Rubric rubric,
                                 const std::function<void(QVBoxLayout&)>& content)
 {
-    const std::string id = NotationPaletteKeys::rawValue(rubric);
-    if (PaletteRubrics::isHidden(defaults_, id))
-        return;
-    const bool open = PaletteRubrics::isOpen(defaults_, id);
-    auto* header =
-        new QPushButton(BrandType::styledText(BrandType::label(), localized(rubricTitleKey(rubric)))
-                            + (keys_.carries(rubric) ? QStringLiteral("  \u25CF") : QString()),
-                        this);
-    header->setFlat(true);
-    header->setFont(BrandType::textFont(BrandType::label()));
-    header->setAccessibleName(localized(rubricTitleKey(rubric)));
-    header->setAccessibleDescription(localized(open ? "a11y.expanded" : "a11y.collapsed"));
-    connect(header, &QPushButton::clicked, this,
-            [this, id, open] { PaletteRubrics::setOpen(defaults_, id, !open); });
-    headers_.emplace_back(rubric, header);
-    column_->addWidget(header);
-    if (!open)
-        return;
-    auto* box = new QVBoxLayout;
+    auto* shown = new PaletteRubric(localized(rubricTitleKey(rubric)), NotationPaletteKeys::rawValue(rubric),
+                                    &defaults_, this);
+    shown->setCarries(keys_.carries(rubric));
+    auto* body = new QWidget(shown);
+    auto* box = new QVBoxLayout(body);
+    box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(6);
-    box->setContentsMargins(0, 0, 0, 10);
     content(*box);
-    column_->addLayout(box);
+    shown->setContent(body);
+    headers_.emplace_back(rubric, shown->header());
+    column_->addWidget(shown);
 }
 
-QAbstractButton* NotationPalette::addKey(QVBoxLayout& column, QWidget*& row, const QString& face,
-                                         bool selected, const QString& name, const QString& place,
-                                         std::optional<ScoreMarks> result)
+MarkKey* NotationPalette::addKey(MarkKey* key, bool selected, const QString& name, const QString& place,
+                                 std::optional<ScoreMarks> result)
 {
-    if (row == nullptr) {
-        row = new QWidget(this);
-        auto* layout = new QHBoxLayout(row);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(8);
-        layout->addStretch(1);
-        column.addWidget(row);
-    }
-    auto* key = new SheetChip(face, false, std::nullopt, row);
+    key->setParent(this);
     key->setChosen(selected);
     key->setToolTip(name + QLatin1Char('\n') + place);
     key->setAccessibleName(name);
     connect(key, &QAbstractButton::clicked, this, [this, result] { press(result); });
-    auto* layout = static_cast<QHBoxLayout*>(row->layout());
-    layout->insertWidget(layout->count() - 1, key);
     return key;
 }
 
@@ -162,14 +228,14 @@ void NotationPalette::press(const std::optional<ScoreMarks>& result)
 std::vector<QAbstractButton*> NotationPalette::keys() const
 {
     std::vector<QAbstractButton*> found;
-    for (auto* chip : findChildren<SheetChip*>())
+    for (auto* chip : findChildren<MarkKey*>())
         found.push_back(chip);
     return found;
 }
 
 QAbstractButton* NotationPalette::key(const QString& name) const
 {
-    for (auto* chip : findChildren<SheetChip*>())
+    for (auto* chip : findChildren<MarkKey*>())
         if (chip->accessibleName() == name)
             return chip;
     return nullptr;

@@ -8,11 +8,14 @@
 #include <vector>
 
 class QAbstractButton;
+class QGridLayout;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace qv {
 
 class DefaultsStore;
+class MarkKey;
 
 // The keys that set the navigation marks of a range of measures, in four collapsible
 // rubrics (repeats, endings, jumps, rehearsal) and a clear key. It is built from the
@@ -33,8 +36,11 @@ public:
 
 private:
     void addRubric(NotationPaletteKeys::Rubric rubric, const std::function<void(QVBoxLayout&)>& content);
-    QAbstractButton* addKey(QVBoxLayout& column, QWidget*& row, const QString& face, bool selected,
-                            const QString& name, const QString& place, std::optional<ScoreMarks> result);
+    // Keys stand in rows 8 points apart, or in grids of two 97-point columns 8 points apart.
+    static QHBoxLayout* keyRow(QVBoxLayout& content);
+    static QGridLayout* keyGrid(QVBoxLayout& content);
+    MarkKey* addKey(MarkKey* key, bool selected, const QString& name, const QString& place,
+                    std::optional<ScoreMarks> result);
     void press(const std::optional<ScoreMarks>& result);
 
     NotationPaletteKeys keys_;

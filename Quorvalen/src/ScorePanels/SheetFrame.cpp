@@ -3,12 +3,14 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -64,6 +66,19 @@ void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cance
     column.addLayout(buttons);
     // In a panel taller than the sheet the rows stay together at the top.
     column.addStretch(1);
+}
+
+void styleTextWell(QPlainTextEdit& editor)
+{
+    editor.setFrameShape(QFrame::NoFrame);
+    const auto restyle = [&editor] {
+        editor.setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border-radius: 4px;"
+                                            " padding: 8px; }")
+                                 .arg(BrandColor::text().color(&editor, 0.07).name(QColor::HexArgb),
+                                      BrandColor::text().color(&editor).name(QColor::HexArgb)));
+    };
+    restyle();
+    QObject::connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, &editor, restyle);
 }
 
 } // namespace qv::SheetFrame

@@ -7,6 +7,7 @@
 class QDialog;
 class QFont;
 class QLabel;
+class QPlainTextEdit;
 class QVBoxLayout;
 class QWidget;
 
@@ -25,6 +26,9 @@ QVBoxLayout* begin(QDialog& sheet, const char* objectName, const char* titleKey,
 void addButtons(QDialog& sheet, QVBoxLayout& column, std::function<void()> cancel, std::function<void()> save,
                 const char* helpTopic = nullptr);
 QLabel* label(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent);
+// A sheet's text editor on a faint rounded well (the text colour at 0.07, radius 4), padded
+// 8 points, without a frame or background of its own.
+void styleTextWell(QPlainTextEdit& editor);
 
 } // namespace SheetFrame
 

@@ -15,12 +15,6 @@ void registerPickerSymbols()
     Symbols::add("arrow.up.right", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
         SymbolStrokes::lines(p, b, c, s, {{{0.2, 0.8}, {0.8, 0.2}}, {{0.36, 0.2}, {0.8, 0.2}, {0.8, 0.64}}});
     });
-    Symbols::add("xmark.circle", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
-        p.setPen(QPen(c, s * b.width()));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QRectF(SymbolStrokes::at(b, {0.08, 0.08}), SymbolStrokes::at(b, {0.92, 0.92})));
-        SymbolStrokes::lines(p, b, c, s, {{{0.34, 0.34}, {0.66, 0.66}}, {{0.66, 0.34}, {0.34, 0.66}}});
-    });
 }
 
 } // namespace qv

@@ -3,12 +3,12 @@
 #include "Notation/ScorePlayheadClock.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScorePlayer/ScoreTimeline.h"
-#include "ScorePlayer/WarningLine.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

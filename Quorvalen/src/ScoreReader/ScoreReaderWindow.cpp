@@ -223,7 +223,7 @@ void ScoreReaderWindow::refresh()
     const bool hasForm = !blank && (!score->sections.sections().empty() || score->marks.hasNavigation());
     songStrip_->setVisible(hasForm);
     if (hasForm)
-        songStrip_->setPlayed(ScorePlayedOrder(*score).segments());
+        songStrip_->setPlayed(ScorePlayedOrder(*score).passageSegments());
     if (playbackBar_ != nullptr)
         playbackBar_->scoreChanged();
 }

@@ -1,13 +1,12 @@
 #include "ScoreWidgets/CompactDecimal.h"
 
-#include <QLocale>
+#include "Shell/Localization/LocalizedNames.h"
 
 namespace qv {
 
-QString formatCompactDecimal(double value)
+QString formatCompactDecimal(double value, const Localizer& localizer)
 {
-    const QString separator = QLocale().decimalPoint();
-    return formatCompactDecimal(value, separator.isEmpty() ? QStringLiteral(".") : separator);
+    return formatCompactDecimal(value, decimalMark(localizer));
 }
 
 QString formatCompactDecimal(double value, QString decimalSeparator)

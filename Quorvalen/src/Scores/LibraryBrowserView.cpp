@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/WarningLine.h"
 #include "Scores/LibraryBrowser.h"
 #include "Scores/ScoreCard.h"
 #include "Scores/ScoreLibrary.h"
@@ -316,8 +317,8 @@ QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const
     lines->setContentsMargins(10, 6, 10, 6);
     lines->setSpacing(3);
     const QFont font = BrandType::font(BrandType::caption());
-    auto* name = new TokenLabel(QStringLiteral("⚠ ") + QString::fromStdString(path.filename().string()), font,
-                                BrandColor::warning(), row);
+    auto* name = new WarningLine(row);
+    name->setText(QString::fromStdString(path.filename().string()));
     auto* why = new TokenLabel(QString::fromStdString(reason), font, BrandColor::textSecondary(), row);
     why->setWordWrap(true);
     lines->addWidget(name);

@@ -40,18 +40,6 @@ void registerTunerSymbols()
         painter.drawLine(at(box, 0.5, 0.74), at(box, 0.5, 0.9));
         painter.drawLine(at(box, 0.12, 0.1), at(box, 0.88, 0.9));
     });
-    add("exclamationmark.triangle.fill",
-        [](QPainter& painter, const QRectF& box, const QColor& color, double) {
-            QPainterPath triangle;
-            triangle.moveTo(at(box, 0.5, 0.08));
-            triangle.lineTo(at(box, 0.95, 0.9));
-            triangle.lineTo(at(box, 0.05, 0.9));
-            triangle.closeSubpath();
-            painter.fillPath(triangle, color);
-            painter.setPen(QPen(Qt::white, 0.1 * box.width(), Qt::SolidLine, Qt::RoundCap));
-            painter.drawLine(at(box, 0.5, 0.36), at(box, 0.5, 0.62));
-            painter.drawPoint(at(box, 0.5, 0.77));
-        });
 }
 
 } // namespace qv

@@ -2,8 +2,8 @@
 
 namespace qv {
 
-// Adds the tuner tab's symbols to the design's table when it lacks them:
-// "mic.slash.fill" and "exclamationmark.triangle.fill". [main thread]
+// Adds the tuner tab's symbol "mic.slash.fill" to the design's table when it lacks it.
+// [main thread]
 void registerTunerSymbols();
 
 } // namespace qv

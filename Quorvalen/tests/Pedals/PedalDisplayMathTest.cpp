@@ -57,6 +57,17 @@ TEST(PedalDisplays, DelayEchoes)
     EXPECT_EQ(delayEchoes({50, 0.999f, 1}, 10).size(), 63u) << "at most 63 echoes";
 }
 
+TEST(PedalDisplays, ReverbLegendTakesTheDecimalMarkOfTheAppsLanguage)
+{
+    const Localizer french({{"fr", {{"nav.tuner", "Accordeur"}}}}, {"fr"});
+    const Localizer english({{"en", {{"nav.tuner", "Tuner"}}}}, {"en"});
+    EXPECT_EQ(reverbLegend({2.25f, 0, 0, 24.5f}, french),
+              QStringLiteral("PRE-DELAY 25 ms \u00B7 DECAY 2,3 s"));
+    EXPECT_EQ(reverbLegend({2.25f, 0, 0, 24.5f}, english),
+              QStringLiteral("PRE-DELAY 25 ms \u00B7 DECAY 2.3 s"));
+    EXPECT_EQ(reverbLegend({0}, english), QStringLiteral("PRE-DELAY 0 ms \u00B7 DECAY 0.1 s"));
+}
+
 TEST(PedalDisplays, GainReductionMeterWorksInSinglePrecision)
 {
     const PedalSpec& compressor = pedal("Compressor");

@@ -1,15 +1,15 @@
 #include "ScoreEditorFixtures.h"
 
 #include "ScoreEditor/EditorPalette.h"
-#include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/PaletteTexts.h"
 #include "ScorePanels/NoteLinkPickers.h"
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/BendPicker.h"
 #include "ScorePickers/NoteKeyPickers.h"
-#include "ScorePlayer/WarningLine.h"
+#include "ScoreWidgets/PaletteRubric.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
@@ -186,7 +186,8 @@ TEST_F(EditorPaletteTest, GroupRefusalIsShownAndClearedBySuccess)
                          && line.pixelColor(x, y).saturation() > 80;
         return count;
     };
-    EXPECT_GT(warningPixels(0, WarningLine::symbolRoom - 4), 10) << "the triangle before the text";
+    EXPECT_GT(warningPixels(0, palette.refusalLine()->contentsMargins().left() - 4), 10)
+        << "the triangle before the text";
 
     editor->setSelection(notes({0, 1, 2}));
     editor->toggleGroup(Tuplet(3, 2));

@@ -173,8 +173,11 @@ TEST_F(EmbeddedEditorBarTest, TransportRewindsToTheRegionAndPlays)
     bar->rewindButton()->click();
     EXPECT_FALSE(player.playing);
     EXPECT_DOUBLE_EQ(editor->transport().playhead, 1.0);
+    EXPECT_EQ(bar->loopToggle()->size(), QSize(24, 22));
+    EXPECT_EQ(bar->loopToggle()->accessibleName(), localized("scores.loop"));
     bar->loopToggle()->click();
-    EXPECT_TRUE(bar->loopToggle()->isOn());
+    EXPECT_TRUE(bar->loopToggle()->isChosen());
+    EXPECT_TRUE(bar->loopToggle()->accessibleSelected());
 }
 
 TEST_F(EmbeddedEditorBarTest, SavingTurnsTheLabelBackAndAFailureShowsItsText)

@@ -1,10 +1,9 @@
 #include "ScoreEditorFixtures.h"
 
 #include "ScoreEditor/FretboardAccessory.h"
+#include "ScoreEditor/GridCountButton.h"
 #include "ScorePanels/ScalePalettePicker.h"
 #include "Shell/Localization/Localizer.h"
-
-#include "QuorvalenDesign/BrandChoice.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +54,7 @@ TEST_F(FretboardAccessoryTest, GridButtonOnlyWhenEmbeddedCountingTheChords)
         if (!c.button)
             continue;
         EXPECT_EQ(row->gridButton()->text(), c.text);
-        EXPECT_EQ(row->gridButton()->isOn(), c.chosen);
+        EXPECT_EQ(row->gridButton()->isChosen(), c.chosen);
         EXPECT_EQ(row->gridButton()->toolTip(), localized("scores.grid.title"));
     }
 }

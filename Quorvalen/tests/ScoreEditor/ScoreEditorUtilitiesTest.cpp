@@ -24,6 +24,11 @@ TEST(CompactDecimalTest, ThreeDecimalsWithoutTrailingZeros)
     EXPECT_EQ(formatCompactDecimal(2.5, QStringLiteral(",")), QStringLiteral("2,5"));
     EXPECT_EQ(formatCompactDecimal(std::numeric_limits<double>::infinity(), QStringLiteral(",")),
               QStringLiteral("inf"));
+    // By default the mark of the app's language, not of the system's locale.
+    const Localizer french({{"fr", {{"nav.tuner", "Accordeur"}}}}, {"fr"});
+    const Localizer english({{"en", {{"nav.tuner", "Tuner"}}}}, {"en"});
+    EXPECT_EQ(formatCompactDecimal(2.5, french), QStringLiteral("2,5"));
+    EXPECT_EQ(formatCompactDecimal(2.5, english), QStringLiteral("2.5"));
 }
 
 TEST(ScoreToolSettingsTest, ClosingAPanelHidesItsToolAndKeepsItsPlace)

@@ -5,7 +5,6 @@
 #include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/GridPanelHost.h"
-#include "ScoreEditor/PaletteSection.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ScoreTitleButton.h"
@@ -16,11 +15,12 @@
 #include "ScorePanels/HarmonicGridSheet.h"
 #include "ScorePanels/LyricsSheet.h"
 #include "ScorePanels/NotationPalette.h"
-#include "ScorePanels/PaletteRubrics.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePickers/ScoreToolOwner.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
 #include "ScoreWidgets/PaletteKey.h"
+#include "ScoreWidgets/PaletteRubric.h"
+#include "ScoreWidgets/PaletteRubrics.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Windows/PanelPlacement.h"
@@ -121,7 +121,9 @@ TEST_F(ToolPanelHostTest, ClosingTheFloatingPanelTurnsThePaletteOff)
 TEST_F(ToolPanelHostTest, FloatingFramesComeBackFittedToTheirSizing)
 {
     // The palette hugs its content wherever it was left; the neck keeps its width and the
-    // shape of its default size.
+    // shape of its default size. Folded, the rubrics fit the test screen: taller content is
+    // bounded by the window on the first opening and by the screen afterwards.
+    PaletteRubrics::collapseAll(*defaults);
     ToolPanelHost* palette = show()->palettes();
     const QSize hugging = palette->floatingPanel()->size();
     EXPECT_EQ(palette->floatingPanel()->minimumSize(), palette->floatingPanel()->maximumSize())
@@ -449,6 +451,15 @@ TEST_F(ToolPanelHostTest, MarksPaletteSetsTheMarksOfTheTargetMeasures)
     EXPECT_NE(shown.editor().score().marks, ScoreMarks());
     EXPECT_EQ(shown.editor().draft().history.size(), steps + 1);
     EXPECT_NE(marks->palette(), before) << "the keys show the new marks";
+
+    // A header press folds its rubric in place: the palette stays, and the keyboard with it.
+    const QPointer<QAbstractButton> header =
+        marks->palette()->rubricHeader(NotationPaletteKeys::Rubric::repeats);
+    header->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(header.isNull());
+    EXPECT_FALSE(PaletteRubrics::isOpen(*defaults, "repeats"));
+    EXPECT_FALSE(marks->palette()->keys().front()->isVisibleTo(marks));
 }
 
 TEST_F(ToolPanelHostTest, GridToggleFloatsTheGridSheetAndItsSaveIsOneUndoStep)

@@ -1,8 +1,9 @@
 #include "ScorePanels/JumpMenu.h"
 #include "ScorePanels/MarkHelpTexts.h"
+#include "ScorePanels/MarkKey.h"
 #include "ScorePanels/NotationPalette.h"
-#include "ScorePanels/PaletteRubrics.h"
-#include "ScorePanels/SheetChip.h"
+#include "ScoreWidgets/PaletteRubric.h"
+#include "ScoreWidgets/PaletteRubrics.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/Localization/Localizer.h"
@@ -95,29 +96,49 @@ TEST(NotationPaletteTest, KeysApplyChangedMarksOnly)
     ASSERT_NE(marked.clearKey(), nullptr);
     marked.clearKey()->click();
     EXPECT_TRUE(applied.back().isEmpty());
-    marked.rubricHeader(NotationPaletteKeys::Rubric::jumps)->click();
+    auto* jumps = static_cast<PaletteRubricHeader*>(marked.rubricHeader(NotationPaletteKeys::Rubric::jumps));
+    EXPECT_EQ(jumps->accessibleValue(), localized("a11y.expanded"));
+    EXPECT_FALSE(jumps->carries()) << "Fine on a middle measure of the selection";
+    jumps->click();
     EXPECT_FALSE(PaletteRubrics::isOpen(defaults, "jumps"));
+    EXPECT_EQ(jumps->accessibleValue(), localized("a11y.collapsed"));
+    byMeasure[6].fine = true;
+    NotationPalette ending(
+        ScoreMarks(byMeasure), {3, 6}, [](const ScoreMarks&) {}, defaults);
+    EXPECT_TRUE(static_cast<PaletteRubricHeader*>(ending.rubricHeader(NotationPaletteKeys::Rubric::jumps))
+                    ->carries());
+    // The chosen key is spoken as selected, the others not.
+    auto* fine = static_cast<MarkKey*>(ending.key(localized("scores.marks.help.fine")));
+    ASSERT_NE(fine, nullptr);
+    EXPECT_TRUE(fine->accessibleSelected());
+    EXPECT_FALSE(
+        static_cast<MarkKey*>(ending.key(localized("scores.marks.help.segno")))->accessibleSelected());
+    // Hidden from the palette menu, the rubric takes no room.
+    PaletteRubrics::setHidden(defaults, "jumps", true);
+    EXPECT_TRUE(ending.rubricHeader(NotationPaletteKeys::Rubric::jumps)->parentWidget()->isHidden());
 }
 
-// The repeat, segno and coda keys hold signs that only the music face's regular weight
-// has: each key's face is drawn with glyphs, not the missing-glyph box.
+// The repeat keys hold signs that only the music face's regular weight has: they are drawn
+// with glyphs, not the missing-glyph box; segno and coda are drawn signs. Every key is a
+// square palette face, or a 97-point chip for words.
 TEST(NotationPaletteTest, EveryKeyFaceIsDrawnWithRealGlyphs)
 {
     test::TemporaryFolder folder;
     DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
-    for (const auto& id : {"repeats", "endings", "jumps", "rehearsal"})
-        PaletteRubrics::setOpen(defaults, id, true);
     NotationPalette palette(
         {}, {1, 4}, [](const ScoreMarks&) {}, defaults);
     QStringList faces;
-    for (const SheetChip* key : palette.findChildren<SheetChip*>()) {
+    for (const MarkKey* key : palette.findChildren<MarkKey*>()) {
         faces.append(key->text());
-        EXPECT_TRUE(test::drawnWithRealGlyphs(key->text(), SheetChip::textFont(key->text())))
-            << key->text().toStdString();
+        EXPECT_EQ(key->height(), 34) << key->text().toStdString();
+        EXPECT_TRUE(key->width() == 34 || key->width() == 97) << key->text().toStdString();
     }
-    for (const QString& sign : {QStringLiteral("\U0001D106"), QStringLiteral("\U0001D107"),
-                                QStringLiteral("\U0001D10B"), QStringLiteral("\U0001D10C")})
+    for (const QString& sign : {QStringLiteral("\U0001D106"), QStringLiteral("\U0001D107")}) {
         EXPECT_TRUE(faces.contains(sign)) << sign.toStdString();
+        EXPECT_TRUE(test::drawnWithRealGlyphs(sign, MarkKey::signFont(17))) << sign.toStdString();
+    }
+    EXPECT_TRUE(faces.contains(QStringLiteral("\U0001D10B")));
+    EXPECT_TRUE(faces.contains(QStringLiteral("To Coda")));
 }
 
 } // namespace

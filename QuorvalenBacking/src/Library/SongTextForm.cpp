@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <locale.h>
 #include <string>
 #include <vector>
 
@@ -81,14 +82,16 @@ std::vector<std::string_view> textLines(std::string_view text)
 constexpr std::array<std::string_view, 7> headerKeywords{"title", "style", "tempo", "key",
                                                          "meter", "form",  "play"};
 
-/// The whole text as a number, exponents, infinity and not-a-number included.
+/// The whole text as a number, exponents, infinity and not-a-number included. The decimal
+/// mark is always '.': the text is a file's, never the user's locale's.
 std::optional<double> wholeNumber(const std::string& text)
 {
     if (text.empty()) {
         return std::nullopt;
     }
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", nullptr);
     char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
+    const double value = strtod_l(text.c_str(), &end, cLocale);
     return end == text.c_str() + text.size() ? std::optional(value) : std::nullopt;
 }
 

@@ -3,6 +3,8 @@
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/SongTextForm.h"
 
+#include <clocale>
+
 namespace qv {
 namespace {
 
@@ -113,6 +115,27 @@ TEST(SongTextForm, HeaderValuesAndTheirFallbacks)
         SCOPED_TRACE(c.headers);
         c.check(readSong(c.headers + "\n[A] | C | F | [B] | G | C |\n"));
     }
+}
+
+// The app runs under the user's locale; a header's number keeps its '.' under a comma locale.
+TEST(SongTextForm, HeaderNumbersIgnoreTheLocalesDecimalMark)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    const char* comma = nullptr;
+    for (const char* name : {"fr_FR.UTF-8", "de_DE.UTF-8", "fr_FR.utf8", "de_DE.utf8"}) {
+        if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+            comma = name;
+            break;
+        }
+    }
+    if (comma == nullptr) {
+        GTEST_SKIP() << "no locale with a decimal comma on this machine";
+    }
+    const BackingSong point = readSong("Tempo: 120.5\n[A] | C |\n");
+    const BackingSong written = readSong("Tempo: 120,5\n[A] | C |\n");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    EXPECT_EQ(point.tempo, 120.5) << comma;
+    EXPECT_EQ(written.tempo, 100) << "a comma is no decimal mark in a file";
 }
 
 TEST(SongTextForm, NamesTheHeadersWhoseValuesWereReplaced)

@@ -205,6 +205,37 @@ ScorePlayedOrder ScorePlayedOrder::fromSections(const Score& score, double measu
     return {std::move(content).played(), std::move(segments), false};
 }
 
+std::vector<PlayedSegment> ScorePlayedOrder::passageSegments() const
+{
+    const Score& score = score_;
+    const std::int64_t count = score.measureCount();
+    if (!isIdentity_ || count <= 0 || !(score.tempo.secondsPerMeasure() > 0)) {
+        return segments_;
+    }
+    std::vector<ScoreSections::Block> blocks;
+    if (!score.marks.isEmpty()) {
+        for (std::int64_t m = 1; m <= count; ++m) {
+            if (blocks.empty() || score.marks.mark(m).rehearsal) {
+                blocks.push_back({score.marks.rehearsalInForce(m), {m, m}, 1});
+            }
+            blocks.back().measures.last = m;
+        }
+    } else {
+        blocks = score.sections.writtenBlocks(count);
+    }
+    if (blocks.size() < 2 && (blocks.empty() || !blocks.front().label)) {
+        return segments_;
+    }
+    const MeasureMap map = score.measureMap();
+    std::vector<PlayedSegment> segments;
+    for (const ScoreSections::Block& block : blocks) {
+        const double start = map.timeOfMeasure(block.measures.first);
+        const double length = map.timeOfMeasure(block.measures.last + 1) - start;
+        segments.push_back({start, start, length, block.label, 1});
+    }
+    return segments;
+}
+
 double ScorePlayedOrder::writtenTime(double playedTime) const
 {
     if (isIdentity_ || segments_.empty()) {

@@ -259,6 +259,34 @@ TEST(ScorePlayedOrderTest, SectionPath)
     EXPECT_TRUE(none.score().notes.empty());
 }
 
+TEST(ScorePlayedOrderTest, PassagesOfAnOrderTheFormLeavesAsWritten)
+{
+    // Sections of one pass each leave the order as written; the passages still follow them.
+    Score sections = test::scoreOfMeasures(6);
+    sections.sections = ScoreSections(
+        {{"Verse", 2, 1, std::nullopt, std::nullopt}, {"Chorus", 4, 1, std::nullopt, std::nullopt}});
+    const ScorePlayedOrder bySections(sections);
+    ASSERT_TRUE(bySections.isIdentity());
+    EXPECT_EQ(bySections.passageSegments(),
+              (std::vector<PlayedSegment>{
+                  {0, 0, 2, std::nullopt, 1}, {2, 2, 4, "Verse", 1}, {6, 6, 6, "Chorus", 1}}));
+
+    // With marks, their rehearsal texts cut the passages and the sections are not read.
+    Score rehearsals = sections;
+    rehearsals.signatureChanges = {SignatureChange(3, TimeSignature(3, RhythmicValue::quarter))};
+    rehearsals.marks.setMark({.rehearsal = "Intro"}, 1);
+    rehearsals.marks.setMark({.rehearsal = "Outro"}, 5);
+    EXPECT_EQ(ScorePlayedOrder(rehearsals).passageSegments(),
+              (std::vector<PlayedSegment>{{0, 0, 7, "Intro", 1}, {7, 7, 6, "Outro", 1}}));
+
+    // Nothing to cut at, or an order the form changes: the segments as they are.
+    const Score plain = test::scoreOfMeasures(3);
+    EXPECT_EQ(ScorePlayedOrder(plain).passageSegments(), ScorePlayedOrder(plain).segments());
+    Score repeated = sections;
+    repeated.marks.setMark({.repeatEnd = 2}, 2);
+    EXPECT_EQ(ScorePlayedOrder(repeated).passageSegments(), ScorePlayedOrder(repeated).segments());
+}
+
 TEST(ScorePlayedOrderTest, SignatureChangesOnTheMarksPath)
 {
     Score score = test::scoreWithNotes({test::noteAt(0, 7)});

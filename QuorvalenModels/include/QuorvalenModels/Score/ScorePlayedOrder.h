@@ -35,6 +35,11 @@ public:
     /// The played score: notes and drum hits at their played times.
     const Score& score() const { return score_; }
     const std::vector<PlayedSegment>& segments() const { return segments_; }
+    /// The segments as passages of the song read: the segments themselves, except that the
+    /// identity's single stretch is cut where a rehearsal text (with marks) or a section
+    /// (without marks) begins, each piece labelled by what is in force there. Sections of
+    /// one pass each change nothing in the order, yet the song still reads as its sections.
+    std::vector<PlayedSegment> passageSegments() const;
     bool isIdentity() const { return isIdentity_; }
 
     double writtenTime(double playedTime) const;

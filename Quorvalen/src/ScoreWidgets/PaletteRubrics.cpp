@@ -1,4 +1,4 @@
-#include "ScorePanels/PaletteRubrics.h"
+#include "ScoreWidgets/PaletteRubrics.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
@@ -26,9 +26,14 @@ std::string hiddenKey(std::string_view id)
     return openKey(id) + ".hidden";
 }
 
+bool opensByDefault(std::string_view id)
+{
+    return id == "duration" || id == "play";
+}
+
 bool isOpen(const DefaultsStore& defaults, std::string_view id)
 {
-    return defaults.boolean(openKey(id)).value_or(id == "duration" || id == "play");
+    return defaults.boolean(openKey(id)).value_or(opensByDefault(id));
 }
 
 bool isHidden(const DefaultsStore& defaults, std::string_view id)

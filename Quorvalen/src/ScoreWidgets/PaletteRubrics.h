@@ -23,6 +23,7 @@ const std::vector<Entry>& catalog();
 std::string openKey(std::string_view id);
 std::string hiddenKey(std::string_view id);
 // Open by default only for the duration and playing rubrics.
+bool opensByDefault(std::string_view id);
 bool isOpen(const DefaultsStore& defaults, std::string_view id);
 bool isHidden(const DefaultsStore& defaults, std::string_view id);
 void setOpen(DefaultsStore& defaults, std::string_view id, bool open);

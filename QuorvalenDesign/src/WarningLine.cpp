@@ -1,0 +1,49 @@
+#include "QuorvalenDesign/WarningLine.h"
+
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace qv {
+
+WarningLine::WarningLine(QWidget* parent) : WarningLine(Look{}, parent) {}
+
+WarningLine::WarningLine(Look look, QWidget* parent) : QLabel(parent), look_(std::move(look))
+{
+    setObjectName(QStringLiteral("warningLine"));
+    setFont(BrandType::font(BrandType::caption()));
+    setWordWrap(true);
+    setContentsMargins(symbolRoom(), 0, 0, 0);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &WarningLine::restyle);
+    restyle();
+}
+
+int WarningLine::symbolRoom() const
+{
+    return static_cast<int>(std::ceil(look_.symbolSize + look_.spacing));
+}
+
+void WarningLine::restyle()
+{
+    setStyleSheet(QStringLiteral("color: %1;").arg(look_.color.color(this).name(QColor::HexArgb)));
+    update();
+}
+
+void WarningLine::paintEvent(QPaintEvent* event)
+{
+    QLabel::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Centred on the first line of the text.
+    const double lineMiddle = contentsRect().top() + QFontMetricsF(font()).height() / 2;
+    Symbols::paint(painter, look_.symbol, QPointF(look_.symbolSize / 2, lineMiddle), look_.symbolSize,
+                   look_.color.color(this), QFont::DemiBold);
+}
+
+} // namespace qv
