@@ -18,6 +18,7 @@
 
 #include "QuorvalenModels/Engraving/ChordTimeline.h"
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include <QAccessible>
 #include <QCoreApplication>
@@ -301,6 +302,14 @@ ScoreView::ScoreView(QWidget* parent) : QScrollArea(parent), canvas_(new ScoreVi
                        BrandColor::textSecondary(), progress_);
     row->addWidget(progressText_);
     progress_->hide();
+    // Above the page, in room kept for it, so that it shows wherever the page is scrolled.
+    cutNotice_ =
+        new TokenLabel(localizedFormat("partitions.engraving.cut", {std::int64_t(maximumMeasureNumber)}),
+                       BrandType::font(BrandType::caption()), BrandColor::textSecondary(), this);
+    cutNotice_->setObjectName(QStringLiteral("scoreCutNotice"));
+    cutNotice_->setContentsMargins(12, 6, 12, 6);
+    cutNotice_->setWordWrap(true);
+    cutNotice_->hide();
 }
 
 ScoreView::~ScoreView()
@@ -313,6 +322,8 @@ void ScoreView::setScore(const Score& score)
 {
     score_ = std::make_shared<const Score>(score);
     order_.emplace(score);
+    cutNotice_->setVisible(score.reachesPastLastMeasure());
+    placeCutNotice();
     relayout();
 }
 
@@ -487,10 +498,20 @@ std::optional<double> ScoreView::shownPlayhead() const
 void ScoreView::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
+    placeCutNotice();
     placeProgress();
     if (viewport()->width() != laidOutWidth_) {
         relayout();
     }
+}
+
+void ScoreView::placeCutNotice()
+{
+    const int width = std::max(1, this->width() - 2 * frameWidth());
+    const int height = cutNotice_->isVisibleTo(this) ? cutNotice_->heightForWidth(width) : 0;
+    cutNotice_->setGeometry(frameWidth(), frameWidth(), width, height);
+    if (viewportMargins().top() != height)
+        setViewportMargins(0, height, 0, 0);
 }
 
 void ScoreView::placeProgress()

@@ -72,6 +72,9 @@ public:
     bool isLayingOut() const { return layingOut_; }
     /// The line under the page that tells how far a long layout has come.
     QLabel* layoutProgress() const { return progressText_; }
+    /// The line above the page that tells that the score reaches past the last measure a
+    /// score holds, which is where the page ends.
+    QLabel* cutNotice() const { return cutNotice_; }
 
     /// What a page draws around its lines besides the notation and the song form's bands:
     /// a band over each line, one under it and a block after the last line. Laid out with
@@ -157,6 +160,7 @@ private:
     void setLayingOut(bool layingOut);
     void showProgress(std::size_t done, std::size_t all);
     void placeProgress();
+    void placeCutNotice();
     void applyStillPlayhead();
 
     // Shared with the layout under way, which reads it off the main thread.
@@ -182,6 +186,7 @@ private:
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     QWidget* progress_ = nullptr;
     QLabel* progressText_ = nullptr;
+    QLabel* cutNotice_ = nullptr;
     std::unique_ptr<Decor> decor_;
 };
 

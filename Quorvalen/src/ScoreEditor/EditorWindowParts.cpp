@@ -6,6 +6,7 @@
 #include "ScoreEditor/FretboardAccessory.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Views/AppearancePalette.h"
 
 #include "QuorvalenDesign/InsetPanel.h"
@@ -23,6 +24,10 @@ QWidget* canvasPanel(ScoreEditorCanvas* canvas, QWidget* parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A long score's canvas scrolls from the start: its scroll bar showing when the lines
+    // come would narrow the canvas and lay the whole score out again on the main thread.
+    if (canvas->editor().score().notes.size() >= ScoreView::backgroundNotes)
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->setFocusProxy(canvas);
     auto* panel = new InsetPanel(scroll, 8, 16, 3, EngravingInk::screen().paper, parent);
     keepAppearancePalette(*scroll->verticalScrollBar());

@@ -11,19 +11,23 @@
 #include "ScoreEditor/ScoreCanvasAccessible.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Help/QuickHelp.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
 
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QThreadPool>
 #include <QToolTip>
 
 #include <cmath>
@@ -76,7 +80,7 @@ void ScoreEditorCanvas::setDisplay(TranscriptionDisplay display)
 {
     display_ = display;
     laidOutWidth_ = -1;
-    relayout();
+    relayoutWhenShown();
 }
 
 void ScoreEditorCanvas::setLyricsLaneShown(bool shown)
@@ -87,7 +91,7 @@ void ScoreEditorCanvas::setLyricsLaneShown(bool shown)
     if (!shown)
         lane_->sync({});
     extras_.setLane(shown ? lane_ : nullptr);
-    relayout();
+    relayoutWhenShown();
 }
 
 void ScoreEditorCanvas::relayout()
@@ -96,23 +100,76 @@ void ScoreEditorCanvas::relayout()
     layOut();
 }
 
+void ScoreEditorCanvas::relayoutWhenShown()
+{
+    if (isVisible()) {
+        relayout();
+        return;
+    }
+    laidOut_.clear();
+    laidOutWidth_ = -1;
+}
+
 void ScoreEditorCanvas::layOut()
 {
     const double width = std::max(1, this->width()) - 2 * margin;
-    laidOut_.layOut(editor_.score(), width, static_cast<double>(editor_.draft().revision),
-                    DrumVisibility::drumsAreVisible(), display_, editor_.toolWindows() ? &memo_ : nullptr);
+    const auto revision = static_cast<double>(editor_.draft().revision);
+    const bool drums = DrumVisibility::drumsAreVisible();
     laidOutWidth_ = this->width();
     laidOutRevision_ = editor_.draft().revision;
+    ++layoutGeneration_;
+    // Nothing to keep from a layout before: a long score is laid out off the main thread.
+    if (laidOut_.lines().empty() && editor_.score().notes.size() >= ScoreView::backgroundNotes) {
+        startLayout(width, revision, drums);
+        return;
+    }
+    layingOut_ = false;
+    laidOut_.layOut(editor_.score(), width, revision, drums, display_,
+                    editor_.toolWindows() ? &memo_ : nullptr);
     decorate();
     // Moving the lyric fields repaints only where they were; the new lines need it all.
     update();
+}
+
+void ScoreEditorCanvas::startLayout(double width, double revision, bool drums)
+{
+    layingOut_ = true;
+    laidOut_.clear();
+    decorate();
+    update();
+    std::optional<ScreenLinesMemo> memo;
+    if (editor_.toolWindows())
+        memo = memo_;
+    QThreadPool::globalInstance()->start([score = std::make_shared<const Score>(editor_.score()), width,
+                                          revision, drums, display = display_, memo = std::move(memo),
+                                          generation = layoutGeneration_, alive = std::weak_ptr<int>(alive_),
+                                          canvas = this]() mutable {
+        CanvasLines lines;
+        lines.layOut(*score, width, revision, drums, display, memo ? &*memo : nullptr);
+        // Taken only while the canvas is there and wants this layout still.
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [alive, canvas, generation, lines = std::move(lines), memo = std::move(memo)]() mutable {
+                if (!alive.lock() || canvas->layoutGeneration_ != generation)
+                    return;
+                canvas->laidOut_ = std::move(lines);
+                if (memo)
+                    canvas->memo_ = std::move(*memo);
+                canvas->layingOut_ = false;
+                canvas->decorate();
+                canvas->update();
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 // The selection and the cursor of each line, and where each line is drawn.
 void ScoreEditorCanvas::decorate()
 {
     if (laidOutRevision_ != editor_.draft().revision) {
-        layOut();
+        // A canvas that never showed lays its lines out when it does.
+        if (isVisible() || laidOutWidth_ >= 0)
+            layOut();
         return;
     }
     const double shown = editor_.shownTime();
@@ -155,6 +212,12 @@ void ScoreEditorCanvas::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     painter.fillRect(event->rect(), EngravingInk::screen().paper);
+    if (layingOut_) {
+        painter.setFont(BrandType::font(BrandType::caption()));
+        painter.setPen(BrandColor::textSecondary().color(this));
+        painter.drawText(QRectF(margin, margin, std::max(0.0, width() - 2 * margin), 40),
+                         Qt::AlignLeft | Qt::AlignTop, localized("partitions.engraving.started"));
+    }
     // Only the lines in the exposed part: a long score scrolls most of them out of sight.
     const QRectF exposed = QRectF(event->rect()).adjusted(0, -margin, 0, margin);
     for (const Band& band : bands_) {
@@ -211,6 +274,13 @@ void ScoreEditorCanvas::drawPlayhead(QPainter& painter, const Band& band, double
 void ScoreEditorCanvas::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    if (width() != laidOutWidth_)
+        layOut();
+}
+
+void ScoreEditorCanvas::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
     if (width() != laidOutWidth_)
         layOut();
 }

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,11 +23,13 @@ class ScoreEditorController;
 class ScorePlayheadClock;
 
 // The editor's engraved lines: staff, tablature or both per system, with the selection
-// and the write cursor drawn in. Clicks and drags go to the canvas pointer rules; Space
-// plays, Delete and Backspace delete, Left and Right step the selection. The quick help
-// follows the pointer over the measure strips and the lines. To assistive
-// technologies it is one element with the editor's spoken value and actions. It sits in a
-// scroll area and takes its width from it. [main thread]
+// and the write cursor drawn in. The lines are first laid out once the canvas shows, at
+// the width it shows at; a long score laid out from nothing is laid out off the main
+// thread, the canvas telling so until its lines come. Clicks and drags go to the canvas
+// pointer rules; Space plays, Delete and Backspace delete, Left and Right step the
+// selection. The quick help follows the pointer over the measure strips and the lines. To
+// assistive technologies it is one element with the editor's spoken value and actions. It
+// sits in a scroll area and takes its width from it. [main thread]
 class ScoreEditorCanvas : public QWidget {
     Q_OBJECT
 
@@ -53,15 +57,19 @@ public:
     // The measure strips, marks and lyrics around the lines.
     const CanvasExtras& extras() const { return extras_; }
     const SectionBandsLayer& sectionBands() const { return sectionBands_; }
-    // Lays every line out again now; an edit of the editor lays out only the lines it
-    // changes.
+    // Lays every line out again now (a long score: starts laying it out); an edit of the
+    // editor lays out only the lines it changes.
     void relayout();
+    // Whether the lines of a long score are being laid out off the main thread; `lines` is
+    // empty until they come.
+    bool isLayingOut() const { return layingOut_; }
     // While the clock plays this editor's score, a playhead moves over its lines.
     void setPlayheadClock(const ScorePlayheadClock* clock);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -71,12 +79,15 @@ protected:
 
 private:
     std::optional<std::size_t> bandAt(QPointF point) const;
+    // A hidden canvas only forgets its lines: it lays them out when it shows.
+    void relayoutWhenShown();
     // The quick-help topic of the part under `point`: a measure strip, a line, or none.
     const char* hoverTopicAt(QPointF point) const;
     void reportHover(const char* topic);
     // Tells assistive technology the editor's spoken value when it changed.
     void tellSpokenValue();
     void layOut();
+    void startLayout(double width, double revision, bool drums);
     void decorate();
     void drawPlayhead(QPainter& painter, const Band& band, double lineTime) const;
 
@@ -96,6 +107,11 @@ private:
     QPointF dragPoint_;
     bool dragging_ = false;
     bool rectangle_ = false;
+    bool layingOut_ = false;
+    // Counts the layouts begun, so that a layout finished off the main thread after a later
+    // one began is dropped.
+    std::uint64_t layoutGeneration_ = 0;
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     const char* hoverTopic_ = nullptr;
     QString spokenValue_;
 };

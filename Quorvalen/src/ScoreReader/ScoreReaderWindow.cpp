@@ -193,7 +193,9 @@ void ScoreReaderWindow::refresh()
 {
     const Score* score = this->score();
     if (score == nullptr) {
-        closeGone();
+        // A score not read yet may still come.
+        if (!library_.isReading())
+            closeGone();
         return;
     }
     const QString title = QString::fromStdString(score->title);

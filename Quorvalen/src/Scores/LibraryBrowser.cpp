@@ -6,6 +6,8 @@
 #include "Scores/TitleCollation.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -236,8 +238,10 @@ void LibraryBrowser::duplicate(const Score& score)
     Score copy(Uuid::random(), score);
     copy.title = localizedFormat("partitions.copy", {score.title}).toStdString();
     copy.created = library_.now();
-    if (library_.save(copy))
-        setSelection({copy.id()}, copy.id());
+    library_.save(copy, [self = QPointer<LibraryBrowser>(this), id = copy.id()](bool saved) {
+        if (saved && self)
+            self->setSelection({id}, id);
+    });
 }
 
 std::vector<Score> LibraryBrowser::deletionFor(const Score& score) const

@@ -106,6 +106,11 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
     empty_->setContentsMargins(0, 24, 0, 24);
     empty_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(empty_);
+    // While the folder is read, what has come is listed and this line tells how far the
+    // reading has come.
+    reading_ = new TokenLabel(localized("partitions.reading.started"), BrandType::font(BrandType::caption()),
+                              BrandColor::textSecondary(), this);
+    column->addWidget(reading_);
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -129,6 +134,7 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
     connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this,
             &LibraryBrowserView::makeItemsNearView);
     connect(&browser_, &LibraryBrowser::changed, this, &LibraryBrowserView::rebuild);
+    connect(&browser_.library(), &ScoreLibrary::readingChanged, this, &LibraryBrowserView::showReading);
     connect(&browser_, &LibraryBrowser::selectionChanged, this, &LibraryBrowserView::showSelection);
     rebuild();
 }
@@ -205,8 +211,8 @@ void LibraryBrowserView::rebuild()
     count_->setText(countText());
     const ScoreLibrary& library = browser_.library();
     const bool isEmpty = library.scores().empty() && library.failures().empty();
-    empty_->setVisible(isEmpty);
     scroll_->setVisible(!isEmpty);
+    showReading();
     places_.clear();
     auto* content = new QWidget;
     content->installEventFilter(this);
@@ -282,6 +288,19 @@ void LibraryBrowserView::rebuild()
         TabChain::putAfter(*header.back(), grid);
     }
     showSelection();
+}
+
+void LibraryBrowserView::showReading()
+{
+    const ScoreLibrary& library = browser_.library();
+    reading_->setVisible(library.isReading());
+    empty_->setVisible(library.scores().empty() && library.failures().empty() && !library.isReading());
+    if (library.documentsToRead() == 0)
+        reading_->setText(localized("partitions.reading.started"));
+    else
+        reading_->setText(
+            localizedFormat("partitions.reading.progress", {std::int64_t(library.documentsRead()),
+                                                            std::int64_t(library.documentsToRead())}));
 }
 
 void LibraryBrowserView::attachLasso(QWidget* content)

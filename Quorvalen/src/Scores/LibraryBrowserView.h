@@ -48,6 +48,8 @@ public:
     // The scores the page shows, made or not.
     std::size_t placeCount() const { return places_.size(); }
     QLabel* emptyText() const { return empty_; }
+    // The line that tells how far the library's first reading of its folder has come.
+    QLabel* readingText() const { return reading_; }
 
     // The notation and the drums the cards show, as chosen in any window: each card keeps
     // its image until the new one replaces it.
@@ -71,6 +73,7 @@ private:
     };
 
     void rebuild();
+    void showReading();
     void showSelection();
     void attachLasso(QWidget* content);
     void connectItem(ScoreItem* item);
@@ -88,6 +91,7 @@ private:
     QWidget* headerEnd_ = nullptr;
     QLabel* count_;
     QLabel* empty_;
+    QLabel* reading_;
     QScrollArea* scroll_;
     QLayout* placesLayout_ = nullptr;
     std::vector<Place> places_;

@@ -36,24 +36,6 @@ std::optional<Bytes> readFile(const QString& path)
     }
 }
 
-Score withDates(const Score& score, Timestamp created, Timestamp modified)
-{
-    Score copy = score;
-    copy.created = created;
-    copy.modified = modified;
-    return copy;
-}
-
-bool sameContents(const Score& library, const Score& incoming)
-{
-    try {
-        return ScoreStore::encode(library)
-               == ScoreStore::encode(withDates(incoming, library.created, library.modified));
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 // Reads a document only until its outermost object has named its kind: a large document
 // must not be parsed whole just to learn where it goes (its own reader reads it all).
 class KindFinder : public DocumentJsonEvents {
@@ -125,7 +107,10 @@ std::vector<Score> ScoreFileOpener::openFiles(const QStringList& paths)
 
 std::optional<Score> ScoreFileOpener::openFile(const QString& path)
 {
-    return open(read(path));
+    std::optional<Score> opened;
+    open(read(path), [&opened](std::optional<Score> score) { opened = std::move(score); });
+    library_.finishWork();
+    return opened;
 }
 
 DocumentReading ScoreFileOpener::read(const QString& path)
@@ -150,36 +135,43 @@ DocumentReading ScoreFileOpener::read(const QString& path)
     }
 }
 
-std::optional<Score> ScoreFileOpener::open(const DocumentReading& reading)
+void ScoreFileOpener::open(const DocumentReading& reading, Opened opened)
 {
     using Outcome = DocumentReading::Outcome;
     switch (reading.outcome) {
     case Outcome::missing:
         dialogs_.showOpenFailure(localizedFormat("scores.open.missing", {reading.path.toStdString()}));
-        return std::nullopt;
+        opened(std::nullopt);
+        return;
     case Outcome::otherKind:
         // Presets share the document extension; their importer tells its own failures.
-        if (routes_.presetFiles && routes_.presetFiles({reading.path}).isEmpty())
-            return std::nullopt;
+        if (routes_.presetFiles && routes_.presetFiles({reading.path}).isEmpty()) {
+            opened(std::nullopt);
+            return;
+        }
         break;
     case Outcome::backingTrack:
         if (routes_.backingTrack)
             routes_.backingTrack(reading.path);
         else
             dialogs_.showOpenFailure(localized("scores.open.backingUnavailable"));
-        return std::nullopt;
+        opened(std::nullopt);
+        return;
     case Outcome::tooNew:
         dialogs_.showOpenFailure(localized("scores.open.tooNew"));
-        return std::nullopt;
+        opened(std::nullopt);
+        return;
     case Outcome::score:
-        if (reading.score)
-            return addScore(*reading.score);
+        if (reading.score) {
+            addScore(*reading.score, std::move(opened));
+            return;
+        }
         break;
     case Outcome::unreadable:
         break;
     }
     dialogs_.showOpenFailure(localized("scores.open.unreadable"));
-    return std::nullopt;
+    opened(std::nullopt);
 }
 
 void ScoreFileOpener::refuseNonDocument(const QString& path)
@@ -204,45 +196,70 @@ void ScoreFileOpener::refuseMissing(const QStringList& paths)
     dialogs_.showOpenFailure(lines.join(QLatin1Char('\n')));
 }
 
-std::optional<Score> ScoreFileOpener::addScore(const Score& opened)
+void ScoreFileOpener::addScore(const Score& document, Opened opened)
 {
     // An older document's repeats move over to marks before the library stores it, as the
     // library's own documents did: stored as it is, it would count as moved already.
-    const Score incoming = ScoreLibrary::movedToMarks(opened).value_or(opened);
+    const Score incoming = ScoreLibrary::movedToMarks(document).value_or(document);
+    // Whether the identifier is taken is known once the library has read its folder.
+    library_.whenRead(whileAlive([this, incoming, opened] {
+        if (library_.score(incoming.id()) == nullptr) {
+            save(incoming, opened);
+            return;
+        }
+        library_.holdsSameContents(incoming, whileAlive([this, incoming, opened](bool same) {
+                                       if (!same) {
+                                           askConflict(incoming, opened);
+                                           return;
+                                       }
+                                       const Score* listed = library_.score(incoming.id());
+                                       opened(listed != nullptr ? std::optional<Score>(*listed)
+                                                                : std::nullopt);
+                                   }));
+    }));
+}
+
+void ScoreFileOpener::askConflict(const Score& incoming, Opened opened)
+{
     const Score* listed = library_.score(incoming.id());
-    if (listed == nullptr)
-        return saved(incoming);
-    if (sameContents(*listed, incoming))
-        return *listed;
+    if (listed == nullptr) {
+        save(incoming, std::move(opened));
+        return;
+    }
     switch (dialogs_.askConflict(*listed, OpenScoreIDs::shared().contains(incoming.id()))) {
     case ConflictChoice::keepBoth: {
         Score copy(Uuid::random(), incoming);
         copy.title = localizedFormat("partitions.copy", {incoming.title}).toStdString();
         copy.created = library_.now();
-        return saved(copy);
+        save(copy, std::move(opened));
+        return;
     }
     case ConflictChoice::replace:
         // Never over a score that is being edited: its window would lose the edits.
         if (OpenScoreIDs::shared().contains(incoming.id()))
-            return std::nullopt;
-        return saved(incoming);
+            break;
+        save(incoming, std::move(opened));
+        return;
     case ConflictChoice::cancel:
         break;
     }
-    return std::nullopt;
+    opened(std::nullopt);
 }
 
-std::optional<Score> ScoreFileOpener::saved(const Score& score)
+void ScoreFileOpener::save(const Score& score, Opened opened)
 {
-    if (!library_.save(score)) {
-        dialogs_.showOpenFailure(library_.errorText().value_or(localized("scores.open.unreadable")));
-        // Shown here: the library's own observers need not tell it again.
-        library_.setErrorText(std::nullopt);
-        return std::nullopt;
-    }
-    if (const Score* listed = library_.score(score.id()))
-        return *listed;
-    return score;
+    library_.save(score, whileAlive([this, score, opened = std::move(opened)](bool saved) {
+                      if (!saved) {
+                          dialogs_.showOpenFailure(
+                              library_.errorText().value_or(localized("scores.open.unreadable")));
+                          // Shown here: the library's own observers need not tell it again.
+                          library_.setErrorText(std::nullopt);
+                          opened(std::nullopt);
+                          return;
+                      }
+                      const Score* listed = library_.score(score.id());
+                      opened(listed != nullptr ? *listed : score);
+                  }));
 }
 
 } // namespace qv

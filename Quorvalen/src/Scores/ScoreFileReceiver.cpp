@@ -4,6 +4,7 @@
 #include "Scores/ScoreFileOpener.h"
 
 #include <QFileInfo>
+#include <QPointer>
 #include <QTimer>
 
 namespace qv {
@@ -55,7 +56,7 @@ void ScoreFileReceiver::deliverPending()
     for (const QString& path : refused)
         opener_.refuseNonDocument(path);
     if (paths.isEmpty()) {
-        finishDelivery({});
+        finishDelivery(std::make_shared<const std::vector<DocumentReading>>(), 0);
         return;
     }
     readings_.post([this, paths, reader = reader_] {
@@ -64,15 +65,29 @@ void ScoreFileReceiver::deliverPending()
             readings.push_back(reader(path));
         // Dropped with the receiver if it has gone by then.
         QMetaObject::invokeMethod(
-            this, [this, readings = std::move(readings)] { finishDelivery(readings); }, Qt::QueuedConnection);
+            this,
+            [this, readings = std::make_shared<const std::vector<DocumentReading>>(std::move(readings))] {
+                finishDelivery(readings, 0);
+            },
+            Qt::QueuedConnection);
     });
 }
 
-void ScoreFileReceiver::finishDelivery(const std::vector<DocumentReading>& readings)
+// One reading after the other: a score is compared and written off the main thread, and
+// the next file waits for it, so that the readers open in the order the files came.
+void ScoreFileReceiver::finishDelivery(std::shared_ptr<const std::vector<DocumentReading>> readings,
+                                       std::size_t next)
 {
-    for (const DocumentReading& reading : readings) {
-        if (const std::optional<Score> score = opener_.open(reading))
-            openReader_(*score);
+    if (next < readings->size()) {
+        QPointer<ScoreFileReceiver> self(this);
+        opener_.open((*readings)[next], [self, readings, next](std::optional<Score> score) {
+            if (!self)
+                return;
+            if (score)
+                self->openReader_(*score);
+            self->finishDelivery(readings, next + 1);
+        });
+        return;
     }
     delivering_ = false;
     if (!inbox_.pending().isEmpty() || !inbox_.refused().isEmpty())

@@ -7,6 +7,8 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace qv {
 
@@ -16,7 +18,8 @@ class ScoreFileOpener;
 // Empties the file inbox once the main window is up and whenever files arrive. The files
 // are read on a thread of the receiver's own, so that a large document handed over never
 // stops the window; back on the main thread, each goes where its kind says through the
-// opener, and each score that came out is handed to `openReader`. Files that arrive while
+// opener, one after the other, and each score that came out is handed to `openReader`
+// once the library lists it. Files that arrive while
 // a delivery reads or shows its alerts wait for the next delivery: a delivery is never
 // entered twice.
 // [main thread]
@@ -39,7 +42,7 @@ public:
     bool isDelivering() const { return delivering_; }
 
 private:
-    void finishDelivery(const std::vector<DocumentReading>& readings);
+    void finishDelivery(std::shared_ptr<const std::vector<DocumentReading>> readings, std::size_t next);
 
     ScoreFileInbox& inbox_;
     ScoreFileOpener& opener_;

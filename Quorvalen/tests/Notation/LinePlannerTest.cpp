@@ -4,6 +4,7 @@
 #include "Notation/ScoreView.h"
 
 #include "QuorvalenModels/Engraving/StaffMetrics.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,24 @@ TEST(LinePlannerTest, LinesHoldAtLeastOneAndAtMostEightMeasures)
     }
     EXPECT_EQ(LinePlanner::measuresPerLine(score, overhead - 1), 1);
     EXPECT_FALSE(LinePlanner::planScreenLines(makeScore("Empty", 0), 1000).has_value());
+}
+
+// However many lines they take, the screen lines reach the last measure a score may hold.
+TEST(LinePlannerTest, TheLinesOfAScoreOfTheMostMeasuresReachItsLastBar)
+{
+    Score score = makeScore("Longest", 1);
+    TranscribedNote::Fields last = score.notes.front().fields();
+    last.id = Uuid::random();
+    last.onset = static_cast<double>(maximumMeasureNumber - 1) * 2;
+    score.notes.emplace_back(last);
+    ScreenLinesMemo memo;
+    const std::vector<ScoreSystem> systems = LinePlanner::systems(score, 1000, 0, true, &memo);
+    ASSERT_GT(systems.size(),
+              static_cast<std::size_t>(maximumMeasureNumber / LinePlanner::maximumMeasuresPerLine) - 1);
+    EXPECT_DOUBLE_EQ(systems.back().start + systems.back().duration,
+                     static_cast<double>(maximumMeasureNumber) * 2);
+    ASSERT_EQ(systems.back().notes.size(), 1u);
+    EXPECT_EQ(systems.back().notes.front().id(), last.id);
 }
 
 TEST(LinePlannerTest, ARepeatStartWidensTheOverheadOfEveryLine)

@@ -172,6 +172,8 @@ TEST_F(CanvasLinesTest, EachDisplayDrawsTheDrumsOnceAndTheBothDisplayDropsTheSta
     auto editor = open(score);
     ScoreEditorCanvas canvas(*editor);
     canvas.resize(900, 400);
+    // Shown: a hidden canvas lays its lines out only once it shows.
+    canvas.show();
     struct Case {
         TranscriptionDisplay display;
         bool staffDrums;

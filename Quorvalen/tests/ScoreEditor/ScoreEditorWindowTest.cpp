@@ -2,6 +2,7 @@
 
 #include "Notation/MusicTermNames.h"
 #include "Notation/ScorePlayheadClock.h"
+#include "ScoreEditor/CanvasLines.h"
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
@@ -13,6 +14,8 @@
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/TempoField.h"
+#include "QuorvalenModels/Engraving/DrumVisibility.h"
+#include "TestSupport/QtTestSupport.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -85,6 +88,43 @@ TEST_F(ScoreEditorWindowTest, ClicksAndKeysSelectAndTheSelectionIsDrawn)
     QTest::keyClick(canvas, Qt::Key_Delete);
     EXPECT_EQ(window->editor().score().notes.size(), 7u);
     EXPECT_TRUE(window->editor().hasUnsavedChanges());
+}
+
+// A window lays its lines out once it shows, at the width it shows at; a long score is laid
+// out off the main thread, the canvas empty and telling so until the lines come, and they are
+// the lines a layout on the main thread gives.
+TEST_F(ScoreEditorWindowTest, ALongScoreIsLaidOutOffTheMainThreadOnceTheWindowShows)
+{
+    auto* window =
+        new ScoreEditorWindow(openStored(makeScore("Long", int(ScoreView::backgroundNotes) + 1000)), {});
+    windows.emplace_back(window);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    ScoreEditorCanvas* canvas = window->canvas();
+    EXPECT_TRUE(canvas->lines().empty()) << "a window not shown lays nothing out";
+    EXPECT_FALSE(canvas->isLayingOut());
+    window->resize(1100, 700);
+    window->show();
+    EXPECT_TRUE(canvas->isLayingOut());
+    EXPECT_TRUE(canvas->lines().empty()) << "nothing is laid out on the main thread";
+    const int width = canvas->width();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas->isLayingOut(); }, test::patientMilliseconds));
+    ASSERT_FALSE(canvas->bands().empty());
+    QApplication::processEvents();
+    EXPECT_EQ(canvas->width(), width)
+        << "the scroll bar, there from the start, leaves the width laid out for";
+
+    const ScoreEditorController& editor = window->editor();
+    CanvasLines expected;
+    ScreenLinesMemo memo;
+    expected.layOut(editor.score(), canvas->width() - 2 * ScoreEditorCanvas::margin,
+                    static_cast<double>(editor.draft().revision), DrumVisibility::drumsAreVisible(),
+                    canvas->display(), &memo);
+    ASSERT_EQ(canvas->lines().size(), expected.lines().size());
+    for (std::size_t i = 0; i < expected.lines().size(); ++i) {
+        EXPECT_EQ(canvas->lines()[i].start, expected.lines()[i].start) << i;
+        EXPECT_EQ(canvas->lines()[i].duration, expected.lines()[i].duration) << i;
+        EXPECT_EQ(canvas->lines()[i].staff.notes.size(), expected.lines()[i].staff.notes.size()) << i;
+    }
 }
 
 // The canvas lies on a plate drawn dark in every appearance; its scroll bar is the paper's.

@@ -31,6 +31,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/InsetPanel.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 
@@ -371,6 +372,33 @@ TEST_F(ScoreReaderWindowTest, ALongScoreShowsItsFirstLinesWhileTheRestIsLaidOut)
         EXPECT_EQ(shown->lines()[i].staff.notes.size(), expected[i].staff.notes.size()) << i;
     }
     EXPECT_GT(shown->verticalScrollBar()->maximum(), 0) << "the page is as tall as all its lines";
+}
+
+// A score whose notes reach past the last measure a score holds says so above its page,
+// which ends at that measure; any other score shows no such line.
+TEST_F(ScoreReaderWindowTest, AScoreReachingPastTheLastMeasureSaysSoAboveItsPage)
+{
+    for (const bool past : {false, true}) {
+        Score score = test::makeScore(past ? "Past" : "Within", 1);
+        TranscribedNote::Fields far = score.notes.front().fields();
+        far.id = Uuid::random();
+        far.onset = static_cast<double>(maximumMeasureNumber - (past ? 0 : 1)) * 2;
+        score.notes.emplace_back(far);
+        ASSERT_TRUE(scores.save(score));
+        std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        ScoreView& shown = page(*window);
+        EXPECT_EQ(shown.cutNotice()->isVisible(), past);
+        EXPECT_EQ(shown.viewport()->geometry().top() > shown.cutNotice()->geometry().top(), past);
+        if (past) {
+            EXPECT_EQ(shown.cutNotice()->text(),
+                      localizedFormat("partitions.engraving.cut", {std::int64_t(maximumMeasureNumber)}));
+            EXPECT_GE(shown.viewport()->geometry().top(), shown.cutNotice()->geometry().bottom());
+        }
+        ASSERT_FALSE(shown.lines().empty());
+        EXPECT_DOUBLE_EQ(shown.lines().back().start + shown.lines().back().duration,
+                         static_cast<double>(maximumMeasureNumber) * 2);
+    }
 }
 
 TEST_F(ScoreReaderWindowTest, TheDrumSwitchShowsForADrumPartAndIsRemembered)

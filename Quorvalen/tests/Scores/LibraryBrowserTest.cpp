@@ -161,6 +161,7 @@ TEST_F(LibraryBrowserTest, ADuplicateIsSelectedAloneAndARenameOfADeletedScoreWri
     add({{"Groove", 90}, {"Other", 90}});
     const Score groove = *library.score(idOf("Groove"));
     browser.duplicate(groove);
+    library.finishWork();
     ASSERT_EQ(library.scores().size(), 3u);
     const Score& copy = library.scores().front();
     EXPECT_NE(copy.id(), groove.id());
@@ -170,6 +171,7 @@ TEST_F(LibraryBrowserTest, ADuplicateIsSelectedAloneAndARenameOfADeletedScoreWri
 
     ASSERT_TRUE(library.remove(groove));
     browser.commitRename(groove, QStringLiteral("Back again"));
+    library.finishWork();
     EXPECT_EQ(library.scores().size(), 2u);
     EXPECT_EQ(library.score(groove.id()), nullptr);
 }

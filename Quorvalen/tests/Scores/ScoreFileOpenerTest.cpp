@@ -189,6 +189,32 @@ TEST_F(ScoreFileOpenerTest, ATakenIdentifierWithOtherContentsFollowsTheAnswer)
     EXPECT_FALSE(dialogs.asked.front().isEdited);
 }
 
+// A file opened while the library still reads its folder waits for the reading: a score
+// the folder holds with other contents is asked about, never written over unasked.
+TEST_F(ScoreFileOpenerTest, AFileOpenedWhileTheFolderIsReadWaitsForTheReading)
+{
+    const Score stored = makeScore("Stored");
+    ASSERT_TRUE(library.save(stored));
+    Score incoming = stored;
+    incoming.title = "Incoming";
+    const QString path = writeScore("incoming.quorvalen", incoming);
+
+    ScoreLibrary reading(library.directory(), std::nullopt, clock.clock(), nullptr,
+                         ScoreLibrary::Reading::inBackground);
+    ScoreFileOpener opener(reading, dialogs);
+    dialogs.answers = {ConflictChoice::cancel};
+    std::optional<std::optional<Score>> opened;
+    opener.open(ScoreFileOpener::read(path), [&](std::optional<Score> score) { opened = std::move(score); });
+    EXPECT_FALSE(opened.has_value());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened.has_value(); }, test::patientMilliseconds));
+    EXPECT_FALSE(opened->has_value());
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked.front().title, "Stored");
+    EXPECT_EQ(reading.score(stored.id())->title, "Stored");
+    EXPECT_EQ(ScoreStore::load(reading.directory() / (stored.id().toString() + ".quorvalen")).title,
+              "Stored");
+}
+
 TEST_F(ScoreFileOpenerTest, AScoreOpenInAnEditorIsNeverReplaced)
 {
     ScoreFileOpener opener(library, dialogs);

@@ -4,8 +4,10 @@
 
 #include "QuorvalenModels/Score/ScoreJson.h"
 #include "Shell/Localization/Localizer.h"
+#include "TestSupport/QtTestSupport.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -199,8 +201,10 @@ TEST_F(ScoreLibraryTest, RenameByIdentifierWritesOnlyAChangeAndRenameOfAScoreAlw
 
     const Timestamp before = library->scores().front().modified;
     library->renameScore(library->scores().front(), QStringLiteral("Slow blues"));
+    library->finishWork();
     EXPECT_GT(library->scores().front().modified, before);
     library->renameScore(library->scores().front(), QStringLiteral("   "));
+    library->finishWork();
     EXPECT_EQ(library->scores().front().title, "Slow blues");
 }
 
@@ -272,6 +276,99 @@ TEST_F(ScoreLibraryTest, OldDocumentsMoveInWithoutOverwritingAndTheOldFolderGoes
     ScoreLibrary again(scores(), folder / "Old", clock.clock());
     EXPECT_EQ(again.scores().size(), 3u);
     EXPECT_FALSE(std::filesystem::exists(folder / "Old"));
+}
+
+// What a library lists, in its order.
+std::vector<std::string> listedBy(const ScoreLibrary& library)
+{
+    std::vector<std::string> lines;
+    for (const Score& score : library.scores())
+        lines.push_back(score.title + (score.marks.hasNavigation() ? " with marks" : ""));
+    for (const ScoreStore::Failure& failure : library.failures())
+        lines.push_back(failure.path.filename().string() + ": " + failure.reason);
+    return lines;
+}
+
+// The folder is read on the library's own thread: nothing is listed before the main
+// thread takes in what was read, what has been read is listed as it comes, older documents
+// are moved over to marks on the way, and what waited for the reading runs once it ends.
+TEST_F(ScoreLibraryTest, ReadInTheBackgroundTheFolderIsListedAsAReadingThatWaitsListsIt)
+{
+    {
+        auto writer = make();
+        for (const char* title : {"One", "Two", "Three"})
+            ASSERT_TRUE(writer->save(makeScore(title)));
+        std::filesystem::copy_file(scores() / (writer->scores().back().id().toString() + ".quorvalen"),
+                                   scores() / "Copy.quorvalen");
+    }
+    folder.write("Partitions/Damaged.quorvalen", "not a document");
+    Score older = makeScore("Older", 24);
+    older.sections = ScoreSections(verseAndChorus());
+    writeOlderDocument(older);
+
+    ScoreLibrary library(scores(), std::nullopt, clock.clock(), nullptr, ScoreLibrary::Reading::inBackground);
+    QSignalSpy progress(&library, &ScoreLibrary::readingChanged);
+    EXPECT_TRUE(library.isReading());
+    EXPECT_TRUE(library.scores().empty());
+    EXPECT_TRUE(library.failures().empty());
+    bool waited = false;
+    library.whenRead([&] {
+        waited = true;
+        EXPECT_FALSE(library.isReading());
+    });
+    EXPECT_FALSE(waited);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !library.isReading(); }, test::patientMilliseconds));
+    EXPECT_TRUE(waited);
+    EXPECT_EQ(library.documentsRead(), 6u);
+    EXPECT_EQ(library.documentsToRead(), 6u);
+    EXPECT_GE(progress.size(), 2);
+    EXPECT_EQ(listedBy(library), listedBy(*make()));
+    EXPECT_TRUE(library.score(older.id())->marks.hasNavigation());
+    bool atOnce = false;
+    library.whenRead([&] { atOnce = true; });
+    EXPECT_TRUE(atOnce);
+}
+
+// A save encodes and writes off the main thread and reads back only its own document, in
+// its sorted place; the folder's other documents are not read again.
+TEST_F(ScoreLibraryTest, ASaveListsTheDocumentItWroteWithoutReadingTheOthersAgain)
+{
+    auto library = make();
+    ASSERT_TRUE(library->save(makeScore("Other")));
+    Score behind = library->scores().front();
+    behind.title = "Changed behind the library";
+    const Bytes bytes = ScoreStore::encode(behind);
+    folder.write(scores() / (behind.id().toString() + ".quorvalen"), std::string(bytes.begin(), bytes.end()));
+
+    const Score score = makeScore("Groove");
+    std::optional<bool> saved;
+    QSignalSpy changes(library.get(), &ScoreLibrary::changed);
+    library->save(score, [&](bool succeeded) { saved = succeeded; });
+    EXPECT_FALSE(saved.has_value());
+    EXPECT_EQ(library->score(score.id()), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, test::patientMilliseconds));
+    EXPECT_TRUE(*saved);
+    EXPECT_EQ(changes.size(), 1);
+    EXPECT_EQ(listedBy(*library), (std::vector<std::string>{"Groove", "Other"}));
+    library->reload();
+    EXPECT_EQ(listedBy(*library), (std::vector<std::string>{"Groove", "Changed behind the library"}));
+}
+
+// Writes asked for reach the disk even when the library goes away before they are done.
+TEST_F(ScoreLibraryTest, WritesAskedForAreFinishedWhenTheLibraryGoesAway)
+{
+    std::vector<Score> written;
+    {
+        auto library = make();
+        for (int i = 0; i < 20; ++i) {
+            written.push_back(makeScore("Score " + std::to_string(i), 200));
+            library->save(written.back(), {});
+        }
+    }
+    ASSERT_EQ(make()->scores().size(), written.size());
+    for (const Score& score : written)
+        EXPECT_EQ(ScoreStore::load(scores() / (score.id().toString() + ".quorvalen")).title, score.title);
 }
 
 } // namespace

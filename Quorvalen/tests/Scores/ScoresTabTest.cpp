@@ -208,7 +208,9 @@ TEST_F(ScoresTabTest, TheRenameAlertOpensOnTheTitleAndSavesTheTrimmedText)
     EXPECT_EQ(field->placeholderText(), localized("scores.title"));
     field->setText(QStringLiteral("  New title \n"));
     dialog->accept();
-    EXPECT_EQ(library.score(score.id())->title, "New title");
+    // Listed once the library has written it.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return library.score(score.id())->title == "New title"; },
+                                test::patientMilliseconds));
 }
 
 // The header's segments light the order and the layout chosen, by a click or elsewhere.

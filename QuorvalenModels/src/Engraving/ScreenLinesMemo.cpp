@@ -1,6 +1,7 @@
 #include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 
 #include "QuorvalenModels/Score/Score.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +34,7 @@ ScreenLinesMemo::measureExtents(const Score& score, const ScoreSystem::Spellings
     }
     const MeasureMap map = score.measureMap();
     const std::int64_t last =
-        std::clamp<std::int64_t>(map.measureAtTime(end - 1e-6), 1, ScoreSystem::maximumLines);
+        std::clamp<std::int64_t>(map.measureAtTime(end - 1e-6), 1, maximumMeasureNumber);
     std::vector<double> widths;
     if (auto spaced = ScoreSystem::measureWidths(score, spellings)) {
         widths = std::move(*spaced);

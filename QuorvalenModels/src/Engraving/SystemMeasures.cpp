@@ -129,7 +129,7 @@ std::optional<std::vector<double>> ScoreSystem::measureWidths(const Score& score
     }
     const MeasureMap map = score.measureMap();
     const std::int64_t last =
-        std::clamp<std::int64_t>(map.measureAtTime(end - 1e-6), 1, ScoreSystem::maximumLines);
+        std::clamp<std::int64_t>(map.measureAtTime(end - 1e-6), 1, maximumMeasureNumber);
     std::vector<double> bars;
     bars.reserve(static_cast<std::size_t>(last + 1));
     for (std::int64_t m = 1; m <= last + 1; ++m) {

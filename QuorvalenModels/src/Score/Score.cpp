@@ -44,6 +44,14 @@ std::int64_t Score::measureCount() const
     return std::min(measureMap().measureAtTime(end - tolerance), maximumMeasureNumber);
 }
 
+bool Score::reachesPastLastMeasure() const
+{
+    // As measureCount: an end a rounding error past the last bar line opens no measure.
+    constexpr double tolerance = 0.000001;
+    const double end = endTime();
+    return end > 0 && end - tolerance > measureMap().timeOfMeasure(maximumMeasureNumber + 1);
+}
+
 Tuning Score::tuning() const
 {
     if (auto named = Tuning::named(tuningID)) {

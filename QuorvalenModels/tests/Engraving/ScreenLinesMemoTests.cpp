@@ -1,5 +1,6 @@
 #include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 #include "QuorvalenModels/Score/Score.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include "../Score/ScoreTestSupport.h"
 
@@ -54,6 +55,24 @@ TEST(ScreenLinesMemoTest, MeasureExtentsOfAPlayedScore)
     score.notes = {noteAt(-3, 1)};
     EXPECT_TRUE(ScreenLinesMemo::measureExtents(score).empty());
     EXPECT_TRUE(ScreenLinesMemo::measureExtents(test::scoreWithNotes({})).empty());
+}
+
+// Every measure a score may hold is measured, written or played; a score whose notes reach
+// past the last one says so, and nothing past it is measured.
+TEST(ScreenLinesMemoTest, EveryMeasureAScoreMayHoldIsMeasured)
+{
+    // 4/4 at 120 per minute: two seconds a measure.
+    const double lastMeasure = static_cast<double>(maximumMeasureNumber - 1) * 2;
+    for (const auto origin : {ScoreContent::Origin::written, ScoreContent::Origin::played}) {
+        for (const bool past : {false, true}) {
+            Score score = test::scoreWithNotes({noteAt(0), noteAt(lastMeasure + (past ? 2 : 0), 2)});
+            score.origin = origin;
+            EXPECT_EQ(ScreenLinesMemo::measureExtents(score).size(),
+                      static_cast<std::size_t>(maximumMeasureNumber))
+                << past;
+            EXPECT_EQ(score.reachesPastLastMeasure(), past);
+        }
+    }
 }
 
 } // namespace

@@ -4,14 +4,15 @@
 
 namespace qv {
 
-JobThread::JobThread() : thread_([this] { run(); }) {}
+JobThread::JobThread(Ending ending) : ending_(ending), thread_([this] { run(); }) {}
 
 JobThread::~JobThread()
 {
     {
         const std::lock_guard lock(mutex_);
         quit_ = true;
-        jobs_.clear();
+        if (ending_ == Ending::dropsWaitingJobs)
+            jobs_.clear();
     }
     wake_.notify_all();
     thread_.join();
@@ -33,7 +34,7 @@ void JobThread::run()
         {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [this] { return quit_ || !jobs_.empty(); });
-            if (quit_)
+            if (quit_ && (ending_ == Ending::dropsWaitingJobs || jobs_.empty()))
                 return;
             job = std::move(jobs_.front());
             jobs_.pop_front();

@@ -9,13 +9,15 @@
 namespace qv {
 
 // A thread of its own that runs posted jobs one after the other, in the order posted. Going
-// away, it drops the jobs not started and waits for the one under way. [any thread] for
+// away, it drops the jobs not started and waits for the one under way, or, made to finish
+// its jobs (writes that must not be lost), runs every job posted first. [any thread] for
 // `post`; the owner constructs and destroys it.
 class JobThread {
 public:
     using Job = std::function<void()>;
+    enum class Ending { dropsWaitingJobs, finishesJobs };
 
-    JobThread();
+    explicit JobThread(Ending ending = Ending::dropsWaitingJobs);
     ~JobThread();
     JobThread(const JobThread&) = delete;
     JobThread& operator=(const JobThread&) = delete;
@@ -29,6 +31,7 @@ private:
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     bool quit_ = false;
+    const Ending ending_;
     std::thread thread_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <future>
 #include <thread>
 #include <vector>
@@ -22,6 +23,23 @@ TEST(JobThreadTest, RunsJobsOneAfterTheOtherInTheOrderPostedOffTheCallersThread)
     for (int job = 0; job < 20; ++job)
         expected[static_cast<std::size_t>(job)] = job;
     EXPECT_EQ(ran, expected);
+}
+
+TEST(JobThreadTest, MadeToFinishItsJobsItRunsEveryJobPostedBeforeGoingAway)
+{
+    std::atomic<int> ran = 0;
+    std::promise<void> release;
+    std::thread releaser;
+    {
+        JobThread thread(JobThread::Ending::finishesJobs);
+        thread.post([gate = release.get_future().share()] { gate.wait(); });
+        for (int job = 0; job < 5; ++job)
+            thread.post([&ran] { ++ran; });
+        // The first job ends whenever it may, while the thread is going away or before.
+        releaser = std::thread([&release] { release.set_value(); });
+    }
+    releaser.join();
+    EXPECT_EQ(ran, 5);
 }
 
 } // namespace

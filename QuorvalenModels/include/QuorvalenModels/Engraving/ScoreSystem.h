@@ -4,6 +4,7 @@
 #include "QuorvalenModels/Engraving/EngravingSpacing.h"
 #include "QuorvalenModels/Score/GrooveHit.h"
 #include "QuorvalenModels/Score/PitchSpelling.h"
+#include "QuorvalenModels/Score/ScoreLimits.h"
 #include "QuorvalenModels/Score/TranscribedNote.h"
 
 #include <cstdint>
@@ -36,8 +37,9 @@ struct ScoreSystem {
         friend bool operator==(const Varying&, const Varying&) = default;
     };
 
-    /// At most this many systems or fixed lines are cut from one score's content.
-    static constexpr std::int64_t maximumLines = 10000;
+    /// At most this many systems or fixed lines are cut from one score's content: a line
+    /// holds at least one measure, so every measure a score may hold has its line.
+    static constexpr std::int64_t maximumLines = maximumMeasureNumber;
 
     int id = 0;
     double start = 0;    ///< time of the first bar line, seconds

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -35,7 +36,7 @@ private:
 
 /// Keeps one document per score in one folder, named by the score's identifier. A file
 /// that cannot be read is reported and never overwritten by the store's own reading.
-/// Every function is synchronous and keeps no state beyond the folder. [main thread]
+/// Every function is synchronous and keeps no state beyond the folder. [any thread]
 class ScoreStore {
 public:
     static constexpr std::string_view fileExtension = "quorvalen";
@@ -43,6 +44,8 @@ public:
     struct Failure {
         std::filesystem::path path;
         std::string reason;
+        /// The score a copy holds when another document of the folder holds it too.
+        std::optional<Uuid> heldScore;
     };
 
     struct Listing {
@@ -73,6 +76,8 @@ public:
     /// store begins with, also removes the temporary files of saves that were killed before
     /// they finished (only files named as the store's temporaries, a minute old or more).
     Listing list() const;
+    /// The documents `list` reads, in its order (by name); clears the same temporaries.
+    std::vector<std::filesystem::path> documents() const;
     /// Removes the score's file; a missing file is no error. Throws std::system_error.
     void remove(const Uuid& id) const;
 

@@ -68,6 +68,9 @@ public:
     double endTime() const;
     /// The measures the notes reach, at most `maximumMeasureNumber`.
     std::int64_t measureCount() const;
+    /// Whether notes reach past measure `maximumMeasureNumber`, the last one a score holds:
+    /// what lies beyond it is neither counted nor shown.
+    bool reachesPastLastMeasure() const;
     bool isEmpty() const { return notes.empty(); }
     /// The named tuning, or the standard four-string tuning when the id names none.
     Tuning tuning() const;
