@@ -7,6 +7,7 @@
 #include "QuorvalenBacking/Chart/ChartUnfolding.h"
 #include "QuorvalenBacking/Chart/ChordChart.h"
 #include "QuorvalenBacking/Chart/StableSeeds.h"
+#include "QuorvalenBacking/Comping/DrumAccents.h"
 #include "QuorvalenBacking/Core/ArrangementError.h"
 #include "QuorvalenBacking/Core/EventOrder.h"
 #include "QuorvalenBacking/Drums/DrumHandChoice.h"
@@ -241,7 +242,7 @@ private:
     }
 
     /// Grid steps per pulse the comping leans on: eighths when the groove swings or moves.
-    int compingGrid() const { return swing_ > 0.58 ? 2 : (result_.tempo < 92 ? 4 : 2); }
+    int compingGrid() const { return DrumAccents::stepsPerPulse(swing_ > 0.58, result_.tempo); }
 
     /// Stop bars silence keys and bass after their hit; where nothing plays the hit, they add it.
     void playStops(ChordHumanizer& humanizer, CompingRandom& random,
