@@ -17,9 +17,10 @@ constexpr double tabRowSpacing = 16;
 constexpr double tabFirstRow = 12;
 constexpr double tabLabelHeight = 14;
 
+// String names and fret numbers keep their digits in place as the notes change.
 QFont tabLabelFont(const BrandTextStyle& style, QFont::Weight weight)
 {
-    return BrandType::font(style.size, weight);
+    return BrandType::monospacedDigits(BrandType::font(style.size, weight));
 }
 
 } // namespace
