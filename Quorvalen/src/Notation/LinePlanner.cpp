@@ -1,6 +1,6 @@
 #include "Notation/LinePlanner.h"
 
-#include "QuorvalenModels/Engraving/StaffMetrics.h"
+#include "QuorvalenModels/Engraving/RepeatBarEngraving.h"
 #include "QuorvalenModels/Score/Score.h"
 
 #include <algorithm>
@@ -8,17 +8,9 @@
 
 namespace qv {
 
-double LinePlanner::repeatAllowance(const Score& score)
-{
-    const auto& marks = score.marks.byMeasure();
-    const bool repeats =
-        std::any_of(marks.begin(), marks.end(), [](const auto& entry) { return entry.second.repeatStart; });
-    return repeats ? RepeatBarEngraving::headroom : 0;
-}
-
 double LinePlanner::availableWidth(const Score& score, double width)
 {
-    return width - (repeatAllowance(score) + fixedOverhead) * lineScale;
+    return width - (RepeatBarEngraving::headroom(score.marks) + fixedOverhead) * lineScale;
 }
 
 int LinePlanner::measuresPerLine(const Score& score, double width)

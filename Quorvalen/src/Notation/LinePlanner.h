@@ -28,8 +28,6 @@ inline constexpr double minimumLineWidth = 200;
 // A last line whose natural width is below this share of the width keeps its spacing.
 inline constexpr double shortLastLine = 0.6;
 
-// Extra lead-in when any measure opens a repeat.
-double repeatAllowance(const Score& score);
 // The room of a line left to its measures: the width less the scaled line head.
 double availableWidth(const Score& score, double width);
 // Measures per fixed line: as many as fit the width, at least one.

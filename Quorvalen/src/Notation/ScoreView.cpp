@@ -18,6 +18,7 @@
 
 #include "QuorvalenModels/Engraving/ChordTimeline.h"
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
+#include "QuorvalenModels/Engraving/RepeatBarEngraving.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 
 #include <QAccessible>
@@ -43,14 +44,6 @@ constexpr double lineGap = 16;
 constexpr double partGap = ScoreView::partGap;
 // The plate the page lies on pads it: the lines use the whole width of the view.
 constexpr double margin = 0;
-
-double repeatHeadroom(const Score& score)
-{
-    const auto& marks = score.marks.byMeasure();
-    const bool repeats =
-        std::any_of(marks.begin(), marks.end(), [](const auto& entry) { return entry.second.repeatStart; });
-    return repeats ? RepeatBarEngraving::headroom : 0;
-}
 
 /// The repeat bars of the system's measures: a start at the first bar line of a measure
 /// that opens a repeat, an end at the last bar line of one that closes it.
@@ -417,7 +410,7 @@ StaffRenderer ScoreView::staffBase(const Score& score)
 {
     StaffMetrics metrics = StaffMetrics::standard();
     metrics.minimumVerticalPadding = 10;
-    metrics.noteLeadIn = 16 + repeatHeadroom(score);
+    metrics.noteLeadIn = 16 + RepeatBarEngraving::headroom(score.marks);
     return StaffRenderer::forScore(score, metrics, screenScale);
 }
 
@@ -425,7 +418,7 @@ TabRenderer ScoreView::tabBase(const Score& score)
 {
     TabMetrics metrics = TabMetrics::standard();
     metrics.verticalPadding = 8;
-    metrics.noteLeadIn = 16 + repeatHeadroom(score);
+    metrics.noteLeadIn = 16 + RepeatBarEngraving::headroom(score.marks);
     return TabRenderer::forScore(score, metrics, screenScale);
 }
 

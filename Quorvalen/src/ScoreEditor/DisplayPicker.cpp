@@ -11,25 +11,12 @@ std::vector<BrandSegment::Option> displayOptions()
 {
     std::vector<BrandSegment::Option> options;
     for (TranscriptionDisplay display : allTranscriptionDisplays)
-        options.push_back({QString::fromStdString(std::string(rawValue(display))),
-                           localized(transcriptionDisplayTitleKey(display))});
+        options.push_back(
+            {QString::fromStdString(std::string(rawValue(display))), localized(labelKey(display))});
     return options;
 }
 
 } // namespace
-
-std::string_view transcriptionDisplayTitleKey(TranscriptionDisplay display)
-{
-    switch (display) {
-    case TranscriptionDisplay::tab:
-        return "transcription.view.tab";
-    case TranscriptionDisplay::staff:
-        return "transcription.view.staff";
-    case TranscriptionDisplay::both:
-        break;
-    }
-    return "transcription.view.both";
-}
 
 TranscriptionDisplay storedTranscriptionDisplay(const DefaultsStore* defaults)
 {

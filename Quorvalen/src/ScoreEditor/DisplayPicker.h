@@ -3,8 +3,6 @@
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenModels/Engraving/TranscriptionDisplay.h"
 
-#include <string_view>
-
 namespace qv {
 
 class DefaultsStore;
@@ -29,8 +27,6 @@ private:
     StoredDisplay* stored_;
 };
 
-// The localisation key of a display mode's title.
-std::string_view transcriptionDisplayTitleKey(TranscriptionDisplay display);
 // The display mode the editor shows, as stored; tablature when nothing is stored.
 TranscriptionDisplay storedTranscriptionDisplay(const DefaultsStore* defaults);
 

@@ -6,6 +6,7 @@
 
 #include "QuorvalenModels/Engraving/BarLineEngraving.h"
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
+#include "QuorvalenModels/Engraving/RepeatBarEngraving.h"
 #include "QuorvalenModels/Score/Score.h"
 
 #include <algorithm>
@@ -27,14 +28,6 @@ double measureDuration(const Score& score)
     return score.tempo.secondsPerMeasure();
 }
 
-double repeatAllowance(const Score& score)
-{
-    const auto& marks = score.marks.byMeasure();
-    const bool repeats =
-        std::any_of(marks.begin(), marks.end(), [](const auto& entry) { return entry.second.repeatStart; });
-    return repeats ? RepeatBarEngraving::headroom : 0;
-}
-
 double signatureBlock(const Score& score)
 {
     return signatureWidth(score.tempo.signature()) * PDFLayout::current().scale();
@@ -50,7 +43,7 @@ StaffMetrics printStaffMetrics(const Score& score, double pixelsPerSecond)
     StaffMetrics metrics = StaffMetrics::standard();
     metrics.minimumVerticalPadding = 8;
     metrics.pixelsPerSecond = pixelsPerSecond;
-    metrics.noteLeadIn += repeatAllowance(score);
+    metrics.noteLeadIn += RepeatBarEngraving::headroom(score.marks);
     return metrics;
 }
 
@@ -60,7 +53,7 @@ TabMetrics printTabMetrics(const Score& score, double pixelsPerSecond)
     metrics.stringSpacing = 16;
     metrics.verticalPadding = 6;
     metrics.pixelsPerSecond = pixelsPerSecond;
-    metrics.noteLeadIn += repeatAllowance(score);
+    metrics.noteLeadIn += RepeatBarEngraving::headroom(score.marks);
     return metrics;
 }
 
@@ -96,7 +89,7 @@ double measureX(std::int64_t m, const Score& score, const ScoreSystem& system, d
         TabMetrics::standard().gutterWidth + (key.fifths() == 0 ? 0 : std::abs(key.fifths()) * 8 + 8);
     if (system.showsSignature)
         lead += signatureWidth(system.varying ? system.varying->signature : score.tempo.signature());
-    lead += TabMetrics::standard().noteLeadIn + repeatAllowance(score);
+    lead += TabMetrics::standard().noteLeadIn + RepeatBarEngraving::headroom(score.marks);
     const double origin = system.incoming.empty() && !system.notes.empty() ? system.notes.front().onset() : 0;
     double t = 0;
     double padding = 0;

@@ -34,8 +34,6 @@ struct Plan {
 
 /// Seconds of one measure of the tempo's signature.
 double measureDuration(const Score& score);
-/// 14 when some measure opens a repeat, for the repeat bar's dots; else 0.
-double repeatAllowance(const Score& score);
 /// The leading time-signature block of a line, in page points at the current size.
 double signatureBlock(const Score& score);
 /// The system's last note end, through its spacing when it has one.

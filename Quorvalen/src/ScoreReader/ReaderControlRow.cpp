@@ -79,8 +79,8 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
     viewRow_ = readerGroupRow(view_, 10);
     std::vector<BrandSegment::Option> options;
     for (TranscriptionDisplay display : allTranscriptionDisplays)
-        options.push_back({QString::fromStdString(std::string(rawValue(display))),
-                           localized(transcriptionDisplayTitleKey(display))});
+        options.push_back(
+            {QString::fromStdString(std::string(rawValue(display))), localized(labelKey(display))});
     display_ = new BrandSegment({}, options, QStringLiteral("both"), view_);
     display_->setToolTip(localized("partitions.display"));
     reportQuickHelpHover(display_, "guide.partitions.bar.display");

@@ -78,12 +78,10 @@ TEST(LinePlannerTest, ARepeatStartWidensTheOverheadOfEveryLine)
     // Room for exactly three measures without a repeat.
     const double width = overhead + 3 * perMeasure(score) + 1;
     EXPECT_EQ(LinePlanner::measuresPerLine(score, width), 3);
-    EXPECT_EQ(LinePlanner::repeatAllowance(score), 0);
 
     ScoreMarks::Mark mark;
     mark.repeatStart = true;
     score.marks = ScoreMarks(ScoreMarks::ByMeasure{{5, mark}});
-    EXPECT_EQ(LinePlanner::repeatAllowance(score), RepeatBarEngraving::headroom);
     EXPECT_EQ(LinePlanner::measuresPerLine(score, width), 2);
 }
 

@@ -1,6 +1,7 @@
 #include "Notation/ScoreView.h"
 #include "Notation/StaffDrawing.h"
 #include "Notation/TabDrawing.h"
+#include "ScoreExport/PrintGeometry.h"
 
 #include "NotationFixture.h"
 
@@ -174,6 +175,36 @@ TEST(ScoreViewLinesTest, RepeatBarsAreOffsetsInTheLine)
         EXPECT_EQ(lines[0].staff.repeatEnds, c.ends) << c.start;
         EXPECT_EQ(lines[0].tab.repeatStarts, c.starts) << c.start;
         EXPECT_EQ(lines[0].tab.repeatEnds, c.ends) << c.start;
+    }
+}
+
+// The dots of a start repeat need room at the head of every line, on screen and in print,
+// wherever the repeat stands; other marks need none.
+TEST(ScoreViewLinesTest, AStartRepeatWidensTheLeadInOfEveryLine)
+{
+    ScoreMarks::Mark end;
+    end.repeatEnd = 2;
+    ScoreMarks::Mark start;
+    start.repeatStart = true;
+    struct Case {
+        ScoreMarks marks;
+        double leadIn;
+    };
+    for (const Case& c : {Case{ScoreMarks(), 16}, Case{ScoreMarks({{4, end}}), 16},
+                          Case{ScoreMarks({{4, end}, {5, start}}), 30}}) {
+        Score score = test::fixtureScoreOf({});
+        score.marks = c.marks;
+        std::vector<ScoreSystem> systems(3);
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            systems[i].start = 4.0 * static_cast<double>(i);
+            systems[i].duration = 4;
+        }
+        for (const auto& line : ScoreView::linesFor(score, systems)) {
+            EXPECT_EQ(line.staff.metrics.noteLeadIn, c.leadIn) << line.start;
+            EXPECT_EQ(line.tab.metrics.noteLeadIn, c.leadIn) << line.start;
+        }
+        EXPECT_EQ(PrintGeometry::printStaffMetrics(score, 100).noteLeadIn, c.leadIn);
+        EXPECT_EQ(PrintGeometry::printTabMetrics(score, 100).noteLeadIn, c.leadIn);
     }
 }
 

@@ -141,6 +141,9 @@ TEST(StaffRendererTest, PlacesNotesAndLaysOutBeams)
     EXPECT_NEAR(together[1].x - together[0].x, 13, 1e-9);
     chord.quarter.reset();
     EXPECT_FALSE(chord.placedNotes(chord.figures())[0].figure);
+    chord.quarter = 0.5;
+    chord.gridDivision.reset();
+    EXPECT_FALSE(chord.placedNotes(chord.figures())[0].figure);
 
     // An octave apart, far apart: the rise is limited to one line spacing.
     auto octave = line({noteAt(0, 0.25, 36), noteAt(0.25, 0.25, 48)});

@@ -55,9 +55,4 @@ struct TabMetrics {
     static const TabMetrics& standard();
 };
 
-/// Extra lead-in a line needs when the score opens a repeat, for the repeat bar's dots.
-namespace RepeatBarEngraving {
-inline constexpr double headroom = 14;
-}
-
 } // namespace qv
