@@ -84,13 +84,19 @@ void ScoreVignette::loadImage()
 {
     timer_.stop();
     dropRendering();
-    if (std::optional<QImage> hit = cache_.cached(ScoreVignetteCache::Key::of(score_, shown_))) {
+    const ScoreVignetteCache::Key key = ScoreVignetteCache::Key::of(score_, shown_);
+    if (std::optional<QImage> hit = cache_.cached(key)) {
         image_ = std::move(hit);
         update();
         return;
     }
-    if (!score_.isEmpty() && renderer_)
-        timer_.start();
+    if (score_.isEmpty() || !renderer_)
+        return;
+    // A card made again for a saved score keeps showing the page as it was until the
+    // new one comes.
+    if (!image_)
+        image_ = cache_.earlier(key);
+    timer_.start();
 }
 
 QSize ScoreVignette::sizeHint() const

@@ -18,8 +18,9 @@ class ThumbnailWorker;
 // The thumbnail of a score: a small portrait page with the first lines of the
 // score engraved on it. A cached image shows at once; otherwise the page waits
 // 30 ms before rendering, so that cards scrolled past quickly render nothing, and
-// renders on the worker when it has one (the page stays blank until the image
-// comes). A score without notes shows a short text instead.
+// renders on the worker when it has one (until the image comes the page stays blank,
+// or shows the page of the score's last save). A score without notes shows a short
+// text instead.
 // [main thread]
 class ScoreVignette : public QWidget {
     Q_OBJECT

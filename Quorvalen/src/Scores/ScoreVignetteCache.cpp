@@ -17,6 +17,15 @@ std::optional<QImage> ScoreVignetteCache::cached(const Key& key)
     return found->second.image;
 }
 
+std::optional<QImage> ScoreVignetteCache::earlier(const Key& key) const
+{
+    for (const Key& used : recency_) {
+        if (used.score == key.score && used.shown == key.shown && used.modified != key.modified)
+            return images_.at(used).image;
+    }
+    return std::nullopt;
+}
+
 std::optional<QImage> ScoreVignetteCache::render(const Score& score, const Key& key, const Renderer& renderer,
                                                  qreal width)
 {

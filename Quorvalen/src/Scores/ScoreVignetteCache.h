@@ -58,6 +58,9 @@ public:
     static ScoreVignetteCache& shared();
 
     std::optional<QImage> cached(const Key& key);
+    // The most recently used image of the same score and the same showing under another
+    // modification date: what a card rebuilt after a save shows until its new image comes.
+    std::optional<QImage> earlier(const Key& key) const;
     // Renders with `renderer`, both steps here, and keeps the image; none for a score
     // without notes or when the renderer gives nothing.
     std::optional<QImage> render(const Score& score, const Key& key, const Renderer& renderer, qreal width);

@@ -93,6 +93,34 @@ TEST(ScoreVignetteTest, RendersOnceAfterThePauseAndNotAtAllWhenGoneBefore)
     EXPECT_TRUE(second.isRenderPending());
 }
 
+// After a save the library makes its cards again: the card shows the page of the last save
+// until the new one comes, never the page of another notation, nor any page once emptied.
+TEST(ScoreVignetteTest, ACardMadeAgainAfterASaveShowsThePreviousPageUntilTheNewOne)
+{
+    CountingRenderer renderer;
+    ScoreVignetteCache cache;
+    const Score score = makeScore("Groove");
+    ASSERT_TRUE(cache.render(score, Key::of(score, Shown{}), renderer.function(), 180));
+    Score saved = score;
+    saved.modified += std::chrono::seconds(1);
+
+    ScoreVignette rebuilt(saved, Shown{}, 180, cache, renderer.function());
+    EXPECT_TRUE(rebuilt.image().has_value());
+    EXPECT_TRUE(rebuilt.isRenderPending());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !rebuilt.isRenderPending(); }, test::patientMilliseconds));
+    EXPECT_EQ(*renderer.renders, 2);
+    EXPECT_TRUE(cache.cached(Key::of(saved, Shown{})));
+
+    ScoreVignette otherNotation(saved, Shown{TranscriptionDisplay::tab}, 180, cache, renderer.function());
+    EXPECT_FALSE(otherNotation.image().has_value());
+    Score emptied = saved;
+    emptied.notes.clear();
+    emptied.modified += std::chrono::seconds(1);
+    ScoreVignette empty(emptied, Shown{}, 180, cache, renderer.function());
+    EXPECT_FALSE(empty.image().has_value());
+    EXPECT_FALSE(empty.isRenderPending());
+}
+
 TEST(ScoreVignetteTest, AScoreWithoutNotesShowsTheEmptyTextAndRendersNothing)
 {
     CountingRenderer renderer;
