@@ -421,5 +421,26 @@ TEST_F(ScoreEditorWindowTest, TheEditorOffersItsSectionsWhileOpen)
     EXPECT_EQ(channel.editor(id), nullptr);
 }
 
+// A score deleted under its editor and taken again by another score is saved back under a
+// new id: the entry moves with it, and none is left behind that would reach a closed editor.
+TEST_F(ScoreEditorWindowTest, TheSectionsEntryMovesWithANewID)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Moved", 2)));
+    const Uuid old = window->editor().score().id();
+    ASSERT_TRUE(library().remove(*library().score(old)));
+    QApplication::processEvents();
+    ASSERT_TRUE(library().save(Score(old, static_cast<const ScoreContent&>(makeScore("Newcomer", 1)))));
+    ASSERT_TRUE(window->editor().save());
+    const Uuid moved = window->editor().score().id();
+    ASSERT_NE(moved, old);
+
+    ScoreSectionsChannel& channel = ScoreSectionsChannel::shared();
+    EXPECT_EQ(channel.editor(old), nullptr);
+    ASSERT_NE(channel.editor(moved), nullptr);
+    EXPECT_EQ(channel.editor(moved)->score.title, "Moved");
+    windows.clear();
+    EXPECT_EQ(channel.editor(moved), nullptr);
+}
+
 } // namespace
 } // namespace qv
