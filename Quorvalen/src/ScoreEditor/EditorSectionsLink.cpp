@@ -21,6 +21,10 @@ EditorSectionsLink::~EditorSectionsLink()
 void EditorSectionsLink::publish()
 {
     ScoreEditorController* editor = &editor_;
+    // Saved back under a new id, the score leaves its old entry: nothing may reach this
+    // editor through it, least of all once the editor is gone.
+    if (editor_.score().id() != published_)
+        channel_.withdraw(published_);
     published_ = editor_.score().id();
     channel_.publish(
         published_,

@@ -107,6 +107,7 @@ TEST_F(ScoreEditorSavingTest, RenamingACleanEditorKeepsItClean)
     editor->applyDraftEdit([](ScoreDraft& draft) { draft.setTempo(99, TimeSignature()); });
     editor->rename(QStringLiteral("Later"));
     EXPECT_TRUE(editor->hasUnsavedChanges()) << "a dirty editor stays dirty";
+    EXPECT_EQ(library().score(editor->score().id())->title, "Later") << "the stored copy is renamed at once";
 }
 
 TEST_F(ScoreEditorSavingTest, AScoreDeletedUnderItsEditorStaysAndIsSavedBack)
@@ -237,6 +238,27 @@ TEST_F(ScoreEditorSavingTest, EditingActionsFollowTheState)
     EXPECT_TRUE(actions.hasUnsavedChanges);
     actions.save();
     EXPECT_FALSE(editor->editingActions().hasUnsavedChanges);
+}
+
+// The sheets hand back whole values; only what differs becomes an undo step, so a sheet
+// saved unchanged leaves a clean editor clean.
+TEST_F(ScoreEditorSavingTest, SheetsSavedUnchangedChangeNothing)
+{
+    auto editor = openStored(makeScore("Named", 2));
+    const std::int64_t revision = editor->draft().revision;
+    editor->commitHeader(QStringLiteral("  \n "), editor->score().credits);
+    editor->commitGrid(editor->score().grid);
+    editor->commitLyrics(editor->score().lyrics);
+    EXPECT_EQ(editor->score().title, "Named") << "a title of spaces is no title";
+    EXPECT_EQ(editor->draft().revision, revision);
+    EXPECT_FALSE(editor->draft().canUndo());
+    EXPECT_FALSE(editor->hasUnsavedChanges());
+
+    const ScoreCredits credits("Artist", "Album", "Words", "Music");
+    editor->commitHeader(QStringLiteral("Named"), credits);
+    EXPECT_EQ(editor->score().credits, credits);
+    EXPECT_TRUE(editor->draft().canUndo());
+    EXPECT_TRUE(editor->hasUnsavedChanges());
 }
 
 } // namespace

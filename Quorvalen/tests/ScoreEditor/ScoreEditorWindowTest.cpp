@@ -6,15 +6,22 @@
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
+#include "ScoreEditor/ScoreFileGroup.h"
+#include "ScoreExport/ScoreExportButton.h"
+#include "ScoreExport/ScoreExportSheet.h"
 #include "ScorePanels/SpokenTexts.h"
+#include "ScoreSections/ScoreSectionsChannel.h"
 #include "Scores/OpenScoreIDs.h"
+#include "Scores/ScoreWindows.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Windows/WindowManager.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/TempoField.h"
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QAbstractButton>
@@ -37,9 +44,10 @@ using test::makeScore;
 
 class ScoreEditorWindowTest : public test::ScoreEditorTest {
 protected:
-    ScoreEditorWindow* show(std::unique_ptr<ScoreEditorController> editor)
+    ScoreEditorWindow* show(std::unique_ptr<ScoreEditorController> editor,
+                            ScoreEditorWindow::Services services = {})
     {
-        auto* window = new ScoreEditorWindow(std::move(editor), {});
+        auto* window = new ScoreEditorWindow(std::move(editor), std::move(services));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->resize(1100, 700);
         window->show();
@@ -335,6 +343,103 @@ TEST_F(ScoreEditorWindowTest, AScoreDeletedUnderTheWindowIsKeptAndTheUserIsTold)
     EXPECT_EQ(window->notice()->text(), localized("scores.editor.leftLibrary"));
     ASSERT_TRUE(window->editor().save());
     EXPECT_FALSE(window->notice()->isVisible());
+}
+
+// What the File menu finds in front: New opens an editor on a reserved new score, Open is
+// offered, Import never, and Export only once the score has a note, on the score as it
+// stands then.
+TEST_F(ScoreEditorWindowTest, TheFileMenuFollowsTheEditedScore)
+{
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    WindowManager manager;
+    std::vector<std::optional<QUuid>> opened;
+    manager.registerGroup(ScoreWindows::editorGroup, [&](const std::optional<QUuid>& value) -> QWidget* {
+        opened.push_back(value);
+        return nullptr;
+    });
+    ScoreEditorWindow* window =
+        show(openStored(makeScore("Blank", 0)), {&defaults, nullptr, nullptr, &manager, {}});
+    const auto values = [&] { return FocusedValuesRegistry::shared().valuesFor(window); };
+
+    ASSERT_TRUE(values().newDocumentAction && values().scoreFileActions);
+    EXPECT_EQ(values().newDocumentAction->title, localized("scores.new"));
+    EXPECT_TRUE(static_cast<bool>(values().scoreFileActions->open));
+    EXPECT_FALSE(static_cast<bool>(values().scoreFileActions->importScore));
+    EXPECT_FALSE(static_cast<bool>(values().scoreFileActions->exportScore)) << "no notes, nothing to export";
+    EXPECT_FALSE(values().scoreEditingActions->canUndo);
+
+    values().newDocumentAction->perform();
+    ASSERT_EQ(opened.size(), 1u);
+    ASSERT_TRUE(opened[0].has_value());
+    const auto reserved = Uuid::parse(opened[0]->toString(QUuid::WithoutBraces).toStdString());
+    ASSERT_TRUE(reserved.has_value());
+    EXPECT_TRUE(ScoreWindows::isPendingNewScore(*reserved));
+
+    window->editor().applyDraftEdit([](ScoreDraft& draft) { draft.enterNote(2, 3, true); });
+    ASSERT_TRUE(values().scoreFileActions->exportScore) << "the first note enables Export";
+    EXPECT_TRUE(values().scoreEditingActions->canUndo);
+    values().scoreFileActions->exportScore();
+    QApplication::processEvents();
+    ScoreExportSheet* sheet = window->findChild<ScoreExportSheet*>();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(window->findChild<ScoreFileGroup*>()->exportButton()->sheet(), sheet);
+    sheet->cancelButton()->click();
+    QApplication::processEvents();
+    EXPECT_EQ(window->findChild<ScoreExportSheet*>(), nullptr) << "cancel closes the sheet";
+}
+
+// The sections window reaches an open editor through the shared channel: the entry
+// follows the draft and its cursor, changes sent back land in the draft's history, and
+// closing the window takes the entry away.
+TEST_F(ScoreEditorWindowTest, TheEditorOffersItsSectionsWhileOpen)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Form", 8)));
+    ScoreEditorController& editor = window->editor();
+    const Uuid id = editor.score().id();
+    ScoreSectionsChannel& channel = ScoreSectionsChannel::shared();
+    ASSERT_NE(channel.editor(id), nullptr);
+    EXPECT_EQ(channel.editor(id)->cursorMeasure, 3) << "the cursor opens after the two measures";
+
+    const double inSecondMeasure = editor.score().tempo.secondsPerMeasure() * 1.5;
+    editor.applyDraftEdit([&](ScoreDraft& draft) { draft.placeCursor(inSecondMeasure); });
+    EXPECT_EQ(channel.editor(id)->cursorMeasure, 2) << "a cursor move alone republishes";
+
+    ScoreSections sections;
+    ASSERT_TRUE(sections.addSection(1, "A"));
+    const auto apply = channel.editor(id)->apply;
+    apply(sections);
+    EXPECT_EQ(editor.score().sections, sections);
+    EXPECT_EQ(channel.editor(id)->score.sections, sections);
+    EXPECT_TRUE(editor.draft().canUndo());
+    EXPECT_TRUE(editor.hasUnsavedChanges());
+
+    editor.undo();
+    EXPECT_TRUE(channel.editor(id)->score.sections.isEmpty());
+    window->setCloseQuestion([](QWidget&) { return ScoreEditorWindow::CloseAnswer::discard; });
+    windows.clear();
+    EXPECT_EQ(channel.editor(id), nullptr);
+}
+
+// A score deleted under its editor and taken again by another score is saved back under a
+// new id: the entry moves with it, and none is left behind that would reach a closed editor.
+TEST_F(ScoreEditorWindowTest, TheSectionsEntryMovesWithANewID)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Moved", 2)));
+    const Uuid old = window->editor().score().id();
+    ASSERT_TRUE(library().remove(*library().score(old)));
+    QApplication::processEvents();
+    ASSERT_TRUE(library().save(Score(old, static_cast<const ScoreContent&>(makeScore("Newcomer", 1)))));
+    ASSERT_TRUE(window->editor().save());
+    const Uuid moved = window->editor().score().id();
+    ASSERT_NE(moved, old);
+
+    ScoreSectionsChannel& channel = ScoreSectionsChannel::shared();
+    EXPECT_EQ(channel.editor(old), nullptr);
+    ASSERT_NE(channel.editor(moved), nullptr);
+    EXPECT_EQ(channel.editor(moved)->score.title, "Moved");
+    windows.clear();
+    EXPECT_EQ(channel.editor(moved), nullptr);
 }
 
 } // namespace
