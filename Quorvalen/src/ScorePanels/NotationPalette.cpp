@@ -5,18 +5,12 @@
 #include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePanels/MarkKey.h"
 #include "ScoreWidgets/PaletteRubric.h"
+#include "ScoreWidgets/SymbolTextButton.h"
 #include "Shell/Localization/Localizer.h"
-
-#include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandType.h"
-#include "QuorvalenDesign/Symbols.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace qv {
 
@@ -36,52 +30,6 @@ const char* rubricTitleKey(NotationPaletteKeys::Rubric rubric)
     }
     return "";
 }
-
-// The clear key: its title after the "xmark.circle" symbol, in the accent colour; the whole
-// row takes the press.
-class ClearKey final : public QAbstractButton {
-public:
-    explicit ClearKey(QWidget* parent) : QAbstractButton(parent)
-    {
-        setText(localized("scores.marks.clear"));
-        setAccessibleName(text());
-        setCursor(Qt::PointingHandCursor);
-        setFixedSize(sizeHint());
-    }
-
-    QSize sizeHint() const override
-    {
-        const QFontMetricsF metrics(clearFont());
-        return {static_cast<int>(std::ceil(symbolSize + gap + metrics.horizontalAdvance(text()))) + 1,
-                static_cast<int>(std::ceil(std::max(symbolSize, metrics.height())))};
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setOpacity(isDown() ? 0.7 : 1);
-        const QColor accent = BrandColor::accent().color(this);
-        Symbols::paint(painter, "xmark.circle", QPointF(symbolSize / 2, height() / 2.0), symbolSize, accent,
-                       QFont::Medium);
-        painter.setFont(clearFont());
-        painter.setPen(accent);
-        painter.drawText(QRectF(rect()).adjusted(symbolSize + gap, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         text());
-    }
-
-private:
-    static constexpr double symbolSize = 11;
-    static constexpr double gap = 4;
-
-    static QFont clearFont()
-    {
-        QFont font = BrandType::font(BrandType::caption());
-        font.setWeight(QFont::Medium);
-        return font;
-    }
-};
 
 } // namespace
 
@@ -162,7 +110,7 @@ NotationPalette::NotationPalette(ScoreMarks marks, MeasureRange measures,
         }
     });
     if (keys_.showsClear()) {
-        auto* clear = new ClearKey(this);
+        auto* clear = new SymbolTextButton("xmark.circle", localized("scores.marks.clear"), this);
         clear->setToolTip(localized("scores.marks.clear") + QLatin1Char('\n') + range);
         connect(clear, &QAbstractButton::clicked, this, [this] { press(keys_.clear()); });
         column_->addSpacing(8);

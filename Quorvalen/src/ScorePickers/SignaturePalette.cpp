@@ -3,12 +3,9 @@
 #include "ScorePickers/PickerSymbols.h"
 #include "ScorePickers/SignatureChoices.h"
 #include "ScorePickers/TimeSignaturePicker.h"
+#include "ScoreWidgets/SymbolTextButton.h"
 #include "Shell/Localization/Localizer.h"
 
-#include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandType.h"
-
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -30,13 +27,8 @@ SignaturePalette::SignaturePalette(Apply apply, DefaultsStore* defaults, QWidget
                                        }},
                                       QString(), body);
     column->addWidget(picker_);
-    remove_ = new QPushButton(localized("scores.signature.remove"), body);
+    remove_ = new SymbolTextButton("xmark.circle", localized("scores.signature.remove"), body);
     remove_->setObjectName(QStringLiteral("signatureRemove"));
-    remove_->setFlat(true);
-    remove_->setCursor(Qt::PointingHandCursor);
-    QFont removeFont = BrandType::font(BrandType::caption());
-    removeFont.setWeight(QFont::Medium);
-    remove_->setFont(removeFont);
     connect(remove_, &QAbstractButton::clicked, this, [this] {
         if (apply_)
             apply_(SignatureChoices::removal(score_, measure_), measure_);
@@ -61,8 +53,6 @@ void SignaturePalette::setScore(const Score& score, std::int64_t measure)
     picker_->setPaletteActive(carries());
     remove_->setToolTip(localized("scores.signature.remove") + QLatin1Char('\n')
                         + localizedFormat("scores.marks.help.at", measureArgument));
-    remove_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; text-align: left; }")
-                               .arg(BrandColor::accent().color(this).name(QColor::HexArgb)));
     remove_->setVisible(carries());
     setCarries(carries());
 }

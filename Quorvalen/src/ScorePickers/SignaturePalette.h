@@ -6,7 +6,7 @@
 
 #include <functional>
 
-class QPushButton;
+class QAbstractButton;
 
 namespace qv {
 
@@ -26,7 +26,7 @@ public:
 
     void setScore(const Score& score, std::int64_t measure);
     TimeSignaturePicker* picker() const { return picker_; }
-    QPushButton* removeButton() const { return remove_; }
+    QAbstractButton* removeButton() const { return remove_; }
     bool carries() const;
 
 private:
@@ -34,7 +34,7 @@ private:
     Score score_;
     std::int64_t measure_ = 1;
     TimeSignaturePicker* picker_ = nullptr;
-    QPushButton* remove_ = nullptr;
+    QAbstractButton* remove_ = nullptr;
 };
 
 } // namespace qv

@@ -394,6 +394,17 @@ TEST(SignaturePaletteTest, RemoveButtonOnlyWhereAChangeStarts)
     EXPECT_TRUE(palette.carries());
     ASSERT_TRUE(palette.removeButton()->isVisible());
     EXPECT_EQ(palette.picker()->title(), QStringLiteral("Measure 3"));
+    // The button leads with its crossed circle, in the accent as its title is.
+    const QImage removeFace = renderWidget(*palette.removeButton());
+    const QColor accent = BrandColor::accent().color(palette.removeButton());
+    const auto accentIn = [&](const QRect& area) {
+        return countPixels(removeFace, area, [&](QColor c) {
+            return c.alpha() > 200 && std::abs(c.red() - accent.red()) < 12
+                   && std::abs(c.green() - accent.green()) < 12;
+        });
+    };
+    EXPECT_GT(accentIn(QRect(0, 0, 11, removeFace.height())), 10);
+    EXPECT_EQ(accentIn(QRect(12, 0, 2, removeFace.height())), 0) << "a gap between the symbol and the title";
     QTest::mouseClick(palette.removeButton(), Qt::LeftButton);
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0], std::make_pair(TimeSignature(), std::int64_t{3}));
