@@ -14,6 +14,7 @@
 #include "QuorvalenModels/Theory/PluralRule.h"
 #include "ScorePanels/LinkGlyph.h"
 #include "ScorePickers/ArticulationPicker.h"
+#include "ScorePickers/TechniqueChoices.h"
 #include "ScorePickers/TimeSignaturePicker.h"
 #include "ScoreWidgets/CompactDecimal.h"
 #include "Shell/Localization/LocalizedNames.h"
@@ -341,13 +342,8 @@ QWidget* techniquesTable(QColor ink, QWidget* parent)
         keyedRow("guide.signs.muted", symbolSign("xmark", ink)),
         keyedRow("guide.signs.tech.vibrato",
                  [ink](QPainter& painter, const QRectF& chip) {
-                     painter.save();
-                     // The staff's wave in units of 3 pt, across the chip.
-                     painter.translate(chip.left() + 3, chip.center().y());
-                     painter.scale(3, 3);
-                     painter.strokePath(EngravingGlyphs::vibratoWave(0, (chip.width() - 6) / 3, 0, 1),
-                                        QPen(ink, 0.45, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                     painter.restore();
+                     // The palette key's wave, across the chip.
+                     TechniqueChoices::drawVibratoWave(painter, ink, chip);
                  }),
         keyedRow("guide.signs.tech.harmonic",
                  textSign(QStringLiteral("<◇>"), signFont(11, QFont::Bold), ink)),

@@ -148,8 +148,7 @@ QWidget* headerPickers(ScoreEditorController& editor, QWidget* parent)
     row->addWidget(signature);
     QObject::connect(&editor, &ScoreEditorController::changed, group, [=] {
         tuning->refresh();
-        key->updateGeometry();
-        key->update();
+        key->refresh();
         signature->refresh();
     });
     return group;

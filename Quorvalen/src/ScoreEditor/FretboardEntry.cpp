@@ -16,6 +16,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
+#include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -51,9 +52,7 @@ FretboardEntry::FretboardEntry(ScoreEditorController& editor, QWidget* parent)
     connect(&editor_, &ScoreEditorController::changed, this, qOverload<>(&QWidget::update));
 
     rangeText_ = new QLabel;
-    QFont rangeFont = BrandType::font(10, BrandWeight::semibold);
-    rangeFont.setStyleHint(QFont::Monospace);
-    rangeText_->setFont(rangeFont);
+    rangeText_->setFont(BrandType::monospacedDigits(BrandType::font(10, BrandWeight::semibold)));
     rangeText_->setContentsMargins(8, 3, 8, 3);
     range_ = new BrandChoice(rangeText_, false, this);
     range_->setAccessibleName(localized("a11y.fretboard.range"));
@@ -172,6 +171,9 @@ std::optional<std::pair<std::int64_t, std::int64_t>> FretboardEntry::positionAt(
     if (strings == 0)
         return std::nullopt;
     const QPointF unzoomed = point / zoom_;
+    // The caption row above the neck is no part of it: a click on its texts enters nothing.
+    if (unzoomed.y() < captionHeight)
+        return std::nullopt;
     // The nearest string; between two, the upper one.
     const double row = std::ceil((unzoomed.y() - captionHeight) / stringSpacing - 1.0);
     const auto string = std::clamp<std::int64_t>(static_cast<std::int64_t>(row), 0, strings - 1);
@@ -204,7 +206,13 @@ double FretboardEntry::stringThickness(std::int64_t row)
 
 void FretboardEntry::stepSpokenFret(int direction)
 {
-    spokenFret_ = std::clamp<std::int64_t>(spokenFret_ + direction, 0, maxFret);
+    const std::int64_t stepped = std::clamp<std::int64_t>(spokenFret_ + direction, 0, maxFret);
+    if (stepped == spokenFret_)
+        return;
+    spokenFret_ = stepped;
+    // A screen reader speaks the new place as soon as the step lands.
+    QAccessibleValueChangeEvent changed(this, spokenValue());
+    QAccessible::updateAccessibility(&changed);
 }
 
 QString FretboardEntry::spokenValue() const
@@ -290,7 +298,7 @@ void FretboardEntry::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(0, 0, shownWidth, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, label);
     const QString note = caption().mid(label.size() + 3);
     if (!note.isEmpty()) {
-        painter.setFont(BrandType::font(12, BrandWeight::bold));
+        painter.setFont(BrandType::monospacedDigits(BrandType::font(12, BrandWeight::bold)));
         painter.setPen(BrandColor::music().color(this));
         double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium)).horizontalAdvance(label) + 8;
         if (!spreadsAllFrets_)
@@ -332,9 +340,8 @@ void FretboardEntry::paintNeck(QPainter& painter, double top, double bottom) con
     }
     for (int fret = first; fret <= last; ++fret) {
         const bool marked = hasSingleDot(fret) || hasDoubleDot(fret);
-        QFont font = BrandType::font(9, marked ? BrandWeight::bold : BrandWeight::medium);
-        font.setStyleHint(QFont::Monospace);
-        painter.setFont(font);
+        painter.setFont(BrandType::monospacedDigits(
+            BrandType::font(9, marked ? BrandWeight::bold : BrandWeight::medium)));
         painter.setPen((marked ? BrandColor::music() : BrandColor::textTertiary()).color(this));
         const double x = place(0, fret).x();
         painter.drawText(QRectF(x - fretWidth_ / 2, bottom + 1, fretWidth_, 14), Qt::AlignCenter,
@@ -428,9 +435,7 @@ void FretboardEntry::paintMark(QPainter& painter) const
     painter.setPen(Qt::NoPen);
     painter.setBrush(onNeck(BrandColor::music()));
     painter.drawEllipse(centre, 9, 9);
-    QFont font = BrandType::font(10, BrandWeight::bold);
-    font.setStyleHint(QFont::Monospace);
-    painter.setFont(font);
+    painter.setFont(BrandType::monospacedDigits(BrandType::font(10, BrandWeight::bold)));
     painter.setPen(onNeck(BrandColor::ink()));
     painter.drawText(QRectF(centre.x() - 10, centre.y() - 9, 20, 18), Qt::AlignCenter,
                      QString::number(marked->fret));

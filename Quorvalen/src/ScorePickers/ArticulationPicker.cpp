@@ -3,6 +3,7 @@
 #include "ScorePickers/ArticulationChoices.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
@@ -12,6 +13,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -44,7 +46,7 @@ QPainterPath markLine(double x0, double x1, double y)
 }
 
 // One cell of the popup: the articulation's marks over its name, framed as a choice.
-class ArticulationCell final : public QAbstractButton {
+class ArticulationCell final : public QAbstractButton, public AccessibleControl {
 public:
     ArticulationCell(ArticulationChoices::Choice choice, QWidget* parent)
         : QAbstractButton(parent), choice_(std::move(choice))
@@ -55,6 +57,11 @@ public:
     }
     const ArticulationChoices::Choice& choice() const { return choice_; }
     QSize sizeHint() const override { return {62, 30 + 3 + 12 + 8}; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return choice_.selected; }
+    bool accessiblePressable() const override { return isEnabled(); }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -163,6 +170,13 @@ void ArticulationPicker::setCurrent(const Articulation& current)
         paintArticulation(painter, box, glyph, 7, colour);
     });
     setRow(std::nullopt, !current.isPlain());
+    // The row shows its marks only as a glyph: a screen reader hears them by name.
+    QStringList marks;
+    for (const auto& choices : {ArticulationChoices::attacks(current), ArticulationChoices::lengths(current)})
+        for (const auto& choice : choices)
+            if (choice.selected && &choice != &choices.front())
+                marks << localized(choice.labelKey);
+    setAccessibleDescription(marks.join(QStringLiteral(", ")));
 }
 
 void ArticulationPicker::choose(const Articulation& articulation)
@@ -205,11 +219,13 @@ QWidget* ArticulationPicker::makeChoices()
     clear->setFlat(true);
     clear->setFont(BrandType::font(10, BrandWeight::semibold));
     clear->setEnabled(!current_.isPlain());
+    // Disabled, the whole button fades to 0.4: its text and its tinted well.
+    const double shown = current_.isPlain() ? 0.4 : 1.0;
     clear->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 4px; "
                        "padding: 5px 10px; }")
-            .arg(BrandColor::text().color(content, current_.isPlain() ? 0.4 : 1.0).name(QColor::HexArgb),
-                 BrandColor::text().color(content, 0.06).name(QColor::HexArgb)));
+            .arg(BrandColor::text().color(content, shown).name(QColor::HexArgb),
+                 BrandColor::text().color(content, 0.06 * shown).name(QColor::HexArgb)));
     connect(clear, &QAbstractButton::clicked, this, [this] { choose(Articulation::plain()); });
     column->addWidget(clear, 0, Qt::AlignLeft);
     return content;

@@ -5,6 +5,7 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -35,8 +36,14 @@ QFont semiboldCaption()
     return font;
 }
 
+// The tuning's string names, in tabular digits.
+QFont stringsCaption()
+{
+    return BrandType::monospacedDigits(semiboldCaption());
+}
+
 // The face both header buttons share: a text and a chevron on the well, 5 points apart.
-void paintHeaderButton(QPainter& painter, const PopoverButton& button, const QString& text,
+void paintHeaderButton(QPainter& painter, const PopoverButton& button, const QString& text, const QFont& font,
                        const QColor& colour)
 {
     painter.setRenderHint(QPainter::Antialiasing);
@@ -44,28 +51,35 @@ void paintHeaderButton(QPainter& painter, const PopoverButton& button, const QSt
     painter.setPen(Qt::NoPen);
     painter.setBrush(BrandColor::well().color(&button));
     painter.drawRoundedRect(QRectF(button.rect()), 6, 6);
-    painter.setFont(semiboldCaption());
+    painter.setFont(font);
     painter.setPen(colour);
-    const double textWidth = QFontMetricsF(semiboldCaption()).horizontalAdvance(text);
+    const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
     painter.drawText(QRectF(8, 0, textWidth + 1, button.height()), Qt::AlignLeft | Qt::AlignVCenter, text);
     Symbols::paint(painter, "chevron.down", QPointF(8 + textWidth + 5 + 4, button.height() / 2.0), 8,
                    BrandColor::textTertiary().color(&button), QFont::Bold);
 }
 
-QSize headerButtonSize(const QString& text, int height)
+QSize headerButtonSize(const QString& text, const QFont& font, int height)
 {
-    return {int(std::ceil(8 + QFontMetricsF(semiboldCaption()).horizontalAdvance(text) + 5 + 8 + 8)), height};
+    return {int(std::ceil(8 + QFontMetricsF(font).horizontalAdvance(text) + 5 + 8 + 8)), height};
 }
 
-// A plain row of a popup: a whole-rectangle button drawing what `paint` draws.
-class ChoiceRow final : public QAbstractButton {
+// A plain row of a popup: a whole-rectangle button drawing what `paint` draws, spoken as
+// selected while it is the current value.
+class ChoiceRow final : public QAbstractButton, public AccessibleControl {
 public:
     using Paint = std::function<void(QPainter&, const QRectF&, const QWidget&)>;
-    ChoiceRow(QSize size, Paint paint, QWidget* parent) : QAbstractButton(parent), paint_(std::move(paint))
+    ChoiceRow(QSize size, bool chosen, Paint paint, QWidget* parent)
+        : QAbstractButton(parent), chosen_(chosen), paint_(std::move(paint))
     {
         setFixedSize(size);
         setCursor(Qt::PointingHandCursor);
     }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return chosen_; }
+    bool accessiblePressable() const override { return isEnabled(); }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -76,6 +90,7 @@ protected:
     }
 
 private:
+    bool chosen_;
     Paint paint_;
 };
 
@@ -95,6 +110,15 @@ KeySignaturePicker::KeySignaturePicker(Binding binding, QWidget* parent)
 {
     setObjectName(QStringLiteral("keySignaturePicker"));
     setToolTip(localized("scores.key.help"));
+    refresh();
+}
+
+void KeySignaturePicker::refresh()
+{
+    // The button is read by the name it shows.
+    setAccessibleName(shownName());
+    updateGeometry();
+    update();
 }
 
 QString KeySignaturePicker::shownName() const
@@ -104,16 +128,15 @@ QString KeySignaturePicker::shownName() const
 
 QSize KeySignaturePicker::sizeHint() const
 {
-    return headerButtonSize(shownName(), 26);
+    return headerButtonSize(shownName(), semiboldCaption(), 26);
 }
 
 void KeySignaturePicker::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     const KeySignature key = binding_.get();
-    paintHeaderButton(painter, *this, shownName(),
+    paintHeaderButton(painter, *this, shownName(), semiboldCaption(),
                       (KeyChoices::isPlainKey(key) ? BrandColor::text() : BrandColor::music()).color(this));
-    setAccessibleName(shownName());
 }
 
 QWidget* KeySignaturePicker::makeChoices()
@@ -123,7 +146,7 @@ QWidget* KeySignaturePicker::makeChoices()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(0);
-    QFont countFont = BrandType::font(10, BrandWeight::regular);
+    const QFont countFont = BrandType::monospacedDigits(BrandType::font(10, BrandWeight::regular));
     for (const auto& row : KeyChoices::rows(binding_.get())) {
         auto* line = new QHBoxLayout;
         line->setSpacing(6);
@@ -135,7 +158,7 @@ QWidget* KeySignaturePicker::makeChoices()
             const KeySignature key(row.fifths, minor);
             const bool selected = minor ? row.minorSelected : row.majorSelected;
             auto* button = new ChoiceRow(
-                QSize(108, 22),
+                QSize(108, 22), selected,
                 [name = keyName(key), selected](QPainter& painter, const QRectF& box, const QWidget& widget) {
                     if (selected) {
                         painter.setPen(Qt::NoPen);
@@ -154,8 +177,7 @@ QWidget* KeySignaturePicker::makeChoices()
             connect(button, &QAbstractButton::clicked, this, [this, key] {
                 binding_.set(key);
                 dismiss();
-                updateGeometry();
-                update();
+                refresh();
             });
             line->addWidget(button);
         }
@@ -182,13 +204,13 @@ void TuningPicker::refresh()
 
 QSize TuningPicker::sizeHint() const
 {
-    return headerButtonSize(TuningChoices::stringText(binding_.get()), 26);
+    return headerButtonSize(TuningChoices::stringText(binding_.get()), stringsCaption(), 26);
 }
 
 void TuningPicker::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    paintHeaderButton(painter, *this, TuningChoices::stringText(binding_.get()),
+    paintHeaderButton(painter, *this, TuningChoices::stringText(binding_.get()), stringsCaption(),
                       BrandColor::text().color(this));
 }
 
@@ -199,7 +221,7 @@ QWidget* TuningPicker::makeChoices()
     // As wide as the longest name beside its strings asks, never below 248: the names take
     // the strings in the language's naming ("6 cordes (Si Mi La Re Sol Do)").
     const QFontMetricsF nameMetrics(BrandType::font(BrandType::control()));
-    const QFontMetricsF stringMetrics(BrandType::font(BrandType::caption()));
+    const QFontMetricsF stringMetrics(BrandType::monospacedDigits(BrandType::font(BrandType::caption())));
     double rowWidth = 248;
     for (const Tuning& tuning : rows)
         rowWidth = std::max(rowWidth,
@@ -217,7 +239,7 @@ QWidget* TuningPicker::makeChoices()
     for (const Tuning& tuning : rows) {
         const bool chosen = tuning.id == current.id;
         auto* row = new ChoiceRow(
-            QSize(width, 22),
+            QSize(width, 22), chosen,
             [name = QString::fromStdString(localizedName(tuning)),
              strings = TuningChoices::stringText(tuning),
              chosen](QPainter& painter, const QRectF& box, const QWidget& widget) {
@@ -227,7 +249,7 @@ QWidget* TuningPicker::makeChoices()
                 painter.setFont(BrandType::font(BrandType::control()));
                 painter.setPen(BrandColor::text().color(&widget));
                 painter.drawText(box.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
-                painter.setFont(BrandType::font(BrandType::caption()));
+                painter.setFont(BrandType::monospacedDigits(BrandType::font(BrandType::caption())));
                 painter.setPen(BrandColor::textTertiary().color(&widget));
                 painter.drawText(box, Qt::AlignRight | Qt::AlignVCenter, strings);
             },

@@ -19,6 +19,8 @@ public:
 
     explicit KeySignaturePicker(Binding binding, QWidget* parent = nullptr);
 
+    // Reads the bound key again.
+    void refresh();
     QString shownName() const;
     QSize sizeHint() const override;
 

@@ -57,16 +57,12 @@ PaletteKey::Glyph techniqueGlyph(PlayingTechniques technique)
         const std::string_view label = TechniqueChoices::markLabel(flag);
         return QString::fromLatin1(label.data(), qsizetype(label.size()));
     };
+    // Heavy: one step under black.
     QFont heavyTitle = BrandType::font(BrandType::sectionTitle());
-    heavyTitle.setWeight(QFont::Black);
+    heavyTitle.setWeight(QFont::ExtraBold);
     if (technique == PlayingTechniques::vibrato)
         return [](QPainter& painter, const QRectF& face, const QColor& ink) {
-            painter.save();
-            painter.translate(face.topLeft());
-            painter.setPen(QPen(ink, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawPath(TechniqueChoices::vibratoWave(face.width(), face.height()));
-            painter.restore();
+            TechniqueChoices::drawVibratoWave(painter, ink, face);
         };
     if (technique == PlayingTechniques::harmonic) {
         QFont font = BrandType::font(BrandType::caption());
@@ -79,7 +75,7 @@ PaletteKey::Glyph techniqueGlyph(PlayingTechniques technique)
         return textGlyph(localized("( )"), font);
     }
     if (technique == PlayingTechniques::palmMute)
-        return textGlyph(localized("P.M."), BrandType::font(10, BrandWeight::bold));
+        return textGlyph(localized("P.M."), BrandType::font(10, QFont::ExtraBold));
     return textGlyph(mark(technique), heavyTitle);
 }
 

@@ -2,6 +2,8 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include <QPainter>
+
 namespace qv::TechniqueChoices {
 
 std::string_view nameKey(PlayingTechniques technique)
@@ -62,6 +64,18 @@ QPainterPath vibratoWave(double width, double height)
         upwards = !upwards;
     }
     return path;
+}
+
+void drawVibratoWave(QPainter& painter, const QColor& colour, const QRectF& box)
+{
+    painter.save();
+    painter.translate(box.topLeft());
+    QPen pen(colour, 1.1, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin);
+    pen.setMiterLimit(10);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(vibratoWave(box.width(), box.height()));
+    painter.restore();
 }
 
 } // namespace qv::TechniqueChoices

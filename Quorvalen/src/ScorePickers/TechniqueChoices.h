@@ -2,10 +2,13 @@
 
 #include "QuorvalenModels/Score/PlayingTechniques.h"
 
+#include <QColor>
 #include <QPainterPath>
 #include <QString>
 
 #include <string_view>
+
+class QPainter;
 
 namespace qv {
 
@@ -23,6 +26,9 @@ bool switchesOn(PlayingTechniques current, PlayingTechniques technique);
 // The wave the vibrato key shows, in a box of `width` × `height` (y down): half-waves
 // 2.5 points long and 4.4 high from x = 6 on; empty when the box is 17 points wide or less.
 QPainterPath vibratoWave(double width, double height);
+// Strokes that wave into `box` in `colour`, 1.1 points wide with round caps: the vibrato
+// key and the help page's sample of the sign draw it alike.
+void drawVibratoWave(QPainter& painter, const QColor& colour, const QRectF& box);
 
 } // namespace TechniqueChoices
 

@@ -66,6 +66,9 @@ TEST_F(FretboardEntryTest, ClickedPositionsMapToStringsAndFrets)
     };
     for (const Miss& m : std::vector<Miss>{
              {{100, 2}, std::nullopt, "the caption is more than a string away from the top string"},
+             {{20, top - 2},
+              std::nullopt,
+              "the caption row over the open strings, within a string of the top"},
              {{20, top + 4 * 34 + 6}, std::pair<std::int64_t, std::int64_t>{3, 0}, "the fret-number band"},
              {{right - 1, top + 34},
               std::pair<std::int64_t, std::int64_t>{0, 24},

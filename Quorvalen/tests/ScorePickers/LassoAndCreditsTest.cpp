@@ -1,5 +1,9 @@
 #include "ScorePickers/CreditLines.h"
+#include "Shell/Views/LassoArea.h"
 #include "Shell/Views/LassoSelection.h"
+
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,52 @@ TEST_F(LassoSelectionTest, OtherIdTypesAreIgnoredAndLaterFramesWin)
     dragTo({15, 70});
     EXPECT_EQ(selection, (Ids{QStringLiteral("A"), QStringLiteral("B")}));
     EXPECT_EQ(frames.entries().size(), 4u);
+}
+
+// The keys held at the drag's first change decide; those held at the press do not.
+TEST(LassoAreaTest, ModifiersAreReadWhenThePointerHasMovedFarEnough)
+{
+    const QString a = QStringLiteral("A"), b = QStringLiteral("B"), c = QStringLiteral("C");
+    struct Case {
+        const char* name;
+        Qt::KeyboardModifiers atPress;
+        Qt::KeyboardModifiers atFirstChange;
+        Ids after;
+    };
+    for (const Case& test :
+         {Case{"Shift pressed after the button", Qt::NoModifier, Qt::ShiftModifier, {a, b, c}},
+          Case{"Ctrl released before the first change", Qt::ControlModifier, Qt::NoModifier, {a, b}}}) {
+        QWidget area;
+        area.resize(300, 100);
+        Ids selection{c};
+        std::optional<QString> anchor;
+        new LassoArea<QString>(&area, {[] {
+                                           LassoFrames frames;
+                                           frames.publish(QStringLiteral("A"), QRectF(0, 0, 50, 50));
+                                           frames.publish(QStringLiteral("B"), QRectF(100, 0, 50, 50));
+                                           frames.publish(QStringLiteral("C"), QRectF(200, 60, 50, 30));
+                                           return frames;
+                                       },
+                                       [&] { return selection; }, [&] { return anchor; },
+                                       [&](Ids chosen, std::optional<QString> hit) {
+                                           selection = std::move(chosen);
+                                           anchor = std::move(hit);
+                                       }});
+        const auto send = [&area](QEvent::Type type, QPointF at, Qt::MouseButtons held,
+                                  Qt::KeyboardModifiers keys) {
+            QMouseEvent event(type, at, area.mapToGlobal(at),
+                              type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held, keys);
+            QApplication::sendEvent(&area, &event);
+        };
+        send(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton, test.atPress);
+        send(QEvent::MouseMove, {12, 11}, Qt::LeftButton, test.atFirstChange);
+        EXPECT_EQ(selection, Ids{c}) << test.name << ": under 4 points nothing changes";
+        send(QEvent::MouseMove, {120, 30}, Qt::LeftButton, test.atFirstChange);
+        send(QEvent::MouseMove, {125, 30}, Qt::LeftButton, test.atPress);
+        send(QEvent::MouseButtonRelease, {125, 30}, Qt::NoButton, Qt::NoModifier);
+        EXPECT_EQ(selection, test.after) << test.name;
+        EXPECT_EQ(anchor, a) << test.name;
+    }
 }
 
 TEST(CreditLinesTest, BylineAndAuthorLine)

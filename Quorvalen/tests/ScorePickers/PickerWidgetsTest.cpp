@@ -17,6 +17,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -71,6 +72,17 @@ TEST(ArticulationPickerTest, AChoiceAppliesThenCloses)
     picker.openPopover();
     const auto buttons = popupButtons<QAbstractButton>(picker);
     ASSERT_EQ(buttons.size(), 9u) << "three attacks, five lengths and the clear button";
+    // The glyphs are drawn: a screen reader hears which cells are current, and the row's marks.
+    for (std::size_t index = 0; index < 8; ++index) {
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(buttons[index]);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->state().selected, index == 0 || index == 4) << buttons[index]->text().toStdString();
+    }
+    EXPECT_EQ(picker.accessibleDescription(), localized("articulation.length.staccato"));
+    picker.setCurrent({Attack::marcato, Length::tenuto});
+    EXPECT_EQ(picker.accessibleDescription(), localized("articulation.attack.marcato") + QStringLiteral(", ")
+                                                  + localized("articulation.length.tenuto"));
+    picker.setCurrent({Attack::none, Length::staccato});
     QTest::mouseClick(buttons[1], Qt::LeftButton);
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0], (Articulation{Attack::accent, Length::staccato}));
@@ -289,16 +301,21 @@ TEST(KeyTuningPickersTest, KeyChoicesWriteAndClose)
 {
     KeySignature bound(-3, true);
     KeySignaturePicker picker({[&] { return bound; }, [&](const KeySignature& k) { bound = k; }});
+    EXPECT_EQ(picker.accessibleName(), picker.shownName()) << "read by its name before it is ever drawn";
     picker.show();
     picker.openPopover();
     const auto buttons = popupButtons<QAbstractButton>(picker);
     ASSERT_EQ(buttons.size(), 30u);
+    for (std::size_t index = 0; index < buttons.size(); ++index)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(buttons[index])->state().selected, index == 4 * 2 + 1)
+            << index;
     QTest::mouseClick(buttons[4 * 2 + 1], Qt::LeftButton);
     EXPECT_EQ(bound, KeySignature(-3, true)) << "the selected key written again";
     EXPECT_FALSE(picker.isShowing());
     picker.openPopover();
     QTest::mouseClick(popupButtons<QAbstractButton>(picker)[8 * 2], Qt::LeftButton);
     EXPECT_EQ(bound, KeySignature(1, false));
+    EXPECT_EQ(picker.accessibleName(), picker.shownName());
 }
 
 TEST(KeyTuningPickersTest, TuningRowsAndTheSpelledValue)
@@ -313,7 +330,11 @@ TEST(KeyTuningPickersTest, TuningRowsAndTheSpelledValue)
     EXPECT_EQ(bound.id, "fiveStringHighC");
     EXPECT_EQ(picker.accessibleDescription(), QStringLiteral("E A D G C"));
     picker.openPopover();
-    EXPECT_EQ(popupButtons<QAbstractButton>(picker).size(), 6u) << "the custom tuning left the list";
+    rows = popupButtons<QAbstractButton>(picker);
+    ASSERT_EQ(rows.size(), 6u) << "the custom tuning left the list";
+    for (std::size_t index = 0; index < rows.size(); ++index)
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(rows[index])->state().selected, index == 4)
+            << "the check mark is heard on the current tuning alone: " << index;
     picker.dismiss();
 }
 

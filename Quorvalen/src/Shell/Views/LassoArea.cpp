@@ -1,5 +1,6 @@
 #include "Shell/Views/LassoArea.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 
 namespace qv {
@@ -7,7 +8,8 @@ namespace qv {
 LassoBand::LassoBand(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QString());
+    // Only a drawing of the drag: the items it selects speak for themselves.
+    markAsDecorative(*this);
     hide();
 }
 

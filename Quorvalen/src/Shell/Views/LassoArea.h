@@ -3,7 +3,6 @@
 #include "Shell/Views/LassoSelection.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
@@ -53,11 +52,10 @@ protected:
         switch (event->type()) {
         case QEvent::MouseButtonPress:
             start_ = static_cast<QMouseEvent*>(event)->position();
-            adding_ = (QGuiApplication::keyboardModifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
             break;
         case QEvent::MouseMove:
             if (start_ && (static_cast<QMouseEvent*>(event)->buttons() & Qt::LeftButton))
-                dragTo(static_cast<QMouseEvent*>(event)->position());
+                dragTo(*static_cast<QMouseEvent*>(event));
             break;
         case QEvent::MouseButtonRelease:
             start_.reset();
@@ -74,10 +72,13 @@ protected:
     }
 
 private:
-    void dragTo(QPointF point)
+    void dragTo(const QMouseEvent& move)
     {
-        const auto outcome =
-            lasso_.drag(*start_, point, adding_, owner_.frames(), owner_.selection(), owner_.anchor());
+        // The keys held when the pointer has first moved far enough decide whether the drag
+        // adds to the selection; the lasso reads them only then.
+        const bool adding = (move.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier)) != 0;
+        const auto outcome = lasso_.drag(*start_, move.position(), adding, owner_.frames(),
+                                         owner_.selection(), owner_.anchor());
         if (!outcome)
             return;
         band_->setGeometry(area_->rect());
@@ -91,7 +92,6 @@ private:
     LassoBand* band_ = nullptr;
     LassoSelection<Id> lasso_;
     std::optional<QPointF> start_;
-    bool adding_ = false;
 };
 
 } // namespace qv
