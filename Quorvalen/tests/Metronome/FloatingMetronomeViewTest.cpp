@@ -187,8 +187,12 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_TRUE(grouping.isVisible());
     EXPECT_EQ(entries(), (QStringList{"2+2+3", "2+3+2", "3+2+2"}));
     EXPECT_EQ(grouping.menu()->text(), QStringLiteral("2+2+3"));
+    // Spoken with the caption's words as its label and the grouping shown as its value.
+    EXPECT_EQ(grouping.menu()->accessibleName(), localized("scores.signature.grouping"));
+    EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("2+2+3"));
     grouping.menu()->menu()->actions()[2]->trigger();
     EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
+    EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("3+2+2"));
     EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
     // Screen readers hear the value, then the hint.
     EXPECT_EQ(metre.signatureMenu()->accessibleDescription(),
