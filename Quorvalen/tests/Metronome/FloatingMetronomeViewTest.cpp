@@ -372,6 +372,44 @@ TEST_F(FloatingMetronomeViewTest, SignatureMenuIsDrawnAtNineTenthsAboutItsLeadin
     EXPECT_NEAR(small.bottom() + 1, middle + (full.bottom() + 1 - middle) * 0.9, 1.5);
 }
 
+TEST_F(FloatingMetronomeViewTest, HeaderGrabsOnItsEmptyPartsAndItsButtonsKeepTheirClicks)
+{
+    std::vector<QPointF> drags, ends;
+    int resets = 0;
+    MetronomeMover mover;
+    mover.onDrag = [&drags](QPointF translation) { drags.push_back(translation); };
+    mover.onEnd = [&ends](QPointF translation) { ends.push_back(translation); };
+    mover.onReset = [&resets] { ++resets; };
+    panel().setMover(mover);
+    const auto mouse = [](QWidget* target, QEvent::Type type, QPointF global) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, target->mapFromGlobal(global), global, Qt::LeftButton, held, {});
+        QApplication::sendEvent(target, &event);
+    };
+    // The lamp row, a lamp and the tempo readout take no clicks of their own: they grab.
+    for (QWidget* part : {panel().lamps()[0]->parentWidget(), static_cast<QWidget*>(panel().lamps()[1]),
+                          static_cast<QWidget*>(panel().tempoReadout())}) {
+        drags.clear();
+        ends.clear();
+        const QPointF start = part->mapToGlobal(QPointF(2, 2));
+        mouse(part, QEvent::MouseButtonPress, start);
+        mouse(part, QEvent::MouseMove, start + QPointF(-30, -12));
+        mouse(part, QEvent::MouseButtonRelease, start + QPointF(-40, -12));
+        EXPECT_EQ(drags, std::vector<QPointF>{QPointF(-30, -12)}) << part->metaObject()->className();
+        EXPECT_EQ(ends, std::vector<QPointF>{QPointF(-40, -12)}) << part->metaObject()->className();
+    }
+    mouse(panel().tempoReadout(), QEvent::MouseButtonDblClick,
+          panel().tempoReadout()->mapToGlobal(QPointF(2, 2)));
+    EXPECT_EQ(resets, 1);
+    // A click on the start button that wavers by less than four points starts the metronome.
+    drags.clear();
+    QTest::mousePress(panel().playButton(), Qt::LeftButton, {}, QPoint(19, 19));
+    QTest::mouseMove(panel().playButton(), QPoint(21, 20));
+    QTest::mouseRelease(panel().playButton(), Qt::LeftButton, {}, QPoint(21, 20));
+    EXPECT_TRUE(engine().isRunning());
+    EXPECT_TRUE(drags.empty());
+}
+
 TEST_F(FloatingMetronomeViewTest, ResetActionOnlyWithAMover)
 {
     EXPECT_TRUE(panel().accessibleNamedActions().isEmpty());
