@@ -235,6 +235,24 @@ TEST_F(FloatingMetronomeViewTest, PresetButtons)
     EXPECT_EQ(buttons[5]->text(), QStringLiteral("Waltz"));
     EXPECT_EQ(buttons[6]->text(), QStringLiteral("6/8"));
     EXPECT_EQ(buttons[6]->accessibleName(), QStringLiteral("Preset 6/8"));
+    // Hovered, the faint fill comes in and the outline strengthens from 0.3 to 0.45 of the text colour.
+    OutlinedButton& rock = *buttons[0];
+    const auto painted = [&rock] {
+        QImage image(rock.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        rock.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    const QPoint inside(3, rock.height() / 2), outline(rock.width() / 2, 0);
+    const QImage resting = painted();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), rock.mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(&rock, &enter);
+    const QImage hovered = painted();
+    EXPECT_EQ(resting.pixelColor(inside).alpha(), 0);
+    EXPECT_NEAR(hovered.pixelColor(inside).alpha(), 0.08 * 255, 2);
+    EXPECT_NEAR(resting.pixelColor(outline).alpha(), 0.3 * 255, 2);
+    // The outline's pixel row lies half on the fill.
+    EXPECT_NEAR(hovered.pixelColor(outline).alpha(), (0.45 + 0.04 * 0.55) * 255, 2);
     QTest::mouseClick(buttons[6], Qt::LeftButton);
     EXPECT_EQ(engine().bpm(), 80);
     EXPECT_EQ(engine().signature(), TimeSignature(6, RhythmicValue::eighth));
