@@ -187,8 +187,12 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_TRUE(grouping.isVisible());
     EXPECT_EQ(entries(), (QStringList{"2+2+3", "2+3+2", "3+2+2"}));
     EXPECT_EQ(grouping.menu()->text(), QStringLiteral("2+2+3"));
+    // Spoken with the caption's words as its label and the grouping shown as its value.
+    EXPECT_EQ(grouping.menu()->accessibleName(), localized("scores.signature.grouping"));
+    EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("2+2+3"));
     grouping.menu()->menu()->actions()[2]->trigger();
     EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
+    EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("3+2+2"));
     EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
     // Screen readers hear the value, then the hint.
     EXPECT_EQ(metre.signatureMenu()->accessibleDescription(),
@@ -231,6 +235,24 @@ TEST_F(FloatingMetronomeViewTest, PresetButtons)
     EXPECT_EQ(buttons[5]->text(), QStringLiteral("Waltz"));
     EXPECT_EQ(buttons[6]->text(), QStringLiteral("6/8"));
     EXPECT_EQ(buttons[6]->accessibleName(), QStringLiteral("Preset 6/8"));
+    // Hovered, the faint fill comes in and the outline strengthens from 0.3 to 0.45 of the text colour.
+    OutlinedButton& rock = *buttons[0];
+    const auto painted = [&rock] {
+        QImage image(rock.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        rock.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        return image;
+    };
+    const QPoint inside(3, rock.height() / 2), outline(rock.width() / 2, 0);
+    const QImage resting = painted();
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), rock.mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(&rock, &enter);
+    const QImage hovered = painted();
+    EXPECT_EQ(resting.pixelColor(inside).alpha(), 0);
+    EXPECT_NEAR(hovered.pixelColor(inside).alpha(), 0.08 * 255, 2);
+    EXPECT_NEAR(resting.pixelColor(outline).alpha(), 0.3 * 255, 2);
+    // The outline's pixel row lies half on the fill.
+    EXPECT_NEAR(hovered.pixelColor(outline).alpha(), (0.45 + 0.04 * 0.55) * 255, 2);
     QTest::mouseClick(buttons[6], Qt::LeftButton);
     EXPECT_EQ(engine().bpm(), 80);
     EXPECT_EQ(engine().signature(), TimeSignature(6, RhythmicValue::eighth));
@@ -366,6 +388,44 @@ TEST_F(FloatingMetronomeViewTest, SignatureMenuIsDrawnAtNineTenthsAboutItsLeadin
     const double middle = menu.height() / 2.0;
     EXPECT_NEAR(small.top(), middle + (full.top() - middle) * 0.9, 1.5);
     EXPECT_NEAR(small.bottom() + 1, middle + (full.bottom() + 1 - middle) * 0.9, 1.5);
+}
+
+TEST_F(FloatingMetronomeViewTest, HeaderGrabsOnItsEmptyPartsAndItsButtonsKeepTheirClicks)
+{
+    std::vector<QPointF> drags, ends;
+    int resets = 0;
+    MetronomeMover mover;
+    mover.onDrag = [&drags](QPointF translation) { drags.push_back(translation); };
+    mover.onEnd = [&ends](QPointF translation) { ends.push_back(translation); };
+    mover.onReset = [&resets] { ++resets; };
+    panel().setMover(mover);
+    const auto mouse = [](QWidget* target, QEvent::Type type, QPointF global) {
+        const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, target->mapFromGlobal(global), global, Qt::LeftButton, held, {});
+        QApplication::sendEvent(target, &event);
+    };
+    // The lamp row, a lamp and the tempo readout take no clicks of their own: they grab.
+    for (QWidget* part : {panel().lamps()[0]->parentWidget(), static_cast<QWidget*>(panel().lamps()[1]),
+                          static_cast<QWidget*>(panel().tempoReadout())}) {
+        drags.clear();
+        ends.clear();
+        const QPointF start = part->mapToGlobal(QPointF(2, 2));
+        mouse(part, QEvent::MouseButtonPress, start);
+        mouse(part, QEvent::MouseMove, start + QPointF(-30, -12));
+        mouse(part, QEvent::MouseButtonRelease, start + QPointF(-40, -12));
+        EXPECT_EQ(drags, std::vector<QPointF>{QPointF(-30, -12)}) << part->metaObject()->className();
+        EXPECT_EQ(ends, std::vector<QPointF>{QPointF(-40, -12)}) << part->metaObject()->className();
+    }
+    mouse(panel().tempoReadout(), QEvent::MouseButtonDblClick,
+          panel().tempoReadout()->mapToGlobal(QPointF(2, 2)));
+    EXPECT_EQ(resets, 1);
+    // A click on the start button that wavers by less than four points starts the metronome.
+    drags.clear();
+    QTest::mousePress(panel().playButton(), Qt::LeftButton, {}, QPoint(19, 19));
+    QTest::mouseMove(panel().playButton(), QPoint(21, 20));
+    QTest::mouseRelease(panel().playButton(), Qt::LeftButton, {}, QPoint(21, 20));
+    EXPECT_TRUE(engine().isRunning());
+    EXPECT_TRUE(drags.empty());
 }
 
 TEST_F(FloatingMetronomeViewTest, ResetActionOnlyWithAMover)

@@ -19,8 +19,9 @@ class Sidebar;
 
 // The content of the main window: the demo banner while the amplifier has no
 // input, the sidebar and the selected tab, and the floating metronome above them
-// (not on the Backing tab). Plain Tab presses are swallowed so that the focus
-// does not wander through the sidebar; navigation requests switch the tab.
+// (not on the Backing tab). Tab walks the controls of the tab shown and of the
+// metronome; the sidebar's rows take no keyboard focus (the View menu's shortcuts
+// switch tabs). Navigation requests switch the tab.
 // [main thread]
 class ContentView : public QWidget {
     Q_OBJECT

@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -63,6 +66,33 @@ TEST(WindowFrameMemoryTest, StoresMovesAndRestoresTheFrame)
     QWidget reopened;
     WindowFrameMemory memory(&reopened, QStringLiteral("editor"), defaults);
     EXPECT_EQ(reopened.geometry(), QRect(50, 60, 420, 310));
+}
+
+TEST(WindowFrameMemoryTest, WindowsOfOneKindOpenedInTurnCascadeFromTheStoredFrame)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(60, 50);
+    const QRect stored(origin, QSize(300, 200));
+    for (const char* key : {"Quorvalen.window.editor", "Quorvalen.window.reader"})
+        defaults.setText(key, frameText(stored).toStdString());
+    std::vector<std::unique_ptr<QWidget>> windows;
+    const auto open = [&](const QString& kind, bool shown) {
+        auto window = std::make_unique<QWidget>();
+        window->resize(150, 150);
+        new WindowFrameMemory(window.get(), kind, defaults);
+        if (shown)
+            window->show();
+        QApplication::processEvents();
+        windows.push_back(std::move(window));
+        return windows.back()->geometry().topLeft() - origin;
+    };
+    EXPECT_EQ(open(QStringLiteral("editor"), true), QPoint(0, 0));
+    // Another kind at the same place, and a hidden window of the same kind, leave the next one be.
+    EXPECT_EQ(open(QStringLiteral("reader"), true), QPoint(0, 0));
+    open(QStringLiteral("editor"), false);
+    EXPECT_EQ(open(QStringLiteral("editor"), true), QPoint(24, 24));
+    EXPECT_EQ(open(QStringLiteral("editor"), true), QPoint(48, 48));
 }
 
 TEST(WindowFrameMemoryTest, AFrameLeftOnALargerScreenFitsThisOnesFreeArea)
