@@ -17,6 +17,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 namespace qv {
 
@@ -32,6 +33,16 @@ bool needsWrittenScore(ScoreExportFormat format)
     return format == ScoreExportFormat::musicXML || format == ScoreExportFormat::ascii
            || format == ScoreExportFormat::pdf;
 }
+
+// The pointer shows the app at work while the bytes are made: engraving a long score
+// takes a moment, and the window does not answer meanwhile.
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
 
 } // namespace
 
@@ -111,7 +122,10 @@ QString ScoreExporter::fileName(const Score& score)
 
 void ScoreExporter::run(const Score& score, const ScoreExportRequest& request)
 {
-    auto bytes = exportBytes(score, request, clock_());
+    auto bytes = [&] {
+        const BusyPointer busy;
+        return exportBytes(score, request, clock_());
+    }();
     if (const auto* text = std::get_if<QString>(&bytes)) {
         dialogs_.showFailure(*text);
         return;
