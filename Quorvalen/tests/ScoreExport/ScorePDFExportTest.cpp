@@ -2,6 +2,7 @@
 
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/PageHeader.h"
+#include "ScoreExport/PagePlan.h"
 #include "ScoreExport/PrintGeometry.h"
 #include "ScoreExport/PrintedLyrics.h"
 #include "ScoreExport/PrintedSystem.h"
@@ -54,8 +55,17 @@ TEST(ScorePDFExportTest, PlayedTakesAndScoresWithoutNotesAreRefused)
 
 TEST(ScorePDFExportTest, ShortScoresTakeOnePageAndLongOnesRunOverPages)
 {
-    const Document shortScore = composed(test::writtenScore("Short", 2));
-    EXPECT_EQ(shortScore.pages.size(), 1u);
+    const Score one = test::writtenScore("Short", 2);
+    const Document shortScore = composed(one);
+    ASSERT_EQ(shortScore.pages.size(), 1u);
+    // The page: the header, 24 points, the line.
+    const PrintGeometry::Plan plan = PagePlan::make(one, TranscriptionDisplay::both);
+    const std::vector<ScoreSystem> systems = PagePlan::systems(one, plan);
+    ASSERT_EQ(systems.size(), 1u);
+    EXPECT_NEAR(shortScore.pages[0].height(),
+                PageHeader::block(one, QStringLiteral("Bass")).height() + 24
+                    + PrintedSystem::printed(systems[0], one, plan, TranscriptionDisplay::both, 0).height(),
+                1e-9);
     const Document longScore = composed(test::writtenScore("Long", 200));
     EXPECT_GT(longScore.pages.size(), 2u);
     expectNothingClipped(longScore);
