@@ -34,8 +34,9 @@ bool needsWrittenScore(ScoreExportFormat format)
            || format == ScoreExportFormat::pdf;
 }
 
-// The pointer shows the app at work while the bytes are made: engraving a long score
-// takes a moment, and the window does not answer meanwhile.
+// The pointer shows the app at work while a take is written down and while the bytes are
+// made: fitting a long take to a grid and engraving a long score take a moment, and the
+// window does not answer meanwhile.
 class BusyPointer {
 public:
     BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -58,7 +59,10 @@ void ScoreExporter::start(const Score& score, const ScoreExportRequest& request)
         return;
     }
     const std::string title = localizedFormat("scores.written.title", {score.title}).toStdString();
-    const std::optional<Score> copy = score.writtenCopy(title, clock_());
+    const std::optional<Score> copy = [&] {
+        const BusyPointer busy;
+        return score.writtenCopy(title, clock_());
+    }();
     if (!copy) {
         dialogs_.showFailure(localized("scores.error.noGrid"));
         return;

@@ -176,6 +176,7 @@ TEST_F(ScoreExporterTest, APlayedTakeIsWrittenDownFirstOnlyForTheFormatsThatNeed
         exportTo(lone, format, "lone");
     EXPECT_EQ(dialogs.failures, QStringList(3, localized("scores.error.noGrid")));
     EXPECT_EQ(dialogs.conversionsAsked, 2);
+    EXPECT_FALSE(dialogs.askedWhileBusy);
 }
 
 TEST_F(ScoreExporterTest, ExportedMusicXMLValidatesAgainstTheSchema)
