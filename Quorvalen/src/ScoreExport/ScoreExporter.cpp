@@ -17,6 +17,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 namespace qv {
 
@@ -33,6 +34,17 @@ bool needsWrittenScore(ScoreExportFormat format)
            || format == ScoreExportFormat::pdf;
 }
 
+// The pointer shows the app at work while a take is written down and while the bytes are
+// made: fitting a long take to a grid and engraving a long score take a moment, and the
+// window does not answer meanwhile.
+class BusyPointer {
+public:
+    BusyPointer() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyPointer() { QGuiApplication::restoreOverrideCursor(); }
+    BusyPointer(const BusyPointer&) = delete;
+    BusyPointer& operator=(const BusyPointer&) = delete;
+};
+
 } // namespace
 
 ScoreExporter::ScoreExporter(ScoreExportDialogs& dialogs, Clock clock)
@@ -47,7 +59,10 @@ void ScoreExporter::start(const Score& score, const ScoreExportRequest& request)
         return;
     }
     const std::string title = localizedFormat("scores.written.title", {score.title}).toStdString();
-    const std::optional<Score> copy = score.writtenCopy(title, clock_());
+    const std::optional<Score> copy = [&] {
+        const BusyPointer busy;
+        return score.writtenCopy(title, clock_());
+    }();
     if (!copy) {
         dialogs_.showFailure(localized("scores.error.noGrid"));
         return;
@@ -111,7 +126,10 @@ QString ScoreExporter::fileName(const Score& score)
 
 void ScoreExporter::run(const Score& score, const ScoreExportRequest& request)
 {
-    auto bytes = exportBytes(score, request, clock_());
+    auto bytes = [&] {
+        const BusyPointer busy;
+        return exportBytes(score, request, clock_());
+    }();
     if (const auto* text = std::get_if<QString>(&bytes)) {
         dialogs_.showFailure(*text);
         return;

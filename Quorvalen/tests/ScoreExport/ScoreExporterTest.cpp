@@ -11,6 +11,7 @@
 #include "MusicTheory/Chord.h"
 #include "MusicTheory/NotationCore.h"
 
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -29,18 +30,31 @@ public:
     bool confirmConversion() override
     {
         ++conversionsAsked;
+        noteBusyPointer();
         return confirm;
     }
-    void showFailure(const QString& message) override { failures << message; }
+    void showFailure(const QString& message) override
+    {
+        failures << message;
+        noteBusyPointer();
+    }
     std::optional<QString> chooseSavePath(const QString& fileName, ScoreExportFormat) override
     {
         proposed << fileName;
+        noteBusyPointer();
         return answer;
+    }
+
+    // A dialog asked while the busy pointer is still up would leave it over the dialog.
+    void noteBusyPointer()
+    {
+        askedWhileBusy = askedWhileBusy || QGuiApplication::overrideCursor() != nullptr;
     }
 
     bool confirm = true;
     std::optional<QString> answer;
     int conversionsAsked = 0;
+    bool askedWhileBusy = false;
     QStringList failures;
     QStringList proposed;
 };
@@ -112,6 +126,7 @@ TEST_F(ScoreExporterTest, EveryFormatIsWrittenWhereTheUserChoseWithItsOwnExtensi
     }
     EXPECT_TRUE(dialogs.failures.isEmpty()) << dialogs.failures.join('\n').toStdString();
     EXPECT_EQ(dialogs.conversionsAsked, 0);
+    EXPECT_FALSE(dialogs.askedWhileBusy);
 }
 
 TEST_F(ScoreExporterTest, AFailedWriteIsToldToTheUserAndACancelledPanelWritesNothing)
@@ -127,6 +142,7 @@ TEST_F(ScoreExporterTest, AFailedWriteIsToldToTheUserAndACancelledPanelWritesNot
     dialogs.answer.reset();
     exporter.start(score, ScoreExportRequest{});
     EXPECT_TRUE(dialogs.failures.isEmpty());
+    EXPECT_FALSE(dialogs.askedWhileBusy) << "the pointer is back before every dialog";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
@@ -160,6 +176,7 @@ TEST_F(ScoreExporterTest, APlayedTakeIsWrittenDownFirstOnlyForTheFormatsThatNeed
         exportTo(lone, format, "lone");
     EXPECT_EQ(dialogs.failures, QStringList(3, localized("scores.error.noGrid")));
     EXPECT_EQ(dialogs.conversionsAsked, 2);
+    EXPECT_FALSE(dialogs.askedWhileBusy);
 }
 
 TEST_F(ScoreExporterTest, ExportedMusicXMLValidatesAgainstTheSchema)

@@ -2,6 +2,7 @@
 
 #include "ScoreExport/PDFLayout.h"
 #include "ScoreExport/PageHeader.h"
+#include "ScoreExport/PagePlan.h"
 #include "ScoreExport/PrintGeometry.h"
 #include "ScoreExport/PrintedLyrics.h"
 #include "ScoreExport/PrintedSystem.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 
 #include <cmath>
+#include <regex>
 
 #include <gtest/gtest.h>
 
@@ -53,8 +55,17 @@ TEST(ScorePDFExportTest, PlayedTakesAndScoresWithoutNotesAreRefused)
 
 TEST(ScorePDFExportTest, ShortScoresTakeOnePageAndLongOnesRunOverPages)
 {
-    const Document shortScore = composed(test::writtenScore("Short", 2));
-    EXPECT_EQ(shortScore.pages.size(), 1u);
+    const Score one = test::writtenScore("Short", 2);
+    const Document shortScore = composed(one);
+    ASSERT_EQ(shortScore.pages.size(), 1u);
+    // The page: the header, 24 points, the line.
+    const PrintGeometry::Plan plan = PagePlan::make(one, TranscriptionDisplay::both);
+    const std::vector<ScoreSystem> systems = PagePlan::systems(one, plan);
+    ASSERT_EQ(systems.size(), 1u);
+    EXPECT_NEAR(shortScore.pages[0].height(),
+                PageHeader::block(one, QStringLiteral("Bass")).height() + 24
+                    + PrintedSystem::printed(systems[0], one, plan, TranscriptionDisplay::both, 0).height(),
+                1e-9);
     const Document longScore = composed(test::writtenScore("Long", 200));
     EXPECT_GT(longScore.pages.size(), 2u);
     expectNothingClipped(longScore);
@@ -119,6 +130,62 @@ TEST(ScorePDFExportTest, PrintedMarksKeepOneBandHeightOnEveryLine)
         - PrintedSystem::content(systems[1], score, TranscriptionDisplay::both, 100, 0).height();
     EXPECT_LT(withoutEndings, bands[1]) << "no bracket lane without endings";
     EXPECT_GT(withoutEndings, 0) << "the glyph row is still laid out";
+}
+
+// Drum hits stand once on a printed line: on the staff when there is one, on the tab when
+// it stands alone; the staff's technique band is left to the tab under it.
+TEST(PrintedSystemTest, DrumsAndTheTechniqueBandGoWhereTheDisplayPutsThem)
+{
+    Score score = test::writtenScore("Groove", 2);
+    for (double beat = 0; beat < 8; ++beat)
+        score.drums.push_back(GrooveHit{beat * 0.5, GroovePiece::snare, false});
+    const ScoreSystem system = ScoreSystem::makeSystems(score, {{1, 2}}).front();
+    ASSERT_FALSE(system.drums.empty());
+    struct Case {
+        TranscriptionDisplay display;
+        bool shown;
+        bool staff, tab, staffDrums, tabDrums, band;
+    };
+    for (const Case& c : {Case{TranscriptionDisplay::both, true, true, true, true, false, false},
+                          Case{TranscriptionDisplay::staff, true, true, false, true, false, true},
+                          Case{TranscriptionDisplay::tab, true, false, true, false, true, false},
+                          Case{TranscriptionDisplay::both, false, true, true, false, false, false},
+                          Case{TranscriptionDisplay::tab, false, false, true, false, false, false}}) {
+        const DrumVisibility::Scope visibility(c.shown);
+        const PrintedSystem::Views views =
+            PrintedSystem::systemView(c.display, system, PrintGeometry::printStaffMetrics(score, 100), score,
+                                      PrintGeometry::printTabMetrics(score, 100));
+        const std::string label = std::string(rawValue(c.display)) + (c.shown ? " shown" : " hidden");
+        ASSERT_EQ(views.staff.has_value(), c.staff) << label;
+        ASSERT_EQ(views.tab.has_value(), c.tab) << label;
+        if (views.staff) {
+            EXPECT_EQ(!views.staff->drums.empty(), c.staffDrums) << label;
+            EXPECT_EQ(views.staff->showsTechniqueBand, c.band) << label;
+        }
+        if (views.tab) {
+            EXPECT_EQ(!views.tab->drums.empty(), c.tabDrums) << label;
+        }
+    }
+}
+
+// Ink is counted in the rows of a picture drawn at twice the size; a picture without
+// ink has no bounds, so its line keeps its full height.
+TEST(PrintedSystemTest, InkBoundsAreTheFirstAndLastInkedRowsInPoints)
+{
+    QImage image(40, 20, QImage::Format_RGBA8888_Premultiplied);
+    image.fill(Qt::transparent);
+    EXPECT_FALSE(PrintedSystem::inkBounds(image));
+    EXPECT_FALSE(PrintedSystem::inkBounds(QImage()));
+    // Alpha 8 is no ink yet.
+    image.setPixelColor(3, 2, QColor(0, 0, 0, 8));
+    EXPECT_FALSE(PrintedSystem::inkBounds(image));
+    image.setPixelColor(5, 5, QColor(0, 0, 0, 9));
+    image.setPixelColor(30, 12, Qt::black);
+    const auto bounds = PrintedSystem::inkBounds(image);
+    ASSERT_TRUE(bounds);
+    EXPECT_DOUBLE_EQ(bounds->top, 2.5);
+    EXPECT_DOUBLE_EQ(bounds->bottom, 6.5);
+    EXPECT_DOUBLE_EQ(bounds->total, 10);
 }
 
 TEST(ScoreThumbnailTest, TheFirstLinesOfTakesAndWrittenScoresAreEngravedOnAPageImage)
@@ -263,6 +330,32 @@ TEST_F(PDFToolsTest, PagesHaveThePapersSizeAndTheFirstOneOpensWithTheHeader)
     // The header stands on the first page only.
     const std::string second = test::commandOutput("pdftotext -f 2 -l 2 '" + many + "' -");
     EXPECT_EQ(second.find("BPM"), std::string::npos);
+}
+
+// A section is labelled once, on the line where it begins, in capitals with its passes;
+// a score with marks prints its marks band instead of the section labels.
+TEST_F(PDFToolsTest, SectionsAreLabelledWhereTheyBeginUnlessTheScoreHasMarks)
+{
+    Score score = test::writtenScore("Form", 24);
+    score.sections = ScoreSections({{"Verse", 1, 2}, {"Chorus", 17}});
+    const auto occurrences = [](const std::string& text, const std::string& word) {
+        int found = 0;
+        for (auto at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+            ++found;
+        return found;
+    };
+    const std::string path = written(score, PDFLayout{}, "form.pdf");
+    const std::string text = test::commandOutput("pdftotext '" + path + "' -");
+    // The text layer keeps no sign for the multiplication sign, only the pass count.
+    EXPECT_EQ(occurrences(text, "VERSE"), 1) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("VERSE \\S* ?2"))) << text;
+    EXPECT_EQ(occurrences(text, "CHORUS"), 1) << text;
+
+    score.marks = ScoreMarks(ScoreMarks::ByMeasure{{5, ScoreMarks::Mark{.rehearsal = "B"}}});
+    const std::string marked =
+        test::commandOutput("pdftotext '" + written(score, PDFLayout{}, "marked.pdf") + "' -");
+    EXPECT_EQ(occurrences(marked, "VERSE"), 0) << marked;
+    EXPECT_EQ(occurrences(marked, "CHORUS"), 0) << marked;
 }
 
 } // namespace

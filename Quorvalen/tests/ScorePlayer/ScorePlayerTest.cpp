@@ -136,6 +136,44 @@ TEST_F(ScorePlayerTest, ALoopRepeatsItsRegionAtExactFramesAndThePlayheadCycles)
     EXPECT_TRUE(player.isPlaying());
 }
 
+// Started inside its region, a loop plays on to the region's end, then cycles from the
+// region's start. A note that began before the region is never played again; one that
+// begins in it and is held past its end is played whole in every pass.
+TEST_F(ScorePlayerTest, ALoopStartedInsideItsRegionRepeatsOnlyWhatBeginsInIt)
+{
+    const Score score = scoreOf({playedNote(0.9, 0.3, 45), playedNote(1.8, 0.4, 40)});
+    player.play(score, 1.5, 2.0, 1.0);
+    struct Tick {
+        double elapsed, position;
+    };
+    for (const Tick& tick : {Tick{0.25, 1.75}, Tick{0.75, 1.25}, Tick{2.6, 1.1}}) {
+        time->at = ScorePlayer::lead + tick.elapsed;
+        player.handleTick();
+        EXPECT_NEAR(player.position(), tick.position, 1e-9) << tick.elapsed;
+    }
+    // The same moment again schedules nothing more.
+    player.handleTick();
+    time->at.reset();
+    advance(ScorePlayer::lead + 14);
+
+    const auto origin = static_cast<std::size_t>(player.originFrame());
+    const auto magnitude = [&](int midi, double from, double to) {
+        return test::toneMagnitude(left, rate, test::midiFrequency(midi), origin + frameAt(from),
+                                   origin + frameAt(to));
+    };
+    // Pass k begins k - 0.5 s after the start; the held note sounds from k + 0.3 s for
+    // 0.36 s and its release, where cut at the region's end it would stop at k + 0.56 s.
+    for (const int pass : {0, 1, 2}) {
+        EXPECT_GT(magnitude(40, pass + 0.58, pass + 0.66), 0.05) << "held note whole, pass " << pass;
+    }
+    for (const int pass : {1, 2}) {
+        EXPECT_LT(magnitude(45, pass - 0.6, pass), 0.005) << "earlier note again, pass " << pass;
+    }
+    // Passes scheduled by the ticks, 12 s on, sound as the first ones: none twice.
+    const double first = magnitude(40, 1.35, 1.6);
+    EXPECT_NEAR(magnitude(40, 13.35, 13.6), first, 0.02 * first);
+}
+
 TEST_F(ScorePlayerTest, AnEndTimePlaysWhatBeginsBeforeItWholeAndNothingElse)
 {
     // A long note that runs past the end, and one that begins just within 1e-9 s of it.
