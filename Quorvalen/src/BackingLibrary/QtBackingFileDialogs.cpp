@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -139,8 +140,9 @@ std::optional<QString> QtBackingFileDialogs::askTitle(const QString& title)
 {
     QInputDialog dialog(parent_);
     dialog.setWindowTitle(localized("scores.rename"));
-    dialog.setLabelText(localized("scores.title"));
     dialog.setTextValue(title);
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setPlaceholderText(localized("scores.title"));
     dialog.setOkButtonText(localized("scores.rename.confirm"));
     dialog.setCancelButtonText(localized("scores.cancel"));
     if (dialog.exec() != QDialog::Accepted)

@@ -475,6 +475,9 @@ TEST_F(BackingCarnetTest, CountsEmptyTextsAndFailureRows)
     EXPECT_TRUE(view.items().empty());
     EXPECT_TRUE(empty->isHidden());
     EXPECT_EQ(view.findChildren<QWidget*>(QStringLiteral("BackingCarnetFailure")).size(), 1);
+    const auto* failureName = view.findChild<QLabel*>(QStringLiteral("BackingCarnetFailureName"));
+    ASSERT_TRUE(failureName);
+    EXPECT_EQ(failureName->text(), QStringLiteral("broken.json")) << "the warning sign is drawn, not typed";
     view.setCollection(carnet::Collection::templates);
     EXPECT_FALSE(empty->isHidden());
     EXPECT_TRUE(view.findChildren<QWidget*>(QStringLiteral("BackingCarnetFailure")).empty());
