@@ -141,6 +141,9 @@ std::optional<QString> QtBackingFileDialogs::askTitle(const QString& title)
     QInputDialog dialog(parent_);
     dialog.setWindowTitle(localized("scores.rename"));
     dialog.setTextValue(title);
+    // Named by its label too: the dialog's own label would otherwise show its untranslated
+    // default.
+    dialog.setLabelText(localized("scores.title"));
     if (auto* field = dialog.findChild<QLineEdit*>())
         field->setPlaceholderText(localized("scores.title"));
     dialog.setOkButtonText(localized("scores.rename.confirm"));
