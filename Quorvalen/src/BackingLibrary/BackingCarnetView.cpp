@@ -11,6 +11,7 @@
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/WarningLine.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/LocalizedNames.h"
@@ -72,15 +73,15 @@ QWidget* carnetFailureRow(const BackingSongStore::Failure& failure)
     auto* lines = new QVBoxLayout(row);
     lines->setContentsMargins(10, 6, 10, 6);
     lines->setSpacing(3);
-    auto* name =
-        new QLabel(QStringLiteral("⚠ ") + QString::fromStdString(failure.path.filename().string()), row);
-    name->setFont(BrandType::font(BrandType::caption()));
+    auto* name = new WarningLine({"exclamationmark.triangle.fill", 11, 5, BrandColor::warning()}, row);
+    name->setObjectName(QStringLiteral("BackingCarnetFailureName"));
+    name->setText(QString::fromStdString(failure.path.filename().string()));
+    name->setFont(BrandType::monospacedDigits(BrandType::font(BrandType::caption())));
     auto* why = new QLabel(BackingSongLibrary::failureReason(failure), row);
     why->setFont(BrandType::font(10, BrandWeight::regular));
     why->setWordWrap(true);
     lines->addWidget(name);
     lines->addWidget(why);
-    paintCarnetLabel(name, BrandColor::warning());
     paintCarnetLabel(why, BrandColor::textTertiary());
     return row;
 }
@@ -535,13 +536,33 @@ std::vector<BackingSong> BackingCarnetView::selectedSongs() const
     return songs;
 }
 
+std::vector<BackingSong> BackingCarnetView::chosenStoredSongs() const
+{
+    std::vector<BackingSong> stored;
+    for (const carnet::Entry* entry : carnet::selectedEntries(visible_, selection_.ids)) {
+        if (const auto* song = std::get_if<BackingSong>(&entry->source))
+            stored.push_back(*song);
+    }
+    return stored;
+}
+
+bool BackingCarnetView::hasSongsChosen() const
+{
+    return !chosenStoredSongs().empty();
+}
+
 void BackingCarnetView::requestDeleteSelection()
 {
-    std::vector<BackingSong> doomed;
-    for (const carnet::Entry* entry : carnet::selectedEntries(visible_, selection_.ids)) {
-        if (const auto* stored = std::get_if<BackingSong>(&entry->source))
-            doomed.push_back(*stored);
-    }
+    deleteSongs(chosenStoredSongs());
+}
+
+void BackingCarnetView::requestDelete(const carnet::Entry& entry)
+{
+    deleteSongs(carnet::songsToDelete(visible_, selection_.ids, entry));
+}
+
+void BackingCarnetView::deleteSongs(const std::vector<BackingSong>& doomed)
+{
     if (doomed.empty())
         return;
     QStringList titles;
@@ -549,29 +570,13 @@ void BackingCarnetView::requestDeleteSelection()
         titles << QString::fromStdString(song.title);
     if (!dialogs_->confirmDelete(titles))
         return;
+    // Their ids leave the selection even when a file could not be removed: the library tells
+    // that failure, and the anchor stays where it was.
     for (const auto& gone : doomed)
         selection_.ids.erase(gone.id.toString());
     library_.remove(doomed);
-    emit selectedSongsChanged(selectedSongs());
-}
-
-void BackingCarnetView::requestDelete(const carnet::Entry& entry)
-{
-    const auto saved = selection_;
-    const auto doomed = carnet::songsToDelete(visible_, selection_.ids, entry);
-    std::set<std::string> ids;
-    for (const auto& song : doomed)
-        ids.insert(song.id.toString());
-    selection_.ids = ids;
-    requestDeleteSelection();
-    selection_.ids = saved.ids;
-    for (const auto& id : ids) {
-        if (std::ranges::find(library_.songs(), id,
-                              [](const BackingSong& song) { return song.id.toString(); })
-            == library_.songs().end())
-            selection_.ids.erase(id);
-    }
     showSelection();
+    emit selectedSongsChanged(selectedSongs());
 }
 
 QMenu* BackingCarnetView::contextMenu(const carnet::Entry& entry, QWidget* parent)

@@ -78,6 +78,8 @@ public:
     void togglePlayback();
     // Deletes the chosen songs of the library once the user confirms; templates stay.
     void requestDeleteSelection();
+    // Some chosen entry is a stored song, which the delete command removes.
+    bool hasSongsChosen() const;
     // The chosen entries as songs: stored songs, and new songs for templates.
     std::vector<BackingSong> selectedSongs() const;
 
@@ -126,6 +128,9 @@ private:
     void attachLasso(QWidget* content);
     void setSelection(carnet::Selection selection);
     void takeKeyboardFocus();
+    // Asks before removing the songs from the library; their ids then leave the selection.
+    void deleteSongs(const std::vector<BackingSong>& doomed);
+    std::vector<BackingSong> chosenStoredSongs() const;
     std::string sessionKeys() const;
     const carnet::Entry* visibleEntry(const std::string& id) const;
 

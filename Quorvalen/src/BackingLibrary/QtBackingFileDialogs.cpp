@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -139,8 +140,12 @@ std::optional<QString> QtBackingFileDialogs::askTitle(const QString& title)
 {
     QInputDialog dialog(parent_);
     dialog.setWindowTitle(localized("scores.rename"));
-    dialog.setLabelText(localized("scores.title"));
     dialog.setTextValue(title);
+    // Named by its label too: the dialog's own label would otherwise show its untranslated
+    // default.
+    dialog.setLabelText(localized("scores.title"));
+    if (auto* field = dialog.findChild<QLineEdit*>())
+        field->setPlaceholderText(localized("scores.title"));
     dialog.setOkButtonText(localized("scores.rename.confirm"));
     dialog.setCancelButtonText(localized("scores.cancel"));
     if (dialog.exec() != QDialog::Accepted)

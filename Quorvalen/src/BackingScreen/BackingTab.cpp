@@ -72,7 +72,10 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
     connect(notebook_, &BackingCarnetView::entryOpened, this, &BackingTab::playEntry);
     connect(notebook_, &BackingCarnetView::songRenamed, &session_, &BackingSession::adoptRenamedSong);
     connect(notebook_, &BackingCarnetView::selectedSongsChanged, this,
-            [this](const std::vector<BackingSong>& songs) { carnetChosen_ = songs; });
+            [this](const std::vector<BackingSong>& songs) {
+                carnetChosen_ = songs;
+                publishMenuValues();
+            });
     connect(notebook_, &BackingCarnetView::scoresImported, this, &BackingTab::openReaders);
     for (const auto signal :
          {&BackingSession::songChanged, &BackingSession::documentChanged, &BackingSession::displayChanged})
@@ -85,6 +88,9 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
 
 BackingTab::~BackingTab()
 {
+    // The notebook, a child, hides and tells its (then empty) choice only after this tab's
+    // members are gone.
+    disconnect(notebook_, nullptr, this, nullptr);
     FocusedValuesRegistry::shared().withdraw(this);
 }
 
@@ -92,6 +98,7 @@ void BackingTab::showNotebook(bool shows)
 {
     session_.setShowsCarnet(shows);
     showMode();
+    publishMenuValues();
     if (!shows)
         screen_->setFocus();
 }

@@ -70,8 +70,8 @@ public:
     BackingSoundPanel* soundPanel() const { return sound_; }
     FloatingSoundWindow* soundWindow() const { return soundWindow_; }
 
-    // What the menu bar offers while the tab is in front: save and select-all, the File
-    // menu's open, import and export, and a new song.
+    // What the menu bar offers while the tab is in front: save and select-all, delete of the
+    // songs chosen in the notebook, the File menu's open, import and export, and a new song.
     FocusedValues menuValues();
     // Loads the last of the songs a file command brought in and shows the player; the
     // scores it brought in open in readers.

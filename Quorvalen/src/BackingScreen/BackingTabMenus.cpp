@@ -55,8 +55,11 @@ FocusedValues BackingTab::menuValues()
     FocusedValues values;
     ScoreEditingActions editing;
     editing.undo = editing.redo = editing.copySelection = editing.cutSelection = [] {};
-    editing.deleteSelection = editing.paste = [] {};
-    editing.nudge = [](int) {};
+    editing.paste = [] {};
+    // The Edit menu's Delete removes the songs chosen in the notebook while it shows; the player
+    // has nothing to delete or move.
+    editing.hasSelection = session_.showsCarnet() && notebook_->hasSongsChosen();
+    editing.deleteSelection = [this] { notebook_->requestDeleteSelection(); };
     editing.hasUnsavedChanges = session_.isModified();
     editing.save = [this] { controller_->save(); };
     editing.selectAll = &selectAllInFocus;

@@ -158,7 +158,9 @@ bool TrackScreenController::open(const carnet::Entry& entry)
         return loadTemplate(*backingTemplate);
     if (!mayDropEdits(entry.title))
         return false;
-    session_.loadChart(entry.chart, entry.title.toStdString(), entry.key);
+    // The score's own title, which may be empty: the notebook's dash only stands for it there.
+    const auto* score = std::get_if<carnet::ScoreSource>(&entry.source);
+    session_.loadChart(entry.chart, score ? score->score.title : entry.title.toStdString(), entry.key);
     return true;
 }
 

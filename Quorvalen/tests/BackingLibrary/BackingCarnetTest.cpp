@@ -18,12 +18,15 @@
 #include "BackingLibrary/CarnetItem.h"
 #include "Scores/ScoreLibrary.h"
 #include "ScriptedBackingDialogs.h"
+#include "Shell/Help/QuickHelp.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -359,6 +362,44 @@ TEST_F(BackingCarnetTest, ClicksSelectAloneTogglesOrRangesFromTheAnchor)
     EXPECT_EQ(view.selection(), std::set<std::string>{id("A")});
 }
 
+// A screen reader meets each tile and row as one button, chosen while its entry is, whose
+// press opens the entry; hovering either tells the notebook's gestures.
+TEST_F(BackingCarnetTest, TilesAndRowsAreButtonsThatOpenAndTellTheGestures)
+{
+    view.setCollection(carnet::Collection::templates);
+    view.resize(900, 700);
+    view.show();
+    std::vector<std::string> opened;
+    QObject::connect(&view, &BackingCarnetView::entryOpened,
+                     [&](const carnet::Entry& entry) { opened.push_back(entry.id); });
+    QuickHelp::shared().setPanelShown(true);
+    for (const auto layout : {carnet::Layout::grid, carnet::Layout::list}) {
+        view.setLayout(layout);
+        ASSERT_FALSE(view.items().empty());
+        CarnetItem* item = view.items().front();
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(item);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->role(), QAccessible::Button);
+        EXPECT_EQ(shown->text(QAccessible::Name), item->entry().title);
+        EXPECT_TRUE(shown->text(QAccessible::Description).contains(QStringLiteral("beats per minute")))
+            << shown->text(QAccessible::Description).toStdString();
+        view.clearSelection();
+        EXPECT_FALSE(shown->state().selected);
+        view.handleClick(item->entry().id, Qt::NoModifier);
+        EXPECT_TRUE(shown->state().selected);
+        shown->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back(), item->entry().id);
+
+        QEvent enter(QEvent::Enter);
+        QApplication::sendEvent(item, &enter);
+        EXPECT_EQ(QuickHelp::shared().shownTopic(), QStringLiteral("guide.backing.carnet.gestures"));
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(item, &leave);
+    }
+    QuickHelp::shared().setPanelShown(false);
+}
+
 TEST_F(BackingCarnetTest, MenusOfferWhatEachSourceAllows)
 {
     addSongs({song("Mine", 100, 10)});
@@ -475,6 +516,9 @@ TEST_F(BackingCarnetTest, CountsEmptyTextsAndFailureRows)
     EXPECT_TRUE(view.items().empty());
     EXPECT_TRUE(empty->isHidden());
     EXPECT_EQ(view.findChildren<QWidget*>(QStringLiteral("BackingCarnetFailure")).size(), 1);
+    const auto* failureName = view.findChild<QLabel*>(QStringLiteral("BackingCarnetFailureName"));
+    ASSERT_TRUE(failureName);
+    EXPECT_EQ(failureName->text(), QStringLiteral("broken.json")) << "the warning sign is drawn, not typed";
     view.setCollection(carnet::Collection::templates);
     EXPECT_FALSE(empty->isHidden());
     EXPECT_TRUE(view.findChildren<QWidget*>(QStringLiteral("BackingCarnetFailure")).empty());

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -94,6 +96,30 @@ TEST(QtBackingFileDialogsTest, AQuickImportsProgressNeverComesUpOverItsAlert)
     });
     application.exec();
     EXPECT_FALSE(shownOverTheAlert);
+}
+
+// The rename alert's field is named and shows its placeholder once emptied; what the user types
+// comes back, a cancel gives nothing.
+TEST(QtBackingFileDialogsTest, TheRenameFieldIsNamedAndGivesBackWhatIsTyped)
+{
+    QtBackingFileDialogs dialogs(nullptr);
+    for (const bool confirm : {true, false}) {
+        QString label, placeholder, confirmText;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            label = dialog->labelText();
+            placeholder = dialog->findChild<QLineEdit*>()->placeholderText();
+            confirmText = dialog->okButtonText();
+            dialog->setTextValue(QStringLiteral("Night walk"));
+            confirm ? dialog->accept() : dialog->reject();
+        });
+        const auto typed = dialogs.askTitle(QStringLiteral("Blues"));
+        EXPECT_EQ(label, QStringLiteral("Title"));
+        EXPECT_EQ(placeholder, QStringLiteral("Title"));
+        EXPECT_EQ(confirmText, QStringLiteral("Rename"));
+        EXPECT_EQ(typed, confirm ? std::optional(QStringLiteral("Night walk")) : std::nullopt);
+    }
 }
 
 } // namespace

@@ -342,6 +342,47 @@ TEST_F(TrackScreenWidgetsTest, TheNotebooksPlayKeyWhileASongIsPreparedStartsItWh
     EXPECT_EQ(session.status(), BackingSession::Status::ready);
 }
 
+TEST_F(TrackScreenWidgetsTest, TheEditMenusDeleteReachesTheSongsChosenInTheNotebook)
+{
+    BackingSong stored;
+    stored.id = Uuid::random();
+    stored.title = "Stored";
+    stored.chart = chart("| C7 | F7 |");
+    ASSERT_TRUE(library.save(stored));
+    tab.showNotebook(true);
+    BackingCarnetView& notebook = *tab.notebook();
+    const auto deletable = [&] { return tab.menuValues().scoreEditingActions->hasSelection; };
+    EXPECT_FALSE(deletable()) << "nothing chosen";
+    notebook.handleClick(stored.id.toString(), Qt::NoModifier);
+    EXPECT_TRUE(deletable());
+    tab.showNotebook(false);
+    EXPECT_FALSE(deletable()) << "the player deletes nothing";
+    EXPECT_FALSE(tab.menuValues().scoreEditingActions->nudge);
+    tab.showNotebook(true);
+    notebook.setCollection(carnet::Collection::templates);
+    ASSERT_FALSE(notebook.visible().empty());
+    notebook.handleClick(notebook.visible()[0].id, Qt::NoModifier);
+    EXPECT_FALSE(deletable()) << "a template is never deleted";
+}
+
+TEST_F(TrackScreenWidgetsTest, AnOpenedScoreTakesItsOwnTitleNotTheNotebooksDash)
+{
+    ScoreContent content;
+    content.grid.setChord("Am7", 1, 1);
+    const Score untitled(Uuid::random(), std::move(content));
+    carnet::Entry entry{"score." + untitled.id().toString(),
+                        QStringLiteral("—"),
+                        chart("| Am7 |"),
+                        "blues",
+                        120,
+                        KeySignature{},
+                        std::nullopt,
+                        carnet::ScoreSource{untitled}};
+    ASSERT_TRUE(tab.controller().open(entry));
+    EXPECT_EQ(session.title(), "");
+    EXPECT_EQ(session.chart(), entry.chart);
+}
+
 TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
 {
     tab.showNotebook(false);

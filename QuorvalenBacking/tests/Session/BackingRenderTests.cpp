@@ -117,6 +117,10 @@ TEST(SessionRenderTest, NotesIgnoreStringsPercussionAndLevels)
     auto c = a;
     c.guitarDrive = true;
     EXPECT_NE(RenderedNotes::of(a), RenderedNotes::of(c));
+    // A brass note is heard in the stems the swap replaces.
+    auto d = a;
+    d.brass.push_back({.tick = 1920, .duration = 480, .midi = 65});
+    EXPECT_NE(RenderedNotes::of(a), RenderedNotes::of(d));
 }
 
 } // namespace

@@ -217,8 +217,9 @@ void MenuCommands::refresh()
     action(MenuCommand::redo)->setEnabled(editing && editing->canRedo);
     const bool selection = editing && editing->hasSelection;
     action(MenuCommand::deleteSelection)->setEnabled(selection);
-    action(MenuCommand::moveLeft)->setEnabled(selection);
-    action(MenuCommand::moveRight)->setEnabled(selection);
+    const bool movable = selection && editing->nudge;
+    action(MenuCommand::moveLeft)->setEnabled(movable);
+    action(MenuCommand::moveRight)->setEnabled(movable);
     // A replaced title comes without its mnemonic.
     for (const QPointer<QMenu>& menu : menus_) {
         if (menu)

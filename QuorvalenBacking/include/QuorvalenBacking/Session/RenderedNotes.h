@@ -13,6 +13,7 @@ struct RenderedNotes {
     std::vector<DrumHit> drums{};
     std::vector<ChordEvent> comping{};
     std::vector<GuitarStrum> guitar{};
+    std::vector<BrassNote> brass{};
     std::vector<NoteEvent> bass{};
     bool drive = false;
     std::vector<BackingArrangement::TickRange> switches{};
@@ -21,7 +22,7 @@ struct RenderedNotes {
 
     static RenderedNotes of(const BackingArrangement& arrangement)
     {
-        return {arrangement.drums, arrangement.comping,     arrangement.guitar,
+        return {arrangement.drums, arrangement.comping,     arrangement.guitar,       arrangement.brass,
                 arrangement.bass,  arrangement.guitarDrive, arrangement.driveSwitches};
     }
 };
