@@ -125,7 +125,8 @@ ChartTextSheet::ChartTextSheet(ReadChart read, WriteChart write, QWidget* parent
     auto* footer = new QHBoxLayout;
     warning_ = new WarningLine({"exclamationmark.triangle.fill", 11, 5, BrandColor::warning()}, this);
     warning_->setText(localized("backing.text.invalid"));
-    footer->addWidget(warning_);
+    // The warning takes the row's free width: it wraps only when it must.
+    footer->addWidget(warning_, 1);
     footer->addStretch();
     apply_ = new BrandButton(BrandButtonKind::primary, localized("backing.text.apply"), this);
     connect(apply_, &QAbstractButton::clicked, this, &ChartTextSheet::apply);
