@@ -5,6 +5,7 @@
 #include "Backing/BassLineStore.h"
 #include "BackingPlayer/BackingPlayer.h"
 #include "QuorvalenBacking/Editing/ChartTransposition.h"
+#include "QuorvalenBacking/Editing/SongKeys.h"
 #include "Scores/ScoreLibrary.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -120,8 +121,7 @@ void BackingSession::setChart(ChordChart chart)
 void BackingSession::setKey(KeySignature key)
 {
     if (!syncing_) {
-        const KeySignature written =
-            transposition_ == 0 ? key : ChartTransposition::transposedSimplest(key, 12 - transposition_);
+        const KeySignature written = transposition_ == 0 ? key : transposedSimplest(key, 12 - transposition_);
         // The same key spelled otherwise is no change: the written spelling stays.
         if (written.isMinor() != writtenKey_.isMinor()
             || written.tonicPitchClass() != writtenKey_.tonicPitchClass())

@@ -3,6 +3,7 @@
 #include "Backing/CarnetEntries.h"
 #include "Backing/SoundReplacement.h"
 #include "QuorvalenBacking/Editing/ChartTransposition.h"
+#include "QuorvalenBacking/Editing/SongKeys.h"
 
 #include "QuorvalenBacking/Keys/KeysInstrument.h"
 #include "QuorvalenBacking/Library/BackingTemplate.h"
@@ -35,9 +36,8 @@ void BackingSession::setTransposition(int semitones)
 
 void BackingSession::showWritten()
 {
-    const KeySignature shown = transposition_ == 0
-                                   ? writtenKey_
-                                   : ChartTransposition::transposedSimplest(writtenKey_, transposition_);
+    const KeySignature shown =
+        transposition_ == 0 ? writtenKey_ : transposedSimplest(writtenKey_, transposition_);
     syncing_ = true;
     setKey(shown);
     setChart(ChartTransposition::transposed(written_, transposition_, shown));

@@ -5,11 +5,14 @@
 #include <QuorvalenDesign/BrandButton.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/RoundedFrame.h>
+#include <QuorvalenDesign/WarningLine.h>
 
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -47,6 +50,28 @@ void sheetColour(QWidget* widget, const BrandColor& token)
     widget->setPalette(palette);
 }
 
+// A faint rounded plate in the text colour behind what it holds, `padding` inside it.
+class TextPlate : public QWidget {
+public:
+    TextPlate(double radius, double opacity, int padding, QWidget* parent)
+        : QWidget(parent), radius_(radius), opacity_(opacity)
+    {
+        setContentsMargins(padding, padding, padding, padding);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paintRoundedFrame(painter, QRectF(rect()), radius_, BrandColor::text().color(this, opacity_),
+                          Qt::transparent, 0);
+    }
+
+private:
+    double radius_;
+    double opacity_;
+};
+
 } // namespace
 
 ChartTextSheet::ChartTextSheet(ReadChart read, WriteChart write, QWidget* parent)
@@ -76,20 +101,32 @@ ChartTextSheet::ChartTextSheet(ReadChart read, WriteChart write, QWidget* parent
 
     auto* purpose = new QLabel(localized("backing.text.purpose"), this);
     purpose->setWordWrap(true);
-    purpose->setFont(BrandType::font(12, BrandWeight::regular));
+    purpose->setFont(BrandType::font(BrandType::control()));
+    sheetColour(purpose, BrandColor::text());
     layout->addWidget(purpose);
 
-    editor_ = new QPlainTextEdit(this);
-    editor_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    editor_->setFixedHeight(70);
+    // The text sits on its own faint plate: the editor's frame and background give way.
+    auto* well = new TextPlate(4, 0.07, 6, this);
+    auto* wellLayout = new QVBoxLayout(well);
+    wellLayout->setContentsMargins(well->contentsMargins());
+    editor_ = new QPlainTextEdit(well);
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPixelSize(12);
+    editor_->setFont(mono);
+    editor_->setFrameShape(QFrame::NoFrame);
+    editor_->viewport()->setAutoFillBackground(false);
+    editor_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
+    sheetColour(editor_, BrandColor::text());
     editor_->setAccessibleName(localized("backing.text"));
-    layout->addWidget(editor_);
+    wellLayout->addWidget(editor_);
+    well->setFixedHeight(70 + 2 * 6);
+    layout->addWidget(well);
 
     auto* footer = new QHBoxLayout;
-    warning_ = new QLabel(QStringLiteral("⚠ ") + localized("backing.text.invalid"), this);
-    warning_->setFont(BrandType::font(11, BrandWeight::regular));
-    sheetColour(warning_, BrandColor::warning());
-    footer->addWidget(warning_);
+    warning_ = new WarningLine({"exclamationmark.triangle.fill", 11, 5, BrandColor::warning()}, this);
+    warning_->setText(localized("backing.text.invalid"));
+    // The warning takes the row's free width: it wraps only when it must.
+    footer->addWidget(warning_, 1);
     footer->addStretch();
     apply_ = new BrandButton(BrandButtonKind::primary, localized("backing.text.apply"), this);
     connect(apply_, &QAbstractButton::clicked, this, &ChartTextSheet::apply);
@@ -108,22 +145,20 @@ ChartTextSheet::ChartTextSheet(ReadChart read, WriteChart write, QWidget* parent
 
 QWidget* ChartTextSheet::legend()
 {
-    auto* box = new QWidget(this);
-    box->setAutoFillBackground(true);
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, BrandColor::text().color(this, 0.05));
-    box->setPalette(palette);
+    auto* box = new TextPlate(6, 0.05, 12, this);
     auto* grid = new QGridLayout(box);
-    grid->setContentsMargins(12, 12, 12, 12);
+    grid->setContentsMargins(box->contentsMargins());
     grid->setHorizontalSpacing(14);
     grid->setVerticalSpacing(6);
     int row = 0;
     for (const auto& [example, key] : legendRows) {
         auto* sample = new QLabel(QString::fromUtf8(example), box);
-        sample->setFont(BrandType::font(12, BrandWeight::semibold));
+        QFont exampleFont = BrandType::font(BrandType::control());
+        exampleFont.setWeight(qtWeight(BrandWeight::semibold));
+        sample->setFont(BrandType::monospacedDigits(exampleFont));
         sheetColour(sample, BrandColor::music());
         auto* meaning = new QLabel(localized(std::string("backing.text.legend.") + key), box);
-        meaning->setFont(BrandType::font(12, BrandWeight::regular));
+        meaning->setFont(BrandType::font(BrandType::control()));
         sheetColour(meaning, BrandColor::textSecondary());
         grid->addWidget(sample, row, 0);
         grid->addWidget(meaning, row, 1);
@@ -138,11 +173,10 @@ void ChartTextSheet::showState()
     // A word longer than any chord symbol is named by its bar: the text may hold thousands.
     const auto& error = state_.error();
     const bool longWord = error && error->kind == ChartValidationError::Kind::symbolTooLong;
-    warning_->setText(QStringLiteral("⚠ ")
-                      + (longWord ? localizedFormat(
-                             "backing.text.longWord",
-                             {error->bar + 1, static_cast<std::int64_t>(ChordChart::maximumSymbolLength)})
-                                  : localized("backing.text.invalid")));
+    warning_->setText(longWord ? localizedFormat(
+                          "backing.text.longWord",
+                          {error->bar + 1, static_cast<std::int64_t>(ChordChart::maximumSymbolLength)})
+                               : localized("backing.text.invalid"));
     warning_->setVisible(state_.invalid());
 }
 

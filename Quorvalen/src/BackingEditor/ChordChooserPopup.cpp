@@ -7,6 +7,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenDesign/BrandColor.h>
+#include <QuorvalenDesign/BrandSurfaces.h>
 #include <QuorvalenDesign/BrandType.h>
 #include <QuorvalenDesign/Symbols.h>
 
@@ -40,7 +41,7 @@ int accidentalLinesHeight(const QFont& font, qsizetype lines)
 // high as one whose chord holds accidentals, so that choosing a root (which brings them into
 // every chord) moves no row under the pointer.
 QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, double size = 11,
-                           int minHeight = 18)
+                           int minHeight = 18, int sidePadding = 7)
 {
     auto* button = new QPushButton(text, parent);
     button->setFlat(true);
@@ -52,10 +53,17 @@ QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, 
     const QColor ink = selected ? BrandColor::ink().color(parent) : BrandColor::text().color(parent);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
-                       " padding: 3px 7px; min-height: %3px; }")
+                       " padding: 3px %4px; min-height: %3px; }")
             .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb))
-            .arg(minHeight));
+            .arg(minHeight)
+            .arg(sidePadding));
     return button;
+}
+
+// A chip: a chooser button in the caption style, padded wider and at least 22 points high.
+QPushButton* chipButton(const QString& text, bool selected, QWidget* parent)
+{
+    return chooserButton(text, selected, parent, BrandType::caption().size, 22, 9);
 }
 
 // A rubber, tilted: the clear button's symbol.
@@ -126,9 +134,16 @@ ChordChooserPopup::ChordChooserPopup(Inputs inputs, QWidget* parent)
     setPalette(palette);
     setFixedWidth(640);
     rows_ = new QVBoxLayout(this);
-    rows_->setContentsMargins(14, 12, 14, 14);
+    rows_->setContentsMargins(16, 16, 16, 16);
     rows_->setSpacing(10);
     rebuild();
+}
+
+bool ChordChooserPopup::canClear() const
+{
+    const auto beat = inputs_.beat;
+    return inputs_.clear && beat >= 0 && beat < static_cast<std::int64_t>(inputs_.beats.size())
+           && inputs_.beats[static_cast<std::size_t>(beat)].has_value();
 }
 
 void ChordChooserPopup::rebuild()
@@ -153,9 +168,7 @@ QWidget* ChordChooserPopup::titleRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    auto* title = new QLabel(localized("backing.chords"), row);
-    title->setFont(BrandType::font(11, BrandWeight::bold));
-    layout->addWidget(title);
+    layout->addWidget(new BrandSectionLabel(localized("backing.chords"), row));
     if (!inputs_.target.isEmpty()) {
         auto* target = new QLabel(inputs_.target, row);
         target->setFont(BrandType::font(11, BrandWeight::semibold));
@@ -168,6 +181,12 @@ QWidget* ChordChooserPopup::titleRow()
     if (inputs_.clear) {
         auto* clear = clearButton(row);
         connect(clear, &QPushButton::clicked, this, [this] { inputs_.clear(); });
+        // Moving to an empty beat takes the button away but keeps its room: the rows below
+        // stay where the next click expects them.
+        QSizePolicy policy = clear->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        clear->setSizePolicy(policy);
+        clear->setVisible(canClear());
         layout->addWidget(clear);
     }
     return row;
@@ -221,8 +240,7 @@ QWidget* ChordChooserPopup::keyRow()
         layout->addWidget(button);
     }
     const bool minor = inputs_.key.isMinor();
-    auto* mode =
-        chooserButton(localized(minor ? "backing.chords.minor" : "backing.chords.major"), false, row);
+    auto* mode = chipButton(localized(minor ? "backing.chords.minor" : "backing.chords.major"), false, row);
     mode->setAccessibleDescription(localized(minor ? "backing.chords.major" : "backing.chords.minor"));
     connect(mode, &QPushButton::clicked, this, [this] {
         inputs_.key = chordchooser::toggledMode(inputs_.key);
@@ -307,7 +325,7 @@ QWidget* ChordChooserPopup::qualityGrid()
 
 void ChordChooserPopup::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && inputs_.clear) {
+    if ((event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) && canClear()) {
         inputs_.clear();
         return;
     }

@@ -30,7 +30,7 @@ public:
         std::vector<std::optional<std::string>> beats;
         std::int64_t beat = 0;
         std::function<void(const std::string&)> pick;
-        // Absent when the beat holds nothing to clear.
+        // Clears the chosen beat; offered only while that beat holds a chord.
         std::function<void()> clear;
         std::function<void(std::int64_t)> setBeat;
         std::function<void(const KeySignature&)> setKey;
@@ -44,6 +44,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    bool canClear() const;
     void rebuild();
     QWidget* titleRow();
     QWidget* beatRow();

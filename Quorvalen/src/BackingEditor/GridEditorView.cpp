@@ -4,6 +4,7 @@
 #include "BackingEditor/SongEditorController.h"
 #include "BackingWidgets/BarCell.h"
 #include "QuorvalenBacking/Editing/ChartBarEdits.h"
+#include "QuorvalenBacking/Editing/ChartFormEdits.h"
 #include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 
 #include "Shell/Localization/Localizer.h"
@@ -12,6 +13,8 @@
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
 #include <QuorvalenDesign/Symbols.h>
+
+#include <algorithm>
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -22,13 +25,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointF>
 #include <QToolTip>
 
 namespace qv {
 
 namespace {
-
-const QString barPrefix = QStringLiteral("bar:");
 
 // The geometry of the bars of the section shown; the whole chart when it has no sections.
 GridGeometry blockGeometry(const SongEditorController& controller, double width)
@@ -52,13 +54,13 @@ QAction* checkedEntry(QMenu& menu, const char* key, bool checked)
     return action;
 }
 
+// The bar a drag payload names: "bar:" then a decimal index and nothing else.
 std::optional<std::int64_t> draggedBar(const QString& text)
 {
-    if (!text.startsWith(barPrefix))
+    const auto payload = SidebarPayload::parse(text.toStdString());
+    if (!payload || payload->kind != SidebarPayload::Kind::bar)
         return std::nullopt;
-    bool ok = false;
-    const auto bar = text.mid(barPrefix.size()).toLongLong(&ok);
-    return ok ? std::optional<std::int64_t>(bar) : std::nullopt;
+    return payload->index;
 }
 
 } // namespace
@@ -84,7 +86,8 @@ GridEditorView::GridEditorView(SongEditorController& controller, QString windowI
     drop_.perform = [this](const QString& text) {
         const auto from = draggedBar(text);
         if (from && landingBar_ && *from != *landingBar_)
-            controller_.editChart([&](ChordChart& chart) { chartedit::moveBar(chart, *from, *landingBar_); });
+            controller_.applyChartEdit(
+                [&](ChordChart& chart) { chartedit::moveBar(chart, *from, *landingBar_); });
     };
     connect(&controller_, &SongEditorController::changed, this, [this] {
         updateGeometry();
@@ -343,7 +346,10 @@ QPixmap GridEditorView::dragChip(std::int64_t bar) const
 void GridEditorView::startBarDrag(std::int64_t bar)
 {
     auto* drag = new QDrag(this);
-    drag->setMimeData(ScoreDropDelegate::itemProvider(barPrefix + QString::number(bar), windowID_).release());
+    drag->setMimeData(
+        ScoreDropDelegate::itemProvider(
+            QString::fromStdString(SidebarPayload{SidebarPayload::Kind::bar, bar}.text()), windowID_)
+            .release());
     drag->setPixmap(dragChip(bar));
     drag->exec(Qt::MoveAction);
 }
@@ -417,11 +423,22 @@ void GridEditorView::dragEnterEvent(QDragEnterEvent* event)
     drop_.dropEntered(event->mimeData());
 }
 
+std::optional<std::int64_t> GridEditorView::landingAt(QPointF point, const QMimeData* data) const
+{
+    const auto place = geometry().placeAt(point);
+    if (!place || !drop_.dropUpdated(data))
+        return std::nullopt;
+    // A bar dropped on itself would land where it stands.
+    const auto& drag = ScoreDropDelegate::currentDrag();
+    if (drag && draggedBar(drag->identifier) == place->bar)
+        return std::nullopt;
+    return place->bar;
+}
+
 void GridEditorView::dragMoveEvent(QDragMoveEvent* event)
 {
-    const auto place = geometry().placeAt(event->position());
-    dropBar_ = place ? std::optional(place->bar) : std::nullopt;
-    if (place && drop_.dropUpdated(event->mimeData()))
+    dropBar_ = landingAt(event->position(), event->mimeData());
+    if (dropBar_)
         event->acceptProposedAction();
     else
         event->ignore();
@@ -435,9 +452,8 @@ void GridEditorView::dragLeaveEvent(QDragLeaveEvent*)
 
 void GridEditorView::dropEvent(QDropEvent* event)
 {
-    const auto place = geometry().placeAt(event->position());
-    landingBar_ = place ? std::optional(place->bar) : std::nullopt;
-    if (place && drop_.performDrop(event->mimeData()))
+    landingBar_ = landingAt(event->position(), event->mimeData());
+    if (landingBar_ && drop_.performDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QMenu;
+class QMimeData;
 
 namespace qv {
 
@@ -79,6 +80,8 @@ private:
     void describeSelection();
     bool handleCommandKey(QKeyEvent* event);
     void startBarDrag(std::int64_t bar);
+    // The bar a drop at the point lands in front of; none when the drag may not drop there.
+    std::optional<std::int64_t> landingAt(QPointF point, const QMimeData* data) const;
     // What a dragged bar shows under the pointer: its chords on a chip.
     QPixmap dragChip(std::int64_t bar) const;
 

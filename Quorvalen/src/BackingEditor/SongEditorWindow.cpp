@@ -3,6 +3,7 @@
 #include "BackingEditor/ChartTextSheet.h"
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingEditor/GridEditorView.h"
+#include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SectionPane.h"
 #include "BackingEditor/SectionSidebar.h"
 #include "BackingEditor/SongSettingsModel.h"
@@ -241,6 +242,10 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
         connect(session, &BackingSession::statusChanged, this, &SongEditorWindow::refresh);
     }
 
+    // "As the song" names the session's keys, guitar and drive: a change of them there shows in
+    // the section's menus at once, whichever song the window edits.
+    connect(services_.session, &BackingSession::songChanged, section_->instruments(),
+            [instruments = section_->instruments()] { instruments->refresh(); });
     connect(grid_, &GridEditorView::chooseChord, this, &SongEditorWindow::chooseChord);
     connect(section_, &SectionPane::editText, this, &SongEditorWindow::openChartText);
     connect(controller_.get(), &SongEditorController::changed, this, &SongEditorWindow::refresh);
@@ -575,14 +580,15 @@ void SongEditorWindow::chooseChord(const QRect& slot)
             return;
         controller_->editChart([&](ChordChart& chart) { chartedit::setChord(chart, symbol, at, beat); });
         closePopup();
-        const auto last = static_cast<std::int64_t>(controller_->chart().bars.size()) - 1;
-        controller_->select(std::min(at + 1, last), 0);
+        // The next bar's first beat waits for the next chord; the last bar keeps the beat
+        // the click chose.
+        if (at + 1 < static_cast<std::int64_t>(controller_->chart().bars.size()))
+            controller_->select(at + 1, 0);
     };
-    if (beats[static_cast<std::size_t>(std::clamp<std::int64_t>(inputs.beat, 0, pulses - 1))])
-        inputs.clear = [this, closePopup] {
-            controller_->deleteChord();
-            closePopup();
-        };
+    inputs.clear = [this, closePopup] {
+        controller_->deleteChord();
+        closePopup();
+    };
     *popup = new ChordChooserPopup(std::move(inputs), this);
     (*popup)->move(popupplace::below(*grid_, slot, (*popup)->size(), 0));
     (*popup)->show();

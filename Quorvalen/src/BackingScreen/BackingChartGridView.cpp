@@ -252,6 +252,8 @@ BarCell BackingChartGridView::cellFor(std::size_t index) const
         cell.sectionTint = SectionLook::color(item.label, this);
     if (layout_.playingPassage)
         cell.sectionLit = item.passage == *layout_.playingPassage;
+    if (pointedSlot_ && pointedSlot_->first == index)
+        cell.hovered = pointedSlot_->second;
     return cell;
 }
 
@@ -273,8 +275,10 @@ std::int64_t BackingChartGridView::beatAt(const ChartGridLayout::Item& item, con
 
 bool BackingChartGridView::event(QEvent* event)
 {
-    if (event->type() == QEvent::Leave)
+    if (event->type() == QEvent::Leave) {
         hovered_.leave();
+        pointAtSlot(std::nullopt);
+    }
     if (event->type() != QEvent::ToolTip)
         return QWidget::event(event);
     const auto* help = static_cast<QHelpEvent*>(event);
@@ -314,7 +318,22 @@ void BackingChartGridView::mousePressEvent(QMouseEvent* event)
 void BackingChartGridView::mouseMoveEvent(QMouseEvent* event)
 {
     hovered_.pointAt(topicAt(event->position()));
+    std::optional<std::pair<std::size_t, std::int64_t>> slot;
+    if (const auto index = itemAt(event->position())) {
+        const auto beats = BarCell::slotCount(inputs_.chart, layout_.items[*index].bar);
+        if (const auto beat = BarCell::beatAt(cellRect(*index), beats, event->position()))
+            slot = std::pair{*index, *beat};
+    }
+    pointAtSlot(slot);
     QWidget::mouseMoveEvent(event);
+}
+
+void BackingChartGridView::pointAtSlot(std::optional<std::pair<std::size_t, std::int64_t>> slot)
+{
+    if (slot == pointedSlot_)
+        return;
+    pointedSlot_ = slot;
+    update();
 }
 
 void BackingChartGridView::popUpMenu(std::size_t index, QPoint globalPos)

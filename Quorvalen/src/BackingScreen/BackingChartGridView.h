@@ -101,12 +101,15 @@ private:
     std::optional<std::size_t> itemAt(const QPointF& point) const;
     std::int64_t beatAt(const ChartGridLayout::Item& item, const QRectF& rect, double x) const;
     QRectF slotRect(std::size_t item, std::int64_t beat) const;
+    void pointAtSlot(std::optional<std::pair<std::size_t, std::int64_t>> slot);
     // Moves the keyboard to a beat and selects it.
     void keyTo(std::size_t item, std::int64_t beat);
 
     ChartGridInputs inputs_{};
     ChartGridLayout layout_{};
     std::optional<std::pair<std::size_t, std::int64_t>> keyed_{};
+    // The item and beat under the pointer, lit faintly.
+    std::optional<std::pair<std::size_t, std::int64_t>> pointedSlot_{};
     QuickHelpRegions hovered_{};
 };
 

@@ -9,7 +9,7 @@
 #include "BackingStyleMenu/BackingStyleMenu.h"
 #include "Notation/ScoreFacts.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "QuorvalenBacking/Editing/ChartTransposition.h"
+#include "QuorvalenBacking/Editing/SongKeys.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
@@ -192,8 +192,7 @@ void BackingTransportBar::chooseKey()
     // key keeps its own spelling, the others take the simplest one.
     std::vector<ScoreDropdown::Option> options;
     for (int offset = 0; offset < 12; ++offset) {
-        const KeySignature key =
-            offset == 0 ? written : ChartTransposition::transposedSimplest(written, offset);
+        const KeySignature key = offset == 0 ? written : transposedSimplest(written, offset);
         options.push_back({offset, ScoreFacts::keyName(key),
                            offset == 0 ? std::optional(localized("backing.key.original")) : std::nullopt});
     }

@@ -1,5 +1,7 @@
 #include "BackingScreen/ChartReading.h"
 
+#include <QuorvalenBacking/Editing/ChartBarEdits.h>
+
 #include <algorithm>
 
 namespace qv::ChartReading {
@@ -8,11 +10,6 @@ namespace {
 const ChartBar& barOf(const ChordChart& chart, std::int64_t bar)
 {
     return chart.bars[static_cast<std::size_t>(bar)];
-}
-
-std::optional<std::string> symbolOf(const ChartChord& chord)
-{
-    return chord.isNoChord() ? std::nullopt : std::optional(chord.symbol);
 }
 
 std::optional<std::string> firstDifferent(const std::vector<ChartChord>& chords, std::int64_t after,
@@ -42,25 +39,12 @@ SessionPosition barPosition(const ChordChart& chart, const std::vector<std::int6
     return place;
 }
 
-std::optional<std::string> chordAt(const ChordChart& chart, std::int64_t bar, std::int64_t beat)
-{
-    if (bar < 0 || bar >= static_cast<std::int64_t>(chart.bars.size()))
-        return std::nullopt;
-    for (auto index = bar; index >= 0; --index) {
-        const auto& chords = barOf(chart, index).chords;
-        for (auto chord = chords.rbegin(); chord != chords.rend(); ++chord)
-            if (index < bar || chord->beat <= beat)
-                return symbolOf(*chord);
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> nextChord(const ChordChart& chart, const std::vector<std::int64_t>& order,
                                      std::int64_t played, std::int64_t bar, std::int64_t beat)
 {
     if (bar < 0 || bar >= static_cast<std::int64_t>(chart.bars.size()) || order.empty())
         return std::nullopt;
-    const auto current = chordAt(chart, bar, beat);
+    const auto current = chartedit::chordAt(chart, bar, beat);
     if (auto found = firstDifferent(barOf(chart, bar).chords, beat, current))
         return found;
     const auto count = static_cast<std::int64_t>(order.size());

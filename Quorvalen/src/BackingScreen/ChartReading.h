@@ -16,9 +16,6 @@ namespace ChartReading {
 // A chart bar and beat brought into the chart, with the first played bar that plays it.
 SessionPosition barPosition(const ChordChart& chart, const std::vector<std::int64_t>& order, std::int64_t bar,
                             std::int64_t beat);
-// The chord sounding at a beat: the last one at or before it, looking back through earlier
-// bars; none for "N.C." or before the first chord.
-std::optional<std::string> chordAt(const ChordChart& chart, std::int64_t bar, std::int64_t beat);
 // The first chord after the beat that differs from the one sounding, in this bar and then
 // in the following played bars (wrapping once round the song).
 std::optional<std::string> nextChord(const ChordChart& chart, const std::vector<std::int64_t>& order,

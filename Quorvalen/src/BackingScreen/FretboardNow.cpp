@@ -1,5 +1,7 @@
 #include "BackingScreen/FretboardNow.h"
 
+#include <QuorvalenBacking/Editing/ChartBarEdits.h>
+
 #include <algorithm>
 
 namespace qv {
@@ -20,7 +22,7 @@ FretboardNow FretboardNow::make(const Inputs& inputs, const Heard& heard)
             ChartReading::barPosition(inputs.chart, inputs.order, inputs.selectedBar, inputs.selectedBeat);
 
     FretboardNow now;
-    const auto chord = ChartReading::chordAt(inputs.chart, place.bar, place.beat);
+    const auto chord = chartedit::chordAt(inputs.chart, place.bar, place.beat);
     if (countIn) {
         now.beat = countIn;
         now.countingIn = true;

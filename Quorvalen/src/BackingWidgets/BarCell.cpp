@@ -230,9 +230,7 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
                          written[at]);
         x += width + 4;
     }
-    QFont number = BrandType::font(7, QFont::Normal);
-    number.setStyleHint(QFont::Monospace);
-    painter.setFont(number);
+    painter.setFont(BrandType::monospacedDigits(BrandType::font(7, QFont::Normal)));
     painter.setPen(BrandColor::textTertiary().color(widget, 0.6));
     painter.drawText(QRectF(content.left(), content.top() + 1, content.width() - 10, 10),
                      Qt::AlignRight | Qt::AlignVCenter, QString::number(index + 1));

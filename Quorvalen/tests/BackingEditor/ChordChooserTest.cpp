@@ -181,18 +181,23 @@ TEST(ChordChooserPopupTest, APickStoresTheChartsTextOfTheButtonsChord)
     }
 }
 
+QPushButton* buttonWithText(const ChordChooserPopup& chooser, const QString& text)
+{
+    for (QPushButton* button : chooser.findChildren<QPushButton*>())
+        if (button->text() == text)
+            return button;
+    return nullptr;
+}
+
 // The clear button is quiet: the eraser and its words in the faint text colour, no fill.
 TEST(ChordChooserPopupTest, TheClearButtonShowsTheEraserAndClears)
 {
     int cleared = 0;
-    ChordChooserPopup::Inputs inputs = quietInputs(KeySignature(0, false));
+    ChordChooserPopup::Inputs inputs = quietInputs(KeySignature(0, false), {"C"});
     inputs.clear = [&] { ++cleared; };
     ChordChooserPopup chooser(std::move(inputs));
     chooser.show();
-    QPushButton* clear = nullptr;
-    for (QPushButton* button : chooser.findChildren<QPushButton*>())
-        if (button->text() == localized("backing.chords.clear"))
-            clear = button;
+    QPushButton* clear = buttonWithText(chooser, localized("backing.chords.clear"));
     ASSERT_NE(clear, nullptr);
     EXPECT_FALSE(clear->icon().isNull()) << "the eraser";
     EXPECT_TRUE(Symbols::has("chords.eraser"));
@@ -200,6 +205,38 @@ TEST(ChordChooserPopupTest, TheClearButtonShowsTheEraserAndClears)
         clear->styleSheet().contains(BrandColor::textTertiary().color(&chooser).name(QColor::HexArgb)));
     clear->click();
     EXPECT_EQ(cleared, 1);
+}
+
+// Clearing is offered on the beat the chooser edits, as it moves: not on an empty beat, and
+// the Delete key follows the button.
+TEST(ChordChooserPopupTest, ClearingFollowsTheChosenBeat)
+{
+    int cleared = 0;
+    ChordChooserPopup::Inputs inputs =
+        quietInputs(KeySignature(0, false), {std::nullopt, "G7", std::nullopt});
+    inputs.clear = [&] { ++cleared; };
+    ChordChooserPopup chooser(std::move(inputs));
+    chooser.show();
+    const auto clearShown = [&] {
+        const QPushButton* clear = buttonWithText(chooser, localized("backing.chords.clear"));
+        return clear != nullptr && clear->isVisible();
+    };
+    EXPECT_FALSE(clearShown()) << "the chooser opened on an empty beat";
+    QTest::keyClick(&chooser, Qt::Key_Delete);
+    EXPECT_EQ(cleared, 0);
+    const QString beat = localized("backing.chords.beat") + QLatin1Char(' ');
+    const auto pressBeat = [&](int number) {
+        for (QPushButton* button : chooser.findChildren<QPushButton*>())
+            if (button->accessibleName() == beat + QString::number(number))
+                return button->click();
+        FAIL() << "no button for beat " << number;
+    };
+    pressBeat(2);
+    EXPECT_TRUE(clearShown()) << "beat 2 holds G7";
+    QTest::keyClick(&chooser, Qt::Key_Delete);
+    EXPECT_EQ(cleared, 1);
+    pressBeat(3);
+    EXPECT_FALSE(clearShown());
 }
 
 // The app's language is chosen once, when it starts: this suite runs in a process started in

@@ -10,6 +10,7 @@
 #include "BackingEditor/SidebarRow.h"
 #include "BackingEditor/SongSettingsRow.h"
 #include "BackingSound/BackingSoundPanel.h"
+#include "BackingSound/SoundPanelOptions.h"
 #include "BackingStyleMenu/BackingStyleMenu.h"
 #include "BackingWidgets/BackingDropdown.h"
 #include "Notation/ScoreFacts.h"
@@ -142,6 +143,19 @@ TEST_F(SongEditorWindowTest, ChordsAreChosenOnTheSelectedBeat)
     EXPECT_EQ(window->controller().selectedBar(), 2) << "the cursor moves to the next bar";
     QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->controller().chart(), stored.chart);
+
+    // On the last bar there is no next bar: the beat the click chose stays selected.
+    window->controller().select(7, 0);
+    ASSERT_FALSE(grid.geometry().slotRect(7, 1).isEmpty()) << "the last section is shown";
+    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.geometry().slotRect(7, 1).center().toPoint());
+    auto* last = window->findChild<ChordChooserPopup*>();
+    ASSERT_NE(last, nullptr);
+    for (auto* button : last->findChildren<QPushButton*>())
+        if (button->text() == QStringLiteral("G7\nV"))
+            dominant = button;
+    dominant->click();
+    EXPECT_EQ(window->controller().selectedBar(), 7);
+    EXPECT_EQ(window->controller().selectedBeat(), 1);
 }
 
 // The bars stand below the section's instruments, yet a chord is written without hunting for
@@ -200,6 +214,48 @@ TEST_F(SongEditorWindowTest, BarDropsTakeOnlyThisWindowsCurrentDrag)
     EXPECT_FALSE(dropOnBar(grid, *fresh, 1)) << "the same payload again";
 }
 
+// A bar dragged over itself has nowhere to land: no drop is offered there; elsewhere the drop
+// moves it and leaves the selection where it was.
+TEST_F(SongEditorWindowTest, ABarIsNotDroppedOnItself)
+{
+    auto window = open(uuidOf(stored));
+    GridEditorView& grid = *window->grid();
+    window->controller().select(3, 1);
+    const auto itself = ScoreDropDelegate::itemProvider(QStringLiteral("bar:2"), grid.dropTarget().window);
+    EXPECT_FALSE(dropOnBar(grid, *itself, 2));
+    EXPECT_EQ(window->controller().chart(), stored.chart);
+    EXPECT_TRUE(dropOnBar(grid, *itself, 0));
+    EXPECT_EQ(barsText(window->controller().chart()), barsText("[A] G | C | F | C | [B] Am | Dm | G7 | C |"));
+    EXPECT_EQ(window->controller().selectedBar(), 3);
+    EXPECT_EQ(window->controller().selectedBeat(), 1);
+}
+
+// "As the song" in a section's keys and guitar menus names the session's listening choice of
+// the moment, for the playing song and a library song alike.
+TEST_F(SongEditorWindowTest, TheSectionMenusFollowTheSessionsPlays)
+{
+    SoundPanelOptions::of(defaults).setAdvanced(true);
+    const auto asSong = [](const char* key) {
+        return localizedFormat("backing.play.asSong", {localized(key).toStdString()});
+    };
+    for (const bool playing : {true, false}) {
+        session.setKeysPlay(KeysPlay::chords);
+        session.setGuitarPlay(GuitarPlay::open);
+        if (playing)
+            session.loadSong(stored);
+        auto window = open(playing ? std::optional(SongEditorWindow::currentSongID) : uuidOf(stored));
+        SectionInstruments& instruments = *window->sectionPane()->instruments();
+        const auto songValue = [&](SectionInstrument instrument) {
+            return instruments.card(instrument)->menus()[0]->accessibleValue();
+        };
+        EXPECT_EQ(songValue(SectionInstrument::keys), asSong("backing.keysplay.chords")) << playing;
+        session.setKeysPlay(KeysPlay::arpeggio);
+        session.setGuitarPlay(GuitarPlay::arpeggio);
+        EXPECT_EQ(songValue(SectionInstrument::keys), asSong("backing.keysplay.arpeggio")) << playing;
+        EXPECT_EQ(songValue(SectionInstrument::guitar), asSong("backing.guitarplay.arpeggio")) << playing;
+    }
+}
+
 TEST_F(SongEditorWindowTest, TheSectionPaneEditsTheSelectedSection)
 {
     auto window = open(uuidOf(stored));
@@ -233,7 +289,7 @@ TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
     sheet->editor()->setPlainText(QStringLiteral("| C D E F G |"));
     sheet->applyButton()->click();
     EXPECT_TRUE(sheet->warning()->isVisibleTo(sheet));
-    EXPECT_EQ(sheet->warning()->text(), QStringLiteral("⚠ ") + localized("backing.text.invalid"));
+    EXPECT_EQ(sheet->warning()->text(), localized("backing.text.invalid"));
     sheet->editor()->insertPlainText(QStringLiteral(" "));
     EXPECT_FALSE(sheet->warning()->isVisibleTo(sheet));
 
@@ -243,8 +299,7 @@ TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
     sheet->applyButton()->click();
     EXPECT_TRUE(sheet->warning()->isVisibleTo(sheet));
     EXPECT_EQ(sheet->warning()->text(),
-              QStringLiteral("⚠ ")
-                  + localizedFormat("backing.text.longWord", {std::int64_t{2}, std::int64_t{64}}));
+              localizedFormat("backing.text.longWord", {std::int64_t{2}, std::int64_t{64}}));
     EXPECT_EQ(barsText(window->controller().chart()), barsText("[A] D | E |")) << "the chart stays";
 }
 

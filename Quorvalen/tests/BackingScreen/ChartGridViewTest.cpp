@@ -1,4 +1,5 @@
 #include "BackingScreen/BackingChartGridView.h"
+#include "BackingWidgets/BarCell.h"
 #include "BackingWidgets/SectionLook.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
@@ -105,6 +106,35 @@ TEST_F(ChartGridViewTest, EachBarCarriesItsSectionStripeAndOnlyLabelledBarsATint
             shot.pixelColor(QPoint(static_cast<int>(cell.left() + 2), static_cast<int>(cell.bottom() - 1)));
         EXPECT_FALSE(near(inset, drawn, 4)) << item << ": the stripe stands 4 points in";
     }
+}
+
+// The beat under the pointer is lit faintly, as the editor's are, and only while it is there.
+TEST_F(ChartGridViewTest, TheBeatUnderThePointerIsLit)
+{
+    ChartGridInputs inputs;
+    inputs.chart = std::get<ChordChart>(parseChartText("C | F |", "Song", Meter::fourFour));
+    inputs.order = {0, 1};
+    show(inputs, 760);
+    const QRectF slot = BarCell::slotRect(grid.cellRect(1), 4, 2);
+    // A corner of the slot: away from the dot drawn in its middle.
+    const QPoint corner(static_cast<int>(slot.left() + 4), static_cast<int>(slot.bottom() - 4));
+    const QColor before = grid.grab().toImage().pixelColor(corner);
+    const auto moveTo = [&](QPointF point) {
+        QMouseEvent move(QEvent::MouseMove, point, grid.mapToGlobal(point), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(&grid, &move);
+    };
+    moveTo(slot.center());
+    EXPECT_EQ(grid.cellFor(1).hovered, std::optional<std::int64_t>(2));
+    EXPECT_FALSE(grid.cellFor(0).hovered.has_value());
+    EXPECT_NE(grid.grab().toImage().pixelColor(corner), before) << "the hovered beat is tinted";
+    moveTo(grid.cellRect(0).center() + QPointF(0, 200));
+    EXPECT_FALSE(grid.cellFor(1).hovered.has_value()) << "off the bars, nothing is lit";
+    QEvent leave(QEvent::Leave);
+    moveTo(slot.center());
+    QApplication::sendEvent(&grid, &leave);
+    EXPECT_FALSE(grid.cellFor(1).hovered.has_value());
+    EXPECT_EQ(grid.grab().toImage().pixelColor(corner), before);
 }
 
 TEST_F(ChartGridViewTest, TheChipsTheEditButtonAndTheBarsReportTheirQuickHelpAndTheButtonItsTooltip)

@@ -1,9 +1,9 @@
 #include "QuorvalenBacking/Editing/ChartTransposition.h"
 
 #include "QuorvalenBacking/Chart/SymbolTransposition.h"
+#include "QuorvalenBacking/Editing/SongKeys.h"
 
 #include <algorithm>
-#include <array>
 
 namespace qv::ChartTransposition {
 namespace {
@@ -139,18 +139,6 @@ ChordChart writtenFromTransposedEdit(const ChordChart& edited, const ChordChart&
         }
     }
     return result;
-}
-
-KeySignature transposedSimplest(const KeySignature& key, int semitones)
-{
-    static constexpr std::array<int, 13> preference{0, 1, -1, 2, -2, 3, -3, 4, -4, 5, -5, -6, 6};
-    const int target = semitonesIn12(key.tonicPitchClass() + semitones);
-    for (const int fifths : preference) {
-        const KeySignature candidate(fifths, key.isMinor());
-        if (candidate.tonicPitchClass() == target)
-            return candidate;
-    }
-    return key;
 }
 
 std::vector<KeySignature> twelveKeys(bool minor)

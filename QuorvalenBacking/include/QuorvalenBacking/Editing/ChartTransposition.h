@@ -33,8 +33,6 @@ ChordChart writtenFromTransposedEdit(const ChordChart& edited, const ChordChart&
                                      const ChordChart& written, int transposition,
                                      std::int64_t writtenFifths);
 
-// The key `semitones` above, with the fewest accidentals (0, 1, −1, 2, −2 … 5, −5, −6, 6).
-KeySignature transposedSimplest(const KeySignature& key, int semitones);
 // The twelve keys of one mode from C (or A minor) upward by semitone.
 std::vector<KeySignature> twelveKeys(bool minor);
 
