@@ -67,6 +67,8 @@ bool DrumKit::load(DrumSampleSource& source)
 {
     if (loaded_)
         return true;
+    if (failed_)
+        return false;
     bool any = false;
     for (const GroovePiece piece : allGroovePieces) {
         for (const bool accented : {false, true}) {
@@ -81,6 +83,7 @@ bool DrumKit::load(DrumSampleSource& source)
         }
     }
     loaded_ = any;
+    failed_ = !any;
     if (!any)
         buffers_.clear();
     return any;
@@ -90,6 +93,7 @@ void DrumKit::clear()
 {
     buffers_.clear();
     loaded_ = false;
+    failed_ = false;
 }
 
 SampleBufferPtr DrumKit::nextHit(GroovePiece piece, bool accented)

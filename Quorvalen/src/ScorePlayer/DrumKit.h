@@ -50,7 +50,8 @@ public:
 
     // Reads every take from the source; true when at least one sample was read. Stereo
     // buffers: a mono take, or one whose channels differ in length, has its first channel
-    // on both sides.
+    // on both sides. A kit that gave nothing is not read again until `clear`, so that a
+    // playback without drum sounds does not go back to the disk on every pass.
     bool load(DrumSampleSource& source);
     bool isLoaded() const { return loaded_; }
     void clear();
@@ -66,6 +67,7 @@ private:
     std::map<std::string, std::vector<SampleBufferPtr>> buffers_;
     std::size_t nextTake_ = 0;
     bool loaded_ = false;
+    bool failed_ = false;
 };
 
 } // namespace qv

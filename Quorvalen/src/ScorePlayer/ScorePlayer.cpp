@@ -65,10 +65,11 @@ void ScorePlayer::play(const Score& score, double from, std::optional<double> en
     int counted = planFirstPass(plan, loopHorizon);
     if (counted == 0)
         counted = planFirstPass(plan, std::numeric_limits<double>::infinity());
+    const bool drumsSilent = drumsWanted(*heard) && !drums;
     if (counted == 0) {
         firstPass_.reset();
         playingID_.reset();
-        setError("scores.play.noSamples");
+        setError(drumsSilent ? "scores.play.noDrums" : "scores.play.noSamples");
         return;
     }
     // The clock is read once, after every note is rendered, so that the audio, the
@@ -83,7 +84,9 @@ void ScorePlayer::play(const Score& score, double from, std::optional<double> en
     position_ = from;
     clock_.setPosition(from);
     // A failure the windows still show is over once a playback starts.
-    if (errorText_) {
+    if (drumsSilent) {
+        setError("scores.play.noDrums");
+    } else if (errorText_) {
         errorText_.reset();
         emit errorTextChanged();
     }
@@ -180,9 +183,14 @@ void ScorePlayer::resetEngine()
     voices_->clear();
 }
 
+bool ScorePlayer::drumsWanted(const Score& score) const
+{
+    return !score.drums.empty() && drumsVisible_();
+}
+
 bool ScorePlayer::drumsTakePart(const Score& score)
 {
-    if (score.drums.empty() || !drumsVisible_() || !drumSource_)
+    if (!drumsWanted(score) || !drumSource_)
         return false;
     return drumKit_.load(*drumSource_);
 }

@@ -125,6 +125,8 @@ private:
 
     bool prepareEngine();
     void resetEngine();
+    // Whether the score has drums the view shows, and so the listener expects to hear.
+    bool drumsWanted(const Score& score) const;
     bool drumsTakePart(const Score& score);
     // Plans the first pass's notes and hits that begin within `horizon` seconds of the
     // start; the number that got a sound.

@@ -55,9 +55,10 @@ public:
 
 class OfflinePlayerFixture : public OfflineAudioFixture {
 protected:
-    ScorePlayer makePlayer(BassSampleLibrary& samples)
+    ScorePlayer makePlayer(BassSampleLibrary& samples,
+                           std::unique_ptr<DrumSampleSource> drums = std::make_unique<ClickDrumSource>())
     {
-        return ScorePlayer({hostService, samples, clock, std::make_unique<ClickDrumSource>(),
+        return ScorePlayer({hostService, samples, clock, std::move(drums),
                             std::unique_ptr<Scheduler>(scheduler), std::unique_ptr<ScorePlayerTime>(time),
                             [this] { return drumsShown; }});
     }

@@ -259,6 +259,47 @@ TEST_F(ScorePlayerTest, AStartWaitsForTheSamplesAndAStopCancelsIt)
     EXPECT_EQ(started.playingID(), score.id());
 }
 
+// A kit that answers nothing, as when the drum sounds are missing from the installation.
+class EmptyDrumSource final : public DrumSampleSource {
+public:
+    std::optional<SampleBuffer> sample(GroovePiece, bool, int) override
+    {
+        ++asked;
+        return std::nullopt;
+    }
+    int asked = 0;
+};
+
+TEST_F(ScorePlayerTest, DrumsWithoutSoundsAreToldAndTheKitIsNotReadAgainEachPass)
+{
+    scheduler = new test::FakeScheduler;
+    time = new test::OfflinePlayerTime(*scheduler);
+    auto source = std::make_unique<EmptyDrumSource>();
+    EmptyDrumSource& kit = *source;
+    ScorePlayer silentDrums = makePlayer(library, std::move(source));
+    const std::vector<GrooveHit> hits = {{0.0, GroovePiece::kick, false}, {0.5, GroovePiece::snare, false}};
+
+    // The bass plays on, the drums are said to be silent, and a loop's passes do not go
+    // back to the kit.
+    silentDrums.play(scoreOf({playedNote(0, 0.5, 40)}, hits), 0, 1.0, 0.0);
+    ASSERT_TRUE(silentDrums.isPlaying());
+    EXPECT_EQ(silentDrums.errorText(), localized("scores.play.noDrums"));
+    const int asked = kit.asked;
+    scheduler->advance(3.0);
+    EXPECT_EQ(kit.asked, asked);
+
+    // Drums alone have nothing to play, and say why.
+    silentDrums.play(scoreOf({}, hits), 0);
+    EXPECT_FALSE(silentDrums.isPlaying());
+    EXPECT_EQ(silentDrums.errorText(), localized("scores.play.noDrums"));
+
+    // Hidden drums are not expected, so nothing is said.
+    drumsShown = false;
+    silentDrums.play(scoreOf({playedNote(0, 0.5, 40)}, hits), 0);
+    EXPECT_TRUE(silentDrums.isPlaying());
+    EXPECT_FALSE(silentDrums.errorText());
+}
+
 TEST_F(ScorePlayerTest, SamplesThatNeverArriveAreReported)
 {
     BassSampleLibrary never{test::syntheticSampleFolder()};
