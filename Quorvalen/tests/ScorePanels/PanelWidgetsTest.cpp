@@ -75,6 +75,13 @@ TEST_F(ScorePanelsTest, PickersChangeTheSelectionInOneStepEach)
     EXPECT_FALSE(link.value().has_value());
     link.open();
     ASSERT_NE(link.choices(), nullptr);
+    for (NoteLink offered : allNoteLinks) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(link.choices()->button(offered));
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name), linkDisplayName(offered));
+        EXPECT_EQ(spoken->state().selected, offered == NoteLink::none)
+            << "the current link is the chosen one";
+    }
     link.choices()->button(NoteLink::slide)->click();
     EXPECT_EQ(editor->draft().revision, revision + 2);
     EXPECT_EQ(link.current(), NoteLink::slide);
