@@ -86,6 +86,8 @@ TEST_F(ScorePanelsTest, PickersChangeTheSelectionInOneStepEach)
     EXPECT_EQ(editor->draft().revision, revision + 2);
     EXPECT_EQ(link.current(), NoteLink::slide);
     EXPECT_EQ(link.value(), linkDisplayName(NoteLink::slide));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&link)->text(QAccessible::Value),
+              linkDisplayName(NoteLink::slide));
     editor->undo();
     EXPECT_EQ(editor->score().notes[3].link(), NoteLink::none);
 }
