@@ -49,6 +49,11 @@ void EditorWindowWiring::windowWillClose()
     FocusedValuesRegistry::shared().withdraw(&window_);
 }
 
+void EditorWindowWiring::dismiss()
+{
+    closer_->closeWindow();
+}
+
 bool EditorWindowWiring::shouldClose()
 {
     if (!editor_.hasUnsavedChanges())

@@ -42,6 +42,8 @@ public:
     void windowShown();
     // Runs once, when the window closes or goes away, whichever comes first.
     void windowWillClose();
+    // Closes the window without the close question, for an editor left with nothing to edit.
+    void dismiss();
 
 private:
     bool shouldClose();

@@ -61,7 +61,8 @@ ScoreEditorWindow* ScoreEditorWindow::open(ScoreLibrary& library, const Uuid& id
 
 ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorController> editor, Services services,
                                      QWidget* parent)
-    : QWidget(parent), editor_(std::move(editor)), services_(std::move(services))
+    : QWidget(parent), editor_(std::move(editor)), services_(std::move(services)),
+      openedID_(editor_->score().id())
 {
     setMinimumSize(720, 480);
     wiring_ = new EditorWindowWiring(*this, *editor_, services_.player, [this] { windowWillClose(); });
@@ -69,6 +70,7 @@ ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorController> edit
     if (services_.defaults != nullptr)
         new WindowFrameMemory(this, QStringLiteral("editor"), *services_.defaults);
     connect(editor_.get(), &ScoreEditorController::changed, this, &ScoreEditorWindow::refresh);
+    connect(editor_.get(), &ScoreEditorController::libraryLost, this, &ScoreEditorWindow::scoreLeftLibrary);
     if (editor_->choosingStrings())
         chooseStringsLater();
     refresh();
@@ -275,6 +277,15 @@ void ScoreEditorWindow::chooseStringsLater()
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
     QTimer::singleShot(0, sheet, &QDialog::open);
+}
+
+void ScoreEditorWindow::scoreLeftLibrary()
+{
+    // The deletion warned that this window's changes would be lost: a score that was
+    // saved under an id of the library's has nothing left to edit. A score begun here, on
+    // a reserved id, keeps its window and its edits, and Save writes it back.
+    if (!ScoreWindows::isPendingNewScore(openedID_))
+        wiring_->dismiss();
 }
 
 void ScoreEditorWindow::windowWillClose()

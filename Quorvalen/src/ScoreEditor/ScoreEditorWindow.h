@@ -31,7 +31,8 @@ class WindowManager;
 
 // The "score-editor" window: the editor's header rows, its canvas in an inset panel and
 // the regions of the tool panels and the timeline. It asks before closing with unsaved
-// changes, answers the quit guard while open, counts its score among the scores being
+// changes, answers the quit guard while open, closes when its saved score is deleted from
+// the library (unless its id was reserved for a new score), counts its score among the scores being
 // edited (a new score too, from the moment it shows), publishes the editing, new-document
 // and file actions for the menu bar, and keeps its frame under "editor". [main thread]
 class ScoreEditorWindow : public QWidget {
@@ -78,6 +79,7 @@ private:
     void placePanels();
     void publishActions();
     void windowWillClose();
+    void scoreLeftLibrary();
     void chooseStringsLater();
     void exportScore();
     // The File menu's Open: score files chosen in a panel join the shared library and
@@ -102,6 +104,8 @@ private:
     std::unique_ptr<ScoreFileOpener> opener_;
     EditorWindowWiring* wiring_ = nullptr;
     std::optional<Uuid> countedID_;
+    // The id the window was opened on, which decides whether it outlives its score.
+    Uuid openedID_;
 };
 
 } // namespace qv

@@ -23,7 +23,7 @@ JumpMenu::JumpMenu(std::optional<ScoreMarks::Jump> current, std::int64_t measure
     setToolTip(localized("scores.marks.group.jumps") + QLatin1Char('\n')
                + MarkHelpTexts::measurePlace(measure, measure));
     setAccessibleName(localized("scores.marks.group.jumps"));
-    setAccessibleDescription(current ? MarkHelpTexts::jump(*current) : QString());
+    setSpokenValue(current ? MarkHelpTexts::jump(*current) : QString());
     connect(this, &QAbstractButton::clicked, this, &JumpMenu::open);
 }
 

@@ -1,5 +1,6 @@
 #include "ScorePanels/NotationPalette.h"
 
+#include "Notation/SectionChip.h"
 #include "Notation/SectionNames.h"
 #include "ScorePanels/JumpMenu.h"
 #include "ScorePanels/MarkHelpTexts.h"
@@ -100,7 +101,7 @@ NotationPalette::NotationPalette(ScoreMarks marks, MeasureRange measures,
     addRubric(Rubric::rehearsal, [&](QVBoxLayout& content) {
         QGridLayout* grid = keyGrid(content);
         int index = 0;
-        for (const std::string& label : NotationPaletteKeys::rehearsalLabels()) {
+        for (const std::string label : standardSectionNames) {
             grid->addWidget(
                 addKey(new MarkKey(chip, localizedScoreSectionName(label), MarkKey::rehearsal(label)),
                        keys_.rehearsalSelected(label), MarkHelpTexts::rehearsal(label), first,

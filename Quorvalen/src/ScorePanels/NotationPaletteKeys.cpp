@@ -8,13 +8,6 @@ const std::vector<std::vector<std::int64_t>>& NotationPaletteKeys::endings()
     return offered;
 }
 
-const std::vector<std::string>& NotationPaletteKeys::rehearsalLabels()
-{
-    static const std::vector<std::string> labels{"Intro", "Verse", "Chorus", "Bridge", "Solo",
-                                                 "Outro", "A",     "B",      "C",      "D"};
-    return labels;
-}
-
 std::string NotationPaletteKeys::rawValue(Rubric rubric)
 {
     switch (rubric) {

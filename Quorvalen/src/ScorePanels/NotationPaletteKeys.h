@@ -24,7 +24,6 @@ public:
                                            Rubric::rehearsal};
     static constexpr std::array repeatCounts{std::int64_t{2}, std::int64_t{3}, std::int64_t{4}};
     static const std::vector<std::vector<std::int64_t>>& endings();
-    static const std::vector<std::string>& rehearsalLabels();
 
     NotationPaletteKeys(ScoreMarks marks, MeasureRange measures)
         : marks_(std::move(marks)), measures_(measures)

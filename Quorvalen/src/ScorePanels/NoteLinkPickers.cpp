@@ -5,6 +5,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/PopupPlace.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"
@@ -19,8 +20,9 @@ namespace qv {
 
 namespace {
 
-// One link button: its drawing above its name, on the choice frame when chosen.
-class LinkChoiceButton : public QAbstractButton {
+// One link button: its drawing above its name, on the choice frame when chosen; spoken as a
+// button that is selected for the current link.
+class LinkChoiceButton : public QAbstractButton, public AccessibleControl {
 public:
     LinkChoiceButton(NoteLink link, bool chosen, QWidget* parent)
         : QAbstractButton(parent), link_(link), chosen_(chosen)
@@ -29,6 +31,11 @@ public:
         setAccessibleName(linkDisplayName(link));
         setCursor(Qt::PointingHandCursor);
     }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return chosen_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -1,5 +1,6 @@
 #include "ScoreWidgets/PaletteMenuRow.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"
@@ -7,6 +8,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+
+#include <utility>
 
 namespace qv {
 
@@ -22,8 +25,14 @@ void PaletteMenuRow::setValue(std::optional<QString> value, bool active)
 {
     value_ = std::move(value);
     active_ = active;
-    setAccessibleDescription(value_.value_or(QString()));
+    setSpokenValue(value_.value_or(QString()));
     update();
+}
+
+void PaletteMenuRow::setSpokenValue(QString value)
+{
+    const QString before = std::exchange(spokenValue_, std::move(value));
+    AccessibleValueText::announceChange(this, before, spokenValue_);
 }
 
 void PaletteMenuRow::setGlyph(Glyph glyph)

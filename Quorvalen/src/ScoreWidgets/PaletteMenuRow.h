@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QAbstractButton>
 
 #include <functional>
@@ -10,8 +12,9 @@ namespace qv {
 // The face of a palette button that opens a list: a glyph, a title, the current value and
 // a down chevron on a rounded well, 202 × 28 points. The glyph is painted in the accent
 // colour while a non-neutral choice is set. A disabled row stays on screen, faded to 0.6,
-// and takes no clicks. [main thread]
-class PaletteMenuRow : public QAbstractButton {
+// and takes no clicks. Assistive technologies hear the title as its name and the value as
+// its value. [main thread]
+class PaletteMenuRow : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -29,12 +32,20 @@ public:
     void setGlyph(Glyph glyph);
     QSize sizeHint() const override;
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override { return spokenValue_; }
+    bool accessiblePressable() const override { return isEnabled(); }
+    void accessiblePress() override { click(); }
+
     // Paints a palette row's face over all of `widget`: the rows that open a list and those
     // that open a popover look alike. `lit` tints the glyph in the accent colour.
     static void paintFace(QPainter& painter, const QWidget& widget, const QString& title, const Glyph& glyph,
                           const std::optional<QString>& value, bool lit);
 
 protected:
+    // What assistive technologies hear as the value when it says more than the shown one;
+    // `setValue` resets it to the shown value.
+    void setSpokenValue(QString value);
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -42,6 +53,7 @@ private:
     Glyph glyph_;
     std::optional<QString> value_;
     bool active_ = false;
+    QString spokenValue_;
 };
 
 } // namespace qv

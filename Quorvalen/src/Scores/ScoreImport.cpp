@@ -1,5 +1,6 @@
 #include "Scores/ScoreImport.h"
 
+#include "Notation/SectionChip.h"
 #include "QuorvalenModels/Score/ScoreSections.h"
 #include "QuorvalenModels/Storage/AtomicFile.h"
 #include "Scores/ScoreLibrary.h"
@@ -17,8 +18,6 @@ namespace qv {
 namespace {
 
 constexpr std::array<const char*, 5> guitarProExtensions = {"gp", "gpx", "gp5", "gp4", "gp3"};
-constexpr std::array<const char*, 10> canonicalSections = {"Intro", "Verse", "Chorus", "Bridge", "Solo",
-                                                           "Outro", "A",     "B",      "C",      "D"};
 constexpr std::size_t maximumImportBytes = 256LL * 1024 * 1024;
 
 bool isGuitarPro(const QString& path)
@@ -177,7 +176,7 @@ std::string ScoreImport::canonicalSectionLabel(std::string_view label)
     const QString trimmed = QString::fromUtf8(label.data(), qsizetype(label.size())).trimmed();
     const QString base = QString::fromStdString(ScoreSections::baseLabel(trimmed.toStdString()));
     const QString rest = trimmed.mid(base.size());
-    for (const char* name : canonicalSections) {
+    for (const char* name : standardSectionNames) {
         const QString canonical = QLatin1String(name);
         const std::string key = std::string("scores.section.") + name;
         const std::optional<std::string> shown = Localizer::shared().translation(key);

@@ -1,5 +1,6 @@
 #include "ScoreEditorFixtures.h"
 
+#include "Notation/MusicTermNames.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/PaletteTexts.h"
 #include "ScorePanels/NoteLinkPickers.h"
@@ -118,6 +119,26 @@ TEST_F(EditorPaletteTest, KeysShowAndRefigureTheSingleSelectedNote)
     EXPECT_EQ(editor->draft().figure, NotatedDuration(RhythmicValue::eighth)) << "the input figure stays";
     EXPECT_EQ(editor->selection(), notes({2}));
     EXPECT_TRUE(palette.figureKeys()[key(RhythmicValue::half, figures)]->isOn());
+}
+
+// The note keys show the figure as it would be entered: with a dotted input figure every one
+// of them is drawn and named dotted.
+TEST_F(EditorPaletteTest, NoteKeysShowTheInputFiguresDots)
+{
+    EditorPalette palette(*editor);
+    setInputFigure({RhythmicValue::quarter});
+    std::vector<QImage> plain;
+    for (PaletteKey* figure : palette.figureKeys())
+        plain.push_back(figure->grab().toImage());
+    setInputFigure({RhythmicValue::quarter, 1});
+    const auto& values = EditorPalette::figureValues();
+    for (std::size_t index = 0; index < values.size(); ++index) {
+        SCOPED_TRACE(index);
+        PaletteKey& figure = *palette.figureKeys()[index];
+        EXPECT_EQ(figure.accessibleName(), QString::fromStdString(MusicTermNames::durationName(
+                                               NotatedDuration(values[index], 1), false)));
+        EXPECT_NE(figure.grab().toImage(), plain[index]) << "the dot is drawn";
+    }
 }
 
 TEST_F(EditorPaletteTest, SelectedRestLightsItsRestKeyAndNoFigureKey)

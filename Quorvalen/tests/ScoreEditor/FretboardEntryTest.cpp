@@ -218,6 +218,48 @@ TEST_F(FretboardEntryTest, TapRetunesTheSelectedNoteOrFillsTheSelectedRest)
     EXPECT_EQ(noteAt(0.5)->midiNote(), 28);
 }
 
+// Only a selection of exactly one note re-pitches: two notes leave the choice to the cursor,
+// a stale identifier changes nothing, and a shown playhead moves the cursor to the start of
+// the note it stands in before the new note goes in.
+TEST_F(FretboardEntryTest, WhatATapDoesWithoutASingleSelectedNote)
+{
+    struct Case {
+        const char* name;
+        bool twoSelected;
+        bool staleSelection;
+        std::optional<double> playhead;
+        std::optional<double> enteredAt; // none: the score stays as it was
+    };
+    for (const Case& c : {Case{"two selected", true, false, std::nullopt, 0.5},
+                          Case{"stale selection", false, true, std::nullopt, std::nullopt},
+                          Case{"playhead inside a note", false, false, 1.25, 1.0}}) {
+        SCOPED_TRACE(c.name);
+        open(true);
+        editor->placeCursor(0.5);
+        if (c.twoSelected)
+            editor->setSelection({ids[0], ids[3]});
+        if (c.staleSelection)
+            editor->setSelection({Uuid::random()});
+        if (c.playhead)
+            editor->movePlayhead(*c.playhead);
+        const std::size_t count = editor->score().notes.size();
+        const std::int64_t revision = editor->draft().revision;
+        tap(1, 7); // D string, seventh fret: A2
+        if (!c.enteredAt) {
+            EXPECT_EQ(editor->draft().revision, revision);
+            EXPECT_FALSE(editor->draft().canUndo());
+            for (const TranscribedNote& note : editor->score().notes) {
+                EXPECT_EQ(note.midiNote(), 40);
+            }
+            continue;
+        }
+        const TranscribedNote* entered = noteAt(*c.enteredAt);
+        ASSERT_NE(entered, nullptr);
+        EXPECT_EQ(entered->midiNote(), 45);
+        EXPECT_EQ(editor->score().notes.size(), count + 1) << "inserted, not re-pitched";
+    }
+}
+
 // The neck marks the single selected note where the fingering of the whole score puts it:
 // a stored position that plays the pitch stays, anything else is placed by its neighbours.
 TEST_F(FretboardEntryTest, MarkedPositionComesFromTheFingeringOfTheScore)

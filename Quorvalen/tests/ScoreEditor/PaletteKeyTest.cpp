@@ -1,8 +1,11 @@
 #include "ScoreWidgets/PaletteKey.h"
 
+#include "Notation/FigureGlyph.h"
+
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,6 +78,53 @@ TEST(PaletteKeyTest, GlyphInkIsInkWhenSelectedAndBlackAtRest)
     for (int x = 0; x < image.width(); ++x)
         inked = inked || image.pixel(x, 17) == ink;
     EXPECT_TRUE(inked) << "the dots are drawn in ink across the middle";
+}
+
+// The top row of the glyph's ink (anything darker than the rest grey) in a key at rest.
+int inkTop(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) == 255 && qGray(image.pixel(x, y)) < 60)
+                return y;
+        }
+    }
+    return -1;
+}
+
+// A figure key centres its glyph, notes at 5.2 points a unit and rests at 6.2, and raises
+// the stemless whole and double whole notes by 5 points; their rests stay centred.
+TEST(PaletteKeyTest, FigureGlyphsAreCentredAndStemlessNotesRaised)
+{
+    struct Case {
+        RhythmicValue value;
+        bool isRest;
+        int raised;
+    };
+    for (const Case& c : {Case{RhythmicValue::whole, false, 5}, Case{RhythmicValue::doubleWhole, false, 5},
+                          Case{RhythmicValue::whole, true, 0}, Case{RhythmicValue::half, false, 0},
+                          Case{RhythmicValue::eighth, true, 0}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.value) << (c.isRest ? " rest" : " note"));
+        const NotatedDuration figure(c.value);
+        PaletteKey key(PaletteKey::figure(figure, c.isRest));
+        const QImage drawn = renderKey(key);
+
+        QImage centred(drawn.size(), QImage::Format_ARGB32);
+        centred.fill(Qt::transparent);
+        QPainter painter(&centred);
+        painter.setRenderHint(QPainter::Antialiasing);
+        PaletteKeyFace::paint(painter, QRectF(centred.rect()), false, nullptr);
+        FigureGlyph::Style style;
+        style.unit = c.isRest ? 6.2 : 5.2;
+        style.roundHead = true;
+        const QSizeF glyph(4.2 * style.unit, 5.4 * style.unit);
+        painter.translate((34 - glyph.width()) / 2, (34 - glyph.height()) / 2);
+        FigureGlyph::draw(painter, glyph, figure, c.isRest, style);
+        painter.end();
+
+        ASSERT_GE(inkTop(centred), c.raised);
+        EXPECT_EQ(inkTop(drawn), inkTop(centred) - c.raised);
+    }
 }
 
 TEST(PaletteKeyTest, DisabledKeyStaysShownFaded)

@@ -74,6 +74,21 @@ protected:
         return std::nullopt;
     }
 
+    // An id reserved for a new score, as the new-score command reserves it.
+    static Uuid reserveNewScoreID()
+    {
+        WindowManager manager;
+        std::optional<QUuid> opened;
+        manager.registerGroup(ScoreWindows::editorGroup, [&](const std::optional<QUuid>& value) -> QWidget* {
+            opened = value;
+            return nullptr;
+        });
+        ScoreWindows::openNewScore(manager);
+        EXPECT_TRUE(opened.has_value());
+        return Uuid::parse(opened.value_or(QUuid()).toString(QUuid::WithoutBraces).toStdString())
+            .value_or(Uuid());
+    }
+
     std::vector<std::unique_ptr<ScoreEditorWindow>> windows;
 };
 
@@ -333,16 +348,34 @@ TEST_F(ScoreEditorWindowTest, ANewScoreCountsAsEditedAndTheWindowAnswersTheQuitG
     EXPECT_EQ(ScoreQuitGuard::shared().editorCount(), registered);
 }
 
-TEST_F(ScoreEditorWindowTest, AScoreDeletedUnderTheWindowIsKeptAndTheUserIsTold)
+// A saved score deleted from the library takes its window with it, unsaved changes and
+// all (the deletion warned of them), without the close question; a score begun in the
+// window on a reserved id keeps it, and the user is told that Save adds it again.
+TEST_F(ScoreEditorWindowTest, AScoreDeletedUnderTheWindowClosesItUnlessItsIDWasReserved)
 {
-    ScoreEditorWindow* window = show(openStored(makeScore("Kept", 2)));
-    ASSERT_TRUE(library().remove(*library().score(window->editor().score().id())));
+    ScoreEditorWindow* stored = show(openStored(makeScore("Gone", 2)));
+    int asked = 0;
+    stored->setCloseQuestion([&](QWidget&) {
+        ++asked;
+        return ScoreEditorWindow::CloseAnswer::cancel;
+    });
+    stored->editor().applyDraftEdit([](ScoreDraft& draft) { draft.enterNote(2, 3, true); });
+    ASSERT_TRUE(library().remove(*library().score(stored->editor().score().id())));
     QApplication::processEvents();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->notice()->isVisible());
-    EXPECT_EQ(window->notice()->text(), localized("scores.editor.leftLibrary"));
-    ASSERT_TRUE(window->editor().save());
-    EXPECT_FALSE(window->notice()->isVisible());
+    EXPECT_FALSE(stored->isVisible());
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(OpenScoreIDs::shared().contains(stored->editor().score().id()));
+
+    ScoreEditorWindow* begun = show(openNew(reserveNewScoreID()));
+    begun->editor().applyDraftEdit([](ScoreDraft& draft) { draft.enterNote(2, 3, true); });
+    ASSERT_TRUE(begun->editor().save());
+    ASSERT_TRUE(library().remove(*library().score(begun->editor().score().id())));
+    QApplication::processEvents();
+    EXPECT_TRUE(begun->isVisible());
+    EXPECT_TRUE(begun->notice()->isVisible());
+    EXPECT_EQ(begun->notice()->text(), localized("scores.editor.leftLibrary"));
+    ASSERT_TRUE(begun->editor().save());
+    EXPECT_FALSE(begun->notice()->isVisible());
 }
 
 // What the File menu finds in front: New opens an editor on a reserved new score, Open is
@@ -421,11 +454,14 @@ TEST_F(ScoreEditorWindowTest, TheEditorOffersItsSectionsWhileOpen)
     EXPECT_EQ(channel.editor(id), nullptr);
 }
 
-// A score deleted under its editor and taken again by another score is saved back under a
-// new id: the entry moves with it, and none is left behind that would reach a closed editor.
+// A new score deleted under its editor and taken again by another score is saved back under
+// a new id: the entry moves with it, and none is left behind that would reach a closed editor.
 TEST_F(ScoreEditorWindowTest, TheSectionsEntryMovesWithANewID)
 {
-    ScoreEditorWindow* window = show(openStored(makeScore("Moved", 2)));
+    ScoreEditorWindow* window = show(openNew(reserveNewScoreID()));
+    window->editor().applyDraftEdit([](ScoreDraft& draft) { draft.enterNote(2, 3, true); });
+    window->editor().rename(QStringLiteral("Moved"));
+    ASSERT_TRUE(window->editor().save());
     const Uuid old = window->editor().score().id();
     ASSERT_TRUE(library().remove(*library().score(old)));
     QApplication::processEvents();

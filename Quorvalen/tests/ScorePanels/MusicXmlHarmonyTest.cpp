@@ -98,10 +98,9 @@ TEST(MusicXmlHarmonyTest, RootsBassesAndText)
         std::optional<std::string> bassStep;
         std::int64_t bassAlter;
     };
-    const Case cases[] = {{"B♭7", "B", -1, std::nullopt, 0},
-                          {"F#m7b5", "F", 1, std::nullopt, 0},
-                          {"C/E", "C", 0, "E", 0},
-                          {"  Ebmaj7/Bb ", "E", -1, "B", -1}};
+    const Case cases[] = {{"B♭7", "B", -1, std::nullopt, 0}, {"F#m7b5", "F", 1, std::nullopt, 0},
+                          {"C/E", "C", 0, "E", 0},           {"F𝄪m", "F", 2, std::nullopt, 0},
+                          {"G##7/Dbb", "G", 2, "D", -2},     {"  Ebmaj7/Bb ", "E", -1, "B", -1}};
     for (const Case& c : cases) {
         const auto harmony = musicXMLHarmony(c.text);
         ASSERT_TRUE(harmony) << c.text;

@@ -10,6 +10,7 @@
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -45,13 +46,20 @@ TEST(JumpMenuTest, ShowsTheStoredJumpAndPicksReplaceOrRemove)
     JumpMenu empty(std::nullopt, 7, [](const auto&) {});
     EXPECT_FALSE(empty.value());
     EXPECT_FALSE(empty.isActive());
-    EXPECT_TRUE(empty.accessibleDescription().isEmpty());
+    const auto spokenValue = [](JumpMenu& menu) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&menu);
+        return spoken != nullptr ? spoken->text(QAccessible::Value) : QStringLiteral("(not spoken)");
+    };
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&empty)->text(QAccessible::Name),
+              localized("scores.marks.group.jumps"));
+    EXPECT_EQ(spokenValue(empty), QString());
     EXPECT_TRUE(empty.toolTip().endsWith(MarkHelpTexts::measurePlace(7, 7)));
 
     std::vector<std::optional<ScoreMarks::Jump>> applied;
     JumpMenu set(ScoreMarks::Jump::dalSegnoAlCoda, 7, [&](const auto& jump) { applied.push_back(jump); });
     EXPECT_EQ(set.value(), QStringLiteral("D.S. al Coda"));
     EXPECT_TRUE(set.isActive());
+    EXPECT_EQ(spokenValue(set), MarkHelpTexts::jump(ScoreMarks::Jump::dalSegnoAlCoda));
     set.open();
     ASSERT_NE(set.list(), nullptr);
     QTest::mouseClick(set.list()->content(), Qt::LeftButton, {}, set.list()->rowRect(3).center());

@@ -75,10 +75,19 @@ TEST_F(ScorePanelsTest, PickersChangeTheSelectionInOneStepEach)
     EXPECT_FALSE(link.value().has_value());
     link.open();
     ASSERT_NE(link.choices(), nullptr);
+    for (NoteLink offered : allNoteLinks) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(link.choices()->button(offered));
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->text(QAccessible::Name), linkDisplayName(offered));
+        EXPECT_EQ(spoken->state().selected, offered == NoteLink::none)
+            << "the current link is the chosen one";
+    }
     link.choices()->button(NoteLink::slide)->click();
     EXPECT_EQ(editor->draft().revision, revision + 2);
     EXPECT_EQ(link.current(), NoteLink::slide);
     EXPECT_EQ(link.value(), linkDisplayName(NoteLink::slide));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&link)->text(QAccessible::Value),
+              linkDisplayName(NoteLink::slide));
     editor->undo();
     EXPECT_EQ(editor->score().notes[3].link(), NoteLink::none);
 }

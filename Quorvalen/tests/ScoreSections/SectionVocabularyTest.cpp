@@ -1,4 +1,5 @@
 #include "Notation/SectionChip.h"
+#include "Notation/SectionNames.h"
 #include "ScoreSections/SongStrip.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -47,6 +48,27 @@ TEST(SectionChipTest, TheTextIsTheUpperCasedNameWithItsRepeatCount)
           Case{std::nullopt, 1, unnamed}}) {
         EXPECT_EQ(SectionChip::text(c.label, c.passes), c.text);
     }
+}
+
+// A stored label is shown by its base word's translation with what follows the base word
+// kept as typed; a base word without a translation stays as stored.
+TEST(SectionNamesInFrench, TheBaseWordIsTranslatedAndTheNumberKept)
+{
+    if (Localizer::shared().languageCode() != "fr")
+        GTEST_SKIP() << "runs in a process started in French";
+    struct Case {
+        std::optional<std::string> label;
+        QString shown;
+    };
+    for (const Case& c :
+         {Case{"Verse 2", QStringLiteral("Couplet 2")}, Case{"Chorus", QStringLiteral("Refrain")},
+          Case{"Chorus -1", QStringLiteral("Refrain -1")}, Case{"Bridge +1", QStringLiteral("Pont +1")},
+          Case{"Chorus x", QStringLiteral("Chorus x")}, Case{"Verse2", QStringLiteral("Verse2")},
+          Case{"2", QStringLiteral("2")}, Case{"Pre Chorus 2", QStringLiteral("Pre Chorus 2")},
+          Case{std::nullopt, localized("scores.sections.unnamed")}}) {
+        EXPECT_EQ(localizedScoreSectionName(c.label), c.shown) << c.label.value_or("(none)");
+    }
+    EXPECT_EQ(SectionChip::text(std::string("Chorus 2"), 3), QStringLiteral("REFRAIN 2 \u00D73"));
 }
 
 PlayedSegment segment(std::optional<std::string> label, std::int64_t pass, double start, double length = 4)

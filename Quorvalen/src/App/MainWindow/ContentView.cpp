@@ -23,6 +23,7 @@
 #include "Pedalboard/PedalboardEngine.h"
 #include "Scales/ScalesPlayer.h"
 #include "Scales/ScalesView.h"
+#include "Scores/OpenScoreIDs.h"
 #include "Scores/QtScoreDialogs.h"
 #include "Scores/ScoreFileOpener.h"
 #include "Scores/ScoreLibrary.h"
@@ -188,13 +189,7 @@ QWidget* ContentView::makeTabView(AppTab tab) const
                 });
         // The playing song written as a score opens in a score editor.
         backing->setScoreBridge({&ScoreLibrary::shared(), &BackingBassLineStore::shared().library(),
-                                 [](const Uuid& id) {
-                                     const WindowManager* windows = ScoresServices::shared().windows;
-                                     return windows != nullptr
-                                            && windows->showsValue(
-                                                ScoreWindows::editorGroup,
-                                                QUuid::fromString(QString::fromStdString(id.toString())));
-                                 },
+                                 [](const Uuid& id) { return OpenScoreIDs::shared().contains(id); },
                                  [](const Score& score) {
                                      if (WindowManager* windows = ScoresServices::shared().windows)
                                          ScoreWindows::openEditor(*windows, score);

@@ -115,13 +115,4 @@ std::vector<QWidget*> WindowManager::groupWindows(const QString& id) const
     return result;
 }
 
-bool WindowManager::showsValue(const QString& id, const QUuid& value) const
-{
-    prune(id);
-    for (const auto& entry : groups_[id])
-        if (entry.value == value)
-            return true;
-    return false;
-}
-
 } // namespace qv

@@ -42,8 +42,6 @@ public:
     QWidget* window(const QString& id) const;
     // The open windows of group `id`, oldest first.
     std::vector<QWidget*> groupWindows(const QString& id) const;
-    // Whether group `id` shows a window for `value`.
-    bool showsValue(const QString& id, const QUuid& value) const;
 
 signals:
     void windowOpened(const QString& id, QWidget* window);
