@@ -189,14 +189,12 @@ void PedalWindowController::selectCategory(PedalCategory category)
 void PedalWindowController::togglePedal(const QString& id)
 {
     services_.board->add(text(id));
-    services_.board->save();
     services_.engine->setEffectEnabled(text(id), !isOn(id));
 }
 
 void PedalWindowController::addPedal(const QString& id)
 {
     services_.board->add(text(id));
-    services_.board->save();
     services_.engine->setEffectEnabled(text(id), true);
     select(id);
 }
@@ -207,7 +205,6 @@ void PedalWindowController::removePedal(const QString& id)
     std::set<std::string> ids = services_.board->ids();
     ids.erase(text(id));
     services_.board->replaceIDs(ids);
-    services_.board->save();
 }
 
 void PedalWindowController::moveEntry(const std::string& id, int step)

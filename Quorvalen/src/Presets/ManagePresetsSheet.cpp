@@ -148,6 +148,7 @@ QWidget* ManagePresetsSheet::makeRow(const Preset& preset, QWidget* parent)
     const QString name = QString::fromStdString(preset.name);
     auto* label = new TokenLabel(name, BrandType::font(BrandType::body()), BrandColor::text(), row);
     label->setObjectName(QStringLiteral("name"));
+    label->setElided(true);
     layout->addWidget(label);
     layout->addStretch();
     auto* rename =

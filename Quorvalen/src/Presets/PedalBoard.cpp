@@ -1,5 +1,7 @@
 #include "Presets/PedalBoard.h"
 
+#include "Shell/Localization/Localizer.h"
+
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 namespace qv {
@@ -30,7 +32,10 @@ void PedalBoard::replaceIDs(const std::set<std::string>& ids)
 bool PedalBoard::save()
 {
     // A std::set iterates in ascending order, so the stored list is sorted.
-    return defaults_.setTextList(key, std::vector<std::string>(ids_.begin(), ids_.end()));
+    if (defaults_.setTextList(key, std::vector<std::string>(ids_.begin(), ids_.end())))
+        return true;
+    emit saveFailed(localized("presets.error.pedalsSaveFailed"));
+    return false;
 }
 
 std::set<std::string> PedalBoard::idsForEffects(const std::vector<EffectState>& effects)

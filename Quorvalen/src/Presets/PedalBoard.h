@@ -28,7 +28,7 @@ public:
     void add(const std::string& id);
     // Replaces the whole set; nothing (no signal, no write) when it is the same.
     void replaceIDs(const std::set<std::string>& ids);
-    // Writes the set; false when the store refused it.
+    // Writes the set; false (and saveFailed) when the store refused it.
     bool save();
 
     // The pedals a preset shows: those switched on or carrying parameters.
@@ -36,6 +36,8 @@ public:
 
 signals:
     void idsChanged();
+    // The store refused the set: the board comes back as last stored at the next start.
+    void saveFailed(const QString& message);
 
 private:
     DefaultsStore& defaults_;

@@ -23,10 +23,11 @@ PresetServices::PresetServices(DefaultsStore& defaults, PedalboardEngine& amplif
     QObject::connect(&manager, &PresetManager::saveFailed, &manager, [this](const QString& message) {
         dialogs.showNotice(localized("presets.section.user"), message);
     });
-    QObject::connect(&boardPresets, &PedalBoardPresets::saveFailed, &boardPresets,
-                     [this](const QString& message) {
-                         dialogs.showNotice(localized("pedalwindow.board.preset"), message);
-                     });
+    const auto tellBoardFailure = [this](const QString& message) {
+        dialogs.showNotice(localized("pedalwindow.board.preset"), message);
+    };
+    QObject::connect(&boardPresets, &PedalBoardPresets::saveFailed, &boardPresets, tellBoardFailure);
+    QObject::connect(&board, &PedalBoard::saveFailed, &board, tellBoardFailure);
 }
 
 QStringList PresetServices::importPresetFiles(const QStringList& paths)

@@ -36,6 +36,7 @@ QWidget* makePreviewRow(const PreviewRow& row, QWidget* parent)
     auto* value =
         new TokenLabel(row.value, BrandType::font(size, BrandWeight::medium), BrandColor::text(), line);
     value->setObjectName(QStringLiteral("previewValue"));
+    value->setElided(true);
     layout->addWidget(value);
     return line;
 }

@@ -137,5 +137,23 @@ TEST_F(ManagePresetsSheetTest, RenamingTheCurrentPresetKeepsItCurrentAndRemember
     EXPECT_EQ(manager->currentPreset()->name, "Fresh");
 }
 
+TEST_F(ManagePresetsSheetTest, ALongNameEndsInAnEllipsisAndLeavesTheRowButtonsInView)
+{
+    const std::string longName = "Sunday evening fretless ballad tone with the low end rolled off";
+    Preset wide = named(longName);
+    manager->save(wide);
+    openSheet();
+    QWidget* row = sheet->rows().at(2);
+    auto* label = row->findChild<TokenLabel*>(QStringLiteral("name"));
+    EXPECT_EQ(label->text(), QString::fromStdString(longName)) << "the whole name is still spoken";
+    EXPECT_TRUE(label->shownText().endsWith(QChar(0x2026))) << label->shownText().toStdString();
+    QWidget* viewport = row->parentWidget()->parentWidget();
+    for (const char* name : {"rename", "delete"}) {
+        QAbstractButton* control = button(2, name);
+        EXPECT_TRUE(viewport->rect().contains(QRect(control->mapTo(viewport, QPoint()), control->size())))
+            << name;
+    }
+}
+
 } // namespace
 } // namespace qv::test

@@ -1,5 +1,7 @@
 #include "PresetFixture.h"
 
+#include "Shell/Localization/Localizer.h"
+
 #include "QuorvalenAudio/Effects/DelayDSP.h"
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
 
@@ -11,6 +13,48 @@
 
 namespace qv::test {
 namespace {
+
+TEST_F(PresetTest, TheBoardStoresItsPedalsSortedAndWritesOnlyWhenTheyChange)
+{
+    QSignalSpy writes(defaults.get(), &DefaultsStore::changed);
+    QSignalSpy changes(board.get(), &PedalBoard::idsChanged);
+    for (const char* id : {"Tremolo", "Boost", "Fuzz"})
+        board->add(id);
+    EXPECT_EQ(defaults->textList(PedalBoard::key), (std::vector<std::string>{"Boost", "Fuzz", "Tremolo"}));
+    writes.clear();
+    changes.clear();
+    board->add("Fuzz");
+    board->replaceIDs({"Boost", "Fuzz", "Tremolo"});
+    EXPECT_EQ(writes.count(), 0);
+    EXPECT_EQ(changes.count(), 0);
+    board->replaceIDs({"Wah"});
+    EXPECT_EQ(changes.count(), 1);
+    relaunch();
+    EXPECT_EQ(board->ids(), std::set<std::string>{"Wah"});
+
+    for (const nlohmann::json& stored : {nlohmann::json("Wah"), nlohmann::json::array({"Wah", 3})}) {
+        defaults->setValue(PedalBoard::key, stored);
+        relaunch();
+        EXPECT_TRUE(board->ids().empty()) << stored.dump();
+    }
+}
+
+TEST_F(PresetTest, ABoardTheStoreRefusesIsReported)
+{
+    QSignalSpy failures(board.get(), &PedalBoard::saveFailed);
+    board->add(std::string(DefaultsStore::maximumFileSize, 'x'));
+    ASSERT_EQ(failures.count(), 1);
+    EXPECT_EQ(failures[0][0].toString(), localized("presets.error.pedalsSaveFailed"));
+}
+
+TEST(PedalBoardIds, APresetShowsThePedalsItSwitchesOnOrCarriesParametersFor)
+{
+    const std::vector<EffectState> effects{{"Boost", true, {}},
+                                           {"Delay", false, {{"mix", 0.4f}}},
+                                           {"Fuzz", false, {}},
+                                           {"Wah", true, {{"q", 2.0f}}}};
+    EXPECT_EQ(PedalBoard::idsForEffects(effects), (std::set<std::string>{"Boost", "Delay", "Wah"}));
+}
 
 TEST_F(PresetTest, SavedBoardsGetUniqueNamesAndSurviveALaunch)
 {

@@ -339,5 +339,24 @@ TEST_F(SavePresetSheetTest, PreviewNamesAmplifierCabinetAndThePedalsOnInTheirFix
     EXPECT_EQ(previewValues().last(), "Gate, Chorus, Delay");
 }
 
+TEST_F(SavePresetSheetTest, APreviewValueTooLongForTheSheetEndsInAnEllipsisOnOneLine)
+{
+    delete sheet;
+    for (const char* pedal : {"Noise Gate", "Octaver", "Wah", "Envelope Filter", "Boost", "Overdrive",
+                              "Distortion", "Fuzz", "Chorus", "Flanger", "Phaser", "Tremolo", "Delay"}) {
+        engine.setEffectEnabled(pedal, true);
+    }
+    sheet = new SavePresetSheet(*manager, engine, dialogs, name, nullptr);
+    sheet->open();
+    const QList<TokenLabel*> values = sheet->findChildren<TokenLabel*>(QStringLiteral("previewValue"));
+    ASSERT_EQ(values.size(), 3);
+    TokenLabel* effects = values.last();
+    EXPECT_TRUE(effects->text().startsWith("Gate, Comp, Oct, Wah, Env, Boost, OD"))
+        << "the full list is spoken";
+    EXPECT_TRUE(effects->shownText().endsWith(QChar(0x2026))) << effects->shownText().toStdString();
+    EXPECT_LE(effects->mapTo(sheet, QPoint(effects->width(), 0)).x(), sheet->width());
+    EXPECT_EQ(values.first()->shownText(), "Thunder") << "a value that fits is drawn whole";
+}
+
 } // namespace
 } // namespace qv::test

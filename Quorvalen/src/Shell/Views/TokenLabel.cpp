@@ -4,6 +4,8 @@
 #include "QuorvalenDesign/BrandColor.h"
 
 #include <QEvent>
+#include <QPainter>
+#include <QStyle>
 
 namespace qv {
 
@@ -20,6 +22,39 @@ void TokenLabel::setOpacity(double opacity)
 {
     opacity_ = opacity;
     applyColor();
+}
+
+void TokenLabel::setElided(bool elided)
+{
+    elided_ = elided;
+    setWordWrap(false);
+    updateGeometry();
+    update();
+}
+
+QString TokenLabel::shownText() const
+{
+    if (!elided_)
+        return text();
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+QSize TokenLabel::minimumSizeHint() const
+{
+    if (!elided_)
+        return QLabel::minimumSizeHint();
+    return {fontMetrics().horizontalAdvance(QStringLiteral("…")), QLabel::minimumSizeHint().height()};
+}
+
+void TokenLabel::paintEvent(QPaintEvent* event)
+{
+    if (!elided_) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), shownText(), foregroundRole());
 }
 
 void TokenLabel::changeEvent(QEvent* event)

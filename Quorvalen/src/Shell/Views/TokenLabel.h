@@ -18,16 +18,26 @@ public:
     TokenLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent = nullptr);
     // Draws the token's colour with its alpha multiplied by `opacity`.
     void setOpacity(double opacity);
+    // Keeps the text on one line and, when the room is narrower than the text, ends it with an
+    // ellipsis instead of cutting it or widening the layout. The full text stays the label's text,
+    // so it is still what is spoken.
+    void setElided(bool elided);
+    // The text as drawn in the label's present width.
+    QString shownText() const;
+
+    QSize minimumSizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void applyColor();
 
     const BrandColor& color_;
     double opacity_ = 1;
+    bool elided_ = false;
 };
 
 } // namespace qv
