@@ -69,6 +69,29 @@ TEST(ScoreDraftTest, CursorPlacementAndPosition)
     EXPECT_EQ(draft.cursorPosition(), (std::pair<std::int64_t, double>{5, 1.0}));
 }
 
+TEST(ScoreDraftTest, CursorCountsBeatsAndSignatureUnits)
+{
+    struct Case {
+        double bpm;
+        TimeSignature signature;
+        double beats;
+        double units;
+    };
+    const Case cases[] = {
+        {120, TimeSignature(4, quarter), 6, 6},
+        {120, TimeSignature(6, eighth), 6, 12},
+        {120, TimeSignature(2, half), 6, 3},
+        {90, TimeSignature(3, quarter), 4.5, 4.5},
+    };
+    for (const Case& c : cases) {
+        auto draft = draftOf({});
+        draft.score.tempo = Tempo(c.bpm, c.signature);
+        draft.cursor = 3;
+        EXPECT_DOUBLE_EQ(draft.cursorInBeats(), c.beats) << c.bpm << " " << c.signature.beats();
+        EXPECT_DOUBLE_EQ(draft.cursorInUnits(), c.units) << c.bpm << " " << c.signature.beats();
+    }
+}
+
 TEST(ScoreDraftTest, HistoryIsCappedAndRedoIsClearedByNewEdits)
 {
     auto draft = draftOf({});
