@@ -256,6 +256,40 @@ TEST(ScoreDraftTest, TempoRescalesNotesDrumsAndCursor)
     EXPECT_EQ(draft.revision, 2);
 }
 
+TEST(ScoreDraftTest, TempoChangesBelowRoundingLeaveTimesAlone)
+{
+    auto draft = draftOf({noteAt(1, 0.5)});
+    draft.setTempo(100, draft.score.tempo.signature());
+    const auto before = spans(draft);
+    draft.cursor = 1.25;
+    draft.setTempo(100.0000000001, draft.score.tempo.signature());
+    EXPECT_EQ(spans(draft), before);
+    EXPECT_EQ(draft.cursor, 1.25);
+    EXPECT_EQ(draft.score.tempo.bpm(), 100.0000000001);
+}
+
+TEST(ScoreDraftTest, SignatureChangesAreKeptNormalised)
+{
+    using Changes = std::vector<SignatureChange>;
+    const TimeSignature threeFour(3, quarter);
+    const TimeSignature fiveFour(5, quarter);
+    auto draft = draftOf({noteAt(0, 0.5)});
+    draft.setSignatureChange(threeFour, 4);
+    draft.setSignatureChange(fiveFour, 8);
+    EXPECT_EQ(draft.score.signatureChanges, (Changes{{4, threeFour}, {8, fiveFour}}));
+    const auto revision = draft.revision;
+    draft.setSignatureChange(threeFour, 8); // repeats the signature in force since measure 4
+    EXPECT_EQ(draft.score.signatureChanges, (Changes{{4, threeFour}}));
+    EXPECT_EQ(draft.revision, revision + 1);
+    EXPECT_EQ(draft.score.notes[0].onset(), 0);
+
+    draft.setKeySignature(KeySignature(2, false));
+    draft.setKeySignature(KeySignature(2, true));
+    draft.setKeySignature(KeySignature(2, true));
+    EXPECT_EQ(draft.revision, revision + 3);
+    EXPECT_EQ(draft.score.keySignature, KeySignature(2, true));
+}
+
 TEST(ScoreDraftTest, SignaturesKeysAndTunings)
 {
     auto draft = draftOf({noteAt(0, 0.5, 28).withPosition(TabPosition{3, 0})});
