@@ -10,18 +10,8 @@
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace qv {
-
-namespace {
-
-double cursorAtLeastZero(double cursor)
-{
-    return std::isnan(cursor) ? 0 : std::max(0.0, cursor);
-}
-
-} // namespace
 
 void ScoreEditorController::rewind()
 {
@@ -43,13 +33,13 @@ void ScoreEditorController::toggleLoop()
 
 void ScoreEditorController::stepCursorBack()
 {
-    draft_.cursor = cursorAtLeastZero(draft_.cursor - draft_.figureDuration());
+    draft_.moveCursor(-1);
     publish();
 }
 
 void ScoreEditorController::stepCursorForward()
 {
-    draft_.cursor = cursorAtLeastZero(draft_.cursor + draft_.figureDuration());
+    draft_.moveCursor(1);
     publish();
 }
 

@@ -69,6 +69,29 @@ TEST(ScoreDraftTest, CursorPlacementAndPosition)
     EXPECT_EQ(draft.cursorPosition(), (std::pair<std::int64_t, double>{5, 1.0}));
 }
 
+TEST(ScoreDraftTest, CursorCountsBeatsAndSignatureUnits)
+{
+    struct Case {
+        double bpm;
+        TimeSignature signature;
+        double beats;
+        double units;
+    };
+    const Case cases[] = {
+        {120, TimeSignature(4, quarter), 6, 6},
+        {120, TimeSignature(6, eighth), 6, 12},
+        {120, TimeSignature(2, half), 6, 3},
+        {90, TimeSignature(3, quarter), 4.5, 4.5},
+    };
+    for (const Case& c : cases) {
+        auto draft = draftOf({});
+        draft.score.tempo = Tempo(c.bpm, c.signature);
+        draft.cursor = 3;
+        EXPECT_DOUBLE_EQ(draft.cursorInBeats(), c.beats) << c.bpm << " " << c.signature.beats();
+        EXPECT_DOUBLE_EQ(draft.cursorInUnits(), c.units) << c.bpm << " " << c.signature.beats();
+    }
+}
+
 TEST(ScoreDraftTest, HistoryIsCappedAndRedoIsClearedByNewEdits)
 {
     auto draft = draftOf({});
@@ -231,6 +254,40 @@ TEST(ScoreDraftTest, TempoRescalesNotesDrumsAndCursor)
     draft.setTempo(90, draft.score.tempo.signature());
     EXPECT_EQ(spans(draft), before);
     EXPECT_EQ(draft.revision, 2);
+}
+
+TEST(ScoreDraftTest, TempoChangesBelowRoundingLeaveTimesAlone)
+{
+    auto draft = draftOf({noteAt(1, 0.5)});
+    draft.setTempo(100, draft.score.tempo.signature());
+    const auto before = spans(draft);
+    draft.cursor = 1.25;
+    draft.setTempo(100.0000000001, draft.score.tempo.signature());
+    EXPECT_EQ(spans(draft), before);
+    EXPECT_EQ(draft.cursor, 1.25);
+    EXPECT_EQ(draft.score.tempo.bpm(), 100.0000000001);
+}
+
+TEST(ScoreDraftTest, SignatureChangesAreKeptNormalised)
+{
+    using Changes = std::vector<SignatureChange>;
+    const TimeSignature threeFour(3, quarter);
+    const TimeSignature fiveFour(5, quarter);
+    auto draft = draftOf({noteAt(0, 0.5)});
+    draft.setSignatureChange(threeFour, 4);
+    draft.setSignatureChange(fiveFour, 8);
+    EXPECT_EQ(draft.score.signatureChanges, (Changes{{4, threeFour}, {8, fiveFour}}));
+    const auto revision = draft.revision;
+    draft.setSignatureChange(threeFour, 8); // repeats the signature in force since measure 4
+    EXPECT_EQ(draft.score.signatureChanges, (Changes{{4, threeFour}}));
+    EXPECT_EQ(draft.revision, revision + 1);
+    EXPECT_EQ(draft.score.notes[0].onset(), 0);
+
+    draft.setKeySignature(KeySignature(2, false));
+    draft.setKeySignature(KeySignature(2, true));
+    draft.setKeySignature(KeySignature(2, true));
+    EXPECT_EQ(draft.revision, revision + 3);
+    EXPECT_EQ(draft.score.keySignature, KeySignature(2, true));
 }
 
 TEST(ScoreDraftTest, SignaturesKeysAndTunings)
