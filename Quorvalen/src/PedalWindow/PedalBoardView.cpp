@@ -8,6 +8,7 @@
 #include "PedalWindow/PedalAddTile.h"
 #include "PedalWindow/PedalWindowController.h"
 #include "PedalWindow/PluginStageBlock.h"
+#include "PedalWindow/ReorderSlides.h"
 #include "Pedalboard/LoadedPlugin.h"
 #include "Pedals/PedalStompbox.h"
 #include "Shell/Localization/Localizer.h"
@@ -37,9 +38,6 @@ namespace {
 using Mode = PedalWindowController::BoardMode;
 
 constexpr double dragThreshold = 4;
-// The slots slide aside while a drag reorders them, and settle when it ends.
-constexpr Motion liveSlide{Motion::Kind::spring, 0.18, 0.86};
-constexpr Motion dropSlide{Motion::Kind::spring, 0.18, 0.9};
 
 // Moves a slot to its place, along `motion` when there is one; a slide already on its way there
 // goes on.
@@ -247,8 +245,8 @@ void PedalBoardView::relayout()
     const QPointF origin(40 + std::max(0.0, (available - placed.width()) / 2), 34 * std::max(0.6, s));
     frames_.clear();
     std::vector<QRectF> stages;
-    const std::optional<Motion> motion = controller_.boardDrag().dragging() ? std::optional(liveSlide)
-                                         : dropping_                        ? std::optional(dropSlide)
+    const std::optional<Motion> motion = controller_.boardDrag().dragging() ? std::optional(reorderLiveSlide)
+                                         : dropping_                        ? std::optional(reorderDropSlide)
                                                                             : std::nullopt;
     for (std::size_t i = 0; i < order_.size(); ++i) {
         const QRectF frame = placement[i].translated(origin);

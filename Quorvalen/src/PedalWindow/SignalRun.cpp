@@ -2,6 +2,7 @@
 
 #include "PedalWindow/HeldPedal.h"
 #include "PedalWindow/PedalWindowController.h"
+#include "PedalWindow/ReorderSlides.h"
 #include "PedalWindow/RunStrip.h"
 #include "Pedalboard/LoadedPlugin.h"
 #include "Shell/Localization/Localizer.h"
@@ -30,9 +31,6 @@ namespace {
 
 constexpr double runDragThreshold = 3;
 constexpr double edgeZone = 36;
-// The stages slide aside while a drag reorders them, and settle when it ends.
-constexpr Motion liveSlide{Motion::Kind::spring, 0.18, 0.86};
-constexpr Motion dropSlide{Motion::Kind::spring, 0.18, 0.9};
 // Each step of the edge scroll.
 constexpr Motion edgeScroll{Motion::Kind::linear, 0.12};
 
@@ -220,7 +218,7 @@ void SignalRun::moved(QPointF point)
     const QPointF location = viewportPoint(point);
     if (drag_.dragging()) {
         if (drag_.move(location, frames(), catalogueIds(), contentOrigin()))
-            sync(liveSlide);
+            sync(reorderLiveSlide);
         held_->follow(drag_.hand());
         return;
     }
@@ -243,7 +241,7 @@ void SignalRun::moved(QPointF point)
     scrollTimer_->start();
     drag_.move(location, frames(), catalogueIds(), contentOrigin());
     held_->follow(drag_.hand());
-    sync(liveSlide);
+    sync(reorderLiveSlide);
 }
 
 void SignalRun::released(QPointF point)
@@ -256,7 +254,7 @@ void SignalRun::released(QPointF point)
         const std::optional<PedalChain::Order> order = drag_.finish(controller_.currentOrder());
         if (order)
             controller_.applyOrder(*order);
-        sync(dropSlide);
+        sync(reorderDropSlide);
         return;
     }
     const RunItem* item = itemAt(point);
@@ -285,7 +283,7 @@ void SignalRun::followScrolledContent()
 {
     // The content moved under the pointer.
     if (drag_.dragging() && drag_.refresh(frames(), catalogueIds(), contentOrigin()))
-        sync(liveSlide);
+        sync(reorderLiveSlide);
 }
 
 void SignalRun::scrollStep()
