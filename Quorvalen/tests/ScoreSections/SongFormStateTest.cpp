@@ -160,6 +160,41 @@ TEST(SongFormStateTest, PassesEndingsAndRangeFollowTheModel)
     EXPECT_EQ(host.state.focusedBlock()->label, "Verse 2");
 }
 
+// The patterns offered follow the passes; with two the last-differs layout would be the
+// one-per-pass layout again, so it is left out.
+TEST(SongFormStateTest, EndingPatternsAreOfferedForThePasses)
+{
+    using Pattern = ScoreSections::EndingPattern;
+    struct Case {
+        std::int64_t passes;
+        std::vector<std::optional<Pattern>> patterns;
+        std::vector<QString> titles;
+    };
+    const std::vector<Case> cases{
+        {2, {std::nullopt, Pattern::each}, {QStringLiteral("\u2014"), QStringLiteral("1. 2.")}},
+        {3,
+         {std::nullopt, Pattern::each, Pattern::lastDiffers},
+         {QStringLiteral("\u2014"), QStringLiteral("1. 2. 3."), QStringLiteral("1.2. 3.")}},
+        {4,
+         {std::nullopt, Pattern::each, Pattern::lastDiffers},
+         {QStringLiteral("\u2014"), QStringLiteral("1. 2. 3. 4."), QStringLiteral("1.2.3. 4.")}}};
+    for (const Case& c : cases) {
+        std::vector<std::optional<Pattern>> patterns;
+        std::vector<QString> titles;
+        std::vector<std::string> keys;
+        for (const SongFormState::EndingOption& option : SongFormState::endingOptions(c.passes)) {
+            patterns.push_back(option.pattern);
+            titles.push_back(option.title);
+            keys.emplace_back(option.key);
+        }
+        EXPECT_EQ(patterns, c.patterns) << c.passes << " passes";
+        EXPECT_EQ(titles, c.titles) << c.passes << " passes";
+        EXPECT_EQ(keys.front(), "scores.sections.endings.none");
+        EXPECT_EQ(keys.back(),
+                  c.passes > 2 ? "scores.sections.endings.lastDiffers" : "scores.sections.endings.each");
+    }
+}
+
 TEST(SongFormStateTest, DragPayloadsAreReadAsMovesOrSections)
 {
     using SongOrderDrag::Payload;
