@@ -65,6 +65,41 @@ TEST(SongFormStateTest, TheFocusFollowsTheChoiceThenTheCursor)
     EXPECT_EQ(host.applies, 2);
 }
 
+// A name pick renames the focused section to a label not yet taken, its song order entries
+// following; an imported label that is no standard name takes the standard one; picking
+// no section deletes it and its bars fall to the section before.
+TEST(SongFormStateTest, NamePicksRenameOrDeleteTheFocusedSection)
+{
+    struct Case {
+        const char* name;
+        std::string picked;
+        std::vector<std::string> written;
+        std::optional<std::vector<std::string>> form;
+    };
+    const std::vector<Case> cases{
+        {"a name another section has",
+         "Chorus",
+         {"Chorus", "Chorus 2"},
+         std::vector<std::string>{"Chorus 2", "Chorus", "Chorus 2"}},
+        {"a standard name for an imported label",
+         "Solo",
+         {"Chorus", "Solo"},
+         std::vector<std::string>{"Solo", "Chorus", "Solo"}},
+        {"no section", "", {"Chorus"}, std::vector<std::string>{"Chorus"}},
+    };
+    for (const Case& c : cases) {
+        const std::string first = c.picked == "Solo" ? "Riff" : "Verse";
+        Host host(scoreWithSections({section("Chorus", 1), section(first, 9)},
+                                    std::vector<std::string>{first, "Chorus", first}),
+                  9);
+        ASSERT_EQ(host.state.focusedBlock()->label, first) << c.name;
+        EXPECT_TRUE(host.state.pickName(c.picked)) << c.name;
+        EXPECT_EQ(labels(host.state.writtenBlocks()), c.written) << c.name;
+        EXPECT_EQ(host.state.sections().form(), c.form) << c.name;
+        EXPECT_EQ(host.applies, 1) << c.name;
+    }
+}
+
 TEST(SongFormStateTest, EditsThatChangeNothingApplyNothing)
 {
     struct Case {
