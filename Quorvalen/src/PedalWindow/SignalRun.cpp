@@ -31,8 +31,8 @@ namespace {
 constexpr double runDragThreshold = 3;
 constexpr double edgeZone = 36;
 // The stages slide aside while a drag reorders them, and settle when it ends.
-constexpr Motion liveSlide{Motion::Kind::spring, 0.18, 0.86};
-constexpr Motion dropSlide{Motion::Kind::spring, 0.18, 0.9};
+constexpr Motion runLiveSlide{Motion::Kind::spring, 0.18, 0.86};
+constexpr Motion runDropSlide{Motion::Kind::spring, 0.18, 0.9};
 // Each step of the edge scroll.
 constexpr Motion edgeScroll{Motion::Kind::linear, 0.12};
 
@@ -220,7 +220,7 @@ void SignalRun::moved(QPointF point)
     const QPointF location = viewportPoint(point);
     if (drag_.dragging()) {
         if (drag_.move(location, frames(), catalogueIds(), contentOrigin()))
-            sync(liveSlide);
+            sync(runLiveSlide);
         held_->follow(drag_.hand());
         return;
     }
@@ -243,7 +243,7 @@ void SignalRun::moved(QPointF point)
     scrollTimer_->start();
     drag_.move(location, frames(), catalogueIds(), contentOrigin());
     held_->follow(drag_.hand());
-    sync(liveSlide);
+    sync(runLiveSlide);
 }
 
 void SignalRun::released(QPointF point)
@@ -256,7 +256,7 @@ void SignalRun::released(QPointF point)
         const std::optional<PedalChain::Order> order = drag_.finish(controller_.currentOrder());
         if (order)
             controller_.applyOrder(*order);
-        sync(dropSlide);
+        sync(runDropSlide);
         return;
     }
     const RunItem* item = itemAt(point);
@@ -285,7 +285,7 @@ void SignalRun::followScrolledContent()
 {
     // The content moved under the pointer.
     if (drag_.dragging() && drag_.refresh(frames(), catalogueIds(), contentOrigin()))
-        sync(liveSlide);
+        sync(runLiveSlide);
 }
 
 void SignalRun::scrollStep()
