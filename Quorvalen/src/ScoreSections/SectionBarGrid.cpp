@@ -91,7 +91,7 @@ void SectionBarCell::paintEvent(QPaintEvent*)
     }
     p.restore();
     if (look_.endingTag) {
-        p.setFont(BrandType::font(9, QFont::Black));
+        p.setFont(BrandType::font(9, QFont::ExtraBold));
         p.setPen(BrandColor::music().color(this));
         p.drawText(QRectF(paper.left() + 6, 2, paper.width(), 14), Qt::AlignLeft | Qt::AlignTop,
                    *look_.endingTag);
