@@ -13,7 +13,6 @@ public:
     explicit AccentDot(bool lit, QWidget* parent = nullptr);
 
     void setLit(bool lit);
-    bool isLit() const { return lit_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
