@@ -85,38 +85,6 @@ QWidget* editorRule(QWidget* parent)
     return line;
 }
 
-// A 6 pt circle in the accent colour while lit; it keeps its place when dark.
-class StatusDot final : public QWidget {
-public:
-    explicit StatusDot(QWidget* parent) : QWidget(parent) { setFixedSize(6, 6); }
-    void setLit(bool lit)
-    {
-        lit_ = lit;
-        update();
-    }
-    bool isLit() const { return lit_; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!lit_)
-            return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(BrandColor::accent().color(this));
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    bool lit_ = false;
-};
-
-void lightEditorDot(QWidget* dot, bool lit)
-{
-    static_cast<StatusDot*>(dot)->setLit(lit);
-}
-
 // The title field of the header: section-title text on a rounded well.
 QLineEdit* makeTitleField(QWidget* parent)
 {
@@ -385,7 +353,7 @@ QWidget* SongEditorWindow::header()
     layout->setSpacing(10);
     heading_ = new BrandSectionLabel(QString(), row);
     layout->addWidget(heading_, 0, Qt::AlignVCenter);
-    dot_ = new StatusDot(row);
+    dot_ = new AccentDot(false, row);
     // The pending row says the same in words: the playing song's dot is not spoken.
     dot_->setAccessibleName(library ? localized("backing.library.modified") : QString());
     layout->addWidget(dot_, 0, Qt::AlignVCenter);
@@ -440,8 +408,7 @@ QWidget* SongEditorWindow::pendingRow()
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(20, 12, 20, 12);
     layout->setSpacing(12);
-    auto* dot = new StatusDot(row);
-    dot->setLit(true);
+    auto* dot = new AccentDot(true, row);
     layout->addWidget(dot);
     pendingMessage_ = new QLabel(row);
     pendingMessage_->setFont(BrandType::font(11, BrandWeight::regular));
@@ -488,7 +455,7 @@ void SongEditorWindow::refresh()
         apply_->setEnabled(pending && key != "backing.editor.pending.otherSong");
         meter_->refresh();
     }
-    lightEditorDot(dot_, pending);
+    dot_->setLit(pending);
     // Told only while it is lit, and never for the playing song, whose pending row says it.
     markAsDecorative(*dot_, !(library && pending));
     const auto block = controller_->selectedBlock();

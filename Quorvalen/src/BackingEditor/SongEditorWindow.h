@@ -2,6 +2,7 @@
 
 #include "BackingEditor/SongEditorController.h"
 #include "BackingEditor/SongEditorSession.h"
+#include "BackingWidgets/AccentDot.h"
 
 #include <QUuid>
 #include <QWidget>
@@ -125,7 +126,7 @@ private:
     QScrollArea* gridScroll_ = nullptr;
     std::optional<std::int64_t> shownBlock_;
     BrandSectionLabel* heading_ = nullptr;
-    QWidget* dot_ = nullptr;
+    AccentDot* dot_ = nullptr;
     QLineEdit* title_ = nullptr;
     BackingDropdown* meter_ = nullptr;
     QAbstractButton* undo_ = nullptr;

@@ -3,6 +3,7 @@
 #include "Backing/BackingSession.h"
 #include "BackingLibrary/DiscardQuestion.h"
 #include "BackingScreen/TrackScreenController.h"
+#include "BackingWidgets/AccentDot.h"
 #include "ScoreWidgets/EditorSymbols.h"
 #include "ScoreWidgets/SymbolStrokes.h"
 #include "Shell/Localization/Localizer.h"
@@ -21,39 +22,6 @@
 
 namespace qv {
 namespace {
-
-// The accent circle before the title while the song has unsaved changes; it keeps its place
-// when dark, and is told to a screen reader only while lit.
-class ModifiedMark final : public QWidget {
-public:
-    explicit ModifiedMark(QWidget* parent) : QWidget(parent)
-    {
-        setFixedSize(6, 6);
-        setAccessibleName(localized("backing.library.modified"));
-    }
-    void setLit(bool lit)
-    {
-        lit_ = lit;
-        setToolTip(lit ? localized("backing.library.modified") : QString());
-        markAsDecorative(*this, !lit);
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        if (!lit_)
-            return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(BrandColor::accent().color(this));
-        painter.drawEllipse(QRectF(rect()));
-    }
-
-private:
-    bool lit_ = true;
-};
 
 // Escape ends the editing like Return and keeps what was typed.
 class TitleField : public QLineEdit {
@@ -94,7 +62,9 @@ TrackSongRow::TrackSongRow(TrackScreenController& controller, QWidget* parent)
 {
     registerSongRowSymbols();
     reportQuickHelpHover(this, "guide.backing.transport.title");
-    mark_ = new ModifiedMark(this);
+    // Before the title while the song has unsaved changes; told to a screen reader only while lit.
+    mark_ = new AccentDot(true, this);
+    mark_->setAccessibleName(localized("backing.library.modified"));
     title_ = new TitleField(this);
     title_->setPlaceholderText(localized("backing.untitled"));
     title_->setFixedWidth(200);
@@ -136,7 +106,9 @@ void TrackSongRow::refresh()
         title_->setText(title);
     modified_ = session.isModified();
     revert_->setEnabled(session.isModifiedSince());
-    static_cast<ModifiedMark*>(mark_)->setLit(modified_);
+    mark_->setLit(modified_);
+    mark_->setToolTip(modified_ ? localized("backing.library.modified") : QString());
+    markAsDecorative(*mark_, !modified_);
 }
 
 void TrackSongRow::resizeEvent(QResizeEvent* event)

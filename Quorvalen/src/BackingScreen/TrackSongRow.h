@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackingWidgets/AccentDot.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -36,7 +38,7 @@ private:
     void refresh();
 
     TrackScreenController& controller_;
-    QWidget* mark_ = nullptr;
+    AccentDot* mark_ = nullptr;
     QLineEdit* title_;
     BrandIconButton* save_;
     BrandIconButton* revert_;

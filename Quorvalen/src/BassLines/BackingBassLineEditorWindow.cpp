@@ -6,6 +6,7 @@
 #include "Notation/ScorePlayheadClock.h"
 #include "ScoreEditor/CompactHeader.h"
 #include "ScoreEditor/DisplayPicker.h"
+#include "ScoreEditor/EditorMenuActions.h"
 #include "ScoreEditor/EditorSectionsLink.h"
 #include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/EditorTimelineStrip.h"
@@ -19,7 +20,6 @@
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Windows/WindowManager.h"
 
 #include <QHBoxLayout>
@@ -83,6 +83,7 @@ void BackingBassLineEditorWindow::buildLayout()
     main->addWidget(palette);
     main->addWidget(rightColumn(), 1);
     column->addLayout(main, 1);
+    menuActions_ = new EditorMenuActions(*this, *editor_, *wiring_, services_.windows, bar_->exportButton());
     new EditorSectionsLink(*editor_, ScoreSectionsChannel::shared(), this);
     canvas_->setFocus(Qt::OtherFocusReason);
 }
@@ -140,11 +141,7 @@ void BackingBassLineEditorWindow::refresh()
 {
     setWindowTitle(localizedFormat("scores.window.edit", {editor_->score().title}));
     bar_->refresh();
-    if (wiring_->isClosing())
-        return;
-    FocusedValues values;
-    values.scoreEditingActions = editor_->editingActions();
-    FocusedValuesRegistry::shared().publish(this, std::move(values));
+    menuActions_->publish();
 }
 
 } // namespace qv

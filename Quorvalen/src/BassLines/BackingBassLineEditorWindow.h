@@ -15,6 +15,7 @@ class BackingBassLineStore;
 class BackingSession;
 class CompactHeader;
 class DefaultsStore;
+class EditorMenuActions;
 class EmbeddedEditorBar;
 class ScoreEditorCanvas;
 class ScoreEditorController;
@@ -26,8 +27,9 @@ class WindowManager;
 // The "backing-bass-line" window: the score editor on one custom bass line, embedded with
 // its single header row, its palette column beside the canvas and its one row of controls
 // at the bottom, saving into the bass-line library so that the song plays the line from
-// its next render. It asks before closing over unsaved changes and answers the quit guard
-// while open. [main thread]
+// its next render. It asks before closing over unsaved changes, answers the quit guard
+// while open and offers the menu bar what the editor window offers, its Open reading into
+// the application's shared library. [main thread]
 class BackingBassLineEditorWindow : public QWidget {
     Q_OBJECT
 
@@ -39,7 +41,7 @@ public:
         DefaultsStore* defaults = nullptr;         // none: no export choices kept
         ScorePlayer* player = nullptr;             // none: playback is off
         const ScorePlayheadClock* clock = nullptr; // none: no moving playhead
-        WindowManager* windows = nullptr;          // none: no song-form window
+        WindowManager* windows = nullptr;          // none: no song-form window, no New or Open
     };
 
     // The group the app's windows keep these windows under, one a line.
@@ -60,6 +62,7 @@ public:
     CompactHeader* header() const { return header_; }
     EmbeddedEditorBar* bar() const { return bar_; }
     ScoreEditorCanvas* canvas() const { return canvas_; }
+    EditorMenuActions* menuActions() const { return menuActions_; }
     void setCloseQuestion(CloseQuestion question) { wiring_->setCloseQuestion(std::move(question)); }
 
     // The height of the fretboard area under the canvas, and the palette column's width.
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<ScoreEditorController> editor_;
     Services services_;
     EditorWindowWiring* wiring_ = nullptr;
+    EditorMenuActions* menuActions_ = nullptr;
     CompactHeader* header_ = nullptr;
     EmbeddedEditorBar* bar_ = nullptr;
     ScoreEditorCanvas* canvas_ = nullptr;

@@ -3,6 +3,7 @@
 #include "Notation/DrumVisibilitySetting.h"
 #include "Notation/ScorePlayheadClock.h"
 #include "ScoreEditor/EditorBar.h"
+#include "ScoreEditor/EditorMenuActions.h"
 #include "ScoreEditor/EditorSectionsLink.h"
 #include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/EditorTimelineStrip.h"
@@ -16,20 +17,15 @@
 #include "ScoreEditor/StoredFlag.h"
 #include "ScoreEditor/ToolPanelHost.h"
 #include "ScoreEditor/ToolsHeader.h"
-#include "ScoreExport/ScoreExportButton.h"
 #include "ScorePickers/ScoreToolOwner.h"
 #include "ScorePlayer/ScorePlayer.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
-#include "Scores/QtScoreDialogs.h"
-#include "Scores/ScoreFileOpener.h"
 #include "Scores/ScoreLibrary.h"
 #include "Scores/ScoreWindows.h"
-#include "Scores/ScoresServices.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Windows/WindowFrameMemory.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -106,6 +102,8 @@ void ScoreEditorWindow::buildLayout()
         barRow->addWidget(firstSections_, 0, Qt::AlignTop);
     }
     column->addLayout(barRow);
+    menuActions_ =
+        new EditorMenuActions(*this, *editor_, *wiring_, services_.windows, files_->exportButton());
     std::function<std::vector<ToolMenuItem>()> rubricItems;
     if (DefaultsStore* defaults = services_.defaults)
         rubricItems = [defaults] { return ScoreToolSettings::rubricItems(*defaults); };
@@ -230,44 +228,7 @@ void ScoreEditorWindow::refresh()
     notice_->setVisible(!notice.isEmpty());
     if (firstSections_ != nullptr)
         firstSections_->setVisible(score.sections.sections().empty());
-    publishActions();
-}
-
-void ScoreEditorWindow::publishActions()
-{
-    if (wiring_->isClosing())
-        return;
-    FocusedValues values;
-    values.scoreEditingActions = editor_->editingActions();
-    if (services_.windows != nullptr) {
-        WindowManager* windows = services_.windows;
-        values.newDocumentAction =
-            NewDocumentAction{localized("scores.new"), [windows] { ScoreWindows::openNewScore(*windows); }};
-    }
-    values.scoreFileActions = ScoreFileActions{{}, {}, {}};
-    if (services_.windows != nullptr)
-        values.scoreFileActions->open = [this] { openDocuments(); };
-    if (!editor_->score().isEmpty() && services_.defaults != nullptr)
-        values.scoreFileActions->exportScore = [this] { exportScore(); };
-    FocusedValuesRegistry::shared().publish(this, std::move(values));
-}
-
-void ScoreEditorWindow::exportScore()
-{
-    if (ScoreExportButton* exporter = files_->exportButton()) {
-        exporter->setScore(editor_->score());
-        exporter->click();
-    }
-}
-
-void ScoreEditorWindow::openDocuments()
-{
-    if (opener_ == nullptr) {
-        dialogs_ = std::make_unique<QtScoreDialogs>(this);
-        opener_ = std::make_unique<ScoreFileOpener>(ScoreLibrary::shared(), *dialogs_,
-                                                    ScoresServices::shared().routes);
-    }
-    opener_->openWithPanel();
+    menuActions_->publish();
 }
 
 void ScoreEditorWindow::chooseStringsLater()

@@ -16,6 +16,7 @@ class QLabel;
 namespace qv {
 
 class DefaultsStore;
+class EditorMenuActions;
 class GridPanelHost;
 class StoredFlag;
 class ToolsHeader;
@@ -23,8 +24,6 @@ class ToolPanelHost;
 class ScoreEditorCanvas;
 class BrandButton;
 class ScoreFileGroup;
-class ScoreFileOpener;
-class QtScoreDialogs;
 class ScorePlayer;
 class ScorePlayheadClock;
 class WindowManager;
@@ -77,14 +76,9 @@ private:
     QWidget* fretboardBody();
     void refresh();
     void placePanels();
-    void publishActions();
     void windowWillClose();
     void scoreLeftLibrary();
     void chooseStringsLater();
-    void exportScore();
-    // The File menu's Open: score files chosen in a panel join the shared library and
-    // open in reader windows.
-    void openDocuments();
 
     std::unique_ptr<ScoreEditorController> editor_;
     Services services_;
@@ -100,9 +94,8 @@ private:
     StoredFlag* drums_ = nullptr;
     // Stands still for the timeline when no player clock is given.
     ScorePlayheadClock* idleClock_ = nullptr;
-    std::unique_ptr<QtScoreDialogs> dialogs_;
-    std::unique_ptr<ScoreFileOpener> opener_;
     EditorWindowWiring* wiring_ = nullptr;
+    EditorMenuActions* menuActions_ = nullptr;
     std::optional<Uuid> countedID_;
     // The id the window was opened on, which decides whether it outlives its score.
     Uuid openedID_;

@@ -4,6 +4,7 @@
 #include "Notation/SectionNames.h"
 #include "ScoreSections/AvailableSectionRow.h"
 #include "ScoreSections/SectionBarGrid.h"
+#include "ScoreSections/SectionNameHeader.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "ScoreSections/SectionsWidgets.h"
 #include "ScoreSections/SongOrderDrag.h"
@@ -58,12 +59,10 @@ QLabel* sectionsHint(const QString& text, QWidget* parent)
     return hint;
 }
 
-BrandToggle* sectionsChoice(const QString& title, bool chosen, const QString& help, QWidget* parent)
+// The minus or plus of a stepper or an ending chip, its help formed from `key`.
+SectionsSymbolButton* sectionsSymbolStep(const char* symbol, const std::string& key, QWidget* parent)
 {
-    auto* choice = new BrandToggle("", std::nullopt, title, chosen, parent);
-    choice->setToolTip(help);
-    choice->setAccessibleName(help);
-    return choice;
+    return new SectionsSymbolButton(symbol, localized(key), {}, parent);
 }
 
 BrandIconButton* sectionsStep(const char* symbol, const char* help, QWidget* parent)
@@ -295,24 +294,20 @@ QWidget* ScoreSectionsEditor::detailPane()
     }
     reportQuickHelpHover(pane, "guide.partitions.sections.detail");
     // The header: colour, the name chosen among the standard names, the bar count, delete.
-    auto* header = new QHBoxLayout;
-    header->setSpacing(14);
-    auto* colour = new QWidget(pane);
-    colour->setFixedSize(5, 30);
-    colour->setAutoFillBackground(true);
-    QPalette tint = colour->palette();
-    tint.setColor(QPalette::Window, SectionChip::tint(focused->label).color(this));
-    colour->setPalette(tint);
-    std::vector<ScoreDropdown::Option> names;
+    auto* nameRow = new QWidget(pane);
+    auto* names = new QHBoxLayout(nameRow);
+    names->setContentsMargins(0, 0, 0, 0);
+    names->setSpacing(14);
+    std::vector<ScoreDropdown::Option> options;
     const std::string base = focused->label ? ScoreSections::baseLabel(*focused->label) : std::string();
     for (const char* standard : standardSectionNames)
-        names.push_back({QString::fromLatin1(standard),
-                         localizedScoreSectionName(base == standard ? focused->label
-                                                                    : std::optional<std::string>(standard)),
-                         std::nullopt});
-    names.push_back({QString(), localized("scores.sections.noSection"), std::nullopt});
+        options.push_back({QString::fromLatin1(standard),
+                           localizedScoreSectionName(base == standard ? focused->label
+                                                                      : std::optional<std::string>(standard)),
+                           std::nullopt});
+    options.push_back({QString(), localized("scores.sections.noSection"), std::nullopt});
     name_ = new ScoreDropdown(
-        localized("scores.section"), std::move(names),
+        localized("scores.section"), std::move(options),
         {[base] { return QVariant(QString::fromStdString(base)); },
          [this](const QVariant& value) {
              const std::string picked = value.toString().toStdString();
@@ -320,21 +315,25 @@ QWidget* ScoreSectionsEditor::detailPane()
                  this, [this, picked] { change([&](SongFormState& s) { return s.pickName(picked); }); },
                  Qt::QueuedConnection);
          }},
-        160, 200.0, pane);
-    auto* bars = new QLabel(sectionsBars(focused->measures.last - focused->measures.first + 1), pane);
-    bars->setFont(BrandType::font(BrandType::control()));
-    header->addWidget(colour);
-    header->addWidget(name_);
-    header->addWidget(bars);
-    header->addStretch(1);
+        160, 200.0, nameRow);
+    auto* bars = new QLabel(sectionsBars(focused->measures.last - focused->measures.first + 1), nameRow);
+    QFont barsFont = BrandType::font(BrandType::control());
+    barsFont.setWeight(QFont::Medium);
+    bars->setFont(barsFont);
+    QPalette barsPalette = bars->palette();
+    barsPalette.setColor(QPalette::WindowText, BrandColor::textSecondary().color(this));
+    bars->setPalette(barsPalette);
+    names->addWidget(new SectionColourBar(SectionChip::tint(focused->label).color(this), nameRow));
+    names->addWidget(name_);
+    names->addWidget(bars);
+    SectionsSymbolButton* remove = nullptr;
     if (focused->label) {
-        auto* remove = new BrandIconButton("trash", localized("scores.sections.delete"), pane);
-        remove->setToolTip(localized("scores.sections.delete"));
+        remove = new SectionsSymbolButton("trash", localized("scores.sections.delete"),
+                                          {{30, 24}, 12, QFont::Normal, true}, pane);
         connect(remove, &QAbstractButton::clicked, this,
                 [this] { change([](SongFormState& s) { return s.deleteFocused(); }); });
-        header->addWidget(remove);
     }
-    column->addLayout(header);
+    column->addWidget(new SectionNameHeader(nameRow, remove, pane));
     if (const ScoreSections::Section* section = state_.focusedSection()) {
         column->addWidget(passesRow(*section));
         if (section->passes >= 2)
@@ -354,14 +353,16 @@ QWidget* ScoreSectionsEditor::passesRow(const ScoreSections::Section& section)
     auto* row = new QWidget(detail_->parentWidget());
     QHBoxLayout* layout = sectionsDetailRow(row);
     layout->addWidget(sectionsTitle("scores.sections.passes", row));
+    auto* passes = new SectionsCapsule(row);
     for (std::int64_t n = 1; n <= 4; ++n) {
-        auto* choice = sectionsChoice(QStringLiteral("\u00D7%1").arg(n), section.passes == n,
-                                      localizedFormat("a11y.sections.passes", {n}), row);
+        auto* choice = new SectionsOptionButton(QStringLiteral("\u00D7%1").arg(n), section.passes == n,
+                                                localizedFormat("a11y.sections.passes", {n}), passes);
         choice->setToolTip(localized("scores.sections.passes.help"));
         connect(choice, &QAbstractButton::clicked, this,
                 [this, n] { change([&](SongFormState& s) { return s.setPasses(n); }); });
-        layout->addWidget(choice);
+        passes->add(choice);
     }
+    layout->addWidget(passes);
     layout->addStretch(1);
     return row;
 }
@@ -371,48 +372,30 @@ QWidget* ScoreSectionsEditor::endingsRow(const ScoreSections::Section& section)
     auto* row = new QWidget(detail_->parentWidget());
     QHBoxLayout* layout = sectionsDetailRow(row);
     layout->addWidget(sectionsTitle("scores.sections.endingsTitle", row));
-    const std::int64_t p = section.passes;
     const auto current = state_.sections().endingPattern(section.label);
-    QString each;
-    QString lastDiffers;
-    for (std::int64_t pass = 1; pass <= p; ++pass) {
-        each += (pass > 1 ? QStringLiteral(" ") : QString()) + QString::number(pass) + QStringLiteral(".");
-        lastDiffers +=
-            (pass == p ? QStringLiteral(" ") : QString()) + QString::number(pass) + QStringLiteral(".");
-    }
-    struct PatternChoice {
-        std::optional<ScoreSections::EndingPattern> pattern;
-        QString title;
-        const char* key;
-    };
-    std::vector<PatternChoice> choices{
-        {std::nullopt, QStringLiteral("\u2014"), "scores.sections.endings.none"},
-        {ScoreSections::EndingPattern::each, each, "scores.sections.endings.each"}};
-    if (p > 2)
-        choices.push_back(
-            {ScoreSections::EndingPattern::lastDiffers, lastDiffers, "scores.sections.endings.lastDiffers"});
-    for (const PatternChoice& choice : choices) {
-        auto* button = sectionsChoice(choice.title, choice.pattern == current, localized(choice.key), row);
-        connect(button, &QAbstractButton::clicked, this, [this, pattern = choice.pattern] {
+    auto* patterns = new SectionsCapsule(row);
+    for (const SongFormState::EndingOption& option : SongFormState::endingOptions(section.passes)) {
+        auto* button = new SectionsOptionButton(option.title, option.pattern == current,
+                                                localized(option.key), patterns);
+        connect(button, &QAbstractButton::clicked, this, [this, pattern = option.pattern] {
             change([&](SongFormState& s) { return s.setEndingPattern(pattern); });
         });
-        layout->addWidget(button);
+        patterns->add(button);
     }
+    layout->addWidget(patterns);
     const auto endings = state_.sections().endingsInSection(section.label, state_.measureCount());
     for (std::size_t i = 0; i < endings.size(); ++i) {
-        auto* shorter = sectionsStep("minus", "scores.sections.ending.shorter", row);
+        auto* chip = new SectionsStepper(QString::fromStdString(endings[i].passesLabel())
+                                             + QStringLiteral(" ") + sectionsBars(endings[i].length()),
+                                         4, row);
+        auto* shorter = sectionsSymbolStep("minus", "scores.sections.ending.shorter", chip);
         connect(shorter, &QAbstractButton::clicked, this,
                 [this, i] { change([&](SongFormState& s) { return s.changeEndingLength(i, -1); }); });
-        auto* text = new QLabel(QString::fromStdString(endings[i].passesLabel()) + QStringLiteral(" ")
-                                    + sectionsBars(endings[i].length()),
-                                row);
-        text->setFont(BrandType::font(11, QFont::DemiBold));
-        auto* longer = sectionsStep("plus", "scores.sections.ending.longer", row);
+        auto* longer = sectionsSymbolStep("plus", "scores.sections.ending.longer", chip);
         connect(longer, &QAbstractButton::clicked, this,
                 [this, i] { change([&](SongFormState& s) { return s.changeEndingLength(i, 1); }); });
-        layout->addWidget(shorter);
-        layout->addWidget(text);
-        layout->addWidget(longer);
+        chip->setButtons(shorter, longer);
+        layout->addWidget(chip);
     }
     layout->addStretch(1);
     return row;
@@ -429,9 +412,9 @@ QWidget* ScoreSectionsEditor::rangeRow(const ScoreSections::Section& section)
     // A capsule of minus, "From bar 5" and plus.
     const auto stepper = [&](const char* key, std::int64_t value,
                              std::function<bool(SongFormState&, std::int64_t)> step) {
-        auto* capsule = new SectionsStepper(localizedFormat(key, {value}), row);
-        auto* minus = sectionsStep("minus", (std::string(key) + ".minus").c_str(), capsule);
-        auto* plus = sectionsStep("plus", (std::string(key) + ".plus").c_str(), capsule);
+        auto* capsule = new SectionsStepper(localizedFormat(key, {value}), 6, row);
+        auto* minus = sectionsSymbolStep("minus", std::string(key) + ".minus", capsule);
+        auto* plus = sectionsSymbolStep("plus", std::string(key) + ".plus", capsule);
         connect(minus, &QAbstractButton::clicked, this,
                 [this, step] { change([&](SongFormState& s) { return step(s, -1); }); });
         connect(plus, &QAbstractButton::clicked, this,

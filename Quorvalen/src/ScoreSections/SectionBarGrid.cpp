@@ -77,8 +77,7 @@ void SectionBarCell::paintEvent(QPaintEvent*)
         const double y = 14 + static_cast<double>(i) * spacing;
         p.drawLine(QPointF(10, y), QPointF(w - 10, y));
     }
-    QFont digits = BrandType::font(10, QFont::DemiBold);
-    digits.setStyleHint(QFont::Monospace);
+    const QFont digits = BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold));
     p.setFont(digits);
     const QFontMetricsF metrics(digits);
     for (const SectionBarCells::Mark& mark : look_.marks) {
@@ -92,14 +91,12 @@ void SectionBarCell::paintEvent(QPaintEvent*)
     }
     p.restore();
     if (look_.endingTag) {
-        p.setFont(BrandType::font(9, QFont::Black));
+        p.setFont(BrandType::font(9, QFont::ExtraBold));
         p.setPen(BrandColor::music().color(this));
         p.drawText(QRectF(paper.left() + 6, 2, paper.width(), 14), Qt::AlignLeft | Qt::AlignTop,
                    *look_.endingTag);
     }
-    QFont number = BrandType::font(8, QFont::Normal);
-    number.setStyleHint(QFont::Monospace);
-    p.setFont(number);
+    p.setFont(BrandType::monospacedDigits(BrandType::font(8, QFont::Normal)));
     p.setPen(QColor::fromRgbF(0.45f, 0.45f, 0.45f));
     p.drawText(QRectF(paper.left(), 2, paper.width() - 6, 14), Qt::AlignRight | Qt::AlignTop,
                QString::number(look_.bar));

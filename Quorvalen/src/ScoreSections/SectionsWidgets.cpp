@@ -2,10 +2,16 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ChoiceFrame.h"
+#include "QuorvalenDesign/Symbols.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
 
 namespace qv {
 
@@ -31,33 +37,112 @@ QHBoxLayout* sectionsDetailRow(QWidget* row)
     return layout;
 }
 
-SectionsStepper::SectionsStepper(const QString& text, QWidget* parent) : QWidget(parent)
+SectionsCapsule::SectionsCapsule(QWidget* parent) : QWidget(parent)
 {
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(2, 2, 2, 2);
     layout_->setSpacing(0);
-    label_ = new QLabel(text, this);
-    QFont font = BrandType::font(BrandType::caption());
-    font.setWeight(QFont::DemiBold);
-    label_->setFont(font);
-    label_->setContentsMargins(6, 0, 6, 0);
-    layout_->addWidget(label_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void SectionsStepper::setButtons(QWidget* minus, QWidget* plus)
+void SectionsCapsule::add(QWidget* item)
 {
-    layout_->insertWidget(0, minus);
-    layout_->addWidget(plus);
+    layout_->addWidget(item, 0, Qt::AlignVCenter);
 }
 
-void SectionsStepper::paintEvent(QPaintEvent*)
+void SectionsCapsule::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(BrandColor::text().color(this, 0.3), 1));
     const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.drawRoundedRect(outline, outline.height() / 2, outline.height() / 2);
+}
+
+SectionsStepper::SectionsStepper(const QString& text, int textPadding, QWidget* parent)
+    : SectionsCapsule(parent)
+{
+    label_ = new QLabel(text, this);
+    QFont font = BrandType::font(BrandType::caption());
+    font.setWeight(QFont::DemiBold);
+    label_->setFont(BrandType::monospacedDigits(font));
+    QPalette palette = label_->palette();
+    palette.setColor(QPalette::WindowText, BrandColor::text().color(this));
+    label_->setPalette(palette);
+    label_->setContentsMargins(textPadding, 0, textPadding, 0);
+    add(label_);
+}
+
+void SectionsStepper::setButtons(QWidget* minus, QWidget* plus)
+{
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    row->insertWidget(0, minus, 0, Qt::AlignVCenter);
+    row->addWidget(plus, 0, Qt::AlignVCenter);
+}
+
+SectionsOptionButton::SectionsOptionButton(const QString& title, bool chosen, const QString& help,
+                                           QWidget* parent)
+    : SectionsButton(parent), chosen_(chosen)
+{
+    setText(title);
+    setToolTip(help);
+    setAccessibleName(help);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QFont SectionsOptionButton::titleFont() const
+{
+    QFont font = BrandType::font(BrandType::caption());
+    font.setWeight(chosen_ ? QFont::Bold : QFont::Medium);
+    return BrandType::monospacedDigits(font);
+}
+
+QSize SectionsOptionButton::sizeHint() const
+{
+    const QFontMetricsF metrics(titleFont());
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()) + 20)),
+            static_cast<int>(std::ceil(metrics.height() + 8))};
+}
+
+void SectionsOptionButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(isEnabled() ? 1 : 0.4);
+    paintChoiceFrame(p, QRectF(rect()), chosen_, this);
+    p.setFont(titleFont());
+    p.setPen((chosen_ ? BrandColor::text() : BrandColor::textSecondary()).color(this));
+    p.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+SectionsSymbolButton::SectionsSymbolButton(std::string symbol, const QString& help, Face face,
+                                           QWidget* parent)
+    : SectionsButton(parent), symbol_(std::move(symbol)), face_(face)
+{
+    setToolTip(help);
+    setAccessibleName(help);
+    setFixedSize(face_.frame);
+}
+
+bool SectionsSymbolButton::hitButton(const QPoint& pos) const
+{
+    QPainterPath capsule;
+    capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+    return capsule.contains(pos);
+}
+
+void SectionsSymbolButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(isEnabled() ? 1 : 0.4);
+    if (face_.outlined) {
+        p.setPen(QPen(BrandColor::text().color(this, 0.3), 1));
+        const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        p.drawRoundedRect(outline, outline.height() / 2, outline.height() / 2);
+    }
+    Symbols::paint(p, symbol_, QRectF(rect()).center(), face_.symbolSize,
+                   BrandColor::textSecondary().color(this), face_.weight);
 }
 
 } // namespace qv

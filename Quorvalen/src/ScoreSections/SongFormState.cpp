@@ -174,6 +174,24 @@ bool SongFormState::setPasses(std::int64_t passes)
     return edit([&](ScoreSections& s) { s.setPasses(passes, label, measureCount(), false); });
 }
 
+std::vector<SongFormState::EndingOption> SongFormState::endingOptions(std::int64_t passes)
+{
+    QString each;
+    QString lastDiffers;
+    for (std::int64_t pass = 1; pass <= passes; ++pass) {
+        each += (pass > 1 ? QStringLiteral(" ") : QString()) + QString::number(pass) + QStringLiteral(".");
+        lastDiffers +=
+            (pass == passes ? QStringLiteral(" ") : QString()) + QString::number(pass) + QStringLiteral(".");
+    }
+    std::vector<EndingOption> options{
+        {std::nullopt, QStringLiteral("\u2014"), "scores.sections.endings.none"},
+        {ScoreSections::EndingPattern::each, each, "scores.sections.endings.each"}};
+    if (passes > 2)
+        options.push_back(
+            {ScoreSections::EndingPattern::lastDiffers, lastDiffers, "scores.sections.endings.lastDiffers"});
+    return options;
+}
+
 bool SongFormState::setEndingPattern(std::optional<ScoreSections::EndingPattern> pattern)
 {
     const ScoreSections::Section* section = focusedSection();

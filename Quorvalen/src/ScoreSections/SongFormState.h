@@ -32,7 +32,19 @@ public:
         QString note;
     };
 
+    // One way of laying out a section's endings, with its title and the key of its help.
+    struct EndingOption {
+        std::optional<ScoreSections::EndingPattern> pattern;
+        QString title;
+        const char* key;
+    };
+
     SongFormState(Score score, std::int64_t cursorMeasure, Apply apply);
+
+    // The endings patterns offered for a section played `passes` times (2 or more): none,
+    // one ending a pass ("1. 2. 3.") and, from 3 passes on, one for all but the last pass
+    // ("1.2. 3."); with 2 passes that last one would be the second again.
+    static std::vector<EndingOption> endingOptions(std::int64_t passes);
 
     void setScore(Score score, std::int64_t cursorMeasure);
     const Score& score() const { return score_; }

@@ -5,19 +5,29 @@
 #include "BassLines/BackingBassLineEditorWindow.h"
 #include "ScoreEditor/CompactHeader.h"
 #include "ScoreEditor/DisplayPicker.h"
+#include "ScoreEditor/EditorMenuActions.h"
 #include "ScoreEditor/EditorStatusLine.h"
 #include "ScoreEditor/EmbeddedEditorBar.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreTitleButton.h"
+#include "ScoreExport/ScoreExportButton.h"
+#include "ScoreExport/ScoreExportSheet.h"
 #include "ScorePickers/DrumToggle.h"
+#include "Scores/DesktopScoreFiles.h"
+#include "Scores/ScoreFixtures.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreWindows.h"
+#include "Scores/ScoresServices.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Windows/WindowManager.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -27,7 +37,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <atomic>
+#include <map>
 #include <mutex>
 
 namespace qv {
@@ -359,6 +372,70 @@ TEST_F(BassLineEditorWindowTest, TheEmbeddedEditorHasOneHeaderRowAndItsControlsA
     EXPECT_EQ(window->canvas()->display(), TranscriptionDisplay::staff);
     EXPECT_EQ(storedTranscriptionDisplay(&defaults), TranscriptionDisplay::staff)
         << "shared with the editor window";
+}
+
+// The line's editor offers the menu bar what the editor window offers. Its Open reads the
+// chosen files into the application's shared library and shows them in readers, although
+// the edited line belongs to the bass-line library.
+TEST_F(BassLineEditorWindowTest, TheFileMenuOpensIntoTheSharedLibraryAndExportsOnceTheLineHasNotes)
+{
+    WindowManager manager;
+    std::map<QString, std::vector<QUuid>> opened;
+    for (const QString& group : {ScoreWindows::editorGroup, ScoreWindows::readerGroup}) {
+        manager.registerGroup(group, [&opened, group](const std::optional<QUuid>& value) -> QWidget* {
+            opened[group].push_back(value.value_or(QUuid()));
+            return nullptr;
+        });
+    }
+    ScoresServices services;
+    services.windows = &manager;
+    QWidget mainWindow;
+    DesktopScoreFiles desktop(mainWindow, ScoreLibrary::shared(), services);
+
+    const Uuid id = Uuid::random();
+    store.prepare(lineScoreOf(id, {}));
+    std::unique_ptr<BackingBassLineEditorWindow> window(
+        BackingBassLineEditorWindow::open(store, *session, id, {&defaults, nullptr, nullptr, &manager}));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->show();
+    const auto values = [&] { return FocusedValuesRegistry::shared().valuesFor(window.get()); };
+    ASSERT_TRUE(values().newDocumentAction && values().scoreFileActions && values().scoreEditingActions);
+    EXPECT_EQ(values().newDocumentAction->title, localized("scores.new"));
+    EXPECT_FALSE(static_cast<bool>(values().scoreFileActions->importScore));
+    EXPECT_FALSE(static_cast<bool>(values().scoreFileActions->exportScore)) << "no notes, nothing to export";
+
+    values().newDocumentAction->perform();
+    ASSERT_EQ(opened[ScoreWindows::editorGroup].size(), 1U);
+    const auto reserved =
+        Uuid::parse(opened[ScoreWindows::editorGroup][0].toString(QUuid::WithoutBraces).toStdString());
+    ASSERT_TRUE(reserved);
+    EXPECT_TRUE(ScoreWindows::isPendingNewScore(*reserved)) << "a new score of the shared library";
+
+    const Score chosen = test::makeScore("Chosen", 2);
+    const Bytes bytes = ScoreStore::encode(chosen);
+    const QString path = QString::fromStdString(
+        folder.write("chosen.quorvalen", std::string(bytes.begin(), bytes.end())).string());
+    auto dialogs = std::make_unique<test::ScriptedOpeningDialogs>();
+    dialogs->panel = {path};
+    window->menuActions()->setOpeningDialogs(std::move(dialogs));
+    ASSERT_TRUE(values().scoreFileActions->open);
+    values().scoreFileActions->open();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened[ScoreWindows::readerGroup].empty(); },
+                                test::patientMilliseconds));
+    EXPECT_EQ(Uuid::parse(opened[ScoreWindows::readerGroup][0].toString(QUuid::WithoutBraces).toStdString()),
+              chosen.id());
+    ASSERT_NE(ScoreLibrary::shared().score(chosen.id()), nullptr);
+    EXPECT_EQ(store.library().score(chosen.id()), nullptr) << "the line's library takes no opened score";
+    ScoreLibrary::shared().remove(chosen);
+
+    window->editor().applyDraftEdit([](ScoreDraft& draft) { draft.enterNote(3, 5, true); });
+    ASSERT_TRUE(values().scoreFileActions->exportScore) << "the first note enables Export";
+    values().scoreFileActions->exportScore();
+    QApplication::processEvents();
+    ScoreExportSheet* sheet = window->bar()->exportButton()->sheet();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isVisible());
+    sheet->cancelButton()->click();
 }
 
 } // namespace

@@ -6,15 +6,19 @@
 #include "ScoreSections/ScoreSectionsEditor.h"
 #include "ScoreSections/ScoreSectionsWindow.h"
 #include "ScoreSections/SectionBarGrid.h"
+#include "ScoreSections/SectionNameHeader.h"
+#include "ScoreSections/SectionsWidgets.h"
 #include "ScoreSections/SongOrderDrag.h"
 #include "ScoreSections/SongOrderRows.h"
 #include "ScoreWidgets/ScoreDropDelegate.h"
 #include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "TestSupport/QtTestSupport.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,8 +27,12 @@
 #include <QMimeData>
 #include <QStackedLayout>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 namespace qv {
 namespace {
@@ -302,6 +310,99 @@ TEST_F(ScoreSectionsWindowTest, TheListsAndTheDetailReportTheirQuickHelpAndTheFo
         return hoveredTopic(widget) == QStringLiteral("guide.partitions.sections.detail");
     });
     EXPECT_TRUE(reported) << "the detail of the focused section";
+}
+
+// The passes and the endings pattern are capsules of choices spoken as buttons, the chosen
+// one selected; a pattern choice lays the endings out as chips. The header puts the delete
+// button under the name on a narrow pane.
+TEST_F(ScoreSectionsWindowTest, PassesAndEndingsAreChosenInCapsulesAndTheHeaderStacksWhenNarrow)
+{
+    const auto shown = window(score.id());
+    shown->resize(1100, 700);
+    shown->show();
+    // The choices of the detail pane spoken with `key`'s text: title, chosen, selected.
+    const auto choices = [&](const std::vector<QString>& help) {
+        std::vector<std::tuple<QString, bool, bool>> found;
+        for (SectionsOptionButton* button : shown->editor()->findChildren<SectionsOptionButton*>()) {
+            if (std::find(help.begin(), help.end(), button->accessibleName()) == help.end())
+                continue;
+            EXPECT_NE(qobject_cast<SectionsCapsule*>(button->parentWidget()), nullptr) << "in a capsule";
+            QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+            EXPECT_EQ(spoken->role(), QAccessible::Button);
+            found.emplace_back(button->text(), button->isChosen(), spoken->state().selected);
+        }
+        return found;
+    };
+    const std::vector<QString> patterns{localized("scores.sections.endings.none"),
+                                        localized("scores.sections.endings.each"),
+                                        localized("scores.sections.endings.lastDiffers")};
+    EXPECT_TRUE(choices(patterns).empty()) << "a section played once has no endings row";
+    const QString twice = localizedFormat("a11y.sections.passes", {std::int64_t{2}});
+    for (SectionsOptionButton* button : shown->editor()->findChildren<SectionsOptionButton*>()) {
+        if (button->accessibleName() == twice)
+            button->click();
+    }
+    settle();
+    EXPECT_EQ(library.score(score.id())->sections.section("Verse")->passes, 2);
+    using Choice = std::tuple<QString, bool, bool>;
+    EXPECT_EQ(choices({twice}), (std::vector<Choice>{{QStringLiteral("\u00D72"), true, true}}));
+    EXPECT_EQ(choices(patterns), (std::vector<Choice>{{QStringLiteral("\u2014"), true, true},
+                                                      {QStringLiteral("1. 2."), false, false}}));
+    for (SectionsOptionButton* button : shown->editor()->findChildren<SectionsOptionButton*>()) {
+        if (button->text() == QStringLiteral("1. 2."))
+            button->click();
+    }
+    settle();
+    EXPECT_EQ(choices(patterns), (std::vector<Choice>{{QStringLiteral("\u2014"), false, false},
+                                                      {QStringLiteral("1. 2."), true, true}}));
+    QStringList chips;
+    for (SectionsStepper* chip : shown->editor()->findChildren<SectionsStepper*>()) {
+        if (chip->findChild<SectionsSymbolButton*>()->accessibleName()
+            == localized("scores.sections.ending.shorter")) {
+            chips << chip->label()->text();
+        }
+    }
+    const QString bar = QString::fromStdString(localizedCount("scores.sections.bars", 1));
+    EXPECT_EQ(chips, (QStringList{QStringLiteral("1. ") + bar, QStringLiteral("2. ") + bar}));
+
+    auto* header = shown->editor()->findChild<SectionNameHeader*>();
+    ASSERT_NE(header, nullptr);
+    EXPECT_FALSE(header->isStacked()) << "the pane is wide enough";
+    auto* remove = header->findChild<SectionsSymbolButton*>();
+    ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(remove->toolTip(), localized("scores.sections.delete"));
+    EXPECT_EQ(remove->size(), QSize(30, 24));
+}
+
+// Side by side the delete button keeps to the trailing edge, at least 36 points from the
+// name; narrower than that, it goes under the name, and back when there is room again.
+TEST(SectionNameHeaderTest, TheDeleteButtonMovesUnderTheNameOnANarrowPane)
+{
+    auto* name = new QWidget;
+    name->setFixedSize(230, 30);
+    auto* remove =
+        new SectionsSymbolButton("trash", QStringLiteral("Delete"), {{30, 24}, 12, QFont::Normal, true});
+    SectionNameHeader header(name, remove);
+    struct Case {
+        int width;
+        bool stacked;
+    };
+    for (const Case& c :
+         {Case{600, false}, Case{295, true}, Case{296, false}, Case{240, true}, Case{500, false}}) {
+        header.resize(c.width, 80);
+        header.show();
+        QApplication::processEvents();
+        EXPECT_EQ(header.isStacked(), c.stacked) << c.width;
+        header.layout()->activate();
+        if (c.stacked) {
+            EXPECT_GE(remove->y(), name->geometry().bottom()) << c.width;
+            EXPECT_EQ(remove->x(), 0) << c.width;
+        } else {
+            EXPECT_EQ(remove->geometry().right(), c.width - 1) << "at the trailing edge, " << c.width;
+            EXPECT_EQ(remove->y() + remove->height() / 2, name->y() + name->height() / 2) << c.width;
+        }
+    }
+    EXPECT_LE(header.minimumSizeHint().width(), 230) << "a pane may be as narrow as the name";
 }
 
 } // namespace

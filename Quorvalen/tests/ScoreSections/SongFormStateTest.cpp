@@ -65,6 +65,41 @@ TEST(SongFormStateTest, TheFocusFollowsTheChoiceThenTheCursor)
     EXPECT_EQ(host.applies, 2);
 }
 
+// A name pick renames the focused section to a label not yet taken, its song order entries
+// following; an imported label that is no standard name takes the standard one; picking
+// no section deletes it and its bars fall to the section before.
+TEST(SongFormStateTest, NamePicksRenameOrDeleteTheFocusedSection)
+{
+    struct Case {
+        const char* name;
+        std::string picked;
+        std::vector<std::string> written;
+        std::optional<std::vector<std::string>> form;
+    };
+    const std::vector<Case> cases{
+        {"a name another section has",
+         "Chorus",
+         {"Chorus", "Chorus 2"},
+         std::vector<std::string>{"Chorus 2", "Chorus", "Chorus 2"}},
+        {"a standard name for an imported label",
+         "Solo",
+         {"Chorus", "Solo"},
+         std::vector<std::string>{"Solo", "Chorus", "Solo"}},
+        {"no section", "", {"Chorus"}, std::vector<std::string>{"Chorus"}},
+    };
+    for (const Case& c : cases) {
+        const std::string first = c.picked == "Solo" ? "Riff" : "Verse";
+        Host host(scoreWithSections({section("Chorus", 1), section(first, 9)},
+                                    std::vector<std::string>{first, "Chorus", first}),
+                  9);
+        ASSERT_EQ(host.state.focusedBlock()->label, first) << c.name;
+        EXPECT_TRUE(host.state.pickName(c.picked)) << c.name;
+        EXPECT_EQ(labels(host.state.writtenBlocks()), c.written) << c.name;
+        EXPECT_EQ(host.state.sections().form(), c.form) << c.name;
+        EXPECT_EQ(host.applies, 1) << c.name;
+    }
+}
+
 TEST(SongFormStateTest, EditsThatChangeNothingApplyNothing)
 {
     struct Case {
@@ -158,6 +193,41 @@ TEST(SongFormStateTest, PassesEndingsAndRangeFollowTheModel)
     EXPECT_EQ(labels(host.state.writtenBlocks()), (std::vector<std::string>{"Verse", "-", "Chorus"}));
     EXPECT_TRUE(host.state.newSectionHere(4));
     EXPECT_EQ(host.state.focusedBlock()->label, "Verse 2");
+}
+
+// The patterns offered follow the passes; with two the last-differs layout would be the
+// one-per-pass layout again, so it is left out.
+TEST(SongFormStateTest, EndingPatternsAreOfferedForThePasses)
+{
+    using Pattern = ScoreSections::EndingPattern;
+    struct Case {
+        std::int64_t passes;
+        std::vector<std::optional<Pattern>> patterns;
+        std::vector<QString> titles;
+    };
+    const std::vector<Case> cases{
+        {2, {std::nullopt, Pattern::each}, {QStringLiteral("\u2014"), QStringLiteral("1. 2.")}},
+        {3,
+         {std::nullopt, Pattern::each, Pattern::lastDiffers},
+         {QStringLiteral("\u2014"), QStringLiteral("1. 2. 3."), QStringLiteral("1.2. 3.")}},
+        {4,
+         {std::nullopt, Pattern::each, Pattern::lastDiffers},
+         {QStringLiteral("\u2014"), QStringLiteral("1. 2. 3. 4."), QStringLiteral("1.2.3. 4.")}}};
+    for (const Case& c : cases) {
+        std::vector<std::optional<Pattern>> patterns;
+        std::vector<QString> titles;
+        std::vector<std::string> keys;
+        for (const SongFormState::EndingOption& option : SongFormState::endingOptions(c.passes)) {
+            patterns.push_back(option.pattern);
+            titles.push_back(option.title);
+            keys.emplace_back(option.key);
+        }
+        EXPECT_EQ(patterns, c.patterns) << c.passes << " passes";
+        EXPECT_EQ(titles, c.titles) << c.passes << " passes";
+        EXPECT_EQ(keys.front(), "scores.sections.endings.none");
+        EXPECT_EQ(keys.back(),
+                  c.passes > 2 ? "scores.sections.endings.lastDiffers" : "scores.sections.endings.each");
+    }
 }
 
 TEST(SongFormStateTest, DragPayloadsAreReadAsMovesOrSections)

@@ -211,6 +211,19 @@ TEST(SectionEditingTest, Endings)
     full.setEndings(ScoreSections::EndingPattern::each, "A", 8, std::nullopt);
     EXPECT_EQ(full, before);
 
+    // Two passes over two bars: two one-bar endings would leave no bar before them.
+    ScoreSections two({section("A", 1, 2), section("B", 3)});
+    const ScoreSections beforeTwo = two;
+    two.setEndings(ScoreSections::EndingPattern::each, "A", 8, std::nullopt);
+    EXPECT_EQ(two, beforeTwo);
+
+    // From one ending a pass to one for all but the last: the first two lengths are kept.
+    ScoreSections switching({section("A", 1, 3)});
+    switching.setEndings(ScoreSections::EndingPattern::each, "A", 8, std::vector<std::int64_t>{1, 2, 1});
+    EXPECT_EQ(switching.sections()[0].endings, (std::vector<Ending>{{5, 5, {1}}, {6, 7, {2}}, {8, 8, {3}}}));
+    switching.setEndings(ScoreSections::EndingPattern::lastDiffers, "A", 8, std::nullopt);
+    EXPECT_EQ(switching.sections()[0].endings, (std::vector<Ending>{{6, 6, {1, 2}}, {7, 8, {3}}}));
+
     ScoreSections eight({section("A", 1, 3)});
     eight.setEndings(ScoreSections::EndingPattern::lastDiffers, "A", 8, std::nullopt);
     EXPECT_EQ(eight.sections()[0].endings, (std::vector<Ending>{{7, 7, {1, 2}}, {8, 8, {3}}}));
