@@ -775,6 +775,53 @@ TEST_F(BackingSoundPanelTest, ListsOpenWithinTheScreenAndFollowTheKeyboard)
     EXPECT_EQ(session.bassMode(), BassMode::custom);
 }
 
+// The panel is made again after every change, the new take's included: the "another take"
+// button made for the new take goes on with the flash of the press, and only that button.
+TEST_F(BackingSoundPanelTest, AnotherTakesFlashOutlivesTheRebuildItCauses)
+{
+    struct FlashCase {
+        const char* style;
+        SoundTab tab;
+        const char* help;
+        const char* other;
+        std::function<void(BackingSound&)> prepare;
+    };
+    const FlashCase cases[] = {
+        {"rock", SoundTab::drums, "backing.drumPlay.another.help", nullptr, [](BackingSound&) {}},
+        {"funk", SoundTab::instruments, "backing.keys.retake.help", "backing.guitar.retake.help",
+         [](BackingSound& s) {
+             s.keysSchool = KeysSchools::ids(BackingStyle::named("funk")->kind).at(0);
+             s.guitarSchool = GuitarSchools::ids().at(0);
+         }},
+        {"funk", SoundTab::instruments, "backing.guitar.retake.help", "backing.keys.retake.help",
+         [](BackingSound& s) {
+             s.keysSchool = KeysSchools::ids(BackingStyle::named("funk")->kind).at(0);
+             s.guitarSchool = GuitarSchools::ids().at(0);
+         }},
+    };
+    for (const FlashCase& c : cases) {
+        SCOPED_TRACE(c.help);
+        session.setStyle(*BackingStyle::named(c.style));
+        BackingSound sound;
+        c.prepare(sound);
+        session.setSound(sound);
+        auto panel = open(Presentation::editor, c.tab);
+        QPointer<DrumDrawButton> pressed = findNamed<DrumDrawButton>(*panel, localized(c.help));
+        ASSERT_NE(pressed, nullptr);
+        ASSERT_FALSE(pressed->unavailable());
+        pressed->click();
+        panel->rebuildNow();
+        QApplication::processEvents();
+        EXPECT_EQ(pressed, nullptr) << "the rebuild makes the button anew";
+        auto* again = findNamed<DrumDrawButton>(*panel, localized(c.help));
+        ASSERT_NE(again, nullptr);
+        EXPECT_GT(again->light(), 0);
+        if (c.other != nullptr) {
+            EXPECT_EQ(findNamed<DrumDrawButton>(*panel, localized(c.other))->light(), 0);
+        }
+    }
+}
+
 TEST_F(BackingSoundPanelTest, TheSimpleViewSwitchesGroupsAndSetsTheirLevels)
 {
     session.setStyle(*BackingStyle::named("rock"));
