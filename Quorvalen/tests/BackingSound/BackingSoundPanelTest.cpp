@@ -822,6 +822,38 @@ TEST_F(BackingSoundPanelTest, AnotherTakesFlashOutlivesTheRebuildItCauses)
     }
 }
 
+// Strips narrower than their rows take the controls and knobs on to further lines: every
+// control stays whole inside its strip.
+TEST_F(BackingSoundPanelTest, StripRowsWrapInsteadOfCuttingTheirControls)
+{
+    session.setStyle(*BackingStyle::named("funk"));
+    session.setBassMuted(false);
+    for (const int width : {1300, 760}) {
+        SCOPED_TRACE(width);
+        auto panel = open(Presentation::editor, SoundTab::instruments);
+        panel->resize(width, 900);
+        panel->show();
+        for (int pass = 0; pass < 4; ++pass)
+            QApplication::processEvents();
+        EXPECT_EQ(panel->width(), width) << "the strips ask for no more than the width given";
+        for (const char* key : {"backing.mixer.keys", "backing.mixer.guitar", "backing.mixer.bass"}) {
+            auto* strip = findNamed<BrandPanel>(*panel, localized(key));
+            ASSERT_NE(strip, nullptr) << key;
+            const QRect inside = strip->rect();
+            for (auto* control : strip->findChildren<QAbstractButton*>()) {
+                if (!control->isVisibleTo(strip))
+                    continue;
+                const QRect frame(control->mapTo(strip, QPoint()), control->size());
+                EXPECT_TRUE(inside.contains(frame)) << key << " " << control->accessibleName().toStdString();
+            }
+            for (auto* knob : strip->findChildren<BackingIconKnob*>()) {
+                const QRect frame(knob->mapTo(strip, QPoint()), knob->size());
+                EXPECT_TRUE(inside.contains(frame)) << key << " " << knob->accessibleName().toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(BackingSoundPanelTest, TheSimpleViewSwitchesGroupsAndSetsTheirLevels)
 {
     session.setStyle(*BackingStyle::named("rock"));
