@@ -14,6 +14,7 @@
 #include "QuorvalenBacking/Brass/BrassStyle.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Strings/StringsSection.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -60,6 +61,7 @@ QWidget* instrumentStripFrame(BackingSession& session, InstrumentStrip strip)
     column->addStretch();
     auto* panel = new BrandPanel(content);
     panel->setAccessibleName(name);
+    markAsGroup(*panel);
     SoundPanelParts::reportHover(*panel, QString::fromUtf8(strip.topic));
     return panel;
 }

@@ -24,6 +24,7 @@
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/KnobControl.h"
 #include "QuorvalenDesign/TemplateImage.h"
 
 #include <QAccessible>
@@ -851,6 +852,47 @@ TEST_F(BackingSoundPanelTest, StripRowsWrapInsteadOfCuttingTheirControls)
                 EXPECT_TRUE(inside.contains(frame)) << key << " " << knob->accessibleName().toStdString();
             }
         }
+    }
+}
+
+// The strips, the simple view's tiles, the percussion columns and the room sends are each
+// one group a screen reader tells by its name, with the knobs inside it.
+TEST_F(BackingSoundPanelTest, StripsTilesColumnsAndSendsAreNamedGroups)
+{
+    struct GroupCase {
+        std::optional<SoundTab> tab;
+        const char* nameKey;
+    };
+    const GroupCase cases[] = {
+        {SoundTab::instruments, "backing.mixer.guitar"},
+        {SoundTab::brass, "backing.mixer.brass"},
+        {std::nullopt, "backing.mixer.keys"},
+        {SoundTab::percussion, "backing.percussion.congas"},
+        {SoundTab::ambience, "backing.sound.sends"},
+    };
+    session.setStyle(*BackingStyle::named("funk"));
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.nameKey);
+        auto panel = open(c.tab ? Presentation::editor : Presentation::inlined, c.tab);
+        if (!c.tab) {
+            panel->options().setAdvanced(false);
+            panel->options().setCollapsed(false);
+            panel->rebuildNow();
+        }
+        QWidget* group = nullptr;
+        for (QWidget* widget : panel->findChildren<QWidget*>()) {
+            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
+            if (widget->accessibleName() == localized(c.nameKey) && element != nullptr
+                && element->role() == QAccessible::Grouping)
+                group = widget;
+        }
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(group)->text(QAccessible::Name),
+                  localized(c.nameKey));
+        bool holdsAKnob = false;
+        for (auto* knob : panel->findChildren<KnobControl*>())
+            holdsAKnob = holdsAKnob || group->isAncestorOf(knob);
+        EXPECT_TRUE(holdsAKnob);
     }
 }
 
