@@ -12,6 +12,7 @@ namespace qv {
 namespace {
 
 constexpr const char* headerProperty = "qvAccessibleHeader";
+constexpr const char* groupProperty = "qvAccessibleGroup";
 constexpr const char* decorativeProperty = "qvAccessibleDecorative";
 
 bool isDecorative(const QWidget* widget)
@@ -145,6 +146,9 @@ QAccessibleInterface* designFactory(const QString&, QObject* object)
     if (widget->property(headerProperty).toBool()) {
         return new HeaderInterface(widget);
     }
+    if (widget->property(groupProperty).toBool()) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    }
     return nullptr;
 }
 
@@ -183,6 +187,13 @@ void markAsHeader(QWidget& widget)
 {
     installDesignAccessibility();
     widget.setProperty(headerProperty, true);
+    forgetElement(widget);
+}
+
+void markAsGroup(QWidget& widget)
+{
+    installDesignAccessibility();
+    widget.setProperty(groupProperty, true);
     forgetElement(widget);
 }
 

@@ -9,6 +9,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Core/DrumTone.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -100,6 +101,7 @@ QWidget* ambienceSends(BackingSession& session)
 {
     auto* group = new QWidget;
     group->setAccessibleName(localized("backing.sound.sends"));
+    markAsGroup(*group);
     auto* layout = new QHBoxLayout(group);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);

@@ -147,6 +147,7 @@ std::vector<QWidget*> brassControls(SoundPanelContext& context, const BrassFlags
     auto* retake = new DrumDrawButton(
         session.sound().brassSchool ? std::nullopt : std::optional(localized("backing.brass.retake.none")),
         localized("backing.brass.retake.help"));
+    retake->keepFlashIn(context.drawFlashes);
     QObject::connect(retake, &DrumDrawButton::drawn, retake,
                      [&session] { SoundEdits::anotherTake(session, &BackingSound::brassTake); });
     reportHover(*retake, QStringLiteral("guide.backing.sound.schools"));

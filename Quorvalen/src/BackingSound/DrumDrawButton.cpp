@@ -1,5 +1,7 @@
 #include "BackingSound/DrumDrawButton.h"
 
+#include "BackingSound/DrawFlashes.h"
+
 #include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/AnimatedValue.h"
@@ -17,13 +19,14 @@ namespace qv {
 
 namespace {
 
-constexpr int drawFadeDelayMs = 150;
+constexpr qint64 drawFadeDelayMs = 150;
 constexpr Motion drawFade{Motion::Kind::easeOut, 0.6};
+constexpr qint64 drawFadeMs = 600;
 
 } // namespace
 
 DrumDrawButton::DrumDrawButton(std::optional<QString> unavailable, const QString& help, QWidget* parent)
-    : QAbstractButton(parent), unavailable_(std::move(unavailable)),
+    : QAbstractButton(parent), unavailable_(std::move(unavailable)), help_(help),
       light_(std::make_unique<AnimatedValue>(this, 0))
 {
     setFixedSize(sizeHint());
@@ -49,9 +52,31 @@ void DrumDrawButton::pressed()
         toggleExplanation();
         return;
     }
+    if (flashes_ != nullptr)
+        flashes_->pressed(help_);
+    flash(0);
     emit drawn();
-    light_->setImmediately(1);
-    QTimer::singleShot(drawFadeDelayMs, this, [this] { light_->animateTo(0, drawFade); });
+}
+
+void DrumDrawButton::keepFlashIn(DrawFlashes& flashes)
+{
+    flashes_ = &flashes;
+    const std::optional<qint64> since = flashes.sincePress(help_);
+    if (!unavailable_ && since && *since < drawFadeDelayMs + drawFadeMs)
+        flash(*since);
+}
+
+void DrumDrawButton::flash(qint64 sincePress)
+{
+    if (sincePress < drawFadeDelayMs) {
+        light_->setImmediately(1);
+        QTimer::singleShot(static_cast<int>(drawFadeDelayMs - sincePress), this,
+                           [this] { light_->animateTo(0, drawFade); });
+        return;
+    }
+    const double faded = static_cast<double>(sincePress - drawFadeDelayMs) / 1000.0;
+    light_->setImmediately(1 - drawFade.valueAt(faded));
+    light_->animateTo(0, Motion{Motion::Kind::easeOut, drawFade.seconds - faded});
 }
 
 void DrumDrawButton::toggleExplanation()

@@ -13,6 +13,7 @@ class QFrame;
 namespace qv {
 
 class AnimatedValue;
+class DrawFlashes;
 
 // The round "another take" button of the sound panel's sections. While it works a press runs
 // the section's action and flashes its light; while `unavailable` holds a reason the button is
@@ -22,6 +23,10 @@ class DrumDrawButton : public QAbstractButton, public AccessibleControl {
 public:
     DrumDrawButton(std::optional<QString> unavailable, const QString& help, QWidget* parent = nullptr);
     ~DrumDrawButton() override;
+
+    // Tells `flashes` of every working press and, when a press of a button with the same help
+    // text is still fading there, takes its light over. `flashes` outlives the button.
+    void keepFlashIn(DrawFlashes& flashes);
 
     const std::optional<QString>& unavailable() const { return unavailable_; }
     // How lit the button looks: 1 just after a working press, fading back to 0.
@@ -45,9 +50,13 @@ protected:
 
 private:
     void pressed();
+    // The light `sincePress` milliseconds after a working press, and its fade from there.
+    void flash(qint64 sincePress);
     void toggleExplanation();
 
     std::optional<QString> unavailable_;
+    QString help_;
+    DrawFlashes* flashes_ = nullptr;
     std::unique_ptr<AnimatedValue> light_;
     QPointer<QFrame> popover_;
 };

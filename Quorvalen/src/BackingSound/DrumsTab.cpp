@@ -114,8 +114,9 @@ QWidget* drumPiecesWithChoice(BackingSession& session)
     return new SoundWidthChoice(drumPieceRow(session, 0, drumPieces.size()), folded);
 }
 
-std::vector<QWidget*> drumsControls(BackingSession& session)
+std::vector<QWidget*> drumsControls(SoundPanelContext& context)
 {
+    BackingSession& session = context.session;
     const BackingSound& sound = session.sound();
     const BackingStyle& style = session.style();
     const bool on = !session.mutedTracks().contains(Group::drums);
@@ -174,6 +175,7 @@ std::vector<QWidget*> drumsControls(BackingSession& session)
                                         ? std::optional(localized("backing.drumPlay.another.none"))
                                         : std::nullopt,
                                     localized("backing.drumPlay.another.help"));
+    take->keepFlashIn(context.drawFlashes);
     QObject::connect(take, &DrumDrawButton::drawn, take,
                      [&session] { SoundEdits::anotherTake(session, &BackingSound::drumSeed); });
     reportHover(*take, QStringLiteral("guide.backing.sound.drums.take"));
@@ -188,7 +190,7 @@ SoundKnob* drumsLevelKnob(BackingSession& session)
     return knob;
 }
 
-QWidget* drumsControlCell(BackingSession& session)
+QWidget* drumsControlCell(SoundPanelContext& context)
 {
     auto* cell = new QWidget;
     cell->setMinimumWidth(112);
@@ -196,30 +198,31 @@ QWidget* drumsControlCell(BackingSession& session)
     layout->setContentsMargins(16, 16, 16, 16);
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
-    for (QWidget* control : drumsControls(session))
+    for (QWidget* control : drumsControls(context))
         row->addWidget(control);
     layout->addLayout(row);
     layout->addStretch();
-    layout->addWidget(drumsLevelKnob(session), 0, Qt::AlignHCenter);
+    layout->addWidget(drumsLevelKnob(context.session), 0, Qt::AlignHCenter);
     layout->addStretch();
     cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     return cell;
 }
 
-QWidget* drumsWideForm(BackingSession& session, QWidget* pieces)
+QWidget* drumsWideForm(SoundPanelContext& context, QWidget* pieces)
 {
     auto* content = new QWidget;
     auto* layout = new QHBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(drumsControlCell(session));
+    layout->addWidget(drumsControlCell(context));
     layout->addWidget(divider(Qt::Vertical));
     layout->addWidget(pieces, 1);
     return widePanel(content, 0);
 }
 
-QWidget* drumsStackedForm(BackingSession& session)
+QWidget* drumsStackedForm(SoundPanelContext& context)
 {
+    BackingSession& session = context.session;
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -227,7 +230,7 @@ QWidget* drumsStackedForm(BackingSession& session)
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(16, 10, 16, 10);
     bar->setSpacing(8);
-    for (QWidget* control : drumsControls(session))
+    for (QWidget* control : drumsControls(context))
         bar->addWidget(control);
     bar->addSpacing(12);
     bar->addStretch();
@@ -256,9 +259,9 @@ QWidget* buildDrumsTab(SoundPanelContext& context)
     layout->addWidget(new BrandSectionLabel(localized("backing.sound.kit")));
     if (context.presentation == SoundPanelPresentation::window)
         layout->addWidget(new SoundWidthChoice(
-            drumsWideForm(session, drumPieceRow(session, 0, drumPieces.size())), drumsStackedForm(session)));
+            drumsWideForm(context, drumPieceRow(session, 0, drumPieces.size())), drumsStackedForm(context)));
     else
-        layout->addWidget(drumsWideForm(session, drumPiecesWithChoice(session)));
+        layout->addWidget(drumsWideForm(context, drumPiecesWithChoice(session)));
     return tab;
 }
 

@@ -158,6 +158,7 @@ std::vector<QWidget*> guitarControls(SoundPanelContext& context, const std::vect
     auto* retake = new DrumDrawButton(
         session.sound().guitarSchool ? std::nullopt : std::optional(localized("backing.guitar.retake.none")),
         localized("backing.guitar.retake.help"));
+    retake->keepFlashIn(context.drawFlashes);
     QObject::connect(retake, &DrumDrawButton::drawn, retake,
                      [&session] { SoundEdits::anotherTake(session, &BackingSound::guitarTake); });
     reportHover(*retake, QStringLiteral("guide.backing.sound.schools"));

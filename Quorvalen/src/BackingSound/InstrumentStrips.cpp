@@ -9,10 +9,12 @@
 #include "BackingWidgets/BalancedRows.h"
 #include "BackingWidgets/FitColumns.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include "QuorvalenBacking/Brass/BrassStyle.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Strings/StringsSection.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -43,25 +45,23 @@ QWidget* instrumentStripFrame(BackingSession& session, InstrumentStrip strip)
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    auto* controls = new QHBoxLayout;
-    controls->setSpacing(8);
+    // Both rows go on to a new line where the strip is too narrow, so no control is cut.
+    auto* controls = new WrappingRow(8, 8);
     auto* circle = new BrandIconCircle(strip.icon, 30, strip.isOn);
     circle->setToolTip(name);
     controls->addWidget(circle);
     for (QWidget* control : strip.controls)
         controls->addWidget(control);
-    controls->addStretch();
     column->addLayout(controls);
-    auto* knobs = new QHBoxLayout;
-    knobs->setSpacing(10);
+    auto* knobs = new WrappingRow(10, 10);
     knobs->addWidget(SoundPanelParts::levelKnob(session, strip.group));
     for (QWidget* knob : strip.knobs)
         knobs->addWidget(knob);
-    knobs->addStretch();
     column->addLayout(knobs);
     column->addStretch();
     auto* panel = new BrandPanel(content);
     panel->setAccessibleName(name);
+    markAsGroup(*panel);
     SoundPanelParts::reportHover(*panel, QString::fromUtf8(strip.topic));
     return panel;
 }

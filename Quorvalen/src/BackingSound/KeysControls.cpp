@@ -139,6 +139,7 @@ std::vector<QWidget*> keysControls(SoundPanelContext& context, bool isSequencer)
     auto* retake = new DrumDrawButton(chosen && apply ? std::nullopt
                                                       : std::optional(localized("backing.keys.retake.none")),
                                       localized("backing.keys.retake.help"));
+    retake->keepFlashIn(context.drawFlashes);
     QObject::connect(retake, &DrumDrawButton::drawn, retake,
                      [&session] { SoundEdits::anotherTake(session, &BackingSound::keysTake); });
     reportHover(*retake, QStringLiteral("guide.backing.sound.schools"));

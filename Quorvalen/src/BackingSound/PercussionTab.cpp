@@ -13,6 +13,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenBacking/Percussion/PercussionKit.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
@@ -120,6 +121,7 @@ QWidget* percussionColumn(BackingSession& session, PercussionInstrument instrume
     auto* column = new QWidget;
     column->setMinimumWidth(84);
     column->setAccessibleName(name);
+    markAsGroup(*column);
     auto* layout = new QVBoxLayout(column);
     layout->setContentsMargins(0, 12, 0, 12);
     layout->setSpacing(10);

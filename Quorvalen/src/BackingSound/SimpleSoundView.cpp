@@ -11,6 +11,7 @@
 #include "BackingWidgets/FitColumns.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
@@ -68,6 +69,7 @@ QWidget* simpleGroupTile(BackingSession& session, const GroupTile& tile)
     // The tile fills its column; its content stays in the middle.
     QWidget* panel = SoundPanelParts::widePanel(content, 12, Qt::AlignHCenter);
     panel->setAccessibleName(name);
+    markAsGroup(*panel);
     SoundPanelParts::reportHover(*panel, QStringLiteral("guide.backing.sound.simple"));
     if (!tile.available)
         SoundPanelParts::setPresence(*panel, 0.4, false);

@@ -26,9 +26,7 @@ constexpr double soundKnobCaptionHeight = 11;
 
 QFont soundKnobValueFont()
 {
-    QFont font = BrandType::font(BrandType::caption().size, QFont::Black);
-    font.setStyleHint(QFont::Monospace);
-    return font;
+    return BrandType::monospacedDigits(BrandType::font(BrandType::caption().size, QFont::Black));
 }
 
 QFont soundKnobCaptionFont()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BackingSound/DrawFlashes.h"
+
 #include "QuorvalenModels/Storage/Uuid.h"
 
 #include <functional>
@@ -25,6 +27,8 @@ struct SoundPanelContext {
     std::function<QWidget*()> toScoresButton{};
     // Opens the bass-line editor on one of the user's lines; none where no editor can open.
     std::function<void(const Uuid&)> openBassLine{};
+    // The last presses of the sections' "another take" buttons, whose lights outlive a rebuild.
+    DrawFlashes drawFlashes{};
 };
 
 } // namespace qv

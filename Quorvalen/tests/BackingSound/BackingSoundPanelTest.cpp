@@ -24,6 +24,7 @@
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/KnobControl.h"
 #include "QuorvalenDesign/TemplateImage.h"
 
 #include <QAccessible>
@@ -773,6 +774,126 @@ TEST_F(BackingSoundPanelTest, ListsOpenWithinTheScreenAndFollowTheKeyboard)
     QTest::keyClick(modes->list(), Qt::Key_Return);
     EXPECT_EQ(modes->list(), nullptr);
     EXPECT_EQ(session.bassMode(), BassMode::custom);
+}
+
+// The panel is made again after every change, the new take's included: the "another take"
+// button made for the new take goes on with the flash of the press, and only that button.
+TEST_F(BackingSoundPanelTest, AnotherTakesFlashOutlivesTheRebuildItCauses)
+{
+    struct FlashCase {
+        const char* style;
+        SoundTab tab;
+        const char* help;
+        const char* other;
+        std::function<void(BackingSound&)> prepare;
+    };
+    const FlashCase cases[] = {
+        {"rock", SoundTab::drums, "backing.drumPlay.another.help", nullptr, [](BackingSound&) {}},
+        {"funk", SoundTab::instruments, "backing.keys.retake.help", "backing.guitar.retake.help",
+         [](BackingSound& s) {
+             s.keysSchool = KeysSchools::ids(BackingStyle::named("funk")->kind).at(0);
+             s.guitarSchool = GuitarSchools::ids().at(0);
+         }},
+        {"funk", SoundTab::instruments, "backing.guitar.retake.help", "backing.keys.retake.help",
+         [](BackingSound& s) {
+             s.keysSchool = KeysSchools::ids(BackingStyle::named("funk")->kind).at(0);
+             s.guitarSchool = GuitarSchools::ids().at(0);
+         }},
+    };
+    for (const FlashCase& c : cases) {
+        SCOPED_TRACE(c.help);
+        session.setStyle(*BackingStyle::named(c.style));
+        BackingSound sound;
+        c.prepare(sound);
+        session.setSound(sound);
+        auto panel = open(Presentation::editor, c.tab);
+        QPointer<DrumDrawButton> pressed = findNamed<DrumDrawButton>(*panel, localized(c.help));
+        ASSERT_NE(pressed, nullptr);
+        ASSERT_FALSE(pressed->unavailable());
+        pressed->click();
+        panel->rebuildNow();
+        QApplication::processEvents();
+        EXPECT_EQ(pressed, nullptr) << "the rebuild makes the button anew";
+        auto* again = findNamed<DrumDrawButton>(*panel, localized(c.help));
+        ASSERT_NE(again, nullptr);
+        EXPECT_GT(again->light(), 0);
+        if (c.other != nullptr) {
+            EXPECT_EQ(findNamed<DrumDrawButton>(*panel, localized(c.other))->light(), 0);
+        }
+    }
+}
+
+// Strips narrower than their rows take the controls and knobs on to further lines: every
+// control stays whole inside its strip.
+TEST_F(BackingSoundPanelTest, StripRowsWrapInsteadOfCuttingTheirControls)
+{
+    session.setStyle(*BackingStyle::named("funk"));
+    session.setBassMuted(false);
+    for (const int width : {1300, 760}) {
+        SCOPED_TRACE(width);
+        auto panel = open(Presentation::editor, SoundTab::instruments);
+        panel->resize(width, 900);
+        panel->show();
+        for (int pass = 0; pass < 4; ++pass)
+            QApplication::processEvents();
+        EXPECT_EQ(panel->width(), width) << "the strips ask for no more than the width given";
+        for (const char* key : {"backing.mixer.keys", "backing.mixer.guitar", "backing.mixer.bass"}) {
+            auto* strip = findNamed<BrandPanel>(*panel, localized(key));
+            ASSERT_NE(strip, nullptr) << key;
+            const QRect inside = strip->rect();
+            for (auto* control : strip->findChildren<QAbstractButton*>()) {
+                if (!control->isVisibleTo(strip))
+                    continue;
+                const QRect frame(control->mapTo(strip, QPoint()), control->size());
+                EXPECT_TRUE(inside.contains(frame)) << key << " " << control->accessibleName().toStdString();
+            }
+            for (auto* knob : strip->findChildren<BackingIconKnob*>()) {
+                const QRect frame(knob->mapTo(strip, QPoint()), knob->size());
+                EXPECT_TRUE(inside.contains(frame)) << key << " " << knob->accessibleName().toStdString();
+            }
+        }
+    }
+}
+
+// The strips, the simple view's tiles, the percussion columns and the room sends are each
+// one group a screen reader tells by its name, with the knobs inside it.
+TEST_F(BackingSoundPanelTest, StripsTilesColumnsAndSendsAreNamedGroups)
+{
+    struct GroupCase {
+        std::optional<SoundTab> tab;
+        const char* nameKey;
+    };
+    const GroupCase cases[] = {
+        {SoundTab::instruments, "backing.mixer.guitar"},
+        {SoundTab::brass, "backing.mixer.brass"},
+        {std::nullopt, "backing.mixer.keys"},
+        {SoundTab::percussion, "backing.percussion.congas"},
+        {SoundTab::ambience, "backing.sound.sends"},
+    };
+    session.setStyle(*BackingStyle::named("funk"));
+    for (const GroupCase& c : cases) {
+        SCOPED_TRACE(c.nameKey);
+        auto panel = open(c.tab ? Presentation::editor : Presentation::inlined, c.tab);
+        if (!c.tab) {
+            panel->options().setAdvanced(false);
+            panel->options().setCollapsed(false);
+            panel->rebuildNow();
+        }
+        QWidget* group = nullptr;
+        for (QWidget* widget : panel->findChildren<QWidget*>()) {
+            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
+            if (widget->accessibleName() == localized(c.nameKey) && element != nullptr
+                && element->role() == QAccessible::Grouping)
+                group = widget;
+        }
+        ASSERT_NE(group, nullptr);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(group)->text(QAccessible::Name),
+                  localized(c.nameKey));
+        bool holdsAKnob = false;
+        for (auto* knob : panel->findChildren<KnobControl*>())
+            holdsAKnob = holdsAKnob || group->isAncestorOf(knob);
+        EXPECT_TRUE(holdsAKnob);
+    }
 }
 
 TEST_F(BackingSoundPanelTest, TheSimpleViewSwitchesGroupsAndSetsTheirLevels)

@@ -49,6 +49,10 @@ void announceSelectedChange(QObject& control);
 // Marks a plain widget as a header for assistive technology.
 void markAsHeader(QWidget& widget);
 
+// Marks a plain widget as one named group for assistive technology: it is told with its
+// accessible name, and its children are reached inside it.
+void markAsGroup(QWidget& widget);
+
 // Hides a decorative widget, and everything inside it, from assistive technology:
 // the control or caption beside it speaks for it. A control that its panel hides for a while
 // is marked so too, and shown again with `decorative` false.
