@@ -36,7 +36,7 @@ BackingSong BackingSession::makeSong(Timestamp now) const
     song.setBassMode(bassMode_);
     song.bassVersion = bassVersion_;
     song.bassLineID = bassLineID_;
-    song.sound = sound_ == BackingSound{} ? std::nullopt : std::optional(sound_);
+    song.sound = sound_ == BackingSound::standard ? std::nullopt : std::optional(sound_);
     song.modified = now;
     return song;
 }
@@ -95,7 +95,7 @@ void BackingSession::revertToSaved(const BackingSongLibrary& library)
     setBassMode(song.bassMode());
     setBassVersion(song.bassVersion.value_or(0));
     setBassLineID(song.bassLineID);
-    setSound(song.sound.value_or(BackingSound{}));
+    setSound(song.sound.value_or(BackingSound::standard));
     title_ = song.title;
     saved_ = std::move(song);
     emit documentChanged();

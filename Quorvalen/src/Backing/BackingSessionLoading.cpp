@@ -57,7 +57,7 @@ void BackingSession::loadSong(const BackingSong& song)
     setBassMode(played.bassMode());
     setBassVersion(played.bassVersion.value_or(0));
     setBassLineID(played.bassLineID);
-    setSound(played.sound.value_or(BackingSound{}));
+    setSound(played.sound.value_or(BackingSound::standard));
     title_ = played.title;
     saved_ = played;
     setCursor(0);

@@ -31,7 +31,7 @@ void SoundReplacement::record(const BackingSound& previousSound, const std::vect
     const bool untouchedTrims =
         previousTrims.size() == static_cast<std::size_t>(BackingRenderer::groupCount)
         && std::all_of(previousTrims.begin(), previousTrims.end(), [](double trim) { return trim == 0; });
-    if (withoutPlay == BackingSound{} && untouchedTrims) {
+    if (withoutPlay == BackingSound::standard && untouchedTrims) {
         drop();
         return;
     }

@@ -317,7 +317,7 @@ PercussionInstrumentSet chosenPercussion(const SectionSoundContext& context, con
     const bool rich = drums.percussionDensity == "sober" || drums.percussionDensity == "rich"
                           ? drums.percussionDensity == "rich"
                           : richDensity(soundField(context, &BackingSound::percussionDensity));
-    return context.sound.value_or(BackingSound{}).percussionInstruments(*context.style, kit, rich);
+    return context.sound.value_or(BackingSound::standard).percussionInstruments(*context.style, kit, rich);
 }
 
 std::vector<std::string> toggledPercussion(PercussionInstrumentSet chosen, PercussionInstrument tapped)

@@ -32,7 +32,7 @@ void SoundCopyLink::copyChanged()
         return;
     if (!(copy_.sound() == seenSound_)) {
         seenSound_ = copy_.sound();
-        if (!(seenSound_ == controller_.draft().song().sound.value_or(BackingSound{})))
+        if (!(seenSound_ == controller_.draft().song().sound.value_or(BackingSound::standard)))
             controller_.editSong(
                 [&](SongDraft& edited) { edited.edit([&](BackingSong& song) { song.sound = seenSound_; }); });
     }
@@ -58,7 +58,7 @@ void SoundCopyLink::draftChanged()
     const SongDraft& draft = controller_.draft();
     if (!(draft.song().chart == loadedChart_))
         return load();
-    const BackingSound sound = draft.song().sound.value_or(BackingSound{});
+    const BackingSound sound = draft.song().sound.value_or(BackingSound::standard);
     if (!(copy_.sound() == sound))
         copy_.setSound(sound);
     if (!(copy_.style() == draft.style()))

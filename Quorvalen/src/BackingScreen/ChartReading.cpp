@@ -48,7 +48,9 @@ std::optional<std::string> nextChord(const ChordChart& chart, const std::vector<
     if (auto found = firstDifferent(barOf(chart, bar).chords, beat, current))
         return found;
     const auto count = static_cast<std::int64_t>(order.size());
-    for (std::int64_t step = 1; step < count; ++step) {
+    // The pass ends on the played bar itself, read from its start, so that a chord earlier in
+    // the same bar is found when nothing else differs.
+    for (std::int64_t step = 1; step <= count; ++step) {
         const auto source = order[static_cast<std::size_t>(((played + step) % count + count) % count)];
         if (source < 0 || source >= static_cast<std::int64_t>(chart.bars.size()))
             continue;

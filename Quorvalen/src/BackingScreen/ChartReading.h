@@ -17,7 +17,7 @@ namespace ChartReading {
 SessionPosition barPosition(const ChordChart& chart, const std::vector<std::int64_t>& order, std::int64_t bar,
                             std::int64_t beat);
 // The first chord after the beat that differs from the one sounding, in this bar and then
-// in the following played bars (wrapping once round the song).
+// in the following played bars (wrapping once round the song, back to this bar's start).
 std::optional<std::string> nextChord(const ChordChart& chart, const std::vector<std::int64_t>& order,
                                      std::int64_t played, std::int64_t bar, std::int64_t beat);
 

@@ -34,7 +34,6 @@ FretboardNow FretboardNow::make(const Inputs& inputs, const Heard& heard)
     }
     now.played = place.played;
     now.pulses = place.beats;
-    now.played = place.played;
 
     const auto resolution = inputs.rule.resolve(chord, inputs.key);
     now.scale = resolution.scale;

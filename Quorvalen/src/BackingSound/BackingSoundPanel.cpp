@@ -208,7 +208,7 @@ void BackingSoundPanel::toggleFloating()
 
 void BackingSoundPanel::resetSound()
 {
-    context_.session.setSound(BackingSound{});
+    context_.session.setSound(BackingSound::standard);
 }
 
 void BackingSoundPanel::setPlayingBar(std::function<std::optional<std::int64_t>()> playingBar)
@@ -375,7 +375,7 @@ QWidget* BackingSoundPanel::buildHeaderRow(bool withTabBar)
         auto* reset = new BrandButton(BrandButtonKind::secondary, localized("backing.sound.reset"));
         reset->setObjectName(QStringLiteral("reset"));
         reset->setToolTip(localized("backing.sound.reset.help"));
-        reset->setEnabled(context_.session.sound() != BackingSound{});
+        reset->setEnabled(context_.session.sound() != BackingSound::standard);
         connect(reset, &QAbstractButton::clicked, this, &BackingSoundPanel::resetSound);
         reportHover(*reset, QStringLiteral("guide.backing.sound.reset"));
         layout->addWidget(reset);

@@ -54,7 +54,7 @@ GroupTile mutedGroupTileOf(const BackingSession& session, Group group, SectionIn
 std::array<GroupTile, 7> groupTiles(const BackingSession& session)
 {
     const BackingSound& s = session.sound();
-    const BackingSound standard{};
+    const BackingSound& standard = BackingSound::standard;
     const BackingStyle& style = session.style();
     const ChordChart& chart = session.chart();
 
@@ -98,7 +98,7 @@ bool soundIsModified(const BackingSession& session)
 {
     BackingSound withoutPlay = session.sound();
     withoutPlay.drumPlay.reset();
-    return withoutPlay != BackingSound{};
+    return withoutPlay != BackingSound::standard;
 }
 
 } // namespace qv

@@ -107,8 +107,7 @@ PercussionInstrumentSet kitInstruments(const BackingSession& session)
 
 PercussionInstrumentSet playedPercussion(const BackingSession& session)
 {
-    const BackingSound& sound = session.sound();
-    return sound.percussionInstruments(session.style(), sound.selectedPercussionKit(), std::nullopt);
+    return session.sound().percussionForStyle(session.style());
 }
 
 void setPercussionInstrument(BackingSession& session, PercussionInstrument instrument, bool on)

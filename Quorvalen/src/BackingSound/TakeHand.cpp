@@ -1,6 +1,7 @@
 #include "BackingSound/TakeHand.h"
 
 #include "QuorvalenBacking/Core/BackingStyle.h"
+#include "QuorvalenBacking/Drums/DrumHandChoice.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"
 
 #include <map>
@@ -11,16 +12,7 @@ namespace qv::TakeHand {
 
 DrumHand of(const DrumPerformance& take)
 {
-    std::int64_t ride = 0;
-    std::int64_t hiHat = 0;
-    for (const DrumHit& hit : take.hits) {
-        if (hit.voice == DrumVoice::ride || hit.voice == DrumVoice::rideBell)
-            ++ride;
-        else if (hit.voice == DrumVoice::hatClosed || hit.voice == DrumVoice::hatSemi
-                 || hit.voice == DrumVoice::hatOpen)
-            ++hiHat;
-    }
-    return ride > hiHat ? DrumHand::ride : DrumHand::hiHat;
+    return playsRide(take) ? DrumHand::ride : DrumHand::hiHat;
 }
 
 DrumHand of(const BackingStyle& style, const std::optional<std::filesystem::path>& backingFolder)

@@ -302,6 +302,34 @@ TEST_F(BackingSessionPlaybackTest, CountInBeatsThenPositionsAndASeekPlaysOnFromT
     EXPECT_EQ(session.cursor(), 1) << "kept within the played bars";
 }
 
+TEST_F(BackingSessionPlaybackTest, AStopKeepsTheSoundingBarAndPlayResumesThereWithACountIn)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    playUntil(4.6);
+    ASSERT_EQ(session.position(), (SessionPosition{1, 1, 1, 4}));
+    session.stop();
+    EXPECT_EQ(session.status(), Status::ready);
+    EXPECT_EQ(session.cursor(), 1) << "the bar that was sounding";
+    EXPECT_FALSE(session.position());
+    session.stop();
+    EXPECT_EQ(session.status(), Status::ready) << "a stop while nothing plays changes nothing";
+
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    playUntil(0.6);
+    EXPECT_EQ(session.countInBeat(), 1);
+    EXPECT_FALSE(session.position()) << "nothing of the loop before the count-in is over";
+    playUntil(2.6);
+    EXPECT_EQ(session.position(), (SessionPosition{1, 1, 1, 4})) << "resumed at the cursor bar";
+
+    session.stop();
+    hostService.host().stop();
+    session.play();
+    EXPECT_EQ(session.status(), Status::failed);
+    EXPECT_EQ(session.failure(), "backing.error.audio");
+    EXPECT_FALSE(session.position());
+    EXPECT_EQ(session.cursor(), 1);
+}
+
 TEST_F(BackingSessionPlaybackTest, MasterVolumeScalesTheWholeBacking)
 {
     session.setVolumeDB(-6);

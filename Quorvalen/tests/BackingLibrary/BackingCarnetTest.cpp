@@ -7,6 +7,7 @@
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingTrackDocument.h"
 #include "QuorvalenBacking/Library/SongImport.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 

@@ -72,7 +72,7 @@ BackingSong BackingSong::normalized() const
     BackingSong song = *this;
     if (const auto legacy = legacyStyle(song.style)) {
         song.style = legacy->first;
-        BackingSound replaced = song.sound.value_or(BackingSound{});
+        BackingSound replaced = song.sound.value_or(BackingSound::standard);
         replaced.drumPlay = legacy->second;
         song.sound = std::move(replaced);
     }

@@ -10,10 +10,12 @@ namespace {
 
 double limitedSend(double amount)
 {
-    return amount >= 0 ? std::min(amount, 60.0) : 0.0;
+    return amount >= 0 ? std::min(amount, BackingSound::maxRoomSend) : 0.0;
 }
 
 } // namespace
+
+const BackingSound BackingSound::standard{};
 
 double BackingSound::roomSend(double send) const
 {

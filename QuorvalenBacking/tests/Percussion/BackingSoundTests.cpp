@@ -78,9 +78,9 @@ TEST(BackingSoundTest, StoredFormRoundTripsAndKeepsItsDefaults)
 {
     const auto empty = BackingSound::fromJson("{}");
     ASSERT_TRUE(empty);
-    EXPECT_EQ(*empty, BackingSound{});
-    const std::string standard = BackingSound{}.toJson();
-    EXPECT_EQ(BackingSound::fromJson(standard), BackingSound{});
+    EXPECT_EQ(*empty, BackingSound::standard);
+    const std::string standard = BackingSound::standard.toJson();
+    EXPECT_EQ(BackingSound::fromJson(standard), BackingSound::standard);
     // Six pieces and the fourteen plain keys, nothing optional.
     EXPECT_EQ(std::count(standard.begin(), standard.end(), ':'), 6 * 5 + 14);
     EXPECT_EQ(standard.find("rightHand"), std::string::npos);

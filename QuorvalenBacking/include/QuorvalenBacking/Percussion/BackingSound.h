@@ -33,6 +33,10 @@ struct BackingSound {
     };
 
     static constexpr double muteLevel = -12;
+    /// The highest scaled room send, in the room reverb's wet percent.
+    static constexpr double maxRoomSend = 60;
+    /// The settings of a song nobody tuned: every field at its default.
+    static const BackingSound standard;
     /// The loudest a piece's level offset goes.
     static constexpr double pieceLevelReach = 12;
     /// A percussion instrument's level offset reaches at most this far either way; at
@@ -83,8 +87,8 @@ struct BackingSound {
 
     bool operator==(const BackingSound&) const = default;
 
-    /// A room send in percent: 0 in a dry room, else `send` × `roomAmount` limited to 0…60
-    /// (NaN counts as 0).
+    /// A room send in percent: 0 in a dry room, else `send` × `roomAmount` limited to
+    /// 0…`maxRoomSend` (NaN counts as 0).
     double roomSend(double send) const;
     /// Any of the six pieces has a level offset (NaN counts as one).
     bool hasPieceLevels() const;
@@ -100,6 +104,11 @@ struct BackingSound {
     /// is given) at the density (the settings' when none is given), then the user's switches.
     PercussionInstrumentSet percussionInstruments(const BackingStyle& style, std::optional<PercussionKit> kit,
                                                   std::optional<bool> rich) const;
+    /// The instruments to play for the style, with the kit the settings choose.
+    PercussionInstrumentSet percussionForStyle(const BackingStyle& style) const
+    {
+        return percussionInstruments(style, selectedPercussionKit(), std::nullopt);
+    }
     /// The instruments the user switched on.
     PercussionInstrumentSet switchedOnPercussion() const;
 
