@@ -2,6 +2,7 @@
 
 #include "Notation/ScoreFacts.h"
 #include "Scores/TitleCollation.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenBacking/Core/BackingStyle.h>
@@ -264,7 +265,8 @@ QString summary(const Entry& entry, Collection collection, bool spoken)
     parts << (spoken ? localizedFormat("a11y.tempo.bpm", {tempo})
                      : QStringLiteral("\u2669 ") + QString::number(tempo));
     parts << QString::fromStdString(entry.chart.meter.description());
-    parts << localizedFormat("backing.fromscore.bars", {static_cast<std::int64_t>(entry.chart.bars.size())});
+    parts << QString::fromStdString(
+        localizedCount("backing.fromscore.bars", static_cast<std::int64_t>(entry.chart.bars.size())));
     return parts.join(QStringLiteral(" · "));
 }
 

@@ -6,6 +6,7 @@
 #include "BackingSound/SoundPanelParts.h"
 #include "BackingWidgets/SectionLook.h"
 #include "QuorvalenBacking/Editing/ChartSectionEdits.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenBacking/Library/BackingPassage.h>
@@ -343,8 +344,8 @@ void SectionPane::refresh()
     static_cast<ColorBar*>(colorBar_)->setLabel(label);
 
     name_->setOptions(nameOptions());
-    barCount_->setText(
-        localizedFormat("backing.section.bars", {shown ? shown->end - shown->first : std::int64_t{0}}));
+    barCount_->setText(QString::fromStdString(
+        localizedCount("backing.section.bars", shown ? shown->end - shown->first : std::int64_t{0})));
     delete_->setEnabled(sectionBlocks(chart).size() >= 2);
 
     const SectionRepeat repeat = chartedit::sectionRepeat(chart, index);

@@ -5,6 +5,7 @@
 #include "BackingEditor/SongEditorController.h"
 #include "BackingWidgets/SectionLook.h"
 #include "QuorvalenBacking/Editing/ChartFormEdits.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
@@ -300,7 +301,8 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
     const bool crash = sidebarlook::showsCrash(drums);
     const auto energy = sidebarlook::energyBadge(drums, block.label);
     const QString name = SectionLook::name(block.label);
-    const QString bars = localizedFormat("backing.section.bars", {block.end - block.first});
+    const QString bars =
+        QString::fromStdString(localizedCount("backing.section.bars", block.end - block.first));
     auto* row = new SidebarRow(
         [=, this](QPainter& painter, const QRect& rect, bool marked) {
             painter.setOpacity(used ? 1 : 0.55);

@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Help/QuickHelp.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 
@@ -142,7 +143,8 @@ void CarnetItem::paintRow(QPainter& p)
         {QString::fromStdString(entry_.chart.meter.description()), 50},
         {QStringLiteral("\u2669 ") + QString::number(carnet::shownTempo(entry_.tempo)), 60},
         {ScoreFacts::keyName(entry_.key), 120},
-        {localizedFormat("backing.fromscore.bars", {static_cast<std::int64_t>(entry_.chart.bars.size())}),
+        {QString::fromStdString(
+             localizedCount("backing.fromscore.bars", static_cast<std::int64_t>(entry_.chart.bars.size()))),
          90},
         {carnetEntryDate(entry_.modified), 0},
     }};
