@@ -927,6 +927,21 @@ TEST_F(BackingCarnetTest, DocumentsCarryTheSongsOwnBassLineBothWays)
     EXPECT_EQ(dialogs->alerts.size(), 1u);
 }
 
+TEST_F(BackingCarnetTest, TheSummarysBarCountTakesTheSingularForOneBar)
+{
+    const std::vector<std::pair<const char*, QString>> cases = {
+        {"| C7 |", QStringLiteral("1 bar")},
+        {"| C7 | F7 |", QStringLiteral("2 bars")},
+    };
+    for (const auto& [text, bars] : cases) {
+        carnet::Entry entry;
+        entry.chart = std::get<ChordChart>(parseChartText(text, {}, Meter::fourFour));
+        EXPECT_TRUE(
+            carnet::summary(entry, carnet::Collection::mine, false).endsWith(QStringLiteral(" · ") + bars))
+            << text;
+    }
+}
+
 TEST_F(BackingCarnetTest, TheSelectedTilesTitleTakesTheAccentOfTheLightPage)
 {
     BrandAppearance::setAdaptive(true);
