@@ -1,5 +1,6 @@
 #include "About/LogoView.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
@@ -43,8 +44,11 @@ LogoView::LogoView(Size size, bool showTitle, QWidget* parent)
     : QWidget(parent), metrics_(metrics(size)), showTitle_(showTitle)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // With its title the mark reads as the product name; alone it is decoration.
     if (showTitle_)
         setAccessibleName(productName());
+    else
+        markAsDecorative(*this);
 }
 
 QSize LogoView::sizeHint() const

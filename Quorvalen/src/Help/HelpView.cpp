@@ -39,6 +39,7 @@ public:
     HelpHeaderSymbol(HelpSection section, QWidget* parent) : QWidget(parent), section_(section)
     {
         setFixedSize(26, 26);
+        markAsDecorative(*this); // the title beside it names the page
     }
 
 protected:
@@ -75,6 +76,7 @@ void HelpSectionRow::setSelected(bool selected)
     if (selected_ == selected)
         return;
     selected_ = selected;
+    announceSelectedChange(*this);
     update();
 }
 
@@ -105,6 +107,9 @@ void HelpSectionRow::paintEvent(QPaintEvent*)
 HelpView::HelpView(HelpNavigation& navigation, QWidget* parent) : QWidget(parent), navigation_(navigation)
 {
     registerHelpSymbols();
+    // Titled, closable and resizable; a reference window is closed, not minimised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMaximizeButtonHint);
     setMinimumSize(600, 400);
     resize(920, 640);
     auto* layout = new QHBoxLayout(this);
@@ -156,6 +161,7 @@ QWidget* HelpView::makeSidebar()
     QPalette palette = rule->palette();
     palette.setColor(QPalette::Window, BrandColor::line().color(sidebar));
     rule->setPalette(palette);
+    markAsDecorative(*rule);
     column->addWidget(rule);
     auto* list = new QVBoxLayout;
     list->setContentsMargins(8, 8, 8, 8);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Help/HelpNavigation.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 
 #include <QAbstractButton>
 #include <QWidget>
@@ -14,7 +15,7 @@ namespace qv {
 // One section of the help window's sidebar: its symbol and title, emphasised when
 // it is the section shown.
 // [main thread]
-class HelpSectionRow : public QAbstractButton {
+class HelpSectionRow : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -24,6 +25,12 @@ public:
     bool isSelected() const { return selected_; }
     void setSelected(bool selected);
     QSize sizeHint() const override;
+
+    // A row of the section list, spoken as selected while its page shows.
+    QAccessible::Role accessibleRole() const override { return QAccessible::ListItem; }
+    bool accessibleSelected() const override { return selected_; }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

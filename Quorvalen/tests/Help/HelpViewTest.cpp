@@ -32,11 +32,17 @@ QString pageTitle(const HelpView& view)
 HelpSection selectedRow(const HelpView& view)
 {
     std::optional<HelpSection> selected;
-    for (const HelpSectionRow* row : view.rows())
+    for (HelpSectionRow* row : view.rows()) {
+        // A screen reader hears the same row as selected as the eye sees.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+        EXPECT_EQ(spoken->role(), QAccessible::ListItem);
+        EXPECT_EQ(bool(spoken->state().selected), row->isSelected())
+            << spoken->text(QAccessible::Name).toStdString();
         if (row->isSelected()) {
             EXPECT_FALSE(selected) << "two rows selected";
             selected = row->section();
         }
+    }
     return selected.value_or(HelpSection::legal);
 }
 
@@ -94,6 +100,8 @@ TEST(HelpViewTest, SidebarKeepsItsWidthAndTheWindowItsMinimum)
     HelpNavigation navigation;
     HelpView view(navigation);
     EXPECT_EQ(view.minimumSize(), QSize(600, 400));
+    EXPECT_TRUE(view.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(view.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     auto* sidebar = view.findChild<QWidget*>(QStringLiteral("helpSidebar"));
     for (int width : {600, 920, 1400}) {
         view.resize(width, 500);
