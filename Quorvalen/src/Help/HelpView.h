@@ -33,7 +33,13 @@ public:
     void accessiblePress() override { click(); }
 
 protected:
+signals:
+    // The up or down arrow on the focused row: the section before (-1) or after (+1).
+    void stepRequested(int step);
+
+protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     HelpSection section_;
@@ -41,8 +47,8 @@ private:
 };
 
 // The help window's content: the sidebar of sections and, beside it, the scrolled
-// page of the section `navigation` names, following it as it changes. Escape closes
-// the window.
+// page of the section `navigation` names, following it as it changes. The arrow keys
+// move through the sidebar's sections; Escape closes the window.
 // [main thread]
 class HelpView : public QWidget {
     Q_OBJECT
@@ -58,6 +64,7 @@ public:
 private:
     QWidget* makeSidebar();
     void showSection(HelpSection section);
+    void step(int by);
 
     HelpNavigation& navigation_;
     std::vector<HelpSectionRow*> rows_;

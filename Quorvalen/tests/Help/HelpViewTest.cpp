@@ -67,13 +67,26 @@ TEST(HelpViewTest, SidebarClicksAndOutsideRequestsMoveTheRowAndThePageTogether)
                               Qt::LeftButton);
         };
     };
+    // An arrow key on the row of the page shown, as the sidebar's list takes it.
+    const auto press = [&view, &navigation](Qt::Key key) {
+        return [&view, &navigation, key] {
+            QTest::keyClick(
+                view.rows()[static_cast<std::size_t>(std::ranges::find(allHelpSections, navigation.section())
+                                                     - allHelpSections.begin())],
+                key);
+        };
+    };
     const std::vector<Step> steps{
         {click(HelpSection::amp), HelpSection::amp},
+        {press(Qt::Key_Down), HelpSection::partitions},
+        {press(Qt::Key_Up), HelpSection::amp},
         {click(HelpSection::signs), HelpSection::signs},
         // The Help menu's shortcuts item turns an open window to its page.
         {[&navigation] { navigation.setSection(HelpSection::shortcuts); }, HelpSection::shortcuts},
         {click(HelpSection::legal), HelpSection::legal},
+        {press(Qt::Key_Down), HelpSection::legal}, // the list ends there
         {click(HelpSection::gettingStarted), HelpSection::gettingStarted},
+        {press(Qt::Key_Up), HelpSection::gettingStarted},
     };
     for (const Step& step : steps) {
         step.act();
