@@ -249,6 +249,14 @@ TEST(LogoViewTest, SizesSpacingAndRoundedCorners)
     alone.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);   // cut by the rounded corner
     EXPECT_GT(qAlpha(image.pixel(64, 64)), 0); // the icon itself
+    // The corners are continuous: the top side curves away further from the corner than
+    // a circular 25.6 corner would (whose edge starts full near x = 21), yet on the
+    // diagonal the corner is no deeper than that circle's (7.5 in).
+    int firstFull = 0;
+    while (firstFull < image.width() && qAlpha(image.pixel(firstFull, 0)) < 128)
+        ++firstFull;
+    EXPECT_GT(firstFull, 26);
+    EXPECT_EQ(qAlpha(image.pixel(9, 9)), 255);
 
     LogoView titled(LogoView::Size::small, true);
     const QFontMetrics font(LogoView::metrics(LogoView::Size::small).font);
