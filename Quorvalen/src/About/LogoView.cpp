@@ -1,5 +1,6 @@
 #include "About/LogoView.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
@@ -8,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -17,6 +19,30 @@ namespace {
 QString productName()
 {
     return localized("Quorvalen");
+}
+
+// A rounded rectangle whose corners flow out of the straight sides: each corner is
+// one cubic that leaves its side 1.528 radii from the corner, gently, and passes the
+// diagonal where a circular corner of `radius` would, so it reads as that radius
+// without the kink where arc meets line.
+QPainterPath continuousRoundedRect(const QRectF& rect, double radius)
+{
+    const double start = std::min(1.528 * radius, std::min(rect.width(), rect.height()) / 2);
+    // Chosen so the curve's midpoint lies (1 − 1/√2) radii from the corner on the diagonal.
+    const double handle = std::max((8 * (1 - std::sqrt(0.5)) * radius - start) / 3, 0.0);
+    const QPointF corners[4] = {rect.topRight(), rect.bottomRight(), rect.bottomLeft(), rect.topLeft()};
+    // Along the side arriving at each corner, then along the side leaving it.
+    const QPointF arriving[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    QPainterPath path;
+    path.moveTo(rect.left() + start, rect.top());
+    for (int i = 0; i < 4; ++i) {
+        const QPointF in = arriving[i];
+        const QPointF out = arriving[(i + 1) % 4];
+        path.lineTo(corners[i] - in * start);
+        path.cubicTo(corners[i] - in * handle, corners[i] + out * handle, corners[i] + out * start);
+    }
+    path.closeSubpath();
+    return path;
 }
 
 } // namespace
@@ -43,8 +69,11 @@ LogoView::LogoView(Size size, bool showTitle, QWidget* parent)
     : QWidget(parent), metrics_(metrics(size)), showTitle_(showTitle)
 {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // With its title the mark reads as the product name; alone it is decoration.
     if (showTitle_)
         setAccessibleName(productName());
+    else
+        markAsDecorative(*this);
 }
 
 QSize LogoView::sizeHint() const
@@ -68,10 +97,8 @@ void LogoView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF icon = iconRect();
-    QPainterPath corners;
-    corners.addRoundedRect(icon, cornerRadius(), cornerRadius());
     painter.save();
-    painter.setClipPath(corners);
+    painter.setClipPath(continuousRoundedRect(icon, cornerRadius()));
     paintLogo(painter, icon);
     painter.restore();
     if (!showTitle_)

@@ -4,9 +4,9 @@
 
 namespace qv {
 
-// The logo mark: the application icon with rounded corners (radius 0.2 × its side),
-// alone or with the product name beside it. The icon is drawn from the same file as
-// the installed application icon, so both always agree.
+// The logo mark: the application icon with smooth rounded corners (radius 0.2 × its side),
+// alone or with the product name beside it. The icon is the application's own as it
+// is at each paint, so every mark shows the current one.
 // [main thread]
 class LogoView : public QWidget {
     Q_OBJECT

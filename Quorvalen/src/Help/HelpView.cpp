@@ -12,10 +12,13 @@
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -39,6 +42,7 @@ public:
     HelpHeaderSymbol(HelpSection section, QWidget* parent) : QWidget(parent), section_(section)
     {
         setFixedSize(26, 26);
+        markAsDecorative(*this); // the title beside it names the page
     }
 
 protected:
@@ -75,6 +79,7 @@ void HelpSectionRow::setSelected(bool selected)
     if (selected_ == selected)
         return;
     selected_ = selected;
+    announceSelectedChange(*this);
     update();
 }
 
@@ -102,9 +107,20 @@ void HelpSectionRow::paintEvent(QPaintEvent*)
     painter.drawText(rect().adjusted(32, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
+void HelpSectionRow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down)
+        emit stepRequested(event->key() == Qt::Key_Up ? -1 : 1);
+    else
+        QAbstractButton::keyPressEvent(event);
+}
+
 HelpView::HelpView(HelpNavigation& navigation, QWidget* parent) : QWidget(parent), navigation_(navigation)
 {
     registerHelpSymbols();
+    // Titled, closable and resizable; a reference window is closed, not minimised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMaximizeButtonHint);
     setMinimumSize(600, 400);
     resize(920, 640);
     auto* layout = new QHBoxLayout(this);
@@ -156,6 +172,7 @@ QWidget* HelpView::makeSidebar()
     QPalette palette = rule->palette();
     palette.setColor(QPalette::Window, BrandColor::line().color(sidebar));
     rule->setPalette(palette);
+    markAsDecorative(*rule);
     column->addWidget(rule);
     auto* list = new QVBoxLayout;
     list->setContentsMargins(8, 8, 8, 8);
@@ -165,12 +182,23 @@ QWidget* HelpView::makeSidebar()
         row->setObjectName(
             QString::fromUtf8(rawValue(section).data(), static_cast<int>(rawValue(section).size())));
         connect(row, &QAbstractButton::clicked, this, [this, section] { navigation_.setSection(section); });
+        connect(row, &HelpSectionRow::stepRequested, this, &HelpView::step);
         rows_.push_back(row);
         list->addWidget(row);
     }
     column->addLayout(list);
     column->addStretch(1);
     return sidebar;
+}
+
+void HelpView::step(int by)
+{
+    const auto current = std::ranges::find(allHelpSections, navigation_.section()) - allHelpSections.begin();
+    const auto next = current + by;
+    if (next < 0 || next >= static_cast<std::ptrdiff_t>(allHelpSections.size()))
+        return;
+    navigation_.setSection(allHelpSections[static_cast<std::size_t>(next)]);
+    rows_[static_cast<std::size_t>(next)]->setFocus(Qt::OtherFocusReason);
 }
 
 void HelpView::showSection(HelpSection section)

@@ -3,6 +3,7 @@
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioHostService.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "Presets/PresetSymbols.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandLineRule.h"
@@ -103,7 +104,8 @@ void AudioSettingsTab::buildReloadSection(SettingsForm& form)
     refresh->setObjectName(QStringLiteral("refreshButton"));
     connect(refresh, &QAbstractButton::clicked, &devices_, &AudioDeviceManager::refreshDevices);
     auto* reload = new BrandButton(BrandButtonKind::secondary, localized("settings.audio.reload"), this);
-    reload->setSymbol("repeat");
+    registerPresetSymbols();
+    reload->setSymbol("arrow.triangle.2.circlepath");
     reload->setObjectName(QStringLiteral("reloadButton"));
     connect(reload, &QAbstractButton::clicked, this, &AudioSettingsTab::reload);
     buttons->addWidget(refresh);

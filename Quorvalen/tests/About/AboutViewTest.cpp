@@ -189,6 +189,42 @@ TEST_F(AboutViewTest, EscapeClosesTheWindow)
     EXPECT_FALSE(view.isVisible());
 }
 
+TEST(LogoViewTest, ShowsTheApplicationIconAndRepaintsWhenItChanges)
+{
+    QWidget window;
+    auto* holder = new QWidget(new QWidget(&window));
+    auto* logo = new LogoView(LogoView::Size::medium, false, holder);
+    logo->resize(logo->sizeHint());
+    int paints = 0;
+    struct PaintCounter : QObject {
+        int& count;
+        explicit PaintCounter(int& count) : count(count) {}
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Paint;
+            return false;
+        }
+    } counter(paints);
+    logo->installEventFilter(&counter);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+
+    const QIcon before = QApplication::windowIcon();
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        paints = 0;
+        QPixmap pixmap(16, 16);
+        pixmap.fill(colour);
+        QApplication::setWindowIcon(QIcon(pixmap));
+        QTRY_VERIFY(paints > 0);
+        // Stretched from the icon's small pixmap over the whole 40-point mark.
+        const QImage image = logo->grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), colour);
+        EXPECT_EQ(image.pixelColor(image.width() - 6, image.height() / 2), colour);
+    }
+    QApplication::setWindowIcon(before);
+}
+
 TEST(LogoViewTest, SizesSpacingAndRoundedCorners)
 {
     struct Case {
@@ -213,6 +249,14 @@ TEST(LogoViewTest, SizesSpacingAndRoundedCorners)
     alone.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);   // cut by the rounded corner
     EXPECT_GT(qAlpha(image.pixel(64, 64)), 0); // the icon itself
+    // The corners are continuous: the top side curves away further from the corner than
+    // a circular 25.6 corner would (whose edge starts full near x = 21), yet on the
+    // diagonal the corner is no deeper than that circle's (7.5 in).
+    int firstFull = 0;
+    while (firstFull < image.width() && qAlpha(image.pixel(firstFull, 0)) < 128)
+        ++firstFull;
+    EXPECT_GT(firstFull, 26);
+    EXPECT_EQ(qAlpha(image.pixel(9, 9)), 255);
 
     LogoView titled(LogoView::Size::small, true);
     const QFontMetrics font(LogoView::metrics(LogoView::Size::small).font);

@@ -32,11 +32,17 @@ QString pageTitle(const HelpView& view)
 HelpSection selectedRow(const HelpView& view)
 {
     std::optional<HelpSection> selected;
-    for (const HelpSectionRow* row : view.rows())
+    for (HelpSectionRow* row : view.rows()) {
+        // A screen reader hears the same row as selected as the eye sees.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+        EXPECT_EQ(spoken->role(), QAccessible::ListItem);
+        EXPECT_EQ(bool(spoken->state().selected), row->isSelected())
+            << spoken->text(QAccessible::Name).toStdString();
         if (row->isSelected()) {
             EXPECT_FALSE(selected) << "two rows selected";
             selected = row->section();
         }
+    }
     return selected.value_or(HelpSection::legal);
 }
 
@@ -61,13 +67,26 @@ TEST(HelpViewTest, SidebarClicksAndOutsideRequestsMoveTheRowAndThePageTogether)
                               Qt::LeftButton);
         };
     };
+    // An arrow key on the row of the page shown, as the sidebar's list takes it.
+    const auto press = [&view, &navigation](Qt::Key key) {
+        return [&view, &navigation, key] {
+            QTest::keyClick(
+                view.rows()[static_cast<std::size_t>(std::ranges::find(allHelpSections, navigation.section())
+                                                     - allHelpSections.begin())],
+                key);
+        };
+    };
     const std::vector<Step> steps{
         {click(HelpSection::amp), HelpSection::amp},
+        {press(Qt::Key_Down), HelpSection::partitions},
+        {press(Qt::Key_Up), HelpSection::amp},
         {click(HelpSection::signs), HelpSection::signs},
         // The Help menu's shortcuts item turns an open window to its page.
         {[&navigation] { navigation.setSection(HelpSection::shortcuts); }, HelpSection::shortcuts},
         {click(HelpSection::legal), HelpSection::legal},
+        {press(Qt::Key_Down), HelpSection::legal}, // the list ends there
         {click(HelpSection::gettingStarted), HelpSection::gettingStarted},
+        {press(Qt::Key_Up), HelpSection::gettingStarted},
     };
     for (const Step& step : steps) {
         step.act();
@@ -94,6 +113,8 @@ TEST(HelpViewTest, SidebarKeepsItsWidthAndTheWindowItsMinimum)
     HelpNavigation navigation;
     HelpView view(navigation);
     EXPECT_EQ(view.minimumSize(), QSize(600, 400));
+    EXPECT_TRUE(view.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(view.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     auto* sidebar = view.findChild<QWidget*>(QStringLiteral("helpSidebar"));
     for (int width : {600, 920, 1400}) {
         view.resize(width, 500);

@@ -1,5 +1,8 @@
 #include "Shell/Views/LogoIcon.h"
 
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -12,10 +15,21 @@ void LogoIcon::paintGlyph(QPainter& painter, const QRectF& box)
 
 void paintLogo(QPainter& painter, const QRectF& rect)
 {
-    static QSvgRenderer renderer(QStringLiteral(":/images/Logo.svg"));
     painter.setRenderHint(QPainter::Antialiasing);
-    renderer.setAspectRatioMode(Qt::KeepAspectRatio);
-    renderer.render(&painter, rect);
+    const QIcon icon = QGuiApplication::windowIcon();
+    if (icon.isNull()) {
+        static QSvgRenderer renderer(QStringLiteral(":/images/Logo.svg"));
+        renderer.setAspectRatioMode(Qt::KeepAspectRatio);
+        renderer.render(&painter, rect);
+        return;
+    }
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const QPixmap pixmap = icon.pixmap(rect.size().toSize(), ratio);
+    // Stretched to fit the frame whatever sizes the icon offers, its proportions kept.
+    const QSizeF fitted = pixmap.deviceIndependentSize().scaled(rect.size(), Qt::KeepAspectRatio);
+    const QRectF target(rect.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(target, pixmap, pixmap.rect());
 }
 
 } // namespace qv

@@ -4,8 +4,8 @@
 
 namespace qv {
 
-// The program's logo mark, drawn from its resource at the given size (points).
-// Hidden from accessibility.
+// The program's logo mark at the given size (points): the application's icon as
+// it is at each paint. Hidden from accessibility.
 // [main thread]
 class LogoIcon : public BrandGlyph {
     Q_OBJECT
@@ -17,7 +17,8 @@ protected:
     void paintGlyph(QPainter& painter, const QRectF& box) override;
 };
 
-// Paints the logo resource into `rect`, keeping its aspect ratio.
+// Paints the application's icon (the logo resource until one is set) into `rect`,
+// centred and fitted keeping its aspect ratio.
 void paintLogo(QPainter& painter, const QRectF& rect);
 
 } // namespace qv
