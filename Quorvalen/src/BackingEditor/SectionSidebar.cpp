@@ -24,14 +24,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
 namespace {
 
 constexpr std::string_view collapsedKey = "Quorvalen.backing.editor.sidebarCollapsed";
-// The width at a structure row's end that removes the passage.
-constexpr int removeWidth = 24;
 
 // The sidebar's own symbols: the panel toggle, the drag handle and the crash mark.
 void addSidebarSymbols()
@@ -100,6 +99,26 @@ double drawRowTextBefore(QPainter& painter, double right, const QRect& rect, con
     return right - width - 8;
 }
 
+// What follows the pointer while a row is dragged: its name on its section's colour.
+QPixmap namePicture(const QString& name, const QFont& font, const QColor& fill, QWidget* widget)
+{
+    const QSizeF text = QFontMetricsF(font).size(Qt::TextSingleLine, name);
+    const QSizeF size(std::ceil(text.width()) + 16, std::ceil(text.height()) + 8);
+    const double ratio = widget->devicePixelRatioF();
+    QPixmap picture((size * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), size), 4, 4);
+    painter.setFont(font);
+    painter.setPen(BrandColor::ink().color(widget));
+    painter.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, name);
+    return picture;
+}
+
 void addMoveActions(QWidget* row, std::int64_t index, std::size_t count,
                     const std::function<void(std::int64_t)>& move)
 {
@@ -163,6 +182,7 @@ void SectionSidebar::rebuild()
     sectionRows_.clear();
     structureRows_.clear();
     addButton_ = nullptr;
+    dropLine_ = nullptr;
     content_ = new QWidget(this);
     auto* column = new QVBoxLayout(content_);
     const bool collapsed = isCollapsed();
@@ -176,13 +196,8 @@ void SectionSidebar::rebuild()
     rebuilding_ = false;
 }
 
-void SectionSidebar::buildCollapsed(QVBoxLayout* column)
+SidebarRow* SectionSidebar::makeToggle(std::string_view tip)
 {
-    column->setContentsMargins(0, 12, 0, 12);
-    column->setSpacing(10);
-    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    const ChordChart chart = controller_.chart();
-    const auto selected = controller_.selectedBlock();
     auto* toggleRow = new SidebarRow(
         [this](QPainter& painter, const QRect& rect, bool) {
             Symbols::paint(painter, "sidebar.left", QRectF(rect).center(), 13,
@@ -190,10 +205,21 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
         },
         QSize(26, 26), content_);
     toggleRow->setFixedSize(26, 26);
-    toggleRow->setToolTip(localized("backing.editor.sidebar.show"));
+    toggleRow->setToolTip(localized(tip));
     toggleRow->setAccessibleName(toggleRow->toolTip());
     toggleRow->setClicked([this](QPoint) { toggle(); });
     toggle_ = toggleRow;
+    return toggleRow;
+}
+
+void SectionSidebar::buildCollapsed(QVBoxLayout* column)
+{
+    column->setContentsMargins(0, 12, 0, 12);
+    column->setSpacing(10);
+    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const ChordChart chart = controller_.chart();
+    const auto selected = controller_.selectedBlock();
+    SidebarRow* toggleRow = makeToggle("backing.editor.sidebar.show");
     column->addWidget(toggleRow, 0, Qt::AlignHCenter);
     for (const auto& block : sectionBlocks(chart)) {
         if (!block.label)
@@ -217,6 +243,7 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
         chip->setFixedSize(36, 36);
         chip->setToolTip(name);
         chip->setAccessibleName(name);
+        chip->setSelected(isSelected);
         chip->setClicked([this, block](QPoint) { controller_.selectBlock(block); });
         sectionRows_.push_back(chip);
         column->addWidget(chip, 0, Qt::AlignHCenter);
@@ -247,18 +274,6 @@ void SectionSidebar::buildExpanded(QVBoxLayout* outer)
     headingRow->setContentsMargins(0, 0, 0, 0);
     headingRow->addWidget(sidebarCaption(localized("backing.editor.sections"), heading));
     headingRow->addStretch();
-    auto* toggleRow = new SidebarRow(
-        [this](QPainter& painter, const QRect& rect, bool) {
-            Symbols::paint(painter, "sidebar.left", QRectF(rect).center(), 13,
-                           BrandColor::textSecondary().color(this), QFont::DemiBold);
-        },
-        QSize(26, 26), heading);
-    toggleRow->setFixedSize(26, 26);
-    toggleRow->setToolTip(localized("backing.editor.sidebar.hide"));
-    toggleRow->setAccessibleName(toggleRow->toolTip());
-    toggleRow->setClicked([this](QPoint) { toggle(); });
-    toggle_ = toggleRow;
-    headingRow->addWidget(toggleRow);
     column->addWidget(heading);
     for (const auto& block : blocks)
         column->addWidget(sectionRow(block, used.contains(block.index),
@@ -289,6 +304,16 @@ void SectionSidebar::buildExpanded(QVBoxLayout* outer)
     column->addStretch();
     scroll->setWidget(inner);
     outer->addWidget(scroll);
+    dropLine_ = new QWidget(inner);
+    dropLine_->setAutoFillBackground(true);
+    QPalette linePalette = dropLine_->palette();
+    linePalette.setColor(QPalette::Window, BrandColor::accent().color(this));
+    dropLine_->setPalette(linePalette);
+    dropLine_->hide();
+    // The toggle lies over the sidebar's top-trailing corner and stays there while it scrolls.
+    SidebarRow* toggleRow = makeToggle("backing.editor.sidebar.hide");
+    toggleRow->move(expandedWidth - 8 - 26, 8);
+    toggleRow->raise();
 }
 
 SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, bool selected, std::size_t count)
@@ -336,9 +361,9 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
                                QFont::Bold);
                 right -= 16;
             }
-            right =
-                drawRowTextBefore(painter, right, rect, feel.shown, BrandType::font(10, QFont::Black), music);
-            drawRowTextBefore(painter, right, rect, repeat.shown, BrandType::font(10, QFont::Black), music);
+            const QFont marks = BrandType::monospacedDigits(BrandType::font(10, QFont::Black));
+            right = drawRowTextBefore(painter, right, rect, feel.shown, marks, music);
+            drawRowTextBefore(painter, right, rect, repeat.shown, marks, music);
         },
         QSize(expandedWidth - 36, 34), nullptr);
     row->setAccessibleName(name);
@@ -347,6 +372,10 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
                             energy.key.empty() ? QString() : localized(energy.key), bars};
     description.removeAll(QString());
     row->setAccessibleDescription(description.join(QStringLiteral(", ")));
+    row->setSelected(selected);
+    row->setDragPicture([this, name, label = block.label] {
+        return namePicture(name, BrandType::font(12, QFont::DemiBold), SectionLook::color(label, this), this);
+    });
     row->setToolTip(localized("backing.section.drag.help"));
     row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::section, block.index}.text()),
                     windowID_);
@@ -383,12 +412,12 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
     const QString passes =
         passage.times >= 2 ? QStringLiteral("×") + QString::number(passage.times) : QString();
     auto* row = new SidebarRow(
-        [=, this](QPainter& painter, const QRect& rect, bool marked) {
+        [=, this](QPainter& painter, const QRect& rect, bool) {
             const QColor tertiary = BrandColor::textTertiary().color(this);
-            painter.setFont(BrandType::font(10, QFont::DemiBold));
+            painter.setFont(BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)));
             painter.setPen(tertiary);
             painter.drawText(QRectF(rect.left(), rect.top(), 16, rect.height()),
-                             Qt::AlignVCenter | Qt::AlignRight, QString::number(passage.id + 1));
+                             Qt::AlignVCenter | Qt::AlignRight, localizedFormat("%lld", {passage.id + 1}));
             const QRectF chip(rect.left() + 24, rect.center().y() - 12, rect.width() - 24, 24);
             painter.setPen(Qt::NoPen);
             painter.setBrush(SectionLook::color(passage.label, this));
@@ -401,29 +430,40 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
             const QColor ink = BrandColor::ink().color(this);
             const double x = drawRowText(painter, chip.left() + 8, chip.toRect(), name,
                                          BrandType::font(11, QFont::Bold), ink);
-            drawRowText(painter, x + 5, chip.toRect(), passes, BrandType::font(9, QFont::Black), ink);
-            painter.setOpacity(0.6);
-            Symbols::paint(painter, "xmark", QPointF(chip.right() - 12, chip.center().y()), 8, ink,
-                           QFont::Bold);
-            painter.setOpacity(1);
-            if (marked)
-                painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 2),
-                                 BrandColor::accent().color(this));
+            drawRowText(painter, x + 5, chip.toRect(), passes,
+                        BrandType::monospacedDigits(BrandType::font(9, QFont::Black)), ink);
         },
         QSize(expandedWidth - 36, 30), nullptr);
     row->setAccessibleName(name);
     row->setAccessibleDescription(
         passes.isEmpty() ? QString() : localizedFormat("a11y.sections.passes", {passage.times}));
+    row->setSelected(selected);
+    row->setChooseAction(localized("a11y.sections.choose"));
+    row->setDragPicture([this, name, label = passage.label] {
+        return namePicture(name, BrandType::font(11, QFont::Bold), SectionLook::color(label, this), this);
+    });
     row->setToolTip(localized("backing.structure.drag.help"));
     row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::form, passage.id}.text()),
                     windowID_);
-    row->setClicked([this, row, passage](QPoint at) {
-        // The remove mark sits at the chip's trailing end.
-        if (at.x() >= row->width() - removeWidth)
-            return removePassage(passage.id);
+    row->setClicked([this, passage](QPoint) {
         if (passage.block)
             controller_.selectBlock(*passage.block);
     });
+    // The remove button sits at the chip's trailing end, its own element under the row's.
+    auto* removeButton = new SidebarRow(
+        [this](QPainter& painter, const QRect& rect, bool) {
+            painter.setOpacity(0.6);
+            Symbols::paint(painter, "xmark", QRectF(rect).center(), 8, BrandColor::ink().color(this),
+                           QFont::Bold);
+        },
+        QSize(16, 16), row);
+    removeButton->setFixedSize(16, 16);
+    removeButton->setAccessibleName(localizedFormat("backing.a11y.structure.remove", {name.toStdString()}));
+    removeButton->setClicked([this, id = passage.id](QPoint) { removePassage(id); });
+    auto* chipLine = new QHBoxLayout(row);
+    chipLine->setContentsMargins(0, 0, 4, 0);
+    chipLine->addStretch();
+    chipLine->addWidget(removeButton, 0, Qt::AlignVCenter);
     auto* remove = new QAction(localizedFormat("backing.a11y.structure.remove", {name.toStdString()}), row);
     connect(remove, &QAction::triggered, this, [this, id = passage.id] { removePassage(id); });
     ScoreDropDelegate drop;
@@ -431,7 +471,10 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
     drop.accepts = [id = passage.id](const QString& text) {
         return sidebardrop::structureRowAccepts(SidebarPayload::parse(text.toStdString()), id);
     };
-    drop.targeted = [this, row](bool on) { markDrop(structureRows_, row, on); };
+    drop.targeted = [this, row](bool on) {
+        markDrop(structureRows_, row, on);
+        placeDropLine();
+    };
     drop.perform = [this, id = passage.id](const QString& text) {
         if (const auto payload = SidebarPayload::parse(text.toStdString()))
             controller_.applyChartEdit(
@@ -533,6 +576,20 @@ void SectionSidebar::markDrop(std::vector<SidebarRow*>& rows, SidebarRow* row, b
             other->setMarked(other == row);
     else
         row->setMarked(false);
+}
+
+void SectionSidebar::placeDropLine()
+{
+    if (dropLine_ == nullptr)
+        return;
+    const auto marked = std::ranges::find_if(structureRows_, &SidebarRow::isMarked);
+    if (marked == structureRows_.end())
+        return dropLine_->hide();
+    // Laid over the top edge of the row, 4 pt above it.
+    const QRect row = (*marked)->geometry();
+    dropLine_->setGeometry(row.left(), row.top() - 4, row.width(), 2);
+    dropLine_->raise();
+    dropLine_->show();
 }
 
 } // namespace qv

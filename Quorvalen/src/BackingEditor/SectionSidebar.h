@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 class QVBoxLayout;
@@ -39,6 +40,8 @@ public:
     const std::vector<SidebarRow*>& structureRows() const { return structureRows_; }
     SidebarRow* addButton() const { return addButton_; }
     QWidget* toggleButton() const { return toggle_; }
+    // The accent line above the structure row under a drag; hidden while none is.
+    QWidget* dropLine() const { return dropLine_; }
     // The names the add-passage menu offers, with whether picking one makes a new section.
     QMenu* addPassageMenu();
     void pickPassage(const std::string& name);
@@ -53,8 +56,11 @@ private:
     SidebarRow* sectionRow(const SectionBlock& block, bool used, bool selected, std::size_t count);
     SidebarRow* structureRow(const BackingPassage& passage, bool selected, std::size_t count);
     SidebarRow* makeAddButton();
+    // The button that collapses or expands the sidebar, with the tooltip of a text key.
+    SidebarRow* makeToggle(std::string_view tip);
     void removePassage(std::int64_t id);
     void markDrop(std::vector<SidebarRow*>& rows, SidebarRow* row, bool on);
+    void placeDropLine();
 
     SongEditorController& controller_;
     DefaultsStore& defaults_;
@@ -64,6 +70,7 @@ private:
     std::vector<SidebarRow*> sectionRows_;
     std::vector<SidebarRow*> structureRows_;
     SidebarRow* addButton_ = nullptr;
+    QWidget* dropLine_ = nullptr;
     bool rebuilding_ = false;
 };
 

@@ -400,6 +400,73 @@ TEST_F(SongEditorWindowTest, TheSidebarChoosesAndMovesSectionsAndPlaysThemInOrde
     EXPECT_EQ(window->controller().chart().bars.size(), 8u) << "each sidebar edit is one undo step";
 }
 
+TEST_F(SongEditorWindowTest, TheSidebarRowsSpeakTheirStateAndDoTheirActions)
+{
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    const auto element = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
+    const auto actionsOf = [&](QWidget* widget) { return element(widget)->actionInterface()->actionNames(); };
+    QAccessibleInterface* first = element(sidebar.sectionRows()[0]);
+    EXPECT_EQ(first->role(), QAccessible::Button);
+    EXPECT_TRUE(first->state().selected) << "the cursor's section";
+    EXPECT_FALSE(element(sidebar.sectionRows()[1])->state().selected);
+    EXPECT_TRUE(actionsOf(sidebar.sectionRows()[0]).contains(localized("backing.a11y.move.later")));
+    EXPECT_FALSE(actionsOf(sidebar.sectionRows()[0]).contains(localized("backing.a11y.move.earlier")));
+    EXPECT_FALSE(actionsOf(sidebar.sectionRows()[1]).contains(localized("backing.a11y.move.later")));
+    first->actionInterface()->doAction(localized("backing.a11y.move.later"));
+    EXPECT_EQ(barsText(window->controller().chart()), barsText("[B] Am | Dm | G7 | C | [A] C | F | G | C |"));
+    QApplication::processEvents();
+
+    // The structure's rows are chosen by a named action; the remove button is an element of
+    // its own under its row.
+    SidebarRow* passageA = sidebar.structureRows()[1];
+    ASSERT_TRUE(actionsOf(passageA).contains(localized("a11y.sections.choose")));
+    element(passageA)->actionInterface()->doAction(localized("a11y.sections.choose"));
+    EXPECT_EQ(window->controller().selectedBar(), 4);
+    QApplication::processEvents();
+    passageA = sidebar.structureRows()[1];
+    EXPECT_TRUE(element(passageA)->state().selected);
+    QAccessibleInterface* remove = nullptr;
+    for (int index = 0; index < element(passageA)->childCount(); ++index) {
+        if (element(passageA)->child(index)->text(QAccessible::Name) == QStringLiteral("Remove A")) {
+            remove = element(passageA)->child(index);
+        }
+    }
+    ASSERT_NE(remove, nullptr);
+    remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->controller().chart().form, (std::vector<std::string>{"B"}));
+}
+
+TEST_F(SongEditorWindowTest, ADraggedPassageMarksTheRowItWouldLandBeforeAndShowsItsName)
+{
+    stored = test::songWithChart("Stored", "[A] C | [B] F | [C] G | C |");
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    ASSERT_EQ(sidebar.structureRows().size(), 3u);
+    const QString here = window->grid()->dropTarget().window;
+    const auto payload = ScoreDropDelegate::itemProvider(QStringLiteral("form:0"), here);
+    for (const std::size_t index : {std::size_t{1}, std::size_t{2}}) {
+        SidebarRow& row = *sidebar.structureRows()[index];
+        QDragEnterEvent enter(row.rect().center(), Qt::MoveAction, payload.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&row, &enter);
+        ASSERT_TRUE(sidebar.dropLine()->isVisible()) << index;
+        EXPECT_EQ(sidebar.dropLine()->geometry(), QRect(row.x(), row.y() - 4, row.width(), 2))
+            << "just above row " << index;
+        EXPECT_FALSE(sidebar.structureRows()[3 - index]->isMarked()) << "one mark at a time";
+    }
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(sidebar.structureRows()[2], &leave);
+    EXPECT_FALSE(sidebar.dropLine()->isVisible());
+
+    // The picture under the pointer is the name on the section's colour, not the whole row.
+    SidebarRow& row = *sidebar.structureRows()[1];
+    const QImage picture = row.dragPicture().toImage();
+    EXPECT_LT(picture.width(), row.width());
+    EXPECT_EQ(picture.pixelColor(3, picture.height() / 2).rgb(), BrandColor::music().color(&row).rgb())
+        << "a B section's colour";
+}
+
 TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
 {
     QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
