@@ -5,8 +5,10 @@
 #include "BackingEditor/SongEditorController.h"
 #include "BackingWidgets/SectionLook.h"
 #include "QuorvalenBacking/Editing/ChartFormEdits.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Windows/PopupPlace.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
@@ -18,7 +20,6 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -515,11 +516,7 @@ SidebarRow* SectionSidebar::makeAddButton()
         },
         QSize(expandedWidth - 36, 28), nullptr);
     button->setAccessibleName(localized("backing.structure.add"));
-    button->setClicked([this, button](QPoint) {
-        QMenu* menu = addPassageMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(button->mapToGlobal(QPoint(button->width(), 0)));
-    });
+    button->setClicked([this](QPoint) { showAddPassage(); });
     ScoreDropDelegate drop;
     drop.window = windowID_;
     drop.accepts = [](const QString& text) {
@@ -536,24 +533,36 @@ SidebarRow* SectionSidebar::makeAddButton()
     return button;
 }
 
-QMenu* SectionSidebar::addPassageMenu()
+ScoreDropdownList* SectionSidebar::showAddPassage()
 {
-    auto* menu = new QMenu(this);
-    menu->setMinimumWidth(240);
+    if (addingPassage_ != nullptr || addButton_ == nullptr)
+        return addingPassage_;
+    std::vector<ScoreDropdown::Option> options;
     const auto names = chartedit::sectionNames(controller_.chart());
-    const auto add = [&](const std::string& name, bool creates) {
-        QString label = SectionLook::name(name);
-        if (creates)
-            label += QStringLiteral("  —  ") + localized("backing.structure.create");
-        connect(menu->addAction(label), &QAction::triggered, this, [this, name] { pickPassage(name); });
-    };
     for (const auto& name : names)
-        add(name, false);
+        options.push_back({QString::fromStdString(name), SectionLook::name(name), std::nullopt});
     for (const auto suggested : chartedit::suggestedSectionNames)
         if (std::ranges::none_of(names,
                                  [&](const std::string& name) { return sameSectionName(name, suggested); }))
-            add(std::string(suggested), true);
-    return menu;
+            options.push_back({QString::fromStdString(std::string(suggested)),
+                               SectionLook::name(std::string(suggested)),
+                               localized("backing.structure.create")});
+    auto* list = new ScoreDropdownList(
+        options, std::nullopt, 240,
+        [this, options](std::size_t index) {
+            if (addingPassage_ != nullptr)
+                addingPassage_->close();
+            if (index < options.size())
+                pickPassage(options[index].value.toString().toStdString());
+        },
+        this);
+    addingPassage_ = list;
+    // Beside the button, on its trailing side.
+    list->move(popupplace::keptOnScreen(
+        *addButton_, addButton_->mapToGlobal(QPoint(addButton_->width() + 6, 0)), list->size()));
+    list->show();
+    list->setFocus(Qt::PopupFocusReason);
+    return list;
 }
 
 void SectionSidebar::pickPassage(const std::string& name)

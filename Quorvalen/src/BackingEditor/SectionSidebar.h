@@ -2,6 +2,7 @@
 
 #include <QuorvalenBacking/Library/BackingPassage.h>
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -9,11 +10,11 @@
 #include <vector>
 
 class QVBoxLayout;
-class QMenu;
 
 namespace qv {
 
 class DefaultsStore;
+class ScoreDropdownList;
 class SidebarRow;
 class SongEditorController;
 
@@ -42,8 +43,11 @@ public:
     QWidget* toggleButton() const { return toggle_; }
     // The accent line above the structure row under a drag; hidden while none is.
     QWidget* dropLine() const { return dropLine_; }
-    // The names the add-passage menu offers, with whether picking one makes a new section.
-    QMenu* addPassageMenu();
+    // Opens the list of names a passage can be added with, beside the add button: the
+    // chart's sections, then the suggested names it lacks, noted as making a new section.
+    // Picking one closes the list and adds the passage. Answers the open list.
+    ScoreDropdownList* showAddPassage();
+    ScoreDropdownList* addPassageList() const { return addingPassage_; }
     void pickPassage(const std::string& name);
 
 protected:
@@ -71,6 +75,7 @@ private:
     std::vector<SidebarRow*> structureRows_;
     SidebarRow* addButton_ = nullptr;
     QWidget* dropLine_ = nullptr;
+    QPointer<ScoreDropdownList> addingPassage_;
     bool rebuilding_ = false;
 };
 

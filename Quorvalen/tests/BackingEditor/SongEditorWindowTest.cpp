@@ -14,6 +14,7 @@
 #include "BackingStyleMenu/BackingStyleMenu.h"
 #include "BackingWidgets/BackingDropdown.h"
 #include "Notation/ScoreFacts.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 
@@ -465,6 +466,30 @@ TEST_F(SongEditorWindowTest, ADraggedPassageMarksTheRowItWouldLandBeforeAndShows
     EXPECT_LT(picture.width(), row.width());
     EXPECT_EQ(picture.pixelColor(3, picture.height() / 2).rgb(), BrandColor::music().color(&row).rgb())
         << "a B section's colour";
+}
+
+TEST_F(SongEditorWindowTest, TheAddListOffersTheChartsSectionsThenNewOnesAndClosesOnAPick)
+{
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    QTest::mouseClick(sidebar.addButton(), Qt::LeftButton);
+    ScoreDropdownList* list = sidebar.addPassageList();
+    ASSERT_NE(list, nullptr);
+    const QString creates = QStringLiteral(", ") + localized("backing.structure.create");
+    const std::vector<QString> expected{QStringLiteral("A"),
+                                        QStringLiteral("B"),
+                                        QStringLiteral("Intro") + creates,
+                                        QStringLiteral("Verse") + creates,
+                                        QStringLiteral("Chorus") + creates,
+                                        QStringLiteral("Bridge") + creates};
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_EQ(list->spokenLabel(index), expected[index]) << index;
+    }
+    EXPECT_EQ(list->spokenLabel(list->count() - 1), QStringLiteral("D") + creates);
+    list->pick(5);
+    QApplication::processEvents();
+    EXPECT_EQ(sidebar.addPassageList(), nullptr) << "the pick closes the list";
+    EXPECT_EQ(window->controller().chart().form, (std::vector<std::string>{"A", "B", "Bridge"}));
 }
 
 TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
