@@ -11,6 +11,7 @@
 #include "Shell/Windows/PopupPlace.h"
 
 #include <QuorvalenDesign/BrandColor.h>
+#include <QuorvalenDesign/BrandMotion.h>
 #include <QuorvalenDesign/BrandType.h>
 #include <QuorvalenDesign/RoundedFrame.h>
 #include <QuorvalenDesign/Symbols.h>
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +145,12 @@ SectionSidebar::SectionSidebar(SongEditorController& controller, DefaultsStore& 
     : QWidget(parent), controller_(controller), defaults_(defaults), windowID_(std::move(windowID))
 {
     addSidebarSymbols();
+    widthSpring_ = new QVariantAnimation(this);
+    widthSpring_->setDuration(BrandMotion::springMedium.durationMs());
+    widthSpring_->setEasingCurve(BrandMotion::springMedium.easing());
+    connect(widthSpring_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        setFixedWidth(static_cast<int>(std::lround(value.toDouble())));
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     connect(&controller_, &SongEditorController::changed, this, &SectionSidebar::rebuild);
@@ -158,10 +166,29 @@ bool SectionSidebar::isCollapsed() const
     return defaults_.boolean(collapsedKey).value_or(false);
 }
 
+bool SectionSidebar::isResizing() const
+{
+    return widthSpring_->state() == QAbstractAnimation::Running;
+}
+
 void SectionSidebar::toggle()
 {
+    toggling_ = true;
     defaults_.setBoolean(collapsedKey, !isCollapsed());
     rebuild();
+    toggling_ = false;
+}
+
+void SectionSidebar::placeWidth(int target)
+{
+    widthSpring_->stop();
+    if (toggling_ && BrandMotion::animationsEnabled() && isVisible() && width() != target) {
+        widthSpring_->setStartValue(static_cast<double>(width()));
+        widthSpring_->setEndValue(static_cast<double>(target));
+        widthSpring_->start();
+    } else {
+        setFixedWidth(target);
+    }
 }
 
 void SectionSidebar::paintEvent(QPaintEvent*)
@@ -187,7 +214,7 @@ void SectionSidebar::rebuild()
     content_ = new QWidget(this);
     auto* column = new QVBoxLayout(content_);
     const bool collapsed = isCollapsed();
-    setFixedWidth(collapsed ? collapsedWidth : expandedWidth);
+    placeWidth(collapsed ? collapsedWidth : expandedWidth);
     if (collapsed)
         buildCollapsed(column);
     else

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+class QVariantAnimation;
 class QVBoxLayout;
 
 namespace qv {
@@ -35,6 +36,8 @@ public:
                    QWidget* parent = nullptr);
 
     bool isCollapsed() const;
+    bool isResizing() const;
+    // Stores the other form; the width springs to it.
     void toggle();
     // The rows shown now, for tests and accessibility.
     const std::vector<SidebarRow*>& sectionRows() const { return sectionRows_; }
@@ -55,6 +58,7 @@ protected:
 
 private:
     void rebuild();
+    void placeWidth(int target);
     void buildExpanded(QVBoxLayout* layout);
     void buildCollapsed(QVBoxLayout* layout);
     SidebarRow* sectionRow(const SectionBlock& block, bool used, bool selected, std::size_t count);
@@ -77,6 +81,9 @@ private:
     QWidget* dropLine_ = nullptr;
     QPointer<ScoreDropdownList> addingPassage_;
     bool rebuilding_ = false;
+    // The width springs to the other form when the user toggles it.
+    QVariantAnimation* widthSpring_ = nullptr;
+    bool toggling_ = false;
 };
 
 } // namespace qv

@@ -26,6 +26,7 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/TempoField.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -490,6 +491,22 @@ TEST_F(SongEditorWindowTest, TheAddListOffersTheChartsSectionsThenNewOnesAndClos
     QApplication::processEvents();
     EXPECT_EQ(sidebar.addPassageList(), nullptr) << "the pick closes the list";
     EXPECT_EQ(window->controller().chart().form, (std::vector<std::string>{"A", "B", "Bridge"}));
+}
+
+TEST_F(SongEditorWindowTest, TheSidebarSpringsToItsOtherWidthOnlyWhenToggled)
+{
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    QTest::mouseClick(sidebar.toggleButton(), Qt::LeftButton);
+    EXPECT_TRUE(sidebar.isResizing());
+    EXPECT_GT(sidebar.width(), SectionSidebar::collapsedWidth) << "it starts from where it was";
+    QTRY_COMPARE(sidebar.isResizing(), false);
+    EXPECT_EQ(sidebar.width(), SectionSidebar::collapsedWidth);
+    BrandMotion::setAnimationsEnabled(false);
+    QTest::mouseClick(sidebar.toggleButton(), Qt::LeftButton);
+    BrandMotion::setAnimationsEnabled(true);
+    EXPECT_FALSE(sidebar.isResizing());
+    EXPECT_EQ(sidebar.width(), SectionSidebar::expandedWidth) << "without animations it jumps";
 }
 
 TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
