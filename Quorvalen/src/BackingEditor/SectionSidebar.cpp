@@ -91,6 +91,12 @@ double drawRowText(QPainter& painter, double x, const QRect& rect, const QString
     return x + width;
 }
 
+// The text on one line within `width`, cut short with an ellipsis when it does not fit.
+QString fittedText(const QString& text, const QFont& font, double width)
+{
+    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, std::max(0.0, width));
+}
+
 // Draws `text` ending at `right` and answers where it starts.
 double drawRowTextBefore(QPainter& painter, double right, const QRect& rect, const QString& text,
                          const QFont& font, const QColor& color)
@@ -372,12 +378,6 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
             painter.setBrush(SectionLook::color(block.label, this));
             painter.drawRoundedRect(QRectF(x, rect.center().y() - 11, 4, 22), 2, 2);
             x += 12;
-            x = drawRowText(painter, x, rect, name,
-                            BrandType::font(13, selected ? QFont::Bold : QFont::DemiBold),
-                            (selected ? BrandColor::text() : BrandColor::textSecondary()).color(this));
-            if (!used)
-                drawRowText(painter, x + 8, rect, localized("backing.editor.unused"),
-                            BrandType::font(9, QFont::DemiBold), tertiary);
             double right = rect.right() - 8;
             right =
                 drawRowTextBefore(painter, right, rect, bars, BrandType::font(10, QFont::Normal), tertiary);
@@ -391,7 +391,17 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
             }
             const QFont marks = BrandType::monospacedDigits(BrandType::font(10, QFont::Black));
             right = drawRowTextBefore(painter, right, rect, feel.shown, marks, music);
-            drawRowTextBefore(painter, right, rect, repeat.shown, marks, music);
+            right = drawRowTextBefore(painter, right, rect, repeat.shown, marks, music);
+            // The name keeps to one line and gives way to the marks: cut short, never over them.
+            const QString unused = used ? QString() : localized("backing.editor.unused");
+            const QFont unusedFont = BrandType::font(9, QFont::DemiBold);
+            const double unusedWidth =
+                unused.isEmpty() ? 0 : QFontMetricsF(unusedFont).horizontalAdvance(unused) + 8;
+            const QFont nameFont = BrandType::font(13, selected ? QFont::Bold : QFont::DemiBold);
+            x = drawRowText(painter, x, rect, fittedText(name, nameFont, right + 4 - x - unusedWidth),
+                            nameFont,
+                            (selected ? BrandColor::text() : BrandColor::textSecondary()).color(this));
+            drawRowText(painter, x + 8, rect, unused, unusedFont, tertiary);
         },
         QSize(expandedWidth - 36, 34), nullptr);
     row->setAccessibleName(name);
@@ -456,10 +466,15 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
                 painter.drawRoundedRect(chip.adjusted(-1, -1, 1, 1), 5, 5);
             }
             const QColor ink = BrandColor::ink().color(this);
-            const double x = drawRowText(painter, chip.left() + 8, chip.toRect(), name,
-                                         BrandType::font(11, QFont::Bold), ink);
-            drawRowText(painter, x + 5, chip.toRect(), passes,
-                        BrandType::monospacedDigits(BrandType::font(9, QFont::Black)), ink);
+            const QFont passesFont = BrandType::monospacedDigits(BrandType::font(9, QFont::Black));
+            const double passesWidth =
+                passes.isEmpty() ? 0 : QFontMetricsF(passesFont).horizontalAdvance(passes) + 5;
+            // Room left of the remove button and the spacer before it.
+            const double room = chip.right() - 24 - passesWidth - (chip.left() + 8);
+            const QFont nameFont = BrandType::font(11, QFont::Bold);
+            const double x = drawRowText(painter, chip.left() + 8, chip.toRect(),
+                                         fittedText(name, nameFont, room), nameFont, ink);
+            drawRowText(painter, x + 5, chip.toRect(), passes, passesFont, ink);
         },
         QSize(expandedWidth - 36, 30), nullptr);
     row->setAccessibleName(name);

@@ -28,6 +28,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/TempoField.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -36,6 +37,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -507,6 +509,26 @@ TEST_F(SongEditorWindowTest, TheSidebarSpringsToItsOtherWidthOnlyWhenToggled)
     BrandMotion::setAnimationsEnabled(true);
     EXPECT_FALSE(sidebar.isResizing());
     EXPECT_EQ(sidebar.width(), SectionSidebar::expandedWidth) << "without animations it jumps";
+}
+
+TEST_F(SongEditorWindowTest, ALongSectionNameIsCutShortBeforeTheRowsMarks)
+{
+    stored = test::songWithChart("Stored", "[A] C | [Xylophonepassagemuchtoolong] F | [X] G |");
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    ASSERT_EQ(sidebar.sectionRows().size(), 3u);
+    const auto marksOf = [](SidebarRow* row) {
+        const QImage image = row->grab().toImage();
+        // From the bar count's left edge to the row's end.
+        const int marks =
+            static_cast<int>(
+                std::ceil(QFontMetricsF(BrandType::font(10, QFont::Normal))
+                              .horizontalAdvance(localizedFormat("backing.section.bars", {std::int64_t{1}}))))
+            + 8;
+        return image.copy(image.width() - marks, 0, marks, image.height());
+    };
+    EXPECT_EQ(marksOf(sidebar.sectionRows()[1]), marksOf(sidebar.sectionRows()[2]))
+        << "the bar count is drawn alone, whatever the name's length";
 }
 
 TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
