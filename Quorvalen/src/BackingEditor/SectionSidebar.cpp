@@ -5,11 +5,14 @@
 #include "BackingEditor/SongEditorController.h"
 #include "BackingWidgets/SectionLook.h"
 #include "QuorvalenBacking/Editing/ChartFormEdits.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Windows/PopupPlace.h"
 
 #include <QuorvalenDesign/BrandColor.h>
+#include <QuorvalenDesign/BrandMotion.h>
 #include <QuorvalenDesign/BrandType.h>
 #include <QuorvalenDesign/RoundedFrame.h>
 #include <QuorvalenDesign/Symbols.h>
@@ -19,20 +22,19 @@
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 #include <algorithm>
+#include <cmath>
 
 namespace qv {
 
 namespace {
 
 constexpr std::string_view collapsedKey = "Quorvalen.backing.editor.sidebarCollapsed";
-// The width at a structure row's end that removes the passage.
-constexpr int removeWidth = 24;
 
 // The sidebar's own symbols: the panel toggle, the drag handle and the crash mark.
 void addSidebarSymbols()
@@ -90,6 +92,12 @@ double drawRowText(QPainter& painter, double x, const QRect& rect, const QString
     return x + width;
 }
 
+// The text on one line within `width`, cut short with an ellipsis when it does not fit.
+QString fittedText(const QString& text, const QFont& font, double width)
+{
+    return QFontMetricsF(font).elidedText(text, Qt::ElideRight, std::max(0.0, width));
+}
+
 // Draws `text` ending at `right` and answers where it starts.
 double drawRowTextBefore(QPainter& painter, double right, const QRect& rect, const QString& text,
                          const QFont& font, const QColor& color)
@@ -99,6 +107,26 @@ double drawRowTextBefore(QPainter& painter, double right, const QRect& rect, con
     const double width = QFontMetricsF(font).horizontalAdvance(text);
     drawRowText(painter, right - width, rect, text, font, color);
     return right - width - 8;
+}
+
+// What follows the pointer while a row is dragged: its name on its section's colour.
+QPixmap namePicture(const QString& name, const QFont& font, const QColor& fill, QWidget* widget)
+{
+    const QSizeF text = QFontMetricsF(font).size(Qt::TextSingleLine, name);
+    const QSizeF size(std::ceil(text.width()) + 16, std::ceil(text.height()) + 8);
+    const double ratio = widget->devicePixelRatioF();
+    QPixmap picture((size * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(QPointF(0, 0), size), 4, 4);
+    painter.setFont(font);
+    painter.setPen(BrandColor::ink().color(widget));
+    painter.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, name);
+    return picture;
 }
 
 void addMoveActions(QWidget* row, std::int64_t index, std::size_t count,
@@ -124,6 +152,12 @@ SectionSidebar::SectionSidebar(SongEditorController& controller, DefaultsStore& 
     : QWidget(parent), controller_(controller), defaults_(defaults), windowID_(std::move(windowID))
 {
     addSidebarSymbols();
+    widthSpring_ = new QVariantAnimation(this);
+    widthSpring_->setDuration(BrandMotion::springMedium.durationMs());
+    widthSpring_->setEasingCurve(BrandMotion::springMedium.easing());
+    connect(widthSpring_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        setFixedWidth(static_cast<int>(std::lround(value.toDouble())));
+    });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     connect(&controller_, &SongEditorController::changed, this, &SectionSidebar::rebuild);
@@ -139,10 +173,29 @@ bool SectionSidebar::isCollapsed() const
     return defaults_.boolean(collapsedKey).value_or(false);
 }
 
+bool SectionSidebar::isResizing() const
+{
+    return widthSpring_->state() == QAbstractAnimation::Running;
+}
+
 void SectionSidebar::toggle()
 {
+    toggling_ = true;
     defaults_.setBoolean(collapsedKey, !isCollapsed());
     rebuild();
+    toggling_ = false;
+}
+
+void SectionSidebar::placeWidth(int target)
+{
+    widthSpring_->stop();
+    if (toggling_ && BrandMotion::animationsEnabled() && isVisible() && width() != target) {
+        widthSpring_->setStartValue(static_cast<double>(width()));
+        widthSpring_->setEndValue(static_cast<double>(target));
+        widthSpring_->start();
+    } else {
+        setFixedWidth(target);
+    }
 }
 
 void SectionSidebar::paintEvent(QPaintEvent*)
@@ -164,10 +217,11 @@ void SectionSidebar::rebuild()
     sectionRows_.clear();
     structureRows_.clear();
     addButton_ = nullptr;
+    dropLine_ = nullptr;
     content_ = new QWidget(this);
     auto* column = new QVBoxLayout(content_);
     const bool collapsed = isCollapsed();
-    setFixedWidth(collapsed ? collapsedWidth : expandedWidth);
+    placeWidth(collapsed ? collapsedWidth : expandedWidth);
     if (collapsed)
         buildCollapsed(column);
     else
@@ -177,13 +231,8 @@ void SectionSidebar::rebuild()
     rebuilding_ = false;
 }
 
-void SectionSidebar::buildCollapsed(QVBoxLayout* column)
+SidebarRow* SectionSidebar::makeToggle(std::string_view tip)
 {
-    column->setContentsMargins(0, 12, 0, 12);
-    column->setSpacing(10);
-    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    const ChordChart chart = controller_.chart();
-    const auto selected = controller_.selectedBlock();
     auto* toggleRow = new SidebarRow(
         [this](QPainter& painter, const QRect& rect, bool) {
             Symbols::paint(painter, "sidebar.left", QRectF(rect).center(), 13,
@@ -191,10 +240,21 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
         },
         QSize(26, 26), content_);
     toggleRow->setFixedSize(26, 26);
-    toggleRow->setToolTip(localized("backing.editor.sidebar.show"));
+    toggleRow->setToolTip(localized(tip));
     toggleRow->setAccessibleName(toggleRow->toolTip());
     toggleRow->setClicked([this](QPoint) { toggle(); });
     toggle_ = toggleRow;
+    return toggleRow;
+}
+
+void SectionSidebar::buildCollapsed(QVBoxLayout* column)
+{
+    column->setContentsMargins(0, 12, 0, 12);
+    column->setSpacing(10);
+    column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    const ChordChart chart = controller_.chart();
+    const auto selected = controller_.selectedBlock();
+    SidebarRow* toggleRow = makeToggle("backing.editor.sidebar.show");
     column->addWidget(toggleRow, 0, Qt::AlignHCenter);
     for (const auto& block : sectionBlocks(chart)) {
         if (!block.label)
@@ -218,6 +278,7 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
         chip->setFixedSize(36, 36);
         chip->setToolTip(name);
         chip->setAccessibleName(name);
+        chip->setSelected(isSelected);
         chip->setClicked([this, block](QPoint) { controller_.selectBlock(block); });
         sectionRows_.push_back(chip);
         column->addWidget(chip, 0, Qt::AlignHCenter);
@@ -248,18 +309,6 @@ void SectionSidebar::buildExpanded(QVBoxLayout* outer)
     headingRow->setContentsMargins(0, 0, 0, 0);
     headingRow->addWidget(sidebarCaption(localized("backing.editor.sections"), heading));
     headingRow->addStretch();
-    auto* toggleRow = new SidebarRow(
-        [this](QPainter& painter, const QRect& rect, bool) {
-            Symbols::paint(painter, "sidebar.left", QRectF(rect).center(), 13,
-                           BrandColor::textSecondary().color(this), QFont::DemiBold);
-        },
-        QSize(26, 26), heading);
-    toggleRow->setFixedSize(26, 26);
-    toggleRow->setToolTip(localized("backing.editor.sidebar.hide"));
-    toggleRow->setAccessibleName(toggleRow->toolTip());
-    toggleRow->setClicked([this](QPoint) { toggle(); });
-    toggle_ = toggleRow;
-    headingRow->addWidget(toggleRow);
     column->addWidget(heading);
     for (const auto& block : blocks)
         column->addWidget(sectionRow(block, used.contains(block.index),
@@ -290,6 +339,16 @@ void SectionSidebar::buildExpanded(QVBoxLayout* outer)
     column->addStretch();
     scroll->setWidget(inner);
     outer->addWidget(scroll);
+    dropLine_ = new QWidget(inner);
+    dropLine_->setAutoFillBackground(true);
+    QPalette linePalette = dropLine_->palette();
+    linePalette.setColor(QPalette::Window, BrandColor::accent().color(this));
+    dropLine_->setPalette(linePalette);
+    dropLine_->hide();
+    // The toggle lies over the sidebar's top-trailing corner and stays there while it scrolls.
+    SidebarRow* toggleRow = makeToggle("backing.editor.sidebar.hide");
+    toggleRow->move(expandedWidth - 8 - 26, 8);
+    toggleRow->raise();
 }
 
 SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, bool selected, std::size_t count)
@@ -321,12 +380,6 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
             painter.setBrush(SectionLook::color(block.label, this));
             painter.drawRoundedRect(QRectF(x, rect.center().y() - 11, 4, 22), 2, 2);
             x += 12;
-            x = drawRowText(painter, x, rect, name,
-                            BrandType::font(13, selected ? QFont::Bold : QFont::DemiBold),
-                            (selected ? BrandColor::text() : BrandColor::textSecondary()).color(this));
-            if (!used)
-                drawRowText(painter, x + 8, rect, localized("backing.editor.unused"),
-                            BrandType::font(9, QFont::DemiBold), tertiary);
             double right = rect.right() - 8;
             right =
                 drawRowTextBefore(painter, right, rect, bars, BrandType::font(10, QFont::Normal), tertiary);
@@ -338,9 +391,19 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
                                QFont::Bold);
                 right -= 16;
             }
-            right =
-                drawRowTextBefore(painter, right, rect, feel.shown, BrandType::font(10, QFont::Black), music);
-            drawRowTextBefore(painter, right, rect, repeat.shown, BrandType::font(10, QFont::Black), music);
+            const QFont marks = BrandType::monospacedDigits(BrandType::font(10, QFont::Black));
+            right = drawRowTextBefore(painter, right, rect, feel.shown, marks, music);
+            right = drawRowTextBefore(painter, right, rect, repeat.shown, marks, music);
+            // The name keeps to one line and gives way to the marks: cut short, never over them.
+            const QString unused = used ? QString() : localized("backing.editor.unused");
+            const QFont unusedFont = BrandType::font(9, QFont::DemiBold);
+            const double unusedWidth =
+                unused.isEmpty() ? 0 : QFontMetricsF(unusedFont).horizontalAdvance(unused) + 8;
+            const QFont nameFont = BrandType::font(13, selected ? QFont::Bold : QFont::DemiBold);
+            x = drawRowText(painter, x, rect, fittedText(name, nameFont, right + 4 - x - unusedWidth),
+                            nameFont,
+                            (selected ? BrandColor::text() : BrandColor::textSecondary()).color(this));
+            drawRowText(painter, x + 8, rect, unused, unusedFont, tertiary);
         },
         QSize(expandedWidth - 36, 34), nullptr);
     row->setAccessibleName(name);
@@ -349,6 +412,10 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
                             energy.key.empty() ? QString() : localized(energy.key), bars};
     description.removeAll(QString());
     row->setAccessibleDescription(description.join(QStringLiteral(", ")));
+    row->setSelected(selected);
+    row->setDragPicture([this, name, label = block.label] {
+        return namePicture(name, BrandType::font(12, QFont::DemiBold), SectionLook::color(label, this), this);
+    });
     row->setToolTip(localized("backing.section.drag.help"));
     row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::section, block.index}.text()),
                     windowID_);
@@ -385,12 +452,12 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
     const QString passes =
         passage.times >= 2 ? QStringLiteral("×") + QString::number(passage.times) : QString();
     auto* row = new SidebarRow(
-        [=, this](QPainter& painter, const QRect& rect, bool marked) {
+        [=, this](QPainter& painter, const QRect& rect, bool) {
             const QColor tertiary = BrandColor::textTertiary().color(this);
-            painter.setFont(BrandType::font(10, QFont::DemiBold));
+            painter.setFont(BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)));
             painter.setPen(tertiary);
             painter.drawText(QRectF(rect.left(), rect.top(), 16, rect.height()),
-                             Qt::AlignVCenter | Qt::AlignRight, QString::number(passage.id + 1));
+                             Qt::AlignVCenter | Qt::AlignRight, localizedFormat("%lld", {passage.id + 1}));
             const QRectF chip(rect.left() + 24, rect.center().y() - 12, rect.width() - 24, 24);
             painter.setPen(Qt::NoPen);
             painter.setBrush(SectionLook::color(passage.label, this));
@@ -401,31 +468,47 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
                 painter.drawRoundedRect(chip.adjusted(-1, -1, 1, 1), 5, 5);
             }
             const QColor ink = BrandColor::ink().color(this);
-            const double x = drawRowText(painter, chip.left() + 8, chip.toRect(), name,
-                                         BrandType::font(11, QFont::Bold), ink);
-            drawRowText(painter, x + 5, chip.toRect(), passes, BrandType::font(9, QFont::Black), ink);
-            painter.setOpacity(0.6);
-            Symbols::paint(painter, "xmark", QPointF(chip.right() - 12, chip.center().y()), 8, ink,
-                           QFont::Bold);
-            painter.setOpacity(1);
-            if (marked)
-                painter.fillRect(QRectF(rect.left(), rect.top(), rect.width(), 2),
-                                 BrandColor::accent().color(this));
+            const QFont passesFont = BrandType::monospacedDigits(BrandType::font(9, QFont::Black));
+            const double passesWidth =
+                passes.isEmpty() ? 0 : QFontMetricsF(passesFont).horizontalAdvance(passes) + 5;
+            // Room left of the remove button and the spacer before it.
+            const double room = chip.right() - 24 - passesWidth - (chip.left() + 8);
+            const QFont nameFont = BrandType::font(11, QFont::Bold);
+            const double x = drawRowText(painter, chip.left() + 8, chip.toRect(),
+                                         fittedText(name, nameFont, room), nameFont, ink);
+            drawRowText(painter, x + 5, chip.toRect(), passes, passesFont, ink);
         },
         QSize(expandedWidth - 36, 30), nullptr);
     row->setAccessibleName(name);
     row->setAccessibleDescription(
         passes.isEmpty() ? QString() : localizedFormat("a11y.sections.passes", {passage.times}));
+    row->setSelected(selected);
+    row->setChooseAction(localized("a11y.sections.choose"));
+    row->setDragPicture([this, name, label = passage.label] {
+        return namePicture(name, BrandType::font(11, QFont::Bold), SectionLook::color(label, this), this);
+    });
     row->setToolTip(localized("backing.structure.drag.help"));
     row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::form, passage.id}.text()),
                     windowID_);
-    row->setClicked([this, row, passage](QPoint at) {
-        // The remove mark sits at the chip's trailing end.
-        if (at.x() >= row->width() - removeWidth)
-            return removePassage(passage.id);
+    row->setClicked([this, passage](QPoint) {
         if (passage.block)
             controller_.selectBlock(*passage.block);
     });
+    // The remove button sits at the chip's trailing end, its own element under the row's.
+    auto* removeButton = new SidebarRow(
+        [this](QPainter& painter, const QRect& rect, bool) {
+            painter.setOpacity(0.6);
+            Symbols::paint(painter, "xmark", QRectF(rect).center(), 8, BrandColor::ink().color(this),
+                           QFont::Bold);
+        },
+        QSize(16, 16), row);
+    removeButton->setFixedSize(16, 16);
+    removeButton->setAccessibleName(localizedFormat("backing.a11y.structure.remove", {name.toStdString()}));
+    removeButton->setClicked([this, id = passage.id](QPoint) { removePassage(id); });
+    auto* chipLine = new QHBoxLayout(row);
+    chipLine->setContentsMargins(0, 0, 4, 0);
+    chipLine->addStretch();
+    chipLine->addWidget(removeButton, 0, Qt::AlignVCenter);
     auto* remove = new QAction(localizedFormat("backing.a11y.structure.remove", {name.toStdString()}), row);
     connect(remove, &QAction::triggered, this, [this, id = passage.id] { removePassage(id); });
     ScoreDropDelegate drop;
@@ -433,7 +516,10 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
     drop.accepts = [id = passage.id](const QString& text) {
         return sidebardrop::structureRowAccepts(SidebarPayload::parse(text.toStdString()), id);
     };
-    drop.targeted = [this, row](bool on) { markDrop(structureRows_, row, on); };
+    drop.targeted = [this, row](bool on) {
+        markDrop(structureRows_, row, on);
+        placeDropLine();
+    };
     drop.perform = [this, id = passage.id](const QString& text) {
         if (const auto payload = SidebarPayload::parse(text.toStdString()))
             controller_.applyChartEdit(
@@ -474,11 +560,7 @@ SidebarRow* SectionSidebar::makeAddButton()
         },
         QSize(expandedWidth - 36, 28), nullptr);
     button->setAccessibleName(localized("backing.structure.add"));
-    button->setClicked([this, button](QPoint) {
-        QMenu* menu = addPassageMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->popup(button->mapToGlobal(QPoint(button->width(), 0)));
-    });
+    button->setClicked([this](QPoint) { showAddPassage(); });
     ScoreDropDelegate drop;
     drop.window = windowID_;
     drop.accepts = [](const QString& text) {
@@ -495,24 +577,36 @@ SidebarRow* SectionSidebar::makeAddButton()
     return button;
 }
 
-QMenu* SectionSidebar::addPassageMenu()
+ScoreDropdownList* SectionSidebar::showAddPassage()
 {
-    auto* menu = new QMenu(this);
-    menu->setMinimumWidth(240);
+    if (addingPassage_ != nullptr || addButton_ == nullptr)
+        return addingPassage_;
+    std::vector<ScoreDropdown::Option> options;
     const auto names = chartedit::sectionNames(controller_.chart());
-    const auto add = [&](const std::string& name, bool creates) {
-        QString label = SectionLook::name(name);
-        if (creates)
-            label += QStringLiteral("  —  ") + localized("backing.structure.create");
-        connect(menu->addAction(label), &QAction::triggered, this, [this, name] { pickPassage(name); });
-    };
     for (const auto& name : names)
-        add(name, false);
+        options.push_back({QString::fromStdString(name), SectionLook::name(name), std::nullopt});
     for (const auto suggested : chartedit::suggestedSectionNames)
         if (std::ranges::none_of(names,
                                  [&](const std::string& name) { return sameSectionName(name, suggested); }))
-            add(std::string(suggested), true);
-    return menu;
+            options.push_back({QString::fromStdString(std::string(suggested)),
+                               SectionLook::name(std::string(suggested)),
+                               localized("backing.structure.create")});
+    auto* list = new ScoreDropdownList(
+        options, std::nullopt, 240,
+        [this, options](std::size_t index) {
+            if (addingPassage_ != nullptr)
+                addingPassage_->close();
+            if (index < options.size())
+                pickPassage(options[index].value.toString().toStdString());
+        },
+        this);
+    addingPassage_ = list;
+    // Beside the button, on its trailing side.
+    list->move(popupplace::keptOnScreen(
+        *addButton_, addButton_->mapToGlobal(QPoint(addButton_->width() + 6, 0)), list->size()));
+    list->show();
+    list->setFocus(Qt::PopupFocusReason);
+    return list;
 }
 
 void SectionSidebar::pickPassage(const std::string& name)
@@ -535,6 +629,20 @@ void SectionSidebar::markDrop(std::vector<SidebarRow*>& rows, SidebarRow* row, b
             other->setMarked(other == row);
     else
         row->setMarked(false);
+}
+
+void SectionSidebar::placeDropLine()
+{
+    if (dropLine_ == nullptr)
+        return;
+    const auto marked = std::ranges::find_if(structureRows_, &SidebarRow::isMarked);
+    if (marked == structureRows_.end())
+        return dropLine_->hide();
+    // Laid over the top edge of the row, 4 pt above it.
+    const QRect row = (*marked)->geometry();
+    dropLine_->setGeometry(row.left(), row.top() - 4, row.width(), 2);
+    dropLine_->raise();
+    dropLine_->show();
 }
 
 } // namespace qv

@@ -2,17 +2,20 @@
 
 #include <QuorvalenBacking/Library/BackingPassage.h>
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
+class QVariantAnimation;
 class QVBoxLayout;
-class QMenu;
 
 namespace qv {
 
 class DefaultsStore;
+class ScoreDropdownList;
 class SidebarRow;
 class SongEditorController;
 
@@ -33,14 +36,21 @@ public:
                    QWidget* parent = nullptr);
 
     bool isCollapsed() const;
+    bool isResizing() const;
+    // Stores the other form; the width springs to it.
     void toggle();
     // The rows shown now, for tests and accessibility.
     const std::vector<SidebarRow*>& sectionRows() const { return sectionRows_; }
     const std::vector<SidebarRow*>& structureRows() const { return structureRows_; }
     SidebarRow* addButton() const { return addButton_; }
     QWidget* toggleButton() const { return toggle_; }
-    // The names the add-passage menu offers, with whether picking one makes a new section.
-    QMenu* addPassageMenu();
+    // The accent line above the structure row under a drag; hidden while none is.
+    QWidget* dropLine() const { return dropLine_; }
+    // Opens the list of names a passage can be added with, beside the add button: the
+    // chart's sections, then the suggested names it lacks, noted as making a new section.
+    // Picking one closes the list and adds the passage. Answers the open list.
+    ScoreDropdownList* showAddPassage();
+    ScoreDropdownList* addPassageList() const { return addingPassage_; }
     void pickPassage(const std::string& name);
 
 protected:
@@ -48,13 +58,17 @@ protected:
 
 private:
     void rebuild();
+    void placeWidth(int target);
     void buildExpanded(QVBoxLayout* layout);
     void buildCollapsed(QVBoxLayout* layout);
     SidebarRow* sectionRow(const SectionBlock& block, bool used, bool selected, std::size_t count);
     SidebarRow* structureRow(const BackingPassage& passage, bool selected, std::size_t count);
     SidebarRow* makeAddButton();
+    // The button that collapses or expands the sidebar, with the tooltip of a text key.
+    SidebarRow* makeToggle(std::string_view tip);
     void removePassage(std::int64_t id);
     void markDrop(std::vector<SidebarRow*>& rows, SidebarRow* row, bool on);
+    void placeDropLine();
 
     SongEditorController& controller_;
     DefaultsStore& defaults_;
@@ -64,7 +78,12 @@ private:
     std::vector<SidebarRow*> sectionRows_;
     std::vector<SidebarRow*> structureRows_;
     SidebarRow* addButton_ = nullptr;
+    QWidget* dropLine_ = nullptr;
+    QPointer<ScoreDropdownList> addingPassage_;
     bool rebuilding_ = false;
+    // The width springs to the other form when the user toggles it.
+    QVariantAnimation* widthSpring_ = nullptr;
+    bool toggling_ = false;
 };
 
 } // namespace qv

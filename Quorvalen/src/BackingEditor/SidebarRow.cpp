@@ -1,5 +1,9 @@
 #include "BackingEditor/SidebarRow.h"
 
+#include "Accessibility/AccessibleFactory.h"
+
+#include <QAccessibleWidget>
+#include <QAction>
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -9,9 +13,51 @@
 
 namespace qv {
 
+namespace {
+
+// A button, selected while its section is the one shown; pressing it does what a click does,
+// and the row's own actions (moving it, removing it) are spoken actions of the same names.
+class SidebarRowAccessible : public QAccessibleWidget {
+public:
+    explicit SidebarRowAccessible(SidebarRow* row) : QAccessibleWidget(row, QAccessible::Button) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.selectable = row()->isSelectable();
+        state.selected = row()->isSelected();
+        return state;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names{pressAction()};
+        if (!row()->chooseAction().isEmpty())
+            names << row()->chooseAction();
+        for (const QAction* action : row()->actions())
+            names << action->text();
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (name == pressAction() || (!row()->chooseAction().isEmpty() && name == row()->chooseAction()))
+            return row()->press();
+        for (QAction* action : row()->actions())
+            if (action->text() == name)
+                return action->trigger();
+    }
+
+private:
+    SidebarRow* row() const { return static_cast<SidebarRow*>(widget()); }
+};
+
+} // namespace
+
 SidebarRow::SidebarRow(Painter painter, QSize size, QWidget* parent)
     : QWidget(parent), painter_(std::move(painter)), size_(size)
 {
+    installAccessibleFactory<SidebarRow, SidebarRowAccessible>();
     setMinimumHeight(size.height());
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
@@ -20,6 +66,17 @@ void SidebarRow::setPayload(QString payload, QString window)
 {
     payload_ = std::move(payload);
     window_ = std::move(window);
+}
+
+void SidebarRow::press()
+{
+    if (clicked_)
+        clicked_(rect().center());
+}
+
+QPixmap SidebarRow::dragPicture()
+{
+    return dragPicture_ ? dragPicture_() : grab();
 }
 
 void SidebarRow::setDrop(ScoreDropDelegate drop)
@@ -57,7 +114,7 @@ void SidebarRow::mouseMoveEvent(QMouseEvent* event)
     pressed_.reset();
     auto* drag = new QDrag(this);
     drag->setMimeData(ScoreDropDelegate::itemProvider(payload_, window_).release());
-    drag->setPixmap(grab());
+    drag->setPixmap(dragPicture());
     drag->exec(Qt::MoveAction);
 }
 

@@ -2,6 +2,7 @@
 
 #include "ScoreWidgets/ScoreDropDelegate.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,22 @@ public:
     void setDrop(ScoreDropDelegate drop);
     // Runs on a click with the point clicked.
     void setClicked(std::function<void(QPoint)> clicked) { clicked_ = std::move(clicked); }
+    // Runs the click as assistive technology's press does, at the row's middle.
+    void press();
+    // Whether assistive technology hears the row as the selected one.
+    void setSelected(bool selected)
+    {
+        selectable_ = true;
+        selected_ = selected;
+    }
+    bool isSelectable() const { return selectable_; }
+    bool isSelected() const { return selected_; }
+    // A spoken action of its own name that does what a click does; none when empty.
+    void setChooseAction(QString name) { chooseAction_ = std::move(name); }
+    const QString& chooseAction() const { return chooseAction_; }
+    // The picture under the pointer while the row is dragged; the row itself when unset.
+    void setDragPicture(std::function<QPixmap()> picture) { dragPicture_ = std::move(picture); }
+    QPixmap dragPicture();
     const ScoreDropDelegate& dropTarget() const { return drop_; }
     bool isMarked() const { return marked_; }
     // The drag target's mark, set by the owner's hover rule.
@@ -50,6 +67,10 @@ private:
     QString window_;
     ScoreDropDelegate drop_;
     std::function<void(QPoint)> clicked_;
+    std::function<QPixmap()> dragPicture_;
+    QString chooseAction_;
+    bool selectable_ = false;
+    bool selected_ = false;
     std::optional<QPoint> pressed_;
     bool marked_ = false;
 };

@@ -14,6 +14,7 @@
 #include "BackingStyleMenu/BackingStyleMenu.h"
 #include "BackingWidgets/BackingDropdown.h"
 #include "Notation/ScoreFacts.h"
+#include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 
@@ -25,7 +26,9 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/TempoField.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -34,6 +37,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -398,6 +402,133 @@ TEST_F(SongEditorWindowTest, TheSidebarChoosesAndMovesSectionsAndPlaysThemInOrde
         << "the new section is chosen";
     QTest::keyClick(window->grid(), Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->controller().chart().bars.size(), 8u) << "each sidebar edit is one undo step";
+}
+
+TEST_F(SongEditorWindowTest, TheSidebarRowsSpeakTheirStateAndDoTheirActions)
+{
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    const auto element = [](QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); };
+    const auto actionsOf = [&](QWidget* widget) { return element(widget)->actionInterface()->actionNames(); };
+    QAccessibleInterface* first = element(sidebar.sectionRows()[0]);
+    EXPECT_EQ(first->role(), QAccessible::Button);
+    EXPECT_TRUE(first->state().selected) << "the cursor's section";
+    EXPECT_FALSE(element(sidebar.sectionRows()[1])->state().selected);
+    EXPECT_TRUE(actionsOf(sidebar.sectionRows()[0]).contains(localized("backing.a11y.move.later")));
+    EXPECT_FALSE(actionsOf(sidebar.sectionRows()[0]).contains(localized("backing.a11y.move.earlier")));
+    EXPECT_FALSE(actionsOf(sidebar.sectionRows()[1]).contains(localized("backing.a11y.move.later")));
+    first->actionInterface()->doAction(localized("backing.a11y.move.later"));
+    EXPECT_EQ(barsText(window->controller().chart()), barsText("[B] Am | Dm | G7 | C | [A] C | F | G | C |"));
+    QApplication::processEvents();
+
+    // The structure's rows are chosen by a named action; the remove button is an element of
+    // its own under its row.
+    SidebarRow* passageA = sidebar.structureRows()[1];
+    ASSERT_TRUE(actionsOf(passageA).contains(localized("a11y.sections.choose")));
+    element(passageA)->actionInterface()->doAction(localized("a11y.sections.choose"));
+    EXPECT_EQ(window->controller().selectedBar(), 4);
+    QApplication::processEvents();
+    passageA = sidebar.structureRows()[1];
+    EXPECT_TRUE(element(passageA)->state().selected);
+    QAccessibleInterface* remove = nullptr;
+    for (int index = 0; index < element(passageA)->childCount(); ++index) {
+        if (element(passageA)->child(index)->text(QAccessible::Name) == QStringLiteral("Remove A")) {
+            remove = element(passageA)->child(index);
+        }
+    }
+    ASSERT_NE(remove, nullptr);
+    remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->controller().chart().form, (std::vector<std::string>{"B"}));
+}
+
+TEST_F(SongEditorWindowTest, ADraggedPassageMarksTheRowItWouldLandBeforeAndShowsItsName)
+{
+    stored = test::songWithChart("Stored", "[A] C | [B] F | [C] G | C |");
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    ASSERT_EQ(sidebar.structureRows().size(), 3u);
+    const QString here = window->grid()->dropTarget().window;
+    const auto payload = ScoreDropDelegate::itemProvider(QStringLiteral("form:0"), here);
+    for (const std::size_t index : {std::size_t{1}, std::size_t{2}}) {
+        SidebarRow& row = *sidebar.structureRows()[index];
+        QDragEnterEvent enter(row.rect().center(), Qt::MoveAction, payload.get(), Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(&row, &enter);
+        ASSERT_TRUE(sidebar.dropLine()->isVisible()) << index;
+        EXPECT_EQ(sidebar.dropLine()->geometry(), QRect(row.x(), row.y() - 4, row.width(), 2))
+            << "just above row " << index;
+        EXPECT_FALSE(sidebar.structureRows()[3 - index]->isMarked()) << "one mark at a time";
+    }
+    QDragLeaveEvent leave;
+    QApplication::sendEvent(sidebar.structureRows()[2], &leave);
+    EXPECT_FALSE(sidebar.dropLine()->isVisible());
+
+    // The picture under the pointer is the name on the section's colour, not the whole row.
+    SidebarRow& row = *sidebar.structureRows()[1];
+    const QImage picture = row.dragPicture().toImage();
+    EXPECT_LT(picture.width(), row.width());
+    EXPECT_EQ(picture.pixelColor(3, picture.height() / 2).rgb(), BrandColor::music().color(&row).rgb())
+        << "a B section's colour";
+}
+
+TEST_F(SongEditorWindowTest, TheAddListOffersTheChartsSectionsThenNewOnesAndClosesOnAPick)
+{
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    QTest::mouseClick(sidebar.addButton(), Qt::LeftButton);
+    ScoreDropdownList* list = sidebar.addPassageList();
+    ASSERT_NE(list, nullptr);
+    const QString creates = QStringLiteral(", ") + localized("backing.structure.create");
+    const std::vector<QString> expected{QStringLiteral("A"),
+                                        QStringLiteral("B"),
+                                        QStringLiteral("Intro") + creates,
+                                        QStringLiteral("Verse") + creates,
+                                        QStringLiteral("Chorus") + creates,
+                                        QStringLiteral("Bridge") + creates};
+    for (std::size_t index = 0; index < expected.size(); ++index) {
+        EXPECT_EQ(list->spokenLabel(index), expected[index]) << index;
+    }
+    EXPECT_EQ(list->spokenLabel(list->count() - 1), QStringLiteral("D") + creates);
+    list->pick(5);
+    QApplication::processEvents();
+    EXPECT_EQ(sidebar.addPassageList(), nullptr) << "the pick closes the list";
+    EXPECT_EQ(window->controller().chart().form, (std::vector<std::string>{"A", "B", "Bridge"}));
+}
+
+TEST_F(SongEditorWindowTest, TheSidebarSpringsToItsOtherWidthOnlyWhenToggled)
+{
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    QTest::mouseClick(sidebar.toggleButton(), Qt::LeftButton);
+    EXPECT_TRUE(sidebar.isResizing());
+    EXPECT_GT(sidebar.width(), SectionSidebar::collapsedWidth) << "it starts from where it was";
+    QTRY_COMPARE(sidebar.isResizing(), false);
+    EXPECT_EQ(sidebar.width(), SectionSidebar::collapsedWidth);
+    BrandMotion::setAnimationsEnabled(false);
+    QTest::mouseClick(sidebar.toggleButton(), Qt::LeftButton);
+    BrandMotion::setAnimationsEnabled(true);
+    EXPECT_FALSE(sidebar.isResizing());
+    EXPECT_EQ(sidebar.width(), SectionSidebar::expandedWidth) << "without animations it jumps";
+}
+
+TEST_F(SongEditorWindowTest, ALongSectionNameIsCutShortBeforeTheRowsMarks)
+{
+    stored = test::songWithChart("Stored", "[A] C | [Xylophonepassagemuchtoolong] F | [X] G |");
+    auto window = open(uuidOf(stored));
+    SectionSidebar& sidebar = *window->sidebar();
+    ASSERT_EQ(sidebar.sectionRows().size(), 3u);
+    const auto marksOf = [](SidebarRow* row) {
+        const QImage image = row->grab().toImage();
+        // From the bar count's left edge to the row's end.
+        const int marks =
+            static_cast<int>(
+                std::ceil(QFontMetricsF(BrandType::font(10, QFont::Normal))
+                              .horizontalAdvance(localizedFormat("backing.section.bars", {std::int64_t{1}}))))
+            + 8;
+        return image.copy(image.width() - marks, 0, marks, image.height());
+    };
+    EXPECT_EQ(marksOf(sidebar.sectionRows()[1]), marksOf(sidebar.sectionRows()[2]))
+        << "the bar count is drawn alone, whatever the name's length";
 }
 
 TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
