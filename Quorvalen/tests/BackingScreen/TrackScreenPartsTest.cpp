@@ -32,6 +32,7 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QMenu>
 #include <QPainter>
 #include <QScopeGuard>
@@ -359,6 +360,14 @@ TEST(ScaleRuleMenuTest, RowsChecksAndLibraryChoices)
     ASSERT_EQ(chosen.size(), 1u);
     EXPECT_EQ(chosen.front(), (BackingScaleRule{Kind::chordCatalog, "dorian"}));
     EXPECT_EQ(chosen.front().storageString(), "chord.scale:dorian");
+
+    ScaleRuleButton button;
+    button.setRule(chosen.front());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&button);
+    EXPECT_EQ(spoken->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(spoken->text(QAccessible::Name), localized("backing.scale"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), QString::fromStdString(chosen.front().label()));
+    EXPECT_EQ(button.width(), 250);
 }
 
 } // namespace
