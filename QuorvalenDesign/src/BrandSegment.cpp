@@ -75,11 +75,26 @@ BrandSegment::BrandSegment(const QString& label, const std::vector<Option>& opti
 
 void BrandSegment::setSelection(const QVariant& selection)
 {
+    const bool changed = selection != selection_;
     selection_ = selection;
     for (BrandSegmentCell* cell : cells_) {
         announceSelectedChange(*cell);
         cell->update();
     }
+    if (changed) {
+        QAccessibleValueChangeEvent event(this, accessibleValue());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString BrandSegment::accessibleValue() const
+{
+    for (const BrandSegmentCell* cell : cells_) {
+        if (cell->isChosen()) {
+            return cell->text();
+        }
+    }
+    return {};
 }
 
 void BrandSegment::setOptionsEnabled(const std::function<bool(const QVariant&)>& isEnabled)

@@ -7,6 +7,7 @@
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QPainter>
@@ -139,19 +140,20 @@ void BackingNeckView::paintNumbers(QPainter& painter, const BackingNeckGeometry&
 {
     using G = BackingNeckGeometry;
     const auto names = NoteNaming::stringNames(content_.tuning.displayStringNames(false));
-    painter.setFont(BrandType::font(BrandType::control().size, BrandWeight::bold));
     painter.setPen(dark(BrandColor::music()));
-    // Aligned towards the nut, so that a long name ("Sol") ends clear of the open string's mark.
-    const Qt::Alignment towardsNut = (neck.leftHanded ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+    // Aligned towards the nut, so that a long name ("Sol") ends clear of the open string's mark;
+    // a sharp or flat in a name is set in the music-sign font.
+    BrandMusicText::Options name;
+    name.weight = BrandWeight::bold;
+    name.alignment = (neck.leftHanded ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
     for (std::size_t string = 0; string < names.size(); ++string)
-        painter.drawText(stringNameBox(neck, static_cast<int>(string)), towardsNut,
-                         QString::fromStdString(names[string]));
+        BrandMusicText::draw(painter, stringNameBox(neck, static_cast<int>(string)),
+                             QString::fromStdString(names[string]), BrandType::control(), name);
     const double bottom = G::startY + G::stringSpacing * std::max(neck.stringCount - 1, 0) + 28;
     for (int fret = 1; fret <= G::frets; ++fret) {
         const bool marked = neckMarkerFrets().contains(fret);
-        QFont font = BrandType::font(10, marked ? BrandWeight::bold : BrandWeight::medium);
-        font.setStyleHint(QFont::Monospace);
-        painter.setFont(font);
+        painter.setFont(BrandType::monospacedDigits(
+            BrandType::font(10, marked ? BrandWeight::bold : BrandWeight::medium)));
         painter.setPen(dark(marked ? BrandColor::music() : BrandColor::textTertiary()));
         const double x = neck.x(neck.noteX(fret));
         painter.drawText(QRectF(x - 15, bottom - 10, 30, 20), Qt::AlignCenter, QString::number(fret));

@@ -7,38 +7,39 @@
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/WrappingRow.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
+
+#include <cmath>
 
 namespace qv {
 namespace {
 
-// The palette's role colours with their names, the seventh only when it has its own.
-class NeckLegend : public QWidget {
+// One entry of the legend: a dot in a role's palette colour and the role's name, spoken as
+// one text.
+class NeckLegendItem : public QWidget, public AccessibleControl {
 public:
-    NeckLegend(PaletteManager& palette, QWidget* parent) : QWidget(parent), palette_(palette)
+    NeckLegendItem(PaletteManager& palette, PaletteRole role, QWidget* parent)
+        : QWidget(parent), palette_(palette), role_(role), key_(nameKey(role))
     {
+        setAccessibleName(localized(key_));
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(&palette_, &PaletteManager::changed, this, qOverload<>(&QWidget::update));
     }
 
-    void setSevenths(bool sevenths)
-    {
-        sevenths_ = sevenths;
-        updateGeometry();
-        update();
-    }
+    QColor color() const { return palette_.color(role_); }
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
 
     QSize sizeHint() const override
     {
-        double width = 8;
-        const QFontMetricsF metrics(font());
-        for (const auto& item : items())
-            width += 16 + metrics.horizontalAdvance(localized(item.second)) + 14;
-        return {static_cast<int>(width), 22};
+        const double advance = QFontMetricsF(font()).horizontalAdvance(localized(key_));
+        return {static_cast<int>(std::ceil(dot + spacing + advance)), 22};
     }
 
 protected:
@@ -46,37 +47,46 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color());
+        painter.drawEllipse(QRectF(0, height() / 2.0 - dot / 2, dot, dot));
         painter.setFont(font());
-        double x = 8;
-        for (const auto& [color, key] : items()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(color);
-            painter.drawEllipse(QRectF(x, height() / 2.0 - 5, 10, 10));
-            x += 16;
-            const QString text = localized(key);
-            painter.setPen(BrandColor::textSecondary().color(this));
-            const double advance = QFontMetricsF(font()).horizontalAdvance(text);
-            painter.drawText(QRectF(x, 0, advance + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, text);
-            x += advance + 14;
-        }
+        painter.setPen(BrandColor::textSecondary().color(this));
+        painter.drawText(QRectF(dot + spacing, 0, width() - dot - spacing, height()),
+                         Qt::AlignLeft | Qt::AlignVCenter, localized(key_));
     }
 
 private:
-    QFont font() const { return BrandType::font(BrandType::caption().size, BrandWeight::medium); }
-
-    std::vector<std::pair<QColor, std::string_view>> items() const
-    {
-        std::vector<std::pair<QColor, std::string_view>> list{{palette_.rootColor(), "palette.role.root"},
-                                                              {palette_.thirdColor(), "palette.role.third"},
-                                                              {palette_.fifthColor(), "palette.role.fifth"}};
-        if (sevenths_)
-            list.emplace_back(palette_.seventhColor(), "palette.role.seventh");
-        list.emplace_back(palette_.scaleToneColor(), "palette.role.scaleTone");
-        return list;
-    }
+    static constexpr double dot = 10;
+    static constexpr double spacing = 6;
+    static QFont font() { return BrandType::font(BrandType::caption().size, BrandWeight::medium); }
 
     PaletteManager& palette_;
-    bool sevenths_ = true;
+    PaletteRole role_;
+    std::string key_;
+};
+
+// The palette's role colours with their names, the seventh only while it has its own.
+class NeckLegend : public QWidget {
+public:
+    NeckLegend(PaletteManager& palette, QWidget* parent) : QWidget(parent)
+    {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(8, 0, 0, 0);
+        row->setSpacing(14);
+        for (const PaletteRole role : allPaletteRoles) {
+            auto* item = new NeckLegendItem(palette, role, this);
+            row->addWidget(item);
+            if (role == PaletteRole::seventh)
+                seventh_ = item;
+        }
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+    void setSevenths(bool sevenths) { seventh_->setVisible(sevenths); }
+
+private:
+    QWidget* seventh_ = nullptr;
 };
 
 } // namespace
@@ -126,12 +136,10 @@ void NeckOptionsStrip::setDisplay(const BackingNeckDisplay& display)
     labels_->setSelection(static_cast<int>(display.labels));
     const auto state = [](bool on) { return localized(on ? "a11y.enabled" : "a11y.disabled"); };
     colors_->setOn(display.colors);
-    colors_->setAccessibleName(localized("scales.berklee.label") + QStringLiteral(", ")
-                               + state(display.colors));
+    colors_->setSpokenValue(state(display.colors));
     sevenths_->setOn(display.sevenths);
     sevenths_->setEnabled(display.colors);
-    sevenths_->setAccessibleName(localized("scales.seventh.label") + QStringLiteral(", ")
-                                 + state(display.sevenths));
+    sevenths_->setSpokenValue(state(display.sevenths));
     static_cast<NeckLegend*>(legend_)->setSevenths(display.sevenths);
     legend_->setVisible(display.colors);
 }

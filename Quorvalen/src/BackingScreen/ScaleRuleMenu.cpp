@@ -85,7 +85,8 @@ void ScaleRuleButton::setRule(const BackingScaleRule& rule)
     if (rule == rule_)
         return;
     rule_ = rule;
-    setAccessibleDescription(QString::fromStdString(rule_.label()));
+    QAccessibleValueChangeEvent changed(this, accessibleValue());
+    QAccessible::updateAccessibility(&changed);
     update();
 }
 

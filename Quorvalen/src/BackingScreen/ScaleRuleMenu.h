@@ -2,6 +2,8 @@
 
 #include "Backing/BackingScaleRule.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QAbstractButton>
 
 #include <functional>
@@ -17,8 +19,9 @@ namespace qv {
 QMenu* makeScaleRuleMenu(const BackingScaleRule& current,
                          const std::function<void(const BackingScaleRule&)>& choose, QWidget* parent);
 
-// The captioned button that shows the current rule and opens the menu below it.
-class ScaleRuleButton : public QAbstractButton {
+// The captioned button that shows the current rule and opens the menu below it. Spoken as a
+// menu button named by its caption, with the rule as its value.
+class ScaleRuleButton : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -28,6 +31,11 @@ public:
     void setRule(const BackingScaleRule& rule);
 
     QSize sizeHint() const override { return {250, 48}; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::ButtonMenu; }
+    QString accessibleValue() const override { return QString::fromStdString(rule_.label()); }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 signals:
     void ruleChosen(const BackingScaleRule& rule);

@@ -8,12 +8,16 @@
 #include "BackingScreen/BackingMiniTransport.h"
 #include "BackingScreen/BackingTab.h"
 #include "BackingScreen/FloatingSoundWindow.h"
+#include "BackingScreen/ScaleRuleMenu.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "BassLines/BackingActionButton.h"
 #include "BassLines/BackingBassLineControls.h"
 #include "Notation/EngravingInk.h"
+#include "Scales/ScaleTexts.h"
 #include "Scores/ScoreLibrary.h"
 #include "Settings/PaletteManager.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
@@ -21,11 +25,15 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandColor.h"
 
+#include "QuorvalenModels/Theory/Scale.h"
+
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QMenu>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -278,6 +286,88 @@ TEST_F(BackingTabMenuTest, EverySoundPanelsCustomLineOpensInTheGivenEditor)
     tab.soundPanel()->options().setFloating(true);
     ASSERT_NE(tab.soundWindow()->panel(), nullptr) << "the floating panel, made after the editor was given";
     writeTheLine(*tab.soundWindow()->panel());
+}
+
+// The scale rule menu lists the chord rules, then the key rules, each under its header and
+// followed by a library submenu; only the current rule is checked, with the category and the
+// submenu that hold it when it is a library scale of that flavour.
+TEST(ScaleRuleMenuTest, RowsChecksAndLibraryChoices)
+{
+    using Kind = BackingScaleRule::Kind;
+    std::vector<BackingScaleRule> chosen;
+    const auto choose = [&](const BackingScaleRule& rule) { chosen.push_back(rule); };
+    const auto checkedTexts = [](const QMenu& menu) {
+        QStringList texts;
+        for (const QAction* action : menu.actions()) {
+            if (action->isChecked()) {
+                texts << action->text();
+            }
+        }
+        return texts;
+    };
+    const auto submenu = [](const QMenu& menu, const QString& title) {
+        for (QAction* action : menu.actions()) {
+            if (action->text() == title && action->menu()) {
+                return action->menu();
+            }
+        }
+        return static_cast<QMenu*>(nullptr);
+    };
+
+    std::unique_ptr<QMenu> menu(makeScaleRuleMenu({Kind::chordBlues, {}}, choose, nullptr));
+    QStringList rows;
+    for (const QAction* action : menu->actions()) {
+        rows << (action->isSeparator() && action->text().isEmpty() ? QStringLiteral("—") : action->text());
+    }
+    const QStringList expected{
+        localized("backing.scale.section.chord"), localized("backing.fretboard.chord"),
+        localized("backing.scale.compatible"),    localized("backing.scale.arpeggio"),
+        localized("backing.scale.pentaDominant"), localized("backing.scale.pentaMinor"),
+        localized("backing.scale.blues"),         localized("backing.scale.bebop"),
+        localized("backing.scale.anyOnChord"),    QStringLiteral("—"),
+        localized("backing.scale.section.key"),   localized("backing.fretboard.key"),
+        localized("backing.scale.keyPentatonic"), localized("backing.scale.keyBlues"),
+        localized("backing.scale.anyOnKey")};
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(checkedTexts(*menu), QStringList{localized("backing.scale.blues")});
+    QMenu* chordLibrary = submenu(*menu, localized("backing.scale.anyOnChord"));
+    ASSERT_NE(chordLibrary, nullptr);
+    EXPECT_EQ(chordLibrary->actions().size(), static_cast<qsizetype>(Scale::byCategory().size()))
+        << "one entry per category that holds scales";
+    for (QAction* group : chordLibrary->actions()) {
+        EXPECT_FALSE(group->isChecked());
+        EXPECT_FALSE(group->menu()->actions().isEmpty());
+    }
+
+    const Scale& dorian = *Scale::withID("dorian");
+    const QString category = QString::fromStdString(localizedName(dorian.category));
+    const QString name = QString::fromStdString(scaleDisplayName(dorian));
+    menu.reset(makeScaleRuleMenu({Kind::keyCatalog, "dorian"}, choose, nullptr));
+    EXPECT_EQ(checkedTexts(*menu), QStringList{localized("backing.scale.anyOnKey")});
+    QMenu* keyLibrary = submenu(*menu, localized("backing.scale.anyOnKey"));
+    EXPECT_EQ(checkedTexts(*keyLibrary), QStringList{category});
+    EXPECT_EQ(checkedTexts(*submenu(*keyLibrary, category)), QStringList{name});
+    chordLibrary = submenu(*menu, localized("backing.scale.anyOnChord"));
+    EXPECT_TRUE(checkedTexts(*chordLibrary).isEmpty());
+    QMenu* chordGroup = submenu(*chordLibrary, category);
+    EXPECT_TRUE(checkedTexts(*chordGroup).isEmpty());
+
+    for (QAction* action : chordGroup->actions()) {
+        if (action->text() == name) {
+            action->trigger();
+        }
+    }
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen.front(), (BackingScaleRule{Kind::chordCatalog, "dorian"}));
+    EXPECT_EQ(chosen.front().storageString(), "chord.scale:dorian");
+
+    ScaleRuleButton button;
+    button.setRule(chosen.front());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&button);
+    EXPECT_EQ(spoken->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(spoken->text(QAccessible::Name), localized("backing.scale"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), QString::fromStdString(chosen.front().label()));
+    EXPECT_EQ(button.width(), 250);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "BackingScreen/BackingTransportBar.h"
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/FretboardChordBlock.h"
+#include "BackingScreen/NeckOptionsStrip.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackSongRow.h"
 #include "BackingSound/BackingSoundPanel.h"
@@ -29,6 +30,7 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
 #include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandSegment.h"
@@ -216,6 +218,63 @@ TEST(BackingNeckViewTest, StringNamesStandClearOfAnOpenRootsRing)
             EXPECT_GE(box.width(), metrics.horizontalAdvance(QStringLiteral("Sol")));
         }
     }
+}
+
+// The neck's options speak their state as values, and the legend lists the role colours one
+// element each, follows the palette at once and drops the seventh with its own colour.
+TEST(NeckOptionsStripTest, ValuesLegendAndTheSeventhSwitchFollowTheDisplay)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+    PaletteManager& palette = PaletteManager::of(defaults);
+    NeckOptionsStrip strip(palette);
+    strip.resize(1400, 80);
+    strip.show();
+    std::vector<BackingNeckDisplay> chosen;
+    QObject::connect(&strip, &NeckOptionsStrip::displayChosen,
+                     [&](const BackingNeckDisplay& display) { chosen.push_back(display); });
+    const auto value = [](QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Value);
+    };
+    const auto legendNames = [&] {
+        QStringList names;
+        QAccessibleInterface* legend = QAccessible::queryAccessibleInterface(strip.legend());
+        for (int i = 0; i < legend->childCount(); ++i) {
+            if (!legend->child(i)->state().invisible) {
+                names << legend->child(i)->text(QAccessible::Name);
+            }
+        }
+        return names;
+    };
+    const QStringList allRoles{localized("palette.role.root"), localized("palette.role.third"),
+                               localized("palette.role.fifth"), localized("palette.role.seventh"),
+                               localized("palette.role.scaleTone")};
+
+    EXPECT_EQ(value(strip.labels()), QString::fromStdString(localizedName(DisplayMode::intervals)));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(strip.colors())->text(QAccessible::Name),
+              localized("scales.berklee.label"));
+    EXPECT_EQ(value(strip.colors()), localized("a11y.enabled"));
+    EXPECT_EQ(legendNames(), allRoles);
+
+    strip.setDisplay({DisplayMode::notes, true, false});
+    EXPECT_EQ(value(strip.labels()), QString::fromStdString(localizedName(DisplayMode::notes)));
+    EXPECT_EQ(value(strip.sevenths()), localized("a11y.disabled"));
+    QStringList withoutSeventh = allRoles;
+    withoutSeventh.removeAt(3);
+    EXPECT_EQ(legendNames(), withoutSeventh);
+
+    QWidget* root = strip.legend()->findChildren<QWidget*>().front();
+    const QPoint dot(5, root->height() / 2);
+    palette.setColor(PaletteRole::root, QColor(0, 200, 0));
+    EXPECT_LT(colorDistance(root->grab().toImage().pixelColor(dot), QColor(0, 200, 0)), 20);
+
+    strip.setDisplay({DisplayMode::notes, false, true});
+    EXPECT_FALSE(strip.legend()->isVisibleTo(&strip));
+    EXPECT_FALSE(strip.sevenths()->isEnabled());
+    EXPECT_TRUE(strip.sevenths()->isOn()) << "a disabled switch still shows its stored state";
+    QTest::mouseClick(strip.colors(), Qt::LeftButton);
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen.front(), (BackingNeckDisplay{DisplayMode::notes, true, true}));
 }
 
 TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnRelease)

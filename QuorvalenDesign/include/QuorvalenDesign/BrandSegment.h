@@ -37,10 +37,11 @@ private:
 // The segmented control: a row of mutually exclusive options in a recessed well,
 // the chosen one lit with a faint accent. The owner keeps the selection; a click
 // on an option reports it through `selected` (also when it is already chosen).
-// Options can be greyed out and given a tooltip that is also their spoken name.
+// Options can be greyed out and given a tooltip that is also their spoken name. Spoken as a
+// group named by its label, with the chosen option's title as its value.
 //
 // [main thread]
-class BrandSegment : public QWidget {
+class BrandSegment : public QWidget, public AccessibleControl {
     Q_OBJECT
 public:
     struct Option {
@@ -58,6 +59,9 @@ public:
     void setOptionsHelp(const std::function<QString(const QVariant&)>& help);
     const std::vector<BrandSegmentCell*>& cells() const { return cells_; }
     QSize sizeHint() const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    QString accessibleValue() const override;
 
 signals:
     void selected(const QVariant& option);
