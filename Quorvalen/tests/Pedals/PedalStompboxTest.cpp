@@ -137,6 +137,9 @@ TEST_F(PedalStompboxTest, FootswitchTogglesAndABodyClickSelects)
     QTest::mouseClick(&box, Qt::LeftButton, {}, footswitch);
     EXPECT_EQ(toggles, 1);
     EXPECT_EQ(selections, 0);
+    // A widget gets the second press of a quick pair as a double-click only.
+    QTest::mouseDClick(&box, Qt::LeftButton, {}, footswitch);
+    EXPECT_EQ(toggles, 2) << "the second of two quick clicks switches it back";
     QTest::mouseClick(&box, Qt::LeftButton, {}, (box.bodyRect().topLeft() + QPointF(10, 120)).toPoint());
     EXPECT_EQ(selections, 1);
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(2, 2));
