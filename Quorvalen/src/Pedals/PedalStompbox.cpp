@@ -216,8 +216,13 @@ void PedalStompbox::mouseReleaseEvent(QMouseEvent*)
 
 void PedalStompbox::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (const std::optional<int> knob = knobAt(event->position()))
+    if (const std::optional<int> knob = knobAt(event->position())) {
         writeKnob(*knob, spec_.knobs[std::size_t(*knob)].defaultValue);
+        return;
+    }
+    // The second press of a quick pair arrives only here: off the knobs it is a press like the
+    // first, so two quick clicks on the footswitch switch the pedal twice.
+    mousePressEvent(event);
 }
 
 QString PedalStompbox::toggleActionName() const

@@ -82,7 +82,8 @@ void machinedKnob(QPainter& painter, QPointF center, double size, float value)
 {
     const QPainterPath body = circle(center, size);
     shadow(painter, body, QColor::fromRgbF(0, 0, 0, 0.6f), 1.5, {0, 1.5});
-    // Qt's conical gradient runs counter-clockwise from 3 o'clock; the symmetric stops read the same.
+    // Qt's conical gradient runs counter-clockwise from 3 o'clock, so the clockwise stops 0.92, 0.55,
+    // 0.85, 0.5, 0.92 are given in reverse.
     QConicalGradient metal(center, 0);
     const double levels[] = {0.92, 0.5, 0.85, 0.55, 0.92};
     for (int i = 0; i < 5; ++i)

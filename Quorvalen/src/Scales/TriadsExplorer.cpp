@@ -246,7 +246,10 @@ public:
     TriadNeck(TriadsExplorer& explorer, const PaletteManager& palette, QWidget* parent)
         : QWidget(parent), explorer_(explorer), palette_(palette)
     {
+        setObjectName(QStringLiteral("scales.triads.neck"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        // A picture only: the shape cells and the explorer carry the spoken texts.
+        markAsDecorative(*this);
     }
     QSize sizeHint() const override
     {

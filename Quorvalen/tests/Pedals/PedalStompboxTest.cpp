@@ -98,6 +98,51 @@ TEST(PedalArtwork, TablesAndMasks)
         }
 }
 
+// The strongest print of a layer on a clear image: the lines' opacity times the layer's own.
+int strongestAlpha(const QImage& image)
+{
+    int strongest = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            strongest = std::max(strongest, qAlpha(image.pixel(x, y)));
+        }
+    }
+    return strongest;
+}
+
+// A layer's strongest print on a clear image, against its picture's strongest line.
+TEST(PedalArtwork, EachKindPrintsAtItsOwnStrength)
+{
+    const struct {
+        const char* id;
+        bool creative;
+        bool isOn;
+        double strength; // 0 draws nothing
+    } cases[] = {
+        {"Boost", false, false, 0.8},       {"Distortion", false, true, 0.8}, {"Chorus", false, true, 0.42},
+        {"Compressor", false, false, 0.42}, {"Wah", false, true, 0},          {"Tape", false, true, 0},
+        {"Tape", true, true, 0.35},         {"Tape", true, false, 0.06},      {"Fuzz", true, true, 0},
+    };
+    const QSize size(128, 240);
+    for (const auto& row : cases) {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QPainter painter(&image);
+            if (row.creative)
+                PedalArtwork::paintCreativeArtLayer(painter, image.rect(), pedal(row.id), row.isOn);
+            else
+                PedalArtwork::paintArtLayer(painter, image.rect(), pedal(row.id));
+        }
+        const auto& entries = row.creative ? PedalArtwork::creativeTable() : PedalArtwork::table();
+        const auto art = entries.find(QString::fromLatin1(row.id));
+        const int lines =
+            art == entries.end() ? 255 : strongestAlpha(PedalArtwork::inkMask(art->second, size));
+        EXPECT_NEAR(strongestAlpha(image), row.strength * lines, 4)
+            << row.id << (row.creative ? " creative" : " classic") << (row.isOn ? " on" : " off");
+    }
+}
+
 TEST(PedalArtwork, BrushedLinesAndPrism)
 {
     EXPECT_EQ(PedalArtwork::brushedLinesPath(QRectF(0, 0, 10, 4)).elementCount(), 4);
@@ -137,6 +182,9 @@ TEST_F(PedalStompboxTest, FootswitchTogglesAndABodyClickSelects)
     QTest::mouseClick(&box, Qt::LeftButton, {}, footswitch);
     EXPECT_EQ(toggles, 1);
     EXPECT_EQ(selections, 0);
+    // A widget gets the second press of a quick pair as a double-click only.
+    QTest::mouseDClick(&box, Qt::LeftButton, {}, footswitch);
+    EXPECT_EQ(toggles, 2) << "the second of two quick clicks switches it back";
     QTest::mouseClick(&box, Qt::LeftButton, {}, (box.bodyRect().topLeft() + QPointF(10, 120)).toPoint());
     EXPECT_EQ(selections, 1);
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(2, 2));

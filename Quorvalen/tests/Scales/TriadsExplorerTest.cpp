@@ -1,5 +1,6 @@
 #include "Scales/TriadsExplorer.h"
 #include "Audio/FakeScheduler.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Settings/PaletteManager.h"
@@ -13,6 +14,8 @@
 #include <QAccessible>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -85,6 +88,26 @@ TEST_F(TriadsExplorerTest, ItsOwnRootGivesWayToANewTonicButThePairAndQualityStay
     spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(explorer->view().selected.has_value());
     EXPECT_TRUE(spoken->state().selected) << "the displayed shape is spoken as selected";
+}
+
+TEST_F(TriadsExplorerTest, TheNeckOverviewIsASilentPictureWithTheNutOnThePlayingHandsSide)
+{
+    auto* neck = explorer->findChild<QWidget*>(QStringLiteral("scales.triads.neck"));
+    ASSERT_NE(neck, nullptr);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(neck)->state().invisible);
+    EXPECT_EQ(neck->height(), 162) << "four strings";
+    const QColor brass = BrandColor::brass().color(neck);
+    const int nut = static_cast<int>(std::lround(26 + (neck->width() - 34) / 16.0));
+    const int mirrored = neck->width() - nut;
+    for (bool leftHanded : {false, true}) {
+        app.setIsLeftHanded(leftHanded);
+        const QImage picture = test::renderWidget(*neck);
+        // Halfway between the two highest strings, clear of every note.
+        EXPECT_TRUE(test::colorsClose(picture.pixel(leftHanded ? mirrored : nut, 33), brass, 10))
+            << leftHanded;
+        EXPECT_FALSE(test::colorsClose(picture.pixel(leftHanded ? nut : mirrored, 33), brass, 10))
+            << leftHanded;
+    }
 }
 
 } // namespace
