@@ -75,8 +75,6 @@ void BackingSession::loadTemplate(const BackingTemplate& backingTemplate)
     if (const auto style = BackingStyle::named(backingTemplate.style))
         setStyle(*style);
     setTempo(backingTemplate.tempo);
-    if (backingTemplate.keys)
-        setKeys(*backingTemplate.keys);
     setBassLineID(std::nullopt);
     const BackingSound previousSound = sound_;
     const std::vector<double> previousTrims = trims_;
@@ -84,6 +82,8 @@ void BackingSession::loadTemplate(const BackingTemplate& backingTemplate)
     sound.drumPlay = backingTemplate.drumPlay;
     setSound(std::move(sound));
     setTrims(std::vector<double>(BackingRenderer::groupCount, 0.0));
+    if (backingTemplate.keys)
+        setKeys(*backingTemplate.keys);
     title_ = carnet::templateTitle(backingTemplate).toStdString();
     saved_.reset();
     setCursor(0);

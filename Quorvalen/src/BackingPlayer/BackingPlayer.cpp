@@ -229,13 +229,20 @@ std::optional<SwapPoint> BackingPlayer::nextSwapPoint(std::span<const std::int64
     return pointAhead(boundaries, lead);
 }
 
+bool BackingPlayer::fitsPlaying(const PreparedBacking& prepared) const
+{
+    // A render of other groups would leave some of them silent, or sounding from the old one.
+    return prepared.sampleRate == host_.sampleRate() && timeline_.material != nullptr
+           && prepared.loop.groups.size() == timeline_.material->loop.groups.size();
+}
+
 std::optional<BackingPlayer::Swap>
 BackingPlayer::swapLoop(PreparedBacking&& prepared, std::span<const std::int64_t> boundaries, double lead)
 {
     releaseFinished();
     const std::int64_t loopFrames = prepared.firstLoop.frames();
     if (!playing_ || loopFrames == 0 || loopFrames != timeline_.loopFrames
-        || prepared.countIn.frames() != timeline_.countInFrames || prepared.sampleRate != host_.sampleRate())
+        || prepared.countIn.frames() != timeline_.countInFrames || !fitsPlaying(prepared))
         return std::nullopt;
     const auto point = pointAhead(boundaries, lead);
     if (!point)
@@ -276,7 +283,7 @@ std::optional<BackingPlayer::Swap> BackingPlayer::swapTo(PreparedBacking&& prepa
 {
     releaseFinished();
     const std::int64_t loopFrames = prepared.firstLoop.frames();
-    if (!playing_ || loopFrames == 0 || prepared.sampleRate != host_.sampleRate())
+    if (!playing_ || loopFrames == 0 || !fitsPlaying(prepared))
         return std::nullopt;
     const auto point = pointAhead(boundaries, lead);
     if (!point)

@@ -109,6 +109,8 @@ private:
     void applyVolumes();
     std::optional<SwapPoint> pointAhead(std::span<const std::int64_t> boundaries, double lead) const;
     Swap answer(const SwapPoint& point, std::vector<double> gains) const;
+    // The render is at the host's rate and has as many groups as the one playing.
+    bool fitsPlaying(const PreparedBacking& prepared) const;
     // Hands `prepared` to the audio thread as `next` at the point and keeps it until released.
     std::optional<Swap> install(const SwapPoint& point, BackingTimeline next, PreparedBacking prepared);
     static std::array<float, BackingRenderer::groupCount> floatGains(const std::vector<double>& gains);

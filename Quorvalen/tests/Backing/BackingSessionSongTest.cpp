@@ -1,5 +1,9 @@
 #include "Backing/BackingSession.h"
 
+#include "Backing/BackingSongLibrary.h"
+#include "Backing/CarnetEntries.h"
+#include "Shell/Localization/Localizer.h"
+
 #include "TestSupport/ChartFixtures.h"
 
 #include "QuorvalenBacking/Library/BackingTemplate.h"
@@ -8,6 +12,8 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QSignalSpy>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +37,18 @@ BackingSong storedSong(std::int64_t transposition)
     song.created = Timestamp{std::chrono::seconds(1'600'000'000)};
     song.modified = song.created;
     return song;
+}
+
+BackingTemplate bluesTemplate()
+{
+    BackingTemplate blues;
+    blues.id = "blues12";
+    blues.style = "blues";
+    blues.tempo = 96;
+    blues.key = KeySignature(-1, false);
+    blues.text = "| F7 | Bb7 | F7 | C7 |";
+    blues.meter = Meter::fourFour;
+    return blues;
 }
 
 class SessionSongTest : public ::testing::Test {
@@ -123,12 +141,7 @@ TEST_F(SessionSongTest, EditsOfTheShownChartKeepTheWrittenSpellingOfWhatTheyLeav
 TEST_F(SessionSongTest, ATemplateHasNoStoredSongButKeepsOneIdentity)
 {
     session.loadSong(storedSong(0));
-    BackingTemplate blues;
-    blues.style = "blues";
-    blues.tempo = 96;
-    blues.key = KeySignature(-1, false);
-    blues.text = "| F7 | Bb7 | F7 | C7 |";
-    blues.meter = Meter::fourFour;
+    const BackingTemplate blues = bluesTemplate();
     session.loadTemplate(blues);
     EXPECT_FALSE(session.saved());
     EXPECT_TRUE(session.isModified()) << "nothing stored holds it";
@@ -150,6 +163,118 @@ TEST_F(SessionSongTest, WritingKeepsTheTranspositionAndSaysWhenItMoves)
     session.setTransposition(4);
     EXPECT_EQ(moved.count(), 1);
     EXPECT_EQ(session.transposition(), 4);
+}
+
+TEST_F(SessionSongTest, StoredTextsTheAppDoesNotKnowLoadAsTheirDefaults)
+{
+    using Keys = BackingResources::Keys;
+    const struct {
+        const char* style;
+        const char* keys;
+        std::optional<std::string> bass;
+        std::optional<std::int64_t> bassVersion;
+        const char* expectedStyle;
+        Keys expectedKeys;
+        BassMode expectedBass;
+        std::int64_t expectedVersion;
+    } cases[] = {
+        {"reggae", "rhodes", "line", 2, "reggae", Keys::electricPiano, BassMode::line, 2},
+        {"no such style", "harpsichord", "walking", std::nullopt, "blues", Keys::piano, BassMode::style, 0},
+        {"rock", "sequence", std::nullopt, std::nullopt, "rock", Keys::sequencer, BassMode::style, 0},
+    };
+    BackingSound custom;
+    custom.keysRoom = 40;
+    for (const auto& c : cases) {
+        session.setSound(custom);
+        session.setBassVersion(3);
+        BackingSong song = storedSong(0);
+        song.style = c.style;
+        song.keys = c.keys;
+        song.bass = c.bass;
+        song.bassVersion = c.bassVersion;
+        session.loadSong(song);
+        EXPECT_EQ(session.style().id, c.expectedStyle) << c.style;
+        EXPECT_EQ(session.keys(), c.expectedKeys) << c.keys;
+        EXPECT_EQ(session.bassMode(), c.expectedBass) << c.style;
+        EXPECT_EQ(session.bassVersion(), c.expectedVersion) << c.style;
+        EXPECT_EQ(session.sound(), BackingSound::standard) << "a song without a sound has the standard one";
+    }
+}
+
+TEST_F(SessionSongTest, ChartsAndTemplatesKeepWhatTheyDoNotCarry)
+{
+    session.loadSong(storedSong(0));
+    ChordChart chart = chartOf("| C | F |");
+    chart.tempo = 97.5;
+    session.loadChart(chart, "Score", KeySignature(1, false));
+    EXPECT_EQ(session.tempo(), 98) << "halves away from zero";
+    EXPECT_EQ(session.title(), "Score");
+    EXPECT_FALSE(session.saved());
+    session.loadChart(chartOf("| G | D |"), "Other", KeySignature(1, false));
+    EXPECT_EQ(session.tempo(), 98) << "a chart without a tempo keeps the tempo";
+    EXPECT_EQ(session.keys(), BackingResources::Keys::organ) << "a chart keeps the keys instrument";
+
+    BackingTemplate blues = bluesTemplate();
+    blues.style = "no such style";
+    session.loadTemplate(blues);
+    EXPECT_EQ(session.keys(), BackingResources::Keys::organ) << "a template without keys keeps them";
+    EXPECT_EQ(session.style().id, "rock") << "a template style no built-in has keeps the style";
+    EXPECT_EQ(session.title(), carnet::templateTitle(blues).toStdString());
+    EXPECT_TRUE(session.isModified());
+    blues.keys = BackingResources::Keys::vibes;
+    session.loadTemplate(blues);
+    EXPECT_EQ(session.keys(), BackingResources::Keys::vibes);
+
+    const ChordChart playing = session.writtenChart();
+    BackingTemplate broken = blues;
+    broken.text = "";
+    broken.keys = BackingResources::Keys::clav;
+    broken.tempo = 180;
+    session.loadTemplate(broken);
+    EXPECT_EQ(session.writtenChart(), playing) << "a template whose chart does not build is ignored";
+    EXPECT_EQ(session.keys(), BackingResources::Keys::vibes);
+    EXPECT_EQ(session.tempo(), 96);
+}
+
+TEST_F(SessionSongTest, ARenameOrAScoreLinkReachesTheSessionOnlyForTheSavedSong)
+{
+    const BackingSong song = storedSong(0);
+    session.loadSong(song);
+    BackingSong other = song;
+    other.id = Uuid::random();
+    other.title = "Someone else";
+    other.linkedScoreID = Uuid::random();
+    session.adoptRenamedSong(other);
+    session.linkSavedToScore(other);
+    EXPECT_EQ(session.title(), "Stored");
+    EXPECT_FALSE(session.saved()->linkedScoreID);
+
+    BackingSong renamed = song;
+    renamed.title = "Renamed";
+    session.adoptRenamedSong(renamed);
+    EXPECT_EQ(session.title(), "Renamed");
+    EXPECT_FALSE(session.isModified()) << "the renamed song is the saved one";
+    BackingSong linked = renamed;
+    linked.linkedScoreID = Uuid::random();
+    session.linkSavedToScore(linked);
+    EXPECT_EQ(session.saved()->linkedScoreID, linked.linkedScoreID);
+    EXPECT_EQ(session.makeSong(now).linkedScoreID, linked.linkedScoreID)
+        << "and the next save keeps the link";
+}
+
+TEST_F(SessionSongTest, AFailedSaveKeepsTheSavedSongAndTheLibraryTellsWhy)
+{
+    const BackingSong song = storedSong(0);
+    session.loadSong(song);
+    std::ofstream(folder / "blocker") << "not a folder";
+    BackingSongLibrary library(folder / "blocker" / "songs");
+    session.setTitle(" \n ");
+    EXPECT_FALSE(session.saveToLibrary(library));
+    ASSERT_TRUE(session.saved());
+    EXPECT_EQ(session.saved()->title, "Stored");
+    EXPECT_EQ(session.title(), localized("backing.untitled").toStdString())
+        << "the blank title was already replaced";
+    EXPECT_FALSE(library.errorText().isEmpty());
 }
 
 } // namespace

@@ -128,6 +128,7 @@ TEST_F(BackingSessionTest, OnlyChangesTheSoundDependsOnAskForARender)
         {"same style", [](BackingSession& s) { s.setStyle(s.style()); }, false},
         {"same sound", [](BackingSession& s) { s.setSound(s.sound()); }, false},
         {"same keys", [](BackingSession& s) { s.setKeys(s.keys()); }, false},
+        {"same song loaded", [](BackingSession& s) { s.loadSong(s.makeSong()); }, false},
         {"key", [](BackingSession& s) { s.setKey(KeySignature(2, false)); }, false},
         {"trims",
          [](BackingSession& s) {

@@ -43,6 +43,14 @@ PreparedBacking preparedOf(float value, std::int64_t loopFrames = 4800, std::int
     return prepared;
 }
 
+// A render that lacks the groups from the keys on.
+PreparedBacking withoutKeys(PreparedBacking prepared)
+{
+    for (Stems* stems : {&prepared.countIn, &prepared.firstLoop, &prepared.loop})
+        stems->groups.erase(stems->groups.begin() + BackingRenderer::index(Group::keys), stems->groups.end());
+    return prepared;
+}
+
 class BackingPlayerTest : public test::OfflineAudioFixture {
 protected:
     void renderFrames(std::int64_t frames)
@@ -162,9 +170,11 @@ TEST_F(BackingPlayerTest, SwapsAtTheExactSampleAndCrossfades)
     EXPECT_NEAR(at(*start, 2400 + 128), 0.3f, 1e-6);
     EXPECT_EQ(at(*start, 2400 + 256), 0.2f); // the new first pass
     EXPECT_EQ(at(*start, 4800), 0.4f);       // then the new loop
-    // Another layout or another count-in is refused and changes nothing.
+    // Another layout, another count-in or other groups are refused and change nothing.
     EXPECT_FALSE(player.swapLoop(preparedOf(0.1f, 9600), bars, 0.01));
     EXPECT_FALSE(player.swapLoop(preparedOf(0.1f, 4800, 100), bars, 0.01));
+    EXPECT_FALSE(player.swapLoop(withoutKeys(preparedOf(0.1f)), bars, 0.01));
+    EXPECT_FALSE(player.swapTo(withoutKeys(preparedOf(0.1f)), bars, bars, 0.01));
     renderFrames(4800);
     EXPECT_EQ(at(*start, 12000), 0.4f);
 }
