@@ -239,6 +239,9 @@ TEST_F(ScorePanelsTest, MeasureStripPicksMeasuresAndSignaturesChangeInOneStep)
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, first);
     EXPECT_EQ(editor->measureSelection(), (MeasureRange{1, 1}));
     EXPECT_TRUE(canvas.extras().lines()[0].cells[0].selected);
+    // A double click is two single clicks, no third pick: 1...1 cleared and picked again.
+    QTest::mouseDClick(&canvas, Qt::LeftButton, {}, first);
+    EXPECT_EQ(editor->measureSelection(), (MeasureRange{1, 1}));
     const auto revision = editor->draft().revision;
     editor->changeSignature(TimeSignature(3, RhythmicValue::quarter), 2);
     EXPECT_EQ(editor->draft().revision, revision + 1);
