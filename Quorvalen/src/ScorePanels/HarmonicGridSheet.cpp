@@ -38,13 +38,23 @@ SheetChip* chordChip(const std::string& symbol, std::optional<QString> subtitle,
     return chip;
 }
 
+constexpr int chordBarWidth = 600;
+
 // A row of chips that flows onto further lines within the bar's width.
 QLayout* flowInto(QWidget* parent, double spacing, QBoxLayout& column)
 {
     auto* flow = new QWidget(parent);
+    flow->setFixedWidth(chordBarWidth);
     auto* row = new WrappingRow(spacing, spacing, flow);
     column.addWidget(flow);
     return row;
+}
+
+// The row's widget as tall as its chips' lines at the bar's width: a flowing row alone would
+// ask for the height of one chip a line.
+void fitFlow(QLayout& row)
+{
+    row.parentWidget()->setFixedHeight(row.heightForWidth(chordBarWidth));
 }
 
 QString romanNumeral(std::size_t index)
@@ -105,7 +115,7 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
 QWidget* HarmonicGridSheet::buildChordBar()
 {
     auto* bar = new QWidget(this);
-    bar->setFixedWidth(600);
+    bar->setFixedWidth(chordBarWidth);
     auto* column = new QVBoxLayout(bar);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
@@ -140,6 +150,7 @@ QWidget* HarmonicGridSheet::buildChordBar()
             diatonicChips_.push_back(chip);
             row->addWidget(chip);
         }
+        fitFlow(*row);
     }
     allPanel_ = new QWidget(bar);
     auto* panel = new QVBoxLayout(allPanel_);
@@ -154,6 +165,7 @@ QWidget* HarmonicGridSheet::buildChordBar()
         rootChips_.push_back(chip);
         roots->addWidget(chip);
     }
+    fitFlow(*roots);
     chordRow_ = flowInto(allPanel_, 4, *panel);
     column->addWidget(allPanel_);
     rebuildChordChips();
@@ -173,6 +185,7 @@ void HarmonicGridSheet::rebuildChordChips()
         chordRow_->addWidget(chip);
         chordChips_.push_back(chip);
     }
+    fitFlow(*chordRow_);
     for (std::size_t i = 0; i < rootChips_.size(); ++i)
         rootChips_[i]->setChosen(static_cast<int>(i) == state_.root());
 }

@@ -154,6 +154,8 @@ TEST_F(ScorePanelsTest, GridSheetChipsFlowWithinTheChordBar)
         }
         if (std::string(row.name) == "chords") {
             EXPECT_GT(tops.size(), 1u) << "the chords wrap onto further lines";
+            EXPECT_EQ(inBar(row.chips.back()).bottom(), bar->height() - 1)
+                << "the bar ends with its last line of chips, not one chip a line further";
         }
     }
 }
