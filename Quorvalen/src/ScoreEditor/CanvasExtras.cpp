@@ -6,6 +6,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -31,7 +32,7 @@ void paintStripCell(QPainter& painter, const MeasureStripCell& cell, double top,
     QFont font;
     font.setPixelSize(9);
     font.setWeight(cell.selected ? QFont::Bold : QFont::Medium);
-    painter.setFont(font);
+    painter.setFont(BrandType::monospacedDigits(font));
     painter.setPen(cell.selected ? BrandColor::ink().color(widget) : QColor::fromRgbF(0.45f, 0.45f, 0.45f));
     painter.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
                      QString::number(cell.measure));
@@ -214,7 +215,9 @@ bool CanvasExtras::mousePress(QMouseEvent& event, QWidget& canvas)
             return false;
         const std::int64_t measure = line.cells[*index].measure;
         if (event.button() == Qt::LeftButton) {
-            editor_.pickMeasure(measure, event.modifiers().testFlag(Qt::ShiftModifier));
+            // Each click picks once: the double-click event that follows a second press is no third.
+            if (event.type() != QEvent::MouseButtonDblClick)
+                editor_.pickMeasure(measure, event.modifiers().testFlag(Qt::ShiftModifier));
             return true;
         }
         if (event.button() != Qt::RightButton)

@@ -7,12 +7,13 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenDesign/WarningLine.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -37,7 +38,24 @@ SheetChip* chordChip(const std::string& symbol, std::optional<QString> subtitle,
     return chip;
 }
 
-constexpr int gridChipColumns = 7;
+constexpr int chordBarWidth = 600;
+
+// A row of chips that flows onto further lines within the bar's width.
+QLayout* flowInto(QWidget* parent, double spacing, QBoxLayout& column)
+{
+    auto* flow = new QWidget(parent);
+    flow->setFixedWidth(chordBarWidth);
+    auto* row = new WrappingRow(spacing, spacing, flow);
+    column.addWidget(flow);
+    return row;
+}
+
+// The row's widget as tall as its chips' lines at the bar's width: a flowing row alone would
+// ask for the height of one chip a line.
+void fitFlow(QLayout& row)
+{
+    row.parentWidget()->setFixedHeight(row.heightForWidth(chordBarWidth));
+}
 
 QString romanNumeral(std::size_t index)
 {
@@ -97,7 +115,7 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
 QWidget* HarmonicGridSheet::buildChordBar()
 {
     auto* bar = new QWidget(this);
-    bar->setFixedWidth(600);
+    bar->setFixedWidth(chordBarWidth);
     auto* column = new QVBoxLayout(bar);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
@@ -111,11 +129,13 @@ QWidget* HarmonicGridSheet::buildChordBar()
     barLine_->setAccessibleName(localized("a11y.grid.barline"));
     connect(barLine_, &QAbstractButton::clicked, this, [this] { insert("|"); });
     header->addWidget(barLine_);
-    auto* toggle = new QPushButton(localized("scores.grid.all"), bar);
-    toggle->setFlat(true);
-    toggle->setFont(BrandType::font(10, BrandWeight::semibold));
-    connect(toggle, &QPushButton::clicked, this, &HarmonicGridSheet::toggleAll);
-    header->addWidget(toggle);
+    allToggle_ = new QPushButton(localized("scores.grid.all"), bar);
+    allToggle_->setFlat(true);
+    allToggle_->setFont(BrandType::font(10, BrandWeight::semibold));
+    allToggle_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }")
+                                  .arg(BrandColor::textTertiary().color(this).name(QColor::HexArgb)));
+    connect(allToggle_, &QPushButton::clicked, this, &HarmonicGridSheet::toggleAll);
+    header->addWidget(allToggle_);
     column->addLayout(header);
     const auto diatonic = state_.diatonicSymbols();
     if (diatonic.empty()) {
@@ -123,23 +143,20 @@ QWidget* HarmonicGridSheet::buildChordBar()
                                             BrandType::font(10, BrandWeight::regular),
                                             BrandColor::textTertiary(), bar));
     } else {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(5);
+        QLayout* row = flowInto(bar, 5, *column);
         for (std::size_t i = 0; i < diatonic.size(); ++i) {
             auto* chip = chordChip(diatonic[i], romanNumeral(i), bar);
             connect(chip, &QAbstractButton::clicked, this, [this, symbol = diatonic[i]] { insert(symbol); });
             diatonicChips_.push_back(chip);
             row->addWidget(chip);
         }
-        row->addStretch(1);
-        column->addLayout(row);
+        fitFlow(*row);
     }
     allPanel_ = new QWidget(bar);
     auto* panel = new QVBoxLayout(allPanel_);
     panel->setContentsMargins(0, 2, 0, 0);
     panel->setSpacing(5);
-    auto* roots = new QHBoxLayout;
-    roots->setSpacing(4);
+    QLayout* roots = flowInto(allPanel_, 4, *panel);
     const auto names = state_.rootNames();
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
         auto* chip = new SheetChip(QString::fromStdString(names[static_cast<std::size_t>(pitchClass)]), false,
@@ -148,14 +165,11 @@ QWidget* HarmonicGridSheet::buildChordBar()
         rootChips_.push_back(chip);
         roots->addWidget(chip);
     }
-    roots->addStretch(1);
-    panel->addLayout(roots);
-    chordGrid_ = new QGridLayout;
-    chordGrid_->setSpacing(4);
-    panel->addLayout(chordGrid_);
+    fitFlow(*roots);
+    chordRow_ = flowInto(allPanel_, 4, *panel);
     column->addWidget(allPanel_);
     rebuildChordChips();
-    allPanel_->setVisible(state_.showingAll());
+    showPanelState();
     return bar;
 }
 
@@ -168,10 +182,10 @@ void HarmonicGridSheet::rebuildChordChips()
     for (std::size_t i = 0; i < texts.size(); ++i) {
         auto* chip = chordChip(texts[i], std::nullopt, allPanel_);
         connect(chip, &QAbstractButton::clicked, this, [this, symbol = texts[i]] { insert(symbol); });
-        chordGrid_->addWidget(chip, static_cast<int>(i) / gridChipColumns,
-                              static_cast<int>(i) % gridChipColumns);
+        chordRow_->addWidget(chip);
         chordChips_.push_back(chip);
     }
+    fitFlow(*chordRow_);
     for (std::size_t i = 0; i < rootChips_.size(); ++i)
         rootChips_[i]->setChosen(static_cast<int>(i) == state_.root());
 }
@@ -208,8 +222,15 @@ void HarmonicGridSheet::insert(const std::string& symbol)
 void HarmonicGridSheet::toggleAll()
 {
     state_.toggleAll();
-    allPanel_->setVisible(state_.showingAll());
+    showPanelState();
     adjustSize();
+}
+
+void HarmonicGridSheet::showPanelState()
+{
+    allPanel_->setVisible(state_.showingAll());
+    allToggle_->setIcon(Symbols::pixmap(state_.showingAll() ? "chevron.up" : "chevron.down", 10,
+                                        BrandColor::textTertiary().color(this), devicePixelRatioF()));
 }
 
 void HarmonicGridSheet::setRoot(int pitchClass)

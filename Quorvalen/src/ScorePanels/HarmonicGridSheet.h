@@ -7,9 +7,10 @@
 #include <functional>
 #include <vector>
 
-class QGridLayout;
+class QLayout;
 class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace qv {
@@ -36,6 +37,7 @@ public:
     const std::vector<SheetChip*>& chordChips() const { return chordChips_; }
     const std::vector<SheetChip*>& rootChips() const { return rootChips_; }
     SheetChip* barLineChip() const { return barLine_; }
+    QPushButton* allToggle() const { return allToggle_; }
     void save();
     void cancel();
     // Appends through the sheet's state and shows the new text.
@@ -45,6 +47,8 @@ public:
 
 private:
     void textEdited();
+    // The panel shown or hidden, and the toggle's chevron up while it is open, down while closed.
+    void showPanelState();
     void refreshDerived();
     void rebuildChordChips();
     QWidget* buildChordBar();
@@ -58,7 +62,8 @@ private:
     QWidget* preview_ = nullptr;
     SheetChip* barLine_ = nullptr;
     QWidget* allPanel_ = nullptr;
-    QGridLayout* chordGrid_ = nullptr;
+    QLayout* chordRow_ = nullptr;
+    QPushButton* allToggle_ = nullptr;
     std::vector<SheetChip*> diatonicChips_;
     std::vector<SheetChip*> chordChips_;
     std::vector<SheetChip*> rootChips_;

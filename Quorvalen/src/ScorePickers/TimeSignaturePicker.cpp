@@ -6,6 +6,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/WrappingRow.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -36,7 +37,8 @@ void paintChoiceFace(QPainter& painter, const QWidget& widget, bool selected, do
     painter.drawRoundedRect(frame, radius, radius);
 }
 
-class SignatureCell final : public QAbstractButton {
+// A preset's cell: a button to assistive technology, selected while it is the signature.
+class SignatureCell final : public QAbstractButton, public AccessibleControl {
 public:
     SignatureCell(TimeSignature preset, bool selected, QWidget* parent)
         : QAbstractButton(parent), preset_(std::move(preset)), selected_(selected)
@@ -47,6 +49,11 @@ public:
         setFixedSize(40, 40);
     }
     bool isSelected() const { return selected_; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return selected_; }
+    bool accessiblePressable() const override { return isEnabled(); }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -105,7 +112,7 @@ private:
     {
         QFont font = BrandType::font(BrandType::caption());
         font.setBold(chip_.selected);
-        return font;
+        return BrandType::monospacedDigits(font);
     }
     static QString defaultText() { return localized("scores.signature.grouping.default"); }
 

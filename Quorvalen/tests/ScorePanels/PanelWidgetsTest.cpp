@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace qv {
 namespace {
@@ -127,6 +128,47 @@ TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
     EXPECT_TRUE(sheet.rootChips()[2]->isChosen());
 }
 
+// The chord bar's chips flow onto further lines within the bar, the diatonic ones 5 points
+// apart, the roots and the chords of the open panel 4 points apart.
+TEST_F(ScorePanelsTest, GridSheetChipsFlowWithinTheChordBar)
+{
+    HarmonicGridSheet sheet(
+        EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
+    EXPECT_EQ(sheet.barLineChip()->accessibleName(), localized("a11y.grid.barline"));
+    const QImage closed = sheet.allToggle()->icon().pixmap(10).toImage();
+    sheet.show();
+    sheet.toggleAll();
+    QCoreApplication::processEvents();
+    EXPECT_NE(sheet.allToggle()->icon().pixmap(10).toImage(), closed) << "the chevron turns with the panel";
+    QWidget* bar = sheet.barLineChip()->parentWidget();
+    const auto inBar = [&](const QWidget* chip) { return QRect(chip->mapTo(bar, QPoint()), chip->size()); };
+    const struct {
+        const char* name;
+        const std::vector<SheetChip*>& chips;
+        int spacing;
+    } rows[] = {{"diatonic", sheet.diatonicChips(), 5},
+                {"roots", sheet.rootChips(), 4},
+                {"chords", sheet.chordChips(), 4}};
+    for (const auto& row : rows) {
+        ASSERT_GE(row.chips.size(), 2u) << row.name;
+        std::set<int> tops;
+        for (std::size_t i = 0; i < row.chips.size(); ++i) {
+            const QRect chip = inBar(row.chips[i]);
+            EXPECT_TRUE(QRect(QPoint(), bar->size()).contains(chip)) << row.name << " " << i;
+            tops.insert(chip.top());
+            if (i > 0 && inBar(row.chips[i - 1]).top() == chip.top()) {
+                EXPECT_EQ(chip.left() - inBar(row.chips[i - 1]).right() - 1, row.spacing)
+                    << row.name << " " << i;
+            }
+        }
+        if (std::string(row.name) == "chords") {
+            EXPECT_GT(tops.size(), 1u) << "the chords wrap onto further lines";
+            EXPECT_EQ(inBar(row.chips.back()).bottom(), bar->height() - 1)
+                << "the bar ends with its last line of chips, not one chip a line further";
+        }
+    }
+}
+
 TEST_F(ScorePanelsTest, GridSheetReportsTheQuickHelpOfItsParts)
 {
     HarmonicGridSheet sheet(
@@ -208,6 +250,9 @@ TEST_F(ScorePanelsTest, MeasureStripPicksMeasuresAndSignaturesChangeInOneStep)
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, first);
     EXPECT_EQ(editor->measureSelection(), (MeasureRange{1, 1}));
     EXPECT_TRUE(canvas.extras().lines()[0].cells[0].selected);
+    // A double click is two single clicks, no third pick: 1...1 cleared and picked again.
+    QTest::mouseDClick(&canvas, Qt::LeftButton, {}, first);
+    EXPECT_EQ(editor->measureSelection(), (MeasureRange{1, 1}));
     const auto revision = editor->draft().revision;
     editor->changeSignature(TimeSignature(3, RhythmicValue::quarter), 2);
     EXPECT_EQ(editor->draft().revision, revision + 1);

@@ -18,6 +18,7 @@
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLineEdit>
@@ -220,6 +221,22 @@ TEST(TimeSignaturePickerTest, ASignatureWithGroupingsKeepsThePopupOpenWithItsChi
     // Cells are listed simple, compound, asymmetric: 7/8 is the 18th.
     auto cells = popupButtons<QAbstractButton>(picker);
     ASSERT_EQ(cells.size(), 20u);
+    // Assistive technology meets each cell as a button named by its spoken signature, only
+    // 4/4's selected, and presses it as a click does.
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        QAccessibleInterface* cell = QAccessible::queryAccessibleInterface(cells[i]);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->role(), QAccessible::Button) << i;
+        EXPECT_EQ(cell->state().selected, i == 0) << i;
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(cells[2])->text(QAccessible::Name),
+              localizedFormat("a11y.signature", {std::int64_t{2}, std::int64_t{4}}));
+    QAccessible::queryAccessibleInterface(cells[1])->actionInterface()->doAction(
+        QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(bound, TimeSignature(3, RhythmicValue::quarter));
+    bound = TimeSignature();
+    picker.openPopover();
+    cells = popupButtons<QAbstractButton>(picker);
     QTest::mouseClick(cells[17], Qt::LeftButton);
     EXPECT_EQ(bound, TimeSignature(7, RhythmicValue::eighth));
     ASSERT_TRUE(picker.isShowing());
