@@ -32,6 +32,14 @@ namespace qv {
 
 namespace {
 
+// A text style's font at another weight, as the drag previews use it.
+QFont styleFont(const BrandTextStyle& style, QFont::Weight weight)
+{
+    QFont font = BrandType::font(style);
+    font.setWeight(weight);
+    return font;
+}
+
 // "n bars", singular for one.
 QString sectionsBars(std::int64_t count)
 {
@@ -195,9 +203,9 @@ QWidget* ScoreSectionsEditor::availableRow(const SongFormState::Block& block, bo
     auto* row = new AvailableSectionRow(block, focused, state_.isPlayed(block), left_->parentWidget());
     reportQuickHelpHover(row, "guide.partitions.sections.available");
     if (block.label)
-        SongOrderDrag::makeDraggable(row, SongOrderDrag::sectionPayload(*block.label),
-                                     localizedScoreSectionName(block.label),
-                                     SectionChip::tint(block.label).color(row));
+        SongOrderDrag::makeDraggable(
+            row, SongOrderDrag::sectionPayload(*block.label), localizedScoreSectionName(block.label),
+            styleFont(BrandType::control(), QFont::DemiBold), SectionChip::tint(block.label).color(row));
     connect(row, &QAbstractButton::clicked, this, [this, block] {
         change([&](SongFormState& s) {
             s.selectWritten(block);
@@ -220,9 +228,9 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     position->setFont(BrandType::font(10, QFont::DemiBold));
     auto* chip = new PlayedSectionChip(block, row);
-    SongOrderDrag::makeDraggable(chip, SongOrderDrag::rowPayload(index),
-                                 localizedScoreSectionName(block.label),
-                                 SectionChip::tint(block.label).color(chip));
+    SongOrderDrag::makeDraggable(
+        chip, SongOrderDrag::rowPayload(index), localizedScoreSectionName(block.label),
+        styleFont(BrandType::caption(), QFont::Bold), SectionChip::tint(block.label).color(chip));
     acceptSongDrops(row, index, row);
     connect(chip, &QAbstractButton::clicked, this, [this, block] {
         change([&](SongFormState& s) {

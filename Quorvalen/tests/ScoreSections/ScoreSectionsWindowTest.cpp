@@ -1,6 +1,7 @@
 #include "../Help/HoveredTopic.h"
 #include "../Scores/ScoreFixtures.h"
 
+#include "Notation/SectionNames.h"
 #include "ScoreSections/AvailableSectionRow.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "ScoreSections/ScoreSectionsEditor.h"
@@ -310,6 +311,28 @@ TEST_F(ScoreSectionsWindowTest, TheListsAndTheDetailReportTheirQuickHelpAndTheFo
         return hoveredTopic(widget) == QStringLiteral("guide.partitions.sections.detail");
     });
     EXPECT_TRUE(reported) << "the detail of the focused section";
+}
+
+// An available row is spoken as one element: its name, whether the song plays it, its
+// passes when it repeats, and its length.
+TEST_F(ScoreSectionsWindowTest, AvailableRowsSpeakTheirNamePlayingPassesAndLength)
+{
+    const auto shown = window(score.id());
+    shown->show();
+    ASSERT_TRUE(shown->editor()->state().setPasses(2));
+    ASSERT_TRUE(shown->editor()->state().removeFromSong(1));
+    settle();
+    QStringList spoken;
+    for (AvailableSectionRow* row : shown->findChildren<AvailableSectionRow*>())
+        spoken << QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+    const auto bars = [](std::int64_t n) {
+        return QString::fromStdString(localizedCount("scores.sections.bars", n));
+    };
+    EXPECT_EQ(spoken,
+              (QStringList{localizedScoreSectionName(std::string("Verse")) + ", "
+                               + localizedFormat("a11y.sections.passes", {std::int64_t{2}}) + ", " + bars(4),
+                           localizedScoreSectionName(std::string("Chorus")) + ", "
+                               + localized("scores.sections.unplayed") + ", " + bars(8)}));
 }
 
 // The passes and the endings pattern are capsules of choices spoken as buttons, the chosen
