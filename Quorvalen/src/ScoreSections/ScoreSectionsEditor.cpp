@@ -226,7 +226,10 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     auto* position = new QLabel(QString::number(index + 1), row);
     position->setFixedWidth(16);
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    position->setFont(BrandType::font(10, QFont::DemiBold));
+    position->setFont(BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)));
+    QPalette positionPalette = position->palette();
+    positionPalette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(row));
+    position->setPalette(positionPalette);
     auto* chip = new PlayedSectionChip(block, row);
     SongOrderDrag::makeDraggable(
         chip, SongOrderDrag::rowPayload(index), localizedScoreSectionName(block.label),

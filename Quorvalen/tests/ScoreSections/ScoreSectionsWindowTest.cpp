@@ -314,8 +314,8 @@ TEST_F(ScoreSectionsWindowTest, TheListsAndTheDetailReportTheirQuickHelpAndTheFo
 }
 
 // An available row is spoken as one element: its name, whether the song plays it, its
-// passes when it repeats, and its length.
-TEST_F(ScoreSectionsWindowTest, AvailableRowsSpeakTheirNamePlayingPassesAndLength)
+// passes when it repeats, and its length; a played chip says its name and its passes.
+TEST_F(ScoreSectionsWindowTest, SectionRowsSpeakTheirNamePlayingPassesAndLength)
 {
     const auto shown = window(score.id());
     shown->show();
@@ -333,6 +333,11 @@ TEST_F(ScoreSectionsWindowTest, AvailableRowsSpeakTheirNamePlayingPassesAndLengt
                                + localizedFormat("a11y.sections.passes", {std::int64_t{2}}) + ", " + bars(4),
                            localizedScoreSectionName(std::string("Chorus")) + ", "
                                + localized("scores.sections.unplayed") + ", " + bars(8)}));
+    QStringList played;
+    for (PlayedSectionChip* chip : shown->findChildren<PlayedSectionChip*>())
+        played << QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name);
+    EXPECT_EQ(played, (QStringList{localizedScoreSectionName(std::string("Verse")) + ", "
+                                   + localizedFormat("a11y.sections.passes", {std::int64_t{2}})}));
 }
 
 // The passes and the endings pattern are capsules of choices spoken as buttons, the chosen
