@@ -15,7 +15,6 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
-#include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -186,8 +185,7 @@ void ScoreSectionsEditor::rebuild()
     reportQuickHelpHover(addToSong_, "guide.partitions.sections.order");
     left_->addWidget(addToSong_);
     if (state_.sections().form()) {
-        auto* reset =
-            new BrandButton(BrandButtonKind::quiet, localized("scores.sections.resetOrder"), column);
+        auto* reset = new SectionsLinkButton(localized("scores.sections.resetOrder"), column);
         connect(reset, &QAbstractButton::clicked, this,
                 [this] { change([](SongFormState& s) { return s.resetOrder(); }); });
         left_->addWidget(reset, 0, Qt::AlignLeft);

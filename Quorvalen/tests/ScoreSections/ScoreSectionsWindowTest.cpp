@@ -313,6 +313,27 @@ TEST_F(ScoreSectionsWindowTest, TheListsAndTheDetailReportTheirQuickHelpAndTheFo
     EXPECT_TRUE(reported) << "the detail of the focused section";
 }
 
+// With a song order, a link under the played rows puts the written order back, and
+// goes with the song order.
+TEST_F(ScoreSectionsWindowTest, TheResetLinkPutsTheWrittenOrderBack)
+{
+    const auto shown = window(score.id());
+    shown->show();
+    const auto link = [&]() -> SectionsLinkButton* {
+        for (SectionsLinkButton* found : shown->editor()->findChildren<SectionsLinkButton*>()) {
+            if (found->text() == localized("scores.sections.resetOrder"))
+                return found;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(link(), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(link())->role(), QAccessible::Button);
+    link()->click();
+    settle();
+    EXPECT_EQ(library.score(score.id())->sections.form(), std::nullopt);
+    EXPECT_EQ(link(), nullptr);
+}
+
 // An available row is spoken as one element: its name, whether the song plays it, its
 // passes when it repeats, and its length; a played chip says its name and its passes.
 TEST_F(ScoreSectionsWindowTest, SectionRowsSpeakTheirNamePlayingPassesAndLength)
