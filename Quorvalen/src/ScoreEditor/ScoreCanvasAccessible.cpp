@@ -1,6 +1,7 @@
 #include "ScoreEditor/ScoreCanvasAccessible.h"
 
 #include "Accessibility/AccessibleFactory.h"
+#include "Notation/SectionChip.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "ScorePanels/MarksBandDrawing.h"
@@ -16,8 +17,12 @@ using Key = PaintedElement::Key;
 
 // Keys: (line, index of a measure cell) for the cells; (line, marksPart) and (line,
 // lyricsPart) for the bands of a line; (trailingLine, 0) for the lyrics after the last line.
+// The song form's bands count by their placed lines instead: (placed line, endingsPart) for
+// an ending band, (placed line, firstChipPart − c) for its line's chip c.
 constexpr std::int64_t marksPart = -1;
 constexpr std::int64_t lyricsPart = -2;
+constexpr std::int64_t endingsPart = -3;
+constexpr std::int64_t firstChipPart = -4;
 constexpr std::int64_t trailingLine = -1;
 
 class CanvasPartAccessible final : public PaintedElement {
@@ -45,7 +50,15 @@ public:
             return {};
         if (const MeasureStripCell* shown = cell())
             return localizedFormat("scores.sections.a11y.measure", {shown->measure});
+        if (const auto* chip = chipSection())
+            return SectionChip::text(chip->label, chip->passes);
         QStringList parts;
+        if (key().second == endingsPart) {
+            // One element saying the pass numbers of the line's endings.
+            for (const SectionBands::EndingMark& mark : placed().endings)
+                parts << mark.title;
+            return parts.join(QLatin1Char(' '));
+        }
         if (key().first == trailingLine) {
             parts << localized("scores.lyrics");
             for (const LyricLine& lyric : extras().trailing())
@@ -71,6 +84,17 @@ private:
     ScoreEditorCanvas* canvas() const { return static_cast<ScoreEditorCanvas*>(host()); }
     const CanvasExtras& extras() const { return canvas()->extras(); }
     const CanvasExtras::Line& line() const { return extras().lines()[static_cast<std::size_t>(key().first)]; }
+    const SectionBandsLayer::Placed& placed() const
+    {
+        return canvas()->sectionBands().placed()[static_cast<std::size_t>(key().first)];
+    }
+    bool isSongForm() const { return key().second <= endingsPart; }
+    const ScoreSections::Section* chipSection() const
+    {
+        if (!isValid() || key().second > firstChipPart)
+            return nullptr;
+        return &placed().sections[static_cast<std::size_t>(firstChipPart - key().second)].section;
+    }
     const MeasureStripCell* cell() const
     {
         if (!isValid() || key().first == trailingLine || key().second < 0)
@@ -81,6 +105,15 @@ private:
     {
         if (const MeasureStripCell* shown = cell())
             return {shown->x, line().strip.top(), shown->width, MeasureStripCell::height};
+        if (isSongForm()) {
+            const SectionBandsLayer::Placed& band = placed();
+            if (key().second <= firstChipPart) {
+                const auto chips = SectionBands::chipRects(band.sections);
+                return chips[static_cast<std::size_t>(firstChipPart - key().second)].translated(band.origin);
+            }
+            const double top = band.origin.y() + (band.sections.empty() ? 0 : SectionBands::bandHeight);
+            return {band.origin.x(), top, canvas()->width() - 2 * band.origin.x(), SectionBands::bandHeight};
+        }
         if (key().first == trailingLine)
             return extras().trailingFrame();
         if (key().second == marksPart)
@@ -111,6 +144,14 @@ std::vector<PaintedElement::Key> ScoreCanvasAccessible::shownKeys() const
     }
     if (!canvas()->extras().trailing().empty())
         keys.push_back({trailingLine, 0});
+    const auto& bands = canvas()->sectionBands().placed();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const auto placed = static_cast<std::int64_t>(i);
+        for (std::size_t c = 0; c < bands[i].sections.size(); ++c)
+            keys.push_back({placed, firstChipPart - static_cast<std::int64_t>(c)});
+        if (!bands[i].endings.empty())
+            keys.push_back({placed, endingsPart});
+    }
     return keys;
 }
 

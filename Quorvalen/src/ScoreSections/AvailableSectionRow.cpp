@@ -59,7 +59,15 @@ AvailableSectionRow::AvailableSectionRow(const SongFormState::Block& block, bool
     registerSectionsSymbols();
     setFocusPolicy(Qt::TabFocus);
     setFixedHeight(34);
-    setAccessibleName(localizedScoreSectionName(block.label));
+    // Spoken as one element: the name, whether it is played, its passes and its length.
+    QStringList spoken{localizedScoreSectionName(block.label)};
+    if (!played)
+        spoken << localized("scores.sections.unplayed");
+    if (block.passes >= 2)
+        spoken << localizedFormat("a11y.sections.passes", {block.passes});
+    spoken << QString::fromStdString(
+        localizedCount("scores.sections.bars", block.measures.last - block.measures.first + 1));
+    setAccessibleName(spoken.join(QStringLiteral(", ")));
     if (block.label)
         setToolTip(localized("scores.sections.drag.toSong"));
 }
@@ -103,7 +111,7 @@ void AvailableSectionRow::paintEvent(QPaintEvent*)
     p.drawText(right, Qt::AlignVCenter | Qt::AlignRight, trailing);
     if (block_.passes >= 2) {
         const double barsWidth = QFontMetricsF(p.font()).horizontalAdvance(trailing);
-        p.setFont(BrandType::font(10, QFont::Black));
+        p.setFont(BrandType::monospacedDigits(BrandType::font(10, QFont::ExtraBold)));
         p.setPen(BrandColor::music().color(this));
         p.drawText(right.adjusted(0, 0, -barsWidth - spacing, 0), Qt::AlignVCenter | Qt::AlignRight,
                    QStringLiteral("\u00D7%1").arg(block_.passes));

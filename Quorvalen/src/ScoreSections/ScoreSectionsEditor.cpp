@@ -15,7 +15,6 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
-#include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -31,6 +30,14 @@
 namespace qv {
 
 namespace {
+
+// A text style's font at another weight, as the drag previews use it.
+QFont styleFont(const BrandTextStyle& style, QFont::Weight weight)
+{
+    QFont font = BrandType::font(style);
+    font.setWeight(weight);
+    return font;
+}
 
 // "n bars", singular for one.
 QString sectionsBars(std::int64_t count)
@@ -178,8 +185,7 @@ void ScoreSectionsEditor::rebuild()
     reportQuickHelpHover(addToSong_, "guide.partitions.sections.order");
     left_->addWidget(addToSong_);
     if (state_.sections().form()) {
-        auto* reset =
-            new BrandButton(BrandButtonKind::quiet, localized("scores.sections.resetOrder"), column);
+        auto* reset = new SectionsLinkButton(localized("scores.sections.resetOrder"), column);
         connect(reset, &QAbstractButton::clicked, this,
                 [this] { change([](SongFormState& s) { return s.resetOrder(); }); });
         left_->addWidget(reset, 0, Qt::AlignLeft);
@@ -195,9 +201,9 @@ QWidget* ScoreSectionsEditor::availableRow(const SongFormState::Block& block, bo
     auto* row = new AvailableSectionRow(block, focused, state_.isPlayed(block), left_->parentWidget());
     reportQuickHelpHover(row, "guide.partitions.sections.available");
     if (block.label)
-        SongOrderDrag::makeDraggable(row, SongOrderDrag::sectionPayload(*block.label),
-                                     localizedScoreSectionName(block.label),
-                                     SectionChip::tint(block.label).color(row));
+        SongOrderDrag::makeDraggable(
+            row, SongOrderDrag::sectionPayload(*block.label), localizedScoreSectionName(block.label),
+            styleFont(BrandType::control(), QFont::DemiBold), SectionChip::tint(block.label).color(row));
     connect(row, &QAbstractButton::clicked, this, [this, block] {
         change([&](SongFormState& s) {
             s.selectWritten(block);
@@ -218,11 +224,14 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     auto* position = new QLabel(QString::number(index + 1), row);
     position->setFixedWidth(16);
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    position->setFont(BrandType::font(10, QFont::DemiBold));
+    position->setFont(BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)));
+    QPalette positionPalette = position->palette();
+    positionPalette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(row));
+    position->setPalette(positionPalette);
     auto* chip = new PlayedSectionChip(block, row);
-    SongOrderDrag::makeDraggable(chip, SongOrderDrag::rowPayload(index),
-                                 localizedScoreSectionName(block.label),
-                                 SectionChip::tint(block.label).color(chip));
+    SongOrderDrag::makeDraggable(
+        chip, SongOrderDrag::rowPayload(index), localizedScoreSectionName(block.label),
+        styleFont(BrandType::caption(), QFont::Bold), SectionChip::tint(block.label).color(chip));
     acceptSongDrops(row, index, row);
     connect(chip, &QAbstractButton::clicked, this, [this, block] {
         change([&](SongFormState& s) {

@@ -80,6 +80,30 @@ void SectionsStepper::setButtons(QWidget* minus, QWidget* plus)
     row->addWidget(plus, 0, Qt::AlignVCenter);
 }
 
+SectionsLinkButton::SectionsLinkButton(const QString& title, QWidget* parent) : SectionsButton(parent)
+{
+    setText(title);
+    setAccessibleName(title);
+    setFont(BrandType::font(10, QFont::Normal));
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize SectionsLinkButton::sizeHint() const
+{
+    const QFontMetricsF metrics(font());
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))),
+            static_cast<int>(std::ceil(metrics.height()))};
+}
+
+void SectionsLinkButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setOpacity(isDown() ? 0.6 : 1);
+    p.setPen(BrandColor::accent().color(this));
+    p.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+}
+
 SectionsOptionButton::SectionsOptionButton(const QString& title, bool chosen, const QString& help,
                                            QWidget* parent)
     : SectionsButton(parent), chosen_(chosen)

@@ -68,6 +68,20 @@ public:
     void accessiblePress() override { click(); }
 };
 
+// A link-style button of the sections editor: its title in the accent colour at 10
+// points, a pointing hand over it. [main thread]
+class SectionsLinkButton : public SectionsButton {
+    Q_OBJECT
+
+public:
+    SectionsLinkButton(const QString& title, QWidget* parent = nullptr);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 // One choice among those of a capsule: its title in the caption font with monospaced
 // digits, bold in the text colour when chosen, medium in the secondary text colour
 // otherwise, 10 points either side and 4 above and below, in the choice frame. Its help

@@ -23,9 +23,8 @@ const QString movePrefix = QStringLiteral("form:");
 const QString sectionPrefix = QStringLiteral("section:");
 
 // The name on the section's colour, as the drag shows it under the pointer.
-QPixmap dragPreview(const QString& text, const QColor& tint, const QWidget* source)
+QPixmap dragPreview(const QString& text, const QFont& font, const QColor& tint, const QWidget* source)
 {
-    const QFont font = BrandType::font(12, QFont::DemiBold);
     const QFontMetrics metrics(font);
     const QSize size(metrics.horizontalAdvance(text) + 16, metrics.height() + 8);
     const qreal ratio = source->devicePixelRatioF();
@@ -45,9 +44,9 @@ QPixmap dragPreview(const QString& text, const QColor& tint, const QWidget* sour
 
 class DragSource : public QObject {
 public:
-    DragSource(QWidget* source, QString payload, QString preview, QColor tint)
+    DragSource(QWidget* source, QString payload, QString preview, QFont font, QColor tint)
         : QObject(source), source_(source), payload_(std::move(payload)), preview_(std::move(preview)),
-          tint_(tint)
+          font_(std::move(font)), tint_(tint)
     {
         source->installEventFilter(this);
     }
@@ -78,7 +77,7 @@ private:
     {
         auto* drag = new QDrag(source_);
         drag->setMimeData(ScoreDropDelegate::itemProvider(payload_, windowOf(source_)).release());
-        const QPixmap preview = dragPreview(preview_, tint_, source_);
+        const QPixmap preview = dragPreview(preview_, font_, tint_, source_);
         drag->setPixmap(preview);
         drag->setHotSpot(QPoint(12, preview.height() / 2));
         QPointer<QWidget> source = source_;
@@ -91,6 +90,7 @@ private:
     QWidget* source_;
     QString payload_;
     QString preview_;
+    QFont font_;
     QColor tint_;
     std::optional<QPoint> pressedAt_;
 };
@@ -179,9 +179,9 @@ QString windowOf(const QWidget* widget)
     return QString::number(reinterpret_cast<quintptr>(widget->window()), 16);
 }
 
-void makeDraggable(QWidget* source, QString payload, QString preview, QColor tint)
+void makeDraggable(QWidget* source, QString payload, QString preview, QFont font, QColor tint)
 {
-    new DragSource(source, std::move(payload), std::move(preview), tint);
+    new DragSource(source, std::move(payload), std::move(preview), std::move(font), tint);
 }
 
 void makeDropTarget(QWidget* target, ScoreDropDelegate delegate)

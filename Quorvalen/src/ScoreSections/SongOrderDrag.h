@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 
 #include <cstdint>
@@ -35,8 +36,8 @@ std::optional<Payload> read(const QString& text);
 QString windowOf(const QWidget* widget);
 
 // Lets `source` be dragged: past the platform's drag distance it starts a drag of
-// `payload` with `preview` under the pointer.
-void makeDraggable(QWidget* source, QString payload, QString preview, QColor tint);
+// `payload` with `preview` under the pointer, written in `font` on the `tint`.
+void makeDraggable(QWidget* source, QString payload, QString preview, QFont font, QColor tint);
 
 // Makes `target` take the drops `delegate` accepts from drags of its own window.
 void makeDropTarget(QWidget* target, ScoreDropDelegate delegate);

@@ -12,6 +12,7 @@
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAccessibleWidget>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -57,7 +58,10 @@ PlayedSectionChip::PlayedSectionChip(const SongFormState::Block& block, QWidget*
     installAccessibleFactory<PlayedSectionChip, PlayedChipAccessible>();
     setFocusPolicy(Qt::TabFocus);
     setFixedHeight(24);
-    setAccessibleName(localizedScoreSectionName(block.label));
+    QString spoken = localizedScoreSectionName(block.label);
+    if (block.passes >= 2)
+        spoken += QStringLiteral(", ") + localizedFormat("a11y.sections.passes", {block.passes});
+    setAccessibleName(spoken);
     setToolTip(localized("scores.sections.drag.help"));
 }
 
@@ -69,11 +73,16 @@ void PlayedSectionChip::paintEvent(QPaintEvent*)
     back.addRoundedRect(QRectF(rect()), 4, 4);
     p.fillPath(back, SectionChip::tint(block_.label).color(this));
     p.setPen(BrandColor::ink().color(this));
-    p.setFont(BrandType::font(11, QFont::Bold));
-    QString text = localizedScoreSectionName(block_.label);
-    if (block_.passes >= 2)
-        text += QStringLiteral("  \u00D7%1").arg(block_.passes);
-    p.drawText(QRectF(rect()).adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+    const QFont nameFont = BrandType::font(11, QFont::Bold);
+    p.setFont(nameFont);
+    const QString name = localizedScoreSectionName(block_.label);
+    const QRectF inside = QRectF(rect()).adjusted(8, 0, -8, 0);
+    p.drawText(inside, Qt::AlignVCenter | Qt::AlignLeft, name);
+    if (block_.passes >= 2) {
+        p.setFont(BrandType::monospacedDigits(BrandType::font(9, QFont::ExtraBold)));
+        p.drawText(inside.adjusted(QFontMetricsF(nameFont).horizontalAdvance(name) + 5, 0, 0, 0),
+                   Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("\u00D7%1").arg(block_.passes));
+    }
 }
 
 void SongOrderRow::setDropMark(bool shown)

@@ -67,6 +67,8 @@ TEST(SectionBandsChipsTest, ChipsOfNeighbouringMeasuresNeverOverlap)
     for (std::size_t i = 1; i < rects.size(); ++i) {
         EXPECT_FALSE(rects[i - 1].intersects(rects[i])) << i;
     }
+    const std::vector<QRectF> edge = SectionBands::chipRects({{ScoreSections::Section{"Intro", 1}, 1.0}});
+    EXPECT_DOUBLE_EQ(edge.front().left(), 0) << "a chip never leaves the band on the left";
 }
 
 TEST_F(SectionBandsTest, EndingBracketsOpenOnTheirFirstLineAndOnlyAnInnerEndingCloses)

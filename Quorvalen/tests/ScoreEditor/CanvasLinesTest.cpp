@@ -1,6 +1,7 @@
 #include "../Notation/RecordingPaintDevice.h"
 #include "ScoreEditorFixtures.h"
 
+#include "Notation/SectionChip.h"
 #include "Notation/StaffDrawing.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "Shell/Help/QuickHelp.h"
@@ -8,6 +9,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
@@ -234,6 +236,33 @@ TEST_F(CanvasLinesTest, SectionBandsStandUnderTheMeasureStripAndThePointerNamesW
     hoverAt(strip.center());
     EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.partitions.select.bar")) << "the line was left";
     help.setPanelShown(false);
+}
+
+// Assistive technology reads the song form over the lines: each chip by its name and
+// passes, and each line's ending band as one element saying its pass numbers.
+TEST_F(CanvasLinesTest, TheSectionChipsAndTheEndingBandAreSpoken)
+{
+    Score score = chromaticScore(32);
+    ScoreSections::Section verse{"Verse", 1, 2};
+    verse.endings = std::vector<ScoreSections::Ending>{{3, 3, {1}}, {4, 4, {2}}};
+    score.sections = ScoreSections({verse, {"Chorus", 5}});
+    auto editor = open(score);
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(1400, 400);
+    canvas.relayout();
+    ASSERT_EQ(canvas.sectionBands().placed().size(), 1u) << "one line holds both sections";
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&canvas);
+    ASSERT_NE(spoken, nullptr);
+    QStringList texts;
+    for (int i = 0; i < spoken->childCount(); ++i) {
+        QAccessibleInterface* child = spoken->child(i);
+        if (child->role() == QAccessible::StaticText) {
+            texts << child->text(QAccessible::Name);
+            EXPECT_FALSE(child->rect().isEmpty()) << child->text(QAccessible::Name).toStdString();
+        }
+    }
+    EXPECT_EQ(texts, (QStringList{SectionChip::text(std::string("Verse"), 2),
+                                  SectionChip::text(std::string("Chorus"), 1), QStringLiteral("1. 2.")}));
 }
 
 // In its scroll area, the canvas of a long score has lyric fields for the slots near the

@@ -1,6 +1,7 @@
 #include "../Help/HoveredTopic.h"
 #include "../Scores/ScoreFixtures.h"
 
+#include "Notation/SectionNames.h"
 #include "ScoreSections/AvailableSectionRow.h"
 #include "ScoreSections/ScoreSectionsChannel.h"
 #include "ScoreSections/ScoreSectionsEditor.h"
@@ -310,6 +311,54 @@ TEST_F(ScoreSectionsWindowTest, TheListsAndTheDetailReportTheirQuickHelpAndTheFo
         return hoveredTopic(widget) == QStringLiteral("guide.partitions.sections.detail");
     });
     EXPECT_TRUE(reported) << "the detail of the focused section";
+}
+
+// With a song order, a link under the played rows puts the written order back, and
+// goes with the song order.
+TEST_F(ScoreSectionsWindowTest, TheResetLinkPutsTheWrittenOrderBack)
+{
+    const auto shown = window(score.id());
+    shown->show();
+    const auto link = [&]() -> SectionsLinkButton* {
+        for (SectionsLinkButton* found : shown->editor()->findChildren<SectionsLinkButton*>()) {
+            if (found->text() == localized("scores.sections.resetOrder"))
+                return found;
+        }
+        return nullptr;
+    };
+    ASSERT_NE(link(), nullptr);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(link())->role(), QAccessible::Button);
+    link()->click();
+    settle();
+    EXPECT_EQ(library.score(score.id())->sections.form(), std::nullopt);
+    EXPECT_EQ(link(), nullptr);
+}
+
+// An available row is spoken as one element: its name, whether the song plays it, its
+// passes when it repeats, and its length; a played chip says its name and its passes.
+TEST_F(ScoreSectionsWindowTest, SectionRowsSpeakTheirNamePlayingPassesAndLength)
+{
+    const auto shown = window(score.id());
+    shown->show();
+    ASSERT_TRUE(shown->editor()->state().setPasses(2));
+    ASSERT_TRUE(shown->editor()->state().removeFromSong(1));
+    settle();
+    QStringList spoken;
+    for (AvailableSectionRow* row : shown->findChildren<AvailableSectionRow*>())
+        spoken << QAccessible::queryAccessibleInterface(row)->text(QAccessible::Name);
+    const auto bars = [](std::int64_t n) {
+        return QString::fromStdString(localizedCount("scores.sections.bars", n));
+    };
+    EXPECT_EQ(spoken,
+              (QStringList{localizedScoreSectionName(std::string("Verse")) + ", "
+                               + localizedFormat("a11y.sections.passes", {std::int64_t{2}}) + ", " + bars(4),
+                           localizedScoreSectionName(std::string("Chorus")) + ", "
+                               + localized("scores.sections.unplayed") + ", " + bars(8)}));
+    QStringList played;
+    for (PlayedSectionChip* chip : shown->findChildren<PlayedSectionChip*>())
+        played << QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name);
+    EXPECT_EQ(played, (QStringList{localizedScoreSectionName(std::string("Verse")) + ", "
+                                   + localizedFormat("a11y.sections.passes", {std::int64_t{2}})}));
 }
 
 // The passes and the endings pattern are capsules of choices spoken as buttons, the chosen

@@ -195,6 +195,47 @@ TEST(SongFormStateTest, PassesEndingsAndRangeFollowTheModel)
     EXPECT_EQ(host.state.focusedBlock()->label, "Verse 2");
 }
 
+// A passes choice lays a section's endings out again, one bar each against its last bar,
+// even when the passes stay as they were; endings that no longer fit are dropped.
+TEST(SongFormStateTest, ChoosingPassesLaysTheEndingsOutAgain)
+{
+    using Ending = ScoreSections::Ending;
+    using Endings = std::vector<Ending>;
+    const auto verse = [](std::int64_t passes, Endings endings) {
+        Section s = section("Verse", 1, passes);
+        s.endings = std::move(endings);
+        return s;
+    };
+    struct Case {
+        const char* name;
+        Section verse;
+        std::int64_t chorusStart;
+        std::int64_t passes;
+        bool applied;
+        std::optional<Endings> after;
+    };
+    const std::vector<Case> cases{
+        {"three passes over four bars", verse(2, {{3, 3, {1}}, {4, 4, {2}}}), 5, 3, true,
+         Endings{{2, 2, {1}}, {3, 3, {2}}, {4, 4, {3}}}},
+        {"three passes over three bars", verse(2, {{2, 2, {1}}, {3, 3, {2}}}), 4, 3, true, std::nullopt},
+        {"one pass", verse(2, {{3, 3, {1}}, {4, 4, {2}}}), 5, 1, true, std::nullopt},
+        {"the passes it has, endings longer than a bar", verse(2, {{2, 3, {1}}, {4, 4, {2}}}), 5, 2, true,
+         Endings{{3, 3, {1}}, {4, 4, {2}}}},
+        {"the passes it has, endings of a bar", verse(2, {{3, 3, {1}}, {4, 4, {2}}}), 5, 2, false,
+         Endings{{3, 3, {1}}, {4, 4, {2}}}},
+        {"four passes on a section stored with six", verse(6, {}), 5, 4, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        Host host(scoreWithSections({c.verse, section("Chorus", c.chorusStart)}));
+        EXPECT_EQ(host.state.setPasses(c.passes), c.applied) << c.name;
+        EXPECT_EQ(host.applies, c.applied ? 1 : 0) << c.name;
+        const Section* after = host.state.sections().section("Verse");
+        ASSERT_NE(after, nullptr) << c.name;
+        EXPECT_EQ(after->passes, c.passes) << c.name;
+        EXPECT_EQ(after->endings, c.after) << c.name;
+    }
+}
+
 // The patterns offered follow the passes; with two the last-differs layout would be the
 // one-per-pass layout again, so it is left out.
 TEST(SongFormStateTest, EndingPatternsAreOfferedForThePasses)
