@@ -10,7 +10,9 @@ namespace qv {
 namespace {
 
 // Later bars of an ending that a repeat end closes inherit its number when read; an ending
-// that no repeat end closes needs the number on each of its bars.
+// that no repeat end closes needs the number on each of its bars. A repeat start drops the
+// inherited number when read, so a bar that starts a repeat starts a run of its own and
+// carries the number itself.
 std::vector<bool> endingNumberFlags(const std::vector<ChartBar>& bars)
 {
     std::vector<bool> flags(bars.size(), false);
@@ -22,7 +24,8 @@ std::vector<bool> endingNumberFlags(const std::vector<ChartBar>& bars)
         }
         std::size_t end = first + 1;
         bool closed = bars[first].repeatEnd.has_value();
-        while (end < bars.size() && bars[end].ending == bars[first].ending && !bars[end - 1].repeatEnd) {
+        while (end < bars.size() && bars[end].ending == bars[first].ending && !bars[end - 1].repeatEnd
+               && !bars[end].repeatStart) {
             closed = closed || bars[end].repeatEnd.has_value();
             ++end;
         }

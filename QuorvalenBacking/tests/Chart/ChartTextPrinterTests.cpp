@@ -44,6 +44,26 @@ TEST(ChartTextPrinterTest, PrintsCanonicalText)
     EXPECT_EQ(chartText(ChordChart{}), "|");
 }
 
+TEST(ChartTextPrinterTest, ARepeatStartInsideAnEndingKeepsTheEndingNumber)
+{
+    struct RepeatCase {
+        const char* text;
+        const char* printed;
+    };
+    const RepeatCase cases[] = {
+        {"| 2. A |: 2. B | C :|", "| 2. A |: 2. B | C :|"},
+        {"|: 1. A | B :|2| 2. C |: 2. D :|", "|: 1. A | B :|| 2. C |: 2. D :|"},
+        {"| 3. A |: 3. B |: 3. C |", "| 3. A |: 3. B |: 3. C |"},
+    };
+    for (const auto& [text, printed] : cases) {
+        const ChordChart chart = parsedChart(text, Meter::fourFour);
+        EXPECT_EQ(chartText(chart), printed) << text;
+        EXPECT_EQ(test::describe(parsedChart(chartText(chart), Meter::fourFour).bars),
+                  test::describe(chart.bars))
+            << text;
+    }
+}
+
 TEST(ChartTextPrinterTest, WritesSectionOptionsInAFixedOrder)
 {
     SectionDrums settings;
