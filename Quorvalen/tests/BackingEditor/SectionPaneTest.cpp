@@ -130,6 +130,43 @@ TEST_F(SectionPaneTest, EnergyFollowsTheNameUntilChosen)
     EXPECT_FALSE(controller->chart().bars[0].drums) << "settings back to default are stored as absent";
 }
 
+TEST_F(SectionPaneTest, TheRepeatRowShowsTheSectionsMarks)
+{
+    const struct {
+        const char* chart;
+        std::optional<int> selected;
+        bool note;
+    } cases[] = {
+        {"[A] C | F | G | C |", 0, false},
+        {"[A] |: C | F | G | C :|", 1, false},
+        {"[A] |: C | F | G | C :|x3", 2, false},
+        {"[A] |: C | F | G | 1. C :| 2. C |", 3, false},
+        {"[A] |: C | F | G | C :|x4", std::nullopt, false},
+        {"[A] C :| F | G | C |", std::nullopt, true},
+    };
+    for (const auto& each : cases) {
+        open(each.chart);
+        const QVariant shown = pane->repeatControl()->selection();
+        EXPECT_EQ(shown.isValid() ? std::optional(shown.toInt()) : std::nullopt, each.selected) << each.chart;
+        EXPECT_EQ(!pane->repeatNote()->isHidden(), each.note) << each.chart;
+    }
+    emit pane->repeatControl()->selected(QVariant(0));
+    EXPECT_EQ(barsText(controller->chart()), barsText("[A] C | F | G | C |"))
+        << "a choice replaces odd marks";
+    EXPECT_TRUE(pane->repeatNote()->isHidden());
+
+    const char* help[] = {"backing.repeat.none", "backing.repeat.twice", "backing.repeat.thrice",
+                          "backing.repeat.endings"};
+    const auto& cells = pane->repeatControl()->cells();
+    ASSERT_EQ(cells.size(), std::size(help));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i]->toolTip(), localized(help[i])) << i;
+    }
+    EXPECT_EQ(pane->repeatControl()->mapTo(pane.get(), QPoint()).x(),
+              pane->energyControl()->mapTo(pane.get(), QPoint()).x())
+        << "both rows' controls start after captions of one width";
+}
+
 TEST_F(SectionPaneTest, PartsAndTheAdvancedSwitch)
 {
     open("[A] C | F | [B] G | C |");
