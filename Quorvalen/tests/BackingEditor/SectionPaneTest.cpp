@@ -108,6 +108,25 @@ TEST_F(SectionPaneTest, TheHeaderNamesDuplicatesAndDeletesTheSection)
         << "no label selects the last entry";
 }
 
+TEST_F(SectionPaneTest, TheHeaderStacksItsActionsWhenNarrow)
+{
+    open("[Verse] C | F | [Chorus] G | C |");
+    // Inside the window the pane gets the width it is given, even below what its rows ask for.
+    QWidget holder;
+    pane->setParent(&holder);
+    holder.show();
+    for (const int width : {900, 300, 900}) {
+        pane->setGeometry(0, 0, width, 900);
+        QApplication::processEvents();
+        const bool wide = width == 900;
+        EXPECT_EQ(pane->headerIsWide(), wide) << width;
+        const QPoint title = pane->nameMenu()->mapTo(pane.get(), QPoint());
+        const QPoint action = pane->duplicateButton()->mapTo(pane.get(), QPoint());
+        EXPECT_EQ(action.y() > title.y() + pane->nameMenu()->height() / 2, !wide) << width;
+    }
+    pane->setParent(nullptr);
+}
+
 TEST_F(SectionPaneTest, EnergyFollowsTheNameUntilChosen)
 {
     open("[Verse] C | F | [Chorus] G | C |");
