@@ -46,6 +46,7 @@ public:
     BrandIconButton* deleteButton() const { return delete_; }
     BrandSegment* repeatControl() const { return repeat_; }
     QLabel* repeatNote() const { return customNote_; }
+    QAbstractButton* textButton() const { return text_; }
     BrandSegment* energyControl() const { return energy_; }
     QLabel* energyNote() const { return energyNote_; }
     SectionInstruments* instruments() const { return instruments_; }

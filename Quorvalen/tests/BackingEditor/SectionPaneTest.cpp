@@ -127,6 +127,22 @@ TEST_F(SectionPaneTest, TheHeaderStacksItsActionsWhenNarrow)
     pane->setParent(nullptr);
 }
 
+TEST_F(SectionPaneTest, TheTextButtonShowsItsSymbolBeforeItsTitle)
+{
+    open("[A] C | F |");
+    QAbstractButton& button = *pane->textButton();
+    EXPECT_EQ(button.text(), localized("backing.text") + QChar(0x2026));
+    const QImage image = button.grab().toImage();
+    const QColor plate = image.pixelColor(button.width() / 2, 2);
+    int inked = 0;
+    for (int x = 11; x <= 21; ++x) {
+        for (int y = 2; y < image.height() - 2; ++y) {
+            inked += image.pixelColor(x, y) != plate ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 10) << "the lines of the text symbol";
+}
+
 TEST_F(SectionPaneTest, EnergyFollowsTheNameUntilChosen)
 {
     open("[Verse] C | F | [Chorus] G | C |");
