@@ -295,6 +295,13 @@ std::map<std::string, Painter, std::less<>>& table()
              polyline(p, b, c, s, {P(0.5, 0.1), P(0.5, 0.9)});
              polyline(p, b, c, s, {P(0.1, 0.5), P(0.9, 0.5)});
          }},
+        {"text.alignleft",
+         [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+             polyline(p, b, c, s, {P(0.1, 0.2), P(0.9, 0.2)});
+             polyline(p, b, c, s, {P(0.1, 0.4), P(0.66, 0.4)});
+             polyline(p, b, c, s, {P(0.1, 0.6), P(0.9, 0.6)});
+             polyline(p, b, c, s, {P(0.1, 0.8), P(0.56, 0.8)});
+         }},
         {"minus",
          [](QPainter& p, const QRectF& b, const QColor& c, double s) {
              polyline(p, b, c, s, {P(0.1, 0.5), P(0.9, 0.5)});

@@ -85,7 +85,12 @@ GridEditorView::GridEditorView(SongEditorController& controller, QString windowI
     };
     drop_.perform = [this](const QString& text) {
         const auto from = draggedBar(text);
-        if (from && landingBar_ && *from != *landingBar_)
+        const auto block = controller_.selectedBlock();
+        if (from && landingOnTile_ && block)
+            controller_.applyChartEdit([&, index = block->index](ChordChart& chart) {
+                chartedit::moveBarToSection(chart, *from, index);
+            });
+        else if (from && landingBar_ && *from != *landingBar_)
             controller_.applyChartEdit(
                 [&](ChordChart& chart) { chartedit::moveBar(chart, *from, *landingBar_); });
     };
@@ -423,6 +428,11 @@ void GridEditorView::dragEnterEvent(QDragEnterEvent* event)
     drop_.dropEntered(event->mimeData());
 }
 
+bool GridEditorView::landsOnTile(QPointF point, const QMimeData* data) const
+{
+    return geometry().addTileRect().contains(point) && drop_.dropUpdated(data);
+}
+
 std::optional<std::int64_t> GridEditorView::landingAt(QPointF point, const QMimeData* data) const
 {
     const auto place = geometry().placeAt(point);
@@ -438,7 +448,8 @@ std::optional<std::int64_t> GridEditorView::landingAt(QPointF point, const QMime
 void GridEditorView::dragMoveEvent(QDragMoveEvent* event)
 {
     dropBar_ = landingAt(event->position(), event->mimeData());
-    if (dropBar_)
+    // The tile takes the bar without any marker: the bar goes to the section's end.
+    if (dropBar_ || landsOnTile(event->position(), event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
@@ -453,11 +464,13 @@ void GridEditorView::dragLeaveEvent(QDragLeaveEvent*)
 void GridEditorView::dropEvent(QDropEvent* event)
 {
     landingBar_ = landingAt(event->position(), event->mimeData());
-    if (landingBar_ && drop_.performDrop(event->mimeData()))
+    landingOnTile_ = landsOnTile(event->position(), event->mimeData());
+    if ((landingBar_ || landingOnTile_) && drop_.performDrop(event->mimeData()))
         event->acceptProposedAction();
     else
         event->ignore();
     landingBar_.reset();
+    landingOnTile_ = false;
     dropBar_.reset();
     update();
 }

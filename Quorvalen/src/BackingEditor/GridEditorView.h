@@ -82,6 +82,8 @@ private:
     void startBarDrag(std::int64_t bar);
     // The bar a drop at the point lands in front of; none when the drag may not drop there.
     std::optional<std::int64_t> landingAt(QPointF point, const QMimeData* data) const;
+    // Whether a drop at the point goes to the end of the section, over the add-bar tile.
+    bool landsOnTile(QPointF point, const QMimeData* data) const;
     // What a dragged bar shows under the pointer: its chords on a chip.
     QPixmap dragChip(std::int64_t bar) const;
 
@@ -93,6 +95,7 @@ private:
     // Highlighted while a drag hovers; the bar a drop lands in front of while it runs.
     std::optional<std::int64_t> dropBar_;
     std::optional<std::int64_t> landingBar_;
+    bool landingOnTile_ = false;
     std::optional<GridGeometry::Place> hovered_;
 };
 

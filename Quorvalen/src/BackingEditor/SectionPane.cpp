@@ -228,7 +228,12 @@ bool SectionPane::headerIsWide() const
 
 void SectionPane::arrangeHeader()
 {
-    const int needed = titleGroup_->sizeHint().width() + 8 + actionGroup_->sizeHint().width();
+    const int title = titleGroup_->sizeHint().width();
+    const int actions = actionGroup_->sizeHint().width();
+    // The header asks only for the width of its stacked form, so that the pane can become
+    // narrower than the single row and the groups then stand one above the other.
+    headerLayout_->parentWidget()->setMinimumWidth(std::max(title, actions));
+    const int needed = title + 8 + actions;
     const int available = width() - layout()->contentsMargins().left() - layout()->contentsMargins().right();
     const bool wide = width() == 0 || needed <= available;
     if (headerLayout_->count() > 0 && wide == headerIsWide())
@@ -347,6 +352,7 @@ void SectionPane::refresh()
     barCount_->setText(QString::fromStdString(
         localizedCount("backing.section.bars", shown ? shown->end - shown->first : std::int64_t{0})));
     delete_->setEnabled(sectionBlocks(chart).size() >= 2);
+    arrangeHeader();
 
     const SectionRepeat repeat = chartedit::sectionRepeat(chart, index);
     const auto choice = matchingRepeatChoice(repeat);

@@ -45,6 +45,8 @@ public:
     BrandIconButton* duplicateButton() const { return duplicate_; }
     BrandIconButton* deleteButton() const { return delete_; }
     BrandSegment* repeatControl() const { return repeat_; }
+    QLabel* repeatNote() const { return customNote_; }
+    QAbstractButton* textButton() const { return text_; }
     BrandSegment* energyControl() const { return energy_; }
     QLabel* energyNote() const { return energyNote_; }
     SectionInstruments* instruments() const { return instruments_; }

@@ -46,13 +46,6 @@ void registerExportSymbols()
         p.fillRect(QRectF(at(b, {0.28, 0.14}), at(b, {0.44, 0.56})), c);
         p.fillRect(QRectF(at(b, {0.56, 0.14}), at(b, {0.72, 0.56})), c);
     });
-    Symbols::add("text.alignleft", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
-        lines(p, b, c, s,
-              {{{0.1, 0.2}, {0.9, 0.2}},
-               {{0.1, 0.4}, {0.66, 0.4}},
-               {{0.1, 0.6}, {0.9, 0.6}},
-               {{0.1, 0.8}, {0.56, 0.8}}});
-    });
     Symbols::add("square.and.arrow.up", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
         lines(p, b, c, s,
               {{{0.34, 0.4}, {0.16, 0.4}, {0.16, 0.96}, {0.84, 0.96}, {0.84, 0.4}, {0.66, 0.4}},

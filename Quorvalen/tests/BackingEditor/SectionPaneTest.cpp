@@ -108,6 +108,41 @@ TEST_F(SectionPaneTest, TheHeaderNamesDuplicatesAndDeletesTheSection)
         << "no label selects the last entry";
 }
 
+TEST_F(SectionPaneTest, TheHeaderStacksItsActionsWhenNarrow)
+{
+    open("[Verse] C | F | [Chorus] G | C |");
+    // Inside the window the pane gets the width it is given, even below what its rows ask for.
+    QWidget holder;
+    pane->setParent(&holder);
+    holder.show();
+    for (const int width : {900, 300, 900}) {
+        pane->setGeometry(0, 0, width, 900);
+        QApplication::processEvents();
+        const bool wide = width == 900;
+        EXPECT_EQ(pane->headerIsWide(), wide) << width;
+        const QPoint title = pane->nameMenu()->mapTo(pane.get(), QPoint());
+        const QPoint action = pane->duplicateButton()->mapTo(pane.get(), QPoint());
+        EXPECT_EQ(action.y() > title.y() + pane->nameMenu()->height() / 2, !wide) << width;
+    }
+    pane->setParent(nullptr);
+}
+
+TEST_F(SectionPaneTest, TheTextButtonShowsItsSymbolBeforeItsTitle)
+{
+    open("[A] C | F |");
+    QAbstractButton& button = *pane->textButton();
+    EXPECT_EQ(button.text(), localized("backing.text") + QChar(0x2026));
+    const QImage image = button.grab().toImage();
+    const QColor plate = image.pixelColor(button.width() / 2, 2);
+    int inked = 0;
+    for (int x = 11; x <= 21; ++x) {
+        for (int y = 2; y < image.height() - 2; ++y) {
+            inked += image.pixelColor(x, y) != plate ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, 10) << "the lines of the text symbol";
+}
+
 TEST_F(SectionPaneTest, EnergyFollowsTheNameUntilChosen)
 {
     open("[Verse] C | F | [Chorus] G | C |");
@@ -128,6 +163,43 @@ TEST_F(SectionPaneTest, EnergyFollowsTheNameUntilChosen)
     }
     emit energy.selected(QVariant(static_cast<int>(SectionEnergy::soft)));
     EXPECT_FALSE(controller->chart().bars[0].drums) << "settings back to default are stored as absent";
+}
+
+TEST_F(SectionPaneTest, TheRepeatRowShowsTheSectionsMarks)
+{
+    const struct {
+        const char* chart;
+        std::optional<int> selected;
+        bool note;
+    } cases[] = {
+        {"[A] C | F | G | C |", 0, false},
+        {"[A] |: C | F | G | C :|", 1, false},
+        {"[A] |: C | F | G | C :|x3", 2, false},
+        {"[A] |: C | F | G | 1. C :| 2. C |", 3, false},
+        {"[A] |: C | F | G | C :|x4", std::nullopt, false},
+        {"[A] C :| F | G | C |", std::nullopt, true},
+    };
+    for (const auto& each : cases) {
+        open(each.chart);
+        const QVariant shown = pane->repeatControl()->selection();
+        EXPECT_EQ(shown.isValid() ? std::optional(shown.toInt()) : std::nullopt, each.selected) << each.chart;
+        EXPECT_EQ(!pane->repeatNote()->isHidden(), each.note) << each.chart;
+    }
+    emit pane->repeatControl()->selected(QVariant(0));
+    EXPECT_EQ(barsText(controller->chart()), barsText("[A] C | F | G | C |"))
+        << "a choice replaces odd marks";
+    EXPECT_TRUE(pane->repeatNote()->isHidden());
+
+    const char* help[] = {"backing.repeat.none", "backing.repeat.twice", "backing.repeat.thrice",
+                          "backing.repeat.endings"};
+    const auto& cells = pane->repeatControl()->cells();
+    ASSERT_EQ(cells.size(), std::size(help));
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i]->toolTip(), localized(help[i])) << i;
+    }
+    EXPECT_EQ(pane->repeatControl()->mapTo(pane.get(), QPoint()).x(),
+              pane->energyControl()->mapTo(pane.get(), QPoint()).x())
+        << "both rows' controls start after captions of one width";
 }
 
 TEST_F(SectionPaneTest, PartsAndTheAdvancedSwitch)

@@ -87,7 +87,10 @@ protected:
     // Sends a drag's enter, move and drop onto a bar of the grid; answers whether it was taken.
     static bool dropOnBar(GridEditorView& grid, const QMimeData& data, std::int64_t bar)
     {
-        const QPointF at = grid.geometry().slotRect(bar, 0).center();
+        return dropAt(grid, data, grid.geometry().slotRect(bar, 0).center());
+    }
+    static bool dropAt(GridEditorView& grid, const QMimeData& data, QPointF at)
+    {
         QDragEnterEvent enter(at.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(&grid, &enter);
         QDragMoveEvent move(at.toPoint(), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
@@ -216,6 +219,32 @@ TEST_F(SongEditorWindowTest, BarDropsTakeOnlyThisWindowsCurrentDrag)
     EXPECT_EQ(barsText(window->controller().chart()), barsText("[A] G | C | F | C | [B] Am | Dm | G7 | C |"));
     EXPECT_FALSE(ScoreDropDelegate::currentDrag()) << "the drop consumed the drag";
     EXPECT_FALSE(dropOnBar(grid, *fresh, 1)) << "the same payload again";
+}
+
+// The add-bar tile takes a bar of another section to the end of the shown one, before its endings.
+TEST_F(SongEditorWindowTest, ABarDroppedOnTheAddTileJoinsTheShownSection)
+{
+    stored = test::songWithChart("Stored", "[A] C | F | [B] |: Am | 1. Dm :| 2. G7 |");
+    auto window = open(uuidOf(stored));
+    GridEditorView& grid = *window->grid();
+    const QString here = grid.dropTarget().window;
+    window->controller().select(2, 0);
+    const QPointF tile = grid.geometry().addTileRect().center();
+    const struct {
+        const char* payload;
+        bool taken;
+        const char* chart;
+    } cases[] = {
+        {"bar:x", false, "[A] C | F | [B] |: Am | 1. Dm :| 2. G7 |"},
+        {"form:0", false, "[A] C | F | [B] |: Am | 1. Dm :| 2. G7 |"},
+        {"bar:3", false, "[A] C | F | [B] |: Am | 1. Dm :| 2. G7 |"},
+        {"bar:0", true, "[A] F | [B] |: Am | C | 1. Dm :| 2. G7 |"},
+    };
+    for (const auto& each : cases) {
+        const auto data = ScoreDropDelegate::itemProvider(QString::fromUtf8(each.payload), here);
+        EXPECT_EQ(dropAt(grid, *data, tile), each.taken) << each.payload;
+        EXPECT_EQ(barsText(window->controller().chart()), barsText(each.chart)) << each.payload;
+    }
 }
 
 // A bar dragged over itself has nowhere to land: no drop is offered there; elsewhere the drop
