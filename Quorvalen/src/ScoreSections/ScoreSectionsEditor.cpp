@@ -15,7 +15,6 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
-#include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
@@ -70,13 +69,6 @@ QLabel* sectionsHint(const QString& text, QWidget* parent)
 SectionsSymbolButton* sectionsSymbolStep(const char* symbol, const std::string& key, QWidget* parent)
 {
     return new SectionsSymbolButton(symbol, localized(key), {}, parent);
-}
-
-BrandIconButton* sectionsStep(const char* symbol, const char* help, QWidget* parent)
-{
-    auto* step = new BrandIconButton(symbol, localized(help), parent);
-    step->setToolTip(localized(help));
-    return step;
 }
 
 void clearSectionsLayout(QLayout* layout)
@@ -239,31 +231,19 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
             return false;
         });
     });
-    auto* earlier = sectionsStep("arrow.up", "scores.sections.a11y.earlier", row);
-    earlier->setEnabled(index >= 1);
-    connect(earlier, &QAbstractButton::clicked, this,
-            [this, index] { change([&](SongFormState& s) { return s.moveInSong(index, index - 1); }); });
-    auto* later = sectionsStep("arrow.down", "scores.sections.a11y.later", row);
-    later->setEnabled(index < count - 1);
-    connect(later, &QAbstractButton::clicked, this,
-            [this, index] { change([&](SongFormState& s) { return s.moveInSong(index, index + 1); }); });
-    // The moves are also the chip's named actions, offered only where they can move.
-    if (earlier->isEnabled())
-        chip->addSpokenAction({localized("scores.sections.a11y.earlier"), [earlier] { earlier->click(); }});
-    if (later->isEnabled())
-        chip->addSpokenAction({localized("scores.sections.a11y.later"), [later] { later->click(); }});
-    auto* remove =
-        new BrandIconButton("xmark",
-                            localizedFormat("scores.sections.a11y.remove",
-                                            {localizedScoreSectionName(block.label).toStdString()}),
-                            row);
-    connect(remove, &QAbstractButton::clicked, this,
+    // Moving earlier or later is offered to assistive technologies only, where it can move.
+    if (index >= 1)
+        chip->addSpokenAction({localized("scores.sections.a11y.earlier"), [this, index] {
+                                   change([&](SongFormState& s) { return s.moveInSong(index, index - 1); });
+                               }});
+    if (index < count - 1)
+        chip->addSpokenAction({localized("scores.sections.a11y.later"), [this, index] {
+                                   change([&](SongFormState& s) { return s.moveInSong(index, index + 1); });
+                               }});
+    connect(chip->removeButton(), &QAbstractButton::clicked, this,
             [this, index] { change([&](SongFormState& s) { return s.removeFromSong(index); }); });
     layout->addWidget(position);
     layout->addWidget(chip, 1);
-    layout->addWidget(earlier);
-    layout->addWidget(later);
-    layout->addWidget(remove);
     return row;
 }
 

@@ -31,12 +31,6 @@ void registerSectionsSymbols()
                {{0.3, 0.1}, {0.46, 0.4}},
                {{0.74, 0.1}, {0.56, 0.4}}});
     });
-    Symbols::add("arrow.up", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
-        lines(p, b, c, s, {{{0.5, 0.86}, {0.5, 0.16}}, {{0.22, 0.42}, {0.5, 0.14}, {0.78, 0.42}}});
-    });
-    Symbols::add("arrow.down", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
-        lines(p, b, c, s, {{{0.5, 0.14}, {0.5, 0.84}}, {{0.22, 0.58}, {0.5, 0.86}, {0.78, 0.58}}});
-    });
 }
 
 } // namespace qv

@@ -52,8 +52,35 @@ private:
 
 } // namespace
 
+namespace {
+
+// The chip's insets: 8 each side, the cross's square at the trailing end after a gap of 4.
+constexpr int chipPad = 8;
+constexpr int removeSide = 16;
+constexpr int removeGap = 4;
+
+} // namespace
+
+ChipRemoveButton::ChipRemoveButton(const QString& label, QWidget* parent) : QAbstractButton(parent)
+{
+    setFixedSize(removeSide, removeSide);
+    setFocusPolicy(Qt::TabFocus);
+    setAccessibleName(label);
+}
+
+void ChipRemoveButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(0.6);
+    Symbols::paint(p, "xmark", QRectF(rect()).center(), 8, BrandColor::ink().color(this), QFont::Bold);
+}
+
 PlayedSectionChip::PlayedSectionChip(const SongFormState::Block& block, QWidget* parent)
-    : QAbstractButton(parent), block_(block)
+    : QAbstractButton(parent), block_(block),
+      remove_(new ChipRemoveButton(localizedFormat("scores.sections.a11y.remove",
+                                                   {localizedScoreSectionName(block.label).toStdString()}),
+                                   this))
 {
     installAccessibleFactory<PlayedSectionChip, PlayedChipAccessible>();
     setFocusPolicy(Qt::TabFocus);
@@ -76,7 +103,7 @@ void PlayedSectionChip::paintEvent(QPaintEvent*)
     const QFont nameFont = BrandType::font(11, QFont::Bold);
     p.setFont(nameFont);
     const QString name = localizedScoreSectionName(block_.label);
-    const QRectF inside = QRectF(rect()).adjusted(8, 0, -8, 0);
+    const QRectF inside = QRectF(rect()).adjusted(chipPad, 0, -(chipPad + removeSide + removeGap), 0);
     p.drawText(inside, Qt::AlignVCenter | Qt::AlignLeft, name);
     if (block_.passes >= 2) {
         p.setFont(BrandType::monospacedDigits(BrandType::font(9, QFont::ExtraBold)));
@@ -85,20 +112,37 @@ void PlayedSectionChip::paintEvent(QPaintEvent*)
     }
 }
 
-void SongOrderRow::setDropMark(bool shown)
+void PlayedSectionChip::resizeEvent(QResizeEvent* event)
 {
-    if (dropMark_ == shown)
-        return;
-    dropMark_ = shown;
-    update();
+    QAbstractButton::resizeEvent(event);
+    remove_->move(width() - chipPad - removeSide, (height() - removeSide) / 2);
 }
 
-void SongOrderRow::paintEvent(QPaintEvent*)
+SongOrderRow::SongOrderRow(QWidget* parent) : QWidget(parent), mark_(new QWidget(parent))
 {
-    if (!dropMark_)
-        return;
-    QPainter p(this);
-    p.fillRect(QRectF(0, 0, width(), 2), BrandColor::accent().color(this));
+    mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mark_->setAutoFillBackground(true);
+    QPalette palette = mark_->palette();
+    palette.setColor(QPalette::Window, BrandColor::accent().color(mark_));
+    mark_->setPalette(palette);
+    mark_->hide();
+    // The mark goes with the row when the list is rebuilt.
+    connect(this, &QObject::destroyed, mark_, &QObject::deleteLater);
+}
+
+bool SongOrderRow::showsDropMark() const
+{
+    return mark_->isVisible();
+}
+
+void SongOrderRow::setDropMark(bool shown)
+{
+    if (shown) {
+        // 4 points above the row's top, in the gap the list leaves between rows.
+        mark_->setGeometry(x(), y() - 4, width(), 2);
+        mark_->raise();
+    }
+    mark_->setVisible(shown);
 }
 
 AddToSongButton::AddToSongButton(std::vector<ScoreDropdown::Option> options,

@@ -15,24 +15,36 @@ class QFrame;
 namespace qv {
 
 // A row of the song order that shows where a dragged passage would land: a thin accent
-// line along its top while a drag hovers it. [main thread]
+// line in the gap just above it while a drag hovers it. The line is a sibling of the row,
+// since a widget cannot paint outside itself. [main thread]
 class SongOrderRow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SongOrderRow(QWidget* parent = nullptr) : QWidget(parent) {}
+    explicit SongOrderRow(QWidget* parent = nullptr);
 
-    bool showsDropMark() const { return dropMark_; }
+    bool showsDropMark() const;
     void setDropMark(bool shown);
+    QWidget* dropMark() const { return mark_; }
+
+private:
+    QWidget* mark_;
+};
+
+// The small cross inside a played chip that takes its passage out of the song: faded ink,
+// a square that takes every click inside it. Spoken by its label. [main thread]
+class ChipRemoveButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    ChipRemoveButton(const QString& label, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    bool dropMark_ = false;
 };
 
-// The chip of a played row: the section's colour, its name and repeat count. A press
+// The chip of a played row: the section's colour, its name and repeat count, and the cross
+// that removes it at its trailing end. A press
 // chooses the passage; assistive technologies also find that as the named action
 // "choose", beside the row's own moves. [main thread]
 class PlayedSectionChip : public QAbstractButton {
@@ -49,12 +61,15 @@ public:
     // Named actions offered after "choose", in order.
     void addSpokenAction(SpokenAction action) { spoken_.push_back(std::move(action)); }
     const std::vector<SpokenAction>& spokenActions() const { return spoken_; }
+    ChipRemoveButton* removeButton() const { return remove_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     SongFormState::Block block_;
+    ChipRemoveButton* remove_;
     std::vector<SpokenAction> spoken_;
 };
 

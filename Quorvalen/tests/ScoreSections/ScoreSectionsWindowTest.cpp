@@ -236,8 +236,15 @@ TEST_F(ScoreSectionsWindowTest, TheSongOrderTakesDragsFromItsOwnWindowOnly)
         const std::unique_ptr<QMimeData> data = ScoreDropDelegate::itemProvider(payload, fromWindow);
         QDragEnterEvent enter(QPoint(4, 4), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &enter);
-        const bool marked = qobject_cast<SongOrderRow*>(target) != nullptr
-                            && static_cast<SongOrderRow*>(target)->showsDropMark();
+        auto* row = qobject_cast<SongOrderRow*>(target);
+        const bool marked = row != nullptr && row->showsDropMark();
+        if (marked) {
+            // The mark lies in the gap 4 points above the row, in the accent colour.
+            EXPECT_EQ(row->dropMark()->geometry(), QRect(row->x(), row->y() - 4, row->width(), 2));
+            const QImage list = row->parentWidget()->grab().toImage();
+            EXPECT_EQ(list.pixelColor(row->x() + row->width() / 2, row->y() - 3).rgb(),
+                      BrandColor::accent().color(row).rgb());
+        }
         QDropEvent dropped(QPointF(4, 4), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(target, &dropped);
         settle();
@@ -284,6 +291,31 @@ TEST_F(ScoreSectionsWindowTest, PlayedChipsOfferChoosingAndMovingAsNamedActions)
     actionsOf(1)->doAction(earlier);
     settle();
     EXPECT_EQ(library.score(score.id())->sections.form(), (std::vector<std::string>{"Chorus", "Verse"}));
+}
+
+// A played row holds only its chip as a control: the cross that removes the passage sits
+// inside the chip at its trailing end, and the moves are named actions only.
+TEST_F(ScoreSectionsWindowTest, APlayedChipCarriesItsRemoveCrossInside)
+{
+    const auto shown = window(score.id());
+    shown->show();
+    ScoreSectionsEditor& editor = *shown->editor();
+    auto* chip = editor.playedRows()[0]->findChild<PlayedSectionChip*>();
+    ASSERT_NE(chip, nullptr);
+    ChipRemoveButton* remove = chip->removeButton();
+    EXPECT_EQ(remove->parentWidget(), chip);
+    EXPECT_EQ(remove->geometry(), QRect(chip->width() - 8 - 16, (chip->height() - 16) / 2, 16, 16));
+    EXPECT_EQ(editor.playedRows()[0]->findChildren<QAbstractButton*>(),
+              (QList<QAbstractButton*>{chip, remove}));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(remove);
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name),
+              localizedFormat("scores.sections.a11y.remove",
+                              {localizedScoreSectionName(std::string("Verse")).toStdString()}));
+    // A click at the cross's corner (its hit area is the whole square) removes that passage.
+    QTest::mouseClick(remove, Qt::LeftButton, {}, QPoint(1, 1));
+    settle();
+    EXPECT_EQ(library.score(score.id())->sections.form(), (std::vector<std::string>{"Chorus"}));
 }
 
 TEST_F(ScoreSectionsWindowTest, TheListsAndTheDetailReportTheirQuickHelpAndTheFocusedSectionIsSelected)
