@@ -68,6 +68,7 @@ LogoView::Metrics LogoView::metrics(Size size)
 LogoView::LogoView(Size size, bool showTitle, QWidget* parent)
     : QWidget(parent), metrics_(metrics(size)), showTitle_(showTitle)
 {
+    new AppIconRepaint(*this);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     // With its title the mark reads as the product name; alone it is decoration.
     if (showTitle_)

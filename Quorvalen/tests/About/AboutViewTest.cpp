@@ -216,7 +216,7 @@ TEST(LogoViewTest, ShowsTheApplicationIconAndRepaintsWhenItChanges)
         QPixmap pixmap(16, 16);
         pixmap.fill(colour);
         QApplication::setWindowIcon(QIcon(pixmap));
-        QTRY_VERIFY(paints > 0);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return paints > 0; }));
         // Stretched from the icon's small pixmap over the whole 40-point mark.
         const QImage image = logo->grab().toImage();
         EXPECT_EQ(image.pixelColor(image.width() / 2, image.height() / 2), colour);
@@ -240,6 +240,11 @@ TEST(LogoViewTest, SizesSpacingAndRoundedCorners)
         EXPECT_EQ(metrics.spacing, each.spacing);
     }
 
+    // An icon that fills its square, so that only the mark's own corners cut it.
+    const QIcon before = QApplication::windowIcon();
+    QPixmap filled(128, 128);
+    filled.fill(Qt::darkGreen);
+    QApplication::setWindowIcon(QIcon(filled));
     LogoView alone(LogoView::Size::extraLarge, false);
     EXPECT_EQ(alone.sizeHint(), QSize(128, 128));
     EXPECT_DOUBLE_EQ(alone.cornerRadius(), 25.6);
@@ -257,6 +262,7 @@ TEST(LogoViewTest, SizesSpacingAndRoundedCorners)
         ++firstFull;
     EXPECT_GT(firstFull, 26);
     EXPECT_EQ(qAlpha(image.pixel(9, 9)), 255);
+    QApplication::setWindowIcon(before);
 
     LogoView titled(LogoView::Size::small, true);
     const QFontMetrics font(LogoView::metrics(LogoView::Size::small).font);
