@@ -531,7 +531,7 @@ TEST_F(SongEditorWindowTest, TheSidebarSpringsToItsOtherWidthOnlyWhenToggled)
     QTest::mouseClick(sidebar.toggleButton(), Qt::LeftButton);
     EXPECT_TRUE(sidebar.isResizing());
     EXPECT_GT(sidebar.width(), SectionSidebar::collapsedWidth) << "it starts from where it was";
-    QTRY_COMPARE(sidebar.isResizing(), false);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sidebar.isResizing() == false; }));
     EXPECT_EQ(sidebar.width(), SectionSidebar::collapsedWidth);
     BrandMotion::setAnimationsEnabled(false);
     QTest::mouseClick(sidebar.toggleButton(), Qt::LeftButton);

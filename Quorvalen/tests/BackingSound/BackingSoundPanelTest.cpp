@@ -947,11 +947,12 @@ TEST_F(BackingSoundPanelTest, TheRestoreBannerShowsWhileAReplacedSoundIsKept)
     BackingSoundRestoreBanner* over = BackingSoundRestoreBanner::overPage(session, screen);
     screen.show();
     SoundReplacement::of(session).record(custom, std::vector<double>(BackingRenderer::groupCount, 0.0));
-    QTRY_COMPARE(over->pos(), QPoint((800 - over->width()) / 2, 500 - over->height() - 20));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return over->pos() == QPoint((800 - over->width()) / 2, 500 - over->height() - 20); }));
     screen.resize(600, 400);
     EXPECT_EQ(over->pos(), QPoint((600 - over->width()) / 2, 400 - over->height() - 20));
     over->findChild<QAbstractButton*>(QStringLiteral("restore"))->click();
-    QTRY_VERIFY(!over->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !over->isVisible(); }));
 }
 
 TEST_F(BackingSoundPanelTest, TheRestoreBannerFadesAsItSlides)

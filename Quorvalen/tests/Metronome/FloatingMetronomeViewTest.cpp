@@ -52,7 +52,7 @@ protected:
     {
         panel().setExpansionGuardDuration(0);
         panel().toggleExpanded();
-        QTRY_VERIFY(!panel().isGuarded());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isGuarded(); }));
         panel().resize(panel().sizeHint());
     }
 
@@ -93,14 +93,16 @@ TEST_F(FloatingMetronomeViewTest, LampsLightTheCurrentGroupOnlyWhileRunning)
     QTest::mouseClick(panel().playButton(), Qt::LeftButton);
     EXPECT_TRUE(engine().isRunning());
     EXPECT_TRUE(panel().playButton()->isPressedLook());
-    QTRY_VERIFY(!panel().playButton()->isPressedLook());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().playButton()->isPressedLook(); }));
     EXPECT_EQ(lit(), std::vector<int>{0});
     render(static_cast<std::int64_t>(0.4 * rate)); // past the beat of the second group
     EXPECT_EQ(lit(), std::vector<int>{1});
     // Lit lamps: the accent colour for the first group, the music colour for the others,
     // once their 0.1 s ease has run.
-    QTRY_COMPARE(panel().lamps()[1]->grab().toImage().pixelColor(7, 7).rgb(),
-                 BrandColor::music().color(panel().lamps()[1]).rgb());
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return panel().lamps()[1]->grab().toImage().pixelColor(7, 7).rgb()
+               == BrandColor::music().color(panel().lamps()[1]).rgb();
+    }));
     QTest::mouseClick(panel().playButton(), Qt::LeftButton);
     EXPECT_FALSE(engine().isRunning());
     EXPECT_TRUE(lit().empty());
@@ -130,7 +132,7 @@ TEST_F(FloatingMetronomeViewTest, ExpansionGuardSwallowsTheFirstClicks)
     panel().setExpansionGuardDuration(30);
     panel().setExpanded(true);
     EXPECT_TRUE(panel().isGuarded());
-    QTRY_VERIFY(!panel().isGuarded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !panel().isGuarded(); }));
     QTest::mouseClick(panel().tempoSection()->faster(), Qt::LeftButton);
     EXPECT_EQ(engine().bpm(), 125);
 }

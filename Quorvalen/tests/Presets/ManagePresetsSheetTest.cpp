@@ -123,7 +123,7 @@ TEST_F(ManagePresetsSheetTest, RenamingTheCurrentPresetKeepsItCurrentAndRemember
     ASSERT_NE(rename, nullptr);
     rename->nameField()->setText("  Fresh ");
     QTest::keyClick(rename->nameField(), Qt::Key_Return);
-    QTRY_VERIFY_WITH_TIMEOUT(!sheet->renameSheet(), patientMilliseconds);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !sheet->renameSheet(); }, patientMilliseconds));
     EXPECT_EQ(manager->currentPreset()->name, "Fresh");
     EXPECT_EQ(manager->currentPreset()->id, second.id);
     EXPECT_EQ(defaults->text(PresetManager::lastPresetKey), "Fresh");

@@ -197,7 +197,7 @@ TEST_F(PresetSelectorTest, ExportAndImportEntriesGoThroughTheFileCommands)
     dialogs.saveAnswers = {path};
     trigger(named("presets.menu.exportNamed", "Groove"));
     EXPECT_TRUE(dialogs.proposedNames.isEmpty()) << "the save panel waits for the menu to close";
-    QTRY_COMPARE_WITH_TIMEOUT(dialogs.proposedNames.size(), 1, patientMilliseconds);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialogs.proposedNames.size() == 1; }, patientMilliseconds));
     EXPECT_EQ(AmpPresetFile::read(*PresetFileTransfer::readFile(path)).id, groove.id);
 
     manager->remove(groove);
@@ -257,14 +257,14 @@ TEST_F(PresetSelectorTest, TheSaveSheetKeepsANameLeftWithItsCloseButton)
     ASSERT_NE(view.saveSheet(), nullptr);
     QTest::keyClicks(view.saveSheet()->nameField(), "Groove");
     QTest::mouseClick(view.saveSheet()->closeButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!view.saveSheet(), patientMilliseconds);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.saveSheet(); }, patientMilliseconds));
     EXPECT_TRUE(manager->userPresets().empty());
 
     trigger(localized("presets.menu.save"));
     ASSERT_NE(view.saveSheet(), nullptr);
     EXPECT_EQ(view.saveSheet()->nameField()->text(), "Groove");
     QTest::mouseClick(view.saveSheet()->cancelButton(), Qt::LeftButton);
-    QTRY_VERIFY_WITH_TIMEOUT(!view.saveSheet(), patientMilliseconds);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !view.saveSheet(); }, patientMilliseconds));
     QTest::mouseClick(view.saveButton(), Qt::LeftButton);
     EXPECT_EQ(view.saveSheet()->nameField()->text(), "");
 }

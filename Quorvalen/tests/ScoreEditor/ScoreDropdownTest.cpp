@@ -71,7 +71,7 @@ TEST_F(ScoreDropdownTest, ClickOpensTheListAndARowPicksAndCloses)
     QTest::mouseClick(list->content(), Qt::LeftButton, Qt::NoModifier, list->rowRect(3).center());
     EXPECT_EQ(value, QVariant(3));
     EXPECT_EQ(writes, 1);
-    QTRY_VERIFY(!dropdown->isOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dropdown->isOpen(); }));
 }
 
 // A list outlives the call that opened it, and often the options it was given: the player's key
@@ -124,7 +124,7 @@ TEST_F(ScoreDropdownTest, KeyboardOpensMovesPicksAndEscapes)
             QTest::keyClick(dropdown->list(), static_cast<Qt::Key>(key));
         EXPECT_EQ(value, c.expected) << c.name;
         EXPECT_EQ(writes, c.writes) << c.name;
-        QTRY_VERIFY2(!dropdown->isOpen(), c.name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dropdown->isOpen(); })) << c.name;
     }
 }
 
@@ -149,7 +149,7 @@ TEST_F(ScoreDropdownTest, TheListOpensInsideTheScreenNearItsEdges)
         EXPECT_TRUE(area.contains(list)) << c.name;
         EXPECT_EQ(list.bottom() < dropdown->geometry().top(), c.above) << c.name;
         dropdown->list()->close();
-        QTRY_VERIFY(!dropdown->isOpen());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !dropdown->isOpen(); }));
     }
 }
 
@@ -176,7 +176,7 @@ TEST_F(ScoreDropdownTest, ScreenReadersFindEveryRowAndPickWithIt)
     EXPECT_EQ(spoken->focusChild(), spoken->child(2)) << "the focus follows the highlight";
     spoken->child(3)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(value, QVariant(3));
-    QTRY_VERIFY(!dropdown->isOpen());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dropdown->isOpen(); }));
 }
 
 } // namespace
