@@ -8,7 +8,7 @@
 #include "QuorvalenBacking/Editing/SongKeys.h"
 #include "Scores/ScoreLibrary.h"
 
-#include "QuorvalenBacking/Chart/ChartText.h"
+#include "QuorvalenBacking/Library/BackingTemplate.h"
 #include "QuorvalenBacking/Session/BackingRender.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -19,14 +19,11 @@ namespace qv {
 
 namespace {
 
-// Twelve bars of blues in F: the song a session holds before anything is loaded.
+// The song a session holds before anything is loaded: the catalogue's first blues, twelve
+// bars in F, whose chart always builds.
 ChordChart startingBluesChart()
 {
-    auto parsed = parseChartText("| F7 | Bb7 | F7 | F7 | Bb7 | Bb7 | F7 | D7 | Gm7 | C7 | F7 | C7 |", "",
-                                 Meter::fourFour);
-    auto chart = std::get<ChordChart>(std::move(parsed));
-    chart.tempo = 120;
-    return chart;
+    return BackingTemplate::initial().chart().value();
 }
 
 // Tonic pitch class of the key: the major tonic from the circle of fifths, three semitones
