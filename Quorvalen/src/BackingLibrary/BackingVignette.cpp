@@ -78,7 +78,7 @@ void BackingVignette::paint(QPainter& p, const QPointF& origin, const std::strin
     double y = page.top() + padding;
     const double left = page.left() + padding;
     // Header: the style in capitals, then the key's name at the trailing side.
-    const QFont styleFont = BrandType::font(7, QFont::Black, 0.8);
+    const QFont styleFont = BrandType::font(7, QFont::ExtraBold, 0.8);
     const QFont keyFont = BrandType::font(7, QFont::DemiBold);
     const double headerHeight = QFontMetricsF(styleFont).height();
     const QRectF header(left, y, page.right() - headerInset - left, headerHeight);
@@ -93,7 +93,7 @@ void BackingVignette::paint(QPainter& p, const QPointF& origin, const std::strin
                                                    std::max(0.0, header.width() - keyWidth)));
     y += headerHeight + stackSpacing;
 
-    const QFont sectionFont = BrandType::font(5.5, QFont::Black);
+    const QFont sectionFont = BrandType::font(5.5, QFont::ExtraBold);
     const QFont chords = chordFont(8);
     const double sectionHeight = QFontMetricsF(sectionFont).height();
     const double chordRowHeight = std::max(barLineHeight, QFontMetricsF(chords).height());
