@@ -59,12 +59,11 @@ std::string trimmedTitle(std::string_view title)
 
 bool BackingSong::sameContent(const BackingSong& other) const
 {
-    const BackingSound standardSound{};
     return trimmedTitle(title) == trimmedTitle(other.title) && chart == other.chart && style == other.style
            && tempo == other.tempo && key == other.key && keys == other.keys && bassMode() == other.bassMode()
            && bassVersion.value_or(0) == other.bassVersion.value_or(0) && bassLineID == other.bassLineID
            && semitoneClass(transposition) == semitoneClass(other.transposition)
-           && sound.value_or(standardSound) == other.sound.value_or(standardSound);
+           && sound.value_or(BackingSound::standard) == other.sound.value_or(BackingSound::standard);
 }
 
 BackingSong BackingSong::normalized() const
