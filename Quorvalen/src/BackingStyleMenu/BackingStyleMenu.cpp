@@ -4,12 +4,14 @@
 #include "Scores/TitleCollation.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QuorvalenDesign/AccessibleControl.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandSurfaces.h>
 #include <QuorvalenDesign/BrandType.h>
 #include <QuorvalenDesign/RoundedFrame.h>
 #include <QuorvalenDesign/Symbols.h>
 
+#include <QAccessible>
 #include <QMenu>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -20,8 +22,9 @@ namespace qv {
 
 namespace {
 
-// The face of the style button: the style's name, a chevron, a rounded well.
-class StyleButton final : public QAbstractButton {
+// The face of the style button: the style's name, a chevron, a rounded well. Spoken as a menu
+// button named by the caption, with the style as its value.
+class StyleButton final : public QAbstractButton, public AccessibleControl {
 public:
     StyleButton(std::function<QString()> name, QWidget* parent)
         : QAbstractButton(parent), name_(std::move(name))
@@ -29,6 +32,11 @@ public:
         setFixedSize(static_cast<int>(BackingStyleMenu::buttonWidth), 30);
         setCursor(Qt::PointingHandCursor);
     }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::ButtonMenu; }
+    QString accessibleValue() const override { return name_(); }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -86,7 +94,12 @@ BackingStyleMenu::BackingStyleMenu(std::function<BackingStyle()> style, OnStyle 
 
 void BackingStyleMenu::refresh()
 {
-    button_->setAccessibleDescription(carnet::styleName(style_().id));
+    const QString name = carnet::styleName(style_().id);
+    if (name != shownName_) {
+        shownName_ = name;
+        QAccessibleValueChangeEvent changed(button_, name);
+        QAccessible::updateAccessibility(&changed);
+    }
     button_->update();
 }
 

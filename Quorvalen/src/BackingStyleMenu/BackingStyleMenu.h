@@ -54,6 +54,7 @@ private:
     OnStyle onStyle_;
     OnTemplate onTemplate_;
     QAbstractButton* button_ = nullptr;
+    QString shownName_;
 };
 
 } // namespace qv

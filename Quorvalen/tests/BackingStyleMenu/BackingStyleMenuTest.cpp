@@ -6,6 +6,7 @@
 
 #include "QuorvalenDesign/BrandSurfaces.h"
 
+#include <QAccessible>
 #include <QMenu>
 #include <QTest>
 
@@ -46,6 +47,20 @@ TEST(BackingStyleMenuTest, AFlatMenuListsEveryStyleByNameWithTheCurrentOneChecke
         BackingStyleMenu::makeMenu("nothing", false, [](const BackingStyle&) {}, {}));
     for (QAction* entry : entriesOf(*none))
         EXPECT_FALSE(entry->isChecked()) << "an unknown style checks nothing";
+}
+
+TEST(BackingStyleMenuTest, TheButtonIsAMenuButtonNamedByItsCaptionWithTheStyleAsItsValue)
+{
+    BackingStyle current = *BackingStyle::named("funk");
+    BackingStyleMenu view([&] { return current; }, [](const BackingStyle&) {}, {});
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(view.button());
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::ButtonMenu);
+    EXPECT_EQ(spoken->text(QAccessible::Name), localized("backing.style"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), carnet::styleName("funk"));
+    current = *BackingStyle::named("samba");
+    view.refresh();
+    EXPECT_EQ(spoken->text(QAccessible::Value), carnet::styleName("samba"));
 }
 
 TEST(BackingStyleMenuTest, WithTemplatesEachStyleKeepsTheChartOrLoadsATemplate)
