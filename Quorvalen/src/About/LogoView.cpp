@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/AppIconRepaint.h"
 #include "Shell/Views/LogoIcon.h"
 
 #include <QPainter>

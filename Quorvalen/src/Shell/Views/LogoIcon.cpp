@@ -1,6 +1,7 @@
 #include "Shell/Views/LogoIcon.h"
 
-#include <QEvent>
+#include "Shell/Views/AppIconRepaint.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPaintDevice>
@@ -17,35 +18,6 @@ void LogoIcon::paintGlyph(QPainter& painter, const QRectF& box)
 LogoIcon::LogoIcon(double size, QWidget* parent) : BrandGlyph({size, size}, parent)
 {
     new AppIconRepaint(*this);
-}
-
-AppIconRepaint::AppIconRepaint(QWidget& mark) : QObject(&mark), mark_(mark)
-{
-    mark.installEventFilter(this);
-    watchWindow();
-}
-
-void AppIconRepaint::watchWindow()
-{
-    QWidget* window = mark_.window();
-    if (window == window_)
-        return;
-    if (window_)
-        window_->removeEventFilter(this);
-    window_ = window;
-    if (window_ != &mark_)
-        window_->installEventFilter(this);
-}
-
-bool AppIconRepaint::eventFilter(QObject* watched, QEvent* event)
-{
-    // An ancestor may move the mark to another window without telling it, so the window is
-    // looked up again whenever the mark is shown.
-    if (watched == &mark_ && (event->type() == QEvent::ParentChange || event->type() == QEvent::Show))
-        watchWindow();
-    if (event->type() == QEvent::ApplicationWindowIconChange || event->type() == QEvent::WindowIconChange)
-        mark_.update();
-    return false;
 }
 
 void paintLogo(QPainter& painter, const QRectF& rect)

@@ -2,8 +2,6 @@
 
 #include "QuorvalenDesign/BrandGlyphs.h"
 
-#include <QPointer>
-
 namespace qv {
 
 // The program's logo mark at the given size (points): the application's icon as
@@ -17,23 +15,6 @@ public:
 
 protected:
     void paintGlyph(QPainter& painter, const QRectF& box) override;
-};
-
-// Repaints `mark` whenever the application's icon changes. Qt tells only the top-level
-// windows and their direct children, so the watcher listens at the mark's window, and
-// follows the mark to another window. [main thread]
-class AppIconRepaint final : public QObject {
-public:
-    explicit AppIconRepaint(QWidget& mark);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    void watchWindow();
-
-    QWidget& mark_;
-    QPointer<QWidget> window_;
 };
 
 // Paints the application's icon (the logo resource until one is set) into `rect`,
