@@ -19,19 +19,34 @@ TEST(ScaleMode, TablesAreConsistent)
         {3, 4, 6, 7, 9, 11}, {1, 3, 4, 6, 8, 9},  {2, 3, 5, 7, 9, 11}, {1, 3, 5, 7, 9, 10},
         {2, 4, 6, 8, 9, 11}, {2, 4, 6, 7, 9, 10}, {2, 4, 5, 7, 8, 10}, {2, 3, 5, 6, 8, 10},
         {1, 3, 4, 6, 8, 10}};
+    // The spellings, not only the sizes: they decide the letters of every scale note.
+    const std::vector<std::string_view> spellingColumn{
+        "M2 M3 P4 P5 M6 M7", "M2 m3 P4 P5 M6 m7", "m2 m3 P4 P5 m6 m7", "M2 M3 A4 P5 M6 M7",
+        "M2 M3 P4 P5 M6 m7", "M2 m3 P4 P5 m6 m7", "m2 m3 P4 d5 m6 m7", "M2 m3 P4 P5 m6 M7",
+        "m2 m3 P4 d5 M6 m7", "M2 M3 P4 A5 M6 M7", "M2 m3 A4 P5 M6 m7", "m2 M3 P4 P5 m6 m7",
+        "A2 M3 A4 P5 M6 M7", "m2 m3 d4 d5 m6 d7", "M2 m3 P4 P5 M6 M7", "m2 m3 P4 P5 M6 m7",
+        "M2 M3 A4 A5 M6 M7", "M2 M3 A4 P5 M6 m7", "M2 M3 P4 P5 m6 m7", "M2 m3 P4 d5 m6 m7",
+        "m2 m3 d4 d5 m6 m7"};
     ASSERT_EQ(allScaleModes().size(), 21u);
     for (const ScaleMode mode : allScaleModes()) {
-        const auto& row = semitoneColumn[static_cast<std::size_t>(rawIndex(mode))];
+        const auto index = static_cast<std::size_t>(rawIndex(mode));
+        const auto& row = semitoneColumn[index];
+        std::string spelling;
         for (std::size_t degree = 0; degree < 6; ++degree) {
             EXPECT_TRUE(intervals(mode)[degree].isValid());
             EXPECT_EQ(intervals(mode)[degree].semitones(), row[degree]) << displayName(mode);
+            spelling += (degree == 0 ? "" : " ") + intervals(mode)[degree].shortName();
         }
+        EXPECT_EQ(spelling, spellingColumn[index]) << displayName(mode);
         const auto& family = modes(pattern(mode));
         EXPECT_EQ(family[static_cast<std::size_t>(parentDegree(mode) - 1)], mode) << displayName(mode);
         EXPECT_NE(pattern(mode), ScalePattern::naturalMinor);
     }
     EXPECT_EQ(parentDegree(ScaleMode::aeolian), 6);
     EXPECT_EQ(rootMode(ScalePattern::naturalMinor), ScaleMode::aeolian);
+    using enum ScaleMode;
+    EXPECT_EQ(modes(ScalePattern::naturalMinor),
+              (std::array<ScaleMode, 7>{aeolian, locrian, ionian, dorian, phrygian, lydian, mixolydian}));
     EXPECT_EQ(displayName(ScaleMode::superLocrianDoubleFlat7), "Super Locrian ♭♭7");
     EXPECT_EQ(displayName(ScaleMode::locrianNatural6), "Locrian ♮6");
     EXPECT_EQ(displayName(ScalePattern::naturalMinor), "Natural Minor");
