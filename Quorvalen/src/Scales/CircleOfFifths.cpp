@@ -81,14 +81,7 @@ std::vector<Note> keyNotes(const CircleKey& key)
     if (!scale)
         return {};
     const int pitch = tonic(key);
-    const Note sharp = Note::makeFromPitchClass(pitch, false);
-    const Note flat = Note::makeFromPitchClass(pitch, true);
-    SpellingMap spelling = scale->spellingMap(flat);
-    if (!(sharp == flat)) {
-        SpellingMap sharpSpelling = scale->spellingMap(sharp);
-        if (accidentalCount(sharpSpelling) < accidentalCount(spelling))
-            spelling = std::move(sharpSpelling);
-    }
+    const SpellingMap spelling = scale->preferredSpellingMap(pitch);
     std::vector<Note> notes;
     for (int pitchClass : scale->pitchClasses(pitch))
         if (const auto found = spelling.find(pitchClass); found != spelling.end())
