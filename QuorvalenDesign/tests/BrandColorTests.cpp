@@ -2,6 +2,7 @@
 
 #include "FakeDesignSettings.h"
 #include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/HardwareColor.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/QuotedText.h"
 
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -162,6 +165,66 @@ TEST(TokenColours, FollowTheSchemeOnlyWhileAdaptive)
         EXPECT_TRUE(test::colorsClose(BrandColor::accent().color(&window), darkAccent, 1));
         EXPECT_TRUE(test::colorsClose(BrandColor::well().color(&window), QColor(0, 0, 0, 56), 1));
     }
+}
+
+// The equipment palette: fixed sRGB values, whatever the appearance. The greys rise in
+// lightness from black to mediumGray, the lightest of the five.
+TEST(HardwareColours, AreTheFixedPaletteWithItsTwoGradients)
+{
+    const struct {
+        const char* name;
+        QColor color;
+        RGB expected;
+    } palette[] = {
+        {"black", HardwareColor::black(), {0.05, 0.05, 0.05}},
+        {"darkGray", HardwareColor::darkGray(), {0.12, 0.12, 0.12}},
+        {"gray", HardwareColor::gray(), {0.2, 0.2, 0.2}},
+        {"lightGray", HardwareColor::lightGray(), {0.28, 0.28, 0.28}},
+        {"mediumGray", HardwareColor::mediumGray(), {0.35, 0.35, 0.35}},
+        {"cream", HardwareColor::cream(), {0.94, 0.9, 0.82}},
+        {"creamDark", HardwareColor::creamDark(), {0.66, 0.6, 0.5}},
+        {"creamMuted", HardwareColor::creamMuted(), {0.55, 0.5, 0.42}},
+        {"gold", HardwareColor::gold(), {0.79, 0.64, 0.15}},
+        {"goldLight", HardwareColor::goldLight(), {0.89, 0.78, 0.36}},
+        {"goldDark", HardwareColor::goldDark(), {0.6, 0.48, 0.11}},
+        {"amber", HardwareColor::amber(), {0.83, 0.63, 0.24}},
+        {"orange", HardwareColor::orange(), {0.88, 0.44, 0.13}},
+        {"orangeGlow", HardwareColor::orangeGlow(), {1, 0.52, 0.2}},
+        {"red", HardwareColor::red(), {0.77, 0.27, 0.21}},
+        {"redGlow", HardwareColor::redGlow(), {0.95, 0.35, 0.28}},
+        {"green", HardwareColor::green(), {0.35, 0.61, 0.38}},
+        {"greenGlow", HardwareColor::greenGlow(), {0.44, 0.75, 0.45}},
+        {"blue", HardwareColor::blue(), {0.29, 0.48, 0.62}},
+        {"blueGlow", HardwareColor::blueGlow(), {0.36, 0.62, 0.83}},
+        {"brown", HardwareColor::brown(), {0.42, 0.27, 0.15}},
+        {"stringSteel", HardwareColor::stringSteel(), {0.7, 0.68, 0.65}},
+    };
+    // A colour keeps 16 bits a component.
+    for (const auto& entry : palette) {
+        EXPECT_NEAR(entry.color.redF(), entry.expected.red, 1.0 / 65535) << entry.name;
+        EXPECT_NEAR(entry.color.greenF(), entry.expected.green, 1.0 / 65535) << entry.name;
+        EXPECT_NEAR(entry.color.blueF(), entry.expected.blue, 1.0 / 65535) << entry.name;
+        EXPECT_EQ(entry.color.alphaF(), 1.0f) << entry.name;
+    }
+
+    const QRectF rect(10, 20, 40, 80);
+    const auto stops = [](const QLinearGradient& gradient) {
+        std::vector<std::pair<double, QColor>> result;
+        for (const auto& [position, color] : gradient.stops())
+            result.emplace_back(position, color);
+        return result;
+    };
+    const QLinearGradient metal = HardwareColor::metalGradient(rect);
+    EXPECT_EQ(metal.start(), QPointF(30, 20));
+    EXPECT_EQ(metal.finalStop(), QPointF(30, 100));
+    EXPECT_EQ(stops(metal), (std::vector<std::pair<double, QColor>>{{0.0, HardwareColor::lightGray()},
+                                                                    {0.5, HardwareColor::gray()},
+                                                                    {1.0, HardwareColor::darkGray()}}));
+    const QLinearGradient knob = HardwareColor::knobGradient(rect);
+    EXPECT_EQ(knob.finalStop(), QPointF(30, 100));
+    ASSERT_EQ(knob.stops().size(), 4);
+    EXPECT_NEAR(knob.stops()[1].first, 1.0 / 3, 1e-9);
+    EXPECT_EQ(knob.stops()[3].second, HardwareColor::black());
 }
 
 } // namespace

@@ -112,12 +112,12 @@ QWidget* bassLineWindow(const std::optional<QUuid>& value)
     return window;
 }
 
-// The editor of a library score or of a reserved new score; a window on an id that
-// resolves to neither closes at once.
+// The editor of a library score or of a reserved new score, and of a new score when no
+// value is given; a window on an id that resolves to neither closes at once.
 QWidget* editorWindow(const std::optional<QUuid>& value)
 {
-    const std::optional<Uuid> id =
-        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    const std::optional<Uuid> id = value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString())
+                                         : std::optional<Uuid>(ScoreWindows::reserveNewScore());
     const ScoresServices& services = ScoresServices::shared();
     ScoreEditorWindow::Services editing{
         services.defaults, services.player, services.playhead, services.windows, {}};

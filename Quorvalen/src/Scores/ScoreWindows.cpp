@@ -38,9 +38,14 @@ void ScoreWindows::openSections(WindowManager& windows, const Score& score)
 
 void ScoreWindows::openNewScore(WindowManager& windows)
 {
+    windows.openWindow(editorGroup, toQUuid(reserveNewScore()));
+}
+
+Uuid ScoreWindows::reserveNewScore()
+{
     const Uuid id = Uuid::random();
     pendingNewScores().insert(id);
-    windows.openWindow(editorGroup, toQUuid(id));
+    return id;
 }
 
 bool ScoreWindows::isPendingNewScore(const Uuid& id)

@@ -25,6 +25,9 @@ void openEditor(WindowManager& windows, const Score& score);
 void openSections(WindowManager& windows, const Score& score);
 void openNewScore(WindowManager& windows);
 
+// A fresh identifier, recorded as a pending new score.
+Uuid reserveNewScore();
+
 // Whether `id` was reserved for a new score. A reserved id stays so until the process
 // ends: a window opened on it again, before or after a first save, still finds its score.
 bool isPendingNewScore(const Uuid& id);

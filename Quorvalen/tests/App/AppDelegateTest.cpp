@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "Metronome/MetronomeEngine.h"
 #include "Pedalboard/PedalboardFixture.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -18,6 +19,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace qv {
 namespace {
@@ -55,6 +58,21 @@ TEST_F(AppDelegateTest, FitWaitsForAWindowThenGivesUp)
                                 test::patientMilliseconds));
     EXPECT_EQ(defaults.boolean("Quorvalen.hasLaunchedBefore"), true);
     EXPECT_EQ(panel.size(), QSize(200, 100));
+}
+
+// The end of the application stops what sounds: the amplifier and the metronome.
+TEST_F(AppDelegateTest, EndingStopsTheAmplifierAndTheMetronome)
+{
+    MetronomeEngine metronome(hostService, defaults, clock);
+    MetronomeEngine::setShared(&metronome);
+    const std::shared_ptr<void> unshare(nullptr, [](void*) { MetronomeEngine::setShared(nullptr); });
+    engine.start();
+    ASSERT_TRUE(engine.isRunning()) << engine.error().toStdString();
+    metronome.start();
+    ASSERT_TRUE(metronome.isRunning());
+    delegate.willTerminate();
+    EXPECT_FALSE(engine.isRunning());
+    EXPECT_FALSE(metronome.isRunning());
 }
 
 // Menus, the menu bar and tool tips are drawn in the interface font.

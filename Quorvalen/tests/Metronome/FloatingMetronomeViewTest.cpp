@@ -14,14 +14,18 @@
 #include "QuorvalenDesign/BrandType.h"
 
 #include "ManualAnimationClock.h"
+#include "TestSupport/QtTestSupport.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/HardwareColor.h"
+#include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenDesign/TempoField.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -259,6 +263,27 @@ TEST_F(FloatingMetronomeViewTest, PresetButtons)
     EXPECT_EQ(engine().bpm(), 80);
     EXPECT_EQ(engine().signature(), TimeSignature(6, RhythmicValue::eighth));
     EXPECT_EQ(panel().lamps().size(), 2u);
+}
+
+// The sections are parted by gold hairlines across the whole column, which assistive
+// technologies pass over.
+TEST_F(FloatingMetronomeViewTest, SectionsArePartedByGoldHairlines)
+{
+    expandUnguarded();
+    const QList<ProDivider*> dividers = panel().findChildren<ProDivider*>();
+    ASSERT_EQ(dividers.size(), 4);
+    for (ProDivider* divider : dividers) {
+        EXPECT_EQ(divider->ruleRect().height(), 1.0);
+        EXPECT_EQ(divider->ruleRect().width(), divider->parentWidget()->width());
+        QImage image(divider->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        divider->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_TRUE(test::colorsClose(image.pixelColor(image.width() / 2, 0),
+                                      withOpacity(HardwareColor::gold(), 0.3)));
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(divider);
+        ASSERT_NE(face, nullptr);
+        EXPECT_TRUE(face->state().invisible);
+    }
 }
 
 TEST_F(FloatingMetronomeViewTest, CardRendersCollapsedAndExpandedInBothSchemes)
