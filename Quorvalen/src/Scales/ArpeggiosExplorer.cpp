@@ -349,7 +349,8 @@ void ArpeggiosExplorer::rebuild()
         connect(card, &QAbstractButton::clicked, this, [this, index] { selectPosition(index); });
         chipRow->addWidget(card, 0, Qt::AlignVCenter);
     };
-    chip(localized("scales.arpeggios.whole"), QStringLiteral("0–20"), !chosenPosition(), std::nullopt);
+    // An index the chord lacks shows the whole neck but marks no chip.
+    chip(localized("scales.arpeggios.whole"), QStringLiteral("0–20"), !positionIndex_, std::nullopt);
     const auto found = positions();
     const auto open = openLowestFirst();
     for (std::size_t k = 0; k < found.size(); ++k) {

@@ -82,6 +82,12 @@ TEST_F(ArpeggiosExplorerTest, PositionChipsSpeakTheirWindowAndScrollRatherThanWi
               QStringLiteral("0–20"));
     // A chip keeps its natural size: a control-size title over a caption line.
     EXPECT_LT(chips()[1]->sizeHint().height(), 44);
+    // A window the chord does not have shows the whole neck and marks no chip.
+    explorer->selectPosition(9);
+    for (ArpeggioPositionChip* chip : chips()) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(chip)->state().selected);
+    }
+    EXPECT_FALSE(explorer->playButton()->isEnabled());
 
     // Six strings give more windows than the explorer is wide: the chips scroll
     // sideways, without scroll bars, instead of widening it.
