@@ -297,15 +297,4 @@ void AudioDeviceManager::loadChannelConfig(const std::string& uid)
     }
 }
 
-std::optional<std::vector<int>> AudioDeviceManager::channelMap(int outputPairIndex, int outputChannelCount)
-{
-    const int index = 2 * outputPairIndex;
-    if (index == 0 || outputChannelCount < 2 || index + 1 >= outputChannelCount)
-        return std::nullopt;
-    std::vector<int> map(static_cast<std::size_t>(outputChannelCount), -1);
-    map[static_cast<std::size_t>(index)] = 0;
-    map[static_cast<std::size_t>(index + 1)] = 1;
-    return map;
-}
-
 } // namespace qv

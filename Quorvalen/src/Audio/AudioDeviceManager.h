@@ -91,11 +91,6 @@ public:
     // Polls the device list to notice devices plugged in or removed.
     void startWatching(int intervalMilliseconds = 3000);
 
-    // The device channel map that sends the engine's left and right to `outputPairIndex`:
-    // one entry per device output, -1 for silence. None for the first pair (the default
-    // routing) and for a pair the device does not have.
-    static std::optional<std::vector<int>> channelMap(int outputPairIndex, int outputChannelCount);
-
 signals:
     void devicesChanged();
     void selectionChanged();

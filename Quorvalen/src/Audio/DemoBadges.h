@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AnimatedValue.h"
 
 #include "QuorvalenDesign/BrandGlyphs.h"
@@ -25,11 +26,15 @@ private:
 };
 
 // Shown instead of the buttons while the loops load: a small spinner in the accent
-// colour and "demo.loading". [main thread]
-class DemoLoadingRow : public QWidget {
+// colour and "demo.loading". One spoken text: the spinner says nothing of its own.
+// [main thread]
+class DemoLoadingRow : public QWidget, public AccessibleControl {
 public:
     explicit DemoLoadingRow(QWidget* parent = nullptr);
     QSize sizeHint() const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+    bool accessibleCombinesChildren() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

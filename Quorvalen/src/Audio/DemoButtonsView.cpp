@@ -7,6 +7,7 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@ DemoButtonsView::DemoButtonsView(DemoPlayer& player, BassSampleLibrary& library,
       loading_(new DemoLoadingRow(this)), hint_(new DemoPowerHint(this))
 {
     setAccessibleName(localized("a11y.demo.section"));
+    markAsGroup(*this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 6, 10, 6);
     row->setSpacing(10);

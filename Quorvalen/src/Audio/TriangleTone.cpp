@@ -9,12 +9,14 @@ namespace {
 
 constexpr double toneRate = 44100.0;
 
+// The attack comes first even in a note too short for its release to wait for it, so
+// that no note starts at full level with a click; from the release on, the release wins.
 double envelope(double t, double duration)
 {
-    if (t >= duration - 0.05)
-        return 0.7 * std::max(0.0, 1.0 - (t - (duration - 0.05)) / 0.05);
     if (t < 0.005)
         return t / 0.005;
+    if (t >= duration - 0.05)
+        return 0.7 * std::max(0.0, 1.0 - (t - (duration - 0.05)) / 0.05);
     if (t < 0.105)
         return 1.0 - 0.3 * (t - 0.005) / 0.1;
     return 0.7;

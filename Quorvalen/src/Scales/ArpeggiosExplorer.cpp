@@ -1,10 +1,11 @@
 #include "Scales/ArpeggiosExplorer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "Scales/ChordCards.h"
+#include "Scales/ArpeggioPositionChip.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -147,6 +149,26 @@ private:
     const PaletteManager& palette_;
 };
 
+// The position chips in one row where it fits; where it does not, the same row
+// scrolls sideways, without scroll bars, instead of widening the explorer.
+class OverflowRow : public QScrollArea {
+public:
+    OverflowRow(QWidget* row, QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        viewport()->setAutoFillBackground(false);
+        setWidget(row);
+        row->setAutoFillBackground(false);
+        row->adjustSize();
+    }
+    QSize sizeHint() const override { return widget()->sizeHint(); }
+    QSize minimumSizeHint() const override { return {0, widget()->sizeHint().height()}; }
+};
+
 } // namespace
 
 ArpeggiosExplorer::ArpeggiosExplorer(AppState& state, ScalesPlayer& player, PaletteManager& palette,
@@ -154,6 +176,7 @@ ArpeggiosExplorer::ArpeggiosExplorer(AppState& state, ScalesPlayer& player, Pale
     : QWidget(parent), state_(state), player_(player), palette_(palette), scheduler_(std::move(scheduler))
 {
     setAccessibleName(localized("scales.chords.mode.arpeggios"));
+    markAsGroup(*this);
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     connect(&state_, &AppState::changed, this, &ArpeggiosExplorer::rebuild);
@@ -250,10 +273,13 @@ void ArpeggiosExplorer::rebuild()
 {
     if (content_) {
         column_->removeWidget(content_);
+        // Gone from sight at once, not only when it is deleted on the next turn.
+        content_->hide();
         content_->deleteLater();
     }
     content_ = new QWidget(this);
     play_ = nullptr;
+    picker_ = nullptr;
     neck_ = nullptr;
     auto* stack = new QVBoxLayout(content_);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -312,22 +338,20 @@ void ArpeggiosExplorer::rebuild()
     connect(play, &QAbstractButton::clicked, this, &ArpeggiosExplorer::playChosen);
     play_ = play;
     row->addWidget(play);
-    const auto found = positions();
+    auto* chips = new QWidget;
+    auto* chipRow = new QHBoxLayout(chips);
+    chipRow->setContentsMargins(0, 0, 0, 0);
+    chipRow->setSpacing(6);
     const auto chip = [&](const QString& title, const QString& subtitle, bool active,
                           std::optional<int> index) {
-        auto* card = new ChordCard(QString(), title, std::nullopt, false, positionRow);
-        card->setSubtitle(subtitle, active);
-        card->setActive(active);
-        // At least the chip's size, and more when a subtitle needs it.
-        card->setMinimumSize(104, 70);
-        card->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        card->setAccessibleName(title);
+        auto* card = new ArpeggioPositionChip(title, subtitle, active, chips);
         card->setAccessibleDescription(localized("a11y.arpeggios.position.hint"));
         connect(card, &QAbstractButton::clicked, this, [this, index] { selectPosition(index); });
-        row->addWidget(card);
+        chipRow->addWidget(card, 0, Qt::AlignVCenter);
     };
-    const bool whole = !chosenPosition();
-    chip(localized("scales.arpeggios.whole"), QStringLiteral("0–20"), whole, std::nullopt);
+    // An index the chord lacks shows the whole neck but marks no chip.
+    chip(localized("scales.arpeggios.whole"), QStringLiteral("0–20"), !positionIndex_, std::nullopt);
+    const auto found = positions();
     const auto open = openLowestFirst();
     for (std::size_t k = 0; k < found.size(); ++k) {
         const ArpeggioPosition& position = found[k];
@@ -338,11 +362,14 @@ void ArpeggiosExplorer::rebuild()
                  + QString::number(position.lastFret),
              positionIndex_ == static_cast<int>(k), static_cast<int>(k));
     }
+    picker_ = new OverflowRow(chips, positionRow);
+    row->addWidget(picker_);
     row->addStretch(1);
     reportQuickHelpHover(positionRow, "guide.scales.arpeggios.position");
     stack->addWidget(positionRow);
 
     neck_ = new ArpeggioNeck(*this, state_, palette_, content_);
+    markAsDecorative(*neck_);
     stack->addWidget(neck_);
 }
 

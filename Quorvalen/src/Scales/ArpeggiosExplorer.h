@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QScrollArea;
 class QVBoxLayout;
 
 namespace qv {
@@ -43,6 +44,8 @@ public:
     // Plays the chosen position; nothing without one.
     void playChosen();
     QWidget* playButton() const { return play_; }
+    // The position chips' row, scrolling sideways when it does not fit.
+    QScrollArea* positionPicker() const { return picker_; }
 
 private:
     void rebuild();
@@ -59,6 +62,7 @@ private:
     QVBoxLayout* column_;
     QWidget* content_ = nullptr;
     QWidget* play_ = nullptr;
+    QScrollArea* picker_ = nullptr;
     QWidget* neck_ = nullptr;
 };
 

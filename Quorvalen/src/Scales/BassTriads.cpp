@@ -15,6 +15,17 @@ int mod12(int value)
 
 constexpr int highestFifth = 55;
 
+// The explorer writes a double flat as its one sign, as it writes a double
+// sharp, where the theory's texts write two flats.
+std::string spelledName(const Note& note, const Localizer& localizer)
+{
+    if (note.accidental != Accidental::doubleFlat)
+        return NoteNaming::noteName(note, localizer);
+    Note natural = note;
+    natural.accidental = Accidental::natural;
+    return NoteNaming::noteName(natural, localizer) + "𝄫";
+}
+
 } // namespace
 
 std::string_view rawValue(BassTriadQuality quality)
@@ -152,7 +163,7 @@ std::string TriadsView::titleText(const BassTriadShape& shape, const Localizer& 
     std::string text = NoteNaming::chordName(chord, localizer) + " —";
     const char* separator = " ";
     for (const Note& note : chord.notes()) {
-        text += separator + NoteNaming::noteName(note, localizer);
+        text += separator + spelledName(note, localizer);
         separator = " · ";
     }
     return text;

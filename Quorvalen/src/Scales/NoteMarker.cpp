@@ -9,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -67,6 +68,16 @@ QColor noteMarkerFill(const NoteMarkerStyle& style, const PaletteManager& palett
 double noteMarkerDiameter(const NoteMarkerStyle& style)
 {
     return baseRadius(style) * style.scale * 2 * 0.85;
+}
+
+double noteMarkerLabelScale(const NoteMarkerStyle& style)
+{
+    const QString label = QString::fromStdString(style.label);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, label);
+    int characters = 0;
+    while (graphemes.toNextBoundary() > 0)
+        ++characters;
+    return characters >= 3 ? style.scale * 9 / 11 : style.scale;
 }
 
 double noteMarkerReach(const NoteMarkerStyle& style)
@@ -135,7 +146,7 @@ void paintNoteMarker(QPainter& painter, QPointF centre, const NoteMarkerStyle& s
         line(QString::fromStdString(*style.chordRoleLabel), BrandType::control(), s, BrandWeight::bold, 0, 1);
     } else {
         const QString label = QString::fromStdString(style.label);
-        const double labelScale = label.size() >= 3 ? s * 9 / 11 : s;
+        const double labelScale = noteMarkerLabelScale(style);
         const bool fingered = style.showFingering && style.fingering > 0;
         if (!fingered) {
             line(label, BrandType::caption(), labelScale, BrandWeight::bold, 0, 1);

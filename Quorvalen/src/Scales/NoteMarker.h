@@ -34,6 +34,9 @@ struct NoteMarkerStyle {
 QColor noteMarkerFill(const NoteMarkerStyle& style, const PaletteManager& palette, const QWidget* widget);
 // The disc's diameter: a chord or scale root is drawn larger.
 double noteMarkerDiameter(const NoteMarkerStyle& style);
+// The size factor of the main label: a label of three or more characters (as a reader
+// counts them, so "F𝄪" is two) is drawn at 9/11 of the size of a shorter one.
+double noteMarkerLabelScale(const NoteMarkerStyle& style);
 // How far from its centre the marker draws: its disc, or a root's ring around it.
 double noteMarkerReach(const NoteMarkerStyle& style);
 

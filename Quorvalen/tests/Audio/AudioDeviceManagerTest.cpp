@@ -273,14 +273,6 @@ TEST_F(AudioDeviceManagerTest, NoDeviceAtAllCountsNothing)
     EXPECT_EQ(manager->selectedOutputPairIndex(), 0);
 }
 
-TEST(AudioChannelMapTest, SendsThePairToItsDeviceOutputs)
-{
-    EXPECT_FALSE(AudioDeviceManager::channelMap(0, 4));
-    EXPECT_EQ(AudioDeviceManager::channelMap(1, 4), (std::vector<int>{-1, -1, 0, 1}));
-    EXPECT_FALSE(AudioDeviceManager::channelMap(1, 3));
-    EXPECT_FALSE(AudioDeviceManager::channelMap(2, 1));
-}
-
 TEST_F(AudioDeviceManagerTest, TheDeviceInForceOnAListIsTheChoiceOnlyWhenItPlaysAndRecords)
 {
     devices.push_back(deviceDescription("Quorvalen", 4, 4));

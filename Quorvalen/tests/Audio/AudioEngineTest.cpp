@@ -3,6 +3,8 @@
 #include "Audio/AudioEngine.h"
 #include "Audio/TriangleTone.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -114,6 +116,12 @@ TEST(TriangleToneTest, FollowsItsEnvelope)
     EXPECT_NEAR(at(22.0 / 110), 0.3 * 0.7, 0.005);
     EXPECT_NEAR(at(56.0 / 110), 0.3 * 0.7 * (1 - (56.0 / 110 - 0.49) / 0.05), 0.005);
     EXPECT_EQ(tone.channels[0], tone.channels[1]);
+
+    // A note shorter than its release still rises from silence, then releases.
+    const auto blip = triangleTone(110, 0.03);
+    EXPECT_FLOAT_EQ(blip.channels[0][0], 0.0f);
+    EXPECT_NEAR(blip.channels[0][static_cast<std::size_t>(0.004 * 44100)],
+                (std::fabs(std::fmod(110 * 0.004, 1.0) - 0.5) * 4 - 1) * 0.8 * 0.3, 0.01);
 }
 
 } // namespace

@@ -5,11 +5,13 @@
 #include "Audio/BassSampleLibrary.h"
 #include "Audio/DemoButton.h"
 #include "Audio/DemoButtonsView.h"
+#include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BusySpinner.h>
 #include <TestSupport/QtTestSupport.h>
 
+#include <QAccessible>
 #include <QCoreApplication>
 
 #include <gtest/gtest.h>
@@ -80,6 +82,14 @@ TEST_F(DemoButtonsViewTest, ShowsTheLoadingRowUntilTheLoopsAreLoaded)
         for (int x = 0; x < drawn.width(); ++x)
             accentInked = accentInked || drawn.pixelColor(x, y) == accent;
     EXPECT_TRUE(accentInked);
+    // The strip is one named group; the loading row one spoken text, its spinner silent.
+    QAccessibleInterface* strip = QAccessible::queryAccessibleInterface(&view);
+    EXPECT_EQ(strip->role(), QAccessible::Grouping);
+    EXPECT_EQ(strip->text(QAccessible::Name), localized("a11y.demo.section"));
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(spinner->parentWidget());
+    EXPECT_EQ(row->role(), QAccessible::StaticText);
+    EXPECT_EQ(row->text(QAccessible::Name), localized("demo.loading"));
+    EXPECT_EQ(row->childCount(), 0);
     library.loadAll();
     EXPECT_FALSE(view.showsLoadingRow());
     EXPECT_FALSE(spinner->isSpinning()) << "a hidden spinner keeps no timer";

@@ -1,13 +1,16 @@
 #include "Scales/ArpeggiosExplorer.h"
 #include "Audio/FakeScheduler.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scales/ArpeggioPositionChip.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/State/AppState.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QScrollArea>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,42 @@ TEST_F(ArpeggiosExplorerTest, AWindowPlaysUpAndDownAndItsRingEndsAfterTheLastNot
     EXPECT_FALSE(explorer->playButton()->isEnabled());
     app.setSelectedScale(*Scale::withID("pentatonicMinor"));
     EXPECT_TRUE(explorer->chords().empty());
+}
+
+TEST_F(ArpeggiosExplorerTest, PositionChipsSpeakTheirWindowAndScrollRatherThanWidenTheExplorer)
+{
+    const auto chips = [&] {
+        return explorer->positionPicker()->widget()->findChildren<ArpeggioPositionChip*>();
+    };
+    ASSERT_EQ(chips().size(), explorer->positions().size() + 1);
+    explorer->selectPosition(0);
+    QAccessibleInterface* first = QAccessible::queryAccessibleInterface(chips()[1]);
+    EXPECT_EQ(first->role(), QAccessible::Button);
+    EXPECT_EQ(first->text(QAccessible::Name), QStringLiteral("Position 1"));
+    EXPECT_EQ(first->text(QAccessible::Value), QStringLiteral("A · 2–6"));
+    EXPECT_TRUE(first->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(chips()[0])->state().selected);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(chips()[0])->text(QAccessible::Value),
+              QStringLiteral("0–20"));
+    // A chip keeps its natural size: a control-size title over a caption line.
+    EXPECT_LT(chips()[1]->sizeHint().height(), 44);
+    // A window the chord does not have shows the whole neck and marks no chip.
+    explorer->selectPosition(9);
+    for (ArpeggioPositionChip* chip : chips()) {
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(chip)->state().selected);
+    }
+    EXPECT_FALSE(explorer->playButton()->isEnabled());
+
+    // Six strings give more windows than the explorer is wide: the chips scroll
+    // sideways, without scroll bars, instead of widening it.
+    app.setTuning(*Tuning::named("custom:48,43,38,33,28,23"));
+    const int wide = explorer->positionPicker()->widget()->sizeHint().width();
+    const int narrowest = explorer->minimumSizeHint().width();
+    EXPECT_LT(narrowest, explorer->playButton()->sizeHint().width() + 12 + wide);
+    explorer->resize(narrowest, 400);
+    test::renderWidget(*explorer);
+    EXPECT_LT(explorer->positionPicker()->width(), wide);
+    EXPECT_EQ(explorer->positionPicker()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
 }
 
 } // namespace

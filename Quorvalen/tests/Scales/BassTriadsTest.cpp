@@ -36,6 +36,11 @@ TEST(BassTriadsTest, SpellingKeepsTheLettersOfTheTriad)
     EXPECT_EQ(spelled(6, BassTriadQuality::augmented), "F♯ A♯ C𝄪");
     EXPECT_EQ(spelled(8, BassTriadQuality::diminished), "A♭ C♭ E♭♭");
     EXPECT_EQ(formula(BassTriadQuality::diminished), "R · ♭3 · ♭5");
+    // The title writes the double flat as its one sign.
+    const TriadsView view{8, standard, {}, std::nullopt};
+    const auto shape = *BassTriadShape::generate(8, BassTriadQuality::diminished, standard)[0];
+    const std::string title = view.titleText(shape, english);
+    EXPECT_EQ(title.substr(title.find(" — ")), " — A♭ · C♭ · E𝄫");
 }
 
 TEST(BassTriadsTest, TheDisplayedShapeKeepsItsPairAndQualityForANewRoot)
