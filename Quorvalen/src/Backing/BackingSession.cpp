@@ -26,12 +26,9 @@ ChordChart startingBluesChart()
     return BackingTemplate::initial().chart().value();
 }
 
-// Tonic pitch class of the key: the major tonic from the circle of fifths, three semitones
-// lower for a minor key.
 SongKey songKeyOf(const KeySignature& key)
 {
-    const auto major = static_cast<int>(((key.fifths() * 7) % 12 + 12) % 12);
-    return {key.isMinor() ? (major + 9) % 12 : major, key.isMinor()};
+    return {key.tonicPitchClass(), key.isMinor()};
 }
 
 } // namespace

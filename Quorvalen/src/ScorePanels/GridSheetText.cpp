@@ -30,7 +30,7 @@ GridSheetText::GridSheetText(HarmonicGrid grid, std::int64_t beatsPerMeasure, Be
                              KeySignature key)
     : grid_(std::move(grid)), beatsPerMeasure_(std::max<std::int64_t>(beatsPerMeasure, 1)),
       beatsOf_(std::move(beatsOf)), key_(key), openedText_(grid_.text()), text_(openedText_),
-      root_(tonicPitchClass(key))
+      root_(key.tonicPitchClass())
 {
 }
 
@@ -66,18 +66,12 @@ HarmonicGrid GridSheetText::savedGrid() const
     return text_ == openedText_ ? grid_ : parsedGrid();
 }
 
-int GridSheetText::tonicPitchClass(const KeySignature& key)
-{
-    const int p = static_cast<int>(((key.fifths() * 7) % 12 + 12) % 12);
-    return key.isMinor() ? (p + 9) % 12 : p;
-}
-
 std::vector<std::string> GridSheetText::diatonicSymbols() const
 {
     const Scale* scale = Scale::withID(key_.isMinor() ? "minorNatural" : "major");
     if (scale == nullptr)
         return {};
-    const auto music = scale->musicScale(tonicPitchClass(key_), key_.usesFlats());
+    const auto music = scale->musicScale(key_.tonicPitchClass(), key_.usesFlats());
     if (!music)
         return {};
     std::vector<std::string> symbols;

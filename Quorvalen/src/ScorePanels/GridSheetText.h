@@ -37,8 +37,6 @@ public:
     // What Save hands over: the grid it was opened with while the text is untouched.
     HarmonicGrid savedGrid() const;
 
-    // The key's tonic as a pitch class 0…11.
-    static int tonicPitchClass(const KeySignature& key);
     // The seventh chords on the key's degrees I…VII; empty when the scale cannot be built.
     std::vector<std::string> diatonicSymbols() const;
     // One text per named chord symbol on `root`, in the named list's order.

@@ -1,7 +1,5 @@
 #include "ScorePlayer/TimelineScale.h"
 
-#include "QuorvalenModels/Notation/RhythmicValue.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -9,9 +7,7 @@ namespace qv {
 
 TimelineScale::TimelineScale(double duration, Tempo tempo, std::optional<MeasureMap> measureMap)
     : tempo_(std::move(tempo)), measureMap_(std::move(measureMap)),
-      measureLength_(tempo_.signature().beats() * lengthInQuarters(tempo_.signature().unit()) * 60.0
-                     / tempo_.bpm()),
-      total_(std::max(duration, measureLength_))
+      measureLength_(tempo_.secondsPerMeasure()), total_(std::max(duration, measureLength_))
 {
 }
 
@@ -86,7 +82,7 @@ std::vector<TimelineScale::Tick> TimelineScale::ticks(double width) const
     if (!(measureLength_ > 0))
         return {};
     const std::int64_t n = hasChanges()
-                               ? measureMap_->measureAtTime(total_ - 1e-6)
+                               ? measureMap_->measuresCovering(total_)
                                : static_cast<std::int64_t>(std::ceil((total_ - 1e-6) / measureLength_));
     if (n < 1 || n > maximumTickedMeasures)
         return {};

@@ -34,23 +34,11 @@ std::vector<SongFormState::Block> SongFormState::playedBlocks() const
     return sections().blocks(measureCount());
 }
 
-std::set<std::string> SongFormState::unplayedLabels() const
-{
-    std::set<std::string> unplayed;
-    const auto& form = sections().form();
-    if (!form || form->empty())
-        return unplayed;
-    for (const ScoreSections::Section& section : sections().sections())
-        if (std::find(form->begin(), form->end(), section.label) == form->end())
-            unplayed.insert(section.label);
-    return unplayed;
-}
-
 bool SongFormState::isPlayed(const Block& block) const
 {
     if (!block.label)
         return !sections().form().has_value();
-    return unplayedLabels().count(*block.label) == 0;
+    return sections().availableLabels().count(*block.label) == 0;
 }
 
 std::optional<SongFormState::Block> SongFormState::focusedBlock() const

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -86,7 +85,6 @@ public:
 
 private:
     bool edit(const std::function<void(ScoreSections&)>& operation);
-    std::set<std::string> unplayedLabels() const;
 
     Score score_;
     std::int64_t cursorMeasure_;

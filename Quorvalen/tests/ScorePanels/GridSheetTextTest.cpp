@@ -97,8 +97,7 @@ TEST(GridSheetTextTest, TonicOfTheKey)
     const std::tuple<std::int64_t, bool, int> cases[] = {{0, false, 0},  {0, true, 9},  {2, false, 2},
                                                          {-1, false, 5}, {-3, true, 0}, {1, true, 4}};
     for (const auto& [fifths, minor, tonic] : cases)
-        EXPECT_EQ(GridSheetText::tonicPitchClass(KeySignature(fifths, minor)), tonic) << fifths << minor;
-    EXPECT_EQ(GridSheetText({}, 4, {}, KeySignature(1, true)).root(), 4);
+        EXPECT_EQ(GridSheetText({}, 4, {}, KeySignature(fifths, minor)).root(), tonic) << fifths << minor;
 }
 
 TEST(GridSheetTextTest, ChordBarSymbols)

@@ -52,6 +52,11 @@ bool ScoreDraft::setLyrics(const Lyrics& lyrics)
 
 bool ScoreDraft::setGrid(const HarmonicGrid& grid)
 {
+    // A grid read back from its text carries fresh identifiers: the same chords at the same
+    // places are no change.
+    if (grid.sameChords(score.grid)) {
+        return false;
+    }
     return replace(&ScoreContent::grid, grid);
 }
 

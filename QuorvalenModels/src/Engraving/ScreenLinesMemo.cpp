@@ -33,14 +33,13 @@ ScreenLinesMemo::measureExtents(const Score& score, const ScoreSystem::Spellings
         return {};
     }
     const MeasureMap map = score.measureMap();
-    const std::int64_t last =
-        std::clamp<std::int64_t>(map.measureAtTime(end - 1e-6), 1, maximumMeasureNumber);
+    const std::int64_t last = std::clamp<std::int64_t>(map.measuresCovering(end), 1, maximumMeasureNumber);
     std::vector<double> widths;
     if (auto spaced = ScoreSystem::measureWidths(score, spellings)) {
         widths = std::move(*spaced);
     } else {
         for (std::int64_t m = 1; m <= last; ++m) {
-            widths.push_back(map.timeOfMeasure(m + 1) - map.timeOfMeasure(m));
+            widths.push_back(map.secondsOfMeasure(m));
         }
     }
     std::vector<double> overhangs(widths.size(), 0);

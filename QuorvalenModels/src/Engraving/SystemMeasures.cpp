@@ -120,16 +120,12 @@ double ScoreSystem::longestMeasureDuration(const Score& score)
 
 std::optional<std::vector<double>> ScoreSystem::measureWidths(const Score& score, const Spellings* spellings)
 {
-    double end = 0;
-    for (const TranscribedNote& note : score.notes) {
-        end = std::max(end, note.endTime());
-    }
+    const double end = score.endTime();
     if (score.origin != ScoreContent::Origin::written || !(end > 0)) {
         return std::nullopt;
     }
     const MeasureMap map = score.measureMap();
-    const std::int64_t last =
-        std::clamp<std::int64_t>(map.measureAtTime(end - 1e-6), 1, maximumMeasureNumber);
+    const std::int64_t last = std::clamp<std::int64_t>(map.measuresCovering(end), 1, maximumMeasureNumber);
     std::vector<double> bars;
     bars.reserve(static_cast<std::size_t>(last + 1));
     for (std::int64_t m = 1; m <= last + 1; ++m) {

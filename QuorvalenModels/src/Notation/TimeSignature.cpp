@@ -250,8 +250,11 @@ std::size_t std::hash<qv::TimeSignature>::operator()(const qv::TimeSignature& si
     };
     mix(std::hash<int>{}(qv::rawValue(signature.unit())));
     mix(signature.grouping() ? 1 : 0);
-    for (int part : signature.grouping().value_or(std::vector<int>{})) {
-        mix(std::hash<int>{}(part));
+    if (const auto& grouping = signature.grouping()) {
+        mix(grouping->size());
+        for (int part : *grouping) {
+            mix(std::hash<int>{}(part));
+        }
     }
     return seed;
 }

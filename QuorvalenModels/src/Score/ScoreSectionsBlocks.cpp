@@ -45,22 +45,6 @@ std::vector<ScoreSections::Block> ScoreSections::blocks(std::int64_t measureCoun
     return blocks;
 }
 
-std::string_view rawValue(ScoreSections::EndingPattern pattern)
-{
-    return pattern == ScoreSections::EndingPattern::each ? "each" : "lastDiffers";
-}
-
-std::optional<ScoreSections::EndingPattern> endingPatternFromRaw(std::string_view raw)
-{
-    if (raw == "each") {
-        return ScoreSections::EndingPattern::each;
-    }
-    if (raw == "lastDiffers") {
-        return ScoreSections::EndingPattern::lastDiffers;
-    }
-    return std::nullopt;
-}
-
 namespace {
 
 nlohmann::json endingToJson(const ScoreSections::Ending& ending)

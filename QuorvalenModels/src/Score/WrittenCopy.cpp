@@ -77,7 +77,7 @@ std::optional<RhythmGrid::Fit> exactGridFit(const std::vector<double>& onsets, d
 
 std::optional<Score> Score::writtenCopy(std::optional<std::string> newTitle, Timestamp now) const
 {
-    const double quarter = 60.0 / tempo.bpm();
+    const double quarter = tempo.secondsPerQuarter();
     if (notes.size() < 2 || !(quarter > 0)) {
         return std::nullopt;
     }

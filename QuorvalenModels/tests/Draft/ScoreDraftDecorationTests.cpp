@@ -161,5 +161,18 @@ TEST(ScoreDraftDecorationTest, TitleCreditsScalesAndMarks)
     EXPECT_EQ(draft.score.marks, ScoreMarks());
 }
 
+TEST(ScoreDraftDecorationTest, GridChangesOnlyWhenItsChordsDo)
+{
+    auto draft = draftOfFive();
+    EXPECT_TRUE(draft.setGrid(HarmonicGrid::fromText("| C | G7 |", 4)));
+    const std::int64_t revision = draft.revision;
+    // Read again from the same text, the entries have new identifiers but the same chords.
+    EXPECT_FALSE(draft.setGrid(HarmonicGrid::fromText("| C | G7 |", 4)));
+    EXPECT_EQ(draft.revision, revision);
+    EXPECT_TRUE(draft.setGrid(HarmonicGrid::fromText("| C G7 |", 4)));
+    draft.undo();
+    EXPECT_EQ(draft.score.grid.text(), "| C | G7 |");
+}
+
 } // namespace
 } // namespace qv

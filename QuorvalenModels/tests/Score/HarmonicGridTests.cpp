@@ -60,6 +60,13 @@ TEST(HarmonicGridTest, Editing)
     grid.moveEntry(Uuid::random(), 1, 1);
     EXPECT_TRUE(grid.isEmpty());
 
+    const ChordEntry a = entry(3, 2, "A7");
+    grid = HarmonicGrid({entry(1, 1, "C"), a});
+    grid.removeEntry(Uuid::random());
+    EXPECT_EQ(grid.entries().size(), 2u);
+    grid.removeEntry(a.id());
+    EXPECT_EQ(places(grid), (Places{{1, 1, "C"}}));
+
     const auto decoded = harmonicGridFromJson(json{
         {"entries", {{{"id", Uuid::random().toString()}, {"measure", 1}, {"beat", 1}, {"symbol", "  "}}}}});
     EXPECT_EQ(decoded.entries().size(), 1u);

@@ -136,6 +136,10 @@ TEST(TranscribedNoteTest, DerivedPitchValues)
     }
     EXPECT_EQ(note(-1, 0).pitchClass(), 11);
     EXPECT_DOUBLE_EQ(note(69, 0).frequency(), 440.0);
+    TranscribedNote::Fields sharp = note(69, 0).fields();
+    sharp.cents = 1200;
+    EXPECT_DOUBLE_EQ(TranscribedNote(sharp).frequency(), 440.0) << "cents do not move the written pitch";
+    EXPECT_DOUBLE_EQ(TranscribedNote(sharp).tunedFrequency(), 880.0);
     EXPECT_EQ(TranscribedNote::pitchFromFrequency(440), (std::pair<std::int64_t, std::int64_t>{69, 0}));
     for (double bad : {0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
         EXPECT_FALSE(TranscribedNote::pitchFromFrequency(bad));

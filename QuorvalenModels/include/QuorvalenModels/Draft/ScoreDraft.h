@@ -126,6 +126,7 @@ public:
         return true;
     }
     bool setLyrics(const Lyrics& lyrics);
+    /// Nothing when the grid holds the same chords at the same places, identifiers aside.
     bool setGrid(const HarmonicGrid& grid);
     bool setSections(const ScoreSections& sections);
     bool setMarks(const ScoreMarks& marks);

@@ -115,9 +115,6 @@ private:
     std::optional<std::vector<std::string>> form_{};
 };
 
-std::string_view rawValue(ScoreSections::EndingPattern pattern);
-std::optional<ScoreSections::EndingPattern> endingPatternFromRaw(std::string_view raw);
-
 nlohmann::json toJson(const ScoreSections& sections);
 /// Normalises what the file holds. Throws JsonReadError.
 ScoreSections scoreSectionsFromJson(const nlohmann::json& value);

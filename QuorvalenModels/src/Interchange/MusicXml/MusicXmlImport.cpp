@@ -317,7 +317,7 @@ MusicXMLImport::importScore(std::span<const std::byte> bytes, const std::string&
     }
     ImportWarnings found;
     Score score = ScoreBuilder(reader, fallbackTitle, date, normaliser, found).build();
-    if (score.measureMap().measureAtTime(score.endTime() - 0.000001) > maximumMeasureNumber) {
+    if (score.measureMap().measuresCovering(score.endTime()) > maximumMeasureNumber) {
         return Failure::unreadable;
     }
     if (warnings != nullptr) {
