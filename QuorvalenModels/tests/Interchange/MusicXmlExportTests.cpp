@@ -381,6 +381,31 @@ TEST(MusicXmlExportTest, TempoTextDropsTrailingZeros)
     EXPECT_EQ(musicxml::tempoText(60.00004), "60");
 }
 
+TEST(MusicXmlExportTest, ASignatureChangeIsWrittenInItsMeasureOnly)
+{
+    std::vector<TranscribedNote> notes;
+    for (int i = 0; i < 24; ++i) {
+        notes.push_back(noteAt(i * 0.5));
+    }
+    Score score = test::scoreWithNotes(std::move(notes));
+    score.signatureChanges = {SignatureChange(5, TimeSignature(3, RhythmicValue::quarter))};
+    const std::string text = exported(score);
+    // Measure 1 carries the full attributes and the tempo sound; measure 5 only its time.
+    EXPECT_EQ(occurrences(text, "<attributes>"), 2u);
+    EXPECT_EQ(occurrences(text, "<sound tempo=\"120\"/>"), 1u);
+    const auto fifth = text.find("<measure number=\"5\">");
+    ASSERT_NE(fifth, std::string::npos);
+    EXPECT_EQ(text.find("<attributes>", text.find("<measure number=\"2\">")),
+              text.find("<attributes>", fifth));
+    EXPECT_TRUE(contains(text.substr(fifth, text.find("<measure number=\"6\">") - fifth),
+                         "      <attributes>\n"
+                         "        <time>\n"
+                         "          <beats>3</beats>\n"
+                         "          <beat-type>4</beat-type>\n"
+                         "        </time>\n"
+                         "      </attributes>\n"));
+}
+
 TEST(MusicXmlExportTest, SectionsGiveRepeatsEndingsAndRehearsals)
 {
     Score score = test::scoreOfMeasures(4);
@@ -482,8 +507,12 @@ TEST(MusicXmlExportTest, DrumHitsAfterTheLastBassNoteAreWritten)
     // The crash lies in measure 3: both parts get measures up to it.
     EXPECT_TRUE(contains(text, "P2-crash\"/>"));
     EXPECT_EQ(occurrences(text, "<measure number=\"3\">"), 2u);
-    // Without a drum part name the hits play no part at all.
+    // Without a drum part name the hits play no part at all, not even in the divisions: a
+    // hit on a sixteenth triplet asks for 6 only when the drums are written.
+    score.drums.push_back({1.0 / 6, GroovePiece::snare, false});
     EXPECT_FALSE(contains(exported(score), "P2"));
+    EXPECT_TRUE(contains(exported(score), "<divisions>1</divisions>"));
+    EXPECT_TRUE(contains(exported(score, {}, "Drums"), "<divisions>6</divisions>"));
 }
 
 // A tuplet ratio read from a file can be any integer: the counts and the common multiples

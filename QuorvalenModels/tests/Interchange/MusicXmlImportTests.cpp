@@ -157,6 +157,24 @@ TEST(MusicXmlImportTest, ReadsTheFirstVoiceOfStaffOne)
     EXPECT_EQ(onsets(score), (std::vector<double>{0.0, 0.5, 2.0}));
 }
 
+TEST(MusicXmlImportTest, AWholeMeasureRestOfStaffOneFixesTheLengthOfItsMeasure)
+{
+    // Staff 1 rests for 4 quarters while staff 2 reaches 6: the next measure starts at 4
+    // quarters (2 s). A whole-measure rest of 2 on staff 2 fixes nothing: the measure still
+    // ends where staff 1 ends, at 4.
+    const std::string wholeRest = "<note><rest measure=\"yes\"/><duration>4</duration></note>";
+    const Score onStaffOne =
+        imported(document({divisionsOne + wholeRest + "<backup><duration>4</duration></backup>"
+                               + note("C", 3, 6, "<staff>2</staff>"),
+                           note("D", 3, 1)}));
+    EXPECT_EQ(onsets(onStaffOne), (std::vector<double>{0.0, 2.0}));
+    const Score onStaffTwo =
+        imported(document({divisionsOne + note("C", 3, 4) + "<backup><duration>4</duration></backup>"
+                               + "<note><rest measure=\"yes\"/><duration>2</duration><staff>2</staff></note>",
+                           note("D", 3, 1)}));
+    EXPECT_EQ(onsets(onStaffTwo), (std::vector<double>{0.0, 2.0}));
+}
+
 TEST(MusicXmlImportTest, PitchesComeFromStepsTranspositionOrTablature)
 {
     const std::string tuning =
