@@ -53,12 +53,7 @@ void ScoreEditorController::activateScale(const std::optional<ScaleChoice>& choi
 void ScoreEditorController::addScale(const ScaleChoice& choice)
 {
     // A scale added from the catalogue becomes the active one, in the same step.
-    applyDraftEdit([&](ScoreDraft& draft) {
-        draft.editScales([&](ScalePalette& palette) {
-            const bool added = palette.add(choice);
-            return palette.activate(choice) || added;
-        });
-    });
+    applyDraftEdit([&](ScoreDraft& draft) { draft.addScale(choice); });
 }
 
 void ScoreEditorController::removeScale(const ScaleChoice& choice)

@@ -227,6 +227,10 @@ TEST(NoteSegmenterTest, CentsVelocityAndDiagnostics)
     EXPECT_FLOAT_EQ(notes[0].velocity(), 1);
     EXPECT_FLOAT_EQ(notes[1].velocity(), 0.5f);
     EXPECT_EQ(s->medianCents(), notes[0].cents() > notes[1].cents() ? notes[0].cents() : notes[1].cents());
+    // One entry per emitted note, in order; the spread is the latest note's, in cents.
+    EXPECT_EQ(s->centsHistogram(), (std::vector<std::int64_t>{notes[0].cents(), notes[1].cents()}));
+    ASSERT_EQ(s->spreadHistogram().size(), 2u);
+    EXPECT_EQ(s->spreadHistogram().back(), std::llround(s->lastPitchSpread() * 100));
     EXPECT_EQ(s->diagnostics(),
               "reattaques 0 · sans hauteur 0 · trop rapprochées 0 · hors plage 0 · pics de bord 0"
               " · hauteur instable 0 · etablissement 1 · ronflement secteur 0 · harmonique 0"
@@ -236,6 +240,9 @@ TEST(NoteSegmenterTest, CentsVelocityAndDiagnostics)
     EXPECT_EQ(dropped(*s), 0);
     EXPECT_FALSE(s->medianCents());
     EXPECT_FALSE(s->lastAcceptedPitch());
+    EXPECT_TRUE(s->spreadHistogram().empty());
+    EXPECT_TRUE(s->measurementCounts().empty());
+    EXPECT_EQ(s->lastPitchSpread(), 0);
     const auto silent = run(*s, takes::take(rate, 2.0, {{40, 0.5}}), {{0.5, 0}});
     ASSERT_EQ(silent.size(), 1u);
     EXPECT_FLOAT_EQ(silent[0].velocity(), 0.5f);

@@ -22,6 +22,7 @@ TEST(TupletTest, ClampsAndNames)
     EXPECT_EQ(Tuplet::frenchName(5, 2), "5 pour 2");
     EXPECT_EQ(Tuplet::frenchName(2, 2), "2 pour 2");
     EXPECT_EQ(Tuplet::frenchName(3, 2), "triolet");
+    EXPECT_EQ(Tuplet::frenchExplanation(5, 4), "5 notes dans le temps de 4");
     EXPECT_EQ(tupletFromJson(nlohmann::json{{"count", 0}, {"inTimeOf", -4}}), Tuplet(2, 1));
     EXPECT_EQ(tupletFromJson(toJson(Tuplet(5, 4))), Tuplet(5, 4));
     EXPECT_THROW(tupletFromJson(nlohmann::json{{"count", 3}}), JsonReadError);
