@@ -122,14 +122,16 @@ void PresetManager::applyAmp(const Preset& preset, PresetEngine& engine)
     AmpControls amp = engine.ampControls();
     if (const auto model = ampModelFromStored(preset.ampModel))
         amp.model = *model;
+    // The controls go through as stored (the amplifier keeps its own working range); only a value
+    // that is not a number is replaced, as it could be neither shown nor saved again.
     const Preset finite = withFiniteValues(preset);
-    amp.gain = std::clamp(finite.ampGain, 0.0f, 1.0f);
-    amp.bass = std::clamp(finite.ampBass, 0.0f, 1.0f);
-    amp.mid = std::clamp(finite.ampMid, 0.0f, 1.0f);
-    amp.treble = std::clamp(finite.ampTreble, 0.0f, 1.0f);
-    amp.drive = std::clamp(finite.ampDrive, 0.0f, 1.0f);
-    amp.master = std::clamp(finite.ampMaster, 0.0f, 1.0f);
-    amp.blend = std::clamp(finite.ampBlend, 0.0f, 1.0f);
+    amp.gain = finite.ampGain;
+    amp.bass = finite.ampBass;
+    amp.mid = finite.ampMid;
+    amp.treble = finite.ampTreble;
+    amp.drive = finite.ampDrive;
+    amp.master = finite.ampMaster;
+    amp.blend = finite.ampBlend;
     amp.cabEnabled = preset.cabEnabled;
     if (const auto cabinet = cabTypeFromStored(preset.cabType))
         amp.cabType = *cabinet;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace qv {
 namespace {
 
@@ -161,6 +163,27 @@ TEST_F(PedalboardPluginsTest, APresetsPluginsComeBackWithTheirStateAfterAStop)
     ASSERT_TRUE(waitForPlugins(1));
     EXPECT_EQ(engine.chainOrder()[1], engine.loadedPlugins()[0].token());
     EXPECT_EQ(engine.loadedPlugins()[0].host->instance().controlValue("gain"), -20.0f);
+}
+
+// A preset's order names its plug-ins by their place in its list: one that cannot be installed
+// leaves no token behind, and the others still stand where the order puts them.
+TEST_F(PedalboardPluginsTest, APresetsOrderPlacesItsPluginsByIndexAndDropsOneThatIsMissing)
+{
+    const PluginState missing{0, 0, 0, "Gone", false, std::nullopt, "urn:quorvalen:test:absent"};
+    const PluginState present{0, 0, 0, "A", false, std::nullopt, swhAmp};
+    auto order = PedalChain::defaultOrderList();
+    order.insert(order.begin() + 1, "@plugin:1"); // right after the noise gate
+    order.insert(std::find(order.begin(), order.end(), "EQ"), "@plugin:0");
+    engine.applyPresetPlugins({missing, present}, false, order);
+    ASSERT_TRUE(waitForPlugins(1));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !engine.isLoadingPlugins(); }, 10000));
+
+    ASSERT_EQ(engine.loadedPlugins().size(), 1u);
+    EXPECT_EQ(engine.loadedPlugins()[0].uri, swhAmp);
+    auto expected = PedalChain::defaultOrderList();
+    expected.insert(expected.begin() + 1, engine.loadedPlugins()[0].token());
+    EXPECT_EQ(engine.chainOrder(), expected);
+    EXPECT_EQ(engine.client().box().stages().size(), 1u);
 }
 
 TEST_F(PedalboardPluginsTest, AnAutomaticRestartKeepsTheLoadedPlugins)

@@ -107,7 +107,7 @@ TEST_F(PresetTest, ApplyPutsEveryPartOfAPresetOntoTheEngineAndCaptureReadsItBack
 {
     Preset preset = userPreset("Round");
     preset.ampModel = "SVT Classic";
-    preset.ampDrive = 1.7f; // outside the knob
+    preset.ampDrive = 1.7f; // beyond the knob: passed on as stored
     preset.cabEnabled = false;
     preset.cabType = std::string(rawValue(CabType::di));
     preset.effects.push_back({"Plasma", false, {{"frequency", 255.0f}}});
@@ -115,7 +115,7 @@ TEST_F(PresetTest, ApplyPutsEveryPartOfAPresetOntoTheEngineAndCaptureReadsItBack
     manager->apply(preset);
 
     EXPECT_EQ(engine.ampControls().model, *ampModelFromStored("SVT Classic"));
-    EXPECT_EQ(engine.ampControls().drive, 1.0f);
+    EXPECT_EQ(engine.ampControls().drive, 1.7f);
     EXPECT_EQ(engine.ampControls().cabType, CabType::di);
     EXPECT_TRUE(engine.isEffectEnabled("Chorus"));
     EXPECT_TRUE(engine.isEffectEnabled("Compressor")) << "left on by the reset";
@@ -125,7 +125,7 @@ TEST_F(PresetTest, ApplyPutsEveryPartOfAPresetOntoTheEngineAndCaptureReadsItBack
     EXPECT_FALSE(manager->hasUnsavedChanges());
 
     const Preset capturedPreset = manager->capturePreset("Again");
-    EXPECT_EQ(capturedPreset.ampDrive, 1.0f);
+    EXPECT_EQ(capturedPreset.ampDrive, 1.7f);
     EXPECT_FALSE(capturedPreset.cabEnabled);
     EXPECT_EQ(capturedPreset.chain, engine.chainOrder());
     EXPECT_FALSE(capturedPreset.plugins);
