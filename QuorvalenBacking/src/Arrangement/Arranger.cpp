@@ -307,14 +307,14 @@ private:
         result_.guitar.push_back(std::move(strum));
     }
 
-    /// Keys and guitar heard together: keys notes rubbing against the band move or go, the
-    /// chord left behind is cut where one of them anticipates the next, and a suspended keys
-    /// chord meets the guitar's third.
+    /// Keys and guitar heard together: keys notes rubbing against the band move or go, a
+    /// suspended keys chord meets the guitar's third, and last the chord left behind is cut
+    /// where one of them anticipates the next, so that the suspensions are weighed over the
+    /// chords as they were written and an anticipation copies the guitar's settled chord.
     void fitKeysAndGuitar()
     {
         result_.comping = Interplay::repairKeysVoicings(result_.comping, result_.brass, result_.guitar,
                                                         result_.bass, segments_);
-        Interplay::cutAtAnticipations(result_.comping, result_.guitar, result_.bars, result_.division);
         std::vector<std::int64_t> barStarts;
         barStarts.reserve(result_.bars.size());
         for (const ArrangedBar& bar : result_.bars) {
@@ -324,6 +324,7 @@ private:
                                                             result_.division, segments_);
         result_.guitar = std::move(guitar);
         result_.comping = std::move(keys);
+        Interplay::cutAtAnticipations(result_.comping, result_.guitar, result_.bars, result_.division);
     }
 
     /// Sections that leave instruments out, or ask them to play soft or full.
