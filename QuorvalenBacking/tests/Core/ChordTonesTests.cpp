@@ -26,10 +26,12 @@ TEST(ChordTonesTest, ReadsThirdFifthSeventhAndTensions)
 {
     const std::optional<int> none;
     const ToneCase cases[] = {
-        {"C", 0, 0, 4, 7, none, {}},    {"C/E", 0, 4, 4, 7, none, {}},  {"G7sus4", 7, 7, 5, 7, 10, {}},
-        {"F6", 5, 5, 4, 7, 9, {}},      {"Bdim7", 11, 11, 3, 6, 9, {}}, {"D7b5", 2, 2, 4, 6, 10, {}},
-        {"Caug", 0, 0, 4, 8, none, {}}, {"E7b13", 4, 4, 4, 7, 10, {8}}, {"C5", 0, 0, none, 7, none, {}},
-        {"Cb", 11, 11, 4, 7, none, {}}, {"B#m", 0, 0, 3, 7, none, {}},  {"A7b9", 9, 9, 4, 7, 10, {1}},
+        {"C", 0, 0, 4, 7, none, {}},    {"C/E", 0, 4, 4, 7, none, {}},   {"G7sus4", 7, 7, 5, 7, 10, {}},
+        {"F6", 5, 5, 4, 7, 9, {}},      {"Bdim7", 11, 11, 3, 6, 9, {}},  {"D7b5", 2, 2, 4, 6, 10, {}},
+        {"Caug", 0, 0, 4, 8, none, {}}, {"E7b13", 4, 4, 4, 7, 10, {8}},  {"C5", 0, 0, none, 7, none, {}},
+        {"Cb", 11, 11, 4, 7, none, {}}, {"B#m", 0, 0, 3, 7, none, {}},   {"A7b9", 9, 9, 4, 7, 10, {1}},
+        {"C7#5", 0, 0, 4, 8, 10, {}},   {"C7add6", 0, 0, 4, 7, 10, {9}}, {"C5#9", 0, 0, none, 7, none, {3}},
+        {"Dm/A", 2, 9, 3, 7, none, {}},
     };
     for (const ToneCase& c : cases) {
         const auto tones = ChordTones::make(c.symbol);

@@ -26,10 +26,12 @@ TEST(GuitarShellsTest, BassThirdAndSeventhNearTheTarget)
     // Without a seventh the sixth is the second guide tone.
     EXPECT_EQ(shellClasses(*GuitarVoicer::shellNear(*ChordTones::make("C"), false, 3)),
               (std::set<int>{0, 4, 9}));
-    // E on string 6 would be open: it is offered at fret 12 there, or on string 5.
-    const auto e7 = GuitarVoicer::shellNear(*ChordTones::make("E7"), false, 10);
-    ASSERT_TRUE(e7.has_value());
-    EXPECT_GE(e7->at(0).fret, 1);
+    // E on string 6 would be open: it is offered at fret 12 there.
+    EXPECT_EQ(GuitarVoicer::shellNear(*ChordTones::make("E7"), false, 10), (Grip{{6, 12}, {5, 11}, {4, 12}}));
+    // Equally close shapes of both patterns: each setting of `alternate` takes its own.
+    const ChordTones g7chord = *ChordTones::make("G7");
+    EXPECT_EQ(GuitarVoicer::shellNear(g7chord, false, 3), (Grip{{6, 3}, {5, 2}, {4, 3}}));
+    EXPECT_EQ(GuitarVoicer::shellNear(g7chord, true, 3), (Grip{{6, 3}, {4, 3}, {3, 4}}));
     // The preferred pattern wins whenever it is close enough: over a few chords and targets,
     // each setting of `alternate` gives its own pattern at least once.
     int adjacentShapes = 0, skippedShapes = 0;

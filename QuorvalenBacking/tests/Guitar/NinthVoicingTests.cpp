@@ -63,6 +63,12 @@ TEST(NinthVoicingTest, StaysNearTheReferenceAndClearOfClashes)
         EXPECT_NE(distance, 13);
         EXPECT_NE(distance, 25);
     }
+    // F# and A# rub against every four-string C grip: the three highest strings take over.
+    const ChordTones c = *ChordTones::make("C");
+    EXPECT_EQ(GuitarSchools::ninthVoicing(c, std::nullopt, {}),
+              (GuitarVoicer::Grip{{5, 7}, {4, 7}, {3, 7}, {2, 8}}));
+    EXPECT_EQ(GuitarSchools::ninthVoicing(c, std::nullopt, {42, 58}),
+              (GuitarVoicer::Grip{{3, 9}, {2, 10}, {1, 10}}));
     EXPECT_DOUBLE_EQ(GuitarSchools::meanFrettedFret(std::nullopt), 7);
     EXPECT_DOUBLE_EQ(GuitarSchools::meanFrettedFret(GuitarVoicer::Grip{{1, 0}}), 7);
     EXPECT_DOUBLE_EQ(GuitarSchools::meanFrettedFret(GuitarVoicer::Grip{{1, 3}, {2, 4}}), 3.5);

@@ -55,6 +55,8 @@ TEST(KeysVoicerTest, FirstVoicingSitsNearestTheCentre)
 {
     EXPECT_EQ(KeysVoicer::voice({0, 4, 7}, std::nullopt), (std::vector<int>{60, 64, 67}));
     EXPECT_EQ(KeysVoicer::voice({0, 4, 7}, std::vector<int>{}), (std::vector<int>{60, 64, 67}));
+    // An augmented triad is as near the centre from C4 as from G#3: the lower rotation wins the tie.
+    EXPECT_EQ(KeysVoicer::voice({8, 0, 4}, std::nullopt), (std::vector<int>{60, 64, 68}));
     EXPECT_TRUE(KeysVoicer::voice({}, std::vector<int>{60}).empty());
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
         const auto single = KeysVoicer::voice({pitchClass}, std::nullopt);
@@ -70,6 +72,8 @@ TEST(KeysVoicerTest, FollowingVoicingKeepsCommonTones)
     EXPECT_EQ(KeysVoicer::voice({9, 0, 4}, std::vector<int>{60, 64, 67}), (std::vector<int>{60, 64, 69}));
     // F major after C major: the second inversion keeps C and moves least.
     EXPECT_EQ(KeysVoicer::voice({5, 9, 0}, std::vector<int>{60, 64, 67}), (std::vector<int>{60, 65, 69}));
+    // D-G# and G#-D move equally far from B-F-B: the lower rotation wins the tie.
+    EXPECT_EQ(KeysVoicer::voice({2, 8}, std::vector<int>{59, 65, 71}), (std::vector<int>{62, 68}));
 }
 
 TEST(KeysVoicerTest, SemitoneRubsCostMoreLowDown)
