@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qv {
@@ -129,6 +130,54 @@ TEST(ModulationPedalsTest, PhaserStageCountIsLimitedToTwoThroughTwelve)
     EXPECT_NE(run(4), run(2));
 }
 
+// The phaser's sweep one sample at a time: LFO, centre frequency, coefficient, then the all-pass
+// pairs, so that computing the coefficients ahead of the samples changes nothing.
+std::vector<float> plainPhaser(std::vector<float> x, float rateHz, float depth, float feedback, int stages)
+{
+    float phase = 0;
+    float feedbackSample = 0;
+    std::array<std::array<float, 2>, 12> states{};
+    for (float& sample : x) {
+        phase += rateHz / rate;
+        if (phase >= 1) {
+            phase -= 1;
+        }
+        const float b = std::pow((std::sin(6.283185f * phase) + 1) * 0.5f, 0.7f);
+        const float f = 100 * std::pow(40.0f, (1 - depth) * 0.5f + b * depth);
+        const float t = std::tan(f * 6.283185f / rate * 0.5f);
+        const float a = (t - 1) / (t + 1);
+        float h = sample + feedbackSample * feedback;
+        for (int s = 0; s < stages; ++s) {
+            for (float& state : states[static_cast<std::size_t>(s)]) {
+                const float v = a * h + state;
+                state = h - a * v;
+                h = v;
+            }
+        }
+        feedbackSample = h;
+        sample = (h + sample) * 0.5f;
+    }
+    return x;
+}
+
+TEST(ModulationPedalsTest, PhaserGivesTheSamplesOfItsStepByStepSweep)
+{
+    const std::vector<float> in = test::bassPhrase(rate);
+    for (int block : {5, 128, 1000}) {
+        PhaserDSP p;
+        p.isEnabled = true;
+        p.rate = 3.0f;
+        p.depth = 0.8f;
+        p.feedback = 0.6f;
+        p.stages = 6;
+        const std::vector<float> out = test::runBlocks(p, in, rate, block);
+        const std::vector<float> expected = plainPhaser(in, 3.0f, 0.8f, 0.6f, 6);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            ASSERT_NEAR(out[i], expected[i], 1e-5f) << "block " << block << " at " << i;
+        }
+    }
+}
+
 TEST(ModulationPedalsTest, TremoloSwingsBetweenSilenceAndUnityAtFullDepth)
 {
     TremoloDSP t;
@@ -156,6 +205,48 @@ TEST(FilterPedalsTest, WahRateOutsideItsRangeIsLimited)
     };
     EXPECT_EQ(run(-3.0f), run(0.0f));
     EXPECT_EQ(run(4.0f), run(1.0f));
+}
+
+// The wah one sample at a time: sweep, corner and resonance, one state-variable step, output.
+std::vector<float> plainWah(std::vector<float> x, float rateKnob, float range, float q, float bass)
+{
+    const float step = 0.2f * std::pow(30.0f, rateKnob) / rate;
+    float phase = 0;
+    float lp = 0;
+    float bp = 0;
+    for (float& sample : x) {
+        phase += step;
+        if (phase >= 1) {
+            phase -= 1;
+        }
+        const float c = 0.5f - 0.5f * std::cos(6.283185f * phase);
+        const float fc = std::pow(c, 1.3f) * range * 1850 + 350;
+        const float Q = 4 * c + 8 * q + 2;
+        const float F = 2 * std::sin(fc * 3.1415925f / rate);
+        const float hp = sample - lp - bp / Q;
+        bp = bp + F * hp;
+        lp = lp + F * bp;
+        sample = std::tanh(0.3f * bass * lp + 1.5f * bp);
+    }
+    return x;
+}
+
+TEST(FilterPedalsTest, WahGivesTheSamplesOfItsStepByStepSweep)
+{
+    const std::vector<float> in = test::bassPhrase(rate);
+    for (int block : {3, 128, 777}) {
+        WahDSP w;
+        w.isEnabled = true;
+        w.rate = 0.8f;
+        w.range = 0.9f;
+        w.q = 0.3f;
+        w.bass = 0.7f;
+        const std::vector<float> out = test::runBlocks(w, in, rate, block);
+        const std::vector<float> expected = plainWah(in, 0.8f, 0.9f, 0.3f, 0.7f);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            ASSERT_NEAR(out[i], expected[i], 1e-5f) << "block " << block << " at " << i;
+        }
+    }
 }
 
 TEST(FilterPedalsTest, EnvelopeFilterSettlesOnItsRestingFrequency)

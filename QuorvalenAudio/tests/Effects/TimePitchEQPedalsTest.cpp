@@ -1,5 +1,6 @@
 #include "Effects/TestSignals.h"
 
+#include "QuorvalenAudio/Effects/BiquadFilter.h"
 #include "QuorvalenAudio/Effects/DelayDSP.h"
 #include "QuorvalenAudio/Effects/EQDSP.h"
 #include "QuorvalenAudio/Effects/OctaverDSP.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qv {
@@ -147,6 +149,45 @@ TEST(EQDSPTest, LowShelfBoostMatchesItsDesign)
     EXPECT_NEAR(eqGain(6.0f, 20.0f), 5.97, 0.05);
     EXPECT_NEAR(eqGain(6.0f, 80.0f), 3.0, 0.05);
     EXPECT_NEAR(eqGain(6.0f, 1000.0f), 0.0, 0.05);
+}
+
+// The four bands in series, one sample at a time, and the master gain; the gains change between
+// buffers, and every band must follow at once.
+TEST(EQDSPTest, GivesTheSamplesOfItsFourBandsInSeries)
+{
+    const std::vector<float> in = test::bassPhrase(rate);
+    constexpr std::size_t block = 333;
+    EQDSP eq;
+    std::array<BiquadFilter, 4> bands{};
+    std::vector<float> out = in;
+    std::vector<float> expected = in;
+    for (std::size_t start = 0; start < in.size(); start += block) {
+        const bool later = start >= in.size() / 2;
+        const std::array<float, 4> gains{later ? -9.0f : 6.0f, later ? 4.0f : -3.0f, later ? 0.0f : 8.0f,
+                                         later ? 11.0f : -12.0f};
+        const float master = later ? -4.0f : 3.0f;
+        eq.lowGain = gains[0];
+        eq.lowMidGain = gains[1];
+        eq.highMidGain = gains[2];
+        eq.highGain = gains[3];
+        eq.masterGain = master;
+        bands[0].setLowShelf(80, gains[0], rate);
+        bands[1].setPeak(400, 1.5f, gains[1], rate);
+        bands[2].setPeak(2000, 1.5f, gains[2], rate);
+        bands[3].setHighShelf(6000, gains[3], rate);
+        const std::size_t end = std::min(start + block, in.size());
+        for (std::size_t i = start; i < end; ++i) {
+            float v = in[i];
+            for (BiquadFilter& band : bands) {
+                v = band.process(v);
+            }
+            expected[i] = v * std::pow(10.0f, master / 20);
+        }
+        eq.process(out.data() + start, static_cast<int>(end - start), rate);
+    }
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        ASSERT_NEAR(out[i], expected[i], 1e-5f) << i;
+    }
 }
 
 } // namespace
