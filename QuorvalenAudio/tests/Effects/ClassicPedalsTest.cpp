@@ -194,6 +194,32 @@ TEST(ModulationPedalsTest, TremoloSwingsBetweenSilenceAndUnityAtFullDepth)
     EXPECT_EQ(test::runBlocks(still, in, rate), in);
 }
 
+// At harmonic 1 the dry share is gone: the band below the one-pole split follows the first LFO and the
+// band above it the second, half a cycle later.
+TEST(ModulationPedalsTest, HarmonicTremoloMovesItsTwoBandsInOpposition)
+{
+    TremoloDSP t;
+    t.isEnabled = true;
+    t.harmonic = 1.0f;
+    t.depth = 0.8f;
+    t.rate = 4.0f;
+    const std::vector<float> in = test::bassPhrase(rate);
+    const std::vector<float> out = test::runBlocks(t, in, rate, 100);
+    float p1 = 0.0f;
+    float p2 = 0.5f;
+    float low = 0.0f;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        p1 += 4.0f / rate;
+        p2 += 4.0f / rate;
+        p1 -= p1 >= 1.0f ? 1.0f : 0.0f;
+        p2 -= p2 >= 1.0f ? 1.0f : 0.0f;
+        const float a1 = (std::sin(6.283185f * p1) + 1.0f) * 0.8f * 0.5f;
+        const float a2 = (std::sin(6.283185f * p2) + 1.0f) * 0.8f * 0.5f;
+        low += (in[i] - low) * 0.15f;
+        ASSERT_NEAR(out[i], low * (1.0f - a1) + (in[i] - low) * (1.0f - a2), 1e-5f) << i;
+    }
+}
+
 TEST(FilterPedalsTest, WahRateOutsideItsRangeIsLimited)
 {
     const std::vector<float> in = test::bassPhrase(rate);

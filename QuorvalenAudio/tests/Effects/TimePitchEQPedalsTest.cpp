@@ -83,6 +83,25 @@ TEST(ReverbDSPTest, DecaySetsTheRoomSize)
     EXPECT_EQ(r.roomSize.load(), 1.0f);
 }
 
+// An impulse reaches the output through the shortest comb, 1214 samples at 48 kHz, after the
+// pre-delay: none at 0, and at most the 0.1 s line less one sample.
+TEST(ReverbDSPTest, PreDelayIsLimitedToItsLineAndZeroFeedsTheCurrentSample)
+{
+    const auto firstWet = [](float preDelay) {
+        ReverbDSP r;
+        r.isEnabled = true;
+        r.mix = 1.0f;
+        r.preDelay = preDelay;
+        std::vector<float> impulse(8000, 0.0f);
+        impulse[0] = 1.0f;
+        const std::vector<float> out = test::runBlocks(r, impulse, rate);
+        return std::find_if(out.begin(), out.end(), [](float v) { return v != 0.0f; }) - out.begin();
+    };
+    EXPECT_EQ(firstWet(0.0f), 1214);
+    EXPECT_EQ(firstWet(0.01f), 480 + 1214);
+    EXPECT_EQ(firstWet(0.5f), 4799 + 1214);
+}
+
 TEST(ReverbDSPTest, ResetClearsTheTailBeforeTheNextBuffer)
 {
     ReverbDSP r;
