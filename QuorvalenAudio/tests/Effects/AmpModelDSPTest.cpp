@@ -170,7 +170,8 @@ private:
 };
 
 // Every model, with and without the clean path, in buffers that do not line up with the processor's
-// own stretches, with the gain, drive and master moved half-way so that the smoothed gains glide.
+// own stretches, with the gain, drive and master moved half-way so that the smoothed gains glide, and
+// a stretch at full blend between two with the clean path.
 TEST(AmpModelDSPTest, GivesTheSamplesOfTheStepByStepAlgorithm)
 {
     const std::vector<float> phrase = test::bassPhrase(rate);
@@ -183,7 +184,6 @@ TEST(AmpModelDSPTest, GivesTheSamplesOfTheStepByStepAlgorithm)
             amp.currentModel = model;
             PlainAmp plain(model, rate);
             PlainAmp::Controls c = first;
-            c.blend = blend;
             std::vector<float> expected = input;
             std::vector<float> actual = input;
             for (std::size_t start = 0; start < input.size(); start += block) {
@@ -192,6 +192,8 @@ TEST(AmpModelDSPTest, GivesTheSamplesOfTheStepByStepAlgorithm)
                     c.drive = 0.9f;
                     c.master = 0.5f;
                 }
+                // A stretch at full blend, where the clean path's filters rest and keep their state.
+                c.blend = start >= input.size() / 4 && start < input.size() / 3 ? 1.0f : blend;
                 amp.gain = c.gain;
                 amp.bass = c.bass;
                 amp.mid = c.mid;
