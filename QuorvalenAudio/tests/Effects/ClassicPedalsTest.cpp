@@ -77,6 +77,71 @@ TEST(DrivePedalsTest, DistortionBiasDecaysThroughItsDCTracker)
     EXPECT_GT(std::fabs(out[10]), std::fabs(out[47000]) * 10.0f);
 }
 
+// The fuzz one sample at a time, with its bias wobble counted from the start of each buffer.
+std::vector<float> plainFuzz(std::vector<float> x, std::size_t block, float fuzz, float tone, float level,
+                             float gate, float bias)
+{
+    const float c = std::exp(-314.15924f / rate);
+    const float G = 0.05f * gate;
+    const float D = std::max(0.001f, G);
+    float inputLP = 0;
+    float hpState = 0;
+    float lastInput = 0;
+    float toneLP = 0;
+    float outputLP = 0;
+    float biasVoltage = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const float n = static_cast<float>(i % block);
+        inputLP += (x[i] - inputLP) * 0.4f;
+        float h = (hpState + inputLP - lastInput) * c;
+        hpState = h;
+        lastInput = inputLP;
+        if (std::fabs(h) < G) {
+            h = h * std::fabs(h) / D;
+        }
+        float s = h * (200 * fuzz + 5);
+        biasVoltage = 0.9999f * biasVoltage + (0.7f * bias + 0.3f) * 0.0001f;
+        const float v = biasVoltage + std::sin(0.001f * n) * (1 - bias) * 0.3f;
+        if (s > 0) {
+            const float theta = 0.3f * v;
+            s = s > theta ? theta + (1 - theta) * std::tanh(2 * (s - theta)) : s;
+        } else {
+            const float theta = -0.6f * v;
+            s = s < theta ? theta - std::tanh(std::fabs(s - theta)) * (1 - v) : s;
+        }
+        if (fuzz > 0.6f) {
+            const float w = (fuzz - 0.6f) * 2.5f;
+            s = 0.3f * w * (2 * std::fabs(s) - 1) + (1 - 0.3f * w) * s;
+        }
+        const float t = std::exp((tone * 2000 + 200) * (-6.283185f) / rate);
+        toneLP += (s - toneLP) * (1 - t);
+        const float o = tone * (s - toneLP) + (1 - tone) * toneLP;
+        outputLP += (o - outputLP) * 0.3f;
+        x[i] = std::tanh(0.3f * outputLP + 0.7f * o) * level * 0.5f;
+    }
+    return x;
+}
+
+// Buffers shorter and longer than the fuzz's table of wobble values.
+TEST(DrivePedalsTest, FuzzGivesTheSamplesOfItsStepByStepCircuitWithTheWobbleRestartingPerBuffer)
+{
+    const std::vector<float> in = test::bassPhrase(rate);
+    for (std::size_t block : {256u, 3000u}) {
+        FuzzDSP f;
+        f.isEnabled = true;
+        f.fuzz = 0.8f;
+        f.tone = 0.35f;
+        f.level = 0.9f;
+        f.gate = 0.6f;
+        f.bias = 0.2f;
+        const std::vector<float> out = test::runBlocks(f, in, rate, static_cast<int>(block));
+        const std::vector<float> expected = plainFuzz(in, block, 0.8f, 0.35f, 0.9f, 0.6f, 0.2f);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            ASSERT_NEAR(out[i], expected[i], 1e-5f) << "block " << block << " at " << i;
+        }
+    }
+}
+
 TEST(DrivePedalsTest, FlatBoostIsCleanBelowItsSaturator)
 {
     BoostDSP b;
