@@ -136,6 +136,40 @@ TEST_P(OctaverTrackingTest, SettlesOnThePeriodOfASine)
     EXPECT_NEAR(ff1Changes, frequency * 0.3f, 2.0f);
 }
 
+// From A2 down an octave to A1: the period doubles, far beyond the 25 % the tracker glides over, so it
+// keeps the old period until two new ones agree and then takes the new one whole, with no value in
+// between.
+TEST(OctaverDSPTest, ANewNoteIsTakenWholeOnceTwoOfItsPeriodsAgree)
+{
+    OctaverDSP o;
+    o.isEnabled = true;
+    std::vector<float> x = test::sine(110.0f, rate, static_cast<int>(rate * 0.3f), 0.5f);
+    for (float& v : x) {
+        o.process(&v, 1, rate);
+    }
+    const float oldPeriod = o.periodSmooth();
+    ASSERT_NEAR(oldPeriod, rate / 110.0f, 10.0f);
+    std::vector<float> low = test::sine(55.0f, rate, static_cast<int>(rate * 0.2f), 0.5f);
+    bool ff1 = o.ff1();
+    int crossings = 0;
+    int crossingsAtJump = -1;
+    for (float& v : low) {
+        o.process(&v, 1, rate);
+        crossings += o.ff1() != ff1 ? 1 : 0;
+        ff1 = o.ff1();
+        const float period = o.periodSmooth();
+        EXPECT_FALSE(period > oldPeriod * 1.25f && period < rate / 55.0f * 0.75f) << period;
+        if (crossingsAtJump < 0 && period > oldPeriod * 1.5f) {
+            crossingsAtJump = crossings;
+        }
+    }
+    // The first crossing of the low note measures a period that straddles the change; the median of
+    // three holds the old period one crossing longer; then one new period proposes and the next one
+    // confirms. Taking the first new period unconfirmed would jump a crossing earlier.
+    EXPECT_EQ(crossingsAtJump, 4);
+    EXPECT_NEAR(o.periodSmooth(), rate / 55.0f, rate / 55.0f * 0.02f);
+}
+
 INSTANTIATE_TEST_SUITE_P(BassRange, OctaverTrackingTest,
                          testing::Values(24.5f, 41.2f, 110.0f, 220.0f, 330.0f));
 
