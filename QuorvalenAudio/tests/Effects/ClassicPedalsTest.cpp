@@ -1,6 +1,7 @@
 #include "Effects/TestSignals.h"
 
 #include "QuorvalenAudio/Effects/BoostDSP.h"
+#include "QuorvalenAudio/Effects/ChorusDSP.h"
 #include "QuorvalenAudio/Effects/DistortionDSP.h"
 #include "QuorvalenAudio/Effects/EnvelopeFilterDSP.h"
 #include "QuorvalenAudio/Effects/FlangerDSP.h"
@@ -240,6 +241,31 @@ TEST(ModulationPedalsTest, PhaserGivesTheSamplesOfItsStepByStepSweep)
         for (std::size_t i = 0; i < in.size(); ++i) {
             ASSERT_NEAR(out[i], expected[i], 1e-5f) << "block " << block << " at " << i;
         }
+    }
+}
+
+// One voice without depth is the input 15 ms back (the middle of the 5...25 ms sweep), divided by
+// one; more than three voices count as three.
+TEST(ModulationPedalsTest, ChorusVoicesAreOneToThree)
+{
+    const std::vector<float> in = test::bassPhrase(rate);
+    auto run = [&](int voices, float depth) {
+        ChorusDSP c;
+        c.isEnabled = true;
+        c.voices = voices;
+        c.depth = depth;
+        c.mix = 1.0f;
+        c.feedback = 0.0f;
+        return test::runBlocks(c, in, rate);
+    };
+    EXPECT_EQ(run(5, 0.4f), run(3, 0.4f));
+    EXPECT_NE(run(2, 0.4f), run(3, 0.4f));
+    const std::vector<float> single = run(1, 0.0f);
+    float lp = 0.0f;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const float wet = i >= 720 ? in[i - 720] : 0.0f;
+        lp += (wet - lp) * 0.3f;
+        ASSERT_NEAR(single[i], 0.3f * lp + 0.7f * wet, 1e-6f) << i;
     }
 }
 
