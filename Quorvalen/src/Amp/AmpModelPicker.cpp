@@ -2,6 +2,7 @@
 
 #include "Amp/AmpButton.h"
 #include "Amp/Skin/AmpModelBadge.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
@@ -23,12 +24,7 @@ namespace {
 
 QString modelDescription(AmpModel model)
 {
-    const std::string key = descriptionKey(model);
-    const QString text = localized(key);
-    const std::string_view fallback = defaultDescription(model);
-    return text == QString::fromStdString(key)
-               ? QString::fromUtf8(fallback.data(), static_cast<int>(fallback.size()))
-               : text;
+    return QString::fromStdString(localizedDescription(model));
 }
 
 } // namespace

@@ -138,6 +138,43 @@ TEST_F(PresetTest, ApplyPutsEveryPartOfAPresetOntoTheEngineAndCaptureReadsItBack
     EXPECT_FALSE(manager->capturePreset("Default").chain);
 }
 
+// A factory preset holds no chain and no plug-ins, and sets only the pedals it lists: the default order
+// and an empty plug-in list reach the engine, the equaliser stays on as the reset leaves it, with its
+// own settings, and so does the compressor where a preset does not list it. A parameter a preset
+// leaves out of a pedal it lists goes back to the pedal's preset value.
+TEST_F(PresetTest, EveryFactoryPresetSetsOnlyWhatItListsOnTopOfTheReset)
+{
+    for (const Preset& factory : factoryPresets()) {
+        engine.setChainOrder({"EQ", "Compressor", "@cab", "@amp"});
+        engine.storePresetPlugins({PluginState{1635083896u, 1, 2, "Left over", false, std::nullopt, ""}},
+                                  true, std::nullopt);
+        engine.rack().eq.lowGain = 5.0f;
+        engine.rack().compressor.threshold = -33.0f;
+        engine.rack().tape.hiss = 0.7f;
+        engine.rack().envelopeFilter.direction = -1.0f;
+        manager->apply(factory);
+
+        EXPECT_EQ(engine.chainOrder(), PedalChain::defaultOrderList()) << factory.name;
+        EXPECT_TRUE(engine.presetPlugins.empty()) << factory.name;
+        EXPECT_TRUE(engine.isEffectEnabled("EQ")) << factory.name;
+        EXPECT_EQ(engine.rack().eq.lowGain.load(), 5.0f) << factory.name;
+        EXPECT_TRUE(engine.isEffectEnabled("Compressor")) << factory.name;
+        std::set<std::string> listed;
+        for (const EffectState& effect : factory.effects) {
+            listed.insert(effect.name);
+            EXPECT_TRUE(engine.isEffectEnabled(effect.name)) << factory.name << " " << effect.name;
+        }
+        EXPECT_EQ(board->ids(), listed) << factory.name;
+        if (!listed.contains("Compressor")) {
+            EXPECT_EQ(engine.rack().compressor.threshold.load(), -33.0f) << factory.name;
+        }
+    }
+    manager->apply(factoryPreset(FactoryPreset::loFi));
+    EXPECT_EQ(engine.rack().tape.hiss.load(), 0.0f);
+    manager->apply(factoryPreset(FactoryPreset::funk));
+    EXPECT_EQ(engine.rack().envelopeFilter.direction.load(), 1.0f);
+}
+
 TEST_F(PresetTest, SaveDeleteRenameAndDuplicateKeepTheListInOrder)
 {
     const Preset a = userPreset("A"), b = userPreset("B");

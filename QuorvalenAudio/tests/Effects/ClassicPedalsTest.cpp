@@ -1,6 +1,7 @@
 #include "Effects/TestSignals.h"
 
 #include "QuorvalenAudio/Effects/BoostDSP.h"
+#include "QuorvalenAudio/Effects/ChorusDSP.h"
 #include "QuorvalenAudio/Effects/DistortionDSP.h"
 #include "QuorvalenAudio/Effects/EnvelopeFilterDSP.h"
 #include "QuorvalenAudio/Effects/FlangerDSP.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qv {
@@ -76,6 +78,71 @@ TEST(DrivePedalsTest, DistortionBiasDecaysThroughItsDCTracker)
     EXPECT_GT(std::fabs(out[10]), std::fabs(out[47000]) * 10.0f);
 }
 
+// The fuzz one sample at a time, with its bias wobble counted from the start of each buffer.
+std::vector<float> plainFuzz(std::vector<float> x, std::size_t block, float fuzz, float tone, float level,
+                             float gate, float bias)
+{
+    const float c = std::exp(-314.15924f / rate);
+    const float G = 0.05f * gate;
+    const float D = std::max(0.001f, G);
+    float inputLP = 0;
+    float hpState = 0;
+    float lastInput = 0;
+    float toneLP = 0;
+    float outputLP = 0;
+    float biasVoltage = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const float n = static_cast<float>(i % block);
+        inputLP += (x[i] - inputLP) * 0.4f;
+        float h = (hpState + inputLP - lastInput) * c;
+        hpState = h;
+        lastInput = inputLP;
+        if (std::fabs(h) < G) {
+            h = h * std::fabs(h) / D;
+        }
+        float s = h * (200 * fuzz + 5);
+        biasVoltage = 0.9999f * biasVoltage + (0.7f * bias + 0.3f) * 0.0001f;
+        const float v = biasVoltage + std::sin(0.001f * n) * (1 - bias) * 0.3f;
+        if (s > 0) {
+            const float theta = 0.3f * v;
+            s = s > theta ? theta + (1 - theta) * std::tanh(2 * (s - theta)) : s;
+        } else {
+            const float theta = -0.6f * v;
+            s = s < theta ? theta - std::tanh(std::fabs(s - theta)) * (1 - v) : s;
+        }
+        if (fuzz > 0.6f) {
+            const float w = (fuzz - 0.6f) * 2.5f;
+            s = 0.3f * w * (2 * std::fabs(s) - 1) + (1 - 0.3f * w) * s;
+        }
+        const float t = std::exp((tone * 2000 + 200) * (-6.283185f) / rate);
+        toneLP += (s - toneLP) * (1 - t);
+        const float o = tone * (s - toneLP) + (1 - tone) * toneLP;
+        outputLP += (o - outputLP) * 0.3f;
+        x[i] = std::tanh(0.3f * outputLP + 0.7f * o) * level * 0.5f;
+    }
+    return x;
+}
+
+// Buffers shorter and longer than the fuzz's table of wobble values.
+TEST(DrivePedalsTest, FuzzGivesTheSamplesOfItsStepByStepCircuitWithTheWobbleRestartingPerBuffer)
+{
+    const std::vector<float> in = test::bassPhrase(rate);
+    for (std::size_t block : {256u, 3000u}) {
+        FuzzDSP f;
+        f.isEnabled = true;
+        f.fuzz = 0.8f;
+        f.tone = 0.35f;
+        f.level = 0.9f;
+        f.gate = 0.6f;
+        f.bias = 0.2f;
+        const std::vector<float> out = test::runBlocks(f, in, rate, static_cast<int>(block));
+        const std::vector<float> expected = plainFuzz(in, block, 0.8f, 0.35f, 0.9f, 0.6f, 0.2f);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            ASSERT_NEAR(out[i], expected[i], 1e-5f) << "block " << block << " at " << i;
+        }
+    }
+}
+
 TEST(DrivePedalsTest, FlatBoostIsCleanBelowItsSaturator)
 {
     BoostDSP b;
@@ -129,6 +196,79 @@ TEST(ModulationPedalsTest, PhaserStageCountIsLimitedToTwoThroughTwelve)
     EXPECT_NE(run(4), run(2));
 }
 
+// The phaser's sweep one sample at a time: LFO, centre frequency, coefficient, then the all-pass
+// pairs, so that computing the coefficients ahead of the samples changes nothing.
+std::vector<float> plainPhaser(std::vector<float> x, float rateHz, float depth, float feedback, int stages)
+{
+    float phase = 0;
+    float feedbackSample = 0;
+    std::array<std::array<float, 2>, 12> states{};
+    for (float& sample : x) {
+        phase += rateHz / rate;
+        if (phase >= 1) {
+            phase -= 1;
+        }
+        const float b = std::pow((std::sin(6.283185f * phase) + 1) * 0.5f, 0.7f);
+        const float f = 100 * std::pow(40.0f, (1 - depth) * 0.5f + b * depth);
+        const float t = std::tan(f * 6.283185f / rate * 0.5f);
+        const float a = (t - 1) / (t + 1);
+        float h = sample + feedbackSample * feedback;
+        for (int s = 0; s < stages; ++s) {
+            for (float& state : states[static_cast<std::size_t>(s)]) {
+                const float v = a * h + state;
+                state = h - a * v;
+                h = v;
+            }
+        }
+        feedbackSample = h;
+        sample = (h + sample) * 0.5f;
+    }
+    return x;
+}
+
+TEST(ModulationPedalsTest, PhaserGivesTheSamplesOfItsStepByStepSweep)
+{
+    const std::vector<float> in = test::bassPhrase(rate);
+    for (int block : {5, 128, 1000}) {
+        PhaserDSP p;
+        p.isEnabled = true;
+        p.rate = 3.0f;
+        p.depth = 0.8f;
+        p.feedback = 0.6f;
+        p.stages = 6;
+        const std::vector<float> out = test::runBlocks(p, in, rate, block);
+        const std::vector<float> expected = plainPhaser(in, 3.0f, 0.8f, 0.6f, 6);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            ASSERT_NEAR(out[i], expected[i], 1e-5f) << "block " << block << " at " << i;
+        }
+    }
+}
+
+// One voice without depth is the input 15 ms back (the middle of the 5...25 ms sweep), divided by
+// one; more than three voices count as three.
+TEST(ModulationPedalsTest, ChorusVoicesAreOneToThree)
+{
+    const std::vector<float> in = test::bassPhrase(rate);
+    auto run = [&](int voices, float depth) {
+        ChorusDSP c;
+        c.isEnabled = true;
+        c.voices = voices;
+        c.depth = depth;
+        c.mix = 1.0f;
+        c.feedback = 0.0f;
+        return test::runBlocks(c, in, rate);
+    };
+    EXPECT_EQ(run(5, 0.4f), run(3, 0.4f));
+    EXPECT_NE(run(2, 0.4f), run(3, 0.4f));
+    const std::vector<float> single = run(1, 0.0f);
+    float lp = 0.0f;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        const float wet = i >= 720 ? in[i - 720] : 0.0f;
+        lp += (wet - lp) * 0.3f;
+        ASSERT_NEAR(single[i], 0.3f * lp + 0.7f * wet, 1e-6f) << i;
+    }
+}
+
 TEST(ModulationPedalsTest, TremoloSwingsBetweenSilenceAndUnityAtFullDepth)
 {
     TremoloDSP t;
@@ -145,6 +285,32 @@ TEST(ModulationPedalsTest, TremoloSwingsBetweenSilenceAndUnityAtFullDepth)
     EXPECT_EQ(test::runBlocks(still, in, rate), in);
 }
 
+// At harmonic 1 the dry share is gone: the band below the one-pole split follows the first LFO and the
+// band above it the second, half a cycle later.
+TEST(ModulationPedalsTest, HarmonicTremoloMovesItsTwoBandsInOpposition)
+{
+    TremoloDSP t;
+    t.isEnabled = true;
+    t.harmonic = 1.0f;
+    t.depth = 0.8f;
+    t.rate = 4.0f;
+    const std::vector<float> in = test::bassPhrase(rate);
+    const std::vector<float> out = test::runBlocks(t, in, rate, 100);
+    float p1 = 0.0f;
+    float p2 = 0.5f;
+    float low = 0.0f;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        p1 += 4.0f / rate;
+        p2 += 4.0f / rate;
+        p1 -= p1 >= 1.0f ? 1.0f : 0.0f;
+        p2 -= p2 >= 1.0f ? 1.0f : 0.0f;
+        const float a1 = (std::sin(6.283185f * p1) + 1.0f) * 0.8f * 0.5f;
+        const float a2 = (std::sin(6.283185f * p2) + 1.0f) * 0.8f * 0.5f;
+        low += (in[i] - low) * 0.15f;
+        ASSERT_NEAR(out[i], low * (1.0f - a1) + (in[i] - low) * (1.0f - a2), 1e-5f) << i;
+    }
+}
+
 TEST(FilterPedalsTest, WahRateOutsideItsRangeIsLimited)
 {
     const std::vector<float> in = test::bassPhrase(rate);
@@ -156,6 +322,48 @@ TEST(FilterPedalsTest, WahRateOutsideItsRangeIsLimited)
     };
     EXPECT_EQ(run(-3.0f), run(0.0f));
     EXPECT_EQ(run(4.0f), run(1.0f));
+}
+
+// The wah one sample at a time: sweep, corner and resonance, one state-variable step, output.
+std::vector<float> plainWah(std::vector<float> x, float rateKnob, float range, float q, float bass)
+{
+    const float step = 0.2f * std::pow(30.0f, rateKnob) / rate;
+    float phase = 0;
+    float lp = 0;
+    float bp = 0;
+    for (float& sample : x) {
+        phase += step;
+        if (phase >= 1) {
+            phase -= 1;
+        }
+        const float c = 0.5f - 0.5f * std::cos(6.283185f * phase);
+        const float fc = std::pow(c, 1.3f) * range * 1850 + 350;
+        const float Q = 4 * c + 8 * q + 2;
+        const float F = 2 * std::sin(fc * 3.1415925f / rate);
+        const float hp = sample - lp - bp / Q;
+        bp = bp + F * hp;
+        lp = lp + F * bp;
+        sample = std::tanh(0.3f * bass * lp + 1.5f * bp);
+    }
+    return x;
+}
+
+TEST(FilterPedalsTest, WahGivesTheSamplesOfItsStepByStepSweep)
+{
+    const std::vector<float> in = test::bassPhrase(rate);
+    for (int block : {3, 128, 777}) {
+        WahDSP w;
+        w.isEnabled = true;
+        w.rate = 0.8f;
+        w.range = 0.9f;
+        w.q = 0.3f;
+        w.bass = 0.7f;
+        const std::vector<float> out = test::runBlocks(w, in, rate, block);
+        const std::vector<float> expected = plainWah(in, 0.8f, 0.9f, 0.3f, 0.7f);
+        for (std::size_t i = 0; i < in.size(); ++i) {
+            ASSERT_NEAR(out[i], expected[i], 1e-5f) << "block " << block << " at " << i;
+        }
+    }
 }
 
 TEST(FilterPedalsTest, EnvelopeFilterSettlesOnItsRestingFrequency)

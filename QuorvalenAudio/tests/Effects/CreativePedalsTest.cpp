@@ -52,6 +52,28 @@ TEST(BassChorusDSPTest, DepthAboveOneActsAsOne)
     EXPECT_EQ(test::runBlocks(one, in, rate), test::runBlocks(above, in, rate));
 }
 
+// Without depth the two taps are fixed delays of the band above the 200 Hz split, 8 ms and 11 ms
+// back, and the band below passes dry.
+TEST(BassChorusDSPTest, WithoutDepthTheTapsAreFixedDelaysOfTheHighBand)
+{
+    BassChorusDSP c;
+    c.isEnabled = true;
+    c.depth = 0.0f;
+    c.mix = 0.6f;
+    const std::vector<float> in = test::bassPhrase(rate);
+    const std::vector<float> out = test::runBlocks(c, in, rate);
+    const float a = 1.0f - std::exp(-1256.637f / rate);
+    std::vector<float> high(in.size());
+    float low = 0.0f;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        low += a * (in[i] - low);
+        high[i] = in[i] - low;
+        const float tap1 = i >= 384 ? high[i - 384] : 0.0f;
+        const float tap2 = i >= 528 ? high[i - 528] : 0.0f;
+        ASSERT_NEAR(out[i], low + high[i] * 0.4f + (tap1 + tap2) * 0.5f * 0.6f, 1e-5f) << i;
+    }
+}
+
 TEST(BassChorusDSPTest, ResetForgetsEarlierInput)
 {
     BassChorusDSP c;

@@ -1,5 +1,6 @@
 #include "Effects/TestSignals.h"
 
+#include "QuorvalenAudio/Effects/BiquadFilter.h"
 #include "QuorvalenAudio/Effects/DelayDSP.h"
 #include "QuorvalenAudio/Effects/EQDSP.h"
 #include "QuorvalenAudio/Effects/OctaverDSP.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace qv {
@@ -81,6 +83,25 @@ TEST(ReverbDSPTest, DecaySetsTheRoomSize)
     EXPECT_EQ(r.roomSize.load(), 1.0f);
 }
 
+// An impulse reaches the output through the shortest comb, 1214 samples at 48 kHz, after the
+// pre-delay: none at 0, and at most the 0.1 s line less one sample.
+TEST(ReverbDSPTest, PreDelayIsLimitedToItsLineAndZeroFeedsTheCurrentSample)
+{
+    const auto firstWet = [](float preDelay) {
+        ReverbDSP r;
+        r.isEnabled = true;
+        r.mix = 1.0f;
+        r.preDelay = preDelay;
+        std::vector<float> impulse(8000, 0.0f);
+        impulse[0] = 1.0f;
+        const std::vector<float> out = test::runBlocks(r, impulse, rate);
+        return std::find_if(out.begin(), out.end(), [](float v) { return v != 0.0f; }) - out.begin();
+    };
+    EXPECT_EQ(firstWet(0.0f), 1214);
+    EXPECT_EQ(firstWet(0.01f), 480 + 1214);
+    EXPECT_EQ(firstWet(0.5f), 4799 + 1214);
+}
+
 TEST(ReverbDSPTest, ResetClearsTheTailBeforeTheNextBuffer)
 {
     ReverbDSP r;
@@ -115,6 +136,40 @@ TEST_P(OctaverTrackingTest, SettlesOnThePeriodOfASine)
     EXPECT_NEAR(ff1Changes, frequency * 0.3f, 2.0f);
 }
 
+// From A2 down an octave to A1: the period doubles, far beyond the 25 % the tracker glides over, so it
+// keeps the old period until two new ones agree and then takes the new one whole, with no value in
+// between.
+TEST(OctaverDSPTest, ANewNoteIsTakenWholeOnceTwoOfItsPeriodsAgree)
+{
+    OctaverDSP o;
+    o.isEnabled = true;
+    std::vector<float> x = test::sine(110.0f, rate, static_cast<int>(rate * 0.3f), 0.5f);
+    for (float& v : x) {
+        o.process(&v, 1, rate);
+    }
+    const float oldPeriod = o.periodSmooth();
+    ASSERT_NEAR(oldPeriod, rate / 110.0f, 10.0f);
+    std::vector<float> low = test::sine(55.0f, rate, static_cast<int>(rate * 0.2f), 0.5f);
+    bool ff1 = o.ff1();
+    int crossings = 0;
+    int crossingsAtJump = -1;
+    for (float& v : low) {
+        o.process(&v, 1, rate);
+        crossings += o.ff1() != ff1 ? 1 : 0;
+        ff1 = o.ff1();
+        const float period = o.periodSmooth();
+        EXPECT_FALSE(period > oldPeriod * 1.25f && period < rate / 55.0f * 0.75f) << period;
+        if (crossingsAtJump < 0 && period > oldPeriod * 1.5f) {
+            crossingsAtJump = crossings;
+        }
+    }
+    // The first crossing of the low note measures a period that straddles the change; the median of
+    // three holds the old period one crossing longer; then one new period proposes and the next one
+    // confirms. Taking the first new period unconfirmed would jump a crossing earlier.
+    EXPECT_EQ(crossingsAtJump, 4);
+    EXPECT_NEAR(o.periodSmooth(), rate / 55.0f, rate / 55.0f * 0.02f);
+}
+
 INSTANTIATE_TEST_SUITE_P(BassRange, OctaverTrackingTest,
                          testing::Values(24.5f, 41.2f, 110.0f, 220.0f, 330.0f));
 
@@ -147,6 +202,45 @@ TEST(EQDSPTest, LowShelfBoostMatchesItsDesign)
     EXPECT_NEAR(eqGain(6.0f, 20.0f), 5.97, 0.05);
     EXPECT_NEAR(eqGain(6.0f, 80.0f), 3.0, 0.05);
     EXPECT_NEAR(eqGain(6.0f, 1000.0f), 0.0, 0.05);
+}
+
+// The four bands in series, one sample at a time, and the master gain; the gains change between
+// buffers, and every band must follow at once.
+TEST(EQDSPTest, GivesTheSamplesOfItsFourBandsInSeries)
+{
+    const std::vector<float> in = test::bassPhrase(rate);
+    constexpr std::size_t block = 333;
+    EQDSP eq;
+    std::array<BiquadFilter, 4> bands{};
+    std::vector<float> out = in;
+    std::vector<float> expected = in;
+    for (std::size_t start = 0; start < in.size(); start += block) {
+        const bool later = start >= in.size() / 2;
+        const std::array<float, 4> gains{later ? -9.0f : 6.0f, later ? 4.0f : -3.0f, later ? 0.0f : 8.0f,
+                                         later ? 11.0f : -12.0f};
+        const float master = later ? -4.0f : 3.0f;
+        eq.lowGain = gains[0];
+        eq.lowMidGain = gains[1];
+        eq.highMidGain = gains[2];
+        eq.highGain = gains[3];
+        eq.masterGain = master;
+        bands[0].setLowShelf(80, gains[0], rate);
+        bands[1].setPeak(400, 1.5f, gains[1], rate);
+        bands[2].setPeak(2000, 1.5f, gains[2], rate);
+        bands[3].setHighShelf(6000, gains[3], rate);
+        const std::size_t end = std::min(start + block, in.size());
+        for (std::size_t i = start; i < end; ++i) {
+            float v = in[i];
+            for (BiquadFilter& band : bands) {
+                v = band.process(v);
+            }
+            expected[i] = v * std::pow(10.0f, master / 20);
+        }
+        eq.process(out.data() + start, static_cast<int>(end - start), rate);
+    }
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        ASSERT_NEAR(out[i], expected[i], 1e-5f) << i;
+    }
 }
 
 } // namespace
