@@ -13,6 +13,7 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -288,8 +289,10 @@ void BackingSession::applyTrims()
 
 void BackingSession::applyVolume()
 {
+    // The knob's top is 0 dB: a louder value plays at the top.
     if (player_)
-        player_->setMasterGain(std::isfinite(volumeDB_) ? std::pow(10.0, volumeDB_ / 20) : 0.0);
+        player_->setMasterGain(std::isfinite(volumeDB_) ? std::pow(10.0, std::min(volumeDB_, 0.0) / 20)
+                                                        : 0.0);
 }
 
 void BackingSession::applyMutes()

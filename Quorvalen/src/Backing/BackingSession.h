@@ -360,7 +360,7 @@ private:
     std::string failure_{};
     std::vector<BackingRenderer::Group> failedSounds_{};
     std::vector<std::string> unreadSymbols_{};
-    bool showsCarnet_ = true;
+    bool showsCarnet_ = false;
 
     QTimer renderDelay_{};
     bool playWhenReady_ = false;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QuorvalenDesign/AccessibleControl.h>
+
 #include <QAbstractButton>
 #include <QWidget>
 
@@ -25,13 +27,19 @@ private:
     bool shown_;
 };
 
-// One button of a card's part segment: a symbol on a faint accent plate while chosen.
-class SectionPartButton : public QAbstractButton {
+// One button of a card's part segment: a symbol on a faint accent plate while chosen. A
+// screen reader hears a button, selected while it is the part.
+class SectionPartButton : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 public:
     SectionPartButton(std::string symbol, const QString& text, bool chosen, QWidget* parent = nullptr);
     bool isChosen() const { return isChecked(); }
     QSize sizeHint() const override { return {26, 22}; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return isChosen(); }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,13 +48,19 @@ private:
     std::string symbol_;
 };
 
-// A percussion instrument chip: its name in a capsule, tinted while chosen.
-class SectionChip : public QAbstractButton {
+// A percussion instrument chip: its name in a capsule, tinted while chosen; a screen reader
+// hears a button, selected while chosen.
+class SectionChip : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 public:
     SectionChip(const QString& text, bool chosen, QWidget* parent = nullptr);
     bool isChosen() const { return isChecked(); }
     QSize sizeHint() const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return isChosen(); }
+    bool accessiblePressable() const override { return true; }
+    void accessiblePress() override { click(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -8,11 +8,13 @@
 
 #include <QuorvalenBacking/Brass/BrassStyle.h>
 #include <QuorvalenBacking/Percussion/PercussionKit.h>
+#include <QuorvalenDesign/AccessibleControl.h>
 #include <QuorvalenDesign/BackingIconControls.h>
 #include <QuorvalenDesign/BackingKnob.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
 #include <QuorvalenDesign/RoundedFrame.h>
+#include <QuorvalenDesign/SpokenElement.h>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -86,6 +88,7 @@ SectionInstrumentCard::SectionInstrumentCard(const SectionCardSetup& setup, Acti
     unavailable_ = instrument_ == SectionInstrument::brass && style != nullptr && !defaultBrassPlay(*style);
     tuned_ = !setup.advanced && sectionsound::isTuned(drums, instrument_);
     setAccessibleName(instrumentName(instrument_));
+    markAsGroup(*this);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
@@ -118,7 +121,11 @@ SectionInstrumentCard::SectionInstrumentCard(const SectionCardSetup& setup, Acti
 
 QWidget* SectionInstrumentCard::header(const SectionCardSetup& setup, bool tacet)
 {
-    auto* header = new QWidget(this);
+    // Picture and name are heard as one element, telling whether the section tunes the
+    // instrument.
+    auto* header = new SpokenElement(instrumentName(instrument_), this);
+    header->setObjectName(QStringLiteral("cardHeader"));
+    header->setSpokenValue(tuned_ ? localized("backing.section.settings.tuned") : QString());
     QHBoxLayout* row = bareRow(header, 8);
     row->addWidget(new SectionCardIcon(setup.image, !tacet, tuned_, header));
     auto* name =
@@ -128,8 +135,6 @@ QWidget* SectionInstrumentCard::header(const SectionCardSetup& setup, bool tacet
     font.setWeight(QFont::DemiBold);
     name->setFont(font);
     row->addWidget(name);
-    header->setAccessibleName(instrumentName(instrument_));
-    header->setAccessibleDescription(tuned_ ? localized("backing.section.settings.tuned") : QString());
     return header;
 }
 

@@ -1,8 +1,10 @@
 #include "Help/HelpBlocks.h"
 
 #include "Help/HelpRichText.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Help/ExternalLink.h"
 #include "Shell/Localization/Localizer.h"
@@ -18,6 +20,8 @@
 #include <QVBoxLayout>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace qv::HelpBlocks {
 
 namespace {
@@ -29,6 +33,8 @@ public:
         : QWidget(parent), name_(std::move(name)), size_(size), color_(color)
     {
         setFixedSize(static_cast<int>(size + 4), static_cast<int>(size + 4));
+        // The text beside it says what the box is.
+        markAsDecorative(*this);
     }
 
 protected:
@@ -74,12 +80,23 @@ private:
     Look look_;
 };
 
+// A card that a screen reader hears as one element: its accessible name joins the texts
+// inside it, which are not offered on their own.
+class SpokenCard : public HelpCard, public AccessibleControl {
+public:
+    using HelpCard::HelpCard;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+    bool accessibleCombinesChildren() const override { return true; }
+};
+
 // A thin filled bar: table rules and the quote's side bar.
 class HelpBar : public QWidget {
 public:
     HelpBar(const BrandColor& color, double opacity, QWidget* parent)
         : QWidget(parent), color_(color), opacity_(opacity)
     {
+        markAsDecorative(*this);
     }
 
 protected:
@@ -119,11 +136,29 @@ QFont helpItalic(QFont font)
     return font;
 }
 
-// A boxed text: symbol, then the text, inset on a card.
-QWidget* helpBox(HelpCard::Look look, const char* symbol, double symbolSize, const BrandColor& symbolColor,
-                 QWidget* text, int spacing, int inset, QWidget* parent)
+// The width a label's text takes on its longest line, unwrapped: the least width at which
+// it keeps the height it has when nothing constrains it.
+int unwrappedWidth(const QLabel& label)
 {
-    auto* card = new HelpCard(look, parent);
+    const int unconstrained = label.heightForWidth(QWIDGETSIZE_MAX / 2);
+    int narrow = 1;
+    int wide = std::max(label.fontMetrics().horizontalAdvance(label.text()), 1) + 1;
+    while (label.heightForWidth(wide) > unconstrained)
+        wide *= 2;
+    while (narrow < wide) {
+        const int middle = (narrow + wide) / 2;
+        if (label.heightForWidth(middle) > unconstrained)
+            narrow = middle + 1;
+        else
+            wide = middle;
+    }
+    return wide;
+}
+
+// A boxed text: symbol, then the text, inset on a card.
+HelpCard* helpBox(HelpCard* card, const char* symbol, double symbolSize, const BrandColor& symbolColor,
+                  QWidget* text, int spacing, int inset)
+{
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(inset, inset, inset, inset);
     row->setSpacing(spacing);
@@ -139,7 +174,7 @@ QWidget* helpTitleLabel(const std::string& key, const BrandTextStyle& style, int
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, spaceAbove, 0, 0);
     auto* label = new TokenLabel(localized(key), BrandType::font(style), BrandColor::text(), holder);
-    label->setAccessibleDescription(QStringLiteral("heading"));
+    markAsHeader(*label);
     column->addWidget(label);
     return holder;
 }
@@ -173,6 +208,14 @@ QString blockTag(const QWidget* block)
 void setBlockTag(QWidget* block, const QString& tag)
 {
     block->setProperty("helpBlock", tag);
+}
+
+QString spokenTogether(const QStringList& texts)
+{
+    QStringList spoken;
+    for (const QString& text : texts)
+        spoken.append(HelpRichText::plainText(text));
+    return spoken.join(QStringLiteral(", "));
 }
 
 QWidget* richText(const QString& text, const BrandTextStyle& style, const BrandColor& color, QWidget* parent)
@@ -237,20 +280,24 @@ QWidget* steps(const std::vector<std::string>& stepKeys, QWidget* parent)
 
 QWidget* tip(const std::string& textKey, QWidget* parent)
 {
-    QWidget* text = helpRichLabel(localized(textKey), helpItalic(BrandType::font(BrandType::body())),
-                                  BrandColor::text(), nullptr);
-    return tagged(helpBox({&BrandColor::music(), 0.08, &BrandColor::music(), 0.3, 10}, "lightbulb.fill", 15,
-                          BrandColor::music(), text, 12, 12, parent),
-                  "tip", textKey);
+    QLabel* text = helpRichLabel(localized(textKey), helpItalic(BrandType::font(BrandType::body())),
+                                 BrandColor::text(), nullptr);
+    HelpCard* card =
+        helpBox(new HelpCard({&BrandColor::music(), 0.08, &BrandColor::music(), 0.3, 10}, parent),
+                "lightbulb.fill", 15, BrandColor::music(), text, 12, 12);
+    // The box hugs its text: a short tip stays short, a long one wraps at the page's width.
+    card->setMaximumWidth(unwrappedWidth(*text) + card->sizeHint().width() - text->sizeHint().width());
+    return tagged(card, "tip", textKey);
 }
 
 QWidget* action(const std::string& textKey, QWidget* parent)
 {
     QWidget* text = helpRichLabel(localized(textKey), helpFont(BrandType::body(), QFont::DemiBold),
                                   BrandColor::text(), nullptr);
-    return tagged(helpBox({&BrandColor::success(), 0.1, &BrandColor::success(), 0.3, 10},
-                          "checkmark.circle.fill", 14, BrandColor::success(), text, 10, 12, parent),
-                  "action", textKey);
+    return tagged(
+        helpBox(new HelpCard({&BrandColor::success(), 0.1, &BrandColor::success(), 0.3, 10}, parent),
+                "checkmark.circle.fill", 14, BrandColor::success(), text, 10, 12),
+        "action", textKey);
 }
 
 QWidget* howTo(const std::string& key, QWidget* parent)
@@ -262,9 +309,9 @@ QWidget* howTo(const std::string& key, QWidget* parent)
     column->addWidget(new TokenLabel(localized("guide.howto").toUpper(),
                                      BrandType::textFont(BrandType::label()), BrandColor::music(), text));
     column->addWidget(keyedText(key, text));
-    QWidget* box = helpBox({&BrandColor::music(), 0.07, nullptr, 0, 6}, "hand.point.up.left.fill", 13,
-                           BrandColor::music(), text, 10, 10, parent);
-    box->setAccessibleName(localized(key));
+    HelpCard* box = helpBox(new SpokenCard({&BrandColor::music(), 0.07, nullptr, 0, 6}, parent),
+                            "hand.point.up.left.fill", 13, BrandColor::music(), text, 10, 10);
+    box->setAccessibleName(spokenTogether({localized("guide.howto"), localized(key)}));
     return tagged(box, "howTo", key);
 }
 
@@ -305,6 +352,8 @@ QWidget* table(const std::vector<std::string>& headerKeys, const std::vector<int
             header->setFixedHeight(6);
         if (static_cast<std::size_t>(column) < widths.size())
             header->setFixedWidth(widths[static_cast<std::size_t>(column)]);
+        // The rows say what they hold; the headers are for the eye.
+        markAsDecorative(*header);
         grid->addWidget(header, 0, column, Qt::AlignTop | Qt::AlignLeft);
     }
     int line = 1;
@@ -315,12 +364,20 @@ QWidget* table(const std::vector<std::string>& headerKeys, const std::vector<int
             rule->setFixedHeight(1);
             grid->addWidget(rule, line++, 0, 1, columns);
         }
+        if (rows[i].spokenAs) {
+            // Made before the cells, so that it lies under them and takes no click from them.
+            auto* spoken = new SpokenElement(rows[i].spokenAs(), card);
+            spoken->setObjectName(QStringLiteral("helpSpokenRow"));
+            grid->addWidget(spoken, line, 0, 1, columns);
+        }
         const std::vector<QWidget*> cells = rows[i].cells(card);
         for (std::size_t column = 0; column < cells.size(); ++column) {
             if (column < widths.size())
                 cells[column]->setFixedWidth(widths[column]);
             // The last column takes the remaining width, so its text wraps there.
             const bool last = column + 1 == cells.size();
+            if (rows[i].spokenAs)
+                markAsDecorative(*cells[column]);
             grid->addWidget(cells[column], line, static_cast<int>(column),
                             last ? rows[i].alignment : rows[i].alignment | Qt::AlignLeft);
         }
@@ -347,7 +404,10 @@ QWidget* commandTable(const std::vector<std::pair<QString, QString>>& rows, QWid
                                  effectLabel->setContentsMargins(0, 7, 0, 7);
                                  return {commandLabel, effectLabel};
                              },
-                             true, Qt::AlignTop});
+                             true, Qt::AlignTop,
+                             [command, effect] {
+                                 return spokenTogether({command, effect});
+                             }});
     }
     return table({std::string(), std::string()}, {180}, tableRows, parent);
 }
@@ -369,11 +429,14 @@ QWidget* shortcutRow(const QString& keys, const std::string& actionKey, QWidget*
     auto* cap = new HelpCard({&BrandColor::well(), 1, &BrandColor::line(), 1, 4}, row);
     auto* capLayout = new QHBoxLayout(cap);
     capLayout->setContentsMargins(8, 4, 8, 4);
-    auto* keyText = new TokenLabel(keys, BrandType::font(BrandType::control()), BrandColor::text(), cap);
+    auto* keyText = new TokenLabel(keys, BrandType::monospacedDigits(BrandType::font(BrandType::control())),
+                                   BrandColor::text(), cap);
     keyText->setObjectName(QStringLiteral("shortcutKeys"));
     capLayout->addWidget(keyText);
     layout->addWidget(cap, 0, Qt::AlignVCenter);
-    layout->addWidget(paragraph(actionKey, row), 1, Qt::AlignVCenter);
+    layout->addWidget(helpRichLabel(localized(actionKey), BrandType::font(BrandType::body()),
+                                    BrandColor::textSecondary(), row),
+                      1, Qt::AlignVCenter);
     return tagged(row, "shortcut", keys + QStringLiteral(" = ") + QString::fromStdString(actionKey));
 }
 

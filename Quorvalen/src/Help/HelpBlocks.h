@@ -3,6 +3,7 @@
 #include "Shell/Localization/LocalizedFormat.h"
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -26,6 +27,9 @@ namespace HelpBlocks {
 // carries the one its page gives it.
 QString blockTag(const QWidget* block);
 void setBlockTag(QWidget* block, const QString& tag);
+// The texts of a block a screen reader hears as one element, joined, each without its
+// formatting markers.
+QString spokenTogether(const QStringList& texts);
 
 // Running text already localised.
 QWidget* richText(const QString& text, const BrandTextStyle& style, const BrandColor& color,
@@ -51,6 +55,9 @@ struct HelpTableRow {
     std::function<std::vector<QWidget*>(QWidget* card)> cells;
     bool ruleBefore = true;
     Qt::Alignment alignment = Qt::AlignVCenter;
+    // When given, a screen reader hears the row as one element with this name, its cells
+    // not on their own.
+    std::function<QString()> spokenAs;
 };
 // A card of columns under upper-case headers (localisation keys; empty ones show no
 // text but keep their space); a column with an entry in `widths` has that width.

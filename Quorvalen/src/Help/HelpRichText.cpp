@@ -1,5 +1,7 @@
 #include "Help/HelpRichText.h"
 
+#include <QTextDocumentFragment>
+
 #include <array>
 
 namespace qv::HelpRichText {
@@ -73,6 +75,11 @@ QString html(const QString& text, const QColor& strong, int extraLineSpacing)
     return QStringLiteral("<div style=\"-qt-line-height-type:line-distance; line-height:%1px\">")
                .arg(extraLineSpacing)
            + out + QStringLiteral("</div>");
+}
+
+QString plainText(const QString& text)
+{
+    return QTextDocumentFragment::fromHtml(inlineHtml(text, QColor())).toPlainText();
 }
 
 } // namespace qv::HelpRichText

@@ -19,6 +19,9 @@ inline constexpr int paragraphLineSpacing = 4;
 // `extraLineSpacing` points added between its lines (none by default).
 QString html(const QString& text, const QColor& strong, int extraLineSpacing = 0);
 
+// The words a reader sees, without the formatting markers: what a screen reader speaks.
+QString plainText(const QString& text);
+
 } // namespace HelpRichText
 
 } // namespace qv

@@ -98,6 +98,9 @@ struct SignRowFacts {
 
 HelpBlocks::HelpTableRow signRow(SignRowFacts facts)
 {
+    // Name and meaning are heard together; the sample is for the eye.
+    QString spoken = HelpBlocks::spokenTogether({facts.name, facts.meaning});
+    const bool ruleBefore = facts.ruleBefore;
     return {[facts = std::move(facts)](QWidget* card) -> std::vector<QWidget*> {
                 auto* chip = new SignChip(facts.chipWidth, facts.sign.paint, card);
                 if (facts.sign.text) {
@@ -117,10 +120,9 @@ HelpBlocks::HelpTableRow signRow(SignRowFacts facts)
                 name->setWordWrap(true);
                 QWidget* meaning =
                     HelpBlocks::richText(facts.meaning, BrandType::body(), BrandColor::textSecondary(), card);
-                meaning->setAccessibleName(facts.name + QStringLiteral(", ") + facts.meaning);
                 return {holder, name, meaning};
             },
-            facts.ruleBefore};
+            ruleBefore, Qt::AlignVCenter, [spoken = std::move(spoken)] { return spoken; }};
 }
 
 SignRowFacts keyedRow(const std::string& prefix, SignSample sign, int chipWidth = 34)
@@ -156,7 +158,8 @@ SignSample textSign(QString text, QFont font, QColor ink)
                 }
                 painter.setFont(fitted);
                 painter.setPen(ink);
-                painter.drawText(chip, Qt::AlignCenter | Qt::TextSingleLine, text);
+                painter.drawText(chip, Qt::AlignCenter | Qt::TextSingleLine,
+                                 QFontMetricsF(fitted).elidedText(text, Qt::ElideRight, chip.width() - 6));
             },
             std::move(written)};
 }
@@ -345,12 +348,11 @@ QWidget* techniquesTable(QColor ink, QWidget* parent)
                      // The palette key's wave, across the chip.
                      TechniqueChoices::drawVibratoWave(painter, ink, chip);
                  }),
-        keyedRow("guide.signs.tech.harmonic",
-                 textSign(QStringLiteral("<◇>"), signFont(11, QFont::Bold), ink)),
+        keyedRow("guide.signs.tech.harmonic", textSign(localized("<◇>"), signFont(11, QFont::Bold), ink)),
         keyedRow("guide.signs.tech.artificialHarmonic", textSign(QStringLiteral("A.H."), mark, ink)),
-        keyedRow("guide.signs.tech.ghost", textSign(QStringLiteral("( )"), signFont(13, QFont::Bold), ink)),
+        keyedRow("guide.signs.tech.ghost", textSign(localized("( )"), signFont(13, QFont::Bold), ink)),
         keyedRow("guide.signs.tech.palmMute",
-                 textSign(QStringLiteral("P.M."), signFont(10, QFont::ExtraBold), ink)),
+                 textSign(localized("P.M."), signFont(10, QFont::ExtraBold), ink)),
         keyedRow("guide.signs.tech.slap", textSign(QStringLiteral("S"), mark, ink)),
         keyedRow("guide.signs.tech.pop", textSign(QStringLiteral("P"), mark, ink)),
     };

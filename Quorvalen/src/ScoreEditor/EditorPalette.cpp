@@ -7,6 +7,7 @@
 #include "ScoreEditor/TokenStyle.h"
 #include "ScorePanels/NotationPalette.h"
 #include "ScorePanels/NoteLinkPickers.h"
+#include "ScoreWidgets/PaletteGridColumns.h"
 #include "ScoreWidgets/PaletteRubric.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
@@ -30,7 +31,6 @@ namespace qv {
 namespace {
 
 constexpr int paletteKeyGap = 8;
-constexpr int paletteGridColumns = 5;
 
 QLabel* paletteTextLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
                          QWidget* parent)
@@ -52,13 +52,9 @@ QLabel* paletteCaption(std::string_view key, QWidget* parent)
 
 QGridLayout* paletteGrid(const std::vector<PaletteKey*>& keys)
 {
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(paletteKeyGap);
-    grid->setVerticalSpacing(paletteKeyGap);
+    QGridLayout* grid = PaletteGridColumns::make();
     for (std::size_t index = 0; index < keys.size(); ++index)
-        grid->addWidget(keys[index], static_cast<int>(index) / paletteGridColumns,
-                        static_cast<int>(index) % paletteGridColumns, Qt::AlignCenter);
-    grid->setColumnStretch(paletteGridColumns, 1);
+        PaletteGridColumns::place(*grid, keys[index], static_cast<int>(index));
     return grid;
 }
 

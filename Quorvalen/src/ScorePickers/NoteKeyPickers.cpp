@@ -2,6 +2,7 @@
 
 #include "ScorePickers/DynamicChoices.h"
 #include "ScorePickers/TechniqueChoices.h"
+#include "ScoreWidgets/PaletteGridColumns.h"
 #include "ScoreWidgets/PaletteKey.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -13,24 +14,6 @@
 namespace qv {
 
 namespace {
-
-constexpr int keyGridColumns = 5;
-constexpr int keyGridGap = 8;
-
-QGridLayout* keyGrid(QWidget* owner)
-{
-    auto* grid = new QGridLayout(owner);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(keyGridGap);
-    grid->setVerticalSpacing(keyGridGap);
-    grid->setColumnStretch(keyGridColumns, 1);
-    return grid;
-}
-
-void placeInGrid(QGridLayout* grid, QWidget* cell, int index)
-{
-    grid->addWidget(cell, index / keyGridColumns, index % keyGridColumns, Qt::AlignCenter);
-}
 
 PaletteKey::Glyph textGlyph(QString text, QFont font)
 {
@@ -85,7 +68,7 @@ DynamicPicker::DynamicPicker(std::function<void(const std::optional<Dynamic>&)> 
     : QWidget(parent), apply_(std::move(apply))
 {
     setObjectName(QStringLiteral("dynamicPicker"));
-    QGridLayout* grid = keyGrid(this);
+    QGridLayout* grid = PaletteGridColumns::make(this);
     for (Dynamic dynamic : allDynamics) {
         auto* key = new PaletteKey(dynamicGlyph(dynamic), this);
         const QString help = DynamicChoices::helpText(dynamic);
@@ -95,7 +78,7 @@ DynamicPicker::DynamicPicker(std::function<void(const std::optional<Dynamic>&)> 
             if (apply_)
                 apply_(DynamicChoices::clicked(current_, dynamic));
         });
-        placeInGrid(grid, key, static_cast<int>(keys_.size()));
+        PaletteGridColumns::place(*grid, key, static_cast<int>(keys_.size()));
         keys_.push_back(key);
     }
     setState(std::nullopt, false);
@@ -115,10 +98,10 @@ TechniquePicker::TechniquePicker(QWidget* leading, std::function<void(PlayingTec
     : QWidget(parent), apply_(std::move(apply))
 {
     setObjectName(QStringLiteral("techniquePicker"));
-    QGridLayout* grid = keyGrid(this);
+    QGridLayout* grid = PaletteGridColumns::make(this);
     int cell = 0;
     if (leading != nullptr)
-        placeInGrid(grid, leading, cell++);
+        PaletteGridColumns::place(*grid, leading, cell++);
     for (PlayingTechniques technique : PlayingTechniques::all()) {
         auto* key = new PaletteKey(techniqueGlyph(technique), this);
         const QString name = TechniqueChoices::localizedName(technique);
@@ -128,7 +111,7 @@ TechniquePicker::TechniquePicker(QWidget* leading, std::function<void(PlayingTec
             if (apply_)
                 apply_(technique, TechniqueChoices::switchesOn(current_, technique));
         });
-        placeInGrid(grid, key, cell++);
+        PaletteGridColumns::place(*grid, key, cell++);
         keys_.push_back(key);
     }
     setState({}, false);

@@ -21,6 +21,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
@@ -233,6 +234,26 @@ TEST_F(SectionPaneTest, PartsAndTheAdvancedSwitch)
     EXPECT_TRUE(card(I::guitar).isTuned());
     EXPECT_FALSE(card(I::keys).isTuned()) << "a part alone does not tune a card";
 
+    // A screen reader hears each card as a group named by its instrument, its header as one
+    // element telling whether the section tunes it, and the part it plays as selected.
+    QAccessibleInterface* guitar = QAccessible::queryAccessibleInterface(&card(I::guitar));
+    EXPECT_EQ(guitar->role(), QAccessible::Grouping);
+    EXPECT_EQ(guitar->text(QAccessible::Name), localized("backing.mixer.guitar"));
+    const auto headerOf = [this](I instrument) {
+        return QAccessible::queryAccessibleInterface(
+            card(instrument).findChild<QWidget*>(QStringLiteral("cardHeader")));
+    };
+    EXPECT_EQ(headerOf(I::guitar)->text(QAccessible::Name), localized("backing.mixer.guitar"));
+    EXPECT_EQ(headerOf(I::guitar)->text(QAccessible::Value), localized("backing.section.settings.tuned"));
+    EXPECT_EQ(headerOf(I::guitar)->childCount(), 0);
+    EXPECT_TRUE(headerOf(I::keys)->text(QAccessible::Value).isEmpty());
+    for (SectionPartButton* button : card(I::keys).partButtons()) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(button);
+        EXPECT_EQ(spoken->role(), QAccessible::Button);
+        EXPECT_EQ(bool(spoken->state().selected), button->isChosen()) << button->toolTip().toStdString();
+    }
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(card(I::keys).partButtons()[2])->state().selected);
+
     pane->instruments()->advancedToggle()->click();
     EXPECT_TRUE(SoundPanelOptions::of(defaults).advanced()) << "the switch is the sound panel's";
     EXPECT_NE(card(I::keys).levelKnob(), nullptr);
@@ -305,6 +326,9 @@ TEST_F(SectionPaneTest, AdvancedMenusAndChipsWriteTheSection)
     first->click();
     ASSERT_TRUE(settings(0).percussion);
     EXPECT_EQ(std::ranges::count(*settings(0).percussion, "shaker"), wasOn ? 0 : 1);
+    for (SectionChip* chip : card(I::percussion).chips())
+        EXPECT_EQ(bool(QAccessible::queryAccessibleInterface(chip)->state().selected), chip->isChosen())
+            << chip->text().toStdString();
 
     choose(card(I::keys).menus()[0], QVariant());
     EXPECT_EQ(settings(0).play(I::keys), std::nullopt) << "as the song removes the choice";

@@ -741,9 +741,8 @@ TEST_F(TrackScreenWidgetsTest, TheSpinnerTurnsBesideThePreparingTextOnlyWhileThe
 
 TEST_F(TrackScreenWidgetsTest, ShowingThePlayerPreparesTheSongWithoutPlayingIt)
 {
-    ASSERT_TRUE(session.showsCarnet());
-    ASSERT_EQ(session.render(), nullptr);
-    tab.showNotebook(false);
+    // A new session opens on the player: shown, it prepares its song.
+    ASSERT_FALSE(session.showsCarnet());
     for (int turn = 0; turn < 2000 && session.render() == nullptr; ++turn)
         QTest::qWait(10);
     ASSERT_NE(session.render(), nullptr);

@@ -1,5 +1,6 @@
 #include "Help/HelpView.h"
 #include "Help/HelpBlocks.h"
+#include "Help/HelpRichText.h"
 #include "Help/HelpSections.h"
 #include "Help/HelpSymbols.h"
 #include "Help/NotationSignsPage.h"
@@ -18,6 +19,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,103 @@ TEST(HelpBlocksTest, StepsAreNumberedFromOneInKeyOrder)
     ASSERT_EQ(numbers.size(), 4);
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(numbers[i]->text(), QString::number(i + 1));
+}
+
+// Whether assistive technology is offered the widget.
+bool heard(QWidget* widget)
+{
+    return !QAccessible::queryAccessibleInterface(widget)->state().invisible;
+}
+
+TEST(HelpBlocksTest, AScreenReaderHearsHeadingsAndOneElementPerBoxAndRowWithoutTheDecoration)
+{
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    QWidget* title = HelpBlocks::partTitle("guide.start.part.tabs", &page);
+    QWidget* subtitle = HelpBlocks::subtitle("guide.scales.start.title", &page);
+    QWidget* howTo = HelpBlocks::howTo("guide.signs.figures.howto", &page);
+    QWidget* table = HelpBlocks::commandTable({{QStringLiteral("Tap"), QStringLiteral("Plays **loud**")},
+                                               {QStringLiteral("Hold"), QStringLiteral("Stops")}},
+                                              &page);
+    QWidget* tip = HelpBlocks::tip("guide.start.tip", &page);
+    QWidget* signs = NotationSignsPage::make(&page, Qt::black);
+    for (QWidget* block : {title, subtitle, howTo, table, tip, signs})
+        column->addWidget(block);
+    // Shown, so that what a screen reader is not offered is hidden from it alone.
+    page.show();
+
+    for (QWidget* heading : {title, subtitle}) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(heading->findChild<QLabel*>());
+        EXPECT_EQ(spoken->role(), QAccessible::Heading);
+        EXPECT_EQ(spoken->text(QAccessible::Name), heading->findChild<QLabel*>()->text());
+    }
+
+    // The how-to box: its label and its text in one element, the hand not at all.
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(howTo);
+    EXPECT_EQ(box->text(QAccessible::Name),
+              localized("guide.howto") + QStringLiteral(", ")
+                  + HelpRichText::plainText(localized("guide.signs.figures.howto")));
+    EXPECT_EQ(box->childCount(), 0);
+    EXPECT_FALSE(box->text(QAccessible::Name).contains(QLatin1Char('*')));
+
+    // A command row is one element, command then effect; the headers and rules are silent.
+    const auto rows = table->findChildren<QWidget*>(QStringLiteral("helpSpokenRow"));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(rows[0])->text(QAccessible::Name),
+              QStringLiteral("Tap, Plays loud"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(rows[1])->text(QAccessible::Name),
+              QStringLiteral("Hold, Stops"));
+    EXPECT_TRUE(heard(rows[0]));
+    for (QLabel* label : table->findChildren<QLabel*>())
+        EXPECT_FALSE(heard(label)) << label->text().toStdString();
+    for (QWidget* rule : table->findChildren<QWidget*>(QStringLiteral("helpTableRule")))
+        EXPECT_FALSE(heard(rule));
+
+    // Boxes keep their text for the reader and drop their symbol.
+    EXPECT_TRUE(heard(tip->findChild<QLabel*>()));
+    for (QWidget* child : tip->findChildren<QWidget*>())
+        if (qobject_cast<QLabel*>(child) == nullptr) {
+            EXPECT_FALSE(heard(child));
+        }
+
+    // A sign row: name and meaning together, the sample for the eye only.
+    QWidget* firstSign = signs->findChildren<QWidget*>(QStringLiteral("helpSpokenRow")).value(0);
+    ASSERT_NE(firstSign, nullptr);
+    const QString name = signs->findChildren<QLabel*>(QStringLiteral("signName")).value(0)->text();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(firstSign)
+                    ->text(QAccessible::Name)
+                    .startsWith(name + QStringLiteral(", ")));
+    // The sample's cell, and the chip in it with it.
+    EXPECT_FALSE(heard(signs->findChildren<QWidget*>(QStringLiteral("signChip")).value(0)->parentWidget()));
+}
+
+TEST(HelpBlocksTest, ATipHugsItsTextUpToThePageWidthAndShowsItWhole)
+{
+    // A key without a text shows as itself: the keys are the tips' texts.
+    std::string longText;
+    for (int i = 0; i < 20; ++i)
+        longText += "A long tip that wraps. ";
+    QWidget page;
+    auto* column = new QVBoxLayout(&page);
+    QWidget* shortTip = HelpBlocks::tip("Short.", &page);
+    QWidget* longTip = HelpBlocks::tip(longText, &page);
+    column->addWidget(shortTip);
+    column->addWidget(longTip);
+    page.resize(600, 800);
+    page.show();
+    QCoreApplication::processEvents();
+    const int room =
+        page.contentsRect().width() - column->contentsMargins().left() - column->contentsMargins().right();
+    EXPECT_LT(shortTip->width(), room / 2);
+    EXPECT_EQ(shortTip->x(), longTip->x());
+    EXPECT_EQ(longTip->width(), room);
+    for (QWidget* tip : {shortTip, longTip}) {
+        auto* text = tip->findChild<QLabel*>();
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << text->text().toStdString();
+    }
+    // The short one still fits on one line.
+    auto* shortText = shortTip->findChild<QLabel*>();
+    EXPECT_EQ(shortText->heightForWidth(shortText->width()), shortText->heightForWidth(10000));
 }
 
 TEST(HelpBlocksTest, TableCardIsDrawnOnTheSurfaceColourInsideItsOutline)

@@ -271,6 +271,14 @@ TEST_F(EditorPaletteTest, KeyGridsAndRowsKeepTheirShape)
         EXPECT_EQ(palette.figureKeys()[static_cast<std::size_t>(index)]->y() == firstRow, index < 5) << index;
     EXPECT_EQ(palette.figureKeys()[1]->x() - palette.figureKeys()[0]->x(), 42) << "34-point keys 8 apart";
     EXPECT_EQ(palette.groupKeys()[5]->x(), palette.groupKeys()[0]->x());
+    // The dynamics picker lays its keys over the same columns: each stands where the figure
+    // key of its place stands, counted from its grid's first key.
+    const auto* dynamics = palette.findChild<DynamicPicker*>();
+    ASSERT_NE(dynamics, nullptr);
+    for (std::size_t index = 1; index < 5; ++index)
+        EXPECT_EQ(dynamics->keys()[index]->x() - dynamics->keys()[0]->x(),
+                  palette.figureKeys()[index]->x() - palette.figureKeys()[0]->x())
+            << index;
 }
 
 TEST_F(EditorPaletteTest, PlayingPickersStandInTheirOrder)
