@@ -2,6 +2,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -22,7 +23,12 @@ std::string composedText(std::string_view text)
 
 bool sameText(std::string_view a, std::string_view b)
 {
-    return a == b || composedText(a) == composedText(b);
+    // Text in plain ASCII is already composed: two such texts that differ stay different.
+    const auto isAscii = [](std::string_view text) {
+        return std::all_of(text.begin(), text.end(),
+                           [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    };
+    return a == b || (!(isAscii(a) && isAscii(b)) && composedText(a) == composedText(b));
 }
 
 } // namespace qv
