@@ -56,10 +56,10 @@ std::vector<Frame> frames(std::span<const float> samples, PitchRange pitchRange,
     result.reserve((samples.size() - w) / h + 1);
     for (std::size_t start = 0; start + w <= samples.size(); start += h) {
         const auto window = samples.subspan(start, w);
-        double sum = 0;
+        float sum = 0; // single precision, as the level's thresholds were set on
         for (const float x : window)
-            sum += static_cast<double>(x) * x;
-        const auto rms = static_cast<float>(std::sqrt(sum / static_cast<double>(w)));
+            sum += x * x;
+        const float rms = std::sqrt(sum / static_cast<float>(w));
         Frame frame;
         frame.time = (static_cast<double>(start) + static_cast<double>(w) * 0.5) / sampleRate;
         frame.level = 20 * std::log10(static_cast<double>(std::max(rms, 1e-9f)));

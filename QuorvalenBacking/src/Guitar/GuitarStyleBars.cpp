@@ -202,7 +202,7 @@ std::vector<GuitarHit::Bar> GuitarHit::styleBars(const BackingStyle& style, cons
         return {{down(0, 0.9, 0.6, Kind::tenue, Shape::full), down(1, 0.6, 0.5, Kind::tenue, Shape::top),
                  up(2, 0.6, 0.5, Kind::tenue, Shape::top)}};
     }
-    if (meter.pulseGroups().size() > 1) {
+    if (meter.isGrouped()) {
         return groupedBars(meter);
     }
     if (style.key() == StyleKind::blues && meter.numerator == 12 && meter.denominator == 8

@@ -3,7 +3,7 @@
 #include "QuorvalenBacking/Catalogue/DrumVersion.h"
 #include "QuorvalenBacking/Catalogue/StyleCatalogue.h"
 
-#include "../Text/PlainText.h"
+#include "../Text/ComposedText.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +39,7 @@ std::string_view lastDashPiece(std::string_view text)
 
 std::optional<std::string_view> styleForText(std::string_view text)
 {
-    const std::string t = plaintext::lowered(text);
+    const std::string t = lowerCaseText(text);
     if (t.empty()) {
         return std::nullopt;
     }
@@ -80,7 +80,7 @@ std::optional<std::string_view> styleForText(std::string_view text)
 
 std::optional<std::string_view> styleID(const Song& song)
 {
-    const std::string style = plaintext::lowered(song.style);
+    const std::string style = lowerCaseText(song.style);
     const bool countryDance = containsAny(style, {"country", "bluegrass", "fiddle", "old-time", "old time",
                                                   "reel", "hoedown", "breakdown", "hornpipe", "two-step"});
     if (countryDance && !containsAny(style, {"swing"})) {
@@ -97,7 +97,7 @@ std::optional<std::string_view> styleID(const Song& song)
 
 std::optional<std::string_view> playVariant(const Song& song, std::string_view style)
 {
-    const std::string t = plaintext::lowered(song.style + " " + song.comping);
+    const std::string t = lowerCaseText(song.style + " " + song.comping);
     std::optional<std::string_view> candidate;
     if (style == "jazz") {
         if (containsAny(t, {"ballad"})) {

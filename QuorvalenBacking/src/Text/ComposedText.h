@@ -11,6 +11,11 @@ namespace qv {
 /// compare equal. Text that is not UTF-8 comes back as it is. [any thread]
 std::string composedText(std::string_view text);
 
+/// The composed text with every letter in lower case, accented and non-Latin letters too
+/// ("FORRÓ" as "forró"), for matching words in names. Text that is not UTF-8 comes back
+/// composed only. [any thread]
+std::string lowerCaseText(std::string_view text);
+
 /// Whether two names are the same text once composed. [any thread]
 bool sameText(std::string_view a, std::string_view b);
 

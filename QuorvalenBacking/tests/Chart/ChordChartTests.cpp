@@ -137,6 +137,33 @@ TEST(ChordChartTest, EqualityComparesEveryField)
     EXPECT_FALSE((ChartChord{0, "NC"}).isNoChord());
 }
 
+TEST(ChordChartTest, EqualTextsAreTheSameOnceComposed)
+{
+    const std::string composed = "Caf\u00E9";
+    const std::string decomposed = "Cafe\u0301";
+    const auto chartWith = [](const std::string& text) {
+        ChartBar bar = barWith({{0, text + "7"}});
+        bar.section = text;
+        SectionDrums drums;
+        drums.plays = std::map<std::string, std::string>{{text, text}};
+        drums.formation = text;
+        bar.drums = drums;
+        ChordChart chart = chartOf({bar});
+        chart.title = text;
+        chart.key = text;
+        chart.form = std::vector<std::string>{text};
+        return chart;
+    };
+    EXPECT_EQ(chartWith(composed), chartWith(decomposed));
+    EXPECT_NE(chartWith(composed), chartWith("cafe"));
+    ChordChart symbol = chartWith(composed);
+    symbol.bars[0].chords[0].symbol = "C7";
+    EXPECT_NE(symbol, chartWith(composed));
+    ChordChart key = chartWith(composed);
+    key.bars[0].drums->plays = std::map<std::string, std::string>{{"Cafe", composed}};
+    EXPECT_NE(key, chartWith(composed));
+}
+
 TEST(ChordChartJsonTest, WritesTheWorkedExample)
 {
     ChartBar bar = barWith({{0, "C7"}, {2, "F7"}});

@@ -117,6 +117,8 @@ TEST(IRealSongTextTest, ChoosesStyleAndDrumVersion)
         {songWith("Reggae", ""), "reggae", std::nullopt},
         {songWith("Polka", "Zydeco"), std::nullopt, std::nullopt},
         {songWith("Funk", "Xyz-Nothing"), "funk", std::nullopt},
+        {songWith("BAI\u00C3O", ""), "samba", std::nullopt},  // capitals beyond ASCII
+        {songWith("BAIA\u0303O", ""), "samba", std::nullopt}, // and a combining tilde
     };
     for (const auto& [song, style, variant] : cases) {
         EXPECT_EQ(styleID(song), style) << song.style << " / " << song.comping;

@@ -30,6 +30,8 @@ TEST(ComposedTextTest, LettersAndTheirMarksBecomeOneLetter)
     for (const char* other : {"e\u0302\u0323", "\u00EA\u0323", "e\u0323\u0302"})
         EXPECT_TRUE(sameText("\u1EC7", other)) << other;
     EXPECT_TRUE(sameText("\u00C5", "\u212B"));
+    EXPECT_TRUE(sameText("K", "\u212A")); // the kelvin sign composes to a plain letter
+    EXPECT_FALSE(sameText("Verse", "verse"));
     EXPECT_TRUE(sameText("q\u0323\u0307", "q\u0307\u0323"));
 }
 

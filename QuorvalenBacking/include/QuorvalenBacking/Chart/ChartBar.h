@@ -16,7 +16,8 @@ struct ChartChord {
     std::int64_t beat = 0;
     std::string symbol;
 
-    bool operator==(const ChartChord&) const = default;
+    /// The same beat and the same symbol, canonically equivalent texts counting as one.
+    bool operator==(const ChartChord& other) const;
 
     static constexpr std::string_view noChordSymbol = "N.C.";
     /// Exactly "N.C.": the band stops playing harmony.
@@ -44,7 +45,8 @@ struct ChartBar {
     /// Only true or absent is ever stored; a read false stays false and differs from absent.
     std::optional<bool> crashMark{};
 
-    bool operator==(const ChartBar&) const = default;
+    /// Field by field, texts compared as composed text; an absent crash mark differs from false.
+    bool operator==(const ChartBar& other) const;
 
     bool crash() const { return crashMark == true; }
     void setCrash(bool crash) { crashMark = crash ? std::optional(true) : std::nullopt; }

@@ -31,7 +31,9 @@ struct ChordChart {
     std::vector<ChartBar> bars{};
     std::optional<std::vector<std::string>> form{};
 
-    bool operator==(const ChordChart&) const = default;
+    /// Field by field, texts (title, header values, form names and everything in the bars)
+    /// compared as composed text, so that a chart typed on another system is the same chart.
+    bool operator==(const ChordChart& other) const;
 
     /// The tempo range the backing session plays; chart tempos are brought into it.
     static constexpr double minimumTempo = 40.0;

@@ -27,7 +27,8 @@ struct SectionDrums {
     std::optional<std::vector<std::string>> percussion{};
     std::optional<std::string> percussionDensity{};
 
-    bool operator==(const SectionDrums&) const = default;
+    /// Field by field; map keys, names and choices compared as composed text.
+    bool operator==(const SectionDrums& other) const;
 
     /// The section mixer's reach: a level offset goes at most this far either way, and at
     /// `silentLevel` or below the instrument is cut from the section (a cut stores `cutLevel`).
