@@ -30,12 +30,12 @@ TEST(EffectKnobText, FormatsByUnit)
 {
     const std::vector<TextCase> cases{
         {":1", {1, 20}, {}, 4, false, "4.0:1"},          {":1", {1, 20}, {}, 4, true, "4.00:1"},
-        {"dB", {-12, 12}, {}, -3.25f, false, "-3.2 dB"}, {"ms", {0, 500}, {}, 120.4f, false, "120 ms"},
+        {"dB", {-12, 12}, {}, -3.25f, false, "-3.3 dB"}, {"ms", {0, 500}, {}, 120.4f, false, "120 ms"},
         {"ms", {0, 500}, {}, 120.4f, true, "120.4 ms"},  {"Hz", {430, 450}, {1.0f}, 440, false, "440 Hz"},
         {"Hz", {20, 100}, {}, 55, false, "55.0 Hz"},     {"s", {0, 10}, {}, 2.5f, false, "2.5 s"},
         {"ct", {-50, 50}, {}, 12, false, "12 ct"},       {"", {0, 1}, {}, 0.5f, false, "50 %"},
         {"", {0, 1}, {}, 0.505f, true, "50.5 %"},        {"%", {0, 100}, {}, 50, false, "50"},
-        {"", {0, 10}, {}, 7.25f, true, "7.2"},
+        {"", {0, 10}, {}, 7.25f, true, "7.3"},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(knobModel(c.unit, c.range, c.step).valueText(c.value, c.precise), c.text)

@@ -91,6 +91,10 @@ TEST(ProKnobReading, FollowsTheUnit)
         {"dB", 1.0f, "+15", nullptr},
         {"dB", 0.9f, "+12", nullptr},
         {"dB", 0.52f, "+1", nullptr},
+        // Halves round away from zero.
+        {"%", 0.125f, "13", nullptr},
+        {"%", 0.625f, "63", nullptr},
+        {std::nullopt, 0.125f, "1.3", nullptr},
         {"%", 0.333f, "33", nullptr},
         {std::nullopt, 0.7f, "7.0", nullptr},
         {QString("Hz"), 0.7f, "7.0", nullptr},
