@@ -138,7 +138,7 @@ TEST_F(BackingResourcesTest, theBrassSetLevelsItsFilesAndPicksItsFolders)
         static_cast<float>(std::pow(10.0, AttackFileLevels::levelOf(file->left, file->sampleRate) / 20));
     ASSERT_NE(gain, 1.0F);
     const auto played =
-        brass->instrumentFor(note(BrassNote::Instrument::trumpet, false))->render(60, 100, 0.05, 44100);
+        brass->voiceFor(note(BrassNote::Instrument::trumpet, false)).instrument->render(60, 100, 0.05, 44100);
     ASSERT_TRUE(played);
     EXPECT_FLOAT_EQ(played->left[10], file->left[10] * gain);
     fs::remove_all(backing() / "brass/trombone");
