@@ -145,6 +145,37 @@ TEST(BrassComposerTest, HooksCarryOverIntoTheNextBar)
     EXPECT_TRUE(std::equal(pending.begin(), pending.end(), second.begin()));
 }
 
+TEST(BrassComposerTest, RiffSchoolsReplayTheirHookUntilTheFinalChorus)
+{
+    // Two four-bar choruses over the same chords: the second is the final one.
+    const BackingChart chart = brassChartOf({"C7", "F7", "C7", "G7", "C7", "F7", "C7", "G7"});
+    BrassComposeRequest request = test::brassRequest(chart, BrassSchools::mambo());
+    for (std::size_t i = 0; i < request.places.size(); ++i) {
+        request.places[i] = {SectionRole::chorus, static_cast<std::int64_t>(i % 4)};
+    }
+    request.activity = 0.6;
+    BrassComposition song(request);
+    ASSERT_TRUE(song.hook);
+
+    const std::vector<BrassEvent> first = song.chorus(*song.makeBar(0));
+    ASSERT_FALSE(first.empty());
+    ASSERT_TRUE(song.riffCache);
+    for (const BrassEvent& event : first) {
+        EXPECT_EQ(event.texture, BrassEvent::Texture::line);
+        EXPECT_EQ(event.force, 1.0);
+    }
+    // The next even hook bar plays the riff again, over the same chord unchanged.
+    EXPECT_EQ(song.chorus(*song.makeBar(2)), first);
+
+    // The final chorus renders the hook afresh, voiced as a block and louder.
+    const std::vector<BrassEvent> last = song.chorus(*song.makeBar(4));
+    ASSERT_FALSE(last.empty());
+    for (const BrassEvent& event : last) {
+        EXPECT_EQ(event.texture, BrassEvent::Texture::harmonized);
+        EXPECT_EQ(event.force, 1.1);
+    }
+}
+
 TEST(BrassComposerTest, SameSongSameNotes)
 {
     const BackingChart chart = test::fixtureBackingChart();
