@@ -176,6 +176,39 @@ TEST(BrassComposerTest, RiffSchoolsReplayTheirHookUntilTheFinalChorus)
     }
 }
 
+TEST(BrassComposerTest, BridgesPlaySoliOrPads)
+{
+    const BackingChart chart = brassChartOf({"C7", "F7", "C7", "G7"});
+    using Texture = BrassEvent::Texture;
+    struct Case {
+        const char* name;
+        BrassSchool school;
+        BrassLevel level;
+        std::int64_t sectionBar;
+        Texture texture;
+    };
+    for (const Case& c : {
+             Case{"soli", BrassSchools::mambo(), BrassLevel::riffs, 0, Texture::line},
+             Case{"melodic soli", BrassSchools::mambo(), BrassLevel::melodic, 0, Texture::harmonized},
+             Case{"trumpets answer", BrassSchools::mambo(), BrassLevel::riffs, 1, Texture::trumpets},
+             Case{"punctuation", BrassSchools::mambo(), BrassLevel::punctuation, 0, Texture::pad},
+             Case{"no soli", BrassSchools::memphis(), BrassLevel::riffs, 0, Texture::pad},
+         }) {
+        BrassComposeRequest request = test::brassRequest(chart, c.school);
+        request.level = c.level;
+        request.activity = 0.6;
+        for (SectionPlace& place : request.places) {
+            place = {SectionRole::bridge, c.sectionBar};
+        }
+        BrassComposition song(request);
+        const std::vector<BrassEvent> events = song.bridge(*song.makeBar(1));
+        ASSERT_FALSE(events.empty()) << c.name;
+        for (const BrassEvent& event : events) {
+            EXPECT_EQ(event.texture, c.texture) << c.name;
+        }
+    }
+}
+
 TEST(BrassComposerTest, SameSongSameNotes)
 {
     const BackingChart chart = test::fixtureBackingChart();
