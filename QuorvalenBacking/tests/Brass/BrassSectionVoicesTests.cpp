@@ -147,6 +147,38 @@ TEST(BrassSectionVoicesTest, EntryHitsAndThinning)
     }
 }
 
+TEST(BrassSectionVoicesTest, ChordChangesGetHitsOfTheirOwnAhead)
+{
+    // Hits on 0, 2.5 and 3.5 (a cell no variation of the book moves); a change inside the bar
+    // lands a hit of its own a sixteenth early, unless one of the cell is that close already.
+    BrassVocabulary funk = *BrassVocabulary::forStyle("funk");
+    const std::vector<BrassVocabulary::Hit> cell{{0, 0.3, 0.9}, {2.5, 0.45, 0.84}, {3.5, 0.4, 0.84}};
+    funk.hits = {cell, cell};
+    struct Case {
+        std::int64_t change;
+        std::set<std::int64_t> sixteenths;
+    };
+    for (const Case& c : {Case{1, {0, 3, 10, 14}}, Case{2, {0, 7, 10, 14}}, Case{3, {0, 10, 14}}}) {
+        test::BackingChart chart;
+        chart.addBar({{0, "C7"}});
+        chart.addBar({{0, "C7"}, {c.change, "F7"}});
+        chart.addBar({{0, "C7"}});
+        BrassVoiceRequest request = voiceRequest(chart, funk);
+        request.places = {{SectionRole::verse, 0}, {SectionRole::chorus, 0}, {SectionRole::chorus, 1}};
+        request.played[1].entersSection = false;
+        request.level = BrassLevel::punctuation;
+        request.activity = 0.5;
+        std::uint32_t random = 3;
+        std::set<std::int64_t> sixteenths;
+        for (const BrassNote& note : BrassSection::voice(request, random)) {
+            if (note.tick >= 1920 - 40 && note.tick < 2 * 1920 - 40) {
+                sixteenths.insert(std::llround(static_cast<double>(note.tick - 1920) / 120.0));
+            }
+        }
+        EXPECT_EQ(sixteenths, c.sixteenths) << "change on beat " << c.change;
+    }
+}
+
 TEST(BrassSectionVoicesTest, StopBarsStillOpenTheirSection)
 {
     const test::BackingChart chart = test::fixtureBackingChart();
