@@ -179,6 +179,35 @@ TEST(BrassSectionVoicesTest, ChordChangesGetHitsOfTheirOwnAhead)
     }
 }
 
+TEST(BrassSectionVoicesTest, ARunLeadsIntoTheNextSectionAndNeverFalls)
+{
+    // The last bar turns into the next section: from beat 2 on only the funk run (sixteenths
+    // 10 to 15) plays, and the song's last bar, which would fall, does not.
+    test::BackingChart chart;
+    chart.addBar({{0, "C7"}});
+    chart.addBar({{0, "F7"}});
+    BrassVoiceRequest request = voiceRequest(chart, *BrassVocabulary::forStyle("funk"));
+    request.places = {{SectionRole::chorus, 0}, {SectionRole::chorus, 2}};
+    request.places[1].turn = true;
+    request.places[1].last = true;
+    request.played[1].entersSection = false;
+    request.level = BrassLevel::riffs;
+    request.activity = 0.4;
+    std::uint32_t random = 9;
+    std::set<std::int64_t> late;
+    for (const BrassNote& note : BrassSection::voice(request, random)) {
+        if (note.tick < 1920 - 40) {
+            continue;
+        }
+        EXPECT_FALSE(note.fall) << note.tick;
+        const std::int64_t sixteenth = std::llround(static_cast<double>(note.tick - 1920) / 120.0);
+        if (sixteenth >= 8) {
+            late.insert(sixteenth);
+        }
+    }
+    EXPECT_EQ(late, (std::set<std::int64_t>{10, 11, 12, 13, 14, 15}));
+}
+
 TEST(BrassSectionVoicesTest, StopBarsStillOpenTheirSection)
 {
     const test::BackingChart chart = test::fixtureBackingChart();
