@@ -147,6 +147,31 @@ TEST(BrassSectionVoicesTest, EntryHitsAndThinning)
     }
 }
 
+/// A second bar that opens no section, at the given places, level and activity.
+BrassVoiceRequest secondBarRequest(const test::BackingChart& chart, const BrassVocabulary& vocabulary,
+                                   std::vector<SectionPlace> places, BrassLevel level, double activity)
+{
+    BrassVoiceRequest request = voiceRequest(chart, vocabulary);
+    request.places = std::move(places);
+    request.played[1].entersSection = false;
+    request.level = level;
+    request.activity = activity;
+    return request;
+}
+
+/// The second bar's notes by the sixteenth they start on, humanising taken out.
+std::vector<std::pair<std::int64_t, BrassNote>> secondBarNotes(const BrassVoiceRequest& request,
+                                                               std::uint32_t random)
+{
+    std::vector<std::pair<std::int64_t, BrassNote>> notes;
+    for (const BrassNote& note : BrassSection::voice(request, random)) {
+        if (note.tick >= 1920 - 40 && note.tick < 2 * 1920 - 40) {
+            notes.emplace_back(std::llround(static_cast<double>(note.tick - 1920) / 120.0), note);
+        }
+    }
+    return notes;
+}
+
 TEST(BrassSectionVoicesTest, ChordChangesGetHitsOfTheirOwnAhead)
 {
     // Hits on 0, 2.5 and 3.5 (a cell no variation of the book moves); a change inside the bar
@@ -163,17 +188,12 @@ TEST(BrassSectionVoicesTest, ChordChangesGetHitsOfTheirOwnAhead)
         chart.addBar({{0, "C7"}});
         chart.addBar({{0, "C7"}, {c.change, "F7"}});
         chart.addBar({{0, "C7"}});
-        BrassVoiceRequest request = voiceRequest(chart, funk);
-        request.places = {{SectionRole::verse, 0}, {SectionRole::chorus, 0}, {SectionRole::chorus, 1}};
-        request.played[1].entersSection = false;
-        request.level = BrassLevel::punctuation;
-        request.activity = 0.5;
-        std::uint32_t random = 3;
+        const BrassVoiceRequest request = secondBarRequest(
+            chart, funk, {{SectionRole::verse, 0}, {SectionRole::chorus, 0}, {SectionRole::chorus, 1}},
+            BrassLevel::punctuation, 0.5);
         std::set<std::int64_t> sixteenths;
-        for (const BrassNote& note : BrassSection::voice(request, random)) {
-            if (note.tick >= 1920 - 40 && note.tick < 2 * 1920 - 40) {
-                sixteenths.insert(std::llround(static_cast<double>(note.tick - 1920) / 120.0));
-            }
+        for (const auto& [sixteenth, note] : secondBarNotes(request, 3)) {
+            sixteenths.insert(sixteenth);
         }
         EXPECT_EQ(sixteenths, c.sixteenths) << "change on beat " << c.change;
     }
@@ -186,21 +206,15 @@ TEST(BrassSectionVoicesTest, ARunLeadsIntoTheNextSectionAndNeverFalls)
     test::BackingChart chart;
     chart.addBar({{0, "C7"}});
     chart.addBar({{0, "F7"}});
-    BrassVoiceRequest request = voiceRequest(chart, *BrassVocabulary::forStyle("funk"));
-    request.places = {{SectionRole::chorus, 0}, {SectionRole::chorus, 2}};
-    request.places[1].turn = true;
-    request.places[1].last = true;
-    request.played[1].entersSection = false;
-    request.level = BrassLevel::riffs;
-    request.activity = 0.4;
-    std::uint32_t random = 9;
+    SectionPlace turning{SectionRole::chorus, 2};
+    turning.turn = true;
+    turning.last = true;
+    const BrassVoiceRequest request =
+        secondBarRequest(chart, *BrassVocabulary::forStyle("funk"), {{SectionRole::chorus, 0}, turning},
+                         BrassLevel::riffs, 0.4);
     std::set<std::int64_t> late;
-    for (const BrassNote& note : BrassSection::voice(request, random)) {
-        if (note.tick < 1920 - 40) {
-            continue;
-        }
+    for (const auto& [sixteenth, note] : secondBarNotes(request, 9)) {
         EXPECT_FALSE(note.fall) << note.tick;
-        const std::int64_t sixteenth = std::llround(static_cast<double>(note.tick - 1920) / 120.0);
         if (sixteenth >= 8) {
             late.insert(sixteenth);
         }
