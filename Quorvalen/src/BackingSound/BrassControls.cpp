@@ -23,6 +23,14 @@ namespace {
 
 using namespace SoundPanelParts;
 
+template <typename Cases> std::vector<std::string> rawTexts(const Cases& cases)
+{
+    std::vector<std::string> texts;
+    for (const auto value : cases)
+        texts.emplace_back(rawValue(value));
+    return texts;
+}
+
 std::string brassFormationIcon(const std::string& raw)
 {
     if (raw == "trumpet")
@@ -48,7 +56,7 @@ QWidget* brassFormationMenu(BackingSession& session)
     const auto formation = brassFormationFromRaw(session.sound().brassFormation.value_or(std::string()));
     return textMenu({
         localized("backing.brass.formation"),
-        {"section", "trumpet", "duo", "horns"},
+        rawTexts(allBrassFormations),
         std::string(rawValue(formation.value_or(BrassFormation::section))),
         brassFormationIcon,
         [](const std::string& raw) { return localized(std::string("backing.brass.formation.") + raw); },
@@ -61,11 +69,11 @@ QWidget* brassFormationMenu(BackingSession& session)
 
 QWidget* brassLevelMenu(BackingSession& session)
 {
-    const std::string stored = session.sound().brassLevel.value_or(std::string());
+    const auto level = brassLevelFromRaw(session.sound().brassLevel.value_or(std::string()));
     return textMenu({
         localized("backing.brass.level"),
-        {"punctuation", "riffs", "melodic"},
-        stored == "riffs" || stored == "melodic" ? stored : std::string("punctuation"),
+        rawTexts(allBrassLevels),
+        std::string(rawValue(level.value_or(BrassLevel::punctuation))),
         brassLevelIcon,
         [](const std::string& raw) { return localized(std::string("backing.brass.level.") + raw); },
         std::nullopt,

@@ -173,8 +173,7 @@ std::vector<BrassNote> resolveBrassClashes(std::vector<BrassNote> notes, std::sp
         SoundingPart part{strum.tick, strum.duration, {}};
         for (const GuitarNote& note : strum.notes) {
             if (note.string >= 1 && note.string <= 6) {
-                part.midi.push_back(GuitarVoicer::openStrings[static_cast<std::size_t>(note.string - 1)]
-                                    + note.fret);
+                part.midi.push_back(GuitarVoicer::midiOf(note));
             }
         }
         parts.push_back(part);

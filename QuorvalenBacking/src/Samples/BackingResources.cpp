@@ -152,9 +152,9 @@ std::optional<BrassInstruments> loadBrassInstruments(const std::filesystem::path
     if (!brass.trumpet || !brass.trombone) {
         return std::nullopt;
     }
-    for (const std::string_view colour : brassColourFolders) {
-        if (auto instrument = openInstrument(backing, "brass/" + std::string(colour))) {
-            brass.colours.emplace(std::string(colour), std::move(instrument));
+    for (const BrassColor colour : allBrassColors) {
+        if (auto instrument = openInstrument(backing, "brass/" + std::string(rawValue(colour)))) {
+            brass.colours.emplace(colour, std::move(instrument));
         }
     }
     brass.trumpetSustain = openInstrument(backing, "brass/trumpet-sus");
@@ -168,15 +168,9 @@ std::shared_ptr<LoadedBrass> loadBrass(const std::filesystem::path& backing)
     if (!brass) {
         return nullptr;
     }
-    LoadedBrass::Colors colors;
-    for (const BrassColor color : allBrassColors) {
-        if (const auto found = brass->colours.find(rawValue(color)); found != brass->colours.end()) {
-            colors.emplace(color, found->second);
-        }
-    }
     return std::make_shared<LoadedBrass>(std::move(brass->trumpet), std::move(brass->trombone),
                                          std::move(brass->trumpetSustain), std::move(brass->tromboneSustain),
-                                         std::move(colors), attackLevels());
+                                         std::move(brass->colours), attackLevels());
 }
 
 std::shared_ptr<LoadedStrings> loadStrings(const std::filesystem::path& backing)

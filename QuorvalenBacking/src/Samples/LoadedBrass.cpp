@@ -50,11 +50,6 @@ LoadedInstrument* LoadedBrass::instrumentOf(const BrassSampleSource& source) con
     return nullptr;
 }
 
-LoadedInstrument* LoadedBrass::instrumentFor(const BrassNote& note) const
-{
-    return instrumentOf(brassInstrumentSource(note, folders_));
-}
-
 BrassSampleSet::Voice LoadedBrass::voiceFor(const BrassNote& note)
 {
     const BrassSampleChoice choice = brassSampleChoice(note, folders_);

@@ -64,6 +64,13 @@ TEST(BrassClashesTest, ClashingNotesMove)
              Case{"long and boxed in", {brass(65, I::trumpet, 0, 960)}, {61, 63, 64, 68}, "C", {72}},
              Case{"tie goes up", {brass(64)}, {77}, "D", {66}},
              Case{"between voices", {brass(67), brass(64), brass(60)}, {65}, "C", {67, 65, 60}},
+             Case{"up when free", {brass(65, I::trumpet, 480)}, {63, 64}, "C", {67}},
+             // 67 would leave the trumpet before it more than an octave behind.
+             Case{"keeps the leap to the chord before",
+                  {brass(54, I::trumpet, 0), brass(65, I::trumpet, 480)},
+                  {63, 64},
+                  "C",
+                  {54, 65}},
          }) {
         const std::vector<ChordEvent> keys{keysOn(c.keys)};
         EXPECT_EQ(pitches(resolveBrassClashes(c.notes, keys, {}, {}, 480, always(c.chord))), c.expected)
@@ -71,6 +78,18 @@ TEST(BrassClashesTest, ClashingNotesMove)
     }
     const std::vector<BrassNote> alone{brass(65)};
     EXPECT_EQ(resolveBrassClashes(alone, {}, {}, {}, 480, always("C")), alone);
+}
+
+TEST(BrassClashesTest, LaterChordsGiveWayWhenNothingFitsThemAll)
+{
+    // A long trumpet 65 rubs the keys' 64; a chord the keys play later in the note closes every
+    // chord tone within reach, so the move is chosen against what sounds at its start alone.
+    ChordEvent later = keysOn({61, 63, 66, 70, 73});
+    later.tick = 200;
+    later.duration = 400;
+    const std::vector<ChordEvent> keys{keysOn({64}), later};
+    EXPECT_EQ(pitches(resolveBrassClashes({brass(65, I::trumpet, 0, 960)}, keys, {}, {}, 480, always("C"))),
+              std::vector<int>{64});
 }
 
 TEST(BrassClashesTest, BassAndGuitarCountToo)

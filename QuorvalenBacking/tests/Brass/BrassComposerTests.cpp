@@ -145,6 +145,70 @@ TEST(BrassComposerTest, HooksCarryOverIntoTheNextBar)
     EXPECT_TRUE(std::equal(pending.begin(), pending.end(), second.begin()));
 }
 
+TEST(BrassComposerTest, RiffSchoolsReplayTheirHookUntilTheFinalChorus)
+{
+    // Two four-bar choruses over the same chords: the second is the final one.
+    const BackingChart chart = brassChartOf({"C7", "F7", "C7", "G7", "C7", "F7", "C7", "G7"});
+    BrassComposeRequest request = test::brassRequest(chart, BrassSchools::mambo());
+    for (std::size_t i = 0; i < request.places.size(); ++i) {
+        request.places[i] = {SectionRole::chorus, static_cast<std::int64_t>(i % 4)};
+    }
+    request.activity = 0.6;
+    BrassComposition song(request);
+    ASSERT_TRUE(song.hook);
+
+    const std::vector<BrassEvent> first = song.chorus(*song.makeBar(0));
+    ASSERT_FALSE(first.empty());
+    ASSERT_TRUE(song.riffCache);
+    for (const BrassEvent& event : first) {
+        EXPECT_EQ(event.texture, BrassEvent::Texture::line);
+        EXPECT_EQ(event.force, 1.0);
+    }
+    // The next even hook bar plays the riff again, over the same chord unchanged.
+    EXPECT_EQ(song.chorus(*song.makeBar(2)), first);
+
+    // The final chorus renders the hook afresh, voiced as a block and louder.
+    const std::vector<BrassEvent> last = song.chorus(*song.makeBar(4));
+    ASSERT_FALSE(last.empty());
+    for (const BrassEvent& event : last) {
+        EXPECT_EQ(event.texture, BrassEvent::Texture::harmonized);
+        EXPECT_EQ(event.force, 1.1);
+    }
+}
+
+TEST(BrassComposerTest, BridgesPlaySoliOrPads)
+{
+    const BackingChart chart = brassChartOf({"C7", "F7", "C7", "G7"});
+    using Texture = BrassEvent::Texture;
+    struct Case {
+        const char* name;
+        BrassSchool school;
+        BrassLevel level;
+        std::int64_t sectionBar;
+        Texture texture;
+    };
+    for (const Case& c : {
+             Case{"soli", BrassSchools::mambo(), BrassLevel::riffs, 0, Texture::line},
+             Case{"melodic soli", BrassSchools::mambo(), BrassLevel::melodic, 0, Texture::harmonized},
+             Case{"trumpets answer", BrassSchools::mambo(), BrassLevel::riffs, 1, Texture::trumpets},
+             Case{"punctuation", BrassSchools::mambo(), BrassLevel::punctuation, 0, Texture::pad},
+             Case{"no soli", BrassSchools::memphis(), BrassLevel::riffs, 0, Texture::pad},
+         }) {
+        BrassComposeRequest request = test::brassRequest(chart, c.school);
+        request.level = c.level;
+        request.activity = 0.6;
+        for (SectionPlace& place : request.places) {
+            place = {SectionRole::bridge, c.sectionBar};
+        }
+        BrassComposition song(request);
+        const std::vector<BrassEvent> events = song.bridge(*song.makeBar(1));
+        ASSERT_FALSE(events.empty()) << c.name;
+        for (const BrassEvent& event : events) {
+            EXPECT_EQ(event.texture, c.texture) << c.name;
+        }
+    }
+}
+
 TEST(BrassComposerTest, SameSongSameNotes)
 {
     const BackingChart chart = test::fixtureBackingChart();

@@ -147,6 +147,81 @@ TEST(BrassSectionVoicesTest, EntryHitsAndThinning)
     }
 }
 
+/// A second bar that opens no section, at the given places, level and activity.
+BrassVoiceRequest secondBarRequest(const test::BackingChart& chart, const BrassVocabulary& vocabulary,
+                                   std::vector<SectionPlace> places, BrassLevel level, double activity)
+{
+    BrassVoiceRequest request = voiceRequest(chart, vocabulary);
+    request.places = std::move(places);
+    request.played[1].entersSection = false;
+    request.level = level;
+    request.activity = activity;
+    return request;
+}
+
+/// The second bar's notes by the sixteenth they start on, humanising taken out.
+std::vector<std::pair<std::int64_t, BrassNote>> secondBarNotes(const BrassVoiceRequest& request,
+                                                               std::uint32_t random)
+{
+    std::vector<std::pair<std::int64_t, BrassNote>> notes;
+    for (const BrassNote& note : BrassSection::voice(request, random)) {
+        if (note.tick >= 1920 - 40 && note.tick < 2 * 1920 - 40) {
+            notes.emplace_back(std::llround(static_cast<double>(note.tick - 1920) / 120.0), note);
+        }
+    }
+    return notes;
+}
+
+TEST(BrassSectionVoicesTest, ChordChangesGetHitsOfTheirOwnAhead)
+{
+    // Hits on 0, 2.5 and 3.5 (a cell no variation of the book moves); a change inside the bar
+    // lands a hit of its own a sixteenth early, unless one of the cell is that close already.
+    BrassVocabulary funk = *BrassVocabulary::forStyle("funk");
+    const std::vector<BrassVocabulary::Hit> cell{{0, 0.3, 0.9}, {2.5, 0.45, 0.84}, {3.5, 0.4, 0.84}};
+    funk.hits = {cell, cell};
+    struct Case {
+        std::int64_t change;
+        std::set<std::int64_t> sixteenths;
+    };
+    for (const Case& c : {Case{1, {0, 3, 10, 14}}, Case{2, {0, 7, 10, 14}}, Case{3, {0, 10, 14}}}) {
+        test::BackingChart chart;
+        chart.addBar({{0, "C7"}});
+        chart.addBar({{0, "C7"}, {c.change, "F7"}});
+        chart.addBar({{0, "C7"}});
+        const BrassVoiceRequest request = secondBarRequest(
+            chart, funk, {{SectionRole::verse, 0}, {SectionRole::chorus, 0}, {SectionRole::chorus, 1}},
+            BrassLevel::punctuation, 0.5);
+        std::set<std::int64_t> sixteenths;
+        for (const auto& [sixteenth, note] : secondBarNotes(request, 3)) {
+            sixteenths.insert(sixteenth);
+        }
+        EXPECT_EQ(sixteenths, c.sixteenths) << "change on beat " << c.change;
+    }
+}
+
+TEST(BrassSectionVoicesTest, ARunLeadsIntoTheNextSectionAndNeverFalls)
+{
+    // The last bar turns into the next section: from beat 2 on only the funk run (sixteenths
+    // 10 to 15) plays, and the song's last bar, which would fall, does not.
+    test::BackingChart chart;
+    chart.addBar({{0, "C7"}});
+    chart.addBar({{0, "F7"}});
+    SectionPlace turning{SectionRole::chorus, 2};
+    turning.turn = true;
+    turning.last = true;
+    const BrassVoiceRequest request =
+        secondBarRequest(chart, *BrassVocabulary::forStyle("funk"), {{SectionRole::chorus, 0}, turning},
+                         BrassLevel::riffs, 0.4);
+    std::set<std::int64_t> late;
+    for (const auto& [sixteenth, note] : secondBarNotes(request, 9)) {
+        EXPECT_FALSE(note.fall) << note.tick;
+        if (sixteenth >= 8) {
+            late.insert(sixteenth);
+        }
+    }
+    EXPECT_EQ(late, (std::set<std::int64_t>{10, 11, 12, 13, 14, 15}));
+}
+
 TEST(BrassSectionVoicesTest, StopBarsStillOpenTheirSection)
 {
     const test::BackingChart chart = test::fixtureBackingChart();

@@ -31,8 +31,8 @@ protected:
     {
         std::vector<std::string> instruments{
             "piano", "vibes", "brass/trumpet", "brass/trombone", "brass/trumpet-sus", "brass/trombone-sus"};
-        for (const std::string_view colour : BackingResources::brassColourFolders) {
-            instruments.push_back("brass/" + std::string(colour));
+        for (const BrassColor colour : allBrassColors) {
+            instruments.push_back("brass/" + std::string(rawValue(colour)));
         }
         for (const std::string_view section : BackingResources::stringSections) {
             instruments.push_back("strings/" + std::string(section) + "-sus");
@@ -138,7 +138,7 @@ TEST_F(BackingResourcesTest, theBrassSetLevelsItsFilesAndPicksItsFolders)
         static_cast<float>(std::pow(10.0, AttackFileLevels::levelOf(file->left, file->sampleRate) / 20));
     ASSERT_NE(gain, 1.0F);
     const auto played =
-        brass->instrumentFor(note(BrassNote::Instrument::trumpet, false))->render(60, 100, 0.05, 44100);
+        brass->voiceFor(note(BrassNote::Instrument::trumpet, false)).instrument->render(60, 100, 0.05, 44100);
     ASSERT_TRUE(played);
     EXPECT_FLOAT_EQ(played->left[10], file->left[10] * gain);
     fs::remove_all(backing() / "brass/trombone");
@@ -196,7 +196,7 @@ TEST_F(BackingResourcesTest, aMissingFolderIsNamedAndOnlyItsSetIsLost)
         const auto brass = BackingResources::loadBrassInstruments(backing());
         EXPECT_EQ(brass.has_value(), c.removed != "brass/trumpet");
         if (brass) {
-            EXPECT_EQ(brass->colours.contains("horn"), c.removed != "brass/horn");
+            EXPECT_EQ(brass->colours.contains(BrassColor::horn), c.removed != "brass/horn");
         }
         EXPECT_EQ(BackingResources::loadKit(backing()) != nullptr, c.removed != "tamkit");
         EXPECT_EQ(BackingResources::loadKeys(backing(), BackingResources::Keys::vibes) != nullptr,
@@ -284,8 +284,8 @@ TEST(RenderedBackingResources, everyInstrumentAndArticulationSounds)
     };
     std::vector<std::string> folders{"piano", "vibes", "brass/trumpet", "brass/trombone",
                                      "brass/trumpet-sus"};
-    for (const std::string_view colour : BackingResources::brassColourFolders) {
-        folders.push_back("brass/" + std::string(colour));
+    for (const BrassColor colour : allBrassColors) {
+        folders.push_back("brass/" + std::string(rawValue(colour)));
     }
     for (const std::string_view section : BackingResources::stringSections) {
         folders.push_back("strings/" + std::string(section) + "-sus");

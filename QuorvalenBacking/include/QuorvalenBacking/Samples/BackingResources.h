@@ -52,17 +52,12 @@ std::shared_ptr<LoadedGuitar> loadGuitar(const std::filesystem::path& backing);
 std::shared_ptr<LoadedInstrument> openInstrument(const std::filesystem::path& backing,
                                                  std::string_view folder);
 
-/// The brass colours' folders below "brass/", in the order of the colours.
-inline constexpr std::array<std::string_view, 8> brassColourFolders{
-    "trumpet-vib", "trombone-vib", "trumpet-harmon", "trumpet-straight",
-    "horn",        "horn-sus",     "horn-mute",      "tuba"};
-
 /// The brass instruments: trumpet and trombone always, the rest when their folders open.
 struct BrassInstruments {
     std::shared_ptr<LoadedInstrument> trumpet;
     std::shared_ptr<LoadedInstrument> trombone;
-    /// By folder name (`brassColourFolders`).
-    std::map<std::string, std::shared_ptr<LoadedInstrument>, std::less<>> colours{};
+    /// The colours whose folders (below "brass/", named by their raw values) open.
+    LoadedBrass::Colors colours{};
     std::shared_ptr<LoadedInstrument> trumpetSustain{};
     std::shared_ptr<LoadedInstrument> tromboneSustain{};
 };

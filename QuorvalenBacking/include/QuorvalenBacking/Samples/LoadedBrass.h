@@ -24,9 +24,6 @@ public:
     LoadedBrass(Instrument trumpet, Instrument trombone, Instrument trumpetSustain,
                 Instrument tromboneSustain, Colors colors, std::shared_ptr<AttackFileLevels> levels);
 
-    /// The instrument that plays `note` by default: sustain samples for sustained notes,
-    /// horns and tubas from their colours, else trumpet or trombone.
-    LoadedInstrument* instrumentFor(const BrassNote& note) const;
     /// The note's sound: a loaded mute colour, else a loaded vibrato colour for a sustained
     /// vibrato trumpet or trombone, else the default instrument.
     Voice voiceFor(const BrassNote& note) override;
