@@ -110,6 +110,24 @@ TEST(SessionArrangerTest, SectionDrumChoicesPlayOnlyAnotherVersionOfTheStyle)
     EXPECT_NE(songDrums(arranger, withSection("motown")), plain);
 }
 
+// The jazz waltz take only colours the jazz songs in three: without it they arrange over the
+// style's own take.
+TEST(SessionArrangerTest, AJazzSongArrangesWithoutItsWaltzTake)
+{
+    test::TemporaryFolder folder;
+    std::filesystem::copy(test::backingResources() / "takes", folder / "takes");
+    std::filesystem::remove(folder / "takes" / "valse150.mid");
+    BackingRequest waltz = versionRequest("jazz", nullptr, 0, 8);
+    waltz.chart = std::get<ChordChart>(parseChartText("| C | F | G | C |", "", Meter{3, 4, 3, 1}));
+    SessionArranger withWaltz(test::backingResources());
+    SessionArranger without(folder.path());
+    const auto played = songDrums(withWaltz, waltz);
+    const auto plain = songDrums(without, waltz);
+    ASSERT_FALSE(played.empty());
+    ASSERT_FALSE(plain.empty());
+    EXPECT_NE(plain, played);
+}
+
 TEST(SessionArrangerTest, TheSequencerOnlyPlaysSequences)
 {
     for (const KeysPlay play : allKeysPlays) {
