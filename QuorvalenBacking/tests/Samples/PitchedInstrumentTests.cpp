@@ -96,6 +96,8 @@ TEST(PitchedInstrument, decodesOnlyCompleteWellTypedDescriptions)
             R"({"lowKey": 60, "highKey": 62, "tune": 0, "lowVelocity": 0, "highVelocity": 1, "files": []})"),
         R"({"name": "n", "sampleRate": 44100, "zones": []})",
         R"({"name": "n", "sampleRate": "44100", "release": 0, "zones": []})",
+        // A truth value is no number.
+        R"({"name": "n", "sampleRate": true, "release": 0, "zones": []})",
         R"({"name": "n", "sampleRate": 44100, "release": 0, "zones": {}})",
         "not json",
         "",

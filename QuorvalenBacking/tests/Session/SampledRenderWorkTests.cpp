@@ -90,6 +90,56 @@ TEST(SessionArrangerTest, DrumVersionsPlayTheirDerivation)
     EXPECT_EQ(countOf(twoBeat, DrumVoice::kick), countOf(train, DrumVoice::kick));
 }
 
+// A section asks for a drum version by name: one the style has no version of, or the one the
+// whole song already plays, changes nothing; another of the style's versions plays there.
+TEST(SessionArrangerTest, SectionDrumChoicesPlayOnlyAnotherVersionOfTheStyle)
+{
+    SessionArranger arranger(test::backingResources());
+    const auto withSection = [](std::optional<std::string> play) {
+        BackingRequest request = versionRequest("soul", "backbeat", 0, 8);
+        SectionDrums drums;
+        drums.setPlay(std::move(play), SectionInstrument::drums);
+        request.chart.bars[4].section = "B";
+        request.chart.bars[4].drums = drums;
+        return request;
+    };
+    const auto plain = songDrums(arranger, withSection(std::nullopt));
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(songDrums(arranger, withSection("noSuchVersion")), plain);
+    EXPECT_EQ(songDrums(arranger, withSection("backbeat")), plain);
+    EXPECT_NE(songDrums(arranger, withSection("motown")), plain);
+}
+
+// The jazz waltz take only colours the jazz songs in three: without it they arrange over the
+// style's own take.
+TEST(SessionArrangerTest, AJazzSongArrangesWithoutItsWaltzTake)
+{
+    test::TemporaryFolder folder;
+    std::filesystem::copy(test::backingResources() / "takes", folder / "takes");
+    std::filesystem::remove(folder / "takes" / "valse150.mid");
+    BackingRequest waltz = versionRequest("jazz", nullptr, 0, 8);
+    waltz.chart = std::get<ChordChart>(parseChartText("| C | F | G | C |", "", Meter{3, 4, 3, 1}));
+    SessionArranger withWaltz(test::backingResources());
+    SessionArranger without(folder.path());
+    const auto played = songDrums(withWaltz, waltz);
+    const auto plain = songDrums(without, waltz);
+    ASSERT_FALSE(played.empty());
+    ASSERT_FALSE(plain.empty());
+    EXPECT_NE(plain, played);
+}
+
+TEST(SessionArrangerTest, TheSequencerOnlyPlaysSequences)
+{
+    for (const KeysPlay play : allKeysPlays) {
+        BackingRequest request;
+        request.keysPlay = play;
+        request.keys = BackingResources::Keys::sequencer;
+        EXPECT_EQ(SessionArranger::optionsOf(request).keysPlay, KeysPlay::sequence);
+        request.keys = BackingResources::Keys::piano;
+        EXPECT_EQ(SessionArranger::optionsOf(request).keysPlay, play);
+    }
+}
+
 // A variant loop that ends early loses its closing crash, which the restart's crash would
 // double; the loop it replaces is still played on the passes that choose the main take.
 TEST(SessionArrangerTest, AVariantThatEndsEarlyDropsItsClosingCrash)
@@ -140,6 +190,9 @@ TEST(SampledRenderWorkTest, RendersWithTheRealInstrumentsAndComparesNotesWithThe
     EXPECT_FALSE(work.notesUnchanged(bluesRequest()));
     if (!std::filesystem::exists(rendered / ".rendered"))
         GTEST_SKIP() << "the backing instruments are not rendered (target backing-samples)";
+    const auto early = work.renderHead(bluesRequest(), 0);
+    ASSERT_TRUE(std::holds_alternative<HeadRender>(early));
+    EXPECT_FALSE(std::get<HeadRender>(early).sameNotes) << "no full render to compare with";
     const auto outcome = work.render(bluesRequest());
     ASSERT_TRUE(std::holds_alternative<BackingRender>(outcome));
     const auto& render = std::get<BackingRender>(outcome);
@@ -155,6 +208,18 @@ TEST(SampledRenderWorkTest, RendersWithTheRealInstrumentsAndComparesNotesWithThe
     wetter.sound.keysRoom = 40;
     EXPECT_TRUE(work.notesUnchanged(bluesRequest()));
     EXPECT_TRUE(work.notesUnchanged(wetter));
+    // Strings and percussion are swapped in without a new render of the rest.
+    BackingRequest fuller = bluesRequest();
+    fuller.sound.strings = true;
+    fuller.sound.percussion = true;
+    {
+        SessionArranger arranger(rendered);
+        auto arranged = arranger.arrange(fuller);
+        ASSERT_TRUE(std::holds_alternative<BackingArrangement>(arranged));
+        EXPECT_FALSE(std::get<BackingArrangement>(arranged).strings.empty());
+        EXPECT_FALSE(std::get<BackingArrangement>(arranged).percussion.empty());
+    }
+    EXPECT_TRUE(work.notesUnchanged(fuller));
     EXPECT_FALSE(work.notesUnchanged(otherLine));
 
     const auto head = work.renderHead(otherLine, 2);
