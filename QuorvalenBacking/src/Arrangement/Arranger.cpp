@@ -462,6 +462,10 @@ BackingArrangement BackingArrangement::arrange(const ChordChart& chart, const Ba
                                                const Options& options, double tempo,
                                                const DrumFillLibrary* fills)
 {
+    // Without the option the drums play only the fills of their own take.
+    if (!options.fillLibrary) {
+        fills = nullptr;
+    }
     if (!options.sound.hand) {
         return ArrangementRun(chart, style, take, waltzTake, options, tempo, fills).run();
     }

@@ -51,11 +51,17 @@ std::vector<NoteEvent> runLine(const BassPartRequest& request, std::size_t first
         }
     }
     // The run leads to the next run's first chord; the song's last run leads back to the
-    // song's first chord when it loops, and to nothing when it ends.
+    // song's first sounding chord when it loops (past a bar of no chord it opens with), and
+    // to nothing when it ends.
     if (next != nullptr) {
         run.following = next->tones;
-    } else if (!request.hasEnding && !request.timeline.empty()) {
-        run.following = request.timeline.front().tones;
+    } else if (!request.hasEnding) {
+        const auto sounding =
+            std::find_if(request.timeline.begin(), request.timeline.end(),
+                         [](const ChordSegment& segment) { return segment.tones.has_value(); });
+        if (sounding != request.timeline.end()) {
+            run.following = sounding->tones;
+        }
     }
     run.pattern = request.style.bassPattern(meter);
     run.ticksPerBeat = division / std::max<std::int64_t>(meter.pulseDivisor, 1);

@@ -47,6 +47,21 @@ std::optional<GuitarSchool> barGuitarSchool(const std::vector<PlayedBar>& played
 
 } // namespace
 
+std::vector<int> keysNotesAt(const std::vector<ChordEvent>& keys, std::int64_t tick)
+{
+    const std::int64_t heard = tick + 10;
+    std::vector<int> notes;
+    for (const ChordEvent& event : keys) {
+        if (event.tick > heard) {
+            break;
+        }
+        if (heard < event.tick + event.duration) {
+            notes.insert(notes.end(), event.midi.begin(), event.midi.end());
+        }
+    }
+    return notes;
+}
+
 bool namesGuitarSchool(const std::vector<PlayedBar>& played, const std::optional<std::string>& songSchool)
 {
     for (std::size_t i = 0; i < played.size(); ++i) {
@@ -468,20 +483,6 @@ private:
         strums_.push_back(std::move(strum));
     }
 
-    std::vector<int> keysNotesAt(std::int64_t tick) const
-    {
-        std::vector<int> notes;
-        for (const ChordEvent& event : keys_) {
-            if (event.tick > tick) {
-                break;
-            }
-            if (tick < event.tick + event.duration) {
-                notes.insert(notes.end(), event.midi.begin(), event.midi.end());
-            }
-        }
-        return notes;
-    }
-
     void schoolRuns()
     {
         const auto& played = context_.played;
@@ -512,7 +513,7 @@ private:
             request.swing = context_.swing;
             request.endTick = context_.endTick;
             request.chordAt = [this](std::int64_t tick) { return context_.tonesAt(tick); };
-            request.keysNotesAt = [this](std::int64_t tick) { return keysNotesAt(tick); };
+            request.keysNotesAt = [this](std::int64_t tick) { return keysNotesAt(keys_, tick); };
             request.scales = context_.options.guitarScales;
             // A palm-muted song keeps its muting only in a style that offers it in 4/4.
             const bool muted =

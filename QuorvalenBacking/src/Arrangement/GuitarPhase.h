@@ -19,6 +19,11 @@ inline constexpr std::int32_t guitarRandomSeed = 3009;
 /// The hits are plain strokes: ringing, unchopped, full or top chords.
 bool plainStrums(const std::vector<GuitarHit>& hits);
 
+/// The keys notes a guitar school hears at a grid tick: those of every chord sounding ten ticks
+/// after it, so that a chord the keys play a little late still counts; chords in list order.
+/// `keys` is in tick order.
+std::vector<int> keysNotesAt(const std::vector<ChordEvent>& keys, std::int64_t tick);
+
 /// Some bar plays a guitar school, its section's or the song's.
 bool namesGuitarSchool(const std::vector<PlayedBar>& played, const std::optional<std::string>& songSchool);
 

@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace qv {
@@ -43,11 +44,13 @@ bool sameTakeFile(const std::set<std::string>& ids, const BackingStyle& style, c
 std::vector<std::int64_t> comboRunEnds(const std::vector<ArrangedBar>& bars,
                                        const std::vector<BackingArrangement::Combo>& combos);
 
-/// Each event cut where its bar's choice ends, at least one tick long.
+/// Each event cut where its bar's choice ends, at least one tick long. A cut keys chord or
+/// guitar strum is handed on with its velocities held to 1…127, as the stems expect.
 template <typename Event>
 void trimToComboRun(std::vector<Event>& events, const std::vector<ArrangedBar>& bars, std::int64_t division,
                     const std::vector<BackingArrangement::Combo>& combos)
 {
+    const auto held = [](std::uint8_t velocity) { return std::clamp<std::uint8_t>(velocity, 1, 127); };
     const auto ends = comboRunEnds(bars, combos);
     for (Event& event : events) {
         const auto owner = owningBar(event.tick, bars, division);
@@ -55,8 +58,17 @@ void trimToComboRun(std::vector<Event>& events, const std::vector<ArrangedBar>& 
             continue;
         }
         const std::int64_t end = ends[*owner];
-        if (end != std::numeric_limits<std::int64_t>::max() && event.tick + event.duration > end) {
-            event.duration = std::max<std::int64_t>(1, end - event.tick);
+        if (end == std::numeric_limits<std::int64_t>::max() || event.tick + event.duration <= end) {
+            continue;
+        }
+        event.duration = std::max<std::int64_t>(1, end - event.tick);
+        if constexpr (!std::is_same_v<Event, BrassNote>) {
+            event.velocity = held(event.velocity);
+        }
+        if constexpr (std::is_same_v<Event, ChordEvent>) {
+            for (std::uint8_t& velocity : event.velocities) {
+                velocity = held(velocity);
+            }
         }
     }
 }

@@ -57,9 +57,13 @@ TEST(ArrangementModelTest, OptionsStartAsTheRenderServiceExpects)
     BackingArrangement::Options other = options;
     other.keysPlay = KeysPlay::arpeggio;
     EXPECT_NE(options, other);
+    other = options;
+    other.sound.keysBright = 0.5;
+    EXPECT_NE(options, other);
 
     const Humanize standard = Humanize::standard();
     EXPECT_EQ(standard.strumSeconds, 0.003);
+    EXPECT_EQ(standard.strumJitterSeconds, 0.001);
     EXPECT_EQ(standard.topVoiceBoost, 8);
     EXPECT_EQ(standard.innerVoiceCut, 4);
     EXPECT_EQ(standard.velocityJitter, 5);

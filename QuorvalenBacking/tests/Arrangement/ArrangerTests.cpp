@@ -139,6 +139,20 @@ TEST(ArrangerTest, StopBarsHitOnceAndFillMarksCrashAfter)
         }));
 }
 
+TEST(ArrangerTest, LibraryFillsPlayOnlyWhenTheOptionAllowsThem)
+{
+    const ChordChart chart = chartOf("| C | F Break | G | C | F Break | G |");
+    const auto& rock = test::styleInputs("rock");
+    ASSERT_NE(rock.fillLibrary(), nullptr);
+    BackingArrangement::Options options = test::standardOptions();
+    const auto withLibrary = arranged(chart, "rock", options);
+    const auto takeOnly = BackingArrangement::arrange(chart, rock.style, rock.take, rock.waltz, options,
+                                                      rock.style.nativeTempo, nullptr);
+    EXPECT_NE(withLibrary.drums, takeOnly.drums);
+    options.fillLibrary = false;
+    EXPECT_EQ(arranged(chart, "rock", options).drums, takeOnly.drums);
+}
+
 TEST(ArrangerTest, EndingsPlayTheTakesEndingOrAClosingHit)
 {
     BackingArrangement::Options options;

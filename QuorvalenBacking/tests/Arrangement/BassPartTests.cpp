@@ -68,7 +68,8 @@ TEST(BassPartTest, TheLastRunLeadsBackToTheFirstChordOnlyWhenTheSongLoops)
         auto request = mixedSong(BassPattern::roots8);
         request.options.bassMode = BassMode::line;
         request.hasEnding = ending;
-        request.timeline.front().tones = ChordTones::make(firstChord);
+        // "N.C." reads as no chord.
+        request.timeline.front().tones = firstChord == "N.C." ? std::nullopt : ChordTones::make(firstChord);
         std::vector<NoteEvent> notes;
         for (const NoteEvent& note : bassPart(request)) {
             if (note.tick >= 6720) {
@@ -79,6 +80,9 @@ TEST(BassPartTest, TheLastRunLeadsBackToTheFirstChordOnlyWhenTheSongLoops)
     };
     EXPECT_NE(lastBar(false, "C"), lastBar(false, "Ab"));
     EXPECT_EQ(lastBar(true, "C"), lastBar(true, "Ab"));
+    // A song opening on no chord loops back to its first sounding one, the second bar's Am.
+    EXPECT_EQ(lastBar(false, "N.C."), lastBar(false, "Am"));
+    EXPECT_NE(lastBar(false, "N.C."), lastBar(true, "C"));
 }
 
 TEST(BassPartTest, TheBassistLocksToTheDrumsOnlyWhenAsked)

@@ -304,6 +304,30 @@ TEST(GuitarPhaseTest, VoicingKeysNameChordShapeAndHandPosition)
     EXPECT_EQ(voicings.grip(c7, GuitarVoicer::Style::full, std::nullopt), grip);
 }
 
+TEST(GuitarPhaseTest, SchoolsHearTheKeysChordsSoundingTenTicksOn)
+{
+    // A chord the keys play a few ticks after the grid still sounds at the grid tick.
+    const std::vector<ChordEvent> keys{{0, 200, {48, 52}, 90, "C", {}, {}},
+                                       {105, 100, {60, 64}, 90, "C", {}, {}},
+                                       {300, 100, {62}, 90, "Dm", {}, {}}};
+    const struct {
+        std::int64_t tick;
+        std::vector<int> notes;
+    } cases[] = {
+        {94, {48, 52}},
+        {95, {48, 52, 60, 64}},
+        {189, {48, 52, 60, 64}},
+        {190, {60, 64}},
+        {194, {60, 64}},
+        {195, {}},
+        {290, {62}},
+        {-20, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(keysNotesAt(keys, c.tick), c.notes) << c.tick;
+    }
+}
+
 TEST(GuitarPhaseTest, PlainStrumsRingUnchoppedOnFullOrTopChords)
 {
     GuitarHit plain;

@@ -181,7 +181,7 @@ TEST(SectionVariantsTest, EventsBelongToTheBarTheyLeadInto)
     other.keys = KeysPlay::arpeggio;
     const std::vector<Combo> combos{Combo{}, other};
     const std::vector<ChordEvent> events{{0, 100, {60}, 90, "C", {}, {}},
-                                         {2000, 5000, {60}, 90, "C", {}, {}},
+                                         {2000, 5000, {60, 64}, 0, "C", {}, {0, 200}},
                                          {3800, 100, {60}, 90, "C", {}, {}}};
     EXPECT_EQ(eventsWithCombo(events, bars, 480, combos, Combo{}, Combo{}).size(), 2U);
     EXPECT_EQ(eventsWithCombo(events, bars, 480, combos, Combo{}, other).size(), 1U);
@@ -192,8 +192,22 @@ TEST(SectionVariantsTest, EventsBelongToTheBarTheyLeadInto)
     auto trimmed = events;
     trimToComboRun(trimmed, bars, 480, combos);
     EXPECT_EQ(trimmed[1].duration, 3840 - 2000);
+    EXPECT_EQ(trimmed[1].velocity, 1);
+    EXPECT_EQ(trimmed[1].velocities, (std::vector<std::uint8_t>{1, 127}));
     EXPECT_EQ(trimmed[0].duration, 100);
     EXPECT_EQ(trimmed[2].duration, 100);
+    // A strum is held the same way; a brass note only takes the shorter length.
+    const auto cutAcrossTheChange = [&](auto event, std::uint8_t velocity) {
+        event.tick = 2000;
+        event.duration = 5000;
+        event.velocity = velocity;
+        std::vector<decltype(event)> cut{event};
+        trimToComboRun(cut, bars, 480, combos);
+        EXPECT_EQ(cut[0].duration, 3840 - 2000);
+        return cut[0].velocity;
+    };
+    EXPECT_EQ(cutAcrossTheChange(GuitarStrum{}, 200), 127);
+    EXPECT_EQ(cutAcrossTheChange(BrassNote{}, 0), 0);
 }
 
 } // namespace
