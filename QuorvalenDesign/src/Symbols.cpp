@@ -234,6 +234,17 @@ void xmarkCircle(QPainter& p, const QRectF& box, const QColor& color, double str
     polyline(p, box, color, stroke, {{0.66, 0.34}, {0.34, 0.66}});
 }
 
+void plusCircle(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    p.save();
+    p.setPen(pen(box, color, stroke));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(at(box, 0.08, 0.08), at(box, 0.92, 0.92)));
+    p.restore();
+    polyline(p, box, color, stroke, {{0.5, 0.28}, {0.5, 0.72}});
+    polyline(p, box, color, stroke, {{0.28, 0.5}, {0.72, 0.5}});
+}
+
 // A warning triangle, outlined, with its exclamation mark.
 void exclamationTriangle(QPainter& p, const QRectF& box, const QColor& color, double stroke)
 {
@@ -290,6 +301,7 @@ std::map<std::string, Painter, std::less<>>& table()
          }},
         {"xmark.circle", xmarkCircle},
         {"xmark.circle.fill", xmarkCircleFill},
+        {"plus.circle", plusCircle},
         {"plus",
          [](QPainter& p, const QRectF& b, const QColor& c, double s) {
              polyline(p, b, c, s, {P(0.5, 0.1), P(0.5, 0.9)});
