@@ -147,11 +147,20 @@ void EffectKnob::mouseReleaseEvent(QMouseEvent* event)
 void EffectKnob::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && knobArea().contains(event->position())) {
-        value_ = model_.defaultValue;
-        shown_->animateTo(value_, BrandMotion::springMedium);
-        emit valueChanged(value_);
+        resetToDefault();
     }
     mousePressEvent(event);
+}
+
+void EffectKnob::resetToDefault()
+{
+    // The pointer and the value arc swing back together; a screen reader hears the
+    // restored value as it would a drag's.
+    const QString before = accessibleValue();
+    value_ = model_.defaultValue;
+    shown_->animateTo(value_, BrandMotion::springMedium);
+    AccessibleValueText::announceChange(this, before, accessibleValue());
+    emit valueChanged(value_);
 }
 
 QColor EffectKnob::valueColor() const

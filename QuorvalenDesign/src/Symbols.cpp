@@ -223,15 +223,28 @@ void squareAndPencil(QPainter& p, const QRectF& box, const QColor& color, double
 }
 
 // A cross in a ring.
-void xmarkCircle(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+// The outlined circle around a circled symbol's mark.
+void outlineCircle(QPainter& p, const QRectF& box, const QColor& color, double stroke)
 {
     p.save();
     p.setPen(pen(box, color, stroke));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(QRectF(at(box, 0.08, 0.08), at(box, 0.92, 0.92)));
     p.restore();
+}
+
+void xmarkCircle(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    outlineCircle(p, box, color, stroke);
     polyline(p, box, color, stroke, {{0.34, 0.34}, {0.66, 0.66}});
     polyline(p, box, color, stroke, {{0.66, 0.34}, {0.34, 0.66}});
+}
+
+void plusCircle(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    outlineCircle(p, box, color, stroke);
+    polyline(p, box, color, stroke, {{0.5, 0.28}, {0.5, 0.72}});
+    polyline(p, box, color, stroke, {{0.28, 0.5}, {0.72, 0.5}});
 }
 
 // A warning triangle, outlined, with its exclamation mark.
@@ -290,6 +303,7 @@ std::map<std::string, Painter, std::less<>>& table()
          }},
         {"xmark.circle", xmarkCircle},
         {"xmark.circle.fill", xmarkCircleFill},
+        {"plus.circle", plusCircle},
         {"plus",
          [](QPainter& p, const QRectF& b, const QColor& c, double s) {
              polyline(p, b, c, s, {P(0.5, 0.1), P(0.5, 0.9)});

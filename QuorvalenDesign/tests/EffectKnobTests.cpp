@@ -8,6 +8,8 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace qv {
 namespace {
 
@@ -135,6 +137,43 @@ TEST(EffectKnobWidget, DragShowsFineBadgeStateAndDoubleClickResets)
     face->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
     EXPECT_FLOAT_EQ(knob.value(), 2.5f);
     EXPECT_EQ(face->text(QAccessible::Name), "Mix");
+    BrandMotion::setAnimationsEnabled(true);
+}
+
+TEST(EffectKnobWidget, SteppedFineDragKeepsWholeSteps)
+{
+    EffectKnob knob(knobModel("", {0, 10}, 1.0f), 5, Qt::green, true, 44, false);
+    knob.resize(76, knob.sizeHint().height());
+    test::MouseDriver mouse(knob);
+    const QPointF center = knob.knobArea().center();
+    mouse.press(center, Qt::ShiftModifier);
+    mouse.move(center + QPointF(0, -150), Qt::ShiftModifier);
+    EXPECT_TRUE(knob.isFineMode());
+    EXPECT_FLOAT_EQ(knob.value(), 6);
+    EXPECT_EQ(knob.valueText(), "6");
+    mouse.release(center + QPointF(0, -150));
+}
+
+// The top of the ring, where a knob at its upper bound has its value arc.
+QColor arcTop(EffectKnob& knob)
+{
+    const QImage image = knob.grab().toImage();
+    const QPointF center = knob.knobArea().center();
+    return image.pixelColor(QPoint(int(center.x()), int(std::round(center.y() - (44 + 12) / 2.0))));
+}
+
+TEST(EffectKnobWidget, InactiveKnobDrawsItsArcGrey)
+{
+    BrandMotion::setAnimationsEnabled(false);
+    EffectKnob knob(knobModel("", {0, 10}), 10, QColor(0, 255, 0), true, 44, false);
+    knob.resize(76, knob.sizeHint().height());
+    const QColor lit = arcTop(knob);
+    EXPECT_GT(lit.green(), 200);
+    EXPECT_LT(lit.red(), 60);
+    knob.setActive(false);
+    const QColor off = arcTop(knob);
+    EXPECT_NEAR(off.red(), off.green(), 4);
+    EXPECT_NEAR(off.greenF(), 0.45, 0.08);
     BrandMotion::setAnimationsEnabled(true);
 }
 

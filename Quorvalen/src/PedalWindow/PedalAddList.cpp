@@ -10,6 +10,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/Symbols.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -39,11 +40,12 @@ QPushButton* pedalRow(const PedalSpec& spec, const std::function<void(const QStr
     auto* title =
         new TokenLabel(spec.design.title, BrandType::font(BrandType::body().size, BrandWeight::semibold),
                        BrandColor::text(), row);
-    auto* plus = new TokenLabel(QStringLiteral("+"), BrandType::font(16, BrandWeight::semibold),
-                                BrandColor::textSecondary(), row);
-    for (QLabel* label : {static_cast<QLabel*>(title), static_cast<QLabel*>(plus)})
-        // Inside a button a label would otherwise take the button's text colour.
-        label->setForegroundRole(QPalette::WindowText);
+    // Inside a button a label would otherwise take the button's text colour.
+    title->setForegroundRole(QPalette::WindowText);
+    // The list is built each time it opens, so the symbol takes the scheme of that moment.
+    auto* plus = new QLabel(row);
+    plus->setPixmap(
+        Symbols::pixmap("plus.circle", 18, BrandColor::textSecondary().color(row), row->devicePixelRatioF()));
     // The row speaks for its picture and texts.
     for (QWidget* part : std::initializer_list<QWidget*>{thumbnail, title, plus})
         markAsDecorative(*part);

@@ -22,7 +22,12 @@ const QImage& PedalAddThumbnail::image(const PedalSpec& spec)
     PedalStompbox stompbox(spec);
     stompbox.setValues(currentValues(spec.knobs));
     stompbox.setOn(true);
-    QImage rendered = stompbox.render(2);
+    // The picture is the stompbox's own frame: the room it keeps around the body for the ring
+    // and the shadow would only shrink the pedal in the thumbnail.
+    const QRectF body = stompbox.bodyRect();
+    QImage rendered = stompbox.render(2).copy(QRect(QPoint(int(body.x() * 2), int(body.y() * 2)),
+                                                    QSize(int(body.width() * 2), int(body.height() * 2))));
+    rendered.setDevicePixelRatio(2);
     static const QImage none;
     if (rendered.isNull())
         return none;

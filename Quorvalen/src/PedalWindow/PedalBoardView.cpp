@@ -16,6 +16,7 @@
 #include "Shell/Views/TokenLabel.h"
 #include "Shell/Views/WrappingRow.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -145,9 +146,15 @@ void PedalBoardView::updateSlot(const std::string& id, QWidget* widget)
 {
     if (auto* stompbox = qobject_cast<BoardStompbox*>(widget)) {
         PedalStompbox& box = stompbox->stompbox();
+        const QString wasValue = stompbox->accessibleValue();
+        const bool wasSelected = box.isSelected();
         box.setValues(currentValues(box.spec().knobs));
         box.setOn(controller_.isOn(box.spec().id()));
         box.setSelected(box.spec().id() == controller_.selectedSpec().id());
+        // The slot speaks for its stompbox: a screen reader hears it switch and get picked.
+        AccessibleValueText::announceChange(stompbox, wasValue, stompbox->accessibleValue());
+        if (box.isSelected() != wasSelected)
+            announceSelectedChange(*stompbox);
         stompbox->setAccessibleDescription(localized("a11y.pedalwindow.pedal.hint"));
         stompbox->setScale(scale_);
     } else if (auto* block = qobject_cast<PluginStageBlock*>(widget)) {

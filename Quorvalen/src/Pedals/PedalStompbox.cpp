@@ -2,6 +2,8 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -55,6 +57,8 @@ std::optional<QString> StompboxKey::cacheKey(double scale) const
 
 PedalStompbox::PedalStompbox(const PedalSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
 {
+    // The bodies are hardware: they resolve the dark appearance in either scheme.
+    brandHardware(*this);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(sizeHint());
     values_.resize(spec_.knobs.size());

@@ -40,15 +40,6 @@ void registerPluginSymbols()
         can.lineTo(box.right() - 0.22 * w, box.top() + 0.26 * w);
         p.drawPath(can);
     });
-    addOnce("plus.circle", [](QPainter& p, const QRectF& box, const QColor& color, double stroke) {
-        p.setPen(QPen(color, stroke * box.width(), Qt::SolidLine, Qt::RoundCap));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(inset(box, 0.06));
-        const QPointF c = box.center();
-        const double arm = 0.24 * box.width();
-        p.drawLine(c - QPointF(arm, 0), c + QPointF(arm, 0));
-        p.drawLine(c - QPointF(0, arm), c + QPointF(0, arm));
-    });
     addOnce("checkmark.circle.fill", [](QPainter& p, const QRectF& box, const QColor& color, double stroke) {
         p.setPen(Qt::NoPen);
         p.setBrush(color);

@@ -2,7 +2,7 @@
 
 namespace qv {
 
-// Adds the plug-in views' symbols ("trash", "plus.circle", "checkmark.circle.fill",
+// Adds the plug-in views' symbols ("trash", "checkmark.circle.fill",
 // "arrow.clockwise") to the design's table, leaving names another feature already drew.
 void registerPluginSymbols();
 

@@ -4,6 +4,7 @@
 #include "PedalWindow/CategoryChips.h"
 #include "PedalWindow/HeldPedal.h"
 #include "PedalWindow/PedalAddList.h"
+#include "PedalWindow/PedalAddThumbnail.h"
 #include "PedalWindow/PedalAddTile.h"
 #include "PedalWindow/PedalBoardPresetBar.h"
 #include "PedalWindow/PedalBoardSelectionStrip.h"
@@ -18,8 +19,10 @@
 #include "Shell/Windows/AmpWindows.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 
 #include <QAccessible>
+#include <QLabel>
 #include <QMenu>
 #include <QPropertyAnimation>
 #include <QPushButton>
@@ -191,6 +194,14 @@ TEST_F(PedalWindowContentTest, PedalsAddedFromTheTileAreSwitchedOnAndSelected)
     EXPECT_TRUE(engine.isEffectEnabled("Noise Gate"));
     EXPECT_EQ(content.controller().selection(), "Noise Gate");
     EXPECT_EQ(content.board()->slotOrder(), (std::vector<std::string>{"Noise Gate", "@amp", "@cab"}));
+
+    PedalAddTile* again = content.board()->addTile();
+    ASSERT_NE(again, nullptr);
+    QTest::mouseClick(again, Qt::LeftButton);
+    ASSERT_NE(again->openList(), nullptr);
+    for (QPushButton* listed : again->openList()->findChildren<QPushButton*>())
+        EXPECT_NE(listed->accessibleName(), "NOISE GATE") << "a pedal on the board is not offered again";
+    again->openList()->close();
 }
 
 TEST_F(PedalWindowContentTest, DraggingAPedalOnTheBoardReordersTheChainOnRelease)
@@ -426,6 +437,55 @@ TEST_F(PedalWindowContentTest, PresetBarSavesUpdatesAndFallsBack)
         if (action->text() == localized("pedalwindow.board.preset.delete"))
             action->trigger();
     EXPECT_EQ(bar->faceText(), localized("pedalwindow.board.preset.none"));
+}
+
+TEST(PedalAddList, WithEveryPedalOnTheBoardOnlyTheNoneTextShows)
+{
+    std::set<std::string> everything;
+    for (const PedalSpec& spec : PedalSpec::catalogue())
+        everything.insert(spec.id().toStdString());
+    PedalAddList list(everything, [](const QString&) {});
+    EXPECT_TRUE(list.findChildren<QPushButton*>().empty());
+    EXPECT_TRUE(list.findChildren<BrandSectionLabel*>().empty());
+    const auto labels = list.findChildren<QLabel*>();
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front()->text(), localized("pedalwindow.board.add.none"));
+}
+
+TEST(PedalAddTile, IsNeverLowerThan120)
+{
+    EXPECT_EQ(PedalAddTile(80, {}, nullptr).sizeHint(), QSize(104, 120));
+    EXPECT_EQ(PedalAddTile(150, {}, nullptr).sizeHint(), QSize(104, 150));
+}
+
+TEST(PedalBoardSelectionStrip, NamesThePedalInCapitalsAndWhetherItIsOn)
+{
+    const auto& catalogue = PedalSpec::catalogue();
+    const auto found = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [](const PedalSpec& spec) { return spec.id() == "Noise Gate"; });
+    ASSERT_NE(found, catalogue.end());
+    PedalSpec gate = *found;
+    ASSERT_EQ(gate.design.title, "NOISE GATE");
+    const QString off = "NOISE GATE · " + localized("a11y.disabled");
+    EXPECT_EQ(PedalBoardSelectionStrip::text(gate, false), off);
+    EXPECT_EQ(PedalBoardSelectionStrip::text(gate, true), "NOISE GATE · " + localized("a11y.enabled"));
+    gate.design.title = "noise gate";
+    EXPECT_EQ(PedalBoardSelectionStrip::text(gate, false), off);
+}
+
+TEST_F(PedalWindowContentTest, AThumbnailKeepsTheKnobsItWasFirstShownWith)
+{
+    const auto& catalogue = PedalSpec::catalogue();
+    const auto found = std::find_if(catalogue.begin(), catalogue.end(),
+                                    [](const PedalSpec& spec) { return spec.id() == "Delay"; });
+    ASSERT_NE(found, catalogue.end());
+    const PedalSpec& delay = *found;
+    const QImage& first = PedalAddThumbnail::image(delay);
+    EXPECT_EQ(first.size(), (bodySize(delay.design) * 2).toSize())
+        << "the stompbox's own frame, at twice its size";
+    const qint64 shown = first.cacheKey();
+    delay.knobs.front().set(delay.knobs.front().upper);
+    EXPECT_EQ(PedalAddThumbnail::image(delay).cacheKey(), shown);
 }
 
 TEST(PedalAddList, SectionsLeaveOutPedalsOnTheBoardAndEmptyCategories)

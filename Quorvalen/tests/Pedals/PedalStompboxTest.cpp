@@ -2,7 +2,10 @@
 
 #include "Pedals/PedalArtwork.h"
 #include "Pedals/PedalStompbox.h"
+#include "Shell/Localization/Localizer.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDir>
 #include <QPainter>
 #include <QTest>
@@ -192,6 +195,35 @@ TEST_F(PedalStompboxTest, FootswitchTogglesAndABodyClickSelects)
     EXPECT_EQ(box.accessibleName(), QStringLiteral("Chorus, Lagoon"));
     EXPECT_EQ(PedalStompbox::accessibilityLabel(pedal("Envelope Filter").design),
               QStringLiteral("Envelope Filter, Mantis"));
+}
+
+TEST_F(PedalStompboxTest, SpokenAsOneButtonWhoseActivateSelectsAndNamedActionToggles)
+{
+    PedalStompbox box(pedal("Envelope Filter"));
+    int toggles = 0;
+    int selections = 0;
+    box.setOnToggle([&] { ++toggles; });
+    box.setOnSelect([&] { ++selections; });
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Button);
+    EXPECT_EQ(face->childCount(), 0);
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Envelope Filter, Mantis"));
+    EXPECT_EQ(face->text(QAccessible::Value), localized("a11y.disabled"));
+    EXPECT_FALSE(face->state().selected);
+    QAccessibleActionInterface* actions = face->actionInterface();
+    ASSERT_NE(actions, nullptr);
+    const QString toggleName = localizedFormat("a11y.pedal.toggle.label", {"Envelope Filter"});
+    ASSERT_TRUE(actions->actionNames().contains(toggleName));
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(selections, 1);
+    EXPECT_EQ(toggles, 0) << "activating selects, it does not switch";
+    actions->doAction(toggleName);
+    EXPECT_EQ(toggles, 1);
+    box.setOn(true);
+    box.setSelected(true);
+    EXPECT_EQ(face->text(QAccessible::Value), localized("a11y.enabled"));
+    EXPECT_TRUE(face->state().selected);
 }
 
 TEST_F(PedalStompboxTest, OffIsDarkerAndSelectionRingsTheBody)

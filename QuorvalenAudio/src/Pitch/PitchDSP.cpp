@@ -145,6 +145,10 @@ std::optional<Result> estimate(std::span<const float> samples, double sampleRate
     const long end = std::min({static_cast<long>(count / 2), maxLag, static_cast<long>(largestLag) - 1});
     if (end <= minLag || end < 2)
         return std::nullopt;
+    // A maximum above the sample rate lets lag 0 in, and a block always matches itself
+    // perfectly there: no period is found.
+    if (minLag == 0)
+        return std::nullopt;
     // One lag past the range, so that the last lag has both neighbours.
     const long last = end;
     std::array<float, largestLag + 1> n{};

@@ -40,13 +40,20 @@ TEST(PitchDSPTest, ReturnsNothingWithoutAPeriodicBlockOrWithUnusableBounds)
     const std::vector<float> zeros(4096, 0.0f);
     const auto sineBlock = sine(110, 44100, 4096);
     EXPECT_FALSE(PitchDSP::estimate({}, 44100, 25, 500, 0.15f));
-    // Shorter than two of the shortest lags: no lag to try.
-    EXPECT_FALSE(PitchDSP::estimate(std::span(sineBlock).first(2 * 88), 44100, 25, 500, 0.15f));
+    // Shorter than two of the shortest lags and two samples: no lag to try.
+    EXPECT_FALSE(PitchDSP::estimate(std::span(sineBlock).first(2 * 88 + 1), 44100, 25, 500, 0.15f));
     EXPECT_FALSE(PitchDSP::estimate(zeros, 44100, 25, 500, 0.15f));
     // The threshold must be passed strictly: nothing reaches a clarity above 1.
     EXPECT_FALSE(PitchDSP::estimate(sineBlock, 44100, 25, 500, 1.0f));
     EXPECT_FALSE(PitchDSP::estimate(sineBlock, 44100, 0, 500, 0.15f));
     EXPECT_FALSE(PitchDSP::estimate(sineBlock, 44100, 25, -1, 0.15f));
+    EXPECT_FALSE(PitchDSP::estimate(sineBlock, 44100, 25, std::nan(""), 0.15f));
+    // A maximum above the sample rate reaches lag 0, where every block matches itself.
+    EXPECT_FALSE(PitchDSP::estimate(sineBlock, 44100, 25, 50000, 0.15f));
+    // A best value exactly at the threshold does not pass it.
+    const auto found = PitchDSP::estimate(sineBlock, 44100, 25, 500, 0.0f);
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(PitchDSP::estimate(sineBlock, 44100, 25, 500, found->clarity));
 }
 
 TEST(PitchDSPTest, OfEqualBestLagsTheShorterWins)

@@ -102,6 +102,7 @@ protected:
 
 private:
     void dragTo(double y, Qt::KeyboardModifiers modifiers);
+    void resetToDefault();
     void write(float value);
     void paintKnob(QPainter& painter) const;
     QColor valueColor() const;

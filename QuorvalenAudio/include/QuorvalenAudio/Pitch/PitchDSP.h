@@ -25,7 +25,8 @@ struct Result {
 // the period (a multiple of the period can fit whole lags better than
 // the period itself); its frequency is refined by a parabola through n at the lag and its
 // two neighbours, since whole lags alone are up to 14 cents apart near 400 Hz. Nothing when
-// no lag passes. Stateless and allocation-free. [any thread]
+// no lag passes, and when a maximum above the sample rate lets lag 0 (a perfect match of the
+// block with itself) into the range. Stateless and allocation-free. [any thread]
 std::optional<Result> estimate(std::span<const float> samples, double sampleRate, double minimumFrequency,
                                double maximumFrequency, float clarityThreshold);
 
