@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Keys/KeysPartComposer.h"
 
+#include "Keys/KeysHands.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -165,6 +167,28 @@ TEST(KeysPartComposerTest, RootlessWithoutAThirdVoicesClose)
     ASSERT_EQ(rootless.size(), 1U);
     for (const int note : rootless[0].midi) {
         EXPECT_NE(note % 12, 0) << note;
+    }
+}
+
+TEST(KeysPartComposerTest, DoublingRefusesOnlyAnOctaveThatRubs)
+{
+    // Every rotation of these thirteenths with a sharp ninth rubs, so the voicing comes from the
+    // lead voicer and holds a semitone of its own; the octave below the top is still added when
+    // it sits next to no note a semitone away.
+    const KeysSchool gospel = *KeysSchools::school(std::string("gospel"));
+    const struct {
+        const char* symbol;
+        int previous;
+        std::vector<int> voicing;
+    } cases[] = {
+        {"A13#9", 72, {61, 66, 67, 72, 73}},
+        {"C13#9", 69, {58, 63, 64, 69, 70}},
+        {"F13#9", 67, {63, 68, 69, 74}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeysHands::rightVoicing(gospel, *ChordTones::make(c.symbol), std::nullopt, {c.previous}),
+                  c.voicing)
+            << c.symbol;
     }
 }
 
