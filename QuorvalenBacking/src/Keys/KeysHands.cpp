@@ -181,12 +181,12 @@ std::vector<int> rightVoicing(const KeysSchool& school, const ChordTones& chord,
     if (school.doubled && !voicing.empty()) {
         const int top = *std::max_element(voicing.begin(), voicing.end());
         if (std::find(voicing.begin(), voicing.end(), top - 12) == voicing.end() && top - 12 >= low) {
-            std::vector<int> doubled = voicing;
-            doubled.push_back(top - 12);
-            std::sort(doubled.begin(), doubled.end());
-            if (std::adjacent_find(doubled.begin(), doubled.end(), [](int a, int b) { return b - a == 1; })
-                == doubled.end()) {
-                voicing = doubled;
+            // The lead voicer may already hold a semitone: only the added note must not make one.
+            const bool rubs = std::any_of(voicing.begin(), voicing.end(),
+                                          [&](int note) { return std::abs(note - (top - 12)) == 1; });
+            if (!rubs) {
+                voicing.push_back(top - 12);
+                std::sort(voicing.begin(), voicing.end());
             }
         }
     }

@@ -14,7 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <tuple>
 
 namespace qv::BackingRenderer {
 
@@ -108,10 +108,9 @@ Stem renderKeys(const ArrangedParts& parts, KeysSource& source, std::int64_t fra
     // The notes were kept for this render only: they go now, not when the next render starts.
     source.resetCounters();
     const bool phased = applyVoiceChain(stem, source, parts, sampleRate);
-    if (phased && parts.style.keysPhaser > 0) {
-        stem.left = Phaser::process(std::move(stem.left), sampleRate, parts.style.keysPhaser, 0.0);
-        stem.right =
-            Phaser::process(std::move(stem.right), sampleRate, parts.style.keysPhaser, std::numbers::pi / 2);
+    if (phased) {
+        std::tie(stem.left, stem.right) =
+            Phaser::stereo(stem.left, stem.right, sampleRate, parts.style.keysPhaser);
     }
     const double bright = parts.sound.keysBright;
     if (std::fabs(bright) > 1e-6) {

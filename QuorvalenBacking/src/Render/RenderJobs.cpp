@@ -159,7 +159,7 @@ void percussionJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 void stringsJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 {
     const ArrangedParts& parts = c.parts;
-    const auto wet = static_cast<float>(parts.sound.roomSend(28));
+    const auto wet = static_cast<float>(c.common.room * parts.sound.roomSend(28) / 22);
     const StemCache::StringsKey key{c.common, c.sources.strings, parts.strings, wet};
     out = throughCache(c.cache, "strings", key, [&] {
         return renderStrings(parts, *c.sources.strings, c.common.frames, c.common.sampleRate, wet,

@@ -126,6 +126,24 @@ TEST(GuitarVoicerTest, ShapeCostRules)
     EXPECT_NEAR(*cost({{3, 9}, {2, 8}, {1, 8}}, Style::top), 0.3 + 8 * 0.35 + 0.4, 1e-12);
 }
 
+TEST(GuitarVoicerTest, ShapeCostFingersFifthAndThird)
+{
+    const ChordTones c = chordOf("C");
+    const auto cost = [&](const Grip& grip, Style style, int notes) {
+        return GuitarVoicer::shapeCost(grip, c, {4}, 7, false, style, notes, notes, true, 0, true);
+    };
+    // Five fretted notes need five fingers unless the lowest fret is barred.
+    EXPECT_FALSE(cost({{5, 3}, {4, 2}, {3, 5}, {2, 5}, {1, 3}}, Style::full, 5).has_value());
+    EXPECT_NEAR(*cost({{5, 3}, {4, 5}, {3, 5}, {2, 5}, {1, 3}}, Style::full, 5), 0.6 + 1.05 + 0.4, 1e-12);
+    // C E C: the missing fifth costs 1, except for shells and top voicings.
+    EXPECT_NEAR(*cost({{5, 3}, {4, 2}, {3, 5}}, Style::full, 3), 0.9 + 0.7 + 1, 1e-12);
+    EXPECT_NEAR(*cost({{5, 3}, {4, 2}, {3, 5}}, Style::shell, 3), 0.9 + 0.7, 1e-12);
+    // C E G E: the doubled third costs 0.8.
+    EXPECT_NEAR(*cost({{5, 3}, {4, 2}, {3, 0}, {2, 5}}, Style::full, 4), 0.9 + 0.7 + 0.8, 1e-12);
+    // E C E at the seventh fret: a skank there has no position term.
+    EXPECT_NEAR(*cost({{5, 7}, {4, 10}, {3, 9}}, Style::skank, 3), 0.9 + 1 + 0.8, 1e-12);
+}
+
 TEST(GuitarVoicerTest, TriadsSuspensionAndMeanFret)
 {
     EXPECT_TRUE(GuitarVoicer::triads(chordOf("C5")).empty());

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -40,6 +41,22 @@ TEST(PhaserTest, RightSweepRunsAQuarterCycleAhead)
     EXPECT_EQ(left, Phaser::process(noiseBurst(3000), 44100, 1, 0));
     EXPECT_EQ(right, Phaser::process(noiseBurst(3000), 44100, 1, std::numbers::pi / 2));
     EXPECT_NE(left, right);
+    // At 14 kHz a quarter of the 0.35 Hz cycle is 10 000 frames: behind that much silence, which
+    // leaves every stage at rest, the phase-0 sweep reaches the burst where the π/2 sweep starts.
+    const double rate = 14000;
+    const std::size_t quarter = 10000;
+    const auto burst = noiseBurst(2000);
+    std::vector<float> delayed(quarter, 0.0F);
+    delayed.insert(delayed.end(), burst.begin(), burst.end());
+    const auto late = Phaser::process(delayed, rate, 1, 0);
+    const auto ahead = Phaser::process(burst, rate, 1, std::numbers::pi / 2);
+    const auto early = Phaser::process(burst, rate, 1, 0);
+    float apart = 0;
+    for (std::size_t i = 0; i < burst.size(); ++i) {
+        ASSERT_NEAR(late[quarter + i], ahead[i], 1e-4F) << i;
+        apart = std::max(apart, std::abs(early[i] - ahead[i]));
+    }
+    EXPECT_GT(apart, 1e-2F);
 }
 
 TEST(PolySynthChorusTest, CrossFeedsTheDelayedOtherSide)

@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Keys/KeysPartComposer.h"
 
+#include "Keys/KeysHands.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -108,6 +110,86 @@ TEST(KeysPartComposerTest, BoogieWalksTheChordAndChordsNeverOverlapAnotherChord)
     }
     EXPECT_TRUE(std::is_sorted(events.begin(), events.end(),
                                [](const ChordEvent& a, const ChordEvent& b) { return a.tick < b.tick; }));
+}
+
+/// The song with a school whose every bar plays `cell`, with no turn or ending cell.
+KeysPartRequest oneCellSong(const std::vector<std::string>& chords, const std::string& cell,
+                            KeysSchool::Voicing voicing = KeysSchool::Voicing::close)
+{
+    KeysPartRequest request = keysSong("ballad", chords);
+    request.school.chorus = {cell};
+    request.school.turn.clear();
+    request.school.ending.clear();
+    request.school.voicing = voicing;
+    return request;
+}
+
+TEST(KeysPartComposerTest, GraceSlidesIntoAMajorThirdOnly)
+{
+    const auto major = composeKeysPart(oneCellSong({"C"}, "g......."));
+    ASSERT_EQ(major.size(), 2U);
+    EXPECT_EQ(major[0].tick, 0);
+    EXPECT_EQ(major[0].duration, keysBeat / 10);
+    ASSERT_EQ(major[0].midi.size(), 1U);
+    EXPECT_EQ((major[0].midi[0] + 1) % 12, 4);
+    EXPECT_EQ(major[1].tick, keysBeat / 12);
+    EXPECT_NE(std::find(major[1].midi.begin(), major[1].midi.end(), major[0].midi[0] + 1),
+              major[1].midi.end());
+    const auto minor = composeKeysPart(oneCellSong({"Cm"}, "g......."));
+    ASSERT_EQ(minor.size(), 1U);
+    EXPECT_EQ(minor[0].tick, 0);
+    EXPECT_EQ(minor[0].midi.size(), 3U);
+}
+
+TEST(KeysPartComposerTest, TwoBarCellsPlayTheirHalvesOnEvenAndOddBars)
+{
+    // Even bars play the first half, the bass held past four beats cut at four; odd bars play
+    // the short chord that opens the second half.
+    const auto events = composeKeysPart(oneCellSong({"C", "C", "C"}, "X-------|x......./B---------|......"));
+    ASSERT_EQ(events.size(), 5U);
+    const auto held = static_cast<std::int64_t>(4 * 0.96 * keysBeat);
+    for (const std::size_t even : {0U, 1U, 3U, 4U}) {
+        EXPECT_EQ(events[even].duration, held) << even;
+        EXPECT_EQ(events[even].tick % (4 * keysBeat), 0) << even;
+    }
+    EXPECT_EQ(events[2].tick, 4 * keysBeat);
+    EXPECT_EQ(events[2].duration, static_cast<std::int64_t>(0.5 * 0.85 * keysBeat));
+}
+
+TEST(KeysPartComposerTest, RootlessWithoutAThirdVoicesClose)
+{
+    // A power chord has no third; a flat or sharp fifth is not the rootless voicing's either.
+    const std::vector<std::string> chords{"C5", "Cm7b5", "C7#5"};
+    EXPECT_EQ(composeKeysPart(oneCellSong(chords, "X-------", KeysSchool::Voicing::rootless)),
+              composeKeysPart(oneCellSong(chords, "X-------")));
+    // With a third the rootless voicing leaves the root out.
+    const auto rootless = composeKeysPart(oneCellSong({"C7"}, "X-------", KeysSchool::Voicing::rootless));
+    ASSERT_EQ(rootless.size(), 1U);
+    for (const int note : rootless[0].midi) {
+        EXPECT_NE(note % 12, 0) << note;
+    }
+}
+
+TEST(KeysPartComposerTest, DoublingRefusesOnlyAnOctaveThatRubs)
+{
+    // Every rotation of these thirteenths with a sharp ninth rubs, so the voicing comes from the
+    // lead voicer and holds a semitone of its own; the octave below the top is still added when
+    // it sits next to no note a semitone away.
+    const KeysSchool gospel = *KeysSchools::school(std::string("gospel"));
+    const struct {
+        const char* symbol;
+        int previous;
+        std::vector<int> voicing;
+    } cases[] = {
+        {"A13#9", 72, {61, 66, 67, 72, 73}},
+        {"C13#9", 69, {58, 63, 64, 69, 70}},
+        {"F13#9", 67, {63, 68, 69, 74}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(KeysHands::rightVoicing(gospel, *ChordTones::make(c.symbol), std::nullopt, {c.previous}),
+                  c.voicing)
+            << c.symbol;
+    }
 }
 
 // Every school writes, over one fixture chart, the part it wrote when the reference was made.

@@ -113,6 +113,53 @@ TEST(GuitarStemRendererTest, StrumsSpreadAroundTheirBeat)
     EXPECT_EQ(renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr), Stem::silence(24000));
 }
 
+std::int64_t lastGuitarSound(const Stem& stem)
+{
+    for (std::int64_t i = stem.frames() - 1; i >= 0; --i)
+        if (stem.left[static_cast<std::size_t>(i)] != 0.0f)
+            return i;
+    return -1;
+}
+
+TEST(GuitarStemRendererTest, AStringRingsUntilItIsStruckAgain)
+{
+    const LoadedGuitar guitar = toneGuitar();
+    const auto render = [&](std::vector<GuitarStrum> strums) {
+        ArrangedParts parts = guitarSong();
+        parts.guitar = std::move(strums);
+        return renderGuitar(parts, guitar, 24000, guitarRate, 0, nullptr);
+    };
+    const auto expectSum = [](const Stem& both, const Stem& a, const Stem& b, const char* name) {
+        float apart = 0;
+        for (std::size_t i = 0; i < both.left.size(); ++i)
+            apart = std::max(apart, std::fabs(both.left[i] - (a.left[i] + b.left[i])));
+        EXPECT_LT(apart, 1e-6f) << name;
+    };
+    GuitarStrum held = guitarStrum(0, {{1, 3}});
+    held.duration = 960;
+    // A second strike on the string at tick 480 ends the held note there.
+    GuitarStrum shortened = held;
+    shortened.duration = 480;
+    ASSERT_NE(render({held}), render({shortened}));
+    expectSum(render({held, guitarStrum(480, {{1, 2}})}), render({shortened}),
+              render({guitarStrum(480, {{1, 2}})}), "struck again");
+    // A strike on another string, or on the same string at the same tick, cuts nothing.
+    expectSum(render({held, guitarStrum(480, {{2, 2}})}), render({held}),
+              render({guitarStrum(480, {{2, 2}})}), "another string");
+    GuitarStrum alongside = guitarStrum(0, {{1, 1}});
+    alongside.duration = 960;
+    expectSum(render({held, alongside}), render({held}), render({alongside}), "same tick");
+    // Dry strums stop after 50 ms, dead notes after 20 ms, each with a 5 ms release.
+    for (const auto& [kind, frames] : {std::pair{Kind::etouffee, 440}, std::pair{Kind::morte, 200}}) {
+        GuitarStrum dry = guitarStrum(0, {{1, 3}});
+        dry.dry = true;
+        dry.kind = kind;
+        const std::int64_t last = lastGuitarSound(render({dry}));
+        EXPECT_LT(last, frames);
+        EXPECT_GT(last, frames - 10);
+    }
+}
+
 TEST(GuitarStemRendererTest, ASongsGuitarLetsItsFilesGoOnceItsStemIsMade)
 {
     // A playing song holds its stems, not the guitar's decoded files; the next render reads them

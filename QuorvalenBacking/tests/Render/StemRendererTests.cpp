@@ -7,6 +7,7 @@
 #include "QuorvalenBacking/Render/DrumStemRenderer.h"
 #include "QuorvalenBacking/Render/KeysStemRenderer.h"
 #include "QuorvalenBacking/Render/PercussionStemRenderer.h"
+#include "QuorvalenBacking/Render/RenderJobs.h"
 #include "QuorvalenBacking/Render/StringsStemRenderer.h"
 #include "QuorvalenBacking/Samples/PercussionSampleSet.h"
 #include "QuorvalenBacking/Samples/StringsSampleSet.h"
@@ -272,6 +273,26 @@ TEST(StringsStemRendererTest, TheRoomTakesTheStemAndEqualRendersRepeat)
     }
     EXPECT_EQ(a, dry);
     EXPECT_EQ(b, dry);
+}
+
+TEST(StringsStemRendererTest, TheRenderRoomScaleSetsTheStringsSend)
+{
+    SineStrings set;
+    test::ClickKit kit;
+    const test::EchoRoom room;
+    ArrangedParts parts;
+    parts.sound.room = RoomKind::largeHall;
+    parts.strings = {{0, 480, 60, 100, StringNote::Section::violins, false}};
+    const RenderSources sources{&kit, nullptr, nullptr, nullptr, {}, &room, &set, nullptr};
+    std::vector<Stem> sent;
+    for (const float scale : {22.0f, 11.0f}) {
+        sent.push_back(
+            BackingRenderer::renderGroupJobs(parts, sources, 8000, stemRate, scale, nullptr, 1)
+                .groups[static_cast<std::size_t>(BackingRenderer::index(BackingRenderer::Group::strings))]
+                .copy());
+        EXPECT_EQ(sent.back(), renderStrings(parts, set, 8000, stemRate, 28 * scale / 22, &room)) << scale;
+    }
+    EXPECT_NE(sent[0], sent[1]);
 }
 
 } // namespace
