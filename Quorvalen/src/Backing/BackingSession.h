@@ -237,9 +237,8 @@ public:
     // Stops playing, or a start still waiting for its render: `playing` becomes `ready`, and
     // the cursor keeps the bar that was sounding.
     void stop();
-    // A press of the play button or the play key: stops while playing, else plays. The
-    // button shows "Play" while the song is prepared, so a press then plays too, a start
-    // already waiting for its render included: it goes on waiting, never cancelled.
+    // A press of the play button or the play key: stops while playing, and cancels a start
+    // still waiting for its render (a second press while the song is prepared), else plays.
     void playOrStop();
 
     // Played index of the bar the next start begins at.

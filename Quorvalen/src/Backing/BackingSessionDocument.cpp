@@ -3,6 +3,7 @@
 #include "Backing/BackingSongLibrary.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace qv {
@@ -85,9 +86,11 @@ void BackingSession::revertToSaved(const BackingSongLibrary& library)
     if (!saved_)
         return;
     BackingSong song = *saved_;
-    for (const auto& stored : library.songs())
-        if (stored.id == saved_->id)
-            song = stored.normalized();
+    const auto& songs = library.songs();
+    const auto stored = std::find_if(songs.begin(), songs.end(),
+                                     [this](const BackingSong& each) { return each.id == saved_->id; });
+    if (stored != songs.end())
+        song = stored->normalized();
     setWritten(song.chart, song.key, static_cast<int>(song.transposition.value_or(0) % 12));
     setStyle(BackingStyle::named(song.style).value_or(BackingStyle::blues()));
     setTempo(song.tempo);

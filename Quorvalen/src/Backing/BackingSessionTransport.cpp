@@ -31,7 +31,7 @@ void BackingSession::play()
 
 void BackingSession::playOrStop()
 {
-    if (status_ == Status::playing)
+    if (status_ == Status::playing || playWhenReady_)
         stop();
     else
         play();

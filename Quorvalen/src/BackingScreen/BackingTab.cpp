@@ -69,7 +69,7 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
     // Opening an entry of the notebook plays it on the player, once unsaved changes of the
     // song there may go.
     notebook_->setSession(&session_);
-    connect(notebook_, &BackingCarnetView::entryOpened, this, &BackingTab::playEntry);
+    connect(notebook_, &BackingCarnetView::entryOpened, this, &BackingTab::openEntry);
     connect(notebook_, &BackingCarnetView::songRenamed, &session_, &BackingSession::adoptRenamedSong);
     connect(notebook_, &BackingCarnetView::selectedSongsChanged, this,
             [this](const std::vector<BackingSong>& songs) {
@@ -123,12 +123,10 @@ void BackingTab::preparePanel(BackingSoundPanel& panel)
         panel.setBassLineEditor(openBassLine_);
 }
 
-void BackingTab::playEntry(const carnet::Entry& entry)
+void BackingTab::openEntry(const carnet::Entry& entry)
 {
-    if (!controller_->open(entry))
-        return;
-    showNotebook(false);
-    session_.play();
+    if (controller_->open(entry))
+        showNotebook(false);
 }
 
 void BackingTab::setScoreBridge(ScoreBridge bridge)

@@ -94,7 +94,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void playEntry(const carnet::Entry& entry);
+    void openEntry(const carnet::Entry& entry);
     // Shows the page of the session's mode; the sound window follows the player.
     void showMode();
     // Lets a sound panel light the brass that plays now and, once the bridge is given, turn

@@ -1,6 +1,7 @@
 #include "Audio/OfflineAudioFixture.h"
 
 #include "Backing/BackingSession.h"
+#include "Backing/BackingSongLibrary.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
@@ -328,6 +329,37 @@ TEST_F(BackingSessionPlaybackTest, AStopKeepsTheSoundingBarAndPlayResumesThereWi
     EXPECT_EQ(session.failure(), "backing.error.audio");
     EXPECT_FALSE(session.position());
     EXPECT_EQ(session.cursor(), 1);
+}
+
+TEST_F(BackingSessionPlaybackTest, ARevertWhilePlayingKeepsPlayingFromTheSameBar)
+{
+    BackingSong song;
+    song.id = Uuid::random();
+    song.chart = session.chart();
+    song.key = session.key();
+    song.tempo = 120;
+    session.loadSong(song);
+    ASSERT_TRUE(eventually([&] { return session.status() == Status::ready; }));
+    session.seekToBar(1);
+    session.setBassVersion(1);
+    ASSERT_TRUE(eventually([&] { return session.render() && session.render()->request.bassVersion == 1; }));
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    playUntil(2.5);
+
+    const int renders = work->renders;
+    const BackingSongLibrary library{folder / "songs"};
+    session.revertToSaved(library);
+    EXPECT_EQ(session.status(), Status::playing);
+    EXPECT_EQ(session.cursor(), 1);
+    ASSERT_TRUE(eventually([&] { return work->renders == renders + 1; }));
+    // Swapped in while the loop goes on: the saved song's head from the next bar start, 4.0 s,
+    // then its full render.
+    playUntil(6.5);
+    EXPECT_EQ(session.status(), Status::playing);
+    EXPECT_EQ(session.render()->request.bassVersion, 0);
+    EXPECT_FLOAT_EQ(heard(2.3, 0), 0.2f);
+    EXPECT_NEAR(heard(4.3, 0), -0.15f, 1e-6);
+    EXPECT_FLOAT_EQ(heard(6.2, 0), 0.1f);
 }
 
 TEST_F(BackingSessionPlaybackTest, MasterVolumeScalesTheWholeBacking)

@@ -2,6 +2,7 @@
 
 #include "Backing/BackingSongLibrary.h"
 #include "Backing/CarnetEntries.h"
+#include "Backing/SoundReplacement.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "TestSupport/ChartFixtures.h"
@@ -163,6 +164,64 @@ TEST_F(SessionSongTest, WritingKeepsTheTranspositionAndSaysWhenItMoves)
     session.setTransposition(4);
     EXPECT_EQ(moved.count(), 1);
     EXPECT_EQ(session.transposition(), 4);
+}
+
+TEST_F(SessionSongTest, TheTranspositionSetterWrapsIntoTheOctaveAndZeroShowsTheSongAsWritten)
+{
+    const BackingSong song = storedSong(0);
+    session.loadSong(song);
+    QSignalSpy moved(&session, &BackingSession::transpositionChanged);
+    const struct {
+        int set;
+        int stored;
+        const char* shown;
+        KeySignature key;
+    } cases[] = {
+        {-1, 11, "[A] B | F#7 | [B] A | E |", KeySignature(5, false)},
+        {14, 2, "[A] D | A7 | [B] C | G |", KeySignature(2, false)},
+        {0, 0, "[A] C | G7 | [B] Bb | F |", KeySignature::cMajor()},
+    };
+    for (const auto& c : cases) {
+        moved.clear();
+        session.setTransposition(c.set);
+        EXPECT_EQ(session.transposition(), c.stored) << c.set;
+        EXPECT_EQ(moved.count(), 1) << c.set;
+        EXPECT_EQ(barsText(session.chart()), barsText(c.shown)) << c.set;
+        EXPECT_EQ(session.key(), c.key) << c.set;
+        EXPECT_EQ(session.writtenChart(), song.chart) << c.set;
+        EXPECT_EQ(session.writtenKey(), song.key) << c.set;
+    }
+    EXPECT_EQ(session.chart(), song.chart) << "back at 0 the shown chart is the written one";
+}
+
+TEST_F(SessionSongTest, RevertingNeedsASavedSongAndKeepsTheCursorAndARestorableSound)
+{
+    BackingSongLibrary library{folder / "songs"};
+    const ChordChart initial = session.chart();
+    session.setTempo(150);
+    EXPECT_TRUE(session.isModified()) << "nothing stored holds it";
+    EXPECT_FALSE(session.isModifiedSince()) << "but there is nothing to go back to";
+    session.revertToSaved(library);
+    EXPECT_EQ(session.tempo(), 150);
+    EXPECT_EQ(session.chart(), initial);
+
+    const BackingSong song = storedSong(2);
+    session.loadSong(song);
+    EXPECT_FALSE(session.isModifiedSince());
+    session.seekToBar(3);
+    session.setTempo(150);
+    session.setTransposition(5);
+    BackingSound custom;
+    custom.keysRoom = 40;
+    SoundReplacement& kept = SoundReplacement::of(session);
+    kept.record(custom, std::vector<double>(BackingRenderer::groupCount, 0.0));
+    EXPECT_TRUE(session.isModifiedSince());
+    session.revertToSaved(library);
+    EXPECT_EQ(session.tempo(), song.tempo) << "the library lacks it: the saved song itself";
+    EXPECT_EQ(session.transposition(), 2);
+    EXPECT_EQ(session.cursor(), 3);
+    EXPECT_EQ(kept.sound(), custom) << "a revert drops no restorable sound";
+    EXPECT_FALSE(session.isModifiedSince());
 }
 
 TEST_F(SessionSongTest, StoredTextsTheAppDoesNotKnowLoadAsTheirDefaults)

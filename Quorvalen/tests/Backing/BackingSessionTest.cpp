@@ -36,6 +36,7 @@ public:
         std::optional<std::shared_future<void>> gate{};
         std::optional<RenderError> error{};
         std::vector<BackingRenderer::Group> missing{};
+        std::vector<double> barStarts{-2, 0, 2};
     };
 
     explicit FakeRenderWork(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
@@ -52,7 +53,7 @@ public:
             return *shared_->error;
         BackingRender render;
         render.request = request;
-        render.barStarts = {-2, 0, 2};
+        render.barStarts = shared_->barStarts;
         render.unreadSymbols = {"Q9"};
         render.missingSounds = shared_->missing;
         return render;
@@ -336,6 +337,32 @@ TEST_F(BackingSessionTest, ARenderMadeStaleByAChangeThatAsksNoRenderIsRedone)
     waitForStatus(*session, Status::playing);
     EXPECT_EQ(session->render()->request, session->makeRequest());
     EXPECT_EQ(work->renders, 2);
+}
+
+TEST_F(BackingSessionTest, ALoadedRenderKeepsTheCursorWithinItsBars)
+{
+    auto session = makeSession();
+    std::string text;
+    for (int bar = 0; bar < 24; ++bar)
+        text += "| C ";
+    session->setChart(std::get<ChordChart>(parseChartText(text + "|", "", Meter::fourFour)));
+    session->seekToBar(20);
+    ASSERT_EQ(session->cursor(), 20);
+    const struct {
+        std::size_t bars;
+        std::int64_t cursor;
+    } cases[] = {{16, 15}, {0, 0}};
+    double tempo = 100;
+    for (const auto& c : cases) {
+        work->barStarts.assign(c.bars, 0.0);
+        const int renders = work->renders;
+        session->setTempo(++tempo);
+        ASSERT_TRUE(
+            eventually([&] { return work->renders == renders + 1 && session->status() == Status::ready; }));
+        ASSERT_TRUE(
+            eventually([&] { return session->render() && session->render()->request.tempo == tempo; }));
+        EXPECT_EQ(session->cursor(), c.cursor) << c.bars;
+    }
 }
 
 TEST_F(BackingSessionTest, StopWhilePreparingLeavesTheRenderReadyButSilent)

@@ -362,10 +362,8 @@ TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToSt
     EXPECT_EQ(session.status(), BackingSession::Status::ready);
 }
 
-TEST_F(TrackScreenWidgetsTest, APlayPressedWhileTheOpenedSongIsPreparedStartsItWhenReady)
+TEST_F(TrackScreenWidgetsTest, AnOpenedEntryWaitsForPlayAndASecondPressWhileItIsPreparedCancelsTheStart)
 {
-    // An entry opened from the notebook asks to play at once; the button still shows "Play"
-    // while the song is prepared, and a press then must not cancel that start.
     held = true;
     tab.showNotebook(true);
     BackingCarnetView& notebook = *tab.notebook();
@@ -379,19 +377,26 @@ TEST_F(TrackScreenWidgetsTest, APlayPressedWhileTheOpenedSongIsPreparedStartsItW
     BackingTransportBar& transport = *tab.screen()->transport();
     EXPECT_EQ(transport.playButton()->text(), localized("backing.play"));
     QTest::mouseClick(transport.playButton(), Qt::LeftButton);
+    QTest::mouseClick(transport.playButton(), Qt::LeftButton);
     held = false;
-    for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)
+    for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::ready; ++turn)
         QTest::qWait(10);
+    EXPECT_EQ(session.status(), BackingSession::Status::ready) << "opening loads; the second press cancelled";
+    QTest::mouseClick(transport.playButton(), Qt::LeftButton);
     EXPECT_EQ(session.status(), BackingSession::Status::playing);
     EXPECT_EQ(transport.playButton()->text(), localized("backing.stop"));
 }
 
-TEST_F(TrackScreenWidgetsTest, TheNotebooksPlayKeyWhileASongIsPreparedStartsItWhenReady)
+TEST_F(TrackScreenWidgetsTest, TheNotebooksPlayKeyWhileASongIsPreparedStartsItWhenReadyOrCancelsTheStart)
 {
     held = true;
     tab.showNotebook(true);
     session.requestRender();
     ASSERT_EQ(session.status(), BackingSession::Status::preparing);
+    QTest::keyClick(tab.notebook(), Qt::Key_Space);
+    QTest::keyClick(tab.notebook(), Qt::Key_Space);
+    EXPECT_EQ(session.status(), BackingSession::Status::preparing)
+        << "the render goes on, the start is cancelled";
     QTest::keyClick(tab.notebook(), Qt::Key_Space);
     held = false;
     for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)
