@@ -172,14 +172,21 @@ function(qv_add_test_program name program library tests)
     target_link_libraries(${program} PRIVATE ${library} QuorvalenTestSupport ${ARGN}
         GTest::gtest GTest::gmock)
     add_dependencies(${program} quorvalen-test-plugins)
-    # The tests' own code is instrumented unoptimised: optimising it under the sanitizers
-    # costs twice the compile time (a two-core CI run's largest step) and saves little when
-    # they run, since the modules they call stay optimised.
+    # The tests' own code is not instrumented: the sanitizers check the modules it calls, and
+    # instrumenting the tests' GoogleTest-heavy code doubled their compile time (a two-core CI
+    # run's largest step) for faults that would be the tests' own. Their programs link the
+    # sanitizers' runtime all the same, which QV_SANITIZER_RUNTIME tells their code (whose
+    # allocator is then the sanitizer's). The standard library's own checks catch a test
+    # indexing past what a module gave it.
     set(copy FALSE)
     if(library STREQUAL "${name}Uninstrumented")
         set(copy TRUE)
-    else()
-        qv_sanitize_plain(${name} ${program} -O0)
+    endif()
+    if(QV_SANITIZE_PLAIN_MODULES)
+        target_compile_definitions(${program} PRIVATE QV_SANITIZER_RUNTIME)
+        if(name IN_LIST QV_PLAIN_MODULES)
+            target_compile_definitions(${program} PRIVATE _GLIBCXX_ASSERTIONS)
+        endif()
     endif()
     qv_batch_plain(${name} ${program})
     if("QuorvalenQtTestSupport" IN_LIST ARGN)

@@ -233,7 +233,7 @@ TEST(RenderJobsTest, AJobThatThrowsOnAHelperThreadIsThrownOnTheCallingThread)
     }
 }
 
-#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+#if defined(__GLIBC__) && !defined(QV_SANITIZER_RUNTIME)
 // The resident memory of the process, in bytes.
 long residentBytes()
 {
@@ -246,7 +246,7 @@ long residentBytes()
 
 TEST(RenderJobsTest, WhatAJobFreesGoesBackToTheSystemAsItEnds)
 {
-#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+#if !defined(__GLIBC__) || defined(QV_SANITIZER_RUNTIME)
     GTEST_SKIP() << "the allocator in use is not the C library's";
 #else
     // The app's heap policy: blocks up to 32 MiB come from the heap, whose freed top is kept up
