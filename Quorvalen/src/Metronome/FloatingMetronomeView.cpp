@@ -17,6 +17,7 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenModels/Theory/MetronomeGrid.h"
 
@@ -39,22 +40,14 @@ constexpr int spacing = 12;
 constexpr double cornerRadius = 10;
 constexpr Motion expansionSpring{Motion::Kind::spring, 0.35, 0.85};
 
-// A thin gold rule between the sections.
-class SectionDivider : public QWidget {
-public:
-    explicit SectionDivider(QWidget* parent) : QWidget(parent)
-    {
-        setFixedHeight(1);
-        markAsDecorative(*this);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.fillRect(rect(), QColor::fromRgbF(0.79f, 0.64f, 0.15f, 0.3f));
-    }
-};
+// A thin gold rule between the sections, only seen.
+QWidget* sectionDivider(QWidget* parent)
+{
+    auto* divider = new ProDivider(ProDivider::Orientation::horizontal, QColor::fromRgbF(0.79f, 0.64f, 0.15f),
+                                   0.3, 1, std::nullopt, parent);
+    markAsDecorative(*divider);
+    return divider;
+}
 
 QWidget* hovered(QWidget* widget, const char* topic)
 {
@@ -130,13 +123,13 @@ QWidget* FloatingMetronomeView::makeSections()
     auto* column = new QVBoxLayout(sections_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
-    column->addWidget(new SectionDivider(sections_));
+    column->addWidget(sectionDivider(sections_));
     column->addWidget(hovered(tempo_, "guide.metronome.panel.tempo"));
-    column->addWidget(new SectionDivider(sections_));
+    column->addWidget(sectionDivider(sections_));
     column->addWidget(hovered(volume_, "guide.metronome.panel.volume"));
-    column->addWidget(new SectionDivider(sections_));
+    column->addWidget(sectionDivider(sections_));
     column->addWidget(metre_);
-    column->addWidget(new SectionDivider(sections_));
+    column->addWidget(sectionDivider(sections_));
     column->addWidget(hovered(presets_, "guide.metronome.panel.presets"));
     sections_->setFixedWidth(expandedWidth - 2 * padding);
     // While guarded, the pointer reaches none of the sections' controls.
