@@ -177,6 +177,11 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
 {
     expandUnguarded();
     MetronomeMetreSection& metre = *panel().metreSection();
+    // The subdivisions take the section's whole width, in four even segments.
+    EXPECT_EQ(metre.subdivisions()->width(), metre.width());
+    for (const BrandSegmentCell* cell : metre.subdivisions()->cells()) {
+        EXPECT_NEAR(cell->width(), (metre.width() - 4) / 4.0, 1.0);
+    }
     MetronomeGroupingRow& grouping = *metre.groupingRow();
     EXPECT_FALSE(grouping.isVisible());
     const auto entries = [&] {
