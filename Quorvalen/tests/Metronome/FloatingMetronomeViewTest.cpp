@@ -22,6 +22,7 @@
 #include "QuorvalenDesign/TempoField.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
@@ -112,6 +113,10 @@ TEST_F(FloatingMetronomeViewTest, TempoReadoutCutsTheFraction)
 {
     engine().setTempo(127.66);
     EXPECT_EQ(panel().tempoText(), QStringLiteral("127"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(panel().tempoReadout());
+    EXPECT_EQ(spoken->text(QAccessible::Name), localized("a11y.metronome.bpm.label"));
+    EXPECT_EQ(spoken->text(QAccessible::Value),
+              localizedFormat("a11y.metronome.bpm.value", {std::int64_t{127}}));
     expandUnguarded();
     EXPECT_EQ(panel().tempoSection()->slider()->value(), 127);
     EXPECT_EQ(panel().tempoSection()->field()->text(), QStringLiteral("128"));
