@@ -73,6 +73,16 @@ BrandSegment::BrandSegment(const QString& label, const std::vector<Option>& opti
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void BrandSegment::fillWidth()
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    for (BrandSegmentCell* cell : cells_) {
+        cell->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        row->setStretchFactor(cell, 1);
+    }
+}
+
 void BrandSegment::setSelection(const QVariant& selection)
 {
     const bool changed = selection != selection_;

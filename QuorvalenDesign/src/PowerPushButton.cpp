@@ -95,8 +95,9 @@ void PowerPushButton::paintEvent(QPaintEvent*)
     const QPointF c = QRectF(rect()).center();
     const QColor amber = litAmber();
 
-    // Ring, with its two glows while on.
-    const double ringDiameter = 0.906 * s - 0.05 * s;
+    // Ring, with its two glows while on: the stroke is centred on a circle of
+    // 0.906 s, half of it outside.
+    const double ringDiameter = 0.906 * s;
     QPainterPathStroker stroker;
     stroker.setWidth(0.05 * s);
     const QPainterPath ring = stroker.createStroke(discPath(c, ringDiameter));

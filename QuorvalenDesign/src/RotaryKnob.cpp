@@ -98,10 +98,15 @@ void RotaryKnob::updateCapScale()
 {
     interactionChanged();
     dragTint_->animateTo(drag_.isDragging() ? 1 : 0, BrandMotion::easeOutFast);
+    // A press and a release move the cap with the drag's motion, hovering alone
+    // with the gentler spring.
+    const bool dragChanged = drag_.isDragging() != scaledForDrag_;
+    scaledForDrag_ = drag_.isDragging();
     if (drag_.isDragging()) {
         capScale_->animateTo(dragScale_, dragMotion_);
     } else {
-        capScale_->animateTo(isHovering_ ? hoverScale_ : 1.0, BrandMotion::springMedium);
+        capScale_->animateTo(isHovering_ ? hoverScale_ : 1.0,
+                             dragChanged ? dragMotion_ : BrandMotion::springMedium);
     }
 }
 

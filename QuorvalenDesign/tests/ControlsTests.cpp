@@ -270,7 +270,29 @@ TEST(MenuField, OpensBelowAndClosesFromItsContent)
     ASSERT_NE(field.popover(), nullptr);
     EXPECT_GE(field.popover()->y(),
               field.mapToGlobal(QPoint(0, 0)).y() + static_cast<int>(field.fieldRect().bottom()));
+    // The rim is lit in the accent colour while the popover shows, and goes back
+    // to the text colour when it closes.
+    const auto rim = [&field] {
+        const QImage image = test::renderWidget(field);
+        const int top = static_cast<int>(field.fieldRect().top());
+        QColor strongest;
+        for (const int y : {top, top + 1}) {
+            const QColor pixel = image.pixelColor(field.width() / 2, y);
+            if (!strongest.isValid() || pixel.red() - pixel.blue() > strongest.red() - strongest.blue()) {
+                strongest = pixel;
+            }
+        }
+        return strongest;
+    };
+    const QColor open = rim();
     closeAction();
+    EXPECT_FALSE(field.isOpen());
+    const QColor closed = rim();
+    EXPECT_GT(open.red() - open.blue(), closed.red() - closed.blue() + 40);
+    // Dismissed by the platform (a click outside the popover), it closes just the same.
+    field.open();
+    ASSERT_NE(field.popover(), nullptr);
+    field.popover()->hide();
     EXPECT_FALSE(field.isOpen());
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&field);
     EXPECT_EQ(face->text(QAccessible::Value), "B\u266D");

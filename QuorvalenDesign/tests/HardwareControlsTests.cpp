@@ -135,12 +135,18 @@ TEST_F(NoAnimations, PowerRingGlowsAmberWhenOn)
     PowerPushButton off(false, 48, "Power", "Off", std::nullopt, grey(0.78), grey(0.32));
     const QImage lit = test::renderWidget(on);
     const QImage dark = test::renderWidget(off);
-    // The ring's stroke crosses the vertical centre line near the top.
-    const QColor ringOn = lit.pixelColor(24, 3);
-    const QColor ringOff = dark.pixelColor(24, 3);
+    // The ring's stroke, centred on a circle 43.5 pt across, crosses the vertical
+    // centre line from 1.1 to 3.5 pt below the top.
+    const QColor ringOn = lit.pixelColor(24, 2);
+    const QColor ringOff = dark.pixelColor(24, 2);
     EXPECT_GT(ringOn.red(), 200);
     EXPECT_GT(ringOn.red() - ringOn.blue(), 100);
     EXPECT_LT(std::abs(ringOff.red() - ringOff.blue()), 10);
+    // Unlit, nothing glows: the ring's outer half reaches the second row, the first
+    // stays empty.
+    const QColor page = dark.pixelColor(0, 0);
+    EXPECT_FALSE(test::colorsClose(dark.pixelColor(24, 1), page, 20));
+    EXPECT_TRUE(test::colorsClose(dark.pixelColor(24, 0), page, 4));
 }
 
 TEST(Dividers, SpanTheirSpaceOrKeepTheirLength)

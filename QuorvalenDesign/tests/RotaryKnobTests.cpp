@@ -165,14 +165,25 @@ TEST_F(RotaryKnobTest, ProKnobHaloFollowsValueHoverAndPress)
     EXPECT_NEAR(knob.glowOpacity(), 0.3, 1e-6);
 }
 
-TEST(ProKnobMotion, PointerFollowsTheValueLinearlyAndSwingsBackOnReset)
-{
+// Knobs on screen, their animations driven by a clock the test moves.
+class ProKnobMotion : public ::testing::Test {
+protected:
+    // Shows the knob at its size and gives the centre of its knob area.
+    static QPointF shown(ProKnob& knob)
+    {
+        knob.resize(knob.sizeHint());
+        knob.show();
+        return knob.knobArea().center();
+    }
+
     test::ManualAnimationClock clock;
+};
+
+TEST_F(ProKnobMotion, PointerFollowsTheValueLinearlyAndSwingsBackOnReset)
+{
     ProKnob knob("MASTER", 0, 0.7f, std::nullopt, Qt::red, 40);
-    knob.resize(knob.sizeHint());
-    knob.show();
+    const QPointF center = shown(knob);
     test::MouseDriver mouse(knob);
-    const QPointF center = knob.knobArea().center();
     mouse.press(center);
     mouse.move(center + QPointF(0, -100));
     EXPECT_NEAR(knob.value(), 0.3f, 1e-5f) << "the value follows the pointer at once";
@@ -192,6 +203,43 @@ TEST(ProKnobMotion, PointerFollowsTheValueLinearlyAndSwingsBackOnReset)
     }
     EXPECT_GT(furthest, knobAngle(0.7f) + 1) << "the spring carries the pointer past its rest";
     EXPECT_DOUBLE_EQ(knob.pointerAngle(), knobAngle(0.7f));
+}
+
+// The cap's scale, as drawn.
+class ScaledProKnob : public ProKnob {
+public:
+    using ProKnob::ProKnob;
+    using RotaryKnob::capScale;
+};
+
+// The cap bounces on a press and a release alike; hovering alone moves it gently.
+TEST_F(ProKnobMotion, CapSpringsBackFromADragWithTheBouncySpring)
+{
+    ScaledProKnob knob("GAIN", 0.5f, 0.5f, std::nullopt, Qt::red, 40);
+    const QPointF center = shown(knob);
+    test::MouseDriver mouse(knob);
+    // The least scale on the way from `from` to `rest`, as a share of the distance.
+    const auto undershoot = [&](double from, double rest) {
+        double least = knob.capScale();
+        for (int step = 0; step < 80; ++step) {
+            clock.advanceBy(10);
+            least = std::min(least, knob.capScale());
+        }
+        EXPECT_NEAR(knob.capScale(), rest, 1e-3);
+        return (rest - least) / (from - rest);
+    };
+    mouse.hover(center);
+    clock.advanceBy(1000);
+    mouse.press(center);
+    clock.advanceBy(1000);
+    EXPECT_NEAR(knob.capScale(), 1.08, 1e-3);
+    mouse.release(center);
+    // A spring of damping 0.5 passes its rest by about a sixth of the way, one of
+    // 0.7 by a twentieth.
+    EXPECT_GT(undershoot(1.08, 1.03), 0.1);
+    mouse.hover(QPointF(center.x(), knob.knobArea().bottom() + 4));
+    ASSERT_FALSE(knob.isHovering());
+    EXPECT_LT(undershoot(1.03, 1.0), 0.08);
 }
 
 TEST_F(RotaryKnobTest, AccessibilityAdjustsByFivePercent)

@@ -255,8 +255,7 @@ void FloatingMetronomeView::refresh()
         lamp->setState(engine_.currentBeat(), engine_.isRunning());
     play_->setRunning(engine_.isRunning());
     const auto whole = static_cast<std::int64_t>(std::trunc(engine_.bpm()));
-    tempoLabel_->setText(QString::number(whole));
-    tempoLabel_->setAccessibleDescription(localizedFormat("a11y.metronome.bpm.value", {whole}));
+    tempoLabel_->setTempo(whole);
     audioError_->setVisible(engine_.startFailed());
 }
 

@@ -94,6 +94,7 @@ QWidget* MetronomeMetreSection::subdivisionBlock()
         options.push_back({static_cast<int>(each), subdivisionTitle(each)});
     subdivisions_ = new BrandSegment(localized("metronome.section.subdivision"), options,
                                      static_cast<int>(engine_.subdivision()), this);
+    subdivisions_->fillWidth();
     connect(subdivisions_, &BrandSegment::selected, this, [this](const QVariant& option) {
         engine_.setSubdivision(static_cast<MetronomeSubdivision>(option.toInt()));
     });

@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Shell/Localization/Localizer.h"
 
 #include <QFontMetrics>
 
@@ -11,6 +12,12 @@ MetronomeTempoReadout::MetronomeTempoReadout(QWidget* parent)
     : TokenLabel({}, BrandType::monospacedDigits(BrandType::font(18, BrandWeight::bold)), BrandColor::text(),
                  parent)
 {
+}
+
+void MetronomeTempoReadout::setTempo(std::int64_t bpm)
+{
+    setText(QString::number(bpm));
+    spokenValue_ = localizedFormat("a11y.metronome.bpm.value", {bpm});
 }
 
 int MetronomeTempoReadout::cellWidth() const

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Scales/ScalesController.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -228,7 +228,7 @@ QSize ChordCard::sizeHint() const
         subtitle_.isEmpty() ? 0 : BrandMusicText::size(subtitle_, BrandType::caption()).width();
     const double width = std::max({title.width(), subtitle, caption.width(), 80.0}) + 8;
     double height = 8 + caption.height() + 6 + title.height() + subtitleHeight() + 8;
-    if (block_)
+    if (keepsPlayRow())
         height += playRowHeight + 4 + 6;
     return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
 }
@@ -257,17 +257,10 @@ void ChordCard::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const bool dimmed = block_ && !block_->isEnabled();
     painter.setOpacity(dimmed ? 0.5 : 1.0);
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
-    if (active_) {
-        painter.fillPath(frame, BrandColor::accent().color(this, 0.12));
-        painter.strokePath(frame, QPen(BrandColor::accent().color(this), 1.5));
-    } else {
-        painter.strokePath(frame, QPen(BrandColor::text().color(this, 0.3), 1));
-    }
+    paintChoiceFrame(painter, QRectF(rect()), active_, this);
     if (isChip_)
         return paintChip(painter);
-    const double contentBottom = block_ ? height() - 8 - playRowHeight - 4 - 6 : height() - 8.0;
+    const double contentBottom = keepsPlayRow() ? height() - 8 - playRowHeight - 4 - 6 : height() - 8.0;
     const QRectF content(4, 8, width() - 8, contentBottom - 8);
     BrandMusicText::Options centred;
     centred.alignment = Qt::AlignCenter;

@@ -82,6 +82,9 @@ protected:
 
 private:
     double subtitleHeight() const;
+    // A chord card has its play buttons at the bottom; the all-chords card keeps
+    // that room clear, so that the titles of a row line up.
+    bool keepsPlayRow() const { return block_ != nullptr || symbol_.has_value(); }
     const BrandTextStyle& titleStyle() const;
     void paintChip(QPainter& painter);
 

@@ -1,6 +1,7 @@
 #include "Scales/ScalePickerView.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -39,7 +40,6 @@ ScalePickerRow::ScalePickerRow(const Scale& scale, bool showsCategory, bool isSe
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setAccessibleName(name_);
-    setAccessibleDescription(isSelected_ ? localized("a11y.enabled") : QString());
 }
 
 QStringList ScalePickerRow::accessibleNamedActions() const
@@ -120,12 +120,7 @@ ScalePickerView::ScalePickerView(AppState& state, QWidget* parent) : QWidget(par
 
     search_ = new BrandSearchField(localized("scales.picker.search.placeholder"),
                                    localized("scales.picker.search.clear"), this);
-    auto* divider = new QWidget(this);
-    divider->setFixedHeight(1);
-    divider->setAutoFillBackground(true);
-    QPalette line = divider->palette();
-    line.setColor(QPalette::Window, BrandColor::line().color(this));
-    divider->setPalette(line);
+    auto* divider = new BrandLineRule(this);
 
     list_ = new QWidget;
     listLayout_ = new QVBoxLayout(list_);

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Scales/ScaleTexts.h"
@@ -38,18 +39,6 @@ int mod12(int value)
 QString qs(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-void paintChoiceFrame(QPainter& painter, const QWidget& widget, bool chosen)
-{
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(widget.rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
-    if (chosen) {
-        painter.fillPath(frame, BrandColor::accent().color(&widget, 0.12));
-        painter.strokePath(frame, QPen(BrandColor::accent().color(&widget), 1.5));
-    } else {
-        painter.strokePath(frame, QPen(BrandColor::text().color(&widget, 0.3), 1));
-    }
 }
 
 // A note disc with its label centred.
@@ -121,7 +110,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintChoiceFrame(painter, *this, chosen_);
+        paintChoiceFrame(painter, QRectF(rect()), chosen_, this);
         painter.setPen((lit_ ? BrandColor::text() : BrandColor::textTertiary()).color(this));
         BrandMusicText::draw(painter, rect(), text(), BrandType::control(), options());
     }
@@ -206,7 +195,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const TriadsView view = explorer_.view();
-        paintChoiceFrame(painter, *this, view.displayedShape() == shape_);
+        paintChoiceFrame(painter, QRectF(rect()), view.displayedShape() == shape_, this);
         paintDiagram(painter, QRectF(8, 8, width() - 16, 44), shape_, view.outOfScale(shape_),
                      roleColors(palette_), explorer_.property("leftHanded").toBool(), this);
         BrandMusicText::Options options;
@@ -378,12 +367,18 @@ TriadsExplorer::TriadsExplorer(AppState& state, ScalesPlayer& player, PaletteMan
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
-    title_ = new TokenLabel(QString(), BrandType::font(BrandType::sectionTitle()), BrandColor::music(), this);
+    title_ = new BrandMusicLabel(QString(), BrandType::sectionTitle(), BrandColor::music(), this);
     column->addWidget(title_, 0, Qt::AlignRight);
 
     roots_ = new QWidget(this);
     auto* rootLayout = new FirstFitLayout(6, 6, Qt::AlignVCenter, roots_);
-    auto* label = new BrandSectionLabel(localized("palette.role.root"), roots_);
+    // Each root button speaks the word itself: the label is only seen, with room
+    // after it.
+    auto* label = new QWidget(roots_);
+    auto* labelRow = new QHBoxLayout(label);
+    labelRow->setContentsMargins(0, 0, 8, 0);
+    labelRow->addWidget(new BrandSectionLabel(localized("palette.role.root"), label));
+    markAsDecorative(*label);
     rootLayout->addWidget(label);
     auto* buttons = new QWidget(roots_);
     auto* buttonRow = new QHBoxLayout(buttons);
@@ -545,6 +540,8 @@ void TriadsExplorer::rebuild()
         semibold.weight = BrandWeight::semibold;
         formulaLabel->setOptions(semibold);
         headerColumn->addWidget(formulaLabel);
+        // The cells speak their quality themselves.
+        markAsDecorative(*header);
         gridLayout_->addWidget(header, 0, static_cast<int>(q) + 1);
     }
     const int pairs = std::max(static_cast<int>(current.openLowestFirst.size()) - 1, 0);
@@ -558,6 +555,7 @@ void TriadsExplorer::rebuild()
         BrandMusicText::Options bold;
         bold.weight = BrandWeight::bold;
         name->setOptions(bold);
+        markAsDecorative(*name);
         gridLayout_->addWidget(name, row + 1, 0, Qt::AlignVCenter);
         for (std::size_t q = 0; q < shapes.size(); ++q) {
             const auto& entry = shapes[q][static_cast<std::size_t>(pair)];
@@ -572,6 +570,7 @@ void TriadsExplorer::rebuild()
                                             BrandColor::textTertiary(), grid_);
                 dash->setMinimumHeight(60);
                 dash->setAlignment(Qt::AlignCenter);
+                markAsDecorative(*dash);
                 cell = dash;
             }
             gridLayout_->addWidget(cell, row + 1, static_cast<int>(q) + 1);

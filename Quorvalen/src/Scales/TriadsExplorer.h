@@ -16,7 +16,7 @@ namespace qv {
 class AppState;
 class PaletteManager;
 class ScalesPlayer;
-class TokenLabel;
+class BrandMusicLabel;
 
 // The triads explorer: a root (its own or the tab's), every two-string shape of
 // the four triads by string pair, the chosen shape on a neck overview, and a play
@@ -57,7 +57,7 @@ private:
     std::optional<int> playingMidi_;
     std::uint64_t playGeneration_ = 0;
     int followedRoot_ = 0;
-    TokenLabel* title_;
+    BrandMusicLabel* title_;
     QWidget* roots_;
     QWidget* grid_;
     QGridLayout* gridLayout_;

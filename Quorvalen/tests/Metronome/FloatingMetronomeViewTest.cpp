@@ -116,6 +116,10 @@ TEST_F(FloatingMetronomeViewTest, TempoReadoutCutsTheFraction)
 {
     engine().setTempo(127.66);
     EXPECT_EQ(panel().tempoText(), QStringLiteral("127"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(panel().tempoReadout());
+    EXPECT_EQ(spoken->text(QAccessible::Name), localized("a11y.metronome.bpm.label"));
+    EXPECT_EQ(spoken->text(QAccessible::Value),
+              localizedFormat("a11y.metronome.bpm.value", {std::int64_t{127}}));
     expandUnguarded();
     EXPECT_EQ(panel().tempoSection()->slider()->value(), 127);
     EXPECT_EQ(panel().tempoSection()->field()->text(), QStringLiteral("128"));
@@ -181,6 +185,11 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
 {
     expandUnguarded();
     MetronomeMetreSection& metre = *panel().metreSection();
+    // The subdivisions take the section's whole width, in four even segments.
+    EXPECT_EQ(metre.subdivisions()->width(), metre.width());
+    for (const BrandSegmentCell* cell : metre.subdivisions()->cells()) {
+        EXPECT_NEAR(cell->width(), (metre.width() - 4) / 4.0, 1.0);
+    }
     MetronomeGroupingRow& grouping = *metre.groupingRow();
     EXPECT_FALSE(grouping.isVisible());
     const auto entries = [&] {

@@ -59,6 +59,31 @@ TEST_F(ChordCardsTest, ExactlyOneCardIsActiveAndASecondTapDeselects)
     EXPECT_EQ(bar.cards()[1]->text(), QStringLiteral("Dm7"));
 }
 
+// The all-chords card keeps the play buttons' room clear: its symbol and title sit
+// where the chord cards of its row have their numeral and name.
+TEST_F(ChordCardsTest, TheAllChordsCardLinesUpWithTheChordCards)
+{
+    DiatonicChordsBar bar(controller);
+    bar.resize(600, 200);
+    test::renderWidget(bar);
+    const auto inkTop = [](ChordCard& card) {
+        const QImage image = test::renderWidget(card);
+        const QColor page = image.pixelColor(image.width() / 2, 4);
+        for (int y = 4; y < image.height() - 4; ++y) {
+            for (int x = 8; x < image.width() - 8; ++x) {
+                if (!test::colorsClose(image.pixelColor(x, y), page, 60)) {
+                    return y;
+                }
+            }
+        }
+        return -1;
+    };
+    ChordCard& fifth = *bar.cards()[4];
+    ChordCard& all = *bar.cards().back();
+    ASSERT_EQ(fifth.height(), all.height());
+    EXPECT_NEAR(inkTop(all), inkTop(fifth), 4);
+}
+
 TEST_F(ChordCardsTest, PlayingSelectsTheDegreeAndPlaysThePickedPositionElseTheChord)
 {
     DiatonicChordsBar bar(controller);

@@ -238,6 +238,8 @@ TEST_F(ScalesViewTest, ThePickerSearchesSelectsAndKeepsFavourites)
         EXPECT_EQ(spoken->state().selected, row->scaleID() == id) << row->scaleID();
         EXPECT_EQ(spoken->text(QAccessible::Value),
                   row->scaleID() == id ? localized("a11y.enabled") : QString());
+        // The state is said once, as the value, not again as a hint.
+        EXPECT_EQ(spoken->text(QAccessible::Description), QString());
     }
     picker.searchField()->lineEdit()->clear();
     EXPECT_EQ(static_cast<int>(picker.rows().size()), browseRows + 1);

@@ -1,6 +1,7 @@
 #include "Scales/TriadsExplorer.h"
 #include "Audio/FakeScheduler.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Settings/PaletteManager.h"
@@ -9,6 +10,7 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDir>
 
 #include <QAccessible>
@@ -88,6 +90,38 @@ TEST_F(TriadsExplorerTest, ItsOwnRootGivesWayToANewTonicButThePairAndQualityStay
     spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_TRUE(explorer->view().selected.has_value());
     EXPECT_TRUE(spoken->state().selected) << "the displayed shape is spoken as selected";
+}
+
+// Only the root buttons, the shape cells and what they hold speak: the labels and
+// headers they stand under, the pairs' names and the dashes of absent shapes are
+// only seen.
+TEST_F(TriadsExplorerTest, LabelsAndHeadersAreSeenButNotSpoken)
+{
+    explorer->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto cells = explorer->shapeCells();
+    ASSERT_FALSE(cells.empty());
+    QWidget* grid = cells.front()->parentWidget();
+    int silent = 0;
+    for (QWidget* child : grid->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (std::find(cells.begin(), cells.end(), child) != cells.end()) {
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(child)->state().invisible);
+            continue;
+        }
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(child)->state().invisible)
+            << child->metaObject()->className();
+        ++silent;
+    }
+    EXPECT_EQ(silent + static_cast<int>(cells.size()), 4 + 3 * 5)
+        << "a header per quality, then a name and four entries per string pair";
+    // A label is silent with the decorative widget that holds it.
+    for (auto* label : explorer->findChildren<BrandSectionLabel*>()) {
+        bool hidden = false;
+        for (QWidget* widget = label; widget != explorer.get() && !hidden; widget = widget->parentWidget()) {
+            hidden = QAccessible::queryAccessibleInterface(widget)->state().invisible;
+        }
+        EXPECT_TRUE(hidden) << label->accessibleName().toStdString();
+    }
 }
 
 TEST_F(TriadsExplorerTest, TheNeckOverviewIsASilentPictureWithTheNutOnThePlayingHandsSide)

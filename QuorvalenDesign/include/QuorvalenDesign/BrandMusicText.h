@@ -84,6 +84,7 @@ public:
     BrandMusicLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
                     QWidget* parent = nullptr);
     void setText(const QString& text);
+    const QString& text() const { return text_; }
     void setOptions(const BrandMusicText::Options& options);
     const BrandMusicText::Options& options() const { return options_; }
     QSize sizeHint() const override;

@@ -55,6 +55,9 @@ public:
 
     const QVariant& selection() const { return selection_; }
     void setSelection(const QVariant& selection);
+    // Spreads the cells evenly over all the width the segment is offered, instead
+    // of keeping each at its own width.
+    void fillWidth();
     void setOptionsEnabled(const std::function<bool(const QVariant&)>& isEnabled);
     void setOptionsHelp(const std::function<QString(const QVariant&)>& help);
     const std::vector<BrandSegmentCell*>& cells() const { return cells_; }

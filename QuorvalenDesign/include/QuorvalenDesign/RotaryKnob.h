@@ -91,6 +91,8 @@ private:
     double dragScale_ = 1.04;
     double hoverScale_ = 1.02;
     Motion dragMotion_;
+    // Whether the cap's last scale was the dragged one.
+    bool scaledForDrag_ = false;
     std::unique_ptr<AnimatedValue> shown_;
     std::unique_ptr<AnimatedValue> capScale_;
     // 0 at rest, 1 while dragged: the reading's colour follows it.

@@ -120,6 +120,24 @@ QImage dithered(const Field& field, const QColor& color, double opacity, double 
     return image;
 }
 
+QImage shadow(const QImage& shape, const QColor& color, double opacity, double radius)
+{
+    const double ratio = shape.devicePixelRatio();
+    const double sigma = radius / 2 * ratio;
+    const int reach = static_cast<int>(std::ceil(sigma * 3));
+    const QImage source = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    Field field{source.width() + 2 * reach, source.height() + 2 * reach, {}};
+    field.values.assign(static_cast<std::size_t>(field.width) * field.height, 0.0f);
+    for (int y = 0; y < source.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < source.width(); ++x)
+            field.values[static_cast<std::size_t>(y + reach) * field.width + x + reach] =
+                static_cast<float>(qAlpha(row[x])) / 255.0f;
+    }
+    blur(field, sigma);
+    return dithered(field, color, opacity, ratio);
+}
+
 QImage backdrop(QSize size, double pixelRatio, const QColor& top, const QColor& bottom, const QColor& glow)
 {
     const int width = std::max(1, static_cast<int>(std::ceil(size.width() * pixelRatio)));

@@ -37,6 +37,12 @@ const Field& haloField(double pixelRatio);
 // ratio set).
 QImage dithered(const Field& field, const QColor& color, double opacity, double pixelRatio);
 
+// The shadow of a shape: the coverage of `shape` (premultiplied, its device
+// pixel ratio set) blurred by `radius` points, in a colour at an opacity. The
+// image is larger than the shape by the blur's reach on every side and centred
+// on it.
+QImage shadow(const QImage& shape, const QColor& color, double opacity, double radius);
+
 // The page behind the splash: a vertical gradient from `top` to `bottom` under a
 // glow of `glow` centred in the page (opacity 0.08 within 50 points of the
 // centre, 0.04 at 225, none from 400 on). Opaque; device pixel ratio set.

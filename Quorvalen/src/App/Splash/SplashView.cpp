@@ -6,9 +6,12 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/LogoIcon.h"
 
+#include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
-#include <QRadialGradient>
 #include <QVariantAnimation>
+
+#include <cmath>
 
 namespace qv {
 
@@ -24,12 +27,6 @@ QFont trackedFont(double size, QFont::Weight weight, double tracking)
     QFont font = BrandType::font(size, weight);
     font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);
     return font;
-}
-
-QColor withAlpha(QColor color, double alpha)
-{
-    color.setAlphaF(static_cast<float>(alpha));
-    return color;
 }
 
 } // namespace
@@ -133,12 +130,21 @@ void SplashView::paintLogo(QPainter& painter, QPointF centre)
     painter.setOpacity(logoOpacity_);
     painter.translate(centre);
     painter.scale(logoScale_, logoScale_);
-    QRadialGradient shadow(QPointF(0, 8), logoSide / 2 + 24);
-    shadow.setColorAt(0.6, withAlpha(music, 0.3));
-    shadow.setColorAt(1, withAlpha(music, 0));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(shadow);
-    painter.drawEllipse(QPointF(0, 8), logoSide / 2 + 24, logoSide / 2 + 24);
+    const QString shadowKey =
+        QStringLiteral("%1 %2 %3").arg(ratio).arg(music.rgba()).arg(QGuiApplication::windowIcon().cacheKey());
+    if (shadowKey != logoShadowKey_) {
+        logoShadowKey_ = shadowKey;
+        QImage logo(QSize(1, 1) * static_cast<int>(std::ceil(logoSide * ratio)),
+                    QImage::Format_ARGB32_Premultiplied);
+        logo.setDevicePixelRatio(ratio);
+        logo.fill(Qt::transparent);
+        QPainter logoPainter(&logo);
+        qv::paintLogo(logoPainter, QRectF(0, 0, logoSide, logoSide));
+        logoPainter.end();
+        logoShadow_ = SplashGlow::shadow(logo, music, 0.3, 24);
+    }
+    const QSizeF shadowSize = logoShadow_.deviceIndependentSize();
+    painter.drawImage(QPointF(-shadowSize.width() / 2, -shadowSize.height() / 2 + 8), logoShadow_);
     qv::paintLogo(painter, QRectF(-logoSide / 2, -logoSide / 2, logoSide, logoSide));
     painter.restore();
 }

@@ -56,6 +56,10 @@ private:
     QImage backdrop_;
     QString backdropKey_;
     QImage halo_;
+    // The logo's shadow, made again when the logo, its colour or the pixel ratio
+    // change.
+    QImage logoShadow_;
+    QString logoShadowKey_;
     double haloImageOpacity_ = -1;
     QColor haloImageColor_;
 };

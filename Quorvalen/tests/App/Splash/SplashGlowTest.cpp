@@ -79,6 +79,35 @@ TEST(SplashGlowTest, BackdropStepsByFractionsOfALevel)
     }
 }
 
+// The logo's shadow follows the logo's own outline: a shape's coverage spread by
+// the blur, none of it lost at the image's edges and none added.
+TEST(SplashGlowTest, ShadowSpreadsTheShapeWithoutLosingIt)
+{
+    QImage shape(40, 20, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::transparent);
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x)
+            shape.setPixelColor(x, y, Qt::black);
+    }
+    const QColor gold = BrandColor::music().color(ColorScheme::light);
+    const QImage shadow = SplashGlow::shadow(shape, gold, 0.3, 24);
+    // 24 points of blur reach three deviations of 12 on every side.
+    ASSERT_EQ(shadow.size(), QSize(40 + 72, 20 + 72));
+    double total = 0;
+    for (int y = 0; y < shadow.height(); ++y) {
+        for (int x = 0; x < shadow.width(); ++x)
+            total += qAlpha(shadow.pixel(x, y));
+    }
+    EXPECT_NEAR(total / 255, 20 * 20 * 0.3, 20 * 20 * 0.3 * 0.01);
+    // Softened under the shape, darker over its filled half than its empty half.
+    const auto alphaAt = [&](int x, int y) {
+        return blockMean([&](int px, int py) { return qAlpha(shadow.pixel(px, py)); }, x - 4, y - 4);
+    };
+    EXPECT_LT(alphaAt(36 + 10, 36 + 10), 0.3 * 255);
+    EXPECT_GT(alphaAt(36 + 10, 36 + 10), 2 * alphaAt(36 + 30, 36 + 10));
+    EXPECT_LT(alphaAt(4, 4), 0.5);
+}
+
 TEST(SplashGlowTest, SplashRendersInBothAppearances)
 {
     BrandAppearance::setAdaptive(true);
