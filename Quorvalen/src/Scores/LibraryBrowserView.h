@@ -48,8 +48,6 @@ public:
     // The scores the page shows, made or not.
     std::size_t placeCount() const { return places_.size(); }
     QLabel* emptyText() const { return empty_; }
-    // The line that tells how far the library's first reading of its folder has come.
-    QLabel* readingText() const { return reading_; }
 
     // The notation and the drums the cards show, as chosen in any window: each card keeps
     // its image until the new one replaces it.

@@ -172,9 +172,12 @@ TEST(OnsetDSPTest, AFullRingDropsTheOldestOnset)
     ASSERT_EQ(onsets.size(), 64u);
     EXPECT_NEAR(onsets.front().time, starts[1], 0.05);
     EXPECT_EQ(detector->pendingOnsetCount(), 0);
+    EXPECT_GT(detector->lastThreshold(), 0.0f);
 
     detector->reset();
     EXPECT_EQ(detector->droppedOnsets(), 0);
+    EXPECT_EQ(detector->lastThreshold(), 0.0f);
+    EXPECT_EQ(detector->lastFlux(), 0.0f);
     detector->process(std::span(samples).first(static_cast<std::size_t>(8000 * 1.0)));
     const auto again = detector->drainOnsets();
     ASSERT_EQ(again.size(), 1u);

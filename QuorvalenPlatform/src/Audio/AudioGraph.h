@@ -47,7 +47,6 @@ public:
                  bool xrun) noexcept;
 
     ClientSlot& slot(int index) { return slots_[index]; }
-    void resetFrame(std::int64_t frame) { frame_.store(frame, std::memory_order_relaxed); }
 
     std::atomic<int> inputChannel{0};
     std::atomic<int> outputPair{0};

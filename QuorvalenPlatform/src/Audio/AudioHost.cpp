@@ -136,7 +136,7 @@ void AudioHost::prepareClients()
 
 bool AudioHost::stop()
 {
-    const bool stoppedInTime = closer_->close(std::move(driver_), stopTimeout_);
+    const bool stoppedInTime = closer_->close(std::move(driver_), defaultStopTimeout);
     if (running_)
         afterStreamStopped();
     return stoppedInTime;

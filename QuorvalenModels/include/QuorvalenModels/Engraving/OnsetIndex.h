@@ -28,8 +28,6 @@ public:
     /// The positions in the list of the items whose time t has lower <= t < upper, in the
     /// list's own order (the order a scan of the whole list would give).
     std::vector<std::size_t> between(double lower, double upper) const;
-    /// Whether the list's items come in time order.
-    bool isInOrder() const { return inOrder_; }
 
 private:
     std::vector<double> times_;          // ascending

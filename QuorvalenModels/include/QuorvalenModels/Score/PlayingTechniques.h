@@ -24,8 +24,6 @@ public:
     bool isEmpty() const { return rawValue_ == 0; }
     bool contains(PlayingTechniques other) const { return (rawValue_ & other.rawValue_) == other.rawValue_; }
     bool intersects(PlayingTechniques other) const { return (rawValue_ & other.rawValue_) != 0; }
-    bool isSubset(PlayingTechniques other) const { return (rawValue_ & ~other.rawValue_) == 0; }
-    bool isDisjoint(PlayingTechniques other) const { return !intersects(other); }
 
     PlayingTechniques operator|(PlayingTechniques other) const
     {

@@ -99,7 +99,6 @@ public:
     bool stop();
     // [main thread] True while an abandoned stream has still not stopped.
     bool isAwaitingAbandonedStream() const;
-    void setStopTimeout(std::chrono::milliseconds timeout) { stopTimeout_ = timeout; }
 
     // [main thread] Renders `frames` frames through the graph on the calling thread; the
     // optional input is the selected input channel's signal. Only after startOffline.
@@ -165,7 +164,6 @@ private:
     std::unique_ptr<AudioGraph> graph_;
     std::unique_ptr<RtAudioStream> driver_;
     std::unique_ptr<StreamCloser> closer_;
-    std::chrono::milliseconds stopTimeout_ = defaultStopTimeout;
     std::unique_ptr<ClientRecord[]> clients_;
     struct Retired;
     std::unique_ptr<Retired> retired_;
