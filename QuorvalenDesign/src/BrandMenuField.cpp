@@ -55,6 +55,20 @@ private:
     std::function<void()> onHide_;
 };
 
+// The first control of the popover that takes typed text, in focus order: typing goes there
+// as soon as the popover opens, without a click into it. Buttons and lists keep no focus on
+// opening, so a popover of choices shows no focus ring until the user tabs.
+QWidget* firstTextInput(QWidget* popover)
+{
+    for (QWidget* w = popover->nextInFocusChain(); w && w != popover; w = w->nextInFocusChain()) {
+        if (popover->isAncestorOf(w) && w->testAttribute(Qt::WA_InputMethodEnabled) && w->isEnabled()
+            && (w->focusPolicy() & Qt::TabFocus) && !w->isHidden()) {
+            return w;
+        }
+    }
+    return nullptr;
+}
+
 } // namespace
 
 BrandMenuField::BrandMenuField(const QString& label, const QString& value, std::optional<double> width,
@@ -117,6 +131,9 @@ void BrandMenuField::open()
     frame->adjustSize();
     const QRectF field = fieldRect();
     frame->move(mapToGlobal(QPoint(0, static_cast<int>(std::ceil(field.bottom())) + 2)));
+    if (QWidget* input = firstTextInput(frame)) {
+        input->setFocus(Qt::PopupFocusReason);
+    }
     frame->show();
     update();
 }

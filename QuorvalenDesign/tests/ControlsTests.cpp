@@ -9,12 +9,15 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -297,6 +300,38 @@ TEST(MenuField, OpensBelowAndClosesFromItsContent)
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&field);
     EXPECT_EQ(face->text(QAccessible::Value), "B\u266D");
     EXPECT_EQ(face->text(QAccessible::Description), "");
+}
+
+// Typing goes to the popover's search field as soon as it opens; a popover of plain choices
+// takes no keyboard focus of its own.
+TEST(MenuField, OpeningFocusesTheFirstTextInput)
+{
+    BrandSearchField* search = nullptr;
+    BrandMenuField field("Scale", "Dorian", 180.0, std::nullopt, std::nullopt, [&](std::function<void()>) {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        layout->addWidget(new BrandButton(BrandButtonKind::primary, "Favourites"));
+        search = new BrandSearchField("Search", QString("Clear"));
+        layout->addWidget(search);
+        return content;
+    });
+    field.resize(field.sizeHint());
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    field.open();
+    ASSERT_NE(search, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return search->lineEdit()->hasFocus(); }));
+    QTest::keyClicks(QApplication::focusWidget(), "lyd");
+    EXPECT_EQ(search->text(), "lyd");
+    field.popover()->hide();
+
+    BrandMenuField plain("Tonic", "B\u266D", 110.0, std::nullopt, std::nullopt,
+                         [](std::function<void()>) { return new QPushButton("C"); });
+    plain.resize(plain.sizeHint());
+    plain.show();
+    plain.open();
+    EXPECT_EQ(plain.popover()->focusWidget(), nullptr);
+    plain.popover()->hide();
 }
 
 // The desktop's accessibility bus reads a control's value through its text: a control with a

@@ -8,6 +8,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Help/QuickHelp.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/QtTestSupport.h"
 
@@ -406,7 +407,8 @@ TEST(NotationSignsPageTest, BeatTextDropsTrailingZeros)
                                                  {0.25, QStringLiteral("0.25")},
                                                  {0.03125, QStringLiteral("0.031")}}) {
         const QString text = NotationSignsPage::beatText(beats);
-        EXPECT_TRUE(text.startsWith(number + QLatin1Char(' '))) << text.toStdString();
+        const QString shown = QString(number).replace(QLatin1Char('.'), decimalMark());
+        EXPECT_TRUE(text.startsWith(shown + QLatin1Char(' '))) << text.toStdString();
         EXPECT_FALSE(text.contains(QStringLiteral("%"))) << text.toStdString();
     }
 }

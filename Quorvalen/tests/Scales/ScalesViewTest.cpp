@@ -20,6 +20,7 @@
 #include "Scales/ScalesToolbar.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/FirstFitLayout.h"
 #include "TestSupport/QtTestSupport.h"
@@ -261,7 +262,8 @@ TEST_F(ScalesViewTest, ChoosingATonicOrTuningFromTheBannerStopsThePlayback)
     QTest::mouseClick(rows[10], Qt::LeftButton);
     EXPECT_EQ(app.rootNote(), 10);
     EXPECT_FALSE(player.isScalePlaying());
-    EXPECT_EQ(rows[10]->text(), QStringLiteral("A♯/B♭"));
+    EXPECT_EQ(rows[10]->text(), QString::fromStdString(NoteNaming::pitchClassName(10, false) + "/"
+                                                       + NoteNaming::pitchClassName(10, true)));
 
     banner.tuningField()->open();
     rows = banner.tuningField()->popover()->findChildren<QAbstractButton*>();

@@ -8,6 +8,8 @@
 #include "ScorePickers/BendPicker.h"
 #include "ScorePickers/NoteKeyPickers.h"
 #include "ScoreWidgets/PaletteRubric.h"
+#include "Shell/Localization/LocalizedNames.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/WarningLine.h"
@@ -150,7 +152,7 @@ TEST_F(EditorPaletteTest, SelectedRestLightsItsRestKeyAndNoFigureKey)
         EXPECT_FALSE(figure->isOn());
     const auto& rests = EditorPalette::restValues();
     EXPECT_TRUE(palette.restKeys()[key(RhythmicValue::quarter, rests)]->isOn());
-    EXPECT_EQ(palette.readoutName()->text().toLower(), QStringLiteral("quarter rest"));
+    EXPECT_EQ(palette.readoutName()->text().toLower(), localized("rest.quarter").toLower());
 
     // A rest key re-figures the selected rest instead of entering one.
     const std::size_t count = editor->score().notes.size();
@@ -195,7 +197,7 @@ TEST_F(EditorPaletteTest, GroupRefusalIsShownAndClearedBySuccess)
     EXPECT_EQ(editor->groupRefusal()->kind, ScoreDraft::TupletRefusal::Kind::notConsecutive);
     EXPECT_EQ(editor->draft().revision, revision);
     EXPECT_FALSE(palette.refusalLine()->isHidden());
-    EXPECT_EQ(palette.refusalLine()->text(), QStringLiteral("The notes to group must follow one another."));
+    EXPECT_EQ(palette.refusalLine()->text(), localized("scores.group.notConsecutive"));
     EXPECT_EQ(playingTop(), top);
     const QImage line = palette.refusalLine()->grab().toImage();
     const QColor warning = BrandColor::warning().color(palette.refusalLine());
@@ -246,10 +248,15 @@ TEST_F(EditorPaletteTest, BeatsTextsCountInTheOpeningBeat)
         {&fourFour, {RhythmicValue::eighth, 1}, "0.75 beats"},
         {&fourFour, {RhythmicValue::quarter}, "1 beat"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(PaletteTexts::beats(PaletteTexts::beatsOf(c.figure, *c.score)), QString::fromUtf8(c.text));
+    // The words and their plurals are the English table's whatever language the tests run in;
+    // the count takes the app language's decimal mark.
+    const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
+    for (const Case& c : cases) {
+        EXPECT_EQ(PaletteTexts::beats(PaletteTexts::beatsOf(c.figure, *c.score), english),
+                  QString::fromUtf8(c.text).replace(QLatin1Char('.'), decimalMark()));
+    }
     EXPECT_TRUE(PaletteTexts::restKeyHelp({RhythmicValue::quarter}, sixEight)
-                    .endsWith(QStringLiteral(" \u00B7 2 beats")));
+                    .endsWith(QStringLiteral(" \u00B7 ") + PaletteTexts::beats(2)));
 
     // The readout's count keeps its place as the figure changes.
     EditorPalette palette(*editor);
