@@ -4,6 +4,7 @@
 #include "Painting.h"
 #include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMetrics.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -47,6 +49,28 @@ private:
     double fontSize_;
     const BrandColor& tint_;
 };
+
+double contrastOf(const QColor& a, const QColor& b)
+{
+    const double la = brandLuminance(a).value_or(0);
+    const double lb = brandLuminance(b).value_or(0);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The unit is the tint faded, a quieter word beside the number, but faded only as far
+// as it still reads on the page: a tint that is pale there (the accent on the light
+// page) is faded less, or not at all. The fields stand at the top of their page.
+QColor unitColor(const BrandColor& tint, const QWidget* widget)
+{
+    const QColor page = BrandColor::pageTop().color(widget);
+    const QColor full = tint.color(widget);
+    for (int percent = 65; percent < 100; percent += 5) {
+        const double opacity = percent / 100.0;
+        if (contrastOf(mixColor(page, full, opacity), page) >= BrandMetrics::minimumContrast)
+            return tint.color(widget, opacity);
+    }
+    return full;
+}
 
 } // namespace
 
@@ -176,7 +200,7 @@ void TempoField::paintEvent(QPaintEvent*)
     paintRoundedFrame(p, well, 4, BrandColor::well().color(this), rim, 1);
     const QFont unitFont = BrandType::font(0.78 * fontSize_, QFont::DemiBold);
     p.setFont(unitFont);
-    p.setPen(tint_.color(this, 0.65));
+    p.setPen(unitColor(tint_, this));
     const double unitWidth = QFontMetricsF(unitFont).horizontalAdvance("BPM");
     p.drawText(QRectF(width() - unitWidth, 0, unitWidth, height()), Qt::AlignRight | Qt::AlignVCenter, "BPM");
 }

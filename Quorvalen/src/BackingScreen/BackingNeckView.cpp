@@ -139,8 +139,11 @@ QRectF BackingNeckView::stringNameBox(const BackingNeckGeometry& neck, int strin
 void BackingNeckView::paintNumbers(QPainter& painter, const BackingNeckGeometry& neck) const
 {
     using G = BackingNeckGeometry;
+    // The names and numbers stand beside the board, on the page: they take the page's
+    // appearance, as the board's own dark colours do not read on the light page.
+    const ColorScheme page = effectiveScheme(parentWidget());
     const auto names = NoteNaming::stringNames(content_.tuning.displayStringNames(false));
-    painter.setPen(dark(BrandColor::music()));
+    painter.setPen(BrandColor::music().color(page));
     // Aligned towards the nut, so that a long name ("Sol") ends clear of the open string's mark;
     // a sharp or flat in a name is set in the music-sign font.
     BrandMusicText::Options name;
@@ -154,7 +157,7 @@ void BackingNeckView::paintNumbers(QPainter& painter, const BackingNeckGeometry&
         const bool marked = neckMarkerFrets().contains(fret);
         painter.setFont(BrandType::monospacedDigits(
             BrandType::font(10, marked ? BrandWeight::bold : BrandWeight::medium)));
-        painter.setPen(dark(marked ? BrandColor::music() : BrandColor::textTertiary()));
+        painter.setPen((marked ? BrandColor::music() : BrandColor::textTertiary()).color(page));
         const double x = neck.x(neck.noteX(fret));
         painter.drawText(QRectF(x - 15, bottom - 10, 30, 20), Qt::AlignCenter, QString::number(fret));
     }

@@ -107,7 +107,9 @@ void BackingTimelineView::paintSegments(QPainter& painter, const QRectF& strip) 
                              SectionLook::name(segment.label));
         }
         if (segment.played % step == 0) {
-            painter.setPen(BrandColor::textSecondary().color(this, 0.7));
+            // The secondary text unfaded: faded, it fell below the contrast rule on the page
+            // in both appearances, and the score timeline's ruler numbers take it too.
+            painter.setPen(BrandColor::textSecondary().color(this));
             QFont font = BrandType::font(8, BrandWeight::semibold);
             font.setStyleHint(QFont::Monospace);
             painter.setFont(font);

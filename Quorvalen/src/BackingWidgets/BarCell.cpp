@@ -207,7 +207,9 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
             BrandMusicText::draw(painter, text, QString::fromStdString(NoteNaming::chordSymbol(*chord)),
                                  BrandType::body(), options);
         } else if (beat == 0 && bar.chords.empty()) {
-            painter.setPen(BrandColor::textTertiary().color(widget));
+            // The secondary text, as the bar number: the tertiary one falls below the
+            // contrast rule on a dark cell.
+            painter.setPen(BrandColor::textSecondary().color(widget));
             painter.setFont(BrandType::font(BrandType::control().size, BrandWeight::semibold));
             painter.drawText(text, Qt::AlignCenter, QStringLiteral("%"));
         } else {
@@ -231,7 +233,9 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
         x += width + 4;
     }
     painter.setFont(BrandType::monospacedDigits(BrandType::font(7, QFont::Normal)));
-    painter.setPen(BrandColor::textTertiary().color(widget, 0.6));
+    // Unfaded secondary text: the tertiary text faded to 60 % fell to about 2.4:1 on a
+    // cell, and the tertiary text itself stays below the contrast rule on a dark one.
+    painter.setPen(BrandColor::textSecondary().color(widget));
     painter.drawText(QRectF(content.left(), content.top() + 1, content.width() - 10, 10),
                      Qt::AlignRight | Qt::AlignVCenter, QString::number(index + 1));
 
