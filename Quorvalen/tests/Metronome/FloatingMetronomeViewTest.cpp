@@ -1,5 +1,7 @@
 #include "MetronomeFixture.h"
 
+#include "../Help/HoveredTopic.h"
+
 #include "Metronome/BeatLED.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "Metronome/MetronomeControls.h"
@@ -24,6 +26,7 @@
 #include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenDesign/TempoField.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -240,6 +243,119 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_EQ(metre.subdivisions()->cells()[3]->text(), QStringLiteral("1/8T"));
     metre.accentSwitch()->click();
     EXPECT_FALSE(engine().accentEnabled());
+}
+
+// The gaps between the shown rows of a widget's column, top to bottom.
+std::vector<int> rowGaps(const QWidget& widget)
+{
+    std::vector<QRect> rows;
+    const QLayout& column = *widget.layout();
+    for (int i = 0; i < column.count(); ++i) {
+        if (!column.itemAt(i)->isEmpty())
+            rows.push_back(column.itemAt(i)->geometry());
+    }
+    std::vector<int> gaps;
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        gaps.push_back(rows[i].top() - rows[i - 1].bottom() - 1);
+    return gaps;
+}
+
+TEST_F(FloatingMetronomeViewTest, SectionsStackBetweenGoldRulesWithTheirHoverTopics)
+{
+    engine().setSignature(TimeSignature(7, RhythmicValue::eighth));
+    expandUnguarded();
+    QWidget& sections = *panel().sections();
+    QLayout& column = *sections.layout();
+    ASSERT_EQ(column.count(), 8);
+    const std::vector<QWidget*> expected{panel().tempoSection(), panel().volumeSection(),
+                                         panel().metreSection(), panel().presetsSection()};
+    const QImage image = panel().grab().toImage();
+    const QColor surface = BrandColor::surface().color(&panel());
+    const auto blend = [&](double gold, double under) { return 0.3 * gold + 0.7 * under; };
+    for (int i = 0; i < 4; ++i) {
+        QWidget* rule = column.itemAt(2 * i)->widget();
+        ASSERT_NE(qobject_cast<ProDivider*>(rule), nullptr);
+        EXPECT_EQ(column.itemAt(2 * i + 1)->widget(), expected[static_cast<std::size_t>(i)]);
+        // A 1 pt rule across the whole width, gold at 0.3 over the card, never spoken.
+        EXPECT_EQ(rule->geometry().height(), 1);
+        EXPECT_EQ(rule->width(), sections.width());
+        EXPECT_TRUE(rule->property("qvAccessibleDecorative").toBool());
+        const QColor drawn = image.pixelColor(rule->mapTo(&panel(), QPoint(rule->width() / 2, 0)));
+        EXPECT_NEAR(drawn.redF(), blend(0.79, surface.redF()), 0.01);
+        EXPECT_NEAR(drawn.greenF(), blend(0.64, surface.greenF()), 0.01);
+        EXPECT_NEAR(drawn.blueF(), blend(0.15, surface.blueF()), 0.01);
+    }
+    // The card's own 12 pt between every element, and each section's spacing inside.
+    struct Case {
+        const QWidget* widget;
+        std::vector<int> gaps;
+    };
+    for (const Case& each : {Case{&sections, std::vector<int>(7, 12)}, Case{panel().tempoSection(), {10, 10}},
+                             Case{panel().volumeSection(), {10}}, Case{panel().metreSection(), {12, 12, 12}},
+                             Case{panel().presetsSection(), {8}}}) {
+        EXPECT_EQ(rowGaps(*each.widget), each.gaps) << each.widget->metaObject()->className();
+    }
+
+    MetronomeMetreSection& metre = *panel().metreSection();
+    // The tempo and volume headers are headings; the metre's are only seen, their controls
+    // speak the same words.
+    const auto headerOf = [](const QWidget* block) {
+        QLayoutItem* first = block->layout()->itemAt(0);
+        while (first->layout() != nullptr)
+            first = first->layout()->itemAt(0);
+        return qobject_cast<TokenLabel*>(first->widget());
+    };
+    for (const QWidget* section :
+         {static_cast<QWidget*>(panel().tempoSection()), static_cast<QWidget*>(panel().volumeSection())}) {
+        QAccessibleInterface* header = QAccessible::queryAccessibleInterface(headerOf(section));
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->role(), QAccessible::Heading);
+    }
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             metre.signatureMenu(), metre.subdivisions(), metre.accentSwitch()}) {
+        const TokenLabel* header = headerOf(control->parentWidget());
+        ASSERT_NE(header, nullptr);
+        EXPECT_TRUE(header->property("qvAccessibleDecorative").toBool());
+        EXPECT_EQ(header->text(), header->text().toUpper());
+    }
+    struct Topic {
+        QWidget* widget;
+        const char* topic;
+    };
+    for (const Topic& each :
+         {Topic{panel().tempoSection(), "guide.metronome.panel.tempo"},
+          Topic{panel().volumeSection(), "guide.metronome.panel.volume"},
+          Topic{panel().presetsSection(), "guide.metronome.panel.presets"},
+          Topic{metre.signatureMenu()->parentWidget(), "guide.metronome.panel.signature"},
+          Topic{metre.subdivisions()->parentWidget(), "guide.metronome.panel.subdivision"},
+          Topic{metre.groupingRow(), "guide.metronome.panel.signature"},
+          Topic{metre.accentSwitch()->parentWidget(), "guide.metronome.panel.accent"}}) {
+        EXPECT_EQ(test::hoveredTopic(each.widget), QString::fromLatin1(each.topic));
+    }
+    // The metre stack itself has no topic: the last one shown stays.
+    EXPECT_EQ(test::hoveredTopic(&metre), QStringLiteral("guide.metronome.panel.accent"));
+}
+
+TEST_F(FloatingMetronomeViewTest, MetreControlsStayLiveWhileRunning)
+{
+    expandUnguarded();
+    engine().start();
+    ASSERT_TRUE(engine().isRunning());
+    MetronomeMetreSection& metre = *panel().metreSection();
+    for (const QWidget* control : std::initializer_list<const QWidget*>{
+             metre.signatureMenu(), metre.subdivisions(), metre.accentSwitch(), panel().tempoSection()}) {
+        EXPECT_TRUE(control->isEnabled());
+    }
+    metre.signatureMenu()->menu()->actions()[8]->trigger();
+    metre.subdivisions()->cells()[1]->click();
+    metre.accentSwitch()->click();
+    EXPECT_TRUE(engine().isRunning());
+    EXPECT_EQ(engine().signature(), TimeSignature(6, RhythmicValue::eighth));
+    EXPECT_EQ(engine().subdivision(), MetronomeSubdivision::eighth);
+    EXPECT_FALSE(engine().accentEnabled());
+    EXPECT_EQ(metre.signatureMenu()->text(), QStringLiteral("6/8"));
+    EXPECT_TRUE(metre.accentSwitch()->accessibleDescription().startsWith(localized("a11y.disabled")));
+    engine().stop();
 }
 
 TEST_F(FloatingMetronomeViewTest, PresetButtons)
