@@ -277,10 +277,25 @@ TEST_F(AmpSectionsTest, CabinetSwitchAndTypesWriteTheEngine)
     // The di cabinet is still a drawn cabinet while the cabinet is on.
     EXPECT_EQ(cab.caption()->text(), "DI Direct");
     EXPECT_TRUE(cab.cabinetDisplay()->isVisible());
+    // The caption is one element read as what it is, then the cabinet's name.
+    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(cab.captionElement());
+    EXPECT_EQ(caption->text(QAccessible::Name), localized("a11y.cab.current.label"));
+    EXPECT_EQ(caption->text(QAccessible::Value), "DI Direct");
+    EXPECT_EQ(caption->childCount(), 0);
+    // Only the chosen type, and the switch while on, read as selected.
+    for (const CabType type : allCabTypes) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(cab.typeButton(type))->state().selected,
+                  type == CabType::di);
+    }
+    QAccessibleInterface* power = QAccessible::queryAccessibleInterface(cab.powerSwitch());
+    EXPECT_TRUE(power->state().selected);
+    EXPECT_EQ(power->text(QAccessible::Value), localized("a11y.enabled"));
 
     cab.powerSwitch()->click();
     EXPECT_FALSE(engine.amp().cabEnabled);
     EXPECT_TRUE(cab.directPanel()->isVisible());
+    EXPECT_FALSE(power->state().selected);
+    EXPECT_EQ(power->text(QAccessible::Value), localized("a11y.disabled"));
     QAccessibleInterface* direct = QAccessible::queryAccessibleInterface(cab.directPanel());
     EXPECT_EQ(direct->text(QAccessible::Name), localized("cab.di.title"));
     EXPECT_EQ(direct->text(QAccessible::Value), localized("cab.di.subtitle"));
