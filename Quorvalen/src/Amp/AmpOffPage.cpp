@@ -28,9 +28,10 @@ QLabel* text(const QString& content, const QFont& font, const BrandColor& color)
     return label;
 }
 
-QWidget* makeSteps(const std::vector<const char*>& keys)
+} // namespace
+
+QWidget* AmpOffPage::makeSteps(const std::vector<const char*>& keys)
 {
-    // Spoken as one element that reads the steps in turn; the separators are silent.
     auto* row = new SpokenElement;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 0);
@@ -56,8 +57,6 @@ QWidget* makeSteps(const std::vector<const char*>& keys)
     row->setAccessibleName(spoken.join(QStringLiteral(", ")));
     return row;
 }
-
-} // namespace
 
 const QStringList& AmpOffPage::knobLabels()
 {

@@ -130,6 +130,32 @@ TEST(AmpOffPageTest, SpeaksItsStepsAsOneElementAndItsCabinetCastsASoftShadow)
               darkness(x, static_cast<int>(cabinet.bottom()) + 14));
 }
 
+// A step too long for its 190 points wraps, up to three lines, and the row grows to show
+// them; what a fourth line would hold is cut off.
+TEST(AmpOffPageTest, LongStepsWrapOntoThreeLinesAtMost)
+{
+    const std::vector<const char*> texts{"Tune up", "Plug your bass into the audio interface and check it",
+                                         "Plug your bass into the audio interface, choose an amplifier, a "
+                                         "cabinet and some pedals, then listen to one of the demo loops "
+                                         "played through all of it at once"};
+    std::unique_ptr<QWidget> row(AmpOffPage::makeSteps(texts));
+    row->show();
+    QList<QLabel*> steps, separators;
+    for (QLabel* label : row->findChildren<QLabel*>())
+        (label->text() == QStringLiteral("›") ? separators : steps).append(label);
+    ASSERT_EQ(steps.size(), 3);
+    EXPECT_EQ(separators.size(), 2);
+    const int line = steps[0]->fontMetrics().lineSpacing();
+    EXPECT_LT(steps[0]->width(), 190);
+    EXPECT_LT(steps[0]->height(), 2 * line);
+    EXPECT_EQ(steps[1]->width(), 190);
+    EXPECT_GE(steps[1]->height(), 2 * line);
+    EXPECT_LE(steps[1]->height(), 3 * line);
+    EXPECT_EQ(steps[2]->width(), 190);
+    EXPECT_EQ(steps[2]->height(), 3 * line);
+    EXPECT_GE(row->height(), 3 * line);
+}
+
 TEST(AmpModelBadgeTest, SpeaksTheModelWithItsEra)
 {
     EXPECT_EQ(ampModelSpokenName(AmpModel::bassman), "Velvet, 50s");
