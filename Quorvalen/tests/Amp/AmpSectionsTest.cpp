@@ -147,13 +147,21 @@ TEST(AmpOffPageTest, LongStepsWrapOntoThreeLinesAtMost)
     EXPECT_EQ(separators.size(), 2);
     const int line = steps[0]->fontMetrics().lineSpacing();
     EXPECT_LT(steps[0]->width(), 190);
-    EXPECT_LT(steps[0]->height(), 2 * line);
+    EXPECT_LT(steps[0]->height() - steps[0]->contentsMargins().top(), 2 * line);
     EXPECT_EQ(steps[1]->width(), 190);
-    EXPECT_GE(steps[1]->height(), 2 * line);
-    EXPECT_LE(steps[1]->height(), 3 * line);
+    EXPECT_GE(steps[1]->height() - steps[1]->contentsMargins().top(), 2 * line);
+    EXPECT_LE(steps[1]->height() - steps[1]->contentsMargins().top(), 3 * line);
     EXPECT_EQ(steps[2]->width(), 190);
-    EXPECT_EQ(steps[2]->height(), 3 * line);
+    EXPECT_EQ(steps[2]->height() - steps[2]->contentsMargins().top(), 3 * line);
     EXPECT_GE(row->height(), 3 * line);
+    // The separators and the steps stand on one baseline.
+    QCoreApplication::processEvents();
+    const auto baseline = [](const QLabel* label) {
+        return label->y() + label->contentsMargins().top() + label->fontMetrics().ascent();
+    };
+    for (const QLabel* separator : separators) {
+        EXPECT_EQ(baseline(separator), baseline(steps[0]));
+    }
 }
 
 TEST(AmpModelBadgeTest, SpeaksTheModelWithItsEra)
