@@ -101,10 +101,11 @@ void AmpOffFacade::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const double w = width();
 
-    // Handle: the upper arc of a capsule standing on the cabinet.
+    // Handle: the upper arc of a capsule standing on the cabinet; the outer half of the
+    // stroke along its top falls outside the frame, so the grip is thinner than its sides.
     p.save();
     p.setClipRect(QRectF(0, 0, w, handleHeight));
-    p.strokePath(rounded(QRectF(w / 2 - 80, 4, 160, 36), 18),
+    p.strokePath(rounded(QRectF(w / 2 - 80, 0, 160, 36), 18),
                  QPen(QBrush(linear({0, 0}, {0, 36}, {grey(0.58), grey(0.3)})), 8));
     p.restore();
 

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -28,36 +29,40 @@ QLabel* text(const QString& content, const QFont& font, const BrandColor& color)
     return label;
 }
 
-QWidget* makeSteps(const std::vector<const char*>& keys)
+} // namespace
+
+QWidget* AmpOffPage::makeSteps(const std::vector<const char*>& keys)
 {
-    // Spoken as one element that reads the steps in turn; the separators are silent.
     auto* row = new SpokenElement;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(10);
+    const QFont separatorFont = BrandType::font(15, QFont::Bold);
+    const QFont stepFont = BrandType::font(BrandType::body());
+    // The row stands on the first baseline: the text with the shorter ascent moves down.
+    const int ascentGap = QFontMetrics(separatorFont).ascent() - QFontMetrics(stepFont).ascent();
     QStringList spoken;
     for (std::size_t i = 0; i < keys.size(); ++i) {
         if (i > 0) {
-            QLabel* separator =
-                text(QStringLiteral("›"), BrandType::font(15, QFont::Bold), BrandColor::textTertiary());
+            QLabel* separator = text(QStringLiteral("›"), separatorFont, BrandColor::textTertiary());
+            separator->setContentsMargins(0, std::max(0, -ascentGap), 0, 0);
             markAsDecorative(*separator);
             layout->addWidget(separator, 0, Qt::AlignTop);
         }
-        QLabel* step =
-            text(localized(keys[i]), BrandType::font(BrandType::body()), BrandColor::textSecondary());
+        QLabel* step = text(localized(keys[i]), stepFont, BrandColor::textSecondary());
         step->setWordWrap(true);
         // At most 190 wide, wrapping onto three lines at most; the row grows to show them.
         const int width = std::min(190, step->fontMetrics().horizontalAdvance(step->text()) + 1);
         step->setFixedWidth(width);
-        step->setFixedHeight(std::min(step->heightForWidth(width), 3 * step->fontMetrics().lineSpacing()));
+        const int height = std::min(step->heightForWidth(width), 3 * step->fontMetrics().lineSpacing());
+        step->setContentsMargins(0, std::max(0, ascentGap), 0, 0);
+        step->setFixedHeight(height + std::max(0, ascentGap));
         layout->addWidget(step, 0, Qt::AlignTop);
         spoken << step->text();
     }
     row->setAccessibleName(spoken.join(QStringLiteral(", ")));
     return row;
 }
-
-} // namespace
 
 const QStringList& AmpOffPage::knobLabels()
 {

@@ -14,6 +14,9 @@ class AmpOffPage : public QWidget {
 public:
     static const QStringList& knobLabels();
     static const std::vector<const char*>& stepKeys();
+    // The steps in a row, each wrapping onto at most three lines of 190 points, with a
+    // silent "›" between them; spoken as one element.
+    static QWidget* makeSteps(const std::vector<const char*>& keys);
 
     explicit AmpOffPage(QWidget* parent = nullptr);
 

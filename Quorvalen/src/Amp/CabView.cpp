@@ -13,6 +13,7 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenDesign/Symbols.h"
 
@@ -124,19 +125,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
-        QColor accent = BrandColor::accent().color(this);
-        if (isSelected()) {
-            QColor fill = accent;
-            fill.setAlphaF(0.12f);
-            p.fillPath(shape, fill);
-            p.strokePath(shape, QPen(accent, 1.5));
-        } else {
-            QColor rim = BrandColor::text().color(this);
-            rim.setAlphaF(0.3f);
-            p.strokePath(shape, QPen(rim, 1));
-        }
+        paintChoiceFrame(p, QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), isSelected(), this);
         p.setFont(BrandType::font(9, QFont::Bold));
         p.setPen(BrandColor::text().color(this));
         p.drawText(rect(), Qt::AlignCenter, text());
@@ -216,9 +205,13 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     display->setContentsMargins(0, 0, 0, 0);
     display->setSpacing(8);
     display->addWidget(picture_, 1);
+    // One spoken element: what it is, then the cabinet's name as its value.
+    captionElement_ = new SpokenElement(localized("a11y.cab.current.label"), display_);
+    auto* captionLayout = new QVBoxLayout(captionElement_);
+    captionLayout->setContentsMargins(0, 0, 0, 0);
     caption_ = centredLabel({}, BrandType::font(11, QFont::DemiBold), BrandColor::text());
-    caption_->setAccessibleName(localized("a11y.cab.current.label"));
-    display->addWidget(caption_);
+    captionLayout->addWidget(caption_);
+    display->addWidget(captionElement_);
     panel->addWidget(display_, 1);
 
     auto* direct = new QVBoxLayout(direct_);
@@ -263,7 +256,7 @@ void CabView::showEngine()
         types_[i]->setSelected(allCabTypes[i] == amp.cabType);
     picture_->setType(amp.cabType);
     caption_->setText(displayText(amp.cabType));
-    caption_->setAccessibleDescription(displayText(amp.cabType));
+    captionElement_->setSpokenValue(displayText(amp.cabType));
 }
 
 void CabView::paintEvent(QPaintEvent*)

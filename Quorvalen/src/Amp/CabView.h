@@ -31,6 +31,7 @@ public:
     QAbstractButton* powerSwitch() const;
     QAbstractButton* typeButton(CabType type) const;
     QLabel* caption() const { return caption_; }
+    SpokenElement* captionElement() const { return captionElement_; }
     SpokenElement* directPanel() const { return direct_; }
     QWidget* cabinetDisplay() const { return display_; }
 
@@ -50,6 +51,7 @@ private:
     QWidget* display_;
     Picture* picture_;
     QLabel* caption_;
+    SpokenElement* captionElement_;
     SpokenElement* direct_;
 };
 

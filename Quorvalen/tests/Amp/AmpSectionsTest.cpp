@@ -130,6 +130,40 @@ TEST(AmpOffPageTest, SpeaksItsStepsAsOneElementAndItsCabinetCastsASoftShadow)
               darkness(x, static_cast<int>(cabinet.bottom()) + 14));
 }
 
+// A step too long for its 190 points wraps, up to three lines, and the row grows to show
+// them; what a fourth line would hold is cut off.
+TEST(AmpOffPageTest, LongStepsWrapOntoThreeLinesAtMost)
+{
+    const std::vector<const char*> texts{"Tune up", "Plug your bass into the audio interface and check it",
+                                         "Plug your bass into the audio interface, choose an amplifier, a "
+                                         "cabinet and some pedals, then listen to one of the demo loops "
+                                         "played through all of it at once"};
+    std::unique_ptr<QWidget> row(AmpOffPage::makeSteps(texts));
+    row->show();
+    QList<QLabel*> steps, separators;
+    for (QLabel* label : row->findChildren<QLabel*>())
+        (label->text() == QStringLiteral("›") ? separators : steps).append(label);
+    ASSERT_EQ(steps.size(), 3);
+    EXPECT_EQ(separators.size(), 2);
+    const int line = steps[0]->fontMetrics().lineSpacing();
+    EXPECT_LT(steps[0]->width(), 190);
+    EXPECT_LT(steps[0]->height() - steps[0]->contentsMargins().top(), 2 * line);
+    EXPECT_EQ(steps[1]->width(), 190);
+    EXPECT_GE(steps[1]->height() - steps[1]->contentsMargins().top(), 2 * line);
+    EXPECT_LE(steps[1]->height() - steps[1]->contentsMargins().top(), 3 * line);
+    EXPECT_EQ(steps[2]->width(), 190);
+    EXPECT_EQ(steps[2]->height() - steps[2]->contentsMargins().top(), 3 * line);
+    EXPECT_GE(row->height(), 3 * line);
+    // The separators and the steps stand on one baseline.
+    QCoreApplication::processEvents();
+    const auto baseline = [](const QLabel* label) {
+        return label->y() + label->contentsMargins().top() + label->fontMetrics().ascent();
+    };
+    for (const QLabel* separator : separators) {
+        EXPECT_EQ(baseline(separator), baseline(steps[0]));
+    }
+}
+
 TEST(AmpModelBadgeTest, SpeaksTheModelWithItsEra)
 {
     EXPECT_EQ(ampModelSpokenName(AmpModel::bassman), "Velvet, 50s");
@@ -277,10 +311,25 @@ TEST_F(AmpSectionsTest, CabinetSwitchAndTypesWriteTheEngine)
     // The di cabinet is still a drawn cabinet while the cabinet is on.
     EXPECT_EQ(cab.caption()->text(), "DI Direct");
     EXPECT_TRUE(cab.cabinetDisplay()->isVisible());
+    // The caption is one element read as what it is, then the cabinet's name.
+    QAccessibleInterface* caption = QAccessible::queryAccessibleInterface(cab.captionElement());
+    EXPECT_EQ(caption->text(QAccessible::Name), localized("a11y.cab.current.label"));
+    EXPECT_EQ(caption->text(QAccessible::Value), "DI Direct");
+    EXPECT_EQ(caption->childCount(), 0);
+    // Only the chosen type, and the switch while on, read as selected.
+    for (const CabType type : allCabTypes) {
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(cab.typeButton(type))->state().selected,
+                  type == CabType::di);
+    }
+    QAccessibleInterface* power = QAccessible::queryAccessibleInterface(cab.powerSwitch());
+    EXPECT_TRUE(power->state().selected);
+    EXPECT_EQ(power->text(QAccessible::Value), localized("a11y.enabled"));
 
     cab.powerSwitch()->click();
     EXPECT_FALSE(engine.amp().cabEnabled);
     EXPECT_TRUE(cab.directPanel()->isVisible());
+    EXPECT_FALSE(power->state().selected);
+    EXPECT_EQ(power->text(QAccessible::Value), localized("a11y.disabled"));
     QAccessibleInterface* direct = QAccessible::queryAccessibleInterface(cab.directPanel());
     EXPECT_EQ(direct->text(QAccessible::Name), localized("cab.di.title"));
     EXPECT_EQ(direct->text(QAccessible::Value), localized("cab.di.subtitle"));
