@@ -28,7 +28,8 @@ constexpr double playbackRate = 48000;
 // session starts in); a head is the negative of 0.05 above its full render. Only the drums have
 // a gain. A head joins the song at its level and balance: it sounds at the playing render's
 // level, its sign telling it apart, and never at its own gain of twice the song's.
-// Bars are 4/4: two seconds at 120 bpm. Heads can be held at a gate the test opens.
+// Bars are 4/4: two seconds at 120 bpm. Heads and full renders can be held at a gate the test
+// opens; heads can be made to fail, and loops made longer than their bars.
 class ConstantRenderWork : public BackingRenderWork {
 public:
     struct Shared {
@@ -36,8 +37,13 @@ public:
         std::atomic<int> renders = 0;
         std::atomic<int> heads = 0;
         std::atomic<bool> headWaiting = false;
-        // Set before the edit whose head it holds.
+        std::atomic<int> finished = 0;
+        std::atomic<bool> renderWaiting = false;
+        std::atomic<bool> headsFail = false;
+        std::atomic<std::int64_t> loopPadFrames = 0;
+        // Set before the edit whose head or full render they hold.
         std::optional<std::shared_future<void>> headGate{};
+        std::optional<std::shared_future<void>> renderGate{};
     };
 
     explicit ConstantRenderWork(std::shared_ptr<Shared> shared) : shared_(std::move(shared)) {}
@@ -84,12 +90,20 @@ public:
     std::variant<BackingRender, RenderError> render(const BackingRequest& request) override
     {
         ++shared_->renders;
+        if (shared_->renderGate) {
+            shared_->renderWaiting = true;
+            shared_->renderGate->wait();
+            shared_->renderGate.reset();
+        }
         BackingRender render = timingOf(request);
         const float value = valueOf(request);
+        const double loopSeconds =
+            render.loopSeconds + static_cast<double>(shared_->loopPadFrames.load()) / playbackRate;
         render.prepared.countIn = stemsOf(render.countInSeconds, value);
-        render.prepared.firstLoop = stemsOf(render.loopSeconds, value);
-        render.prepared.loop = stemsOf(render.loopSeconds, value);
+        render.prepared.firstLoop = stemsOf(loopSeconds, value);
+        render.prepared.loop = stemsOf(loopSeconds, value);
         render.prepared.gains = {1, 0, 0, 0, 0, 0, 0};
+        ++shared_->finished;
         return render;
     }
 
@@ -104,6 +118,8 @@ public:
             shared_->headGate->wait();
             shared_->headGate.reset();
         }
+        if (shared_->headsFail)
+            return RenderError{RenderError::Kind::failed, {}};
         HeadRender head;
         head.head.groups = groupsOf(6, -(valueOf(request) + 0.05f));
         head.head.gains = {2, 0, 0, 0, 0, 0, 0};
@@ -115,6 +131,20 @@ public:
 
 private:
     std::shared_ptr<Shared> shared_;
+};
+
+// Counts the answers of the render service, which reach the session as queued calls.
+class Answers : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MetaCall)
+            ++count;
+        return false;
+    }
 };
 
 class BackingSessionPlaybackTest : public test::OfflineAudioFixture {
@@ -146,6 +176,35 @@ protected:
             renderUntil(static_cast<double>(left.size()) / playbackRate + 0.005);
             QTest::qWait(6);
         }
+    }
+    // Plays to 4.3 s, then makes an edit that leaves every note alone: its head comes in at 5.0 s
+    // and its full render, held back meanwhile, reaches the session at 4.8 s.
+    void editWithTheFullRenderJustBeforeTheHead()
+    {
+        ASSERT_NO_FATAL_FAILURE(startPlaying());
+        playUntil(4.3);
+        work->sameNotes = true;
+        std::promise<void> gate;
+        work->renderGate = gate.get_future().share();
+        session.setBassVersion(1);
+        const bool held = eventually([&] { return work->renderWaiting.load(); });
+        EXPECT_EQ(work->heads, 1);
+        if (held)
+            playUntil(4.8);
+        Answers answers;
+        session.installEventFilter(&answers);
+        gate.set_value();
+        ASSERT_TRUE(held);
+        ASSERT_TRUE(eventually([&] { return answers.count == 1; }));
+    }
+    // The first moment, in steps of 10 ms from `from` up to `to`, whose output meets `test`.
+    template <typename Test> std::optional<double> firstHeard(double from, double to, Test test) const
+    {
+        for (double at = from; at < to; at += 0.01) {
+            if (test(heard(at, 0)))
+                return at;
+        }
+        return std::nullopt;
     }
     // The output at `seconds` of player time, `offset` frames on.
     float heard(double seconds, std::int64_t offset) const
@@ -267,6 +326,92 @@ TEST_F(BackingSessionPlaybackTest, AHeadOvertakenByAnotherKeyChangeNeverSounds)
     EXPECT_NEAR(heard(5.0, 300), -0.2f, 1e-6);
     EXPECT_FLOAT_EQ(heard(5.5, 300), 0.15f);
     EXPECT_EQ(session.render()->request.key, SongKey(10, false));
+}
+
+TEST_F(BackingSessionPlaybackTest, AFullRenderArrivingJustBeforeItsHeadSoundsWaitsUntilTheHeadHasBegun)
+{
+    // At 4.8 s the next beat at least 0.15 s ahead would still be the head's own.
+    ASSERT_NO_FATAL_FAILURE(editWithTheFullRenderJustBeforeTheHead());
+    playUntil(6.5);
+    EXPECT_FLOAT_EQ(heard(5.0, -1), 0.1f);
+    EXPECT_NEAR(heard(5.0, 300), -0.25f, 1e-6);
+    EXPECT_NEAR(heard(5.5, -1), -0.25f, 1e-6);
+    EXPECT_FLOAT_EQ(heard(5.5, 300), 0.2f);
+}
+
+TEST_F(BackingSessionPlaybackTest, AFullRenderOutdatedWhileItWaitsForItsHeadIsNeverInstalled)
+{
+    ASSERT_NO_FATAL_FAILURE(editWithTheFullRenderJustBeforeTheHead());
+    playUntil(4.9);
+    // Another edit while that render waits for its head (5.0 s): its own head at 5.5 s, its full
+    // render held back.
+    work->renderWaiting = false;
+    std::promise<void> second;
+    work->renderGate = second.get_future().share();
+    session.setBassVersion(2);
+    ASSERT_TRUE(eventually([&] { return work->renderWaiting.load(); }));
+    EXPECT_EQ(work->heads, 2);
+    playUntil(6.2);
+    second.set_value();
+    EXPECT_FALSE(firstHeard(5.01, 6.2, [](float x) { return x >= 0; })) << "only heads sound";
+    EXPECT_NEAR(heard(5.5, -1), -0.25f, 1e-6);
+    EXPECT_NEAR(heard(5.5, 300), -0.35f, 1e-6);
+    ASSERT_TRUE(eventually([&] { return work->finished == 3; }));
+    EXPECT_EQ(session.render()->request.bassVersion, 2);
+}
+
+TEST_F(BackingSessionPlaybackTest, OfTwoRendersFinishedDuringOneTransitionOnlyTheSecondFollowsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    playUntil(4.3);
+
+    // A tempo change takes over at the next old bar start, 6.0 s; two renders finish before it.
+    // Each edit waits until the session has taken the render before it.
+    Answers answers;
+    session.installEventFilter(&answers);
+    session.setTempo(60);
+    ASSERT_TRUE(eventually([&] { return answers.count == 1; }));
+    session.setBassVersion(1);
+    ASSERT_TRUE(eventually([&] { return answers.count == 2; }));
+    session.setBassVersion(2);
+    ASSERT_TRUE(eventually([&] { return answers.count == 3; }));
+    EXPECT_EQ(work->finished, 4);
+    QSignalSpy installs(&session, &BackingSession::renderInstalled);
+    playUntil(8.0);
+    EXPECT_FLOAT_EQ(heard(6.0, -1), 0.1f);
+    EXPECT_FLOAT_EQ(heard(6.0, 300), 0.2f);
+    EXPECT_EQ(session.render()->request.bassVersion, 0);
+    EXPECT_EQ(installs.size(), 0);
+
+    // The later one follows at the next bar start of the new layout (4-second bars), 10.0 s.
+    playUntil(10.5);
+    EXPECT_FLOAT_EQ(heard(10.0, -1), 0.2f);
+    EXPECT_FLOAT_EQ(heard(10.0, 300), 0.6f);
+    EXPECT_FALSE(firstHeard(4.3, 10.5, [](float x) { return std::fabs(x - 0.4f) < 1e-3f; }))
+        << "the first of the two never sounds";
+    EXPECT_EQ(session.render()->request.bassVersion, 2);
+    EXPECT_EQ(installs.size(), 1);
+}
+
+TEST_F(BackingSessionPlaybackTest, ARenderThePlayerRefusesRestartsAtTheCursorBarWithACountIn)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    playUntil(2.6);
+    session.seekToBar(1);
+
+    // The same bars over a longer loop: the player cannot swap it into the loop it plays.
+    work->headsFail = true;
+    work->loopPadFrames = 4800;
+    session.setBassVersion(1);
+    ASSERT_TRUE(eventually([&] { return session.render()->request.bassVersion == 1; }));
+    EXPECT_EQ(session.status(), Status::playing);
+    start = static_cast<double>(left.size()) / playbackRate + 0.1;
+    playUntil(0.6);
+    EXPECT_EQ(heard(0, -1), 0.0f) << "0.1 s ahead";
+    EXPECT_FLOAT_EQ(heard(0, 0), 0.2f);
+    EXPECT_EQ(session.countInBeat(), 1);
+    playUntil(2.6);
+    EXPECT_EQ(session.position(), (SessionPosition{1, 1, 1, 4})) << "resumed at the cursor bar";
 }
 
 TEST_F(BackingSessionPlaybackTest, CountInBeatsThenPositionsAndASeekPlaysOnFromTheNewBar)

@@ -101,6 +101,7 @@ TEST(PDFLayoutTest, ARowHasInkOnlyWhenSomeAlphaIsAboveEight)
 {
     std::array<std::uint8_t, 2 * 3 * 4> bytes{};
     bytes[3] = 8;             // row 0: a faint fringe only
+    bytes[8] = 255;           // and a red pixel that is wholly clear
     bytes[3 * 4 + 4 + 3] = 9; // row 1, second pixel
     EXPECT_FALSE(rowHasInk(0, 3, bytes.data()));
     EXPECT_TRUE(rowHasInk(1, 3, bytes.data()));

@@ -216,6 +216,44 @@ TEST(LimitDrumsTest, LowersWhatPassesTheCeilingAndSharesTheSongPastTheLastFrameL
     }
 }
 
+TEST(LimitDrumsTest, EachFrameKeepsWhatTheLouderChannelLeavesUnderTheCeiling)
+{
+    const double rate = 10000;
+    const float c = 0.9772372f;
+    const std::size_t frames = 2000;
+    // Drums of one value per channel beside a shorter band that holds one value per channel over
+    // frames 500 … 600; a third group at 5 with a negative gain is never part of the band.
+    const struct {
+        const char* name;
+        float drumsLeft, drumsRight, bandLeft, bandRight;
+        std::vector<double> gains;
+        float allowed; // over frames 500 … 600, 1 elsewhere
+    } cases[] = {
+        {"with the drums, left", 0.5f, 0, 0.8f, 0, {1, 1, -1}, (c - 0.8f) / 0.5f},
+        {"with the drums, right", 0.5f, -0.5f, 0, -0.8f, {1, 1, -1}, (c - 0.8f) / 0.5f},
+        {"the channel with less room", 0.5f, -0.5f, 0.6f, -0.8f, {1, 1, -1}, (c - 0.8f) / 0.5f},
+        {"against the drums", 0.5f, -0.5f, -1.6f, 1.6f, {1, 1, -1}, 1},
+        {"the band alone past the ceiling", 0.5f, 0, 1.2f, 0, {1, 1, -1}, 0},
+        {"all but silent drums", 1e-10f, 0, 1.5f, 0, {1, 1, -1}, 1},
+        {"scaled by the gains", 0.25f, 0, 0.4f, 0, {2, 2, -1}, (c - 0.8f) / 0.5f},
+        {"no drums gain", 0.5f, 0, 1.2f, 0, {0, 1, -1}, 1},
+        {"no gains", 0.5f, 0, 1.2f, 0, {}, 1},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        const Stem drums{std::vector<float>(frames, k.drumsLeft), std::vector<float>(frames, k.drumsRight)};
+        Stem band = Stem::silence(1000);
+        std::fill(band.left.begin() + 500, band.left.begin() + 600, k.bandLeft);
+        std::fill(band.right.begin() + 500, band.right.begin() + 600, k.bandRight);
+        std::vector<StemView> stems{drums, band, constantStem(frames, 5.0f)};
+        BackingRenderer::limitDrums(stems, k.gains, c, rate);
+        std::vector<float> curve(frames, 1.0f);
+        std::fill(curve.begin() + 500, curve.begin() + 600, k.allowed);
+        EXPECT_EQ(stems[0].copy(), BackingRenderer::lookAheadLimit(drums, curve, rate));
+        EXPECT_EQ(stems[1].copy(), band);
+    }
+}
+
 TEST(StrumStepTest, SpacingOfTheStrings)
 {
     const struct {
