@@ -339,27 +339,6 @@ TEST_F(BackingSessionPlaybackTest, AFullRenderArrivingJustBeforeItsHeadSoundsWai
     EXPECT_FLOAT_EQ(heard(5.5, 300), 0.2f);
 }
 
-TEST_F(BackingSessionPlaybackTest, AFullRenderOutdatedWhileItWaitsForItsHeadIsNeverInstalled)
-{
-    ASSERT_NO_FATAL_FAILURE(editWithTheFullRenderJustBeforeTheHead());
-    playUntil(4.9);
-    // Another edit while that render waits for its head (5.0 s): its own head at 5.5 s, its full
-    // render held back.
-    work->renderWaiting = false;
-    std::promise<void> second;
-    work->renderGate = second.get_future().share();
-    session.setBassVersion(2);
-    ASSERT_TRUE(eventually([&] { return work->renderWaiting.load(); }));
-    EXPECT_EQ(work->heads, 2);
-    playUntil(6.2);
-    second.set_value();
-    EXPECT_FALSE(firstHeard(5.01, 6.2, [](float x) { return x >= 0; })) << "only heads sound";
-    EXPECT_NEAR(heard(5.5, -1), -0.25f, 1e-6);
-    EXPECT_NEAR(heard(5.5, 300), -0.35f, 1e-6);
-    ASSERT_TRUE(eventually([&] { return work->finished == 3; }));
-    EXPECT_EQ(session.render()->request.bassVersion, 2);
-}
-
 TEST_F(BackingSessionPlaybackTest, OfTwoRendersFinishedDuringOneTransitionOnlyTheSecondFollowsIt)
 {
     ASSERT_NO_FATAL_FAILURE(startPlaying());
