@@ -168,11 +168,11 @@ protected:
         ASSERT_TRUE(eventually([&] { return session.status() == Status::playing; }));
         start = static_cast<double>(left.size()) / playbackRate + 0.1;
     }
-    // Renders the audio up to `seconds` of player time in small steps, letting the session
-    // look at the player's clock after each, as the audio device and the main thread would.
+    // Renders the audio up to `seconds` of player time, that moment included, in small steps, letting the
+    // session look at the player's clock after each, as the audio device and the main thread would.
     void playUntil(double seconds)
     {
-        while (static_cast<double>(left.size()) < (start + seconds) * playbackRate) {
+        while (static_cast<double>(left.size()) <= (start + seconds) * playbackRate) {
             renderUntil(static_cast<double>(left.size()) / playbackRate + 0.005);
             QTest::qWait(6);
         }
@@ -206,10 +206,11 @@ protected:
         }
         return std::nullopt;
     }
-    // The output at `seconds` of player time, `offset` frames on.
+    // The output at `seconds` of player time, `offset` frames on; a moment not yet rendered
+    // fails the test rather than reading past the audio.
     float heard(double seconds, std::int64_t offset) const
     {
-        return left[static_cast<std::size_t>(std::llround((start + seconds) * playbackRate) + offset)];
+        return left.at(static_cast<std::size_t>(std::llround((start + seconds) * playbackRate) + offset));
     }
 
     std::shared_ptr<ConstantRenderWork::Shared> work = std::make_shared<ConstantRenderWork::Shared>();
@@ -337,6 +338,27 @@ TEST_F(BackingSessionPlaybackTest, AFullRenderArrivingJustBeforeItsHeadSoundsWai
     EXPECT_NEAR(heard(5.0, 300), -0.25f, 1e-6);
     EXPECT_NEAR(heard(5.5, -1), -0.25f, 1e-6);
     EXPECT_FLOAT_EQ(heard(5.5, 300), 0.2f);
+}
+
+TEST_F(BackingSessionPlaybackTest, AFullRenderOutdatedWhileItWaitsForItsHeadIsNeverInstalled)
+{
+    ASSERT_NO_FATAL_FAILURE(editWithTheFullRenderJustBeforeTheHead());
+    playUntil(4.9);
+    // Another edit while that render waits for its head (5.0 s): its own head at 5.5 s, its full
+    // render held back.
+    work->renderWaiting = false;
+    std::promise<void> second;
+    work->renderGate = second.get_future().share();
+    session.setBassVersion(2);
+    ASSERT_TRUE(eventually([&] { return work->renderWaiting.load(); }));
+    EXPECT_EQ(work->heads, 2);
+    playUntil(6.2);
+    second.set_value();
+    EXPECT_FALSE(firstHeard(5.01, 6.2, [](float x) { return x >= 0; })) << "only heads sound";
+    EXPECT_NEAR(heard(5.5, -1), -0.25f, 1e-6);
+    EXPECT_NEAR(heard(5.5, 300), -0.35f, 1e-6);
+    ASSERT_TRUE(eventually([&] { return work->finished == 3; }));
+    EXPECT_EQ(session.render()->request.bassVersion, 2);
 }
 
 TEST_F(BackingSessionPlaybackTest, OfTwoRendersFinishedDuringOneTransitionOnlyTheSecondFollowsIt)

@@ -59,7 +59,10 @@ protected:
         left.insert(left.end(), render.left.begin(), render.left.end());
     }
     // The output at player time v of a start at host frame `start`.
-    float at(std::int64_t start, std::int64_t v) const { return left[static_cast<std::size_t>(start + v)]; }
+    float at(std::int64_t start, std::int64_t v) const
+    {
+        return left.at(static_cast<std::size_t>(start + v));
+    }
 
     BackingPlayer player{hostService.host()};
 };
