@@ -61,6 +61,8 @@ public:
     {
     }
 
+    using AccessibleValueWidget::text;
+
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Value) {

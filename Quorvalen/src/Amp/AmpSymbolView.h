@@ -6,7 +6,7 @@
 
 namespace qv {
 
-class BrandColor;
+struct BrandColor;
 
 // A symbol of the design's table in a colour token, `size` points square. Decorative:
 // the text beside it speaks for it. [main thread]

@@ -13,6 +13,7 @@ namespace {
 // A beat of a bar, or the add tile: a button of the grid drawn inside it.
 class GridBeatAccessible final : public PaintedElement {
 public:
+    using PaintedElement::text;
     GridBeatAccessible(GridEditorView* grid, PaintedElement::Key key) : PaintedElement(grid, key) {}
 
     QAccessible::Role role() const override { return QAccessible::Button; }

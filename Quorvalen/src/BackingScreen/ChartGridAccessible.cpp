@@ -15,6 +15,7 @@ using Key = PaintedElement::Key;
 // A passage's chip: its name and count, selected while the passage plays.
 class ChartChipAccessible final : public PaintedElement {
 public:
+    using PaintedElement::text;
     ChartChipAccessible(BackingChartGridView* grid, Key key) : PaintedElement(grid, key) {}
 
     QAccessible::Role role() const override { return QAccessible::StaticText; }
@@ -58,6 +59,7 @@ private:
 // A beat of a cell, or the edit button: a button drawn inside the grid.
 class ChartBeatAccessible final : public PaintedElement {
 public:
+    using PaintedElement::text;
     ChartBeatAccessible(BackingChartGridView* grid, Key key) : PaintedElement(grid, key) {}
 
     QAccessible::Role role() const override { return QAccessible::Button; }

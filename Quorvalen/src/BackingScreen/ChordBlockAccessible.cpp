@@ -18,6 +18,7 @@ QString spokenChord(const std::optional<std::string>& chord)
 // One part of the block: a text drawn inside it.
 class ChordBlockPart final : public PaintedElement {
 public:
+    using PaintedElement::text;
     ChordBlockPart(FretboardChordBlock* block, Key key) : PaintedElement(block, key) {}
 
     QAccessible::Role role() const override { return QAccessible::StaticText; }

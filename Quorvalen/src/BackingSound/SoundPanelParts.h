@@ -20,7 +20,7 @@ class BackingIconKnob;
 class BackingIconMenu;
 class BackingIconToggle;
 class BackingSession;
-class BrandColor;
+struct BrandColor;
 class SoundKnob;
 struct BrandTextStyle;
 

@@ -13,7 +13,7 @@
 
 namespace qv {
 
-class BrandColor;
+struct BrandColor;
 struct BrandTextStyle;
 
 // The pieces every help page is stacked from. Each takes localisation keys (or texts

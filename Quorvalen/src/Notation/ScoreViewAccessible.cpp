@@ -10,6 +10,7 @@ using Key = PaintedElement::Key;
 
 class SpokenPartAccessible final : public PaintedElement {
 public:
+    using PaintedElement::text;
     SpokenPartAccessible(QWidget* canvas, const ScoreView* view, Key key)
         : PaintedElement(canvas, key), view_(view)
     {

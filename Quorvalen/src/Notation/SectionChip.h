@@ -13,7 +13,7 @@ class QWidget;
 
 namespace qv {
 
-class BrandColor;
+struct BrandColor;
 
 // The ten names offered for sections, in the order every list shows them.
 inline constexpr std::array<const char*, 10> standardSectionNames = {

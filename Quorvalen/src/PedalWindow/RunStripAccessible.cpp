@@ -16,6 +16,7 @@ using Key = PaintedElement::Key;
 
 class RunStageAccessible final : public PaintedElement {
 public:
+    using PaintedElement::text;
     RunStageAccessible(RunStrip* strip, Key key) : PaintedElement(strip, key) {}
 
     QAccessible::Role role() const override

@@ -13,6 +13,7 @@ using Key = PaintedElement::Key;
 
 class SpokenPartAccessible final : public PaintedElement {
 public:
+    using PaintedElement::text;
     SpokenPartAccessible(QWidget* host, Key key) : PaintedElement(host, key) {}
 
     QAccessible::Role role() const override { return QAccessible::Button; }

@@ -408,7 +408,7 @@ TriadsExplorer::TriadsExplorer(AppState& state, ScalesPlayer& player, PaletteMan
 
     auto* legend = new QWidget(this);
     auto* legendLayout = new FirstFitLayout(18, 6, Qt::AlignVCenter, legend);
-    const auto disc = [this](std::function<QColor()> color) {
+    const auto disc = [](std::function<QColor()> color) {
         return [color](QPainter& painter, QPointF centre) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(color());

@@ -11,6 +11,7 @@ class FretboardEntry;
 // press taps there, and two named actions change the entry string. [main thread]
 class FretboardAccessible : public AccessibleValueWidget {
 public:
+    using AccessibleValueWidget::text;
     explicit FretboardAccessible(FretboardEntry* entry);
 
     // Makes every entry neck answer with this element; safe to call repeatedly.

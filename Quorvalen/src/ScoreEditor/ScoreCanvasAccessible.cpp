@@ -27,6 +27,7 @@ constexpr std::int64_t trailingLine = -1;
 
 class CanvasPartAccessible final : public PaintedElement {
 public:
+    using PaintedElement::text;
     CanvasPartAccessible(ScoreEditorCanvas* canvas, Key key) : PaintedElement(canvas, key) {}
 
     QAccessible::Role role() const override { return cell() ? QAccessible::Button : QAccessible::StaticText; }

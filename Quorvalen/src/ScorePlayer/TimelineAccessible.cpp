@@ -15,6 +15,7 @@ constexpr Key rulerKey{1, 0};
 
 class TimelinePartAccessible final : public PaintedElement {
 public:
+    using PaintedElement::text;
     TimelinePartAccessible(ScoreTimeline* timeline, Key key) : PaintedElement(timeline, key) {}
 
     QAccessible::Role role() const override { return lane() ? QAccessible::Grouping : QAccessible::Slider; }

@@ -12,6 +12,7 @@ using Key = PaintedElement::Key;
 
 class PassageAccessible final : public PaintedElement {
 public:
+    using PaintedElement::text;
     PassageAccessible(SongStrip* strip, Key key) : PaintedElement(strip, key) {}
 
     QAccessible::Role role() const override { return QAccessible::Button; }

@@ -11,6 +11,7 @@ using Key = PaintedElement::Key;
 
 class DropdownRowAccessible final : public PaintedElement {
 public:
+    using PaintedElement::text;
     DropdownRowAccessible(ScoreDropdownList* list, Key key) : PaintedElement(list, key) {}
 
     QAccessible::Role role() const override { return QAccessible::Button; }

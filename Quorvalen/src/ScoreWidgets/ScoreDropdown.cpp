@@ -25,6 +25,7 @@ namespace {
 // not the dash); pressing it opens the list.
 class DropdownFieldAccessible final : public AccessibleValueWidget {
 public:
+    using AccessibleValueWidget::text;
     explicit DropdownFieldAccessible(ScoreDropdown* field)
         : AccessibleValueWidget(field, QAccessible::ComboBox)
     {

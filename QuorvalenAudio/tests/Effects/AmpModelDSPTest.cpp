@@ -55,7 +55,7 @@ public:
         float gain, bass, mid, treble, drive, master, blend;
     };
 
-    PlainAmp(AmpModel model, float sr) : sr_(sr)
+    PlainAmp(AmpModel model, float sr)
     {
         const AmpPreset record = ampPreset(model);
         const AmpVoicing voicing = ampVoicing(model);
@@ -156,7 +156,6 @@ public:
 private:
     static float coefficient(float seconds, float rate) { return 1 - std::exp(-1 / (seconds * rate)); }
 
-    float sr_;
     SaturationType type_ = SaturationType::tube;
     float amount_ = 0, tubeBias_ = 0, baseDriveDB_ = 0, sagAmount_ = 0;
     bool sagEnabled_ = false;

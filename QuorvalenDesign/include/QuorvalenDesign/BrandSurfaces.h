@@ -9,7 +9,7 @@ class QVBoxLayout;
 
 namespace qv {
 
-class BrandColor;
+struct BrandColor;
 
 // The surfaces screens are laid out on. [main thread]
 

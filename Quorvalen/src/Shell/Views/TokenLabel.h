@@ -4,7 +4,7 @@
 
 namespace qv {
 
-class BrandColor;
+struct BrandColor;
 
 // A plain-text label in a design colour token that follows the appearance: its
 // colour is taken again whenever the colour scheme changes, and whenever the label
