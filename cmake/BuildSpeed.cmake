@@ -46,14 +46,16 @@ set(QV_PRECOMPILED_QT <QAbstractButton> <QApplication> <QColor> <QEvent> <QHBoxL
     <QObject> <QPainter> <QPainterPath> <QPointer> <QPushButton> <QScrollArea> <QString> <QTimer> <QVBoxLayout>
     <QWidget>)
 set(QV_PRECOMPILED_TESTS <gtest/gtest.h> <gmock/gmock.h>)
+# Qt's test helpers, which every batch of a widget test program reads (two seconds a batch).
+set(QV_PRECOMPILED_QT_TESTS <QSignalSpy> <QTest>)
 
-# qv_precompile_headers(<target> [QT] [TESTS]): the standard headers above, with the Qt
-# widget headers and the GoogleTest ones when asked.
+# qv_precompile_headers(<target> [QT] [TESTS] [EXTRA <headers>...]): the standard headers above,
+# with the Qt widget headers and the GoogleTest ones when asked, and a target's own.
 function(qv_precompile_headers target)
     if(NOT QV_UNITY_BUILD)
         return()
     endif()
-    cmake_parse_arguments(ARG "QT;TESTS" "" "" ${ARGN})
+    cmake_parse_arguments(ARG "QT;TESTS" "" "EXTRA" ${ARGN})
     set(headers ${QV_PRECOMPILED_STD})
     if(ARG_QT)
         list(APPEND headers ${QV_PRECOMPILED_QT})
@@ -61,7 +63,10 @@ function(qv_precompile_headers target)
     if(ARG_TESTS)
         list(APPEND headers ${QV_PRECOMPILED_TESTS})
     endif()
-    target_precompile_headers(${target} PRIVATE ${headers})
+    if(ARG_QT AND ARG_TESTS)
+        list(APPEND headers ${QV_PRECOMPILED_QT_TESTS})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers} ${ARG_EXTRA})
 endfunction()
 
 # moc runs through tools/moc-cache.sh, a cache of its outputs shared like the compiler's: a

@@ -22,8 +22,13 @@ set(QV_LONGEST_TEST_MODULES QuorvalenBacking QuorvalenAudio Quorvalen)
 # module names it, which compiles in a third less time under the sanitizers and checks the
 # same. The rest of the build is not instrumented and runs without leak checks (the
 # "sanitized" test preset turns them off), which the plain modules' whole programs turn on
-# again with every other check.
-set(QV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+# again with every other check. Two of UndefinedBehaviorSanitizer's checks are left to the
+# whole-suite run (QV_SANITIZED_TESTS=all): the null pointer check, since AddressSanitizer
+# already stops at a null dereference with its stack, and the alignment check, which guards
+# casts of byte buffers to wider types that this code never makes (its readers go byte by
+# byte). Between them they cost the sanitized modules a fifth of their compile time.
+set(QV_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize=alignment,null -fno-sanitize-recover=all
+    -fno-omit-frame-pointer)
 set(QV_SANITIZED_TEST_ENVIRONMENT "")
 if(QV_SANITIZE_PLAIN_MODULES)
     add_link_options(-fsanitize=address,undefined)
