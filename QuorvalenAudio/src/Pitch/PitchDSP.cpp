@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <utility>
 
 namespace qv::PitchDSP {
 
@@ -47,9 +46,6 @@ Lanes lanesAt(const float* at)
     return lanes;
 }
 
-// Lags taken at once: each block of x is read once for all of them.
-constexpr std::size_t lagsAtOnce = 8;
-
 // r(t) over j = 0 … n-t-1 into r[t], from the sums of the blocks of four before `from`: each
 // lag keeps four running sums (lane k adds the products at j ≡ k mod 4, so that the additions
 // overlap), the products past the last whole block go to lane 0, and the lanes add up pairwise.
@@ -65,19 +61,28 @@ void finishAutocorrelation(const float* x, std::size_t count, std::size_t t, Lan
     r[t] = (sums[0] + sums[1]) + (sums[2] + sums[3]);
 }
 
-// r(t) for t = lag … lag+L-1 into r[t]: the blocks every one of these lags has in full are
-// read once for all of them, each lag's sums in a register of its own.
-template <std::size_t... I>
-void autocorrelations(const float* x, std::size_t count, std::size_t lag, float* r, std::index_sequence<I...>)
+// r(t) for t = lag … lag+7 into r[t]: the blocks every one of these lags has in full are read
+// once for all of them, each lag's sums in a register of its own.
+void eightAutocorrelations(const float* x, std::size_t count, std::size_t lag, float* r)
 {
-    Lanes sums[sizeof...(I)] = {};
-    const std::size_t shared = count - (lag + sizeof...(I) - 1);
+    Lanes s0{}, s1{}, s2{}, s3{}, s4{}, s5{}, s6{}, s7{};
+    const std::size_t shared = count - (lag + 7);
     std::size_t common = 0;
     for (; common + 4 <= shared; common += 4) {
         const Lanes head = lanesAt(x + common);
-        ((sums[I] += head * lanesAt(x + common + lag + I)), ...);
+        const float* ahead = x + common + lag;
+        s0 += head * lanesAt(ahead);
+        s1 += head * lanesAt(ahead + 1);
+        s2 += head * lanesAt(ahead + 2);
+        s3 += head * lanesAt(ahead + 3);
+        s4 += head * lanesAt(ahead + 4);
+        s5 += head * lanesAt(ahead + 5);
+        s6 += head * lanesAt(ahead + 6);
+        s7 += head * lanesAt(ahead + 7);
     }
-    (finishAutocorrelation(x, count, lag + I, sums[I], common, r), ...);
+    std::size_t t = lag;
+    for (const Lanes sums : {s0, s1, s2, s3, s4, s5, s6, s7})
+        finishAutocorrelation(x, count, t++, sums, common, r);
 }
 
 // n(t) = 2 r(t) / m(t) for t = 1 … last, into n[t]; m(t) = the sum of x[j]² + x[j+t]² over
@@ -85,8 +90,8 @@ void autocorrelations(const float* x, std::size_t count, std::size_t lag, float*
 void normalisedDifference(const float* x, std::size_t count, std::size_t last, float* n)
 {
     std::size_t t = 1;
-    for (; t + lagsAtOnce - 1 <= last; t += lagsAtOnce)
-        autocorrelations(x, count, t, n, std::make_index_sequence<lagsAtOnce>());
+    for (; t + 7 <= last; t += 8)
+        eightAutocorrelations(x, count, t, n);
     for (; t <= last; ++t)
         finishAutocorrelation(x, count, t, Lanes{}, 0, n);
     double m = 0;
