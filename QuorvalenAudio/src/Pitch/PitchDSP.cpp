@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace qv::PitchDSP {
@@ -34,30 +35,71 @@ long lagFor(double sampleRate, double frequency)
     return static_cast<long>(lag);
 }
 
-// r(t) over j = 0 … n-t-1, four running sums so that the additions overlap.
-float autocorrelation(const float* x, std::size_t count, std::size_t lag)
+// Four floats that the compiler keeps in one vector register where it has them; on other
+// processors it does the same sums lane by lane.
+using Lanes = float __attribute__((vector_size(4 * sizeof(float))));
+
+Lanes lanesAt(const float* at)
 {
-    float sums[4] = {0, 0, 0, 0};
-    const std::size_t length = count - lag;
-    std::size_t j = 0;
+    Lanes lanes;
+    std::memcpy(&lanes, at, sizeof lanes);
+    return lanes;
+}
+
+// r(t) over j = 0 … n-t-1 into r[t], from the sums of the blocks of four before `from`: each
+// lag keeps four running sums (lane k adds the products at j ≡ k mod 4, so that the additions
+// overlap), the products past the last whole block go to lane 0, and the lanes add up pairwise.
+void finishAutocorrelation(const float* x, std::size_t count, std::size_t t, Lanes sums, std::size_t from,
+                           float* r)
+{
+    const std::size_t length = count - t;
+    std::size_t j = from;
     for (; j + 4 <= length; j += 4)
-        for (std::size_t k = 0; k < 4; ++k)
-            sums[k] += x[j + k] * x[j + k + lag];
+        sums += lanesAt(x + j) * lanesAt(x + j + t);
     for (; j < length; ++j)
-        sums[0] += x[j] * x[j + lag];
-    return (sums[0] + sums[1]) + (sums[2] + sums[3]);
+        sums[0] += x[j] * x[j + t];
+    r[t] = (sums[0] + sums[1]) + (sums[2] + sums[3]);
+}
+
+// r(t) for t = lag … lag+7 into r[t]: the blocks every one of these lags has in full are read
+// once for all of them, each lag's sums in a register of its own.
+void eightAutocorrelations(const float* x, std::size_t count, std::size_t lag, float* r)
+{
+    Lanes s0{}, s1{}, s2{}, s3{}, s4{}, s5{}, s6{}, s7{};
+    const std::size_t shared = count - (lag + 7);
+    std::size_t common = 0;
+    for (; common + 4 <= shared; common += 4) {
+        const Lanes head = lanesAt(x + common);
+        const float* ahead = x + common + lag;
+        s0 += head * lanesAt(ahead);
+        s1 += head * lanesAt(ahead + 1);
+        s2 += head * lanesAt(ahead + 2);
+        s3 += head * lanesAt(ahead + 3);
+        s4 += head * lanesAt(ahead + 4);
+        s5 += head * lanesAt(ahead + 5);
+        s6 += head * lanesAt(ahead + 6);
+        s7 += head * lanesAt(ahead + 7);
+    }
+    std::size_t t = lag;
+    for (const Lanes sums : {s0, s1, s2, s3, s4, s5, s6, s7})
+        finishAutocorrelation(x, count, t++, sums, common, r);
 }
 
 // n(t) = 2 r(t) / m(t) for t = 1 … last, into n[t]; m(t) = the sum of x[j]² + x[j+t]² over
 // the same j, kept from lag to lag: m(t+1) = m(t) - x[N-t-1]² - x[t]².
 void normalisedDifference(const float* x, std::size_t count, std::size_t last, float* n)
 {
+    std::size_t t = 1;
+    for (; t + 7 <= last; t += 8)
+        eightAutocorrelations(x, count, t, n);
+    for (; t <= last; ++t)
+        finishAutocorrelation(x, count, t, Lanes{}, 0, n);
     double m = 0;
     for (std::size_t j = 0; j + 1 < count; ++j)
         m += double(x[j]) * x[j] + double(x[j + 1]) * x[j + 1];
-    for (std::size_t t = 1; t <= last; ++t) {
+    for (t = 1; t <= last; ++t) {
         const double clamped = std::max(m, 0.0);
-        n[t] = clamped > 0 ? static_cast<float>(2.0 * autocorrelation(x, count, t) / clamped) : 0.0f;
+        n[t] = clamped > 0 ? static_cast<float>(2.0 * n[t] / clamped) : 0.0f;
         const double tail = x[count - t - 1];
         const double head = x[t];
         m -= tail * tail + head * head;

@@ -39,18 +39,22 @@ constexpr float tolerance = 1e-5f;
 constexpr char magic[4] = {'Q', 'V', 'R', 'R'};
 constexpr std::uint32_t version = 1;
 
-std::vector<float> pluckedA1()
+// Made once: every render starts from a copy of the same samples.
+const std::vector<float>& pluckedA1()
 {
-    std::vector<float> s(frameCount);
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const double t = std::fmod(static_cast<double>(i) / rate, 0.25);
-        double v = 0.0;
-        for (int h = 1; h <= 6; ++h) {
-            v += std::sin(2.0 * M_PI * 55.0 * h * t) * std::exp(-t * (3.0 + h)) / h;
+    static const std::vector<float> samples = [] {
+        std::vector<float> s(frameCount);
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            const double t = std::fmod(static_cast<double>(i) / rate, 0.25);
+            double v = 0.0;
+            for (int h = 1; h <= 6; ++h) {
+                v += std::sin(2.0 * M_PI * 55.0 * h * t) * std::exp(-t * (3.0 + h)) / h;
+            }
+            s[i] = static_cast<float>(0.5 * v);
         }
-        s[i] = static_cast<float>(0.5 * v);
-    }
-    return s;
+        return s;
+    }();
+    return samples;
 }
 
 std::uint64_t hashOf(const std::vector<float>& samples)

@@ -19,17 +19,27 @@ inline double centsBetween(double measured, double expected)
     return 1200 * std::log2(measured / expected);
 }
 
+// k^tilt for the harmonics k = 1…count (at index k), worked out once for every sample.
+inline std::vector<double> tiltsOf(int count, double tilt)
+{
+    std::vector<double> tilts(static_cast<std::size_t>(count) + 1, 1.0);
+    for (int k = 1; k <= count; ++k)
+        tilts[static_cast<std::size_t>(k)] = std::pow(k, tilt);
+    return tilts;
+}
+
 // A plucked string from `start` seconds: harmonics 1…count at 1/k^tilt (the fundamental
 // `fundamental` times that), each decaying with 1.5 s/√k, 1 ms attack, peak level about `level`.
 inline void addPluck(std::vector<float>& into, double rate, double frequency, double start, double level,
                      int count = 6, double tilt = 1.0, double fundamental = 1.0)
 {
+    const auto tilts = tiltsOf(count, tilt);
     for (std::size_t i = static_cast<std::size_t>(start * rate); i < into.size(); ++i) {
         const double t = static_cast<double>(i) / rate - start;
         double value = 0;
         for (int k = 1; k <= count; ++k)
             value += (k == 1 ? fundamental : 1.0) * std::sin(2 * std::numbers::pi * k * frequency * t)
-                     / std::pow(k, tilt) * std::exp(-t * std::sqrt(double(k)) / 1.5);
+                     / tilts[static_cast<std::size_t>(k)] * std::exp(-t * std::sqrt(double(k)) / 1.5);
         into[i] += static_cast<float>(level * 0.6 * value * std::min(1.0, t / 0.001));
     }
 }
@@ -40,12 +50,14 @@ template <typename CentsAt>
 void addMovingPluck(std::vector<float>& into, double rate, double frequency, double start, double level,
                     CentsAt centsAt, int count = 6, double tilt = 1.0)
 {
+    const auto tilts = tiltsOf(count, tilt);
     double phase = 0;
     for (std::size_t i = static_cast<std::size_t>(start * rate); i < into.size(); ++i) {
         const double t = static_cast<double>(i) / rate - start;
         double value = 0;
         for (int k = 1; k <= count; ++k)
-            value += std::sin(k * phase) / std::pow(k, tilt) * std::exp(-t * std::sqrt(double(k)) / 1.5);
+            value += std::sin(k * phase) / tilts[static_cast<std::size_t>(k)]
+                     * std::exp(-t * std::sqrt(double(k)) / 1.5);
         into[i] += static_cast<float>(level * 0.6 * value * std::min(1.0, t / 0.001));
         phase = std::fmod(phase + 2 * std::numbers::pi * frequency * std::exp2(centsAt(t) / 1200) / rate,
                           2 * std::numbers::pi);
