@@ -100,7 +100,11 @@ std::string normalized(std::string_view text)
     std::string result;
     result.reserve(text.size());
     while (!text.empty()) {
-        if (text.starts_with(flatSign)) {
+        // The signs are all of several bytes: a plain character is taken as it stands.
+        if (static_cast<unsigned char>(text.front()) < 0x80) {
+            result += text.front();
+            text.remove_prefix(1);
+        } else if (text.starts_with(flatSign)) {
             result += 'b';
             text.remove_prefix(flatSign.size());
         } else if (text.starts_with(sharpSign)) {

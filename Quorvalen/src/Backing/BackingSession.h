@@ -240,6 +240,11 @@ public:
     // A press of the play button or the play key: stops while playing, and cancels a start
     // still waiting for its render (a second press while the song is prepared), else plays.
     void playOrStop();
+    // Whether a render asked for has not reached the session yet.
+    bool isRendering() const { return renderBusy_; }
+    // Does at once what waits for a player time that has come, rather than at the next look
+    // the waits take at the player's clock.
+    void followPlayer();
 
     // Played index of the bar the next start begins at.
     std::int64_t cursor() const { return cursor_; }

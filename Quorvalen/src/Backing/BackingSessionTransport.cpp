@@ -73,6 +73,12 @@ void BackingSession::stop()
     headWait_.check();
 }
 
+void BackingSession::followPlayer()
+{
+    swapWait_.check();
+    headWait_.check();
+}
+
 void BackingSession::seekToBar(std::int64_t bar)
 {
     const BackingRender* installed = render();

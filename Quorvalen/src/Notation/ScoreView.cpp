@@ -28,6 +28,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QStringList>
 #include <QThreadPool>
 #include <QTimer>
@@ -402,6 +403,8 @@ void ScoreView::applyStillPlayhead()
 
 void ScoreView::setDisplay(TranscriptionDisplay display)
 {
+    if (display == display_)
+        return;
     display_ = display;
     relayout();
 }
@@ -498,6 +501,13 @@ void ScoreView::resizeEvent(QResizeEvent* event)
     }
 }
 
+void ScoreView::showEvent(QShowEvent* event)
+{
+    QScrollArea::showEvent(event);
+    if (layoutPending_)
+        relayout();
+}
+
 void ScoreView::placeCutNotice()
 {
     const int width = std::max(1, this->width() - 2 * frameWidth());
@@ -516,6 +526,7 @@ void ScoreView::placeProgress()
 
 void ScoreView::relayout()
 {
+    layoutPending_ = false;
     const bool background = score_ && score_->notes.size() >= backgroundNotes;
     // A long page always scrolls: with its scroll bar there from the start, the width its
     // first lines are laid out for stays when the rest comes.
@@ -545,6 +556,12 @@ void ScoreView::relayout()
         return;
     }
     setLayingOut(false);
+    // A view being built into a window that is not shown yet has neither its width nor all its
+    // settings: its page is laid out once, when it shows, rather than for each of them.
+    if (parentWidget() != nullptr && !isVisible()) {
+        layoutPending_ = true;
+        return;
+    }
     ScreenPageLayout::Request request{
         score_,
         std::max(LinePlanner::minimumLineWidth, double(laidOutWidth_) - 2 * margin),

@@ -151,6 +151,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void relayout();
@@ -179,6 +180,8 @@ private:
     std::function<bool()> playsHere_;
     bool layingOut_ = false;
     bool layoutScheduled_ = false;
+    // A page left to lay out until the view shows.
+    bool layoutPending_ = false;
     // The layout under way: a later one, or the view going, tells it to stop.
     std::shared_ptr<std::atomic<bool>> cancelLayout_;
     std::uint64_t layoutGeneration_ = 0;

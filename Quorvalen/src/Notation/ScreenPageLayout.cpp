@@ -96,6 +96,8 @@ std::optional<Page> layOut(Request& request, const Report& report, const std::at
                                               score.tempo.secondsPerMeasure());
     }
     Page page;
+    page.lines.reserve(systems.size());
+    page.heights.reserve(systems.size());
     for (std::size_t from = 0; from < systems.size(); from += linesPerStep) {
         if (cancelled)
             return std::nullopt;

@@ -27,6 +27,10 @@ protected:
             defaults,
             makeAudioServices(defaults, std::make_unique<FakeAudioSystem>(devices), folder / "samples"));
         app->launch();
+        // The tests read the application past its splash, which goes at once, unpainted.
+        if (SplashView* splash = app->mainWindow()->splash())
+            splash->hide();
+        app->mainWindow()->dismissSplash();
         ASSERT_TRUE(QTest::qWaitFor([this] { return app->mainWindow()->splash() == nullptr; },
                                     3000 + patientMilliseconds));
         activate(*app->mainWindow());

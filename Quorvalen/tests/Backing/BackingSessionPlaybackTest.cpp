@@ -6,6 +6,7 @@
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -94,6 +95,7 @@ public:
             shared_->renderWaiting = true;
             shared_->renderGate->wait();
             shared_->renderGate.reset();
+            shared_->renderWaiting = false;
         }
         BackingRender render = timingOf(request);
         const float value = valueOf(request);
@@ -117,6 +119,7 @@ public:
             shared_->headWaiting = true;
             shared_->headGate->wait();
             shared_->headGate.reset();
+            shared_->headWaiting = false;
         }
         if (shared_->headsFail)
             return RenderError{RenderError::Kind::failed, {}};
@@ -170,11 +173,17 @@ protected:
     }
     // Renders the audio up to `seconds` of player time, that moment included, in small steps, letting the
     // session look at the player's clock after each, as the audio device and the main thread would.
+    // Before each step the session takes the renders it asked for, but those held at a gate: a
+    // render comes in as soon as it would on a machine as fast as the audio, however loaded this one is.
     void playUntil(double seconds)
     {
         while (static_cast<double>(left.size()) <= (start + seconds) * playbackRate) {
             renderUntil(static_cast<double>(left.size()) / playbackRate + 0.005);
-            QTest::qWait(6);
+            ASSERT_TRUE(eventually([&] {
+                QCoreApplication::processEvents();
+                return !session.isRendering() || work->renderWaiting || work->headWaiting;
+            }));
+            session.followPlayer();
         }
     }
     // Plays to 4.3 s, then makes an edit that leaves every note alone: its head comes in at 5.0 s

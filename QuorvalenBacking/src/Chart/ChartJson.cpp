@@ -3,6 +3,8 @@
 #include <QuorvalenModels/Storage/DocumentJson.h>
 #include <QuorvalenModels/Storage/JsonFields.h>
 
+#include <utility>
+
 namespace qv {
 
 namespace json = jsonfields;
@@ -157,8 +159,9 @@ nlohmann::json toJson(const ChartBar& bar)
     for (const ChartChord& chord : bar.chords) {
         chords.push_back(toJson(chord));
     }
-    nlohmann::json object{{"chords", chords}, {"repeatStart", bar.repeatStart}, {"segno", bar.segno},
-                          {"coda", bar.coda}, {"toCoda", bar.toCoda},           {"fine", bar.fine}};
+    nlohmann::json object{{"chords", std::move(chords)}, {"repeatStart", bar.repeatStart},
+                          {"segno", bar.segno},          {"coda", bar.coda},
+                          {"toCoda", bar.toCoda},        {"fine", bar.fine}};
     putOptional(object, "section", bar.section);
     if (bar.meter) {
         object["meter"] = toJson(*bar.meter);
@@ -207,7 +210,7 @@ nlohmann::json toJson(const ChordChart& chart)
     for (const ChartBar& bar : chart.bars) {
         bars.push_back(toJson(bar));
     }
-    nlohmann::json object{{"title", chart.title}, {"meter", toJson(chart.meter)}, {"bars", bars}};
+    nlohmann::json object{{"title", chart.title}, {"meter", toJson(chart.meter)}, {"bars", std::move(bars)}};
     putOptional(object, "composer", chart.composer);
     putOptional(object, "style", chart.style);
     putOptional(object, "key", chart.key);

@@ -55,7 +55,8 @@ void MainWindow::showSplash(const std::string& language)
 
 void MainWindow::dismissSplash()
 {
-    if (splash_ == nullptr)
+    // A splash already fading goes on fading.
+    if (splash_ == nullptr || splash_->graphicsEffect() != nullptr)
         return;
     auto* fade = new QGraphicsOpacityEffect(splash_);
     splash_->setGraphicsEffect(fade);

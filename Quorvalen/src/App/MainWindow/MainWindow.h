@@ -34,13 +34,13 @@ public:
 
     // Lays the splash over the content; it removes itself.
     void showSplash(const std::string& language);
+    // Fades the splash out now rather than at its time.
+    void dismissSplash();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void dismissSplash();
-
     ContentController* controller_;
     ContentView* content_;
     SplashView* splash_ = nullptr;

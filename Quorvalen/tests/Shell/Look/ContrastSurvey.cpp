@@ -98,10 +98,23 @@ private:
     mutable TextRecordingEngine engine_;
 };
 
+// The luminance of a colour, worked out once for each colour of the survey's pictures: a
+// picture holds few colours and many pixels.
+double luminance(const QColor& color)
+{
+    if (color.spec() != QColor::Rgb)
+        return brandLuminance(color).value_or(0);
+    static std::unordered_map<quint64, double> known;
+    const quint64 key = color.rgba64();
+    if (const auto found = known.find(key); found != known.end())
+        return found->second;
+    return known.emplace(key, brandLuminance(color).value_or(0)).first->second;
+}
+
 double contrast(const QColor& a, const QColor& b)
 {
-    const double la = brandLuminance(a).value_or(0);
-    const double lb = brandLuminance(b).value_or(0);
+    const double la = luminance(a);
+    const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 

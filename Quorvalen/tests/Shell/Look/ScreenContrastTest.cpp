@@ -27,9 +27,11 @@
 #include "Shell/Navigation/Navigator.h"
 #include "Shell/Windows/WindowManager.h"
 
+#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGraphicsEffect>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -73,12 +75,22 @@ protected:
                               + reading.description());
     }
 
-    // Shows `tab` and waits for the tab it replaces to have slid away.
+    // Shows `tab` and waits for the tab it replaces to have slid away. The slides are taken to
+    // their ends at once: the page is read as it stands once it has come in, not while it moves.
     void showTab(AppTab tab)
     {
         Navigator::shared().requestTab(tab);
         QWidget* detail = app->mainWindow()->findChild<QWidget*>(QStringLiteral("detail"));
         ASSERT_NE(detail, nullptr);
+        QList<QPointer<QAbstractAnimation>> slides;
+        for (const QWidget* view : detail->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            for (QAbstractAnimation* slide :
+                 view->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly))
+                if (slide->state() == QAbstractAnimation::Running && slide->totalDuration() > 0)
+                    slides.append(slide);
+        for (const QPointer<QAbstractAnimation>& slide : slides)
+            if (slide)
+                slide->setCurrentTime(slide->totalDuration());
         ASSERT_TRUE(QTest::qWaitFor(
             [detail] {
                 const auto views = detail->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
