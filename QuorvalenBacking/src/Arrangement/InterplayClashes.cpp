@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 namespace qv::Interplay {
 
@@ -56,8 +57,7 @@ std::vector<int> soundingKeys(const std::vector<ChordEvent>& keys, std::int64_t 
 }
 
 /// Dead strokes have no pitch.
-std::vector<int> soundingGuitar(const std::vector<GuitarStrum>& guitar, std::int64_t tick,
-                                std::int64_t duration)
+std::vector<int> soundingGuitar(std::span<const GuitarStrum> guitar, std::int64_t tick, std::int64_t duration)
 {
     std::vector<int> notes;
     for (const GuitarStrum& strum : guitar) {
@@ -72,7 +72,7 @@ std::vector<int> soundingGuitar(const std::vector<GuitarStrum>& guitar, std::int
 }
 
 template <typename Note>
-std::vector<int> soundingMidi(const std::vector<Note>& notes, std::int64_t tick, std::int64_t duration)
+std::vector<int> soundingMidi(std::span<const Note> notes, std::int64_t tick, std::int64_t duration)
 {
     std::vector<int> sounding;
     for (const Note& note : notes) {
@@ -82,6 +82,41 @@ std::vector<int> soundingMidi(const std::vector<Note>& notes, std::int64_t tick,
     }
     return sounding;
 }
+
+/// The events of a part that may sound over a stretch, in the part's order. A part in tick order
+/// is cut to the events that start before the stretch ends and after its start less the part's
+/// longest event, so that voicing every chord of a song does not read every note of it each time;
+/// the events cut away cannot sound there.
+template <typename Event> class SoundingWindow {
+public:
+    explicit SoundingWindow(const std::vector<Event>& events)
+        : events_(events), inOrder_(std::is_sorted(events.begin(), events.end(), byTick))
+    {
+        for (const Event& event : events) {
+            longest_ = std::max(longest_, event.duration);
+        }
+    }
+
+    std::span<const Event> over(std::int64_t tick, std::int64_t duration) const
+    {
+        if (!inOrder_) {
+            return events_;
+        }
+        const auto first =
+            std::upper_bound(events_.begin(), events_.end(), tick - longest_,
+                             [](std::int64_t t, const Event& event) { return t < event.tick; });
+        const auto last = std::lower_bound(first, events_.end(), tick + duration,
+                                           [](const Event& event, std::int64_t t) { return event.tick < t; });
+        return {first, last};
+    }
+
+private:
+    static bool byTick(const Event& a, const Event& b) { return a.tick < b.tick; }
+
+    const std::vector<Event>& events_;
+    bool inOrder_;
+    std::int64_t longest_ = 0;
+};
 
 /// The chord of the last segment that starts at or before the tick.
 const std::optional<ChordTones>* chordOfTimeline(const std::vector<ChordSegment>& timeline, std::int64_t tick)
@@ -192,9 +227,11 @@ std::vector<int> liftedBrassPitches(const std::vector<BrassSound>& brass, const 
     return pitches;
 }
 
-ChordEvent repairKeysVoicing(const ChordEvent& event, const std::optional<ChordTones>& tones,
-                             const std::vector<GuitarStrum>& guitar, const std::vector<BrassSound>& brass,
-                             const std::vector<NoteEvent>& bass)
+namespace {
+
+ChordEvent repairedVoicing(const ChordEvent& event, const std::optional<ChordTones>& tones,
+                           std::span<const GuitarStrum> guitar, std::span<const BrassSound> brass,
+                           std::span<const NoteEvent> bass)
 {
     const std::vector<int>& original = event.midi;
     if (original.size() < 3) {
@@ -290,6 +327,15 @@ ChordEvent repairKeysVoicing(const ChordEvent& event, const std::optional<ChordT
     return repaired;
 }
 
+} // namespace
+
+ChordEvent repairKeysVoicing(const ChordEvent& event, const std::optional<ChordTones>& tones,
+                             const std::vector<GuitarStrum>& guitar, const std::vector<BrassSound>& brass,
+                             const std::vector<NoteEvent>& bass)
+{
+    return repairedVoicing(event, tones, guitar, brass, bass);
+}
+
 std::vector<ChordEvent> repairKeysVoicings(const std::vector<ChordEvent>& keys,
                                            const std::vector<BrassSound>& brass,
                                            const std::vector<GuitarStrum>& guitar,
@@ -302,8 +348,13 @@ std::vector<ChordEvent> repairKeysVoicings(const std::vector<ChordEvent>& keys,
     TimelineChords chords(timeline);
     std::vector<ChordEvent> repaired;
     repaired.reserve(keys.size());
+    const SoundingWindow<GuitarStrum> strums(guitar);
+    const SoundingWindow<BrassSound> blown(brass);
+    const SoundingWindow<NoteEvent> low(bass);
     for (const ChordEvent& event : keys) {
-        repaired.push_back(repairKeysVoicing(event, chords.of(event.symbol), guitar, brass, bass));
+        repaired.push_back(
+            repairedVoicing(event, chords.of(event.symbol), strums.over(event.tick, event.duration),
+                            blown.over(event.tick, event.duration), low.over(event.tick, event.duration)));
     }
     return repaired;
 }
