@@ -212,13 +212,11 @@ function(qv_add_test_program name program library tests)
     if(shards GREATER 0)
         # Only the instrumented plain modules run with every check of the sanitizers (leaks
         # included); the rest links their runtime without being instrumented. A program over
-        # an uninstrumented copy runs in seconds, whole.
+        # an uninstrumented copy holds the longest renders and arrangements: it is sharded and
+        # started first like its module's, or it would run alone at the end.
         set(sanitized_environment "")
         if(name IN_LIST QV_PLAIN_MODULES)
             set(sanitized_environment "${QV_SANITIZED_TEST_ENVIRONMENT}")
-        endif()
-        if(copy)
-            set(shards 1)
         endif()
         set(test ${name})
         if(copy)
@@ -227,7 +225,7 @@ function(qv_add_test_program name program library tests)
         list(LENGTH QV_LONGEST_TEST_MODULES longest)
         list(FIND QV_LONGEST_TEST_MODULES ${name} rank)
         set(cost 0)
-        if(rank GREATER_EQUAL 0 AND NOT copy)
+        if(rank GREATER_EQUAL 0)
             math(EXPR cost "${longest} - ${rank}")
         endif()
         math(EXPR last "${shards} - 1")
