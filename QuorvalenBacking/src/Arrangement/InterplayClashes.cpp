@@ -227,11 +227,9 @@ std::vector<int> liftedBrassPitches(const std::vector<BrassSound>& brass, const 
     return pitches;
 }
 
-namespace {
-
-ChordEvent repairedVoicing(const ChordEvent& event, const std::optional<ChordTones>& tones,
-                           std::span<const GuitarStrum> guitar, std::span<const BrassSound> brass,
-                           std::span<const NoteEvent> bass)
+ChordEvent repairKeysVoicing(const ChordEvent& event, const std::optional<ChordTones>& tones,
+                             std::span<const GuitarStrum> guitar, std::span<const BrassSound> brass,
+                             std::span<const NoteEvent> bass)
 {
     const std::vector<int>& original = event.midi;
     if (original.size() < 3) {
@@ -327,15 +325,6 @@ ChordEvent repairedVoicing(const ChordEvent& event, const std::optional<ChordTon
     return repaired;
 }
 
-} // namespace
-
-ChordEvent repairKeysVoicing(const ChordEvent& event, const std::optional<ChordTones>& tones,
-                             const std::vector<GuitarStrum>& guitar, const std::vector<BrassSound>& brass,
-                             const std::vector<NoteEvent>& bass)
-{
-    return repairedVoicing(event, tones, guitar, brass, bass);
-}
-
 std::vector<ChordEvent> repairKeysVoicings(const std::vector<ChordEvent>& keys,
                                            const std::vector<BrassSound>& brass,
                                            const std::vector<GuitarStrum>& guitar,
@@ -353,8 +342,8 @@ std::vector<ChordEvent> repairKeysVoicings(const std::vector<ChordEvent>& keys,
     const SoundingWindow<NoteEvent> low(bass);
     for (const ChordEvent& event : keys) {
         repaired.push_back(
-            repairedVoicing(event, chords.of(event.symbol), strums.over(event.tick, event.duration),
-                            blown.over(event.tick, event.duration), low.over(event.tick, event.duration)));
+            repairKeysVoicing(event, chords.of(event.symbol), strums.over(event.tick, event.duration),
+                              blown.over(event.tick, event.duration), low.over(event.tick, event.duration)));
     }
     return repaired;
 }

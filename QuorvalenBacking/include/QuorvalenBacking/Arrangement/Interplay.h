@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -84,10 +85,11 @@ std::vector<Note> liftBrassRoots(std::vector<Note> brass, const std::vector<Chor
 }
 
 /// A keys voicing of the chord `tones` with its notes that rub against the other parts' chord
-/// tones moved to a nearby chord tone, or dropped while more than three notes are left.
+/// tones moved to a nearby chord tone, or dropped while more than three notes are left. The
+/// other parts may be given whole or cut to the notes that can sound under the event.
 ChordEvent repairKeysVoicing(const ChordEvent& event, const std::optional<ChordTones>& tones,
-                             const std::vector<GuitarStrum>& guitar, const std::vector<BrassSound>& brass,
-                             const std::vector<NoteEvent>& bass);
+                             std::span<const GuitarStrum> guitar, std::span<const BrassSound> brass,
+                             std::span<const NoteEvent> bass);
 /// Every keys voicing repaired, each with the chord of its symbol as the timeline read it (a
 /// symbol the timeline lacks is read once).
 std::vector<ChordEvent> repairKeysVoicings(const std::vector<ChordEvent>& keys,
