@@ -577,6 +577,11 @@ SidebarRow* SectionSidebar::makeAddButton()
     return button;
 }
 
+ScoreDropdownList* SectionSidebar::addPassageList() const
+{
+    return addingPassage_;
+}
+
 ScoreDropdownList* SectionSidebar::showAddPassage()
 {
     if (addingPassage_ != nullptr || addButton_ == nullptr)

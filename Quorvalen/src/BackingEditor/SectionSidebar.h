@@ -50,7 +50,7 @@ public:
     // chart's sections, then the suggested names it lacks, noted as making a new section.
     // Picking one closes the list and adds the passage. Answers the open list.
     ScoreDropdownList* showAddPassage();
-    ScoreDropdownList* addPassageList() const { return addingPassage_; }
+    ScoreDropdownList* addPassageList() const;
     void pickPassage(const std::string& name);
 
 protected:

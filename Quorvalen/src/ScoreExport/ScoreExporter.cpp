@@ -16,6 +16,7 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 

@@ -24,6 +24,7 @@
 
 #include "QuorvalenBacking/Library/BackingPassage.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
+#include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
