@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandMetrics.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QFontMetricsF>
@@ -130,7 +131,7 @@ void BrandMenuField::open()
     }
     frame->adjustSize();
     const QRectF field = fieldRect();
-    frame->move(mapToGlobal(QPoint(0, static_cast<int>(std::ceil(field.bottom())) + 2)));
+    frame->move(popupplace::below(*this, field.toAlignedRect(), frame->size(), 2));
     if (QWidget* input = firstTextInput(frame)) {
         input->setFocus(Qt::PopupFocusReason);
     }

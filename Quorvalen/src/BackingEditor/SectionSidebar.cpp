@@ -5,11 +5,11 @@
 #include "BackingEditor/SongEditorController.h"
 #include "BackingWidgets/SectionLook.h"
 #include "QuorvalenBacking/Editing/ChartFormEdits.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
-#include "Shell/Windows/PopupPlace.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandMotion.h>

@@ -16,10 +16,10 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "BackingSound/BackingSoundPanel.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "Scores/ScoresServices.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Views/QuickHelpHover.h"
-#include "Shell/Windows/PopupPlace.h"
 #include "Shell/Windows/WindowManager.h"
 
 #include "Shell/Localization/Localizer.h"

@@ -1,10 +1,10 @@
 #include "ScorePanels/ScalePalettePicker.h"
 
+#include "QuorvalenDesign/PopupPlace.h"
 #include "Scales/ScaleTexts.h"
 #include "ScorePanels/ScalePaletteNames.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"

@@ -1,6 +1,6 @@
 #include "ScorePickers/PickerPopover.h"
 
-#include "Shell/Windows/PopupPlace.h"
+#include "QuorvalenDesign/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 

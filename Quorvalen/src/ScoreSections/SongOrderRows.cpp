@@ -3,9 +3,9 @@
 #include "Accessibility/AccessibleFactory.h"
 #include "Notation/SectionChip.h"
 #include "Notation/SectionNames.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"

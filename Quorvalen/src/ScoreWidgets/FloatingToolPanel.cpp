@@ -1,7 +1,7 @@
 #include "ScoreWidgets/FloatingToolPanel.h"
 
+#include "QuorvalenDesign/PopupPlace.h"
 #include "Shell/Windows/ModalWindows.h"
-#include "Shell/Windows/PopupPlace.h"
 #include "Shell/Windows/WindowFrameFit.h"
 #include "Shell/Windows/WindowFrameMemory.h"
 
