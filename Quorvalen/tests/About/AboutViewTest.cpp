@@ -4,7 +4,9 @@
 #include "About/LogoView.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Help/ProductSite.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/LogoIcon.h"
 
 #include <TestSupport/TemporaryFolder.h>
 
@@ -16,6 +18,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -60,22 +65,34 @@ TEST_F(AboutViewTest, FixedSizeAndFourTabsTheFirstNamedAfterTheProduct)
     EXPECT_EQ(cells[2]->text(), localized("about.v2.tab.licenses"));
 }
 
-TEST_F(AboutViewTest, SidebarLinksAreShownOnlyWhenTheirSettingHasAnAddress)
+// A new install shows the support and privacy links; the rate link waits for a store address
+// in the settings, and one the window would not open keeps it hidden.
+TEST_F(AboutViewTest, SupportAndPrivacyAreAlwaysLinkedAndRateOnlyWithAStore)
 {
+    const auto urls = [this] {
+        AboutView view(defaults, state);
+        view.show();
+        std::vector<std::string> shown;
+        for (const LinkButton* link : sidebarLinks(view))
+            shown.push_back(link->url());
+        return shown;
+    };
+    const std::vector<std::string> site{ProductSite::supportContact, ProductSite::privacyPolicy};
+    EXPECT_EQ(urls(), site) << "a new install";
     {
         AboutView view(defaults, state);
         view.show();
-        EXPECT_TRUE(sidebarLinks(view).empty());
+        std::vector<std::string> icons;
+        for (const LinkButton* link : sidebarLinks(view))
+            icons.push_back(link->icon());
+        EXPECT_EQ(icons, (std::vector<std::string>{"envelope", "hand.raised.fill"}));
     }
-    defaults.setText(AboutContent::supportLinkKey, "https://example.org/support");
-    defaults.setText(AboutContent::storeLinkKey, "");
-    // An address the window does not open hides its link.
-    defaults.setText(AboutContent::privacyLinkKey, "file:///home/someone/run.desktop");
-    AboutView view(defaults, state);
-    view.show();
-    const auto links = sidebarLinks(view);
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0]->url(), "https://example.org/support");
+    defaults.setText(AboutContent::storeLinkKey, "file:///home/someone/run.desktop");
+    EXPECT_EQ(urls(), site) << "an address the window does not open";
+    defaults.setText(AboutContent::storeLinkKey, "https://example.org/review");
+    auto withStore = site;
+    withStore.insert(withStore.begin(), "https://example.org/review");
+    EXPECT_EQ(urls(), withStore);
 }
 
 // The settings may hold any address: only web and mail addresses are opened (and shown), never
