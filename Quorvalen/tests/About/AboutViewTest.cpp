@@ -266,19 +266,30 @@ TEST(LogoViewTest, SizesSpacingAndRoundedCorners)
     EXPECT_EQ(alone.sizeHint(), QSize(128, 128));
     EXPECT_DOUBLE_EQ(alone.cornerRadius(), 25.6);
     alone.resize(alone.sizeHint());
-    QImage image(alone.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    alone.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);   // cut by the rounded corner
-    EXPECT_GT(qAlpha(image.pixel(64, 64)), 0); // the icon itself
-    // The corners are continuous: the top side curves away further from the corner than
-    // a circular 25.6 corner would (whose edge starts full near x = 21), yet on the
-    // diagonal the corner is no deeper than that circle's (7.5 in).
-    int firstFull = 0;
-    while (firstFull < image.width() && qAlpha(image.pixel(firstFull, 0)) < 128)
-        ++firstFull;
-    EXPECT_GT(firstFull, 26);
-    EXPECT_EQ(qAlpha(image.pixel(9, 9)), 255);
+    // The sidebar's 36-point mark, whose corners are 7.2.
+    LogoIcon icon(36);
+    icon.resize(36, 36);
+    // The corners are continuous: the top side curves away further from the corner than a
+    // circular corner of the radius would (whose edge starts full near x = 21 at 128 points and
+    // 4.6 at 36), yet on the diagonal the corner is no deeper than that circle's, 0.29 radii in.
+    const struct {
+        const char* mark;
+        QWidget* widget;
+        int topFullAfter;
+        int deepFull;
+    } cases[] = {{"About window", &alone, 26, 9}, {"sidebar", &icon, 4, 3}};
+    for (const auto& c : cases) {
+        QImage image(c.widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        c.widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0) << c.mark << ": cut by the rounded corner";
+        EXPECT_GT(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 0) << c.mark;
+        int firstFull = 0;
+        while (firstFull < image.width() && qAlpha(image.pixel(firstFull, 0)) < 128)
+            ++firstFull;
+        EXPECT_GT(firstFull, c.topFullAfter) << c.mark;
+        EXPECT_EQ(qAlpha(image.pixel(c.deepFull, c.deepFull)), 255) << c.mark;
+    }
     QApplication::setWindowIcon(before);
 
     LogoView titled(LogoView::Size::small, true);
