@@ -7,6 +7,7 @@
 #include <TestSupport/TemporaryFolder.h>
 
 #include <future>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -158,25 +159,28 @@ TEST_F(BackingSongStoreTest, ANewerSongOfAnotherShapeIsTooNewAndAnOversizedOneUn
     }
 }
 
-TEST_F(BackingSongStoreTest, AVersionThatIsNoWholeNumberOrSpelledLargerIsTooNew)
+// A larger whole version, however it is spelled, is a newer program's; a version that is no
+// whole number is no program's, and the song is unreadable.
+TEST_F(BackingSongStoreTest, AWholeVersionSpelledLargerIsTooNewAndAnyOtherVersionUnreadable)
 {
     const auto songWith = [](const nlohmann::json& version) {
         auto json = parseDocumentJson(songFileText(sampleSong()));
         json["formatVersion"] = version;
         return writeDocumentJson(json);
     };
-    const std::vector<std::pair<nlohmann::json, bool>> cases{
-        {2.0, true}, {1e1, true}, {1.5, true}, {"1", true}, {1.0, false}, {1, false},
+    using Kind = BackingSongStore::Failure::Kind;
+    const std::vector<std::pair<nlohmann::json, std::optional<Kind>>> cases{
+        {2.0, Kind::tooNew},     {1e1, Kind::tooNew}, {1.5, Kind::unreadable},
+        {"1", Kind::unreadable}, {1.0, std::nullopt}, {1, std::nullopt},
     };
-    for (const auto& [version, tooNew] : cases) {
+    for (const auto& [version, failure] : cases) {
         const auto path = folder.write("Grilles/song.json", songWith(version));
         auto store = makeStore();
-        if (tooNew) {
+        if (failure) {
             EXPECT_TRUE(store.songs().empty()) << version;
             ASSERT_EQ(store.failures().size(), 1u) << version;
-            EXPECT_EQ(store.failures()[0],
-                      (BackingSongStore::Failure{path, BackingSongStore::Failure::Kind::tooNew, {}}))
-                << version;
+            EXPECT_EQ(store.failures()[0].path, path) << version;
+            EXPECT_EQ(store.failures()[0].kind, *failure) << version;
         } else {
             EXPECT_EQ(store.songs().size(), 1u) << version;
             EXPECT_TRUE(store.failures().empty()) << version;
