@@ -33,6 +33,7 @@ public:
     QWidget* stepDown() const { return down_; }
     QWidget* stepUp() const { return up_; }
     TempoField* tempo() const { return tempo_; }
+    BrandButton* meterButton() const { return meter_; }
 
     void refresh();
 

@@ -352,6 +352,12 @@ TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToSt
     QTest::mouseClick(transport.stepUp(), Qt::LeftButton);
     EXPECT_EQ(session.transposition(), 0);
     EXPECT_EQ(key->text(QAccessible::Value), ScoreFacts::keyName(session.key()));
+    // The metre is one element with its caption, and says what pressing it does.
+    QAccessibleInterface* meter = QAccessible::queryAccessibleInterface(transport.meterButton());
+    EXPECT_EQ(meter->text(QAccessible::Name),
+              localized("backing.meter") + QLatin1Char(' ')
+                  + QString::fromStdString(session.chart().meter.description()));
+    EXPECT_EQ(meter->text(QAccessible::Description), localized("backing.meter.edit"));
     EXPECT_EQ(transport.playButton()->text(), localized("backing.play"));
     QTest::mouseClick(transport.playButton(), Qt::LeftButton);
     for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)
@@ -447,32 +453,35 @@ TEST_F(TrackScreenWidgetsTest, AnOpenedScoreTakesItsOwnTitleNotTheNotebooksDash)
     EXPECT_EQ(session.chart(), entry.chart);
 }
 
+// The list is the song editor's key menu: the keys from C up, whatever key the song is written
+// in (F major here), each picking the transposition that reaches it.
 TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
 {
     tab.showNotebook(false);
     BackingTransportBar& transport = *tab.screen()->transport();
+    ASSERT_EQ(session.writtenKey(), KeySignature(-1, false));
     session.setTransposition(5);
     QTest::mouseClick(transport.keyButton(), Qt::LeftButton);
     QPointer<ScoreDropdownList> list = qobject_cast<ScoreDropdownList*>(transport.keyList());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->width(), 220);
-    EXPECT_EQ(list->highlighted(), std::optional<std::size_t>(5)) << "the current transposition is chosen";
+    EXPECT_EQ(list->highlighted(), std::optional<std::size_t>(10)) << "B♭, the key heard, is chosen";
 
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(session.transposition(), 0);
-    EXPECT_EQ(session.key(), session.writtenKey()) << "the first row is the key as written";
+    EXPECT_EQ(session.transposition(), 7);
+    EXPECT_EQ(session.key(), KeySignature(0, false)) << "the first row is C major";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(list.isNull()) << "a pick closes the list";
 
     QTest::mouseClick(transport.keyButton(), Qt::LeftButton);
     list = qobject_cast<ScoreDropdownList*>(transport.keyList());
     ASSERT_NE(list, nullptr);
-    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->highlighted(), std::optional<std::size_t>(0));
     QTest::keyClick(list, Qt::Key_End);
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(session.transposition(), 11);
+    EXPECT_EQ(session.transposition(), 6) << "B major, the last row";
     EXPECT_TRUE(transport.keyButton()->text().startsWith(ScoreFacts::keyName(session.key())));
 }
 
