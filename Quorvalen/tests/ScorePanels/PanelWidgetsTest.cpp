@@ -10,6 +10,7 @@
 #include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePanels/MarksBandDrawing.h"
 #include "ScorePanels/NoteLinkPickers.h"
+#include "ScorePanels/RootChip.h"
 #include "ScorePanels/ScalePaletteNames.h"
 #include "ScorePanels/ScalePalettePicker.h"
 #include "ScorePanels/SheetChip.h"
@@ -129,7 +130,8 @@ TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
 }
 
 // The chord bar's chips flow onto further lines within the bar, the diatonic ones 5 points
-// apart, the roots and the chords of the open panel 4 points apart.
+// apart, the roots and the chords of the open panel 4 points apart; a root picked on screen
+// builds its chords in rows that make room for them, however often the panel closes.
 TEST_F(ScorePanelsTest, GridSheetChipsFlowWithinTheChordBar)
 {
     HarmonicGridSheet sheet(
@@ -142,31 +144,74 @@ TEST_F(ScorePanelsTest, GridSheetChipsFlowWithinTheChordBar)
     EXPECT_NE(sheet.allToggle()->icon().pixmap(10).toImage(), closed) << "the chevron turns with the panel";
     QWidget* bar = sheet.barLineChip()->parentWidget();
     const auto inBar = [&](const QWidget* chip) { return QRect(chip->mapTo(bar, QPoint()), chip->size()); };
-    const struct {
-        const char* name;
-        const std::vector<SheetChip*>& chips;
-        int spacing;
-    } rows[] = {{"diatonic", sheet.diatonicChips(), 5},
-                {"roots", sheet.rootChips(), 4},
-                {"chords", sheet.chordChips(), 4}};
-    for (const auto& row : rows) {
-        ASSERT_GE(row.chips.size(), 2u) << row.name;
-        std::set<int> tops;
-        for (std::size_t i = 0; i < row.chips.size(); ++i) {
-            const QRect chip = inBar(row.chips[i]);
-            EXPECT_TRUE(QRect(QPoint(), bar->size()).contains(chip)) << row.name << " " << i;
-            tops.insert(chip.top());
-            if (i > 0 && inBar(row.chips[i - 1]).top() == chip.top()) {
-                EXPECT_EQ(chip.left() - inBar(row.chips[i - 1]).right() - 1, row.spacing)
-                    << row.name << " " << i;
+    const auto checkRows = [&](const char* when) {
+        const auto widgets = [](const auto& chips) {
+            return std::vector<QWidget*>(chips.begin(), chips.end());
+        };
+        const struct {
+            const char* name;
+            std::vector<QWidget*> chips;
+            int spacing;
+        } rows[] = {{"diatonic", widgets(sheet.diatonicChips()), 5},
+                    {"roots", widgets(sheet.rootChips()), 4},
+                    {"chords", widgets(sheet.chordChips()), 4}};
+        for (const auto& row : rows) {
+            ASSERT_GE(row.chips.size(), 2u) << when << " " << row.name;
+            std::set<int> tops;
+            for (std::size_t i = 0; i < row.chips.size(); ++i) {
+                const QRect chip = inBar(row.chips[i]);
+                EXPECT_TRUE(row.chips[i]->isVisible()) << when << " " << row.name << " " << i;
+                EXPECT_TRUE(QRect(QPoint(), bar->size()).contains(chip))
+                    << when << " " << row.name << " " << i;
+                tops.insert(chip.top());
+                if (i > 0 && inBar(row.chips[i - 1]).top() == chip.top()) {
+                    EXPECT_EQ(chip.left() - inBar(row.chips[i - 1]).right() - 1, row.spacing)
+                        << when << " " << row.name << " " << i;
+                }
+            }
+            if (std::string(row.name) == "chords") {
+                EXPECT_GT(tops.size(), 1u) << when << ": the chords wrap onto further lines";
+                EXPECT_EQ(inBar(row.chips.back()).bottom(), bar->height() - 1)
+                    << when << ": the bar ends with its last line of chips, not one chip a line further";
             }
         }
-        if (std::string(row.name) == "chords") {
-            EXPECT_GT(tops.size(), 1u) << "the chords wrap onto further lines";
-            EXPECT_EQ(inBar(row.chips.back()).bottom(), bar->height() - 1)
-                << "the bar ends with its last line of chips, not one chip a line further";
-        }
-    }
+    };
+    checkRows("opened");
+    sheet.rootChips()[2]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.chordChips().size(), 42u);
+    EXPECT_EQ(sheet.chordChips().front()->text(), QStringLiteral("D"));
+    EXPECT_TRUE(sheet.rootChips()[2]->isChosen());
+    EXPECT_FALSE(sheet.rootChips()[0]->isChosen());
+    checkRows("root D picked");
+    sheet.toggleAll();
+    sheet.toggleAll();
+    QCoreApplication::processEvents();
+    checkRows("closed and opened again");
+}
+
+// The roots are choices, not chords: clear inside but for the chosen one, which takes the
+// accent; the chord chips keep their faint plate.
+TEST_F(ScorePanelsTest, GridSheetRootsWearTheChoiceFrame)
+{
+    HarmonicGridSheet sheet(
+        EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
+    const auto inside = [](QWidget& chip) {
+        chip.resize(chip.sizeHint());
+        QImage image(chip.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        chip.render(&image, {}, {}, QWidget::DrawChildren);
+        return image.pixelColor(3, chip.height() / 2);
+    };
+    RootChip& chosen = *sheet.rootChips()[static_cast<std::size_t>(sheet.state().root())];
+    RootChip& other = *sheet.rootChips()[(static_cast<std::size_t>(sheet.state().root()) + 1) % 12];
+    ASSERT_TRUE(chosen.isChosen());
+    EXPECT_EQ(inside(other).alpha(), 0) << "an idle root is only a rim";
+    EXPECT_GT(inside(chosen).alpha(), 0);
+    EXPECT_GT(inside(chosen).blue() + inside(chosen).red(), 0);
+    EXPECT_GT(inside(*sheet.chordChips().front()).alpha(), 0) << "a chord keeps its plate";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&chosen)->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&other)->state().selected);
 }
 
 TEST_F(ScorePanelsTest, GridSheetReportsTheQuickHelpOfItsParts)
