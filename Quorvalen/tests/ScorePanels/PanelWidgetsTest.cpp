@@ -16,6 +16,8 @@
 #include "ScorePanels/SheetChip.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
+#include "Shell/Views/ValueStepper.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -277,6 +279,53 @@ TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)
     ASSERT_EQ(saved->lines().size(), 3u);
     EXPECT_EQ(saved->lines()[1].measure, std::optional<std::int64_t>(1));
     EXPECT_EQ(saved->lines()[2].measure, std::nullopt);
+}
+
+// A tied line's row shows its stepper, 6 points after the anchor button, speaking the
+// measure as its value; a free line's keeps the room unseen. A long line stays on one line.
+TEST_F(ScorePanelsTest, LyricsSheetRowsStepTiedLinesOnOneLineEach)
+{
+    const std::string longLine(300, 'a');
+    LyricsSheet sheet(
+        Lyrics({LyricLine(Uuid::random(), "tied", 3), LyricLine(Uuid::random(), longLine)}), 8,
+        [](const Lyrics&) {}, [] {});
+    sheet.show();
+    QCoreApplication::processEvents();
+    const auto steppers = sheet.anchorList()->findChildren<ValueStepper*>(QStringLiteral("anchorStepper"));
+    const auto buttons = sheet.anchorList()->findChildren<QPushButton*>(QStringLiteral("anchorButton"));
+    const auto lines = sheet.anchorList()->findChildren<TokenLabel*>(QStringLiteral("anchorLine"));
+    ASSERT_EQ(steppers.size(), 2);
+    ASSERT_EQ(buttons.size(), 2);
+    ASSERT_EQ(lines.size(), 2);
+    ValueStepper& tied = *steppers[0];
+    EXPECT_TRUE(tied.isVisible());
+    EXPECT_TRUE(tied.isEnabled());
+    EXPECT_EQ(tied.width(), 22);
+    EXPECT_EQ(tied.geometry().left() - buttons[0]->geometry().right() - 1, 6);
+    QImage drawn(tied.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    tied.render(&drawn);
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            inked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+    EXPECT_GT(inked, 0) << "the tied line's stepper is drawn";
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&tied);
+    EXPECT_EQ(spoken->role(), QAccessible::SpinBox);
+    EXPECT_EQ(spoken->text(QAccessible::Value), localizedFormat("a11y.timeline.measure", {3}));
+    EXPECT_TRUE(spoken->text(QAccessible::Description).isEmpty());
+    EXPECT_FALSE(steppers[1]->isVisible()) << "a free line has nothing to step";
+    EXPECT_FALSE(steppers[1]->isEnabled());
+    EXPECT_EQ(buttons[1]->geometry().right(), buttons[0]->geometry().right()) << "its room is kept";
+    EXPECT_EQ(lines[1]->height(), lines[0]->height()) << "the long line keeps to one line";
+    EXPECT_EQ(lines[1]->text(), QString::fromStdString(longLine)) << "and is spoken whole";
+    EXPECT_LE(lines[1]->geometry().right(), buttons[1]->geometry().left() - 8);
+    // Up a measure from the top half of the stepper; the sheet redraws its rows afterwards.
+    QTest::mouseClick(&tied, Qt::LeftButton, {}, QPoint(tied.width() / 2, 3));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sheet.anchorList()->findChildren<QPushButton*>(QStringLiteral("anchorButton"))[0]->text(),
+              localizedFormat("scores.lyrics.measure", {4}));
 }
 
 // The canvas draws a cell per measure above each line; clicking one picks the measure, and
