@@ -2,6 +2,7 @@
 #include "../ScoreEditor/ScoreEditorFixtures.h"
 
 #include "BackingWidgets/ChordLabels.h"
+#include "Scales/ScaleTexts.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
@@ -13,11 +14,14 @@
 #include "ScorePanels/RootChip.h"
 #include "ScorePanels/ScalePaletteNames.h"
 #include "ScorePanels/ScalePalettePicker.h"
+#include "ScorePanels/ScalePaletteRows.h"
 #include "ScorePanels/SheetChip.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 #include "Shell/Views/ValueStepper.h"
+
+#include "QuorvalenModels/Theory/Scale.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -488,7 +492,7 @@ TEST_F(ScorePanelsTest, ScalePaletteChangesAreOneStepEach)
     const auto row = std::find_if(picker.popover()->scaleRows().begin(), picker.popover()->scaleRows().end(),
                                   [](const auto& entry) { return entry.second == "dorian"; });
     ASSERT_NE(row, picker.popover()->scaleRows().end());
-    EXPECT_TRUE(row->first->property("dimmed").toBool());
+    EXPECT_TRUE(row->first->isDimmed());
     picker.popover()->noneButton()->click();
     EXPECT_EQ(editor->draft().revision, revision + 2);
     EXPECT_FALSE(editor->score().scales.choiceWithID());
@@ -497,6 +501,62 @@ TEST_F(ScorePanelsTest, ScalePaletteChangesAreOneStepEach)
     editor->removeScale(dorian);
     EXPECT_EQ(editor->draft().revision, revision + 3);
     EXPECT_TRUE(editor->score().scales.choices().empty());
+}
+
+// The popover in its sections: the palette's rows 4 points apart over a divider, which only a
+// palette with choices has; the tonic grid marks the current tonic; a scale row keeps its
+// formula apart from its name. The picker speaks its active choice as its value.
+TEST_F(ScorePanelsTest, ScalePalettePopoverShowsItsSections)
+{
+    ScalePalette palette;
+    for (const ScaleChoice& choice : {ScaleChoice{"dorian", 2}, ScaleChoice{"major", 8}})
+        palette.add(choice);
+    struct Case {
+        const char* name;
+        ScalePalette palette;
+        int tonic;
+    };
+    for (const Case& c : {Case{"two choices", palette, 8}, Case{"empty", ScalePalette(), 0}}) {
+        ScalePalettePicker picker({[](const auto&) {}, [](const ScaleChoice&) {}, [](const ScaleChoice&) {}});
+        picker.setPalette(c.palette);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&picker);
+        EXPECT_EQ(spoken->text(QAccessible::Value),
+                  c.palette.choiceWithID() ? ScalePaletteNames::choiceTitle(*c.palette.choiceWithID())
+                                           : localized("scores.scale.none"))
+            << c.name;
+        EXPECT_TRUE(spoken->text(QAccessible::Description).isEmpty()) << c.name;
+        picker.open();
+        ScalePaletteChoices& choices = *picker.popover();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(choices.divider() != nullptr, !c.palette.choices().empty()) << c.name;
+        ASSERT_EQ(choices.tonicCells().size(), 12u);
+        for (std::size_t i = 0; i < 12; ++i) {
+            EXPECT_EQ(choices.tonicCells()[i]->isCurrent(), static_cast<int>(i) == c.tonic)
+                << c.name << " " << i;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(choices.tonicCells()[i])->state().selected,
+                      static_cast<int>(i) == c.tonic);
+        }
+        const auto& [row, id] = choices.scaleRows().front();
+        const Scale& scale = *Scale::withID(id);
+        EXPECT_EQ(row->text(), QString::fromStdString(scaleDisplayName(scale))) << "the name alone";
+        EXPECT_EQ(row->formula(), ScalePaletteNames::formulaText(scale.formula));
+        if (c.palette.choices().empty()) {
+            picker.popover()->close();
+            continue;
+        }
+        const auto rows = choices.choiceRows();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_TRUE(rows[1]->isActive());
+        const QRect first = rows[0]->geometry();
+        const int rowHeight =
+            std::max(rows[0]->height(), choices.findChildren<PaletteSymbolButton*>()[0]->height());
+        EXPECT_EQ(rows[1]->geometry().center().y() - first.center().y(), rowHeight + 4)
+            << "rows 4 points apart";
+        const int dividerTop = choices.divider()->geometry().top();
+        EXPECT_GT(dividerTop, choices.noneButton()->geometry().bottom());
+        EXPECT_LT(dividerTop, choices.tonicCells()[0]->geometry().top());
+        picker.popover()->close();
+    }
 }
 
 } // namespace
