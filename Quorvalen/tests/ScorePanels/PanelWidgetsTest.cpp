@@ -2,6 +2,7 @@
 #include "../ScoreEditor/ScoreEditorFixtures.h"
 
 #include "BackingWidgets/ChordLabels.h"
+#include "Notation/EngravingInk.h"
 #include "Scales/ScaleTexts.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorSheets.h"
@@ -468,6 +469,40 @@ TEST_F(ScorePanelsTest, InlineLyricsWriteOnReturnAndRemoveOneLine)
     EXPECT_EQ(editor->score().lyrics.linesInMeasure(1).at(1).text, "la la");
     EXPECT_EQ(editor->draft().revision, revision + 2);
     EXPECT_FALSE(fieldAt(1, 1)->hasFocus());
+}
+
+// A lane field shows its focus on a rounded plate, and its "…" waits in the faint ink.
+TEST_F(ScorePanelsTest, ALyricFieldShowsItsFocusOnARoundedPlate)
+{
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 600);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas));
+    canvas.relayout();
+    QLineEdit* field = nullptr;
+    for (QLineEdit* f : canvas.findChildren<QLineEdit*>())
+        if (f->accessibleName() == localizedFormat("a11y.lyrics.slot", {std::int64_t{1}, std::int64_t{1}}))
+            field = f;
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->placeholderText(), QStringLiteral("\u2026"));
+    EXPECT_EQ(field->palette().color(QPalette::PlaceholderText), EngravingInk::screen().faint);
+    const auto drawn = [&] {
+        QImage image(field->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        field->render(&image, {}, {}, QWidget::RenderFlags());
+        return image;
+    };
+    const QPoint inside(field->width() / 2, 2);
+    field->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawn().pixelColor(inside).alpha(), 0) << "clear without the focus";
+    field->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    const QImage focused = drawn();
+    EXPECT_GT(focused.pixelColor(inside).alpha(), 0);
+    EXPECT_LT(focused.pixelColor(0, 0).alpha(), focused.pixelColor(inside).alpha() / 4)
+        << "a rounded corner, not a square box";
 }
 
 // Adding a scale from the catalogue makes it the active one in the same undo step; the
