@@ -18,6 +18,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Views/AppearancePalette.h"
+#include "Shell/Views/ColumnScroll.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenBackdrop.h"
 #include "Shell/Views/TokenLabel.h"
@@ -74,19 +75,14 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
     // The whole column scrolls, the control row with the page, on the window's backdrop.
     auto* window = new QVBoxLayout(this);
     window->setContentsMargins(0, 0, 0, 0);
-    scroll_ = new QScrollArea(this);
+    auto* column = new QWidget;
+    scroll_ = new ColumnScroll(column, this);
     scroll_->setObjectName(QStringLiteral("readerScroll"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->viewport()->setAutoFillBackground(false);
-    keepAppearancePalette(*scroll_->verticalScrollBar());
-    auto* column = new QWidget(scroll_);
-    scroll_->setWidget(column);
     // Set after the scroll view, which paints the backdrop of what it is given.
     column->setAutoFillBackground(false);
+    keepAppearancePalette(*scroll_->verticalScrollBar());
     window->addWidget(scroll_);
     content_ = new QVBoxLayout(column);
     content_->setContentsMargins(24, 24, 24, 24);

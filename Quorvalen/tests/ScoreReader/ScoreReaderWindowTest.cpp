@@ -24,6 +24,7 @@
 #include "ScoreSections/SongStrip.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Views/ColumnScroll.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
@@ -47,6 +48,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -423,6 +425,26 @@ TEST_F(ScoreReaderWindowTest, TheDrumSwitchShowsForADrumPartAndIsRemembered)
         EXPECT_FALSE(row.drumsToggle()->isOn());
         row.drumsToggle()->click();
         EXPECT_EQ(defaults.boolean("partitions.drums.visible"), true);
+    }
+}
+
+// The reader's column keeps to the width of its view even when its content would like more:
+// a narrow window lays the page out to fit rather than cutting it at its edge.
+TEST(ColumnScrollTest, TheColumnKeepsToTheViewsWidth)
+{
+    auto* column = new QWidget;
+    auto* rows = new QVBoxLayout(column);
+    auto* wide = new QWidget;
+    wide->setMinimumSize(500, 900);
+    rows->addWidget(wide);
+    ColumnScroll scroll(column);
+    for (const int width : {300, 700}) {
+        scroll.resize(width, 400);
+        scroll.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroll));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(column->width(), scroll.viewport()->width()) << width;
+        EXPECT_TRUE(scroll.verticalScrollBar()->isVisible()) << "it scrolls up and down";
     }
 }
 
