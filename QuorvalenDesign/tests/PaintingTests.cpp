@@ -57,6 +57,7 @@ TEST(SymbolTable, EveryNamedSymbolDrawsAndUnknownNamesDrawNothing)
                              "rectangle.3.group",
                              "music.note",
                              "music.note.list",
+                             "music.quarternote.3",
                              "square.and.pencil"}) {
         EXPECT_TRUE(Symbols::has(name)) << name;
         EXPECT_GT(inkedPixels(drawnSymbol(name)), 10) << name;

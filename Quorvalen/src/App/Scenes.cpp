@@ -65,14 +65,24 @@ QWidget* sized(QWidget* window, std::string_view titleKey, QSize size)
     return window;
 }
 
-// The reader of a library score, with its way into the editor; without a value it shows
-// nothing.
+// A window of a group with nothing to show (no score for it): empty, it closes itself as
+// soon as it is on its way.
+QWidget* closingAtOnce(std::string_view titleKey, QSize size)
+{
+    QWidget* empty = sized(new QWidget, titleKey, size);
+    empty->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, empty, &QWidget::close);
+    return empty;
+}
+
+// The reader of a library score, with its way into the editor; without a value there is no
+// score to read, and the window closes at once.
 QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
 {
     const std::optional<Uuid> id =
         value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
     if (!id)
-        return sized(new QWidget, "score.reader.title", size);
+        return closingAtOnce("score.reader.title", size);
     const ScoresServices& services = ScoresServices::shared();
     auto* window = new ScoreReaderWindow(ScoreLibrary::shared(), *id, services.notationView,
                                          {services.player, services.playhead}, services.defaults);
@@ -112,12 +122,13 @@ QWidget* bassLineWindow(const std::optional<QUuid>& value)
     return window;
 }
 
-// The editor of a library score or of a reserved new score, and of a new score when no
-// value is given; a window on an id that resolves to neither closes at once.
+// The editor of a library score or of a reserved new score; a window without a value, or on
+// an id that resolves to neither, closes at once. New scores come with an id reserved for
+// them (File > New and every other way in).
 QWidget* editorWindow(const std::optional<QUuid>& value)
 {
-    const std::optional<Uuid> id = value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString())
-                                         : std::optional<Uuid>(ScoreWindows::reserveNewScore());
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
     const ScoresServices& services = ScoresServices::shared();
     ScoreEditorWindow::Services editing{
         services.defaults, services.player, services.playhead, services.windows, {}};
@@ -128,12 +139,8 @@ QWidget* editorWindow(const std::optional<QUuid>& value)
         };
     ScoreEditorWindow* window =
         id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
-    if (window == nullptr) {
-        QWidget* empty = sized(new QWidget, "scores.editor.title", QSize(1280, 820));
-        empty->setAttribute(Qt::WA_DeleteOnClose);
-        QTimer::singleShot(0, empty, &QWidget::close);
-        return empty;
-    }
+    if (window == nullptr)
+        return closingAtOnce("scores.editor.title", QSize(1280, 820));
     window->resize(1280, 820);
     return window;
 }

@@ -28,6 +28,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStringList>
 #include <QThreadPool>
@@ -491,6 +492,30 @@ std::optional<double> ScoreView::shownPlayhead() const
     return order_ ? order_->writtenTime(clock_->position()) : clock_->position();
 }
 
+void ScoreView::setGrowsWithPage(bool grows)
+{
+    growsWithPage_ = grows;
+    setVerticalScrollBarPolicy(grows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    updateGeometry();
+}
+
+QSize ScoreView::sizeHint() const
+{
+    if (!growsWithPage_)
+        return QScrollArea::sizeHint();
+    return {QScrollArea::sizeHint().width(), minimumSizeHint().height()};
+}
+
+QSize ScoreView::minimumSizeHint() const
+{
+    if (!growsWithPage_)
+        return QScrollArea::minimumSizeHint();
+    const QScrollBar* across = horizontalScrollBar();
+    const int below = across->isVisibleTo(this) ? across->sizeHint().height() : 0;
+    return {QScrollArea::minimumSizeHint().width(),
+            canvas_->minimumHeight() + viewportMargins().top() + 2 * frameWidth() + below};
+}
+
 void ScoreView::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
@@ -513,8 +538,11 @@ void ScoreView::placeCutNotice()
     const int width = std::max(1, this->width() - 2 * frameWidth());
     const int height = cutNotice_->isVisibleTo(this) ? cutNotice_->heightForWidth(width) : 0;
     cutNotice_->setGeometry(frameWidth(), frameWidth(), width, height);
-    if (viewportMargins().top() != height)
+    if (viewportMargins().top() != height) {
         setViewportMargins(0, height, 0, 0);
+        if (growsWithPage_)
+            updateGeometry();
+    }
 }
 
 void ScoreView::placeProgress()
@@ -530,7 +558,8 @@ void ScoreView::relayout()
     const bool background = score_ && score_->notes.size() >= backgroundNotes;
     // A long page always scrolls: with its scroll bar there from the start, the width its
     // first lines are laid out for stays when the rest comes.
-    setVerticalScrollBarPolicy(background ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    if (!growsWithPage_)
+        setVerticalScrollBarPolicy(background ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     laidOutWidth_ = viewport()->width();
     if (cancelLayout_) {
         *cancelLayout_ = true;
@@ -583,7 +612,8 @@ void ScoreView::startLayout()
         return;
     const double width = std::max(LinePlanner::minimumLineWidth, double(laidOutWidth_) - 2 * margin);
     // Enough lines for the window's height, however short they are.
-    const auto opening = static_cast<std::size_t>(std::clamp(viewport()->height() / 60 + 2, 4, 40));
+    const int shownHeight = growsWithPage_ ? window()->height() : viewport()->height();
+    const auto opening = static_cast<std::size_t>(std::clamp(shownHeight / 60 + 2, 4, 40));
     ScreenPageLayout::Request request{score_,
                                       width,
                                       double(score_->modified.time_since_epoch().count()),
@@ -647,6 +677,8 @@ void ScoreView::showPage(std::vector<Line> lines, std::vector<LineBands> bands, 
     }
     applyStillPlayhead();
     canvas_->updateHeight();
+    if (growsWithPage_)
+        updateGeometry();
     emit pageChanged();
 }
 

@@ -48,6 +48,12 @@ public:
 
     void setScore(const Score& score);
     void setDisplay(TranscriptionDisplay display);
+    /// A page that grows as tall as its lines instead of scrolling them, for a window that
+    /// scrolls the page together with what stands around it. It asks its layout for that
+    /// height whenever its lines change.
+    void setGrowsWithPage(bool grows);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     TranscriptionDisplay display() const { return display_; }
 
     /// The renderers of the lines as last laid out, for tests and for callers that place
@@ -170,6 +176,7 @@ private:
     // Converts the clock's played time into the written time of the lines.
     std::optional<ScorePlayedOrder> order_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
+    bool growsWithPage_ = false;
     std::vector<Line> lines_;
     std::vector<LineBands> bands_;
     std::vector<double> heights_;

@@ -83,7 +83,7 @@ void FretboardEntry::placeRangeButton()
     rangeText_->setText(shown);
     rangeText_->setStyleSheet(
         QStringLiteral("color: %1;").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
-    range_->setAccessibleDescription(shown);
+    range_->setSpokenValue(shown);
     range_->adjustSize();
     // In the caption row, after what a tap does.
     const double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium))

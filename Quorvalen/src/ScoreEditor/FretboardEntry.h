@@ -4,7 +4,6 @@
 
 #include <QWidget>
 
-class QAbstractButton;
 class QLabel;
 class QPainter;
 
@@ -13,6 +12,8 @@ class QPainter;
 #include <vector>
 
 namespace qv {
+
+class BrandChoice;
 
 // A bass neck for entering notes: open strings in the gutter, the frets to the right; a
 // click on a string and fret hands the position to the editor. The entry string and the
@@ -61,7 +62,7 @@ public:
     int lastShownFret() const;
     // Moves the 12-fret window to the other half of the neck.
     void switchFretRange();
-    QAbstractButton* rangeButton() const { return range_; }
+    BrandChoice* rangeButton() const { return range_; }
     // Fits the neck to the room it has: floating, the fixed fret width zoomed so that the
     // whole neck fits both ways; otherwise zoom 1 and the frets fitted to the width.
     void fitTo(QSizeF room, bool floating);
@@ -113,7 +114,7 @@ private:
     double zoom_ = 1;
     bool spreadsAllFrets_ = true;
     int firstFret_ = 1;
-    QAbstractButton* range_ = nullptr;
+    BrandChoice* range_ = nullptr;
     QLabel* rangeText_ = nullptr;
     std::int64_t spokenFret_ = 0;
 };

@@ -3,6 +3,7 @@
 #include "ScoreEditor/FretboardEntry.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenModels/Theory/Scale.h"
 #include "QuorvalenModels/Transcribing/TabFingering.h"
@@ -147,7 +148,9 @@ TEST_F(FretboardEntryTest, TheRangeButtonMovesTheWindowToTheUpperFrets)
     editor->setSelection({ids[1]});
     entry->fitTo({46 + 12 * 40, 200}, false);
     entry->resize(entry->sizeHint());
-    const auto rangeText = [&] { return entry->rangeButton()->accessibleDescription(); };
+    const auto rangeText = [&] {
+        return QAccessible::queryAccessibleInterface(entry->rangeButton())->text(QAccessible::Value);
+    };
     EXPECT_EQ(rangeText(), QStringLiteral("1\u201312"));
     EXPECT_EQ(entry->positionAt({46 + 12 * 40 - 1, entry->centreOf(0, 0).y()}),
               (std::pair<std::int64_t, std::int64_t>{0, 12}));

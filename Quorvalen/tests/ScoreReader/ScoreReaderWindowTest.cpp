@@ -24,6 +24,7 @@
 #include "ScoreSections/SongStrip.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Views/ColumnScroll.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
@@ -37,14 +38,17 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -109,24 +113,20 @@ TEST(ReaderControlRowTest, TheTempoNoteValueOfTheFactsStandsAsTallAsItsDigits)
     EXPECT_NEAR(tops->note, tops->digits, 1);
 }
 
-TEST_F(ScoreReaderWindowTest, AWindowWithoutItsScoreClosesAndTheLibrarySaysWhy)
+// A reader whose score is not in the library, or leaves it, closes without a word.
+TEST_F(ScoreReaderWindowTest, AWindowWithoutItsScoreClosesSilently)
 {
     const Score score = test::makeScore("Gone soon", 8);
     ASSERT_TRUE(scores.save(score));
-    struct Case {
-        bool saved;
-        QString message;
-    };
-    for (const Case& c : {Case{false, localized("scores.reader.missing")},
-                          Case{true, localizedFormat("scores.reader.gone", {std::string("Gone soon")})}}) {
+    for (const bool saved : {false, true}) {
         scores.setErrorText(std::nullopt);
-        QPointer<ScoreReaderWindow> window = open(c.saved ? score.id() : Uuid::random(), c.saved);
-        if (c.saved) {
+        QPointer<ScoreReaderWindow> window = open(saved ? score.id() : Uuid::random(), saved);
+        if (saved) {
             EXPECT_TRUE(window->isVisible());
             ASSERT_TRUE(scores.remove(score));
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::patientMilliseconds)) << c.saved;
-        EXPECT_EQ(scores.errorText(), c.message);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::patientMilliseconds)) << saved;
+        EXPECT_EQ(scores.errorText(), std::nullopt) << saved;
     }
 }
 
@@ -302,8 +302,8 @@ TEST_F(ScoreReaderWindowTest, ThePageDoesNotScrollToFollowThePlayhead)
     ASSERT_TRUE(scores.save(score));
     std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    QScrollBar* scroll = page(*window).verticalScrollBar();
-    ASSERT_GT(scroll->maximum(), 0) << "a page taller than the window";
+    QScrollBar* scroll = window->scrollArea()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scroll->maximum() > 0; })) << "a page taller than the window";
     QTest::keyClick(window.get(), Qt::Key_Space);
     ASSERT_TRUE(player.isPlaying());
     advance(ScorePlayer::lead + 0.8 * score.endTime());
@@ -426,6 +426,48 @@ TEST_F(ScoreReaderWindowTest, TheDrumSwitchShowsForADrumPartAndIsRemembered)
         row.drumsToggle()->click();
         EXPECT_EQ(defaults.boolean("partitions.drums.visible"), true);
     }
+}
+
+// The reader's column keeps to the width of its view even when its content would like more:
+// a narrow window lays the page out to fit rather than cutting it at its edge.
+TEST(ColumnScrollTest, TheColumnKeepsToTheViewsWidth)
+{
+    auto* column = new QWidget;
+    auto* rows = new QVBoxLayout(column);
+    auto* wide = new QWidget;
+    wide->setMinimumSize(500, 900);
+    rows->addWidget(wide);
+    ColumnScroll scroll(column);
+    for (const int width : {300, 700}) {
+        scroll.resize(width, 400);
+        scroll.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroll));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(column->width(), scroll.viewport()->width()) << width;
+        EXPECT_TRUE(scroll.verticalScrollBar()->isVisible()) << "it scrolls up and down";
+    }
+}
+
+// The reader has the keyboard as it opens, and a page taller than the window scrolls with
+// the control row above it, as one column, rather than inside its plate.
+TEST_F(ScoreReaderWindowTest, TheReaderOpensWithTheKeyboardAndScrollsAsOneColumn)
+{
+    std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Long", 120));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+    ScoreView& shown = page(*window);
+    QScrollBar* column = window->scrollArea()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return column->maximum() > 0; }));
+    EXPECT_TRUE(column->isVisible());
+    EXPECT_FALSE(shown.verticalScrollBar()->isVisible());
+    EXPECT_EQ(shown.viewport()->height(), shown.widget()->height()) << "the whole page, no part hidden";
+    const int rowTop = window->controls().mapTo(window.get(), QPoint()).y();
+    column->setValue(column->maximum());
+    EXPECT_LT(window->controls().mapTo(window.get(), QPoint()).y(), rowTop)
+        << "the row goes up with the page";
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_TRUE(player.isPlaying());
+    player.stop();
 }
 
 TEST_F(ScoreReaderWindowTest, SpacePlaysAfterAClickAnywhereAndCtrlWCloses)
@@ -764,7 +806,7 @@ TEST_F(ScoreReaderWindowTest, ThePagesScrollBarFollowsTheAppearance)
 {
     BrandAppearance::setAdaptive(true);
     std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Long", 120));
-    QScrollBar* bar = page(*window).verticalScrollBar();
+    QScrollBar* bar = window->scrollArea()->verticalScrollBar();
     for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
         BrandAppearance::apply(mode);
         EXPECT_EQ(bar->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));
