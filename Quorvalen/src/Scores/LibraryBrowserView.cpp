@@ -12,6 +12,7 @@
 #include "Scores/ScoreRow.h"
 #include "Scores/ScoreVignette.h"
 #include "Shell/Help/QuickHelp.h"
+#include "Shell/Localization/FileProblemText.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
@@ -266,7 +267,7 @@ void LibraryBrowserView::rebuild()
     if (!library.failures().empty()) {
         column->addSpacing(12);
         for (const ScoreStore::Failure& failure : library.failures())
-            column->addWidget(failureRow(failure.path, failure.reason));
+            column->addWidget(failureRow(failure.path, failure.problem));
     }
     column->addStretch(1);
     const int scrolled = scroll_->verticalScrollBar() ? scroll_->verticalScrollBar()->value() : 0;
@@ -329,7 +330,7 @@ void LibraryBrowserView::showSelection()
     }
 }
 
-QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const std::string& reason)
+QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const FileProblem& problem)
 {
     auto* row = new QWidget;
     auto* lines = new QVBoxLayout(row);
@@ -338,7 +339,11 @@ QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const
     const QFont font = BrandType::font(BrandType::caption());
     auto* name = new WarningLine(row);
     name->setText(QString::fromStdString(path.filename().string()));
-    auto* why = new TokenLabel(QString::fromStdString(reason), font, BrandColor::textSecondary(), row);
+    // The clause stands alone here, as a sentence.
+    QString reason = localizedFileProblem(problem);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    auto* why = new TokenLabel(reason, font, BrandColor::textSecondary(), row);
     why->setWordWrap(true);
     lines->addWidget(name);
     lines->addWidget(why);

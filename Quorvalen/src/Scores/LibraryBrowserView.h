@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenModels/Score/Score.h"
+#include "QuorvalenModels/Storage/FileProblem.h"
 #include "Scores/ScoreItem.h"
 #include "Scores/ScoreVignetteCache.h"
 #include "Scores/ThumbnailWorker.h"
@@ -78,7 +79,7 @@ private:
     ScoreItem* makeItem(const Score& score, QWidget* content);
     // Makes the items of the places within a page's height of the part in view.
     void makeItemsNearView();
-    QWidget* failureRow(const std::filesystem::path& path, const std::string& reason);
+    QWidget* failureRow(const std::filesystem::path& path, const FileProblem& problem);
 
     LibraryBrowser& browser_;
     ScoreVignetteCache::Shown shown_;

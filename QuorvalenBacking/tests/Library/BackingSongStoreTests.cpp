@@ -6,6 +6,7 @@
 
 #include <TestSupport/TemporaryFolder.h>
 
+#include <cerrno>
 #include <future>
 #include <optional>
 
@@ -92,7 +93,8 @@ TEST_F(BackingSongStoreTest, DamagedAndNewerFilesAreListedAndLeftAlone)
     for (const auto& failure : store.failures()) {
         if (failure.path == brokenPath) {
             EXPECT_EQ(failure.kind, BackingSongStore::Failure::Kind::unreadable);
-            EXPECT_FALSE(failure.detail.empty());
+            // Where the text breaks off, as a number the app words in its language.
+            EXPECT_EQ(failure.problem, (FileProblem{FileProblem::Kind::syntax, 8}));
         } else {
             EXPECT_EQ(failure.path, futurePath);
             EXPECT_EQ(failure.kind, BackingSongStore::Failure::Kind::tooNew);
@@ -238,6 +240,7 @@ TEST_F(BackingSongStoreTest, SaveAllWritesWhatItCanAndTellsTheFirstError)
     EXPECT_EQ(store.songs().size(), 2u);
     ASSERT_TRUE(store.lastError());
     EXPECT_EQ(store.lastError()->operation, BackingSongStore::Error::Operation::save);
+    EXPECT_EQ(store.lastError()->problem, FileProblem{FileProblem::Kind::unwritable});
 
     // A later success leaves the message for the view to clear.
     store.save(sampleSong("Four"));
@@ -292,6 +295,7 @@ TEST_F(BackingSongStoreTest, ASongTooLargeToBeReadBackIsNotSaved)
     const BackingSong huge = sampleSong(std::string(std::size_t{16} * 1024 * 1024, 'x'));
     EXPECT_FALSE(store.save(huge));
     ASSERT_TRUE(store.lastError());
+    EXPECT_EQ(store.lastError()->problem, (FileProblem{FileProblem::Kind::system, EFBIG}));
     EXPECT_FALSE(std::filesystem::exists(store.fileOf(huge.id)));
     ASSERT_EQ(store.songs().size(), 1u);
     EXPECT_EQ(store.songs().front().id, kept->id);
@@ -316,6 +320,7 @@ TEST_F(BackingSongStoreTest, DeletingAMissingFileRemovesTheOthersAndSaysSo)
     EXPECT_TRUE(store.songs().empty());
     ASSERT_TRUE(store.lastError());
     EXPECT_EQ(store.lastError()->operation, BackingSongStore::Error::Operation::remove);
+    EXPECT_EQ(store.lastError()->problem, (FileProblem{FileProblem::Kind::system, ENOENT}));
 
     store.clearError();
     store.remove({});
