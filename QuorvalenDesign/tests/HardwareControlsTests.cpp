@@ -186,7 +186,8 @@ TEST_F(NoAnimations, IconKnobDragsWithDraftAndCommitsOnRelease)
     int resets = 0;
     BackingIconKnob::Setup setup{
         "icone-reverb", "Reverb", 0.3f,    [](float v) { return QString::number(static_cast<int>(v * 100)); },
-        true,           nullptr,  nullptr, 32};
+        true,           nullptr,  nullptr, 32,
+        nullptr};
     auto* knob = new BackingIconKnob(setup, committed, &host);
     QSignalSpy writes(knob, &BackingIconKnob::valueChanged);
     test::MouseDriver mouse(*knob);
@@ -228,8 +229,8 @@ TEST_F(NoAnimations, IconKnobDragsWithDraftAndCommitsOnRelease)
 TEST_F(NoAnimations, IconKnobSingleClickPinsTheBubbleAfterTheDoubleClickDelay)
 {
     QWidget host;
-    auto* knob =
-        new BackingIconKnob({"icone-reverb", "Reverb", 0, nullptr, false, nullptr, nullptr, 32}, 0, &host);
+    auto* knob = new BackingIconKnob(
+        {"icone-reverb", "Reverb", 0, nullptr, false, nullptr, nullptr, 32, nullptr}, 0, &host);
     test::MouseDriver mouse(*knob);
     mouse.press(knob->faceRect().center());
     mouse.release(knob->faceRect().center());
