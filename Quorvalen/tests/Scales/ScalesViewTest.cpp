@@ -250,6 +250,8 @@ TEST_F(ScalesViewTest, ChoosingATonicOrTuningFromTheBannerStopsThePlayback)
 {
     auto view = open();
     ScalesBanner& banner = *view->banner();
+    EXPECT_EQ(banner.playButton()->geometry().right(), banner.width() - 1)
+        << "the wide row ends with the play button at the trailing edge";
     view->controller().startScalePlayback();
     banner.tonicField()->open();
     auto rows = banner.tonicField()->popover()->findChildren<QAbstractButton*>();
@@ -295,6 +297,12 @@ TEST(FirstFitLayoutTest, RowWhenTheIdealWidthsFitElseAColumn)
     EXPECT_EQ(items[2]->geometry(), QRect(0, 52, 100, 20));
     layout->setGeometry(QRect(0, 0, 400, 100));
     EXPECT_EQ(items[2]->geometry(), QRect(232, 0, 100, 20));
+    layout->setLastAtRowEnd(true);
+    layout->setGeometry(QRect(0, 0, 400, 100));
+    EXPECT_EQ(items[1]->geometry(), QRect(116, 0, 100, 20));
+    EXPECT_EQ(items[2]->geometry(), QRect(300, 0, 100, 20)) << "the space left over goes before the last";
+    layout->setGeometry(QRect(0, 0, 200, 100));
+    EXPECT_EQ(items[2]->geometry(), QRect(0, 52, 100, 20)) << "the column keeps the leading edge";
     items[1]->hide();
     EXPECT_TRUE(layout->fitsRow(216));
 }
