@@ -68,6 +68,7 @@ ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& p
     scroll_->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
+    ContentScaled::carry(*content, contentFontScale);
     page_ = new QVBoxLayout(content);
     page_->setContentsMargins(24, 24, 24, 24);
     page_->setSpacing(22);
@@ -164,6 +165,8 @@ void ScalesView::showChordBlock()
 QWidget* ScalesView::makeChordBlockContent()
 {
     auto* block = new QWidget;
+    // Made before it joins the page: its explorers size their texts by what it carries.
+    ContentScaled::carry(*block, contentFontScale_);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);

@@ -4,10 +4,12 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMenuField.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scales/ArpeggiosExplorer.h"
 #include "Scales/ChordCards.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Scales/FretboardView.h"
@@ -18,6 +20,7 @@
 #include "Scales/ScalesBanner.h"
 #include "Scales/ScalesController.h"
 #include "Scales/ScalesToolbar.h"
+#include "Scales/TriadsExplorer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
@@ -29,6 +32,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -40,9 +44,9 @@ namespace {
 
 class ScalesViewTest : public test::TemporaryFolderTest {
 protected:
-    std::unique_ptr<ScalesView> open(int width = 1300)
+    std::unique_ptr<ScalesView> open(int width = 1300, double textScale = 1.0)
     {
-        auto view = std::make_unique<ScalesView>(app, defaults, player, palette, 1.0);
+        auto view = std::make_unique<ScalesView>(app, defaults, player, palette, textScale);
         view->resize(width, 1400);
         test::renderWidget(*view);
         return view;
@@ -193,6 +197,56 @@ TEST_F(ScalesViewTest, TheModeSwitchStoresTheModeAndRebuildsTheBlock)
     EXPECT_EQ(view->controller().chordsMode(), ChordBlockMode::circle);
     EXPECT_EQ(defaults.text("Quorvalen.scales.chordsMode"), "circle");
     EXPECT_NE(view->chordBlockContent(), before);
+}
+
+// The chord block's texts that follow the text size: made at the page's factor, kept in step
+// when the setting changes, and made at the new factor when an explorer builds them anew.
+TEST_F(ScalesViewTest, ChordBlockTextsFollowTheTextSize)
+{
+    app.setSelectedScale(*Scale::withID("major"));
+    auto view = open();
+    const auto firstCard = [&] { return view->chordBlockContent()->findChildren<ChordCard*>().front(); };
+    const int cardHeight = firstCard()->sizeHint().height();
+    view->setContentFontScale(1.5);
+    EXPECT_GT(firstCard()->sizeHint().height(), cardHeight + 8) << "the numeral and the name grow";
+
+    view->controller().setChordsMode(ChordBlockMode::arpeggios);
+    auto* arpeggios = view->chordBlockContent()->findChild<ArpeggiosExplorer*>();
+    ASSERT_NE(arpeggios, nullptr);
+    const auto headerScales = [&] {
+        std::vector<double> scales;
+        const ArpeggioChord chord = *arpeggios->currentChord();
+        for (const BrandMusicLabel* label : arpeggios->findChildren<BrandMusicLabel*>())
+            if (label->isVisibleTo(arpeggios)
+                && (label->text() == QString::fromStdString(chord.name)
+                    || label->text().contains(QStringLiteral(" · "))))
+                scales.push_back(label->options().scale);
+        return scales;
+    };
+    EXPECT_EQ(headerScales(), (std::vector<double>{1.5, 1.5}));
+    view->setContentFontScale(1.2);
+    EXPECT_EQ(headerScales(), (std::vector<double>{1.2, 1.2}));
+    arpeggios->selectDegree(2);
+    EXPECT_EQ(headerScales(), (std::vector<double>{1.2, 1.2})) << "a new chord's header";
+    app.setSelectedScale(*Scale::withID("pentatonicMinor"));
+    QList<QLabel*> none = arpeggios->findChildren<QLabel*>();
+    none.removeIf([&](const QLabel* label) { return !label->isVisibleTo(arpeggios); });
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_EQ(none[0]->text(), localized("scales.arpeggios.none"));
+    EXPECT_EQ(none[0]->font().pixelSize(), 16);
+
+    view->controller().setChordsMode(ChordBlockMode::triads);
+    auto* triads = view->chordBlockContent()->findChild<TriadsExplorer*>();
+    ASSERT_NE(triads, nullptr);
+    EXPECT_EQ(triads->findChildren<BrandMusicLabel*>().front()->options().scale, 1.2) << "the shape's title";
+    view->controller().setChordsMode(ChordBlockMode::circle);
+    bool hintSeen = false;
+    for (const QLabel* label : view->chordBlockContent()->findChildren<QLabel*>())
+        if (label->text() == localized("scales.circle.hint")) {
+            hintSeen = true;
+            EXPECT_EQ(label->font().pixelSize(), 13);
+        }
+    EXPECT_TRUE(hintSeen);
 }
 
 TEST_F(ScalesViewTest, ThePickerSearchesSelectsAndKeepsFavourites)
