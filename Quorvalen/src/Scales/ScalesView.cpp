@@ -64,7 +64,9 @@ ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& p
     scroll_->setAccessibleName(localized("a11y.module.scales"));
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page scrolls down; only a window narrower than its narrowest layout (a window manager
+    // that ignores the window's minimum size) makes it scroll sideways, rather than cut it.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);

@@ -34,6 +34,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -201,6 +203,22 @@ TEST_F(ScalesViewTest, TheModeSwitchStoresTheModeAndRebuildsTheBlock)
 
 // The chord block's texts that follow the text size: made at the page's factor, kept in step
 // when the setting changes, and made at the new factor when an explorer builds them anew.
+// The page scrolls down at every width the window allows; narrower than its narrowest layout it
+// scrolls sideways too, rather than cut the tuning field and the last frets off.
+TEST_F(ScalesViewTest, ANarrowPageScrollsSidewaysRatherThanCutting)
+{
+    for (const auto& [width, sideways] :
+         {std::pair{980, false}, std::pair{1300, false}, std::pair{580, true}}) {
+        auto view = open(width);
+        QApplication::processEvents();
+        const QScrollBar* bar = view->scrollArea()->horizontalScrollBar();
+        EXPECT_EQ(bar->isVisibleTo(view.get()) && bar->maximum() > 0, sideways) << width;
+        const QWidget* tuning = view->banner()->tuningField();
+        const int reach = tuning->mapTo(view->scrollArea()->widget(), QPoint(tuning->width(), 0)).x();
+        EXPECT_LE(reach, view->scrollArea()->widget()->width()) << width;
+    }
+}
+
 TEST_F(ScalesViewTest, ChordBlockTextsFollowTheTextSize)
 {
     app.setSelectedScale(*Scale::withID("major"));
