@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/ArpeggiosExplorer.h"
@@ -22,6 +23,7 @@
 #include "Scales/ScalesToolbar.h"
 #include "Scales/TriadsExplorer.h"
 #include "Settings/PaletteManager.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
@@ -347,6 +349,24 @@ TEST_F(ScalesViewTest, ChoosingATonicOrTuningFromTheBannerStopsThePlayback)
     EXPECT_EQ(ScalesBanner::pickerHeight(std::nullopt), 500);
     EXPECT_EQ(ScalesBanner::pickerHeight(600), 420);
     EXPECT_EQ(ScalesBanner::pickerHeight(2000), 900);
+}
+
+// Every tuning's name fits the banner's tuning field whole, in each language, once it has
+// shrunk as far as the field lets it.
+TEST_F(ScalesViewTest, TuningNamesFitTheirFieldInEveryLanguage)
+{
+    auto view = open();
+    const double room = view->banner()->tuningField()->valueRect().width();
+    const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
+    const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
+    BrandMusicText::Options shrunk;
+    shrunk.scale = 0.9;
+    for (const Localizer* localizer : {&english, &french})
+        for (const Tuning& tuning : Tuning::all()) {
+            const QString name = QString::fromStdString(localizedName(tuning, *localizer));
+            EXPECT_LE(BrandMusicText::size(name, BrandType::body(), shrunk).width(), room)
+                << name.toStdString();
+        }
 }
 
 TEST(FirstFitLayoutTest, RowWhenTheIdealWidthsFitElseAColumn)
