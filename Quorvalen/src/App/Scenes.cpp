@@ -51,7 +51,6 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace qv {
 
@@ -277,11 +276,7 @@ void QuorvalenApp::installAmpPageServices()
         return strip;
     };
     amp.parts.pedalDockContent = [](QWidget* parent) -> QWidget* {
-        auto* tolex = new CaseTolex(parent);
-        auto* layout = new QVBoxLayout(tolex);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(PedalWindowContent::makeCompact(tolex));
-        return tolex;
+        return onCaseTolex(PedalWindowContent::makeCompact(nullptr), parent);
     };
     amp.parts.pluginDockContent = [this](QWidget* parent) -> QWidget* {
         auto* plugins = new ExternalPluginsView(*audio_->pedalboard, parent);

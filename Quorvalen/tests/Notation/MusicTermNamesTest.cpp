@@ -150,8 +150,7 @@ TEST(MusicTermNamesTest, EveryScreenNamesItsNotesInTheLanguagesNaming)
          "La — La · Do♯ · Mi",
          {"Do", "Re♭", "Re", "Mi♭", "Mi", "Fa", "Sol♭", "Sol", "La♭", "La", "Si♭", "Si"},
          {"Si♭ 7", "·", "Mi m7♭5", "N.C.", "Re"},
-         {"Standard (Mi La Re Sol)", "Drop Re", "5 cordes (Si Mi La Re Sol)",
-          "6 cordes (Si Mi La Re Sol Do)"},
+         {"Standard (Mi La Re Sol)", "Drop Re", "5 cordes (Si grave)", "6 cordes (Si Mi La Re Sol Do)"},
          {"Sol♭", "Re♭", "La♭", "Mi♭"},
          "Do♯2"},
     };
