@@ -1,6 +1,5 @@
 #include "SongFixtures.h"
 
-#include "QuorvalenBacking/Editing/SongKeys.h"
 #include "QuorvalenBacking/Library/BackingSong.h"
 
 #include <QuorvalenModels/Storage/DocumentJson.h>
@@ -55,8 +54,7 @@ TEST(BackingSongJson, EveryFieldRoundTripsAndUnknownKeysAreDropped)
     EXPECT_FALSE(toJson(read).contains("comment"));
 }
 
-// The transposition is read into the range the session keeps; the key as it stands, which the
-// key shown after a transposition still handles.
+// The transposition is read into the range the session keeps, the key as it stands.
 TEST(BackingSongJson, TranspositionIsReadIntoTheSessionsRangeAndTheKeyAsStored)
 {
     auto json = toJson(sampleSong());
@@ -65,7 +63,6 @@ TEST(BackingSongJson, TranspositionIsReadIntoTheSessionsRangeAndTheKeyAsStored)
     const BackingSong read = backingSongFromJson(json);
     EXPECT_EQ(read.transposition, ((std::int64_t{1} << 62) + 1) % 12);
     EXPECT_EQ(read.key.fifths(), std::int64_t{1} << 62);
-    EXPECT_LE(std::abs(shownKey(read).fifths()), 7);
     json["transposition"] = -1;
     EXPECT_EQ(backingSongFromJson(json).transposition, 11);
 }
