@@ -409,6 +409,8 @@ QWidget* SongEditorWindow::pendingRow()
     layout->setContentsMargins(20, 12, 20, 12);
     layout->setSpacing(12);
     auto* dot = new AccentDot(true, row);
+    // The message beside it says the same in words.
+    markAsDecorative(*dot);
     layout->addWidget(dot);
     pendingMessage_ = new QLabel(row);
     pendingMessage_->setFont(BrandType::font(11, BrandWeight::regular));
@@ -449,10 +451,10 @@ void SongEditorWindow::refresh()
             title_->setText(QString::fromStdString(controller_->fieldTitle()));
         const auto key = controller_->pendingMessageKey();
         pendingMessage_->setText(key.empty() ? QString() : localized(key));
-        const bool warns =
-            key == "backing.editor.pending.outside" || key == "backing.editor.pending.otherSong";
-        setEditorTextColour(pendingMessage_, warns ? BrandColor::warning() : BrandColor::textSecondary());
-        apply_->setEnabled(pending && key != "backing.editor.pending.otherSong");
+        setEditorTextColour(pendingMessage_, key == "backing.editor.pending.outside"
+                                                 ? BrandColor::warning()
+                                                 : BrandColor::textSecondary());
+        apply_->setEnabled(pending);
         meter_->refresh();
     }
     dot_->setLit(pending);
