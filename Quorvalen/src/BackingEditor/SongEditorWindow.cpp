@@ -365,11 +365,15 @@ QWidget* SongEditorWindow::header()
     layout->addWidget(title_, 1);
     if (library) {
         layout->addStretch();
+        // The toolbar's faces: caption-sized semibold text led by the symbol.
+        const QFont face = BrandType::font(BrandType::caption().size, BrandWeight::semibold);
         auto* undo = new BrandButton(BrandButtonKind::secondary, localized("commands.undo"), row);
         undo->setSymbol("arrow.uturn.backward");
+        undo->setLabelFont(face);
         undo_ = undo;
         auto* save = new BrandButton(BrandButtonKind::secondary, localized("backing.save"), row);
         save->setSymbol("square.and.arrow.down");
+        save->setLabelFont(face);
         connect(save, &QAbstractButton::clicked, controller_.get(), &SongEditorController::save);
         save_ = save;
         layout->addWidget(undo);

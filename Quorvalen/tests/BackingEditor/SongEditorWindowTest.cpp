@@ -26,6 +26,7 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
@@ -677,6 +678,11 @@ TEST_F(SongEditorWindowTest, TheHeaderAndTheMenuBarFollowTheDraft)
     EXPECT_FALSE(window->saveButton()->isEnabled());
     EXPECT_FALSE(values().scoreEditingActions->canUndo);
     EXPECT_FALSE(values().scoreEditingActions->canPaste) << "nothing copied yet";
+    for (QAbstractButton* button : {window->undoButton(), window->saveButton()}) {
+        const QFont face = static_cast<BrandButton*>(button)->labelFont();
+        EXPECT_EQ(face.pixelSize(), 11) << "the toolbar's caption face";
+        EXPECT_EQ(face.weight(), QFont::DemiBold);
+    }
 
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
