@@ -14,12 +14,13 @@
 #include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStringList>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -53,8 +54,8 @@ BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const 
     timeline_ = new BackingTimelineView(controller_.session(), content);
     fretboard_ = new BackingFretboardPanel(controller_, appState, palette, content);
     grid_ = new BackingChartGridView(content);
-    unread_ = new QLabel(content);
-    unread_->setFont(BrandType::font(BrandType::caption()));
+    unread_ = new WarningLine(
+        {"exclamationmark.triangle.fill", BrandType::caption().size, 5, BrandColor::warning()}, content);
     soundArea_ = new QWidget(content);
     auto* soundLayout = new QVBoxLayout(soundArea_);
     soundLayout->setContentsMargins(0, 0, 0, 0);
@@ -139,12 +140,8 @@ void BackingTrackScreen::refreshWarning()
     QStringList names;
     for (const auto& symbol : symbols)
         names << QString::fromStdString(symbol);
-    unread_->setText(QStringLiteral("⚠ ")
-                     + localizedFormat("backing.unread",
-                                       {FormatArgument{names.join(QStringLiteral(", ")).toStdString()}}));
-    QPalette palette = unread_->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::warning().color(this));
-    unread_->setPalette(palette);
+    unread_->setText(
+        localizedFormat("backing.unread", {FormatArgument{names.join(QStringLiteral(", ")).toStdString()}}));
     unread_->setVisible(!symbols.empty());
 }
 

@@ -38,6 +38,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/BusySpinner.h"
 #include "QuorvalenDesign/TempoField.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
@@ -77,6 +78,13 @@ public:
         render.loopSeconds = 8;
         render.barStarts = {0, 2, 4, 6};
         render.barSources = {0, 1, 2, 3};
+        // A chart whose first chord is "Q9" stands for one the renderer half read, with the
+        // drum kit missing too.
+        if (!request.chart.bars.empty() && !request.chart.bars[0].chords.empty()
+            && request.chart.bars[0].chords[0].symbol == "Q9") {
+            render.unreadSymbols = {"Q9", "Zz"};
+            render.missingSounds = {BackingRenderer::Group::drums};
+        }
         return render;
     }
     bool notesUnchanged(const BackingRequest&) override { return false; }
@@ -771,6 +779,34 @@ TEST_F(TrackScreenWidgetsTest, ShowingThePlayerPreparesTheSongWithoutPlayingIt)
     EXPECT_EQ(session.status(), BackingSession::Status::ready);
     EXPECT_EQ(statuses.count(), 0) << "a render of the song is there already";
     EXPECT_EQ(renders.count(), 0);
+}
+
+// Symbols the render could not read and sounds it could not find are told in warning lines
+// led by the drawn triangle, not by a glyph that depends on the fonts at hand.
+TEST_F(TrackScreenWidgetsTest, UnreadSymbolsAndMissingSoundsAreToldInWarningLines)
+{
+    tab.showNotebook(false);
+    BackingTrackScreen& screen = *tab.screen();
+    BackingTransportBar& transport = *screen.transport();
+    const auto renderOf = [&](std::string_view text) {
+        session.loadChart(chart(text), "Song", KeySignature(0, false));
+        for (int turn = 0; turn < 2000 && (session.render() == nullptr || session.isRendering()); ++turn)
+            QTest::qWait(10);
+        ASSERT_NE(session.render(), nullptr);
+    };
+
+    renderOf("| Q9 | Zz | C | C |");
+    ASSERT_EQ(session.unreadSymbols(), (std::vector<std::string>{"Q9", "Zz"}));
+    ASSERT_NE(qobject_cast<WarningLine*>(screen.unreadWarning()), nullptr);
+    EXPECT_TRUE(screen.unreadWarning()->isVisible());
+    EXPECT_EQ(screen.unreadWarning()->text(), localizedFormat("backing.unread", {std::string("Q9, Zz")}));
+    EXPECT_TRUE(transport.failure()->isVisible());
+    EXPECT_EQ(transport.failure()->text(),
+              localizedFormat("backing.error.resources", {localized("backing.mixer.drums").toStdString()}));
+
+    renderOf("| C | F | G | C |");
+    EXPECT_FALSE(screen.unreadWarning()->isVisible()) << "no unread symbol, no warning";
+    EXPECT_FALSE(transport.failure()->isVisible());
 }
 
 } // namespace
