@@ -46,8 +46,9 @@ BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const 
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* page = new QVBoxLayout(content);
-    page->setContentsMargins(24, 8, 24, 24);
+    page->setContentsMargins(24, 24, 24, 24);
     page->setSpacing(20);
+    page_ = page;
 
     songRow_ = new TrackSongRow(controller_);
     transport_ = new BackingTransportBar(controller_, songRow_, content);
@@ -60,8 +61,12 @@ BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const 
     auto* soundLayout = new QVBoxLayout(soundArea_);
     soundLayout->setContentsMargins(0, 0, 0, 0);
 
-    page->addWidget(transport_);
-    page->addWidget(timeline_);
+    // The timeline's playhead takes the last points of the gap above its strip.
+    auto* top = new QVBoxLayout;
+    top->setSpacing(20 - BackingTimelineView::overhang);
+    top->addWidget(transport_);
+    top->addWidget(timeline_);
+    page->addLayout(top);
     page->addWidget(fretboard_);
     page->addWidget(divider(content));
     auto* chartGroup = new QVBoxLayout;
@@ -107,6 +112,11 @@ BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const 
 }
 
 BackingTrackScreen::~BackingTrackScreen() = default;
+
+void BackingTrackScreen::setHeader(QWidget* header)
+{
+    page_->insertWidget(0, header);
+}
 
 void BackingTrackScreen::setSoundPanel(QWidget* panel)
 {

@@ -49,6 +49,8 @@ public:
     BackingChartGridView* grid() const { return grid_; }
     // The chord symbols the render could not read, shown only while there are some.
     WarningLine* unreadWarning() const { return unread_; }
+    // Puts the tab's header at the top of the page, where it scrolls away with the rest.
+    void setHeader(QWidget* header);
     // The place the sound panel takes at the bottom of the page; it gets the panel's widget.
     void setSoundPanel(QWidget* panel);
     // Reads the session, the cursor and the selection again.
@@ -74,6 +76,7 @@ private:
     BackingTimelineView* timeline_;
     BackingFretboardPanel* fretboard_;
     BackingChartGridView* grid_;
+    QVBoxLayout* page_;
     WarningLine* unread_;
     QWidget* soundArea_;
     std::unique_ptr<ChangeClock<PlayingCell>> gridClock_;

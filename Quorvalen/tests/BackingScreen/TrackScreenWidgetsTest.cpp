@@ -52,6 +52,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -301,6 +303,8 @@ TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnR
     BackingTimelineView& timeline = *tab.screen()->timeline();
     ASSERT_EQ(timeline.segments().size(), 4u);
     const QRectF strip = timeline.strip();
+    EXPECT_GE(strip.top(), 2) << "room for the playhead, which stands 2 points above the strip";
+    EXPECT_LE(strip.bottom(), timeline.height());
     QTest::mousePress(&timeline, Qt::LeftButton, {}, strip.center().toPoint());
     QMouseEvent move(QEvent::MouseMove, QPointF(timeline.width() + 50, 10), QPointF(), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
@@ -807,6 +811,34 @@ TEST_F(TrackScreenWidgetsTest, UnreadSymbolsAndMissingSoundsAreToldInWarningLine
     renderOf("| C | F | G | C |");
     EXPECT_FALSE(screen.unreadWarning()->isVisible()) << "no unread symbol, no warning";
     EXPECT_FALSE(transport.failure()->isVisible());
+}
+
+// On the player the tab's title and mode switch are the page's first part and scroll away
+// with it; above the notebook they stay.
+TEST_F(TrackScreenWidgetsTest, ThePlayersHeaderScrollsWithThePage)
+{
+    tab.showNotebook(false);
+    tab.resize(1200, 400);
+    QCoreApplication::processEvents();
+    QWidget* header = tab.header();
+    ASSERT_TRUE(tab.screen()->isAncestorOf(header));
+    EXPECT_EQ(header->mapTo(&tab, QPoint()).y(), 24);
+    const int transportTop = tab.screen()->transport()->mapTo(&tab, QPoint()).y();
+    EXPECT_EQ(transportTop - (header->mapTo(&tab, QPoint()).y() + header->height()), 20)
+        << "the header's 8 points below it are inside its height";
+    auto* scroll = tab.screen()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(200);
+    QCoreApplication::processEvents();
+    EXPECT_LT(header->mapTo(&tab, QPoint()).y(), 0) << "scrolled away";
+
+    tab.showNotebook(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tab.screen()->isAncestorOf(header));
+    EXPECT_EQ(header->mapTo(&tab, QPoint()).y(), 0);
+    EXPECT_TRUE(header->isVisible());
+    tab.showNotebook(false);
+    EXPECT_TRUE(tab.screen()->isAncestorOf(header));
 }
 
 } // namespace
