@@ -291,6 +291,11 @@ void ExternalPluginsView::rebuildRack()
         rack_->addStretch(1);
     }
     blank_->setEmpty(loaded.empty());
+    // Assistive technology reads the rack in the order of its widgets: the chain's, then the
+    // panel under the last module.
+    for (const LoadedPlugin& plugin : loaded)
+        modules_.at(plugin.id)->raise();
+    blank_->raise();
 }
 
 RackModule* ExternalPluginsView::makeModule(const QUuid& id, RackModuleState state)

@@ -172,6 +172,21 @@ TEST_F(PluginViewsTest, TheRackAndTheCatalogueKeepWhatAChangeDoesNotTouch)
     modules = modulesOf(view);
     EXPECT_EQ(modules[1], first.data()) << "a move only reorders the modules";
     EXPECT_EQ(first->state().index, 2);
+    // A screen reader meets the modules in the chain's order, the panel under them last.
+    const auto spokenOrder = [&] {
+        std::vector<QObject*> order;
+        QAccessibleInterface* rack = QAccessible::queryAccessibleInterface(first->parentWidget());
+        for (int index = 0; index < rack->childCount(); ++index)
+            if (QObject* child = rack->child(index)->object();
+                dynamic_cast<RackModule*>(child) || dynamic_cast<RackBlank*>(child))
+                order.push_back(child);
+        return order;
+    };
+    const auto order = spokenOrder();
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0], modules[0]);
+    EXPECT_EQ(order[1], modules[1]);
+    EXPECT_NE(dynamic_cast<RackBlank*>(order[2]), nullptr);
     clickAt(*first, first->partRect(RackModule::Part::moveUp).center());
     EXPECT_EQ(engine.loadedPlugins()[0].id, id) << "a kept module moves from where it is now";
 
