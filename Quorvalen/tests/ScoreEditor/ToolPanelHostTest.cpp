@@ -475,6 +475,11 @@ TEST_F(ToolPanelHostTest, GridToggleFloatsTheGridSheetAndItsSaveIsOneUndoStep)
     ASSERT_TRUE(grid.panel()->isVisible());
     ASSERT_NE(grid.sheet(), nullptr);
     EXPECT_EQ(grid.sheet()->parentWidget(), grid.panel()) << "the sheet is the panel's content, not a dialog";
+    // Sized by its sheet, never below 640 x 200, and not by hand.
+    QApplication::processEvents();
+    const QSize sheet = grid.sheet()->sizeHint().expandedTo(grid.sheet()->minimumSizeHint());
+    EXPECT_EQ(grid.panel()->size(), sheet.expandedTo(QSize(640, 200)));
+    EXPECT_EQ(grid.panel()->minimumSize(), grid.panel()->maximumSize());
 
     grid.sheet()->editor()->setPlainText(QStringLiteral("| Am | D7 |"));
     const QPointer<HarmonicGridSheet> before = grid.sheet();
