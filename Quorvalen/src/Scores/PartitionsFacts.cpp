@@ -141,7 +141,7 @@ void PartitionsFacts::arrange()
     textWidth = std::min(textWidth, std::max(0, width() - badgeRoom()));
     const int lineHeight = factsLineHeight(text_);
     const int textHeight = static_cast<int>(shown.size()) * lineHeight;
-    lines_->setGeometry(0, (height() - textHeight) / 2, std::max(0, width() - badgeRoom()), textHeight);
+    lines_->setGeometry(0, (height() - textHeight) / 2, textWidth, textHeight);
     static_cast<FactsLines*>(lines_)->setLines(shown, lineHeight);
     const QSize badge = badge_->sizeHint();
     badge_->setGeometry(textWidth + (textWidth > 0 ? badgeSpacing : 0), (height() - badge.height()) / 2,
