@@ -109,7 +109,8 @@ QStringList PartitionsFacts::lines() const
 
 QSize PartitionsFacts::sizeHint() const
 {
-    return {factsNaturalWidth(text_) + badgeRoom(), heightForWidth(QWIDGETSIZE_MAX)};
+    // A fixed width (a card's) wraps the hint too; a free one wraps through height for width.
+    return {factsNaturalWidth(text_) + badgeRoom(), heightForWidth(maximumWidth())};
 }
 
 QSize PartitionsFacts::minimumSizeHint() const

@@ -73,6 +73,16 @@ TEST(ScoreItemsTest, TheChordCountsBadgeStandsBesideTheFactsAndIsReadWithThem)
     ScoreRow row(chords, false);
     EXPECT_TRUE(row.accessibleName().endsWith(QStringLiteral(", ") + count));
 
+    // Facts on two lines have the card's room for both.
+    chords.credits.artist = "An artist with a long name";
+    ScoreCard credited(chords, false, ScoreVignetteCache::Shown{}, ScoreVignetteCache::Renderer{});
+    credited.resize(credited.sizeHint());
+    credited.layout()->activate();
+    const auto* facts = credited.findChild<PartitionsFacts*>();
+    ASSERT_NE(facts, nullptr);
+    EXPECT_EQ(facts->lines().size(), 2);
+    EXPECT_GE(facts->height(), facts->heightForWidth(facts->width()));
+
     const Score plain = test::makeScore("Plain", 4);
     ScoreCard without(plain, false, ScoreVignetteCache::Shown{}, ScoreVignetteCache::Renderer{});
     ASSERT_NE(without.findChild<ScoreGridBadge*>(), nullptr);
@@ -109,6 +119,10 @@ TEST(ScoreItemsTest, TheFactsWrapToTwoLinesAtMostBesideTheBadge)
         EXPECT_LE(facts.badge()->geometry().right(), width);
         EXPECT_GE(facts.badge()->x(), 8);
     }
+    // Of a fixed width, its hint has the height of its lines, which a card's size takes.
+    facts.setFixedWidth(180);
+    EXPECT_EQ(facts.sizeHint().height(), facts.heightForWidth(180));
+    EXPECT_GT(facts.sizeHint().height(), facts.heightForWidth(2000));
     facts.setFacts(QStringLiteral("4/4"), 0);
     EXPECT_EQ(facts.lines(), QStringList{QStringLiteral("4/4")});
     EXPECT_FALSE(facts.badge()->isVisibleTo(&facts));
