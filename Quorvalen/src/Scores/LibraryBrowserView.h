@@ -9,7 +9,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
+
+class QPropertyAnimation;
 
 class QLabel;
 class QLayout;
@@ -78,6 +81,8 @@ private:
     ScoreItem* makeItem(const Score& score, QWidget* content);
     // Makes the items of the places within a page's height of the part in view.
     void makeItemsNearView();
+    // Brings the anchor's card or row into view, to the nearest edge, along a short ease-out.
+    void scrollToAnchor();
     QWidget* failureRow(const std::filesystem::path& path, const std::string& reason);
 
     LibraryBrowser& browser_;
@@ -91,6 +96,8 @@ private:
     QLabel* empty_;
     QLabel* reading_;
     QScrollArea* scroll_;
+    QPropertyAnimation* anchorScroll_;
+    std::optional<Uuid> scrolledAnchor_;
     QLayout* placesLayout_ = nullptr;
     std::vector<Place> places_;
     ThumbnailWorker worker_;
