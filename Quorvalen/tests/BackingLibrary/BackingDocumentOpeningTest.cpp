@@ -6,6 +6,7 @@
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingTrackDocument.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <TestSupport/TemporaryFolder.h>

@@ -9,6 +9,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/QtTestSupport.h"
 
+#include <QLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
