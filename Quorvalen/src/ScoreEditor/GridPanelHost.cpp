@@ -6,20 +6,37 @@
 #include "ScoreEditor/StoredFlag.h"
 #include "ScorePanels/GridSheetText.h"
 #include "ScorePanels/HarmonicGridSheet.h"
+#include "ScorePickers/PanelSizing.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/PanelPlacement.h"
 
 #include <QLayout>
 
 namespace qv {
 
+namespace {
+
+constexpr QSize gridPanelSize(640, 420);
+constexpr QSize gridPanelMinimum(640, 200);
+
+} // namespace
+
 GridPanelHost::GridPanelHost(ScoreEditorController& editor, DefaultsStore* defaults, QWidget& window)
     : QObject(&window), editor_(editor),
       shown_(new StoredFlag(defaults, ScoreToolSettings::showsGridKey, false, this)),
       panel_(new FloatingToolPanel(
-          {localized("scores.grid.title"), ScoreToolSettings::gridAutosaveName, QSize(640, 600),
-           QSize(640, 420)},
-          defaults, [this] { setShown(false); }, &window))
+          {localized("scores.grid.title"), ScoreToolSettings::gridAutosaveName, gridPanelSize,
+           gridPanelMinimum},
+          defaults, [this] { setShown(false); }, &window)),
+      sizing_(new PanelSizing(
+          panel_, {PanelPlacement::Sizing::content, gridPanelSize, gridPanelMinimum},
+          [this] {
+              if (sheet_ == nullptr)
+                  return gridPanelSize;
+              return sheet_->sizeHint().expandedTo(sheet_->minimumSizeHint()).expandedTo(gridPanelMinimum);
+          },
+          panel_))
 {
     connect(shown_, &StoredFlag::changed, this, [this](bool shown) {
         place(owns_);
@@ -72,6 +89,7 @@ void GridPanelHost::remake()
     connect(sheet_, &QDialog::rejected, this, [this] { setShown(false); });
     panel_->layout()->addWidget(sheet_);
     sheet_->show();
+    sizing_->fit();
 }
 
 } // namespace qv

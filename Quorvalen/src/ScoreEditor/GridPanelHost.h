@@ -10,13 +10,15 @@ namespace qv {
 class DefaultsStore;
 class FloatingToolPanel;
 class HarmonicGridSheet;
+class PanelSizing;
 class ScoreEditorController;
 class StoredFlag;
 
 // The harmonic grid of the score in a panel that always floats beside its editor window:
 // Save stores the grid as one undoable change, Cancel or the panel's close control turn
 // the tool off. The sheet is made afresh whenever the score's grid changes (a save, an
-// undo), so its text always starts from the grid. [main thread]
+// undo), so its text always starts from the grid. The panel takes the size of its sheet.
+// [main thread]
 class GridPanelHost : public QObject {
     Q_OBJECT
 
@@ -42,6 +44,8 @@ private:
     FloatingToolPanel* panel_;
     QPointer<HarmonicGridSheet> sheet_;
     HarmonicGrid sheetGrid_;
+    // After the sheet: it asks the sheet for the panel's size as soon as it is made.
+    PanelSizing* sizing_;
     bool owns_ = false;
 };
 

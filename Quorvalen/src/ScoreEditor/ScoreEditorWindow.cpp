@@ -35,10 +35,18 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace qv {
+
+namespace {
+
+// Around the docked neck: 14 points on its sides, 10 above and below.
+constexpr QMargins dockedFretboardPadding(14, 10, 14, 10);
+
+} // namespace
 
 ScoreEditorWindow* ScoreEditorWindow::open(ScoreLibrary& library, const Uuid& id, Services services)
 {
@@ -162,7 +170,8 @@ void ScoreEditorWindow::buildLayout()
     // The docked neck grows and shrinks with the tuning's strings, under the panel's header.
     constexpr int panelHeader = 34;
     const auto fitFretboard = [this] {
-        fretboards_->dockedCard()->setFixedHeight(EditorWindowParts::fretboardHeight(*editor_) + panelHeader);
+        fretboards_->dockedCard()->setFixedHeight(
+            EditorWindowParts::fretboardHeight(*editor_, dockedFretboardPadding) + panelHeader);
     };
     fitFretboard();
     connect(editor_.get(), &ScoreEditorController::changed, this, fitFretboard);
@@ -177,9 +186,7 @@ void ScoreEditorWindow::buildLayout()
 
 QWidget* ScoreEditorWindow::fretboardBody()
 {
-    QWidget* neck = EditorWindowParts::fretboard(*editor_, this);
-    neck->layout()->setContentsMargins(14, 8, 14, 0);
-    return neck;
+    return EditorWindowParts::fretboard(*editor_, this, dockedFretboardPadding);
 }
 
 void ScoreEditorWindow::showEvent(QShowEvent* event)

@@ -386,6 +386,7 @@ void ScoreReaderWindow::refreshControls()
     state.display = display_;
     state.title = QString::fromStdString(score->title);
     state.facts = ScoreFacts::text(*score);
+    state.chords = static_cast<int>(score->grid.entries().size());
     controls_->show(state);
     // While stopped, the page shows the playhead as a still cursor.
     if (auto* view = qobject_cast<ScoreView*>(notation_))

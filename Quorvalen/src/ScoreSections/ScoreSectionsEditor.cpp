@@ -257,6 +257,7 @@ void ScoreSectionsEditor::acceptSongDrops(QWidget* target, std::optional<std::in
     };
     if (marked != nullptr)
         delegate.targeted = [marked](bool entering) { marked->setDropMark(entering); };
+    delegate.changes = left_->parentWidget();
     delegate.perform = [this, row](const QString& text) {
         const auto payload = SongOrderDrag::read(text);
         if (!payload)

@@ -199,7 +199,15 @@ TEST_F(EditorBarTest, StatusLineNamesTheSelectionOrTheCursor)
     editor->toggleGroup(Tuplet(3, 2));
     bar->clearButton()->click();
     EXPECT_TRUE(editor->selection().empty());
-    EXPECT_FALSE(editor->groupRefusal());
+    EXPECT_FALSE(editor->groupRefusal()) << "a cleared selection of several takes its refusal along";
+
+    // One note refused a group: clearing it keeps the refusal, which says why.
+    editor->setSelection({ids[0]});
+    editor->toggleGroup(Tuplet(3, 2));
+    ASSERT_TRUE(editor->groupRefusal());
+    bar->clearButton()->click();
+    EXPECT_TRUE(editor->selection().empty());
+    EXPECT_TRUE(editor->groupRefusal());
 }
 
 TEST_F(EditorBarTest, PlayButtonTurnsIntoStopWhilePlaying)

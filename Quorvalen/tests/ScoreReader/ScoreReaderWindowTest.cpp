@@ -22,6 +22,8 @@
 #include "ScoreReader/ReaderPageAccessible.h"
 #include "ScoreReader/ScoreReaderWindow.h"
 #include "ScoreSections/SongStrip.h"
+#include "Scores/PartitionsFacts.h"
+#include "Scores/ScoreGridBadge.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Views/ColumnScroll.h"
@@ -111,6 +113,32 @@ TEST(ReaderControlRowTest, TheTempoNoteValueOfTheFactsStandsAsTallAsItsDigits)
     const auto tops = test::tempoMarkTops(render(120), render(350));
     ASSERT_TRUE(tops);
     EXPECT_NEAR(tops->note, tops->digits, 1);
+}
+
+// The reader's facts line is the library's: the facts and the chord count's badge, read as
+// two elements, the count in its plural form.
+TEST_F(ScoreReaderWindowTest, TheFactsLineCarriesTheChordCountsBadge)
+{
+    Score score = test::makeScore("Changes", 8);
+    std::vector<ChordEntry> chords;
+    for (std::int64_t measure = 1; measure <= 6; ++measure)
+        for (const std::int64_t beat : {1, 3})
+            chords.emplace_back(Uuid::random(), measure, beat, "C7");
+    score.grid = HarmonicGrid(chords);
+    const auto window = read(score);
+    const PartitionsFacts& facts = *window->controls().facts();
+    EXPECT_EQ(facts.text(), ScoreFacts::text(score));
+    ASSERT_TRUE(facts.badge()->isVisibleTo(window.get()));
+    EXPECT_EQ(facts.badge()->accessibleName(), QStringLiteral("12 chords in the grid"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(facts.badge())->text(QAccessible::Name),
+              QStringLiteral("12 chords in the grid"));
+
+    score.grid = HarmonicGrid({ChordEntry(Uuid::random(), 1, 1, "C")});
+    ASSERT_TRUE(scores.save(score));
+    EXPECT_EQ(facts.badge()->toolTip(), QStringLiteral("1 chord in the grid"));
+    score.grid = HarmonicGrid();
+    ASSERT_TRUE(scores.save(score));
+    EXPECT_FALSE(facts.badge()->isVisibleTo(window.get())) << "no chords, no badge";
 }
 
 // A reader whose score is not in the library, or leaves it, closes without a word.
