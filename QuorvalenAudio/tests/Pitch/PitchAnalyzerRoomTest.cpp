@@ -26,9 +26,10 @@ struct Shown {
     double frequency;
 };
 
-std::vector<Shown> shownReadings(const std::vector<float>& input, double rate)
+std::vector<Shown> shownReadings(const std::vector<float>& input, double rate,
+                                 std::optional<double> knownMains = std::nullopt)
 {
-    PitchAnalyzer analyzer(rate);
+    PitchAnalyzer analyzer(rate, knownMains);
     std::vector<Shown> shown;
     std::size_t fed = 0;
     while (fed < input.size()) {
@@ -514,6 +515,7 @@ TEST(PitchAnalyzerHumTest, HumIsNoNoteHoweverItBegins)
         int midi = 0; // a pluck 16 dB over the hum, none for 0
         double noteStart = 0;
         double noteEnd = 0; // damped here
+        std::optional<double> knownMains{};
     };
     const Case cases[] = {
         {"from the first sample", 50, 44100, 0, false},
@@ -528,6 +530,7 @@ TEST(PitchAnalyzerHumTest, HumIsNoNoteHoweverItBegins)
         {"after silence", 60, 48000, 1, true},
         {"after silence, a note over it", 50, 44100, 1, true, 28, 2.2, 3.5},
         {"after a note played over it", 60, 48000, 0, false, 33, 1.0, 2.5},
+        {"after silence, its mains known", 50, 48000, 1, false, 0, 0, 0, 50.0},
     };
     for (const Case& c : cases) {
         std::vector<float> input(static_cast<std::size_t>(4 * c.rate), 0.0f);
@@ -548,7 +551,7 @@ TEST(PitchAnalyzerHumTest, HumIsNoNoteHoweverItBegins)
         const std::string name = std::string(c.name) + ", " + std::to_string(static_cast<int>(c.mains))
                                  + " Hz at " + std::to_string(static_cast<int>(c.rate))
                                  + (c.hasNoiseFloor ? " over noise" : "");
-        const auto shown = shownReadings(input, c.rate);
+        const auto shown = shownReadings(input, c.rate, c.knownMains);
         const auto isOffTheNote = [&](const Shown& reading) {
             return c.midi == 0 || std::fabs(centsBetween(reading.frequency, frequencyOf(c.midi))) >= 50;
         };
