@@ -37,6 +37,7 @@
 #include "Scores/DesktopScoreFiles.h"
 #include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreTooLargeAlert.h"
 #include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
 #include "Settings/SettingsView.h"
@@ -53,6 +54,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <new>
+#include <string_view>
+
 namespace qv {
 
 namespace {
@@ -67,6 +71,17 @@ QWidget* sized(QWidget* window, std::string_view titleKey, QSize size)
 
 // The reader of a library score, with its way into the editor; without a value it shows
 // nothing.
+// A window for a score that cannot be opened for want of memory: the user is told, and the
+// window closes at once.
+QWidget* tooLargeWindow(std::string_view titleKey, QSize size)
+{
+    ScoreTooLargeAlert::show();
+    QWidget* empty = sized(new QWidget, titleKey, size);
+    empty->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, empty, &QWidget::close);
+    return empty;
+}
+
 QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
 {
     const std::optional<Uuid> id =
@@ -74,8 +89,13 @@ QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
     if (!id)
         return sized(new QWidget, "score.reader.title", size);
     const ScoresServices& services = ScoresServices::shared();
-    auto* window = new ScoreReaderWindow(ScoreLibrary::shared(), *id, services.notationView,
-                                         {services.player, services.playhead}, services.defaults);
+    ScoreReaderWindow* window = nullptr;
+    try {
+        window = new ScoreReaderWindow(ScoreLibrary::shared(), *id, services.notationView,
+                                       {services.player, services.playhead}, services.defaults);
+    } catch (const std::bad_alloc&) {
+        return tooLargeWindow("score.reader.title", size);
+    }
     if (WindowManager* windows = services.windows)
         window->setEditAction([windows](const Score& score) { ScoreWindows::openEditor(*windows, score); });
     window->setDocuments(ReaderDocuments::forApplication(window));
@@ -126,8 +146,12 @@ QWidget* editorWindow(const std::optional<QUuid>& value)
         editing.backTrack = [windows](ScoreEditorController& editor, QWidget* parent) {
             return makeEditorBackTrackButton(editor, *windows, parent);
         };
-    ScoreEditorWindow* window =
-        id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
+    ScoreEditorWindow* window = nullptr;
+    try {
+        window = id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return tooLargeWindow("scores.editor.title", QSize(1280, 820));
+    }
     if (window == nullptr) {
         QWidget* empty = sized(new QWidget, "scores.editor.title", QSize(1280, 820));
         empty->setAttribute(Qt::WA_DeleteOnClose);

@@ -148,6 +148,9 @@ signals:
     void lineClicked(double written);
     /// New lines show: the opening of a long page, or a whole page.
     void pageChanged();
+    /// The page could not be laid out for want of memory: it shows no lines, and the score
+    /// is left as it was.
+    void layoutFailed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -159,6 +162,7 @@ private:
     void showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights,
                   const std::vector<ScoreSystem>& systems, bool whole);
     void setLayingOut(bool layingOut);
+    void failLayout();
     void showProgress(std::size_t done, std::size_t all);
     void placeProgress();
     void placeCutNotice();

@@ -31,6 +31,7 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <new>
 
 namespace qv {
 
@@ -45,7 +46,11 @@ ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorController& editor, QWidget* par
     // The quick help names what the pointer is over: a measure strip or a line.
     setMouseTracking(true);
     connect(&editor_, &ScoreEditorController::changed, this, [this] {
-        decorate();
+        try {
+            decorate();
+        } catch (const std::bad_alloc&) {
+            failLayout();
+        }
         update();
         tellSpokenValue();
     });
@@ -118,17 +123,34 @@ void ScoreEditorCanvas::layOut()
     laidOutWidth_ = this->width();
     laidOutRevision_ = editor_.draft().revision;
     ++layoutGeneration_;
-    // Nothing to keep from a layout before: a long score is laid out off the main thread.
-    if (laidOut_.lines().empty() && editor_.score().notes.size() >= ScoreView::backgroundNotes) {
-        startLayout(width, revision, drums);
-        return;
+    try {
+        // Nothing to keep from a layout before: a long score is laid out off the main thread.
+        if (laidOut_.lines().empty() && editor_.score().notes.size() >= ScoreView::backgroundNotes) {
+            startLayout(width, revision, drums);
+            return;
+        }
+        layingOut_ = false;
+        laidOut_.layOut(editor_.score(), width, revision, drums, display_,
+                        editor_.toolWindows() ? &memo_ : nullptr);
+        decorate();
+    } catch (const std::bad_alloc&) {
+        failLayout();
     }
-    layingOut_ = false;
-    laidOut_.layOut(editor_.score(), width, revision, drums, display_,
-                    editor_.toolWindows() ? &memo_ : nullptr);
-    decorate();
     // Moving the lyric fields repaints only where they were; the new lines need it all.
     update();
+}
+
+void ScoreEditorCanvas::failLayout()
+{
+    ++layoutGeneration_;
+    layingOut_ = false;
+    laidOut_.clear();
+    bands_.clear();
+    bands_.shrink_to_fit();
+    extras_.begin(laidOut_.systems());
+    setMinimumHeight(0);
+    update();
+    emit layoutFailed();
 }
 
 void ScoreEditorCanvas::startLayout(double width, double revision, bool drums)
@@ -144,19 +166,33 @@ void ScoreEditorCanvas::startLayout(double width, double revision, bool drums)
                                           revision, drums, display = display_, memo = std::move(memo),
                                           generation = layoutGeneration_, alive = std::weak_ptr<int>(alive_),
                                           canvas = this]() mutable {
-        CanvasLines lines;
-        lines.layOut(*score, width, revision, drums, display, memo ? &*memo : nullptr);
+        std::optional<CanvasLines> lines;
+        try {
+            lines.emplace();
+            lines->layOut(*score, width, revision, drums, display, memo ? &*memo : nullptr);
+        } catch (const std::bad_alloc&) {
+            // What the layout had made is gone with its stack; the canvas is told below.
+            lines.reset();
+        }
         // Taken only while the canvas is there and wants this layout still.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [alive, canvas, generation, lines = std::move(lines), memo = std::move(memo)]() mutable {
                 if (!alive.lock() || canvas->layoutGeneration_ != generation)
                     return;
-                canvas->laidOut_ = std::move(lines);
-                if (memo)
-                    canvas->memo_ = std::move(*memo);
-                canvas->layingOut_ = false;
-                canvas->decorate();
+                if (!lines) {
+                    canvas->failLayout();
+                    return;
+                }
+                try {
+                    canvas->laidOut_ = std::move(*lines);
+                    if (memo)
+                        canvas->memo_ = std::move(*memo);
+                    canvas->layingOut_ = false;
+                    canvas->decorate();
+                } catch (const std::bad_alloc&) {
+                    canvas->failLayout();
+                }
                 canvas->update();
             },
             Qt::QueuedConnection);
