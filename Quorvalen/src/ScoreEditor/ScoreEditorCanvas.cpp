@@ -32,6 +32,8 @@
 
 #include <cmath>
 #include <new>
+#include <set>
+#include <vector>
 
 namespace qv {
 
@@ -199,6 +201,26 @@ void ScoreEditorCanvas::startLayout(double width, double revision, bool drums)
     });
 }
 
+namespace {
+
+// The selected notes among those a line draws, begun on it or tied into it (the pieces it
+// cuts them into have ids of their own, which no selection holds): a selection of the whole
+// score is held once over all the lines rather than once a line.
+std::set<Uuid> selectedAmong(const std::vector<TranscribedNote>& notes,
+                             const std::vector<TranscribedNote>& incoming, const std::set<Uuid>& selection)
+{
+    std::set<Uuid> selected;
+    if (selection.empty())
+        return selected;
+    for (const auto* part : {&notes, &incoming})
+        for (const TranscribedNote& note : *part)
+            if (selection.count(note.id()) != 0)
+                selected.insert(note.id());
+    return selected;
+}
+
+} // namespace
+
 // The selection and the cursor of each line, and where each line is drawn.
 void ScoreEditorCanvas::decorate()
 {
@@ -223,8 +245,9 @@ void ScoreEditorCanvas::decorate()
             y = sectionBands_.place(laidOut_.systems()[i], editor_.score(), line.tab, margin, y);
         const auto cursor =
             playing ? std::nullopt : LinePlanner::timeInSystem(shown, line.start, line.duration);
-        line.staff.selectedNoteIDs = editor_.selection();
-        line.tab.selectedNoteIDs = editor_.selection();
+        line.staff.selectedNoteIDs =
+            selectedAmong(line.staff.notes, line.staff.incoming, editor_.selection());
+        line.tab.selectedNoteIDs = selectedAmong(line.tab.notes, line.tab.incoming, editor_.selection());
         line.staff.cursorTime = cursor;
         line.tab.cursorTime = cursor;
         if (display_ != TranscriptionDisplay::tab) {

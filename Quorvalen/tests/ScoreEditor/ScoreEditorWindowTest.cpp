@@ -116,6 +116,27 @@ TEST_F(ScoreEditorWindowTest, ClicksAndKeysSelectAndTheSelectionIsDrawn)
     EXPECT_TRUE(window->editor().hasUnsavedChanges());
 }
 
+// Selecting the whole score gives each line the selected notes it draws and no others, so
+// that the selection is held once over the lines rather than once a line.
+TEST_F(ScoreEditorWindowTest, EachLineHoldsOnlyTheSelectedNotesItDraws)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Selected", 64)));
+    window->editor().selectAll();
+    QApplication::processEvents();
+    const auto& lines = window->canvas()->lines();
+    ASSERT_GE(lines.size(), 2u);
+    std::size_t held = 0;
+    for (const ScoreView::Line& line : lines) {
+        std::set<Uuid> own;
+        for (const TranscribedNote& note : line.staff.notes)
+            own.insert(note.id());
+        EXPECT_EQ(line.staff.selectedNoteIDs, own);
+        EXPECT_EQ(line.tab.selectedNoteIDs, own);
+        held += line.staff.selectedNoteIDs.size();
+    }
+    EXPECT_EQ(held, window->editor().selection().size());
+}
+
 // A window lays its lines out once it shows, at the width it shows at; a long score is laid
 // out off the main thread, the canvas empty and telling so until the lines come, and they are
 // the lines a layout on the main thread gives.
