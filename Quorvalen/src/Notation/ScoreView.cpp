@@ -434,11 +434,23 @@ std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::
 std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                                  StaffRenderer staff, TabRenderer tab)
 {
+    std::vector<const ScoreSystem*> held;
+    held.reserve(systems.size());
+    for (const ScoreSystem& system : systems)
+        held.push_back(&system);
+    return linesFor(score, held, std::move(staff), std::move(tab));
+}
+
+std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score,
+                                                 const std::vector<const ScoreSystem*>& systems,
+                                                 StaffRenderer staff, TabRenderer tab)
+{
     const bool drums = DrumVisibility::drumsAreVisible();
     const ChordTimeline chords(score);
     std::vector<Line> lines;
     lines.reserve(systems.size());
-    for (const ScoreSystem& system : systems) {
+    for (const ScoreSystem* held : systems) {
+        const ScoreSystem& system = *held;
         Line line{staff.applyingVarying(system.varying).applyingSystem(system).applyingGrid(system, chords),
                   tab.applyingVarying(system.varying).applyingSystem(system), system.start, system.duration};
         if (drums) {

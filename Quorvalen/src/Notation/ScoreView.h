@@ -139,6 +139,9 @@ public:
     /// are visible and the repeat bars of the score's marks.
     static std::vector<Line> linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                       StaffRenderer staffBase, TabRenderer tabBase);
+    /// The same for systems held elsewhere, which are not copied.
+    static std::vector<Line> linesFor(const Score& score, const std::vector<const ScoreSystem*>& systems,
+                                      StaffRenderer staffBase, TabRenderer tabBase);
     /// Sets a line up for the notation that shows it: under a staff the drum hits stand
     /// once, on the staff, and the staff leaves its technique band to the tablature.
     static void showIn(Line& line, TranscriptionDisplay display);
