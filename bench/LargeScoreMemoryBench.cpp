@@ -7,8 +7,17 @@
 // The highest address space is the process's own since it began, so each case runs alone:
 //   cmake --build build/release --target quorvalen_score_memory_bench
 //   for c in Library Reader Editor; do for m in 10000 100000; do
-//       build/release/bench/quorvalen_score_memory_bench --benchmark_filter="Memory$c/$m\$"
+//       build/release/bench/quorvalen_score_memory_bench --benchmark_filter="Memory$c/$m/"
 //   done; done                                                       (one command)
+//
+// Notes, 1 January 2027, release build (resident / peak / highest address space, MiB; the
+// figures before and after are in the README): the address space went first to OpenBLAS's
+// threads, one a processor with a buffer of 128 MiB each, started as the program loaded
+// (now opened at the network's first product, on one thread), then to the allocator's
+// arenas of the threads that lay lines out. Of the editor's heap at 100,000 measures
+// (heaptrack), about 70 MiB are copies of the score (the library's, the editor's draft, the
+// song form's channel), 85 MiB every line's renderers, 45 MiB every line's systems and
+// 30 MiB the measure strips and lyric fields of every measure.
 #include "BenchApplication.h"
 #include "BenchWholeNotes.h"
 #include "ProcessMemory.h"
