@@ -24,6 +24,7 @@
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreTooLargeAlert.h"
 #include "Scores/ScoreWindows.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/WindowFrameMemory.h"
@@ -161,6 +162,15 @@ void ScoreEditorWindow::buildLayout()
     if (services_.player != nullptr)
         connect(services_.player, &ScorePlayer::playingChanged, bar, &EditorBar::refresh);
     canvas_->setPlayheadClock(services_.clock);
+    // Lines that cannot be laid out close the window once the user is told: unsaved changes
+    // are asked about as at any close, and the library keeps the score as it was.
+    connect(canvas_, &ScoreEditorCanvas::layoutFailed, this, [this] {
+        if (toldTooLarge_)
+            return;
+        toldTooLarge_ = true;
+        ScoreTooLargeAlert::show();
+        QTimer::singleShot(0, this, &QWidget::close);
+    });
     scoreColumn->addWidget(EditorWindowParts::canvasPanel(canvas_, this), 1);
     if (services_.clock == nullptr) {
         idleClock_ = new ScorePlayheadClock(this);

@@ -34,8 +34,10 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/InsetPanel.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QAccessible>
@@ -400,6 +402,53 @@ TEST_F(ScoreReaderWindowTest, ALongScoreShowsItsFirstLinesWhileTheRestIsLaidOut)
         EXPECT_EQ(shown->lines()[i].staff.notes.size(), expected[i].staff.notes.size()) << i;
     }
     EXPECT_GT(shown->verticalScrollBar()->maximum(), 0) << "the page is as tall as all its lines";
+}
+
+// A page that runs out of memory as it is laid out, on the main thread (a short score, as the
+// window shows) or off it (a long one), tells the user and closes its window; the score stays
+// in the library and its file as they were, and the next reader lays its page out.
+TEST_F(ScoreReaderWindowTest, APageWithoutTheMemoryToLayItOutTellsTheUserAndClosesItsWindow)
+{
+    struct Case {
+        int notes;
+        bool mainThread;
+    };
+    for (const Case& c : {Case{int(ScoreView::backgroundNotes) - 500, true},
+                          Case{int(ScoreView::backgroundNotes) + 500, false}}) {
+        const Score score = test::makeScore("Huge", c.notes);
+        ASSERT_TRUE(scores.save(score));
+        const std::filesystem::path file = ScoreStore(folder / "Partitions").fileURL(score.id());
+        const std::string bytes = folder.read(file);
+        QPointer<ScoreReaderWindow> window = new ScoreReaderWindow(
+            scores, score.id(),
+            [](const Score& s, QWidget* parent) {
+                auto* view = new ScoreView(parent);
+                view->setScore(s);
+                return view;
+            },
+            {&player, &clock}, &defaults);
+        window->resize(1000, 700);
+        {
+            // Far more than anything but the lines of a page asks for at once; the window's
+            // own paint is left to the main thread, before it or once the layout has gone off it.
+            const test::AllocationFailure failure(256 * 1024, !c.mainThread);
+            window->show();
+            if (!c.mainThread)
+                EXPECT_TRUE(QTest::qWaitFor([] { return test::shownTooLargeAlert() != nullptr; },
+                                            test::patientMilliseconds));
+            EXPECT_GT(failure.refused(), 0) << c.notes;
+        }
+        QMessageBox* alert = test::shownTooLargeAlert();
+        ASSERT_NE(alert, nullptr) << c.notes;
+        EXPECT_EQ(alert->text(), localized("scores.open.tooLarge"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::patientMilliseconds)) << c.notes;
+        delete alert;
+        EXPECT_EQ(folder.read(file), bytes);
+        ASSERT_NE(scores.score(score.id()), nullptr);
+        EXPECT_EQ(scores.score(score.id())->notes.size(), std::size_t(c.notes));
+    }
+    const std::unique_ptr<ScoreReaderWindow> next = read(test::makeScore("Short", 8));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page(*next).lines().empty(); }, test::patientMilliseconds));
 }
 
 // A score whose notes reach past the last measure a score holds says so above its page,
