@@ -433,9 +433,10 @@ TEST_F(ScoreReaderWindowTest, APageWithoutTheMemoryToLayItOutTellsTheUserAndClos
             // own paint is left to the main thread, before it or once the layout has gone off it.
             const test::AllocationFailure failure(256 * 1024, !c.mainThread);
             window->show();
-            if (!c.mainThread)
+            if (!c.mainThread) {
                 EXPECT_TRUE(QTest::qWaitFor([] { return test::shownTooLargeAlert() != nullptr; },
                                             test::patientMilliseconds));
+            }
             EXPECT_GT(failure.refused(), 0) << c.notes;
         }
         QMessageBox* alert = test::shownTooLargeAlert();

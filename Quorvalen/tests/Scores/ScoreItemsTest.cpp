@@ -115,8 +115,9 @@ TEST(ScoreItemsTest, TheFactsWrapToTwoLinesAtMostBesideTheBadge)
         facts.resize(width, facts.heightForWidth(width));
         const QStringList lines = facts.lines();
         EXPECT_EQ(lines.size(), width == 2000 ? 1 : 2);
-        if (width != 2000)
+        if (width != 2000) {
             EXPECT_TRUE(lines.back().endsWith(QChar(0x2026)));
+        }
         EXPECT_LE(facts.badge()->geometry().right(), width);
         EXPECT_GE(facts.badge()->x(), 8);
     }

@@ -253,8 +253,9 @@ TEST_P(StripStep, MovesOnePlaceAmongTheActiveEntries)
     const auto& c = GetParam();
     const auto result = PedalChain::stepOrder(c.entry, c.step, stripOn, PedalChain::normalizedOrder(strip));
     ASSERT_EQ(result.has_value(), c.expected.has_value());
-    if (result)
+    if (result) {
         EXPECT_EQ(named(*result), *c.expected);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -80,8 +80,11 @@ TEST(ArrangedPartsTest, SliceKeepsItsBarsMovedToTheLead)
     parts.sectionLevels = {{0, 1000, BackingRenderer::Group::keys, -6},
                            {3000, 9000, BackingRenderer::Group::bass, -3}};
     parts.countInNotes = {{0, 240, 81, 100}};
-    for (const std::int64_t tick : {1000, 3700, 5000})
-        parts.guitar.push_back(GuitarStrum{.tick = tick});
+    for (const std::int64_t tick : {1000, 3700, 5000}) {
+        GuitarStrum strum;
+        strum.tick = tick;
+        parts.guitar.push_back(strum);
+    }
     const ArrangedParts slice = parts.slice(2, 4, 240);
     EXPECT_EQ(slice.songStart, 240);
     EXPECT_EQ(slice.endTick, 240 + 2 * 1920);
