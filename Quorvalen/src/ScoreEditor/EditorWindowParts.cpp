@@ -52,6 +52,9 @@ QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, Q
     // The column keeps its content at the top.
     padding->addStretch(1);
     scroll->setWidget(padded);
+    // The card or the floating panel shows through, as the scroll area would fill it with
+    // the window's colour otherwise.
+    padded->setAutoFillBackground(false);
     return scroll;
 }
 
@@ -68,6 +71,7 @@ QWidget* fretboard(ScoreEditorController& editor, QWidget* parent)
     auto* entry = new FretboardEntry(editor, scroll);
     entry->setContentsMargins(0, 10, 0, 10);
     scroll->setWidget(entry);
+    entry->setAutoFillBackground(false);
     scroll->setWidgetResizable(true);
     column->addWidget(scroll, 1);
     return area;
