@@ -51,8 +51,6 @@ private:
     FirstPanelPlace* firstPlace_ = nullptr;
     QPointer<HarmonicGridSheet> sheet_;
     HarmonicGrid sheetGrid_;
-    // After the sheet: it asks the sheet for the panel's size as soon as it is made.
-    PanelSizing* sizing_;
     bool owns_ = false;
 };
 
