@@ -79,8 +79,9 @@ TEST(StageBlocks, APlugInNameShrinksBeforeItBreaksAWordOrTakesAFourthLine)
         EXPECT_LE(layout.nameLines.size(), 3) << c.name;
         EXPECT_EQ(layout.nameFont.pixelSize() < full, c.shrinks) << c.name;
         EXPECT_GE(layout.nameFont.pixelSize(), std::lround(0.7 * full)) << c.name;
-        if (!c.lines.isEmpty())
+        if (!c.lines.isEmpty()) {
             EXPECT_EQ(layout.nameLines, c.lines) << c.name;
+        }
         EXPECT_EQ(layout.nameLines.join(QLatin1Char(' ')), QString::fromUtf8(c.name)) << c.name;
         const QFontMetricsF metrics(layout.nameFont);
         for (const QString& line : layout.nameLines)
