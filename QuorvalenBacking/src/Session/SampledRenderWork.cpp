@@ -86,8 +86,8 @@ std::variant<HeadRender, RenderError> SampledRenderWork::renderHead(const Backin
     if (parts.barStarts.empty())
         return RenderError{RenderError::Kind::empty, {}};
     HeadRender head;
-    head.head =
-        HeadBacking::render(parts, fromBar, sourcesFor(parts, request), headSeconds, request.sampleRate);
+    head.head = HeadBacking::render(arrangement, fromBar, sourcesFor(parts, request), headSeconds,
+                                    request.sampleRate);
     head.sameNotes = lastNotes_ && RenderedNotes::of(arrangement) == *lastNotes_;
     head.timing = BackingRender::make(request, arrangement, {}, hasBass(request));
     return head;

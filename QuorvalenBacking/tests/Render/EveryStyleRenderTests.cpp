@@ -1,4 +1,5 @@
 #include "QuorvalenBacking/Arrangement/ArrangedParts.h"
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
 #include "QuorvalenBacking/Samples/BackingInstruments.h"
@@ -138,8 +139,8 @@ TEST_P(StyleRenderTest, aRenderGivesTheSameSamplesWhateverWasRenderedBefore)
     const PreparedBacking first = renderOn(*fresh, parts);
     const auto used = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts), *bassNote);
     (void)renderOn(*used, ArrangedParts::of(test::arranged(other, style.id, test::standardOptions(), 97)));
-    const ArrangedParts head = ArrangedParts::of(test::arranged(edited, style.id, test::standardOptions()));
-    (void)HeadBacking::render(head, 1, used->sources(), 6, 44100);
+    (void)HeadBacking::render(test::arranged(edited, style.id, test::standardOptions()), 1, used->sources(),
+                              6, 44100);
     const PreparedBacking last = renderOn(*used, parts);
     for (const Group group : BackingRenderer::allGroups) {
         const auto g = static_cast<std::size_t>(index(group));
@@ -244,8 +245,8 @@ TEST_P(StyleRenderTest, aHeadKeepsTheLevelAListenerHearsAtItsSeams)
         test::chartOf("| [A] C | Am | Dm7 G7 | C | [B] F | Db7 | C/E A7 | Dm7 G7 |" + ending);
     const BackingStyle& style = this->style();
     const ArrangedParts parts = ArrangedParts::of(test::arranged(song, style.id, test::standardOptions()));
-    const ArrangedParts editedParts =
-        ArrangedParts::of(test::arranged(edited, style.id, test::standardOptions()));
+    const BackingArrangement editedSong = test::arranged(edited, style.id, test::standardOptions());
+    const ArrangedParts editedParts = ArrangedParts::of(editedSong);
     const auto instruments = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts));
     const PreparedBacking playing =
         BackingRenderer::render(parts, instruments->sources(), rate, BackingMix::standard(), nullptr);
@@ -256,7 +257,7 @@ TEST_P(StyleRenderTest, aHeadKeepsTheLevelAListenerHearsAtItsSeams)
                - editedParts.frameOf(editedParts.songStart, rate);
     };
     constexpr std::int64_t bar = 4;
-    HeadBacking head = HeadBacking::render(editedParts, bar, instruments->sources(), 6, rate);
+    HeadBacking head = HeadBacking::render(editedSong, bar, instruments->sources(), 6, rate);
     head.gains = playing.gains;
     const std::int64_t s = loopFrame(bar);
     const auto halfSecond = static_cast<std::int64_t>(0.5 * rate);

@@ -1,10 +1,10 @@
 #include "RenderFixtures.h"
 
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
 
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <vector>
 
 namespace qv {
@@ -13,23 +13,23 @@ namespace {
 constexpr double headRate = 4000;
 
 // Eight bars of 2 s, no count-in, one kick per bar so that each bar is heard.
-ArrangedParts eightBars()
+BackingArrangement eightBars()
 {
-    ArrangedParts parts;
-    parts.sound.room = RoomKind::dry;
-    parts.endTick = 1920 * 8;
+    BackingArrangement song;
+    song.sound.room = RoomKind::dry;
+    song.endTick = 1920 * 8;
     for (std::int64_t bar = 0; bar < 8; ++bar) {
-        parts.barStarts.push_back(bar * 1920);
-        parts.drums.push_back(
+        song.bars.push_back({bar * 1920, Meter::fourFour, {}, bar});
+        song.drums.push_back(
             DrumHit::struck(bar * 1920, 36, DrumVoice::kick, static_cast<std::uint8_t>(20 + bar * 10)));
     }
-    return parts;
+    return song;
 }
 
 TEST(HeadBackingTest, WholeBarsFromTheAskedBar)
 {
     test::ClickKit kit;
-    const ArrangedParts parts = eightBars();
+    const BackingArrangement song = eightBars();
     const struct {
         std::int64_t fromBar;
         double seconds;
@@ -44,7 +44,7 @@ TEST(HeadBackingTest, WholeBarsFromTheAskedBar)
         {3, 30, 3, 8 * 8000}, // wraps no further than its own first bar
     };
     for (const auto& c : cases) {
-        const HeadBacking head = HeadBacking::render(parts, c.fromBar, {&kit}, c.seconds, headRate);
+        const HeadBacking head = HeadBacking::render(song, c.fromBar, {&kit}, c.seconds, headRate);
         EXPECT_EQ(head.firstBar, c.firstBar) << c.fromBar;
         EXPECT_EQ(head.frames(), c.frames) << c.fromBar << " " << c.seconds;
         EXPECT_EQ(head.groups.size(), 7u);
@@ -55,11 +55,11 @@ TEST(HeadBackingTest, WholeBarsFromTheAskedBar)
 TEST(HeadBackingTest, HeadOfAShortSongHoldsItOnce)
 {
     test::ClickKit kit;
-    ArrangedParts parts = eightBars();
-    const HeadBacking whole = HeadBacking::render(parts, 0, {&kit}, 60, headRate);
+    const BackingArrangement song = eightBars();
+    const HeadBacking whole = HeadBacking::render(song, 0, {&kit}, 60, headRate);
     EXPECT_EQ(whole.frames(), 8 * 8000);
     // The wrapped bars follow the end: bar 0's kick right after bar 7.
-    const HeadBacking wrapped = HeadBacking::render(parts, 7, {&kit}, 4, headRate);
+    const HeadBacking wrapped = HeadBacking::render(song, 7, {&kit}, 4, headRate);
     EXPECT_GT(wrapped.groups[0].left[8000], wrapped.groups[0].left[8000 - 10]);
     EXPECT_EQ(wrapped.dropping(0), wrapped);
     EXPECT_EQ(wrapped.dropping(-5), wrapped);
@@ -70,38 +70,21 @@ TEST(HeadBackingTest, HeadOfAShortSongHoldsItOnce)
     EXPECT_EQ(HeadBacking{}.frames(), 0);
 }
 
-TEST(ArrangedPartsTest, SliceKeepsItsBarsMovedToTheLead)
+// The kit passes over the song's hits before the head, the lead's too, at the head's ticks:
+// its round robin then stands where the song's does when it reaches the head's first bar.
+TEST(HeadBackingTest, TheKitPassesOverTheSongBeforeTheHead)
 {
-    ArrangedParts parts = eightBars();
+    test::ClickKit kit;
+    BackingArrangement song = eightBars();
     DrumHit open = DrumHit::struck(3840 - 100, 46, DrumVoice::hatOpen, 90);
     open.chokeTick = 3840 + 200;
-    parts.drums.push_back(open);
-    parts.fastLeslie = {{0, 4000}, {6000, std::numeric_limits<std::int64_t>::max()}};
-    parts.sectionLevels = {{0, 1000, BackingRenderer::Group::keys, -6},
-                           {3000, 9000, BackingRenderer::Group::bass, -3}};
-    parts.countInNotes = {{0, 240, 81, 100}};
-    const ArrangedParts slice = parts.slice(2, 4, 240);
-    EXPECT_EQ(slice.songStart, 240);
-    EXPECT_EQ(slice.endTick, 240 + 2 * 1920);
-    EXPECT_EQ(slice.barStarts, (std::vector<std::int64_t>{240, 240 + 1920}));
-    EXPECT_TRUE(slice.countInNotes.empty());
-    // The kicks of bars 2 and 3, and the hat in the lead with its choke moved along.
-    ASSERT_EQ(slice.drums.size(), 3u);
-    EXPECT_EQ(slice.drums[0].tick, 240);
-    EXPECT_EQ(slice.drums[2].tick, 140);
-    EXPECT_EQ(slice.drums[2].chokeTick, 440);
-    // What the song strikes before the slice's first bar, the lead's hat included, is passed
-    // over by the kit in order, at the slice's ticks.
-    std::vector<std::int64_t> passed;
-    for (const DrumHit& hit : slice.drumsPassed)
-        passed.push_back(hit.tick);
-    EXPECT_EQ(passed, (std::vector<std::int64_t>{-3600, -1680, 140}));
-    EXPECT_EQ(parts.slice(0, 2, 240).drumsPassed, std::vector<DrumHit>{});
-    EXPECT_EQ(
-        slice.fastLeslie,
-        (std::vector<TickRange>{{0, 4000 - 3600}, {6000 - 3600, std::numeric_limits<std::int64_t>::max()}}));
-    ASSERT_EQ(slice.sectionLevels.size(), 1u);
-    EXPECT_EQ(slice.sectionLevels[0].start, 3000 - 3600);
+    song.drums.insert(song.drums.begin() + 2, open);
+    (void)HeadBacking::render(song, 2, {&kit}, 4, headRate);
+    // The song's render, then the lead's, which passes over what lies before the lead.
+    EXPECT_EQ(kit.passed, (std::vector<std::vector<std::int64_t>>{{-3600, -1680, 140}, {-3600, -1680}}));
+    kit.passed.clear();
+    (void)HeadBacking::render(song, 0, {&kit}, 4, headRate);
+    EXPECT_EQ(kit.passed, (std::vector<std::vector<std::int64_t>>{{}}));
 }
 
 } // namespace

@@ -40,9 +40,9 @@ struct ArrangedParts {
     std::vector<std::int64_t> barStarts{};
 
     std::vector<DrumHit> drums{};
-    /// In a slice, the song's hits before the slice's song start (none in a whole song): the
-    /// kit's round robin and randomness go through them first, so that the slice's hits sound
-    /// as the whole song's do. Ticks as the slice's, so before its start.
+    /// In the parts of an excerpt, the song's hits before the excerpt's first bar (none in a
+    /// whole song): the kit's round robin and randomness go through them first, so that the
+    /// excerpt's hits sound as the whole song's do. Ticks as the excerpt's, so before its start.
     std::vector<DrumHit> drumsPassed{};
     /// Hits of a drums reference, when the arranger keeps one.
     std::optional<std::vector<DrumHit>> referenceDrums{};
@@ -74,9 +74,6 @@ struct ArrangedParts {
         return static_cast<std::int64_t>(
             std::round(static_cast<double>(tick) * secondsPerTick() * sampleRate));
     }
-    /// The parts from bar `first` up to bar `end` (exclusive, or the song's end), moved so that
-    /// `lead` ticks before bar `first` become tick 0: no count-in, the loop ending at bar `end`.
-    ArrangedParts slice(std::size_t first, std::size_t end, std::int64_t lead) const;
 };
 
 } // namespace qv

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-struct ArrangedParts;
+struct BackingArrangement;
 
 /// A few seconds of a new arrangement from the bar being played, rendered quickly so that an
 /// edit is heard before the full render is ready.
@@ -22,11 +22,12 @@ struct HeadBacking {
 
     /// Whole bars from `fromBar` (limited to the song's bars) lasting at least `seconds` when
     /// the song allows; a head that reaches the song's end early goes on from bar 0, never
-    /// reaching its own first bar. Rendered without the stem cache, with the standard mix.
-    /// The drum kit goes through the song's hits before the head's, so that the head's hits
-    /// sound as the song's do. The parts must have at least one bar. [render thread]
-    static HeadBacking render(const ArrangedParts& parts, std::int64_t fromBar, const RenderSources& sources,
-                              double seconds, double sampleRate);
+    /// reaching its own first bar. Each run of bars is the arrangement's excerpt, rendered as
+    /// a whole arrangement without the stem cache, with the standard mix. The drum kit goes
+    /// through the song's hits before the head's, so that the head's hits sound as the song's
+    /// do. The arrangement must have at least one bar. [render thread]
+    static HeadBacking render(const BackingArrangement& arrangement, std::int64_t fromBar,
+                              const RenderSources& sources, double seconds, double sampleRate);
 
     /// Frames of the first group; 0 without groups.
     std::int64_t frames() const { return groups.empty() ? 0 : groups.front().frames(); }
