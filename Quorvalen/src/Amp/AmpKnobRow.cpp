@@ -5,6 +5,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AmpSkinEnvironment.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -167,6 +168,8 @@ void AmpKnobRow::build(int index)
         auto* led =
             new LEDStrip(0, 8, LEDStrip::Orientation::horizontal, LEDColorScheme::solid(skin_.scale.lit));
         led->setFixedHeight(12);
+        // The gain and master knobs speak their values; their strips only picture them.
+        markAsDecorative(*led);
         return led;
     };
     const auto group = [&](std::initializer_list<Knob> knobs, QWidget* below, int spacing) {

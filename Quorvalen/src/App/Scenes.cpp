@@ -37,6 +37,7 @@
 #include "Scores/DesktopScoreFiles.h"
 #include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreTooLargeAlert.h"
 #include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
 #include "Settings/SettingsView.h"
@@ -51,7 +52,9 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
+
+#include <new>
+#include <string_view>
 
 namespace qv {
 
@@ -75,6 +78,14 @@ QWidget* closingAtOnce(std::string_view titleKey, QSize size)
     return empty;
 }
 
+// A window for a score that cannot be opened for want of memory: the user is told, and the
+// window closes at once.
+QWidget* tooLargeWindow(std::string_view titleKey, QSize size)
+{
+    ScoreTooLargeAlert::show();
+    return closingAtOnce(titleKey, size);
+}
+
 // The reader of a library score, with its way into the editor; without a value there is no
 // score to read, and the window closes at once.
 QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
@@ -84,8 +95,13 @@ QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
     if (!id)
         return closingAtOnce("score.reader.title", size);
     const ScoresServices& services = ScoresServices::shared();
-    auto* window = new ScoreReaderWindow(ScoreLibrary::shared(), *id, services.notationView,
-                                         {services.player, services.playhead}, services.defaults);
+    ScoreReaderWindow* window = nullptr;
+    try {
+        window = new ScoreReaderWindow(ScoreLibrary::shared(), *id, services.notationView,
+                                       {services.player, services.playhead}, services.defaults);
+    } catch (const std::bad_alloc&) {
+        return tooLargeWindow("score.reader.title", size);
+    }
     if (WindowManager* windows = services.windows)
         window->setEditAction([windows](const Score& score) { ScoreWindows::openEditor(*windows, score); });
     window->setDocuments(ReaderDocuments::forApplication(window));
@@ -137,8 +153,12 @@ QWidget* editorWindow(const std::optional<QUuid>& value)
         editing.backTrack = [windows](ScoreEditorController& editor, QWidget* parent) {
             return makeEditorBackTrackButton(editor, *windows, parent);
         };
-    ScoreEditorWindow* window =
-        id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
+    ScoreEditorWindow* window = nullptr;
+    try {
+        window = id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return tooLargeWindow("scores.editor.title", QSize(1280, 820));
+    }
     if (window == nullptr)
         return closingAtOnce("scores.editor.title", QSize(1280, 820));
     window->resize(1280, 820);
@@ -277,11 +297,7 @@ void QuorvalenApp::installAmpPageServices()
         return strip;
     };
     amp.parts.pedalDockContent = [](QWidget* parent) -> QWidget* {
-        auto* tolex = new CaseTolex(parent);
-        auto* layout = new QVBoxLayout(tolex);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(PedalWindowContent::makeCompact(tolex));
-        return tolex;
+        return onCaseTolex(PedalWindowContent::makeCompact(nullptr), parent);
     };
     amp.parts.pluginDockContent = [this](QWidget* parent) -> QWidget* {
         auto* plugins = new ExternalPluginsView(*audio_->pedalboard, parent);

@@ -365,11 +365,15 @@ QWidget* SongEditorWindow::header()
     layout->addWidget(title_, 1);
     if (library) {
         layout->addStretch();
+        // The toolbar's faces: caption-sized semibold text led by the symbol.
+        const QFont face = BrandType::font(BrandType::caption().size, BrandWeight::semibold);
         auto* undo = new BrandButton(BrandButtonKind::secondary, localized("commands.undo"), row);
         undo->setSymbol("arrow.uturn.backward");
+        undo->setLabelFont(face);
         undo_ = undo;
         auto* save = new BrandButton(BrandButtonKind::secondary, localized("backing.save"), row);
         save->setSymbol("square.and.arrow.down");
+        save->setLabelFont(face);
         connect(save, &QAbstractButton::clicked, controller_.get(), &SongEditorController::save);
         save_ = save;
         layout->addWidget(undo);
@@ -409,6 +413,8 @@ QWidget* SongEditorWindow::pendingRow()
     layout->setContentsMargins(20, 12, 20, 12);
     layout->setSpacing(12);
     auto* dot = new AccentDot(true, row);
+    // The message beside it says the same in words.
+    markAsDecorative(*dot);
     layout->addWidget(dot);
     pendingMessage_ = new QLabel(row);
     pendingMessage_->setFont(BrandType::font(11, BrandWeight::regular));
@@ -449,10 +455,10 @@ void SongEditorWindow::refresh()
             title_->setText(QString::fromStdString(controller_->fieldTitle()));
         const auto key = controller_->pendingMessageKey();
         pendingMessage_->setText(key.empty() ? QString() : localized(key));
-        const bool warns =
-            key == "backing.editor.pending.outside" || key == "backing.editor.pending.otherSong";
-        setEditorTextColour(pendingMessage_, warns ? BrandColor::warning() : BrandColor::textSecondary());
-        apply_->setEnabled(pending && key != "backing.editor.pending.otherSong");
+        setEditorTextColour(pendingMessage_, key == "backing.editor.pending.outside"
+                                                 ? BrandColor::warning()
+                                                 : BrandColor::textSecondary());
+        apply_->setEnabled(pending);
         meter_->refresh();
     }
     dot_->setLit(pending);

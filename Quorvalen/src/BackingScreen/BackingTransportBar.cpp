@@ -25,6 +25,7 @@
 #include "QuorvalenDesign/BusySpinner.h"
 #include "QuorvalenDesign/PopupPlace.h"
 #include "QuorvalenDesign/TempoField.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -68,10 +69,12 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     play_->setToolTip(localized("backing.play.help"));
     reportQuickHelpHover(play_, "guide.backing.transport.play");
     status_ = new QLabel;
-    status_->setMaximumWidth(220);
-    status_->setWordWrap(true);
+    status_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
+    failure_ = new WarningLine(
+        {"exclamationmark.triangle.fill", BrandType::caption().size, 5, BrandColor::warning()});
+    failure_->setMaximumWidth(220);
     spinner_ = new BusySpinner;
-    statusBox_ = group(this, {spinner_, status_}, 6);
+    statusBox_ = group(this, {spinner_, status_, failure_}, 6);
     statusBox_->layout()->setAlignment(spinner_, Qt::AlignVCenter);
 
     key_ = new BrandButton(BrandButtonKind::quiet, QString());
@@ -159,26 +162,15 @@ void BackingTransportBar::refresh()
     play_->setText(localized(playing ? "backing.stop" : "backing.play"));
     play_->setSymbol(playing ? "stop.fill" : "play.fill");
     const BackingSession::Status status = session.status();
-    switch (status) {
-    case BackingSession::Status::preparing:
-        status_->setText(localized("backing.status.preparing"));
-        status_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
-        status_->setStyleSheet(
-            QStringLiteral("color: %1").arg(BrandColor::textSecondary().color(this).name()));
-        break;
-    default:
-        if (const QString warning = backingStatusText(session); !warning.isEmpty()) {
-            status_->setText(QStringLiteral("⚠ ") + warning);
-            status_->setFont(BrandType::font(BrandType::caption()));
-            status_->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::warning().color(this).name()));
-        } else {
-            status_->clear();
-        }
-        break;
-    }
+    const bool preparing = status == BackingSession::Status::preparing;
+    status_->setText(preparing ? localized("backing.status.preparing") : QString());
+    status_->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::textSecondary().color(this).name()));
+    failure_->setText(preparing ? QString() : backingStatusText(session));
+    status_->setVisible(preparing);
+    failure_->setVisible(!failure_->text().isEmpty());
     // The spinner turns only while shown, so only while the song is being prepared.
-    spinner_->setVisible(status == BackingSession::Status::preparing);
-    statusBox_->setVisible(!status_->text().isEmpty());
+    spinner_->setVisible(preparing);
+    statusBox_->setVisible(preparing || !failure_->text().isEmpty());
     const QString keyName = ScoreFacts::keyName(session.key());
     key_->setText(keyName + menuChevron);
     key_->setSpokenValue(keyName);

@@ -36,6 +36,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <new>
 
 namespace qv {
 
@@ -434,11 +435,23 @@ std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::
 std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                                  StaffRenderer staff, TabRenderer tab)
 {
+    std::vector<const ScoreSystem*> held;
+    held.reserve(systems.size());
+    for (const ScoreSystem& system : systems)
+        held.push_back(&system);
+    return linesFor(score, held, std::move(staff), std::move(tab));
+}
+
+std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score,
+                                                 const std::vector<const ScoreSystem*>& systems,
+                                                 StaffRenderer staff, TabRenderer tab)
+{
     const bool drums = DrumVisibility::drumsAreVisible();
     const ChordTimeline chords(score);
     std::vector<Line> lines;
     lines.reserve(systems.size());
-    for (const ScoreSystem& system : systems) {
+    for (const ScoreSystem* held : systems) {
+        const ScoreSystem& system = *held;
         Line line{staff.applyingVarying(system.varying).applyingSystem(system).applyingGrid(system, chords),
                   tab.applyingVarying(system.varying).applyingSystem(system), system.start, system.duration};
         if (drums) {
@@ -579,7 +592,11 @@ void ScoreView::relayout()
             layoutScheduled_ = true;
             QTimer::singleShot(0, this, [this] {
                 layoutScheduled_ = false;
-                startLayout();
+                try {
+                    startLayout();
+                } catch (const std::bad_alloc&) {
+                    failLayout();
+                }
             });
         }
         return;
@@ -601,9 +618,14 @@ void ScoreView::relayout()
         0,
         decor_ != nullptr};
     const std::atomic<bool> never{false};
-    std::optional<ScreenPageLayout::Page> page = ScreenPageLayout::layOut(request, {}, never);
-    memo_ = std::move(request.memo);
-    showPage(std::move(page->lines), std::move(page->bands), std::move(page->heights), page->systems, true);
+    try {
+        std::optional<ScreenPageLayout::Page> page = ScreenPageLayout::layOut(request, {}, never);
+        memo_ = std::move(request.memo);
+        showPage(std::move(page->lines), std::move(page->bands), std::move(page->heights), page->systems,
+                 true);
+    } catch (const std::bad_alloc&) {
+        failLayout();
+    }
 }
 
 void ScoreView::startLayout()
@@ -634,8 +656,13 @@ void ScoreView::startLayout()
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [alive, view, generation, step = std::move(step)] {
-                    if (alive.lock() && view->layoutGeneration_ == generation)
+                    if (!alive.lock() || view->layoutGeneration_ != generation)
+                        return;
+                    try {
                         step(*view);
+                    } catch (const std::bad_alloc&) {
+                        view->failLayout();
+                    }
                 },
                 Qt::QueuedConnection);
         };
@@ -649,7 +676,14 @@ void ScoreView::startLayout()
         report.progress = [&](std::size_t done, std::size_t all) {
             deliver([done, all](ScoreView& shown) { shown.showProgress(done, all); });
         };
-        std::optional<ScreenPageLayout::Page> page = ScreenPageLayout::layOut(request, report, *cancel);
+        std::optional<ScreenPageLayout::Page> page;
+        try {
+            page = ScreenPageLayout::layOut(request, report, *cancel);
+        } catch (const std::bad_alloc&) {
+            // What the layout had made is gone with its stack; the view is told on its thread.
+            deliver([](ScoreView& shown) { shown.failLayout(); });
+            return;
+        }
         if (!page)
             return;
         deliver([page = std::move(*page), memo = std::move(request.memo)](ScoreView& shown) mutable {
@@ -680,6 +714,22 @@ void ScoreView::showPage(std::vector<Line> lines, std::vector<LineBands> bands, 
     if (growsWithPage_)
         updateGeometry();
     emit pageChanged();
+}
+
+void ScoreView::failLayout()
+{
+    cancelLayout_.reset();
+    ++layoutGeneration_;
+    setLayingOut(false);
+    lines_.clear();
+    lines_.shrink_to_fit();
+    bands_.clear();
+    bands_.shrink_to_fit();
+    heights_.clear();
+    heights_.shrink_to_fit();
+    canvas_->updateHeight();
+    emit pageChanged();
+    emit layoutFailed();
 }
 
 void ScoreView::setLayingOut(bool layingOut)

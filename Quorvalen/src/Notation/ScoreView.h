@@ -145,6 +145,9 @@ public:
     /// are visible and the repeat bars of the score's marks.
     static std::vector<Line> linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                       StaffRenderer staffBase, TabRenderer tabBase);
+    /// The same for systems held elsewhere, which are not copied.
+    static std::vector<Line> linesFor(const Score& score, const std::vector<const ScoreSystem*>& systems,
+                                      StaffRenderer staffBase, TabRenderer tabBase);
     /// Sets a line up for the notation that shows it: under a staff the drum hits stand
     /// once, on the staff, and the staff leaves its technique band to the tablature.
     static void showIn(Line& line, TranscriptionDisplay display);
@@ -154,6 +157,9 @@ signals:
     void lineClicked(double written);
     /// New lines show: the opening of a long page, or a whole page.
     void pageChanged();
+    /// The page could not be laid out for want of memory: it shows no lines, and the score
+    /// is left as it was.
+    void layoutFailed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -165,6 +171,7 @@ private:
     void showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights,
                   const std::vector<ScoreSystem>& systems, bool whole);
     void setLayingOut(bool layingOut);
+    void failLayout();
     void showProgress(std::size_t done, std::size_t all);
     void placeProgress();
     void placeCutNotice();

@@ -5,8 +5,39 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 namespace qv {
+
+namespace {
+
+class CaseHolder : public QWidget {
+public:
+    CaseHolder(QWidget* content, QWidget* parent) : QWidget(parent), tolex_(new CaseTolex(this))
+    {
+        tolex_->lower();
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        tolex_->setGeometry(rect());
+    }
+
+private:
+    CaseTolex* tolex_;
+};
+
+} // namespace
+
+QWidget* onCaseTolex(QWidget* content, QWidget* parent)
+{
+    return new CaseHolder(content, parent);
+}
 
 CaseTolex::CaseTolex(QWidget* parent) : QWidget(parent)
 {

@@ -5,6 +5,7 @@
 #include "Pedals/PedalDisplayPainter.h"
 #include "Pedals/StompParts.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -53,6 +54,8 @@ void PedalPowerButton::paintEvent(QPaintEvent*)
 PedalDisplayWidget::PedalDisplayWidget(const PedalSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
 {
     setFixedSize(280, 140);
+    // A picture of what the knobs set: the knobs beside it speak for it.
+    markAsDecorative(*this);
 }
 
 void PedalDisplayWidget::setState(std::vector<float> values, bool isOn)

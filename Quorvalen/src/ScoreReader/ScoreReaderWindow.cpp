@@ -15,6 +15,7 @@
 #include "ScoreReader/ReaderSpoken.h"
 #include "ScoreSections/SongStrip.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreTooLargeAlert.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Views/AppearancePalette.h"
@@ -336,6 +337,12 @@ void ScoreReaderWindow::showNotation(const Score& score)
     if (auto* view = qobject_cast<ScoreView*>(notation_)) {
         // The page scrolls with the window's column rather than on its own.
         view->setGrowsWithPage(true);
+        // A page that cannot be laid out closes its window once the user is told; the
+        // score stays in the library as it was.
+        connect(view, &ScoreView::layoutFailed, this, [this] {
+            ScoreTooLargeAlert::show();
+            close();
+        });
         view->setDecor(std::make_unique<ReaderLineBands>());
         view->setDisplay(display_);
         if (playbackBar_ != nullptr) {
@@ -386,6 +393,7 @@ void ScoreReaderWindow::refreshControls()
     state.display = display_;
     state.title = QString::fromStdString(score->title);
     state.facts = ScoreFacts::text(*score);
+    state.chords = static_cast<int>(score->grid.entries().size());
     controls_->show(state);
     // While stopped, the page shows the playhead as a still cursor.
     if (auto* view = qobject_cast<ScoreView*>(notation_))

@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -35,6 +37,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace qv {
@@ -117,6 +120,7 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->viewport()->installEventFilter(this);
+    anchorScroll_ = new QPropertyAnimation(scroll_->verticalScrollBar(), "value", this);
     // Not a Tab stop: its viewport covers it, so its focus would show nowhere; the cards
     // and the view's arrows reach what it holds.
     scroll_->setFocusPolicy(Qt::NoFocus);
@@ -325,9 +329,43 @@ void LibraryBrowserView::showSelection()
     for (const Place& place : places_) {
         if (place.item != nullptr)
             place.item->setSelected(browser_.isSelected(place.score.id()));
-        if (browser_.anchor() == place.score.id())
-            scroll_->ensureWidgetVisible(place.shown(), 0, 0);
     }
+    if (browser_.anchor() != scrolledAnchor_) {
+        scrolledAnchor_ = browser_.anchor();
+        scrollToAnchor();
+    }
+}
+
+void LibraryBrowserView::scrollToAnchor()
+{
+    const auto place = std::find_if(places_.begin(), places_.end(),
+                                    [&](const Place& each) { return each.score.id() == browser_.anchor(); });
+    if (place == places_.end())
+        return;
+    const QWidget* shown = place->shown();
+    const QRect frame(shown->mapTo(scroll_->widget(), QPoint()), shown->size());
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const int top = bar->value();
+    const int height = scroll_->viewport()->height();
+    int target = top;
+    if (frame.top() < top)
+        target = frame.top();
+    else if (frame.bottom() + 1 > top + height)
+        target = std::min(frame.top(), frame.bottom() + 1 - height);
+    target = std::clamp(target, bar->minimum(), bar->maximum());
+    anchorScroll_->stop();
+    if (target == top)
+        return;
+    const Motion& motion = BrandMotion::easeOutFast;
+    if (!BrandMotion::animationsEnabled() || !isVisible()) {
+        bar->setValue(target);
+        return;
+    }
+    anchorScroll_->setStartValue(top);
+    anchorScroll_->setEndValue(target);
+    anchorScroll_->setDuration(motion.durationMs());
+    anchorScroll_->setEasingCurve(motion.easing());
+    anchorScroll_->start();
 }
 
 QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const FileProblem& problem)

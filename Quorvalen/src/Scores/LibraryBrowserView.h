@@ -10,7 +10,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
+
+class QPropertyAnimation;
 
 class QLabel;
 class QLayout;
@@ -79,6 +82,8 @@ private:
     ScoreItem* makeItem(const Score& score, QWidget* content);
     // Makes the items of the places within a page's height of the part in view.
     void makeItemsNearView();
+    // Brings the anchor's card or row into view, to the nearest edge, along a short ease-out.
+    void scrollToAnchor();
     QWidget* failureRow(const std::filesystem::path& path, const FileProblem& problem);
 
     LibraryBrowser& browser_;
@@ -92,6 +97,8 @@ private:
     QLabel* empty_;
     QLabel* reading_;
     QScrollArea* scroll_;
+    QPropertyAnimation* anchorScroll_;
+    std::optional<Uuid> scrolledAnchor_;
     QLayout* placesLayout_ = nullptr;
     std::vector<Place> places_;
     ThumbnailWorker worker_;

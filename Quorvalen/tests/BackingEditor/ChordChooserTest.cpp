@@ -425,5 +425,24 @@ TEST(ChordLabelsTest, ChordsAreSpokenAsWords)
         EXPECT_EQ(chordAccessibilityLabel(symbol, texts), spoken) << symbol;
 }
 
+// Every root a chart can spell, F♭ and B♯ included, is spoken in the app's language rather
+// than as the letter and sign of the fallback ("F♭ 7" in a French sentence).
+TEST(ChordLabelsTest, EveryWrittenRootHasItsNameInEveryLanguage)
+{
+    for (const char* language : {"en", "fr"}) {
+        const Localizer texts(
+            {{language, Localizer::readTable(QStringLiteral(":/l10n/%1.json").arg(QLatin1String(language)))}},
+            {language});
+        for (const char letter : std::string_view("ABCDEFG"))
+            for (const char* accidental : {"", "b", "s"}) {
+                const std::string name = std::string(1, letter) + accidental;
+                EXPECT_TRUE(texts.translation("note." + name).has_value()) << language << " note." << name;
+            }
+    }
+    const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
+    EXPECT_EQ(chordAccessibilityLabel("Fb7", french), "fa♭ 7");
+    EXPECT_EQ(chordAccessibilityLabel("E#m/B#", french), "mi♯ mineur, basse si♯");
+}
+
 } // namespace
 } // namespace qv

@@ -38,6 +38,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/BusySpinner.h"
 #include "QuorvalenDesign/TempoField.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
@@ -51,6 +52,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -77,6 +80,13 @@ public:
         render.loopSeconds = 8;
         render.barStarts = {0, 2, 4, 6};
         render.barSources = {0, 1, 2, 3};
+        // A chart whose first chord is "Q9" stands for one the renderer half read, with the
+        // drum kit missing too.
+        if (!request.chart.bars.empty() && !request.chart.bars[0].chords.empty()
+            && request.chart.bars[0].chords[0].symbol == "Q9") {
+            render.unreadSymbols = {"Q9", "Zz"};
+            render.missingSounds = {BackingRenderer::Group::drums};
+        }
         return render;
     }
     bool notesUnchanged(const BackingRequest&) override { return false; }
@@ -293,6 +303,8 @@ TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnR
     BackingTimelineView& timeline = *tab.screen()->timeline();
     ASSERT_EQ(timeline.segments().size(), 4u);
     const QRectF strip = timeline.strip();
+    EXPECT_GE(strip.top(), 2) << "room for the playhead, which stands 2 points above the strip";
+    EXPECT_LE(strip.bottom(), timeline.height());
     QTest::mousePress(&timeline, Qt::LeftButton, {}, strip.center().toPoint());
     QMouseEvent move(QEvent::MouseMove, QPointF(timeline.width() + 50, 10), QPointF(), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
@@ -771,6 +783,62 @@ TEST_F(TrackScreenWidgetsTest, ShowingThePlayerPreparesTheSongWithoutPlayingIt)
     EXPECT_EQ(session.status(), BackingSession::Status::ready);
     EXPECT_EQ(statuses.count(), 0) << "a render of the song is there already";
     EXPECT_EQ(renders.count(), 0);
+}
+
+// Symbols the render could not read and sounds it could not find are told in warning lines
+// led by the drawn triangle, not by a glyph that depends on the fonts at hand.
+TEST_F(TrackScreenWidgetsTest, UnreadSymbolsAndMissingSoundsAreToldInWarningLines)
+{
+    tab.showNotebook(false);
+    BackingTrackScreen& screen = *tab.screen();
+    BackingTransportBar& transport = *screen.transport();
+    const auto renderOf = [&](std::string_view text) {
+        session.loadChart(chart(text), "Song", KeySignature(0, false));
+        for (int turn = 0; turn < 2000 && (session.render() == nullptr || session.isRendering()); ++turn)
+            QTest::qWait(10);
+        ASSERT_NE(session.render(), nullptr);
+    };
+
+    renderOf("| Q9 | Zz | C | C |");
+    ASSERT_EQ(session.unreadSymbols(), (std::vector<std::string>{"Q9", "Zz"}));
+    ASSERT_NE(qobject_cast<WarningLine*>(screen.unreadWarning()), nullptr);
+    EXPECT_TRUE(screen.unreadWarning()->isVisible());
+    EXPECT_EQ(screen.unreadWarning()->text(), localizedFormat("backing.unread", {std::string("Q9, Zz")}));
+    EXPECT_TRUE(transport.failure()->isVisible());
+    EXPECT_EQ(transport.failure()->text(),
+              localizedFormat("backing.error.resources", {localized("backing.mixer.drums").toStdString()}));
+
+    renderOf("| C | F | G | C |");
+    EXPECT_FALSE(screen.unreadWarning()->isVisible()) << "no unread symbol, no warning";
+    EXPECT_FALSE(transport.failure()->isVisible());
+}
+
+// On the player the tab's title and mode switch are the page's first part and scroll away
+// with it; above the notebook they stay.
+TEST_F(TrackScreenWidgetsTest, ThePlayersHeaderScrollsWithThePage)
+{
+    tab.showNotebook(false);
+    tab.resize(1200, 400);
+    QCoreApplication::processEvents();
+    QWidget* header = tab.header();
+    ASSERT_TRUE(tab.screen()->isAncestorOf(header));
+    EXPECT_EQ(header->mapTo(&tab, QPoint()).y(), 24);
+    const int transportTop = tab.screen()->transport()->mapTo(&tab, QPoint()).y();
+    EXPECT_EQ(transportTop - (header->mapTo(&tab, QPoint()).y() + header->height()), 20)
+        << "the header's 8 points below it are inside its height";
+    auto* scroll = tab.screen()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(200);
+    QCoreApplication::processEvents();
+    EXPECT_LT(header->mapTo(&tab, QPoint()).y(), 0) << "scrolled away";
+
+    tab.showNotebook(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tab.screen()->isAncestorOf(header));
+    EXPECT_EQ(header->mapTo(&tab, QPoint()).y(), 0);
+    EXPECT_TRUE(header->isVisible());
+    tab.showNotebook(false);
+    EXPECT_TRUE(tab.screen()->isAncestorOf(header));
 }
 
 } // namespace

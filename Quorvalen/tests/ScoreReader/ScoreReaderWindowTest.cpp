@@ -22,6 +22,8 @@
 #include "ScoreReader/ReaderPageAccessible.h"
 #include "ScoreReader/ScoreReaderWindow.h"
 #include "ScoreSections/SongStrip.h"
+#include "Scores/PartitionsFacts.h"
+#include "Scores/ScoreGridBadge.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Views/ColumnScroll.h"
@@ -32,8 +34,10 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/InsetPanel.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QAccessible>
@@ -111,6 +115,32 @@ TEST(ReaderControlRowTest, TheTempoNoteValueOfTheFactsStandsAsTallAsItsDigits)
     const auto tops = test::tempoMarkTops(render(120), render(350));
     ASSERT_TRUE(tops);
     EXPECT_NEAR(tops->note, tops->digits, 1);
+}
+
+// The reader's facts line is the library's: the facts and the chord count's badge, read as
+// two elements, the count in its plural form.
+TEST_F(ScoreReaderWindowTest, TheFactsLineCarriesTheChordCountsBadge)
+{
+    Score score = test::makeScore("Changes", 8);
+    std::vector<ChordEntry> chords;
+    for (std::int64_t measure = 1; measure <= 6; ++measure)
+        for (const std::int64_t beat : {1, 3})
+            chords.emplace_back(Uuid::random(), measure, beat, "C7");
+    score.grid = HarmonicGrid(chords);
+    const auto window = read(score);
+    const PartitionsFacts& facts = *window->controls().facts();
+    EXPECT_EQ(facts.text(), ScoreFacts::text(score));
+    ASSERT_TRUE(facts.badge()->isVisibleTo(window.get()));
+    EXPECT_EQ(facts.badge()->accessibleName(), QStringLiteral("12 chords in the grid"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(facts.badge())->text(QAccessible::Name),
+              QStringLiteral("12 chords in the grid"));
+
+    score.grid = HarmonicGrid({ChordEntry(Uuid::random(), 1, 1, "C")});
+    ASSERT_TRUE(scores.save(score));
+    EXPECT_EQ(facts.badge()->toolTip(), QStringLiteral("1 chord in the grid"));
+    score.grid = HarmonicGrid();
+    ASSERT_TRUE(scores.save(score));
+    EXPECT_FALSE(facts.badge()->isVisibleTo(window.get())) << "no chords, no badge";
 }
 
 // A reader whose score is not in the library, or leaves it, closes without a word.
@@ -374,6 +404,54 @@ TEST_F(ScoreReaderWindowTest, ALongScoreShowsItsFirstLinesWhileTheRestIsLaidOut)
     EXPECT_GT(shown->verticalScrollBar()->maximum(), 0) << "the page is as tall as all its lines";
 }
 
+// A page that runs out of memory as it is laid out, on the main thread (a short score, as the
+// window shows) or off it (a long one), tells the user and closes its window; the score stays
+// in the library and its file as they were, and the next reader lays its page out.
+TEST_F(ScoreReaderWindowTest, APageWithoutTheMemoryToLayItOutTellsTheUserAndClosesItsWindow)
+{
+    struct Case {
+        int notes;
+        bool mainThread;
+    };
+    for (const Case& c : {Case{int(ScoreView::backgroundNotes) - 500, true},
+                          Case{int(ScoreView::backgroundNotes) + 500, false}}) {
+        const Score score = test::makeScore("Huge", c.notes);
+        ASSERT_TRUE(scores.save(score));
+        const std::filesystem::path file = ScoreStore(folder / "Partitions").fileURL(score.id());
+        const std::string bytes = folder.read(file);
+        QPointer<ScoreReaderWindow> window = new ScoreReaderWindow(
+            scores, score.id(),
+            [](const Score& s, QWidget* parent) {
+                auto* view = new ScoreView(parent);
+                view->setScore(s);
+                return view;
+            },
+            {&player, &clock}, &defaults);
+        window->resize(1000, 700);
+        {
+            // Far more than anything but the lines of a page asks for at once; the window's
+            // own paint is left to the main thread, before it or once the layout has gone off it.
+            const test::AllocationFailure failure(256 * 1024, !c.mainThread);
+            window->show();
+            if (!c.mainThread) {
+                EXPECT_TRUE(QTest::qWaitFor([] { return test::shownTooLargeAlert() != nullptr; },
+                                            test::patientMilliseconds));
+            }
+            EXPECT_GT(failure.refused(), 0) << c.notes;
+        }
+        QMessageBox* alert = test::shownTooLargeAlert();
+        ASSERT_NE(alert, nullptr) << c.notes;
+        EXPECT_EQ(alert->text(), localized("scores.open.tooLarge"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::patientMilliseconds)) << c.notes;
+        delete alert;
+        EXPECT_EQ(folder.read(file), bytes);
+        ASSERT_NE(scores.score(score.id()), nullptr);
+        EXPECT_EQ(scores.score(score.id())->notes.size(), std::size_t(c.notes));
+    }
+    const std::unique_ptr<ScoreReaderWindow> next = read(test::makeScore("Short", 8));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page(*next).lines().empty(); }, test::patientMilliseconds));
+}
+
 // A score whose notes reach past the last measure a score holds says so above its page,
 // which ends at that measure; any other score shows no such line.
 TEST_F(ScoreReaderWindowTest, AScoreReachingPastTheLastMeasureSaysSoAboveItsPage)
@@ -452,7 +530,9 @@ TEST(ColumnScrollTest, TheColumnKeepsToTheViewsWidth)
 // the control row above it, as one column, rather than inside its plate.
 TEST_F(ScoreReaderWindowTest, TheReaderOpensWithTheKeyboardAndScrollsAsOneColumn)
 {
-    std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Long", 120));
+    Score score = test::makeScore("Long", 120);
+    score.sections = ScoreSections({{"Verse", 1, 2}, {"Chorus", 9}});
+    std::unique_ptr<ScoreReaderWindow> window = read(score);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget(), window.get());
     ScoreView& shown = page(*window);
@@ -461,6 +541,9 @@ TEST_F(ScoreReaderWindowTest, TheReaderOpensWithTheKeyboardAndScrollsAsOneColumn
     EXPECT_TRUE(column->isVisible());
     EXPECT_FALSE(shown.verticalScrollBar()->isVisible());
     EXPECT_EQ(shown.viewport()->height(), shown.widget()->height()) << "the whole page, no part hidden";
+    ASSERT_TRUE(window->songStrip().isVisible());
+    EXPECT_EQ(window->songStrip().height(), window->songStrip().sizeHint().height())
+        << "the song strip under the page keeps its height";
     const int rowTop = window->controls().mapTo(window.get(), QPoint()).y();
     column->setValue(column->maximum());
     EXPECT_LT(window->controls().mapTo(window.get(), QPoint()).y(), rowTop)

@@ -2,6 +2,9 @@
 
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace qv {
 
 bool ArrangedParts::plays(BackingRenderer::Group group) const
@@ -51,6 +54,39 @@ ArrangedParts ArrangedParts::of(const BackingArrangement& arrangement)
     parts.strings = arrangement.strings;
     parts.brass = arrangement.brass;
     parts.sectionLevels = arrangement.sectionLevels;
+    return parts;
+}
+
+ArrangedParts ArrangedParts::ofExcerpt(const BackingArrangement& song, std::int64_t first, std::int64_t end,
+                                       std::int64_t lead)
+{
+    ArrangedParts parts = of(song.excerpt(first, end, lead));
+    if (song.bars.empty())
+        return parts;
+    // The excerpt's run starts at this bar, as the excerpt clamps it.
+    const std::int64_t count = static_cast<std::int64_t>(song.bars.size());
+    const std::int64_t start =
+        song.bars[static_cast<std::size_t>(std::clamp<std::int64_t>(first, 0, count - 1))].start;
+    const std::int64_t from = start - lead;
+    parts.sliceTick = from;
+    for (DrumHit hit : song.drums) {
+        if (hit.tick >= song.songStart && hit.tick < start) {
+            hit.tick -= from;
+            if (hit.chokeTick)
+                *hit.chokeTick -= from;
+            parts.drumsPassed.push_back(hit);
+        }
+    }
+    for (GuitarStrum strum : song.guitar) {
+        if (strum.tick < from) {
+            strum.tick -= from;
+            parts.guitarPassed.push_back(std::move(strum));
+        }
+    }
+    for (const auto& [lower, upper] : song.fastLeslie) {
+        if (lower < from)
+            parts.fastLesliePassed.emplace_back(lower - from, std::min(upper, from) - from);
+    }
     return parts;
 }
 

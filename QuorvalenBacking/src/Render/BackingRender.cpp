@@ -26,7 +26,7 @@ ArrangedParts countInPart(const ArrangedParts& parts)
     only.bass.clear();
     only.referenceDrums.reset();
     std::erase_if(only.drums, [&](const DrumHit& hit) { return hit.tick >= parts.songStart; });
-    // The hits a slice's count-in stands for come after those passed before them.
+    // The hits an excerpt's count-in stands for come after those passed before them.
     std::erase_if(only.drumsPassed, [](const DrumHit& hit) { return hit.tick >= 0; });
     return only;
 }
@@ -206,8 +206,12 @@ PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources,
         limitDrums(stems.loop, gains, drumsCeiling, sampleRate);
         limitDrums(stems.firstLoop, gains, drumsCeiling, sampleRate);
     }
-    return {stemsOf(std::move(stems.countIn), sampleRate), stemsOf(std::move(stems.loop), sampleRate),
-            stemsOf(std::move(stems.firstLoop), sampleRate), std::move(gains), sampleRate};
+    return {stemsOf(std::move(stems.countIn), sampleRate),
+            stemsOf(std::move(stems.loop), sampleRate),
+            stemsOf(std::move(stems.firstLoop), sampleRate),
+            std::move(gains),
+            sampleRate,
+            std::move(song.guitarPeaks)};
 }
 
 RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources& sources, double sampleRate,

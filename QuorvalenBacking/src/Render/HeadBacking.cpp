@@ -9,30 +9,6 @@
 
 namespace qv {
 
-namespace {
-
-// What the renderer plays of the bars [first, end) with `lead` ticks before them: the
-// arrangement's excerpt, and the song's hits from its start up to the excerpt's first bar,
-// at the excerpt's ticks, for the kit to pass over first.
-ArrangedParts excerptParts(const BackingArrangement& song, std::int64_t first, std::int64_t end,
-                           std::int64_t lead)
-{
-    ArrangedParts parts = ArrangedParts::of(song.excerpt(first, end, lead));
-    const std::int64_t start = song.bars[static_cast<std::size_t>(first)].start;
-    for (const DrumHit& hit : song.drums) {
-        if (hit.tick >= song.songStart && hit.tick < start) {
-            DrumHit passed = hit;
-            passed.tick -= start - lead;
-            if (passed.chokeTick)
-                *passed.chokeTick -= start - lead;
-            parts.drumsPassed.push_back(passed);
-        }
-    }
-    return parts;
-}
-
-} // namespace
-
 HeadBacking HeadBacking::render(const BackingArrangement& arrangement, std::int64_t fromBar,
                                 const RenderSources& sources, double seconds, double sampleRate)
 {
@@ -50,8 +26,8 @@ HeadBacking HeadBacking::render(const BackingArrangement& arrangement, std::int6
         (end == count ? static_cast<double>(arrangement.endTick) * spt : startOf(end)) - startOf(first);
 
     const auto renderExcerpt = [&](std::int64_t from, std::int64_t to, std::int64_t lead) {
-        return BackingRenderer::render(excerptParts(arrangement, from, to, lead), sources, sampleRate,
-                                       BackingMix::standard(), nullptr);
+        return BackingRenderer::render(ArrangedParts::ofExcerpt(arrangement, from, to, lead), sources,
+                                       sampleRate, BackingMix::standard(), nullptr);
     };
     const PreparedBacking main = renderExcerpt(first, end, arrangement.division / 2);
     HeadBacking head{{}, main.gains, first};

@@ -1,10 +1,13 @@
 #include "RenderFixtures.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace qv {
@@ -85,6 +88,63 @@ TEST(HeadBackingTest, TheKitPassesOverTheSongBeforeTheHead)
     kit.passed.clear();
     (void)HeadBacking::render(song, 0, {&kit}, 4, headRate);
     EXPECT_EQ(kit.passed, (std::vector<std::vector<std::int64_t>>{{}}));
+}
+
+std::vector<std::int64_t> ticksOf(const auto& events)
+{
+    std::vector<std::int64_t> ticks;
+    for (const auto& event : events)
+        ticks.push_back(event.tick);
+    return ticks;
+}
+
+// What a head renders of bars 2 and 3 with an eighth's lead: the arrangement's excerpt over the
+// window [3600, 7680), its levels and ranges cut to it, with the song before it to go through.
+TEST(ArrangedPartsTest, AnExcerptsPartsCarryTheSongBeforeIt)
+{
+    constexpr auto open = std::numeric_limits<std::int64_t>::max();
+    BackingArrangement song = eightBars();
+    DrumHit hat = DrumHit::struck(3840 - 100, 46, DrumVoice::hatOpen, 90);
+    hat.chokeTick = 3840 + 200;
+    song.drums.insert(song.drums.begin() + 2, hat);
+    song.fastLeslie = {{0, 4000}, {6000, open}};
+    song.driveSwitches = {{5000, open}};
+    song.sectionLevels = {{0, 3600, BackingRenderer::Group::keys, -6},
+                          {3000, 9000, BackingRenderer::Group::bass, -3}};
+    song.countInNotes = {{0, 240, 81, 100}};
+    for (const std::int64_t tick : {1000, 3700, 5000}) {
+        GuitarStrum strum;
+        strum.tick = tick;
+        song.guitar.push_back(strum);
+    }
+    const ArrangedParts parts = ArrangedParts::ofExcerpt(song, 2, 4, 240);
+    EXPECT_EQ(parts.songStart, 240);
+    EXPECT_EQ(parts.endTick, 240 + 2 * 1920);
+    EXPECT_EQ(parts.barStarts, (std::vector<std::int64_t>{240, 240 + 1920}));
+    EXPECT_TRUE(parts.countInNotes.empty());
+    // The hat in the lead, its choke moved along, and the kicks of bars 2 and 3.
+    EXPECT_EQ(ticksOf(parts.drums), (std::vector<std::int64_t>{140, 240, 240 + 1920}));
+    EXPECT_EQ(parts.drums[0].chokeTick, 440);
+    EXPECT_EQ(ticksOf(parts.guitar), (std::vector<std::int64_t>{100, 1400}));
+    // A level ending at the window's start is left out, one over it cut to it; an open drive
+    // switch ends with the window.
+    EXPECT_EQ(parts.sectionLevels, (std::vector<SectionLevel>{{0, 4080, BackingRenderer::Group::bass, -3}}));
+    EXPECT_EQ(parts.driveSwitches, (std::vector<TickRange>{{1400, 4080}}));
+    EXPECT_EQ(parts.fastLeslie, (std::vector<TickRange>{{0, 400}, {2400, 4080}}));
+
+    // Where the excerpt starts in the song, and what the song plays before it: the hits before
+    // its first bar, the lead's hat included, the strums and the rotor's ranges before its start.
+    EXPECT_EQ(parts.sliceTick, 3600);
+    EXPECT_EQ(ticksOf(parts.drumsPassed), (std::vector<std::int64_t>{-3600, -1680, 140}));
+    EXPECT_EQ(ticksOf(parts.guitarPassed), (std::vector<std::int64_t>{1000 - 3600}));
+    EXPECT_EQ(parts.fastLesliePassed, (std::vector<TickRange>{{-3600, 0}}));
+
+    // From the song's start, with no lead, nothing is passed.
+    const ArrangedParts fromStart = ArrangedParts::ofExcerpt(song, 0, 2, 0);
+    EXPECT_EQ(fromStart.sliceTick, 0);
+    EXPECT_TRUE(fromStart.drumsPassed.empty());
+    EXPECT_TRUE(fromStart.guitarPassed.empty());
+    EXPECT_TRUE(fromStart.fastLesliePassed.empty());
 }
 
 } // namespace

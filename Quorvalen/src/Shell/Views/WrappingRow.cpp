@@ -127,6 +127,20 @@ QSizeF idealSize(const QLayoutItem& item)
 
 } // namespace
 
+QLayoutItem* WrappingRow::replaceChild(QWidget& from, QWidget& to)
+{
+    const auto found = std::find_if(items_.begin(), items_.end(),
+                                    [&](QLayoutItem* item) { return item->widget() == &from; });
+    if (found == items_.end())
+        return nullptr;
+    QLayoutItem* previous = *found;
+    addChildWidget(&to);
+    *found = new QWidgetItem(&to);
+    (*found)->setAlignment(previous->alignment());
+    invalidate();
+    return previous;
+}
+
 std::vector<QSizeF> WrappingRow::idealSizes() const
 {
     std::vector<QSizeF> sizes;

@@ -24,8 +24,11 @@ struct HeadBacking {
     /// the song allows; a head that reaches the song's end early goes on from bar 0, never
     /// reaching its own first bar. Each run of bars is the arrangement's excerpt, rendered as
     /// a whole arrangement without the stem cache, with the standard mix. The drum kit goes
-    /// through the song's hits before the head's, so that the head's hits sound as the song's
-    /// do. The arrangement must have at least one bar. [render thread]
+    /// through the song's hits before the excerpt and the guitar through its strums, the
+    /// effects that turn with time stand where the song's do, and the guitar takes the levels
+    /// of `sources.guitarPeaks` when given (those of a render of the song), so that the head's
+    /// keys and guitar sound as the song's render does there. The arrangement must have at
+    /// least one bar. [render thread]
     static HeadBacking render(const BackingArrangement& arrangement, std::int64_t fromBar,
                               const RenderSources& sources, double seconds, double sampleRate);
 
