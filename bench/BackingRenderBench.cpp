@@ -137,6 +137,8 @@
 #include "ProcessMemory.h"
 #include "RenderedInstruments.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
@@ -271,9 +273,9 @@ qv::LoadedGuitar toneGuitar()
             }};
 }
 
-qv::ArrangedParts threeMinuteSong()
+qv::BackingArrangement threeMinuteArrangement()
 {
-    qv::ArrangedParts parts;
+    qv::BackingArrangement parts;
     parts.style.id = "rock";
     parts.style.kind = qv::StyleKind::rock;
     parts.songStart = 1920;
@@ -281,7 +283,7 @@ qv::ArrangedParts threeMinuteSong()
     parts.sound.room = qv::RoomKind::dry;
     for (std::int64_t bar = 1; bar < 91; ++bar) {
         const std::int64_t at = bar * 1920;
-        parts.barStarts.push_back(at);
+        parts.bars.push_back({at, qv::Meter::fourFour, {}, bar - 1});
         for (std::int64_t eighth = 0; eighth < 8; ++eighth) {
             const auto voice = eighth % 4 == 0 ? qv::DrumVoice::kick : qv::DrumVoice::hatClosed;
             parts.drums.push_back(qv::DrumHit::struck(at + eighth * 240, 42, voice, 100));
@@ -315,6 +317,11 @@ qv::ArrangedParts threeMinuteSong()
             parts.strings.push_back({at, 1900, 76 - 12 * static_cast<int>(section), 80, section, false});
     }
     return parts;
+}
+
+qv::ArrangedParts threeMinuteSong()
+{
+    return qv::ArrangedParts::of(threeMinuteArrangement());
 }
 
 // One recorded note cut to the asked length, as the bass snapshot plays its samples.
@@ -357,11 +364,11 @@ void BM_BackingRenderThreeMinutes(benchmark::State& state)
 
 void BM_BackingHeadRender(benchmark::State& state)
 {
-    const qv::ArrangedParts parts = threeMinuteSong();
+    const qv::BackingArrangement song = threeMinuteArrangement();
     ToneBand band;
     const qv::RenderSources sources = band.sources();
     for (auto _ : state)
-        benchmark::DoNotOptimize(qv::HeadBacking::render(parts, 40, sources, 6.0, benchRate));
+        benchmark::DoNotOptimize(qv::HeadBacking::render(song, 40, sources, 6.0, benchRate));
 }
 
 // The player's read of a rendered loop: every group's two channels frame by frame, each times its

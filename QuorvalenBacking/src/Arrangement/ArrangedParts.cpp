@@ -2,115 +2,10 @@
 
 #include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 
-#include <limits>
+#include <algorithm>
+#include <utility>
 
 namespace qv {
-
-namespace {
-
-struct SliceWindow {
-    std::int64_t from = 0;
-    std::int64_t to = 0;
-
-    bool holds(std::int64_t tick) const { return tick >= from && tick < to; }
-    std::int64_t moved(std::int64_t tick) const
-    {
-        return tick == std::numeric_limits<std::int64_t>::max() ? tick : tick - from;
-    }
-};
-
-template <typename Event, typename Move>
-std::vector<Event> eventsInside(const std::vector<Event>& events, const SliceWindow& window, Move move)
-{
-    std::vector<Event> kept;
-    for (const Event& event : events) {
-        if (window.holds(event.tick)) {
-            kept.push_back(event);
-            move(kept.back());
-        }
-    }
-    return kept;
-}
-
-// The ranges up to the window's end, every earlier one too, moved as the window's ticks: what
-// follows them (the rotor's speed) is where the whole song has it at the window's start.
-std::vector<TickRange> rangesUpTo(const std::vector<TickRange>& ranges, const SliceWindow& window)
-{
-    std::vector<TickRange> kept;
-    for (const auto& [lower, upper] : ranges) {
-        if (lower < window.to)
-            kept.emplace_back(window.moved(lower), window.moved(upper));
-    }
-    return kept;
-}
-
-std::vector<TickRange> rangesInside(const std::vector<TickRange>& ranges, const SliceWindow& window)
-{
-    std::vector<TickRange> kept;
-    for (const auto& [lower, upper] : ranges) {
-        if (upper >= window.from && lower < window.to)
-            kept.emplace_back(std::max(window.moved(lower), std::int64_t{0}), window.moved(upper));
-    }
-    return kept;
-}
-
-} // namespace
-
-ArrangedParts ArrangedParts::slice(std::size_t first, std::size_t end, std::int64_t lead) const
-{
-    const std::int64_t start = first < barStarts.size() ? barStarts[first] : endTick;
-    const SliceWindow window{start - lead, end < barStarts.size() ? barStarts[end] : endTick};
-    const auto shift = [&window](auto& event) { event.tick = window.moved(event.tick); };
-
-    ArrangedParts out;
-    out.division = division;
-    out.tempo = tempo;
-    out.style = style;
-    out.sound = sound;
-    out.songStart = start - window.from;
-    out.sliceTick = sliceTick + window.from;
-    out.endTick = window.to - window.from;
-    for (std::size_t bar = first; bar < end && bar < barStarts.size(); ++bar)
-        out.barStarts.push_back(window.moved(barStarts[bar]));
-    const auto moveHit = [&window](DrumHit& hit) {
-        hit.tick = window.moved(hit.tick);
-        if (hit.chokeTick)
-            hit.chokeTick = window.moved(*hit.chokeTick);
-    };
-    out.drums = eventsInside(drums, window, moveHit);
-    out.drumsPassed = drumsPassed;
-    for (const DrumHit& hit : drums) {
-        if (hit.tick >= songStart && hit.tick < start) {
-            out.drumsPassed.push_back(hit);
-            moveHit(out.drumsPassed.back());
-        }
-    }
-    if (referenceDrums)
-        out.referenceDrums = eventsInside(*referenceDrums, window, moveHit);
-    out.comping = eventsInside(comping, window, shift);
-    out.fastLeslie = rangesUpTo(fastLeslie, window);
-    out.guitar = eventsInside(guitar, window, shift);
-    for (const std::vector<GuitarStrum>* strums : {&guitarPassed, &guitar}) {
-        for (const GuitarStrum& strum : *strums) {
-            if (strum.tick < window.from) {
-                out.guitarPassed.push_back(strum);
-                shift(out.guitarPassed.back());
-            }
-        }
-    }
-    out.guitarDrive = guitarDrive;
-    out.driveSwitches = rangesInside(driveSwitches, window);
-    out.bass = eventsInside(bass, window, shift);
-    out.percussion = eventsInside(percussion, window, shift);
-    out.strings = eventsInside(strings, window, shift);
-    out.brass = eventsInside(brass, window, shift);
-    for (const SectionLevel& level : sectionLevels) {
-        if (level.end >= window.from && level.start < window.to)
-            out.sectionLevels.push_back(
-                {level.start - window.from, level.end - window.from, level.group, level.db});
-    }
-    return out;
-}
 
 bool ArrangedParts::plays(BackingRenderer::Group group) const
 {
@@ -159,6 +54,39 @@ ArrangedParts ArrangedParts::of(const BackingArrangement& arrangement)
     parts.strings = arrangement.strings;
     parts.brass = arrangement.brass;
     parts.sectionLevels = arrangement.sectionLevels;
+    return parts;
+}
+
+ArrangedParts ArrangedParts::ofExcerpt(const BackingArrangement& song, std::int64_t first, std::int64_t end,
+                                       std::int64_t lead)
+{
+    ArrangedParts parts = of(song.excerpt(first, end, lead));
+    if (song.bars.empty())
+        return parts;
+    // The excerpt's run starts at this bar, as the excerpt clamps it.
+    const std::int64_t count = static_cast<std::int64_t>(song.bars.size());
+    const std::int64_t start =
+        song.bars[static_cast<std::size_t>(std::clamp<std::int64_t>(first, 0, count - 1))].start;
+    const std::int64_t from = start - lead;
+    parts.sliceTick = from;
+    for (DrumHit hit : song.drums) {
+        if (hit.tick >= song.songStart && hit.tick < start) {
+            hit.tick -= from;
+            if (hit.chokeTick)
+                *hit.chokeTick -= from;
+            parts.drumsPassed.push_back(hit);
+        }
+    }
+    for (GuitarStrum strum : song.guitar) {
+        if (strum.tick < from) {
+            strum.tick -= from;
+            parts.guitarPassed.push_back(std::move(strum));
+        }
+    }
+    for (const auto& [lower, upper] : song.fastLeslie) {
+        if (lower < from)
+            parts.fastLesliePassed.emplace_back(lower - from, std::min(upper, from) - from);
+    }
     return parts;
 }
 

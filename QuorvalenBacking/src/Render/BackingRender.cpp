@@ -26,7 +26,7 @@ ArrangedParts countInPart(const ArrangedParts& parts)
     only.bass.clear();
     only.referenceDrums.reset();
     std::erase_if(only.drums, [&](const DrumHit& hit) { return hit.tick >= parts.songStart; });
-    // The hits a slice's count-in stands for come after those passed before them.
+    // The hits an excerpt's count-in stands for come after those passed before them.
     std::erase_if(only.drumsPassed, [](const DrumHit& hit) { return hit.tick >= 0; });
     return only;
 }

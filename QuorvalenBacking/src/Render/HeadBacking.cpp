@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Render/HeadBacking.h"
 
 #include "QuorvalenBacking/Arrangement/ArrangedParts.h"
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Render/BackingMix.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 
@@ -8,13 +9,13 @@
 
 namespace qv {
 
-HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar,
+HeadBacking HeadBacking::render(const BackingArrangement& arrangement, std::int64_t fromBar,
                                 const RenderSources& sources, double seconds, double sampleRate)
 {
-    const auto count = static_cast<std::int64_t>(parts.barStarts.size());
-    const double spt = parts.secondsPerTick();
+    const auto count = static_cast<std::int64_t>(arrangement.bars.size());
+    const double spt = 60.0 / (static_cast<double>(arrangement.division) * arrangement.tempo);
     const auto startOf = [&](std::int64_t bar) {
-        return static_cast<double>(parts.barStarts[static_cast<std::size_t>(bar)]) * spt;
+        return static_cast<double>(arrangement.bars[static_cast<std::size_t>(bar)].start) * spt;
     };
     const std::int64_t u = std::min(fromBar, count - 1);
     const std::int64_t first = std::max<std::int64_t>(u, 0);
@@ -22,14 +23,13 @@ HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar
     while (end < count && startOf(end) - startOf(first) < seconds)
         ++end;
     const double length =
-        (end == count ? static_cast<double>(parts.endTick) * spt : startOf(end)) - startOf(first);
+        (end == count ? static_cast<double>(arrangement.endTick) * spt : startOf(end)) - startOf(first);
 
-    const auto renderSlice = [&](std::int64_t from, std::int64_t to, std::int64_t lead) {
-        return BackingRenderer::render(
-            parts.slice(static_cast<std::size_t>(from), static_cast<std::size_t>(to), lead), sources,
-            sampleRate, BackingMix::standard(), nullptr);
+    const auto renderExcerpt = [&](std::int64_t from, std::int64_t to, std::int64_t lead) {
+        return BackingRenderer::render(ArrangedParts::ofExcerpt(arrangement, from, to, lead), sources,
+                                       sampleRate, BackingMix::standard(), nullptr);
     };
-    const PreparedBacking main = renderSlice(first, end, parts.division / 2);
+    const PreparedBacking main = renderExcerpt(first, end, arrangement.division / 2);
     HeadBacking head{{}, main.gains, first};
     for (const StemView& group : main.firstLoop.groups)
         head.groups.push_back(group.copy());
@@ -45,7 +45,7 @@ HeadBacking HeadBacking::render(const ArrangedParts& parts, std::int64_t fromBar
                 }
             }
         }
-        const PreparedBacking wrap = renderSlice(0, wrapEnd, 0);
+        const PreparedBacking wrap = renderExcerpt(0, wrapEnd, 0);
         for (std::size_t g = 0; g < head.groups.size() && g < wrap.firstLoop.groups.size(); ++g) {
             const Stem more = wrap.firstLoop.groups[g].copy();
             head.groups[g].left.insert(head.groups[g].left.end(), more.left.begin(), more.left.end());

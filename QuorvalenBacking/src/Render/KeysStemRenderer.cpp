@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace qv::BackingRenderer {
 
@@ -38,10 +39,13 @@ Stem organChain(Stem stem, const ArrangedParts& parts, double sampleRate)
         body.apply(driven.right);
         stem = {std::move(driven.left), std::move(driven.right)};
     }
+    // An excerpt's rotor turns through the song's ranges before it, from the song's start, and
+    // so turns on from where the song's stands at its first frame.
     OrganSynth::FastRanges fast;
-    for (const auto& [lower, upper] : parts.fastLeslie)
-        fast.emplace_back(parts.frameOf(lower, sampleRate), parts.frameOf(upper, sampleRate));
-    // A slice's rotor turns on from where the song's stands at its first frame.
+    for (const std::vector<TickRange>* ranges : {&parts.fastLesliePassed, &parts.fastLeslie}) {
+        for (const auto& [lower, upper] : *ranges)
+            fast.emplace_back(parts.frameOf(lower, sampleRate), parts.frameOf(upper, sampleRate));
+    }
     const auto startFrame = static_cast<double>(parts.sliceFrame(sampleRate));
     auto [left, right] = OrganSynth::leslie(std::move(stem.left), std::move(stem.right), std::move(fast),
                                             sampleRate, startFrame);
@@ -55,7 +59,7 @@ bool applyVoiceChain(Stem& stem, KeysSource& source, const ArrangedParts& parts,
         stem = organChain(std::move(stem), parts, sampleRate);
         return false;
     }
-    // A slice's sweeps stand where the song's do at its first frame.
+    // An excerpt's sweeps stand where the song's do at its first frame.
     const auto startFrame = static_cast<std::size_t>(parts.sliceFrame(sampleRate));
     if (dynamic_cast<PolySynth*>(&source) != nullptr) {
         auto [left, right] =

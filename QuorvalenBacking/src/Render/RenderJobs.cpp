@@ -115,9 +115,16 @@ void keysJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 {
     const ArrangedParts& parts = c.parts;
     const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.keysRoom) * c.common.room / 22);
-    const StemCache::KeysKey key{c.common,           c.sources.keys,         parts.comping,
-                                 parts.countInNotes, parts.fastLeslie,       parts.sliceTick,
-                                 parts.tempo,        parts.sound.keysBright, wet};
+    const StemCache::KeysKey key{c.common,
+                                 c.sources.keys,
+                                 parts.comping,
+                                 parts.countInNotes,
+                                 parts.fastLeslie,
+                                 parts.fastLesliePassed,
+                                 parts.sliceTick,
+                                 parts.tempo,
+                                 parts.sound.keysBright,
+                                 wet};
     out = throughCache(c.cache, "keys", key, [&] {
         return renderKeys(parts, *c.sources.keys, c.common.frames, c.common.sampleRate, c.common.room,
                           c.sources.room);

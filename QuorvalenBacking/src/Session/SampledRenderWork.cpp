@@ -90,7 +90,7 @@ std::variant<HeadRender, RenderError> SampledRenderWork::renderHead(const Backin
     HeadRender head;
     RenderSources sources = sourcesFor(parts, request);
     sources.guitarPeaks = guitarPeaks_ ? &*guitarPeaks_ : nullptr;
-    head.head = HeadBacking::render(parts, fromBar, sources, headSeconds, request.sampleRate);
+    head.head = HeadBacking::render(arrangement, fromBar, sources, headSeconds, request.sampleRate);
     head.sameNotes = lastNotes_ && RenderedNotes::of(arrangement) == *lastNotes_;
     head.timing = BackingRender::make(request, arrangement, {}, hasBass(request));
     return head;

@@ -1,4 +1,5 @@
 #include "QuorvalenBacking/Arrangement/ArrangedParts.h"
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
 #include "QuorvalenBacking/Samples/BackingInstruments.h"
@@ -138,8 +139,8 @@ TEST_P(StyleRenderTest, aRenderGivesTheSameSamplesWhateverWasRenderedBefore)
     const PreparedBacking first = renderOn(*fresh, parts);
     const auto used = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts), *bassNote);
     (void)renderOn(*used, ArrangedParts::of(test::arranged(other, style.id, test::standardOptions(), 97)));
-    const ArrangedParts head = ArrangedParts::of(test::arranged(edited, style.id, test::standardOptions()));
-    (void)HeadBacking::render(head, 1, used->sources(), 6, 44100);
+    (void)HeadBacking::render(test::arranged(edited, style.id, test::standardOptions()), 1, used->sources(),
+                              6, 44100);
     const PreparedBacking last = renderOn(*used, parts);
     for (const Group group : BackingRenderer::allGroups) {
         const auto g = static_cast<std::size_t>(index(group));
@@ -245,8 +246,8 @@ TEST_P(StyleRenderTest, aHeadKeepsTheLevelAListenerHearsAtItsSeams)
         test::chartOf("| [A] C | Am | Dm7 G7 | C | [B] F | Db7 | C/E A7 | Dm7 G7 |" + ending);
     const BackingStyle& style = this->style();
     const ArrangedParts parts = ArrangedParts::of(test::arranged(song, style.id, test::standardOptions()));
-    const ArrangedParts editedParts =
-        ArrangedParts::of(test::arranged(edited, style.id, test::standardOptions()));
+    const BackingArrangement editedSong = test::arranged(edited, style.id, test::standardOptions());
+    const ArrangedParts editedParts = ArrangedParts::of(editedSong);
     const auto instruments = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts));
     const PreparedBacking playing =
         BackingRenderer::render(parts, instruments->sources(), rate, BackingMix::standard(), nullptr);
@@ -260,7 +261,7 @@ TEST_P(StyleRenderTest, aHeadKeepsTheLevelAListenerHearsAtItsSeams)
     // The head takes its guitar's peaks from the render playing, as the render service does.
     RenderSources sources = instruments->sources();
     sources.guitarPeaks = playing.guitarPeaks ? &*playing.guitarPeaks : nullptr;
-    HeadBacking head = HeadBacking::render(editedParts, bar, sources, 6, rate);
+    HeadBacking head = HeadBacking::render(editedSong, bar, sources, 6, rate);
     head.gains = playing.gains;
     const std::int64_t s = loopFrame(bar);
     const auto halfSecond = static_cast<std::int64_t>(0.5 * rate);
@@ -314,7 +315,8 @@ TEST_P(StyleRenderTest, aHeadPlaysTheKeysAndGuitarOfTheFullRender)
     const ChordChart song =
         test::chartOf("| [A] C | Am | Dm7 G7 | C | [B] F | Db7 | C/E A7 | Dm7 G7 | C | F | G7 | C |");
     const BackingStyle& style = this->style();
-    const ArrangedParts parts = ArrangedParts::of(test::arranged(song, style.id, test::standardOptions()));
+    const BackingArrangement arrangement = test::arranged(song, style.id, test::standardOptions());
+    const ArrangedParts parts = ArrangedParts::of(arrangement);
     const auto instruments = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts));
     const PreparedBacking full =
         BackingRenderer::render(parts, instruments->sources(), rate, BackingMix::standard(), nullptr);
@@ -322,7 +324,7 @@ TEST_P(StyleRenderTest, aHeadPlaysTheKeysAndGuitarOfTheFullRender)
     RenderSources sources = instruments->sources();
     sources.guitarPeaks = &*full.guitarPeaks;
     constexpr std::int64_t bar = 4;
-    const HeadBacking head = HeadBacking::render(parts, bar, sources, 6, rate);
+    const HeadBacking head = HeadBacking::render(arrangement, bar, sources, 6, rate);
     const auto loopFrame = [&](std::int64_t b) {
         return parts.frameOf(parts.barStarts[static_cast<std::size_t>(b)], rate)
                - parts.frameOf(parts.songStart, rate);

@@ -1,9 +1,12 @@
 #include "RenderFixtures.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Render/HeadBacking.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <vector>
 
@@ -13,23 +16,23 @@ namespace {
 constexpr double headRate = 4000;
 
 // Eight bars of 2 s, no count-in, one kick per bar so that each bar is heard.
-ArrangedParts eightBars()
+BackingArrangement eightBars()
 {
-    ArrangedParts parts;
-    parts.sound.room = RoomKind::dry;
-    parts.endTick = 1920 * 8;
+    BackingArrangement song;
+    song.sound.room = RoomKind::dry;
+    song.endTick = 1920 * 8;
     for (std::int64_t bar = 0; bar < 8; ++bar) {
-        parts.barStarts.push_back(bar * 1920);
-        parts.drums.push_back(
+        song.bars.push_back({bar * 1920, Meter::fourFour, {}, bar});
+        song.drums.push_back(
             DrumHit::struck(bar * 1920, 36, DrumVoice::kick, static_cast<std::uint8_t>(20 + bar * 10)));
     }
-    return parts;
+    return song;
 }
 
 TEST(HeadBackingTest, WholeBarsFromTheAskedBar)
 {
     test::ClickKit kit;
-    const ArrangedParts parts = eightBars();
+    const BackingArrangement song = eightBars();
     const struct {
         std::int64_t fromBar;
         double seconds;
@@ -44,7 +47,7 @@ TEST(HeadBackingTest, WholeBarsFromTheAskedBar)
         {3, 30, 3, 8 * 8000}, // wraps no further than its own first bar
     };
     for (const auto& c : cases) {
-        const HeadBacking head = HeadBacking::render(parts, c.fromBar, {&kit}, c.seconds, headRate);
+        const HeadBacking head = HeadBacking::render(song, c.fromBar, {&kit}, c.seconds, headRate);
         EXPECT_EQ(head.firstBar, c.firstBar) << c.fromBar;
         EXPECT_EQ(head.frames(), c.frames) << c.fromBar << " " << c.seconds;
         EXPECT_EQ(head.groups.size(), 7u);
@@ -55,11 +58,11 @@ TEST(HeadBackingTest, WholeBarsFromTheAskedBar)
 TEST(HeadBackingTest, HeadOfAShortSongHoldsItOnce)
 {
     test::ClickKit kit;
-    ArrangedParts parts = eightBars();
-    const HeadBacking whole = HeadBacking::render(parts, 0, {&kit}, 60, headRate);
+    const BackingArrangement song = eightBars();
+    const HeadBacking whole = HeadBacking::render(song, 0, {&kit}, 60, headRate);
     EXPECT_EQ(whole.frames(), 8 * 8000);
     // The wrapped bars follow the end: bar 0's kick right after bar 7.
-    const HeadBacking wrapped = HeadBacking::render(parts, 7, {&kit}, 4, headRate);
+    const HeadBacking wrapped = HeadBacking::render(song, 7, {&kit}, 4, headRate);
     EXPECT_GT(wrapped.groups[0].left[8000], wrapped.groups[0].left[8000 - 10]);
     EXPECT_EQ(wrapped.dropping(0), wrapped);
     EXPECT_EQ(wrapped.dropping(-5), wrapped);
@@ -70,52 +73,78 @@ TEST(HeadBackingTest, HeadOfAShortSongHoldsItOnce)
     EXPECT_EQ(HeadBacking{}.frames(), 0);
 }
 
-TEST(ArrangedPartsTest, SliceKeepsItsBarsMovedToTheLead)
+// The kit passes over the song's hits before the head, the lead's too, at the head's ticks:
+// its round robin then stands where the song's does when it reaches the head's first bar.
+TEST(HeadBackingTest, TheKitPassesOverTheSongBeforeTheHead)
 {
-    ArrangedParts parts = eightBars();
+    test::ClickKit kit;
+    BackingArrangement song = eightBars();
     DrumHit open = DrumHit::struck(3840 - 100, 46, DrumVoice::hatOpen, 90);
     open.chokeTick = 3840 + 200;
-    parts.drums.push_back(open);
-    parts.fastLeslie = {{0, 4000}, {6000, std::numeric_limits<std::int64_t>::max()}};
-    parts.sectionLevels = {{0, 1000, BackingRenderer::Group::keys, -6},
-                           {3000, 9000, BackingRenderer::Group::bass, -3}};
-    parts.countInNotes = {{0, 240, 81, 100}};
+    song.drums.insert(song.drums.begin() + 2, open);
+    (void)HeadBacking::render(song, 2, {&kit}, 4, headRate);
+    // The song's render, then the lead's, which passes over what lies before the lead.
+    EXPECT_EQ(kit.passed, (std::vector<std::vector<std::int64_t>>{{-3600, -1680, 140}, {-3600, -1680}}));
+    kit.passed.clear();
+    (void)HeadBacking::render(song, 0, {&kit}, 4, headRate);
+    EXPECT_EQ(kit.passed, (std::vector<std::vector<std::int64_t>>{{}}));
+}
+
+std::vector<std::int64_t> ticksOf(const auto& events)
+{
+    std::vector<std::int64_t> ticks;
+    for (const auto& event : events)
+        ticks.push_back(event.tick);
+    return ticks;
+}
+
+// What a head renders of bars 2 and 3 with an eighth's lead: the arrangement's excerpt over the
+// window [3600, 7680), its levels and ranges cut to it, with the song before it to go through.
+TEST(ArrangedPartsTest, AnExcerptsPartsCarryTheSongBeforeIt)
+{
+    constexpr auto open = std::numeric_limits<std::int64_t>::max();
+    BackingArrangement song = eightBars();
+    DrumHit hat = DrumHit::struck(3840 - 100, 46, DrumVoice::hatOpen, 90);
+    hat.chokeTick = 3840 + 200;
+    song.drums.insert(song.drums.begin() + 2, hat);
+    song.fastLeslie = {{0, 4000}, {6000, open}};
+    song.driveSwitches = {{5000, open}};
+    song.sectionLevels = {{0, 3600, BackingRenderer::Group::keys, -6},
+                          {3000, 9000, BackingRenderer::Group::bass, -3}};
+    song.countInNotes = {{0, 240, 81, 100}};
     for (const std::int64_t tick : {1000, 3700, 5000}) {
         GuitarStrum strum;
         strum.tick = tick;
-        parts.guitar.push_back(strum);
+        song.guitar.push_back(strum);
     }
-    const ArrangedParts slice = parts.slice(2, 4, 240);
-    EXPECT_EQ(slice.songStart, 240);
-    EXPECT_EQ(slice.endTick, 240 + 2 * 1920);
-    EXPECT_EQ(slice.barStarts, (std::vector<std::int64_t>{240, 240 + 1920}));
-    EXPECT_TRUE(slice.countInNotes.empty());
-    // The kicks of bars 2 and 3, and the hat in the lead with its choke moved along.
-    ASSERT_EQ(slice.drums.size(), 3u);
-    EXPECT_EQ(slice.drums[0].tick, 240);
-    EXPECT_EQ(slice.drums[2].tick, 140);
-    EXPECT_EQ(slice.drums[2].chokeTick, 440);
-    // What the song strikes before the slice's first bar, the lead's hat included, is passed
-    // over by the kit in order, at the slice's ticks.
-    std::vector<std::int64_t> passed;
-    for (const DrumHit& hit : slice.drumsPassed)
-        passed.push_back(hit.tick);
-    EXPECT_EQ(passed, (std::vector<std::int64_t>{-3600, -1680, 140}));
-    EXPECT_EQ(parts.slice(0, 2, 240).drumsPassed, std::vector<DrumHit>{});
-    // The guitar goes through the strums before the lead, and plays the lead's.
-    ASSERT_EQ(slice.guitarPassed.size(), 1u);
-    EXPECT_EQ(slice.guitarPassed[0].tick, 1000 - 3600);
-    ASSERT_EQ(slice.guitar.size(), 2u);
-    EXPECT_EQ(slice.guitar[0].tick, 100);
-    // The rotor's ranges before the slice stay, so that it turns there as in the whole song; the
-    // slice knows where in the song it starts.
-    EXPECT_EQ(slice.fastLeslie,
-              (std::vector<TickRange>{{0 - 3600, 4000 - 3600},
-                                      {6000 - 3600, std::numeric_limits<std::int64_t>::max()}}));
-    EXPECT_EQ(slice.sliceTick, 3600);
-    EXPECT_EQ(parts.slice(0, 8, 0).slice(2, 4, 240).sliceTick, 3600);
-    ASSERT_EQ(slice.sectionLevels.size(), 1u);
-    EXPECT_EQ(slice.sectionLevels[0].start, 3000 - 3600);
+    const ArrangedParts parts = ArrangedParts::ofExcerpt(song, 2, 4, 240);
+    EXPECT_EQ(parts.songStart, 240);
+    EXPECT_EQ(parts.endTick, 240 + 2 * 1920);
+    EXPECT_EQ(parts.barStarts, (std::vector<std::int64_t>{240, 240 + 1920}));
+    EXPECT_TRUE(parts.countInNotes.empty());
+    // The hat in the lead, its choke moved along, and the kicks of bars 2 and 3.
+    EXPECT_EQ(ticksOf(parts.drums), (std::vector<std::int64_t>{140, 240, 240 + 1920}));
+    EXPECT_EQ(parts.drums[0].chokeTick, 440);
+    EXPECT_EQ(ticksOf(parts.guitar), (std::vector<std::int64_t>{100, 1400}));
+    // A level ending at the window's start is left out, one over it cut to it; an open drive
+    // switch ends with the window.
+    EXPECT_EQ(parts.sectionLevels, (std::vector<SectionLevel>{{0, 4080, BackingRenderer::Group::bass, -3}}));
+    EXPECT_EQ(parts.driveSwitches, (std::vector<TickRange>{{1400, 4080}}));
+    EXPECT_EQ(parts.fastLeslie, (std::vector<TickRange>{{0, 400}, {2400, 4080}}));
+
+    // Where the excerpt starts in the song, and what the song plays before it: the hits before
+    // its first bar, the lead's hat included, the strums and the rotor's ranges before its start.
+    EXPECT_EQ(parts.sliceTick, 3600);
+    EXPECT_EQ(ticksOf(parts.drumsPassed), (std::vector<std::int64_t>{-3600, -1680, 140}));
+    EXPECT_EQ(ticksOf(parts.guitarPassed), (std::vector<std::int64_t>{1000 - 3600}));
+    EXPECT_EQ(parts.fastLesliePassed, (std::vector<TickRange>{{-3600, 0}}));
+
+    // From the song's start, with no lead, nothing is passed.
+    const ArrangedParts fromStart = ArrangedParts::ofExcerpt(song, 0, 2, 0);
+    EXPECT_EQ(fromStart.sliceTick, 0);
+    EXPECT_TRUE(fromStart.drumsPassed.empty());
+    EXPECT_TRUE(fromStart.guitarPassed.empty());
+    EXPECT_TRUE(fromStart.fastLesliePassed.empty());
 }
 
 } // namespace

@@ -22,8 +22,10 @@ public:
     {
         brushes = withBrushes;
         ++renders;
+        passed.emplace_back();
     }
     void endRender() override { brushes = false; }
+    void passOver(const DrumHit& hit) override { passed.back().push_back(hit.tick); }
     std::shared_ptr<const Stem> processedSample(const DrumHit& hit, const DrumTone& tone, double) override
     {
         ++asked;
@@ -46,6 +48,8 @@ public:
     int asked = 0;
     int renders = 0;
     bool brushes = false;
+    /// The ticks of the hits passed over, a list per render.
+    std::vector<std::vector<std::int64_t>> passed;
 };
 
 /// Sine notes held for the asked time plus 20 ms; none for MIDI 0.

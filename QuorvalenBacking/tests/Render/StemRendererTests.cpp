@@ -2,6 +2,8 @@
 
 #include "SampleReference.h"
 
+#include "QuorvalenBacking/Arrangement/ArrangedParts.h"
+#include "QuorvalenBacking/Arrangement/BackingArrangement.h"
 #include "QuorvalenBacking/Keys/OrganSynth.h"
 #include "QuorvalenBacking/Keys/RhodesSynth.h"
 #include "QuorvalenBacking/Render/DrumStemRenderer.h"
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 #include <map>
 #include <thread>
@@ -140,6 +144,34 @@ TEST(KeysStemRendererTest, VoiceChainsMatchTheirReferences)
     const Stem rhodesStem = renderKeys(parts, rhodes, 44100 * 7, 44100, 22, nullptr);
     expectSamplesMatchReference("render-rhodes-left", rhodesStem.left, 997);
     expectSamplesMatchReference("render-rhodes-right", rhodesStem.right, 997);
+}
+
+// A chord struck at bar 1 while the rotor is fast from the song's start: the excerpt from bar 1
+// plays what the whole song does there, its rotor having turned through the ranges before it.
+TEST(KeysStemRendererTest, AnExcerptsRotorStandsWhereTheSongsDoes)
+{
+    BackingArrangement song;
+    song.sound.room = RoomKind::dry;
+    song.endTick = 1920 * 2;
+    song.bars = {{0, Meter::fourFour, {}, 0}, {1920, Meter::fourFour, {}, 1}};
+    song.comping = {{1920, 960, {60, 64, 67}, 100, "C", {}, {}}};
+    song.fastLeslie = {{0, 2400}};
+    const ArrangedParts excerpt = ArrangedParts::ofExcerpt(song, 1, 2, 0);
+    ASSERT_FALSE(excerpt.fastLesliePassed.empty());
+    OrganSynth organ;
+    const Stem whole = renderKeys(ArrangedParts::of(song), organ, 32000, stemRate, 22, nullptr);
+    const Stem cut = renderKeys(excerpt, organ, 16000, stemRate, 22, nullptr);
+    ArrangedParts unturned = excerpt;
+    unturned.fastLesliePassed.clear();
+    const Stem still = renderKeys(unturned, organ, 16000, stemRate, 22, nullptr);
+    float apart = 0;
+    float stillApart = 0;
+    for (std::size_t j = 0; j < 16000; ++j) {
+        apart = std::max(apart, std::fabs(cut.left[j] - whole.left[16000 + j]));
+        stillApart = std::max(stillApart, std::fabs(still.left[j] - whole.left[16000 + j]));
+    }
+    EXPECT_LT(apart, 1e-4f);
+    EXPECT_GT(stillApart, 1e-2f);
 }
 
 // Each instrument a click whose level tells it apart; a set with no congas.

@@ -103,10 +103,8 @@ TEST(MusicXmlImportTest, RefusesWhatIsNotADocumentWithNotes)
         {document({"<attributes><time><beats>4</beats><beat-type>-2</beat-type></time></attributes>"
                    + note("C", 3, 1)}),
          Failure::unreadable},
-        // Durations and onsets no score holds.
+        // Notes that end before they start, last forever or sound before the song.
         {document({divisionsOne + note("C", 3, -1)}), Failure::unreadable},
-        {document({divisionsOne + note("C", 3, 0)}), Failure::unreadable},
-        {document({divisionsOne + rest(0)}), Failure::unreadable},
         {document(
              {divisionsOne
               + "<note><pitch><step>C</step><octave>3</octave></pitch><duration>1e30</duration></note>"}),
@@ -155,6 +153,21 @@ TEST(MusicXmlImportTest, ReadsTheFirstVoiceOfStaffOne)
                           "<part id=\"P2\"><measure>" + note("B", 4, 1) + "</measure></part>"));
     EXPECT_EQ(pitches(score), (std::vector<std::int64_t>{48, 50, 45}));
     EXPECT_EQ(onsets(score), (std::vector<double>{0.0, 0.5, 2.0}));
+}
+
+TEST(MusicXmlImportTest, NotesAndRestsOfNoLengthAreKept)
+{
+    // A duration of 0, or none at all, is a note of no length that moves nothing after it.
+    const std::string noDuration = "<note><pitch><step>F</step><octave>3</octave></pitch></note>";
+    const Score score = imported(document(
+        {divisionsOne + note("C", 3, 1) + note("D", 3, 0) + rest(0) + noDuration + note("E", 3, 1)}));
+    EXPECT_EQ(pitches(score), (std::vector<std::int64_t>{48, 50, -1, 53, 52}));
+    EXPECT_EQ(onsets(score), (std::vector<double>{0.0, 0.5, 0.5, 0.5, 0.5}));
+    std::vector<double> lengths;
+    for (const auto& n : score.notes) {
+        lengths.push_back(n.duration());
+    }
+    EXPECT_EQ(lengths, (std::vector<double>{0.5, 0.0, 0.0, 0.0, 0.5}));
 }
 
 TEST(MusicXmlImportTest, AWholeMeasureRestOfStaffOneFixesTheLengthOfItsMeasure)

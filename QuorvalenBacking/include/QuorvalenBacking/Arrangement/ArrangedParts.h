@@ -38,23 +38,29 @@ struct ArrangedParts {
     std::int64_t endTick = 0;
     /// Downbeat ticks of the arranged bars, ascending, the first at `songStart`.
     std::vector<std::int64_t> barStarts{};
-    /// In a slice, the song's tick at the slice's tick 0 (0 in a whole song): what turns with
-    /// the song's time, the organ's rotor, stands there as in the whole song's render.
+    /// In the parts of an excerpt, the song's tick at the excerpt's tick 0 (0 in a whole song):
+    /// what turns with the song's time, the organ's rotor, stands there as in the whole song's
+    /// render.
     std::int64_t sliceTick = 0;
 
     std::vector<DrumHit> drums{};
-    /// In a slice, the song's hits before the slice's song start (none in a whole song): the
-    /// kit's round robin and randomness go through them first, so that the slice's hits sound
-    /// as the whole song's do. Ticks as the slice's, so before its start.
+    /// In the parts of an excerpt, the song's hits before the excerpt's first bar (none in a
+    /// whole song): the kit's round robin and randomness go through them first, so that the
+    /// excerpt's hits sound as the whole song's do. Ticks as the excerpt's, so before its start.
     std::vector<DrumHit> drumsPassed{};
     /// Hits of a drums reference, when the arranger keeps one.
     std::optional<std::vector<DrumHit>> referenceDrums{};
     std::vector<ChordEvent> comping{};
     std::vector<NoteEvent> countInNotes{};
     std::vector<TickRange> fastLeslie{};
+    /// In the parts of an excerpt, the song's fast-rotor ranges before its tick 0, cut there, at
+    /// the excerpt's ticks (none in a whole song): the rotor turns through them first, so that
+    /// it stands at the excerpt's start where the whole song's does.
+    std::vector<TickRange> fastLesliePassed{};
     std::vector<GuitarStrum> guitar{};
-    /// In a slice, the song's strums before it (none in a whole song), at the slice's ticks: the
-    /// guitar's round robins and strum jitter go through them first, as `drumsPassed`.
+    /// In the parts of an excerpt, the song's strums before its tick 0 (none in a whole song), at
+    /// the excerpt's ticks: the guitar's round robins and strum jitter go through them first, as
+    /// `drumsPassed`.
     std::vector<GuitarStrum> guitarPassed{};
     bool guitarDrive = false;
     /// Ranges where the guitar drive is inverted; std::int64_t max runs to the end.
@@ -69,6 +75,12 @@ struct ArrangedParts {
 
     /// What the renderer plays of an arrangement, with the song's sound. [any thread]
     static ArrangedParts of(const BackingArrangement& arrangement);
+    /// What the renderer plays of the song's excerpt of the bars [first, end) with `lead` ticks
+    /// before them, with the song's context before the excerpt's tick 0 for it to go through
+    /// first: where the excerpt starts in the song, the hits and strums passed and the rotor's
+    /// fast ranges. [any thread]
+    static ArrangedParts ofExcerpt(const BackingArrangement& song, std::int64_t first, std::int64_t end,
+                                   std::int64_t lead);
 
     /// Whether the group has anything to play: hits, chords, strums or notes.
     bool plays(BackingRenderer::Group group) const;
@@ -81,15 +93,12 @@ struct ArrangedParts {
             std::round(static_cast<double>(tick) * secondsPerTick() * sampleRate));
     }
     /// The song's frame at tick 0 (`sliceTick`'s), halves away from zero: where the sweeps of
-    /// the effects that turn with the song's time stand at a slice's first frame.
+    /// the effects that turn with the song's time stand at an excerpt's first frame.
     std::int64_t sliceFrame(double sampleRate) const
     {
         return static_cast<std::int64_t>(
             std::round(static_cast<double>(sliceTick) * secondsPerTick() * sampleRate));
     }
-    /// The parts from bar `first` up to bar `end` (exclusive, or the song's end), moved so that
-    /// `lead` ticks before bar `first` become tick 0: no count-in, the loop ending at bar `end`.
-    ArrangedParts slice(std::size_t first, std::size_t end, std::int64_t lead) const;
 };
 
 } // namespace qv

@@ -8,7 +8,7 @@
 
 namespace qv {
 
-struct ArrangedParts;
+struct BackingArrangement;
 
 /// A few seconds of a new arrangement from the bar being played, rendered quickly so that an
 /// edit is heard before the full render is ready.
@@ -22,14 +22,15 @@ struct HeadBacking {
 
     /// Whole bars from `fromBar` (limited to the song's bars) lasting at least `seconds` when
     /// the song allows; a head that reaches the song's end early goes on from bar 0, never
-    /// reaching its own first bar. Rendered without the stem cache, with the standard mix.
-    /// The drum kit goes through the song's hits before the head's and the guitar through its
-    /// strums, the effects that turn with time stand where the song's do, and the guitar takes
-    /// the levels of `sources.guitarPeaks` when given (those of a render of the song), so that
-    /// the head's keys and guitar sound as the song's render does there. The parts must have at
+    /// reaching its own first bar. Each run of bars is the arrangement's excerpt, rendered as
+    /// a whole arrangement without the stem cache, with the standard mix. The drum kit goes
+    /// through the song's hits before the excerpt and the guitar through its strums, the
+    /// effects that turn with time stand where the song's do, and the guitar takes the levels
+    /// of `sources.guitarPeaks` when given (those of a render of the song), so that the head's
+    /// keys and guitar sound as the song's render does there. The arrangement must have at
     /// least one bar. [render thread]
-    static HeadBacking render(const ArrangedParts& parts, std::int64_t fromBar, const RenderSources& sources,
-                              double seconds, double sampleRate);
+    static HeadBacking render(const BackingArrangement& arrangement, std::int64_t fromBar,
+                              const RenderSources& sources, double seconds, double sampleRate);
 
     /// Frames of the first group; 0 without groups.
     std::int64_t frames() const { return groups.empty() ? 0 : groups.front().frames(); }

@@ -78,6 +78,7 @@ public:
         std::vector<ChordEvent> comping{};
         std::vector<NoteEvent> countIn{};
         std::vector<TickRange> fastLeslie{};
+        std::vector<TickRange> fastLesliePassed{};
         std::int64_t sliceTick = 0;
         double tempo = 0;
         double bright = 0;

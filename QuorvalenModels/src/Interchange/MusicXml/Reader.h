@@ -104,7 +104,7 @@ public:
     std::int64_t beatType = 4;
     /// A beat type below 1 was met: no measure length can be made from it.
     bool invalidBeatType = false;
-    /// A note or rest of the line with a duration of 0 or less, or before the start.
+    /// A note or rest of the line with a negative or infinite duration, or before the start.
     bool invalidTiming = false;
     /// More measures or notes than a score can hold; reading stopped collecting.
     bool tooLarge = false;

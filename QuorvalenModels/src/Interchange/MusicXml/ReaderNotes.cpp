@@ -322,9 +322,10 @@ void Reader::finishNote()
     event.articulation = articulation_;
     event.tieStop = tieStop_;
     event.techniques = techniques_;
-    // Durations and onsets that no score can hold (none, negative, or too many notes)
-    // make the file refused rather than saved as such.
-    if (!std::isfinite(onset) || !std::isfinite(duration_) || !(duration_ > 0) || onset < -1e-9) {
+    // A note that ends before it starts, lasts forever or sounds before the song makes the
+    // file refused rather than saved as such; a note of no length is kept, as the score holds
+    // it (drawn as the shortest figure).
+    if (!std::isfinite(onset) || !std::isfinite(duration_) || duration_ < 0 || onset < -1e-9) {
         invalidTiming = true;
         return;
     }
