@@ -8,7 +8,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
-#include "QuorvalenDesign/RoundedFrame.h"
+#include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QHBoxLayout>
@@ -42,9 +42,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintRoundedFrame(
-            painter, QRectF(rect()), 6.5, chosen_ ? BrandColor::accent().color(this, 0.18) : Qt::transparent,
-            chosen_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.15), 1);
+        paintChoiceFrame(painter, QRectF(rect()), chosen_, this);
         LinkGlyph::paint(painter, QRectF((width() - 44) / 2.0, 4, 44, 30), link_,
                          BrandColor::text().color(this));
         painter.setFont(BrandType::font(8, BrandWeight::regular));

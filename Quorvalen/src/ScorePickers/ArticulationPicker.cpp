@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
 
 #include <QHBoxLayout>
@@ -68,11 +69,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF frame = QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75);
-        painter.setBrush(choice_.selected ? BrandColor::accent().color(this, 0.12) : QColor(Qt::transparent));
-        painter.setPen(choice_.selected ? QPen(BrandColor::accent().color(this), 1.5)
-                                        : QPen(BrandColor::text().color(this, 0.3), 1));
-        painter.drawRoundedRect(frame, 6, 6);
+        paintChoiceFrame(painter, QRectF(rect()), choice_.selected, this);
         const QRectF glyph((width() - 34) / 2.0, 4, 34, 30);
         paintArticulation(painter, glyph, choice_.applied, 11, BrandColor::text().color(this));
         painter.setFont(BrandType::font(8, BrandWeight::regular));

@@ -345,8 +345,9 @@ QWidget* ScoreSectionsEditor::passesRow(const ScoreSections::Section& section)
     layout->addWidget(sectionsTitle("scores.sections.passes", row));
     auto* passes = new SectionsCapsule(row);
     for (std::int64_t n = 1; n <= 4; ++n) {
-        auto* choice = new SectionsOptionButton(QStringLiteral("\u00D7%1").arg(n), section.passes == n,
-                                                localizedFormat("a11y.sections.passes", {n}), passes);
+        auto* choice = new SectionsOptionButton(
+            localizedFormat("×%lld", {n}), section.passes == n,
+            QString::fromStdString(localizedCount("a11y.sections.passes", n)), passes);
         choice->setToolTip(localized("scores.sections.passes.help"));
         connect(choice, &QAbstractButton::clicked, this,
                 [this, n] { change([&](SongFormState& s) { return s.setPasses(n); }); });

@@ -99,7 +99,7 @@ void SectionBarCell::paintEvent(QPaintEvent*)
     p.setFont(BrandType::monospacedDigits(BrandType::font(8, QFont::Normal)));
     p.setPen(QColor::fromRgbF(0.45f, 0.45f, 0.45f));
     p.drawText(QRectF(paper.left(), 2, paper.width() - 6, 14), Qt::AlignRight | Qt::AlignTop,
-               QString::number(look_.bar));
+               localizedFormat("%lld", {look_.bar}));
 }
 
 void SectionBarCell::contextMenuEvent(QContextMenuEvent* event)

@@ -308,6 +308,56 @@ TEST_F(EditorPaletteTest, PlayingPickersStandInTheirOrder)
         << "techniques, articulation, link, bend, grace, dynamic";
 }
 
+// The articulation and link popovers' cells stand in the design's choice frame: the chosen
+// one on a faint accent fill, the others in a rim of text at 0.3.
+TEST_F(EditorPaletteTest, PopoverChoiceCellsWearTheChoiceFrame)
+{
+    EditorPalette palette(*editor);
+    editor->setSelection(notes({0}));
+    auto* articulation = palette.findChild<ArticulationPicker*>();
+    ASSERT_NE(articulation, nullptr);
+    articulation->openPopover();
+    ASSERT_NE(articulation->popover(), nullptr);
+    const QList<QAbstractButton*> attacks = articulation->popover()->findChildren<QAbstractButton*>();
+    palette.linkPicker()->open();
+    ASSERT_NE(palette.linkPicker()->choices(), nullptr);
+    const LinkChoices& links = *palette.linkPicker()->choices();
+    ASSERT_GE(attacks.size(), 2);
+    struct Case {
+        const char* name;
+        QAbstractButton* cell;
+        bool chosen;
+    };
+    const std::vector<Case> cases{{"attack none", attacks[0], true},
+                                  {"attack accent", attacks[1], false},
+                                  {"link none", links.button(NoteLink::none), true},
+                                  {"link legato", links.button(NoteLink::legato), false}};
+    // Colours read back from a faint pixel lose a little to rounding.
+    const auto sameHue = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 4 && std::abs(a.green() - b.green()) <= 4
+               && std::abs(a.blue() - b.blue()) <= 4;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.cell, nullptr);
+        QImage image(c.cell->size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        c.cell->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        const int middle = image.height() / 2;
+        const QColor rim = image.pixelColor(0, middle);
+        const QColor inside = image.pixelColor(3, middle);
+        if (c.chosen) {
+            EXPECT_TRUE(sameHue(rim, BrandColor::accent().color(c.cell)));
+            EXPECT_EQ(rim.alpha(), 255);
+            EXPECT_NEAR(inside.alphaF(), 0.12, 0.02);
+        } else {
+            EXPECT_TRUE(sameHue(rim, BrandColor::text().color(c.cell)));
+            EXPECT_NEAR(rim.alphaF(), 0.3, 0.02);
+            EXPECT_EQ(inside.alpha(), 0);
+        }
+    }
+}
+
 TEST_F(EditorPaletteTest, MuteKeyMutesTheNoteOrEntersADeadNote)
 {
     EditorPalette palette(*editor);

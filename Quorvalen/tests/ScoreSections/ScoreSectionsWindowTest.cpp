@@ -427,6 +427,9 @@ TEST_F(ScoreSectionsWindowTest, PassesAndEndingsAreChosenInCapsulesAndTheHeaderS
     EXPECT_EQ(library.score(score.id())->sections.section("Verse")->passes, 2);
     using Choice = std::tuple<QString, bool, bool>;
     EXPECT_EQ(choices({twice}), (std::vector<Choice>{{QStringLiteral("\u00D72"), true, true}}));
+    // A single pass is spoken in the singular.
+    EXPECT_EQ(choices({QString::fromStdString(localizedCount("a11y.sections.passes", 1))}),
+              (std::vector<Choice>{{QStringLiteral("\u00D71"), false, false}}));
     EXPECT_EQ(choices(patterns), (std::vector<Choice>{{QStringLiteral("\u2014"), true, true},
                                                       {QStringLiteral("1. 2."), false, false}}));
     for (SectionsOptionButton* button : shown->editor()->findChildren<SectionsOptionButton*>()) {
