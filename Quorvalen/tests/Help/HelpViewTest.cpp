@@ -389,6 +389,32 @@ TEST(NotationSignsPageTest, RehearsalChipsKeepTheirOwnColoursWhateverTheInk)
     }
 }
 
+// The jumps table opens with the segno and the coda drawn as the score's marks band draws
+// them, at 17 and 16 points: as tall as that, not a speck of a font's fallback glyph.
+TEST(NotationSignsPageTest, SegnoAndCodaAreDrawnAtTheirSize)
+{
+    std::unique_ptr<QWidget> page(NotationSignsPage::make(nullptr, Qt::black));
+    QWidget* jumps = nullptr;
+    for (QWidget* block : page->findChildren<QWidget*>())
+        if (block->property("helpBlock").toString() == QStringLiteral("table jumps"))
+            jumps = block;
+    ASSERT_NE(jumps, nullptr);
+    const auto chips = jumps->findChildren<QWidget*>(QStringLiteral("signChip"));
+    ASSERT_GE(chips.size(), 2);
+    for (const auto& [chip, size] : {std::pair{chips[0], 17}, {chips[1], 16}}) {
+        const QImage drawn = chip->grab().toImage();
+        int top = drawn.height();
+        int bottom = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < 34; ++x)
+                if (qGray(drawn.pixel(x, y)) < 60) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GE(bottom - top + 1, size * 3 / 4) << size;
+    }
+}
+
 TEST(HelpSymbolsTest, EverySymbolTheHelpDrawsIsRegistered)
 {
     registerHelpSymbols();
