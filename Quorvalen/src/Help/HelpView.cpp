@@ -4,6 +4,7 @@
 #include "Help/HelpPages.h"
 #include "Help/HelpSections.h"
 #include "Help/HelpSymbols.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -217,6 +218,7 @@ void HelpView::showSection(HelpSection section)
     auto* title = new TokenLabel(helpSectionTitle(section), BrandType::font(BrandType::tabTitle()),
                                  BrandColor::text(), content);
     title->setObjectName(QStringLiteral("helpPageTitle"));
+    markAsHeader(*title);
     header->addWidget(title, 1);
     column->addLayout(header);
     column->addWidget(HelpPages::page(section, content));

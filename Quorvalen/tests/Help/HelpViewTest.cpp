@@ -29,7 +29,10 @@ namespace {
 
 QString pageTitle(const HelpView& view)
 {
-    return view.page()->findChild<QLabel*>(QStringLiteral("helpPageTitle"))->text();
+    auto* title = view.page()->findChild<QLabel*>(QStringLiteral("helpPageTitle"));
+    // A screen reader hears it as the page's heading.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
+    return title->text();
 }
 
 HelpSection selectedRow(const HelpView& view)
