@@ -9,6 +9,7 @@
 #include "Shell/Windows/ModalWindows.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
@@ -93,6 +94,9 @@ QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(paren
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &QuickHelpPanel::followApplication);
     help_.setPanelShown(true);
     connect(&help_, &QuickHelp::shownTopicChanged, this, &QuickHelpPanel::showTopic);
+    // The strong words carry their colour in the text: written again in the new appearance's.
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this,
+            [this] { showTopic(help_.shownTopic()); });
     showTopic(help_.shownTopic());
 }
 

@@ -5,7 +5,9 @@
 #include "Help/HelpSymbols.h"
 #include "Help/NotationSignsPage.h"
 #include "Help/QuickHelpPanel.h"
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/LocalizedNames.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -485,6 +488,35 @@ TEST(QuickHelpPanelTest, TitleOverExplanationInAScrollViewAndOneTextBeforeAnyTop
     QApplication::processEvents();
     ASSERT_NE(panel.scrollArea(), nullptr);
     EXPECT_GT(panel.scrollArea()->verticalScrollBar()->maximum(), 0) << "the rest can be scrolled to";
+}
+
+// A help text's strong words are written in the text colour of the appearance of the
+// moment, in a page and in the quick help panel left open while the appearance changes.
+TEST(HelpBlocksTest, StrongWordsFollowAChangeOfAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    const auto restore = qScopeGuard([] {
+        BrandAppearance::apply(BrandAppearance::Mode::dark);
+        BrandAppearance::setAdaptive(false);
+    });
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    std::unique_ptr<QWidget> block(HelpBlocks::richText(QStringLiteral("Press **Space**."), BrandType::body(),
+                                                        BrandColor::textSecondary()));
+    auto* inPage = qobject_cast<QLabel*>(block.get());
+    ASSERT_NE(inPage, nullptr);
+    QuickHelp help;
+    QuickHelpPanel panel(help);
+    panel.show();
+    help.hoverChanged(true, QStringLiteral("guide.partitions.bar.play"));
+    auto* inPanel = panel.findChild<QLabel*>(QStringLiteral("quickHelpText"));
+    ASSERT_NE(inPanel, nullptr);
+    for (const BrandAppearance::Mode mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        for (const QLabel* label : {inPage, inPanel}) {
+            const QString strong = BrandColor::text().color(label).name(QColor::HexArgb);
+            EXPECT_TRUE(label->text().contains(strong)) << label->text().toStdString();
+        }
+    }
 }
 
 // Floating: above the app's windows, below a modal question from the moment it opens.
