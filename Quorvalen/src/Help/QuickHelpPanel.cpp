@@ -20,24 +20,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <optional>
-
 namespace qv {
 
 namespace {
-
-// The panel is made anew at each opening; its place and size live on for the run.
-std::optional<QPoint>& lastPosition()
-{
-    static std::optional<QPoint> position;
-    return position;
-}
-
-std::optional<QSize>& lastSize()
-{
-    static std::optional<QSize> size;
-    return size;
-}
 
 TokenLabel* richLabel(const BrandColor& color, QWidget* parent)
 {
@@ -58,7 +43,7 @@ QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(paren
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(localized("menu.help.quick"));
     setMinimumSize(240, 120);
-    resize(openingSize());
+    resize(320, 190);
     keepTokenBackdrop(*this, BrandColor::pageBottom());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -122,12 +107,7 @@ QString QuickHelpPanel::emptyText() const
 
 QPoint QuickHelpPanel::openingPosition(const QRect& available)
 {
-    return lastPosition().value_or(QPoint(available.right() + 1 - 340, available.top() + 20));
-}
-
-QSize QuickHelpPanel::openingSize()
-{
-    return lastSize().value_or(QSize(320, 190));
+    return {available.right() + 1 - 340, available.top() + 20};
 }
 
 bool QuickHelpPanel::staysAbove() const
@@ -168,8 +148,6 @@ void QuickHelpPanel::showEvent(QShowEvent* event)
 
 void QuickHelpPanel::closeEvent(QCloseEvent* event)
 {
-    lastPosition() = pos();
-    lastSize() = size();
     hiddenWhileInactive_ = false;
     help_.setPanelShown(false);
     QWidget::closeEvent(event);

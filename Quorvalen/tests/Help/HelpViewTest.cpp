@@ -445,20 +445,14 @@ TEST(NotationSignsPageTest, BeatTextDropsTrailingZeros)
     }
 }
 
-TEST(QuickHelpPanelTest, ReopensWhereAndAsLargeAsTheUserLeftIt)
+TEST(QuickHelpPanelTest, FirstOpensNearTheTopRightCornerAndShrinksToACornerPanelNoFurther)
 {
     QuickHelp help;
-    auto panel = std::make_unique<QuickHelpPanel>(help);
-    EXPECT_EQ(panel->windowTitle(), localized("menu.help.quick"));
-    panel->show();
-    panel->move(123, 45);
-    panel->resize(420, 300);
-    panel->close();
-    EXPECT_EQ(QuickHelpPanel::openingPosition(QRect(0, 0, 1600, 1000)), QPoint(123, 45));
-    EXPECT_EQ(QuickHelpPanel::openingSize(), QSize(420, 300));
-    EXPECT_EQ(QuickHelpPanel(help).size(), QSize(420, 300)) << "the next opening";
-    // It can shrink down to a small corner panel, no further.
-    EXPECT_EQ(panel->minimumSize(), QSize(240, 120));
+    QuickHelpPanel panel(help);
+    EXPECT_EQ(panel.windowTitle(), localized("menu.help.quick"));
+    EXPECT_EQ(panel.size(), QSize(320, 190));
+    EXPECT_EQ(QuickHelpPanel::openingPosition(QRect(0, 0, 1600, 1000)), QPoint(1260, 20));
+    EXPECT_EQ(panel.minimumSize(), QSize(240, 120));
 }
 
 // The empty state says one thing; a topic's title is a bold header over its smaller
