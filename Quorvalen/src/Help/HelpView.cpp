@@ -10,12 +10,14 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/AppearancePalette.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -140,6 +142,8 @@ HelpView::HelpView(HelpNavigation& navigation, QWidget* parent) : QWidget(parent
     detail_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     detail_->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // Under the area's style sheet the scroll bar keeps the colours it was first drawn in.
+    keepAppearancePalette(*detail_->verticalScrollBar());
     backdropLayout->addWidget(detail_);
     layout->addWidget(backdrop, 1);
 

@@ -485,8 +485,9 @@ TEST(QuickHelpPanelTest, TitleOverExplanationInAScrollViewAndOneTextBeforeAnyTop
 }
 
 // A help text's strong words are written in the text colour of the appearance of the
-// moment, in a page and in the quick help panel left open while the appearance changes.
-TEST(HelpBlocksTest, StrongWordsFollowAChangeOfAppearance)
+// moment, in a page and in the quick help panel left open while the appearance changes; the
+// open page's scroll bar takes the new appearance's colours too.
+TEST(HelpBlocksTest, StrongWordsAndTheScrollBarFollowAChangeOfAppearance)
 {
     BrandAppearance::setAdaptive(true);
     const auto restore = qScopeGuard([] {
@@ -504,12 +505,21 @@ TEST(HelpBlocksTest, StrongWordsFollowAChangeOfAppearance)
     help.hoverChanged(true, QStringLiteral("guide.partitions.bar.play"));
     auto* inPanel = panel.findChild<QLabel*>(QStringLiteral("quickHelpText"));
     ASSERT_NE(inPanel, nullptr);
+    HelpNavigation navigation;
+    HelpView view(navigation);
+    view.show();
+    const QScrollBar* scroll =
+        view.findChild<QScrollArea*>(QStringLiteral("helpDetail"))->verticalScrollBar();
     for (const BrandAppearance::Mode mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
         BrandAppearance::apply(mode);
         for (const QLabel* label : {inPage, inPanel}) {
             const QString strong = BrandColor::text().color(label).name(QColor::HexArgb);
             EXPECT_TRUE(label->text().contains(strong)) << label->text().toStdString();
         }
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Light,
+                                               QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            EXPECT_EQ(scroll->palette().color(role), QApplication::palette().color(role))
+                << BrandAppearance::rawValue(mode) << " role " << role;
     }
 }
 
