@@ -245,8 +245,8 @@ void QuorvalenApp::registerScenes()
             const QScreen* screen = (active != nullptr ? active : &window)->screen();
             WindowFrameFit::centre(window, screen->availableGeometry());
         });
-    // The page shown outlives the window; each opening puts the window back in the
-    // middle of the screen.
+    // Closing only hides the help: it comes back at the page, and the place in the page,
+    // the reader left. Each opening puts the window back in the middle of the screen.
     windows_->registerWindow(
         QStringLiteral("help"),
         [this] {
@@ -258,12 +258,18 @@ void QuorvalenApp::registerScenes()
             const QWidget* active = QApplication::activeWindow();
             const QScreen* screen = (active != nullptr ? active : &window)->screen();
             WindowFrameFit::centre(window, screen->availableGeometry());
-        });
+        },
+        WindowManager::Closing::keeps);
+    // The quick help panel first opens near the top right corner; later, wherever the
+    // user left it, as large as it was left.
     windows_->registerWindow(
-        QStringLiteral("quick-help"), [] { return new QuickHelpPanel(QuickHelp::shared()); },
-        [](QWidget& window) {
-            window.move(QuickHelpPanel::openingPosition(window.screen()->availableGeometry()));
-        });
+        QStringLiteral("quick-help"),
+        [] {
+            auto* panel = new QuickHelpPanel(QuickHelp::shared());
+            panel->move(QuickHelpPanel::openingPosition(panel->screen()->availableGeometry()));
+            return panel;
+        },
+        {}, WindowManager::Closing::keeps);
 }
 
 void QuorvalenApp::installAmpPageServices()

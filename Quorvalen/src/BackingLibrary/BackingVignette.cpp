@@ -6,6 +6,7 @@
 #include "Notation/ScoreFacts.h"
 #include "Shell/Localization/NoteNaming.h"
 
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 
@@ -66,9 +67,11 @@ BackingVignette BackingVignette::make(const ChordChart& chart, double width)
 }
 
 void BackingVignette::paint(QPainter& p, const QPointF& origin, const std::string& style,
-                            const KeySignature& key) const
+                            const KeySignature& key, const QWidget* host) const
 {
-    const EngravingInk& ink = EngravingInk::print();
+    // A printed-looking page on the screen: off-white paper and near-black ink, not the
+    // pure white and black of the pages that go to paper.
+    const EngravingInk& ink = EngravingInk::screen();
     const QRectF page(origin, QSizeF(width, height));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -134,6 +137,8 @@ void BackingVignette::paint(QPainter& p, const QPointF& origin, const std::strin
         p.drawText(QRectF(left, y, width - 2 * padding, QFontMetricsF(p.font()).height()),
                    Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("…"));
     }
+    p.setClipping(false);
+    p.fillPath(brandDocumentFoldPath(page), BrandColor::music().color(host));
     p.restore();
 }
 

@@ -11,6 +11,7 @@
 
 class QPainter;
 class QPointF;
+class QWidget;
 
 namespace qv {
 
@@ -46,9 +47,10 @@ struct BackingVignette {
     std::size_t rowCount() const { return (bars.size() + barsPerRow - 1) / barsPerRow; }
 
     static BackingVignette make(const ChordChart& chart, double width);
-    // Draws the page with its top left corner at `origin`.
-    void paint(QPainter& painter, const QPointF& origin, const std::string& style,
-               const KeySignature& key) const;
+    // Draws the page with its top left corner at `origin`; the folded corner takes the
+    // appearance of `host`.
+    void paint(QPainter& painter, const QPointF& origin, const std::string& style, const KeySignature& key,
+               const QWidget* host = nullptr) const;
 };
 
 } // namespace qv

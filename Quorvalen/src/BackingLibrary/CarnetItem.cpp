@@ -104,7 +104,7 @@ void CarnetItem::paintEvent(QPaintEvent*)
 void CarnetItem::paintTile(QPainter& p)
 {
     const QRectF page(tileOutline, tileOutline, tileWidth, tileVignetteHeight);
-    BackingVignette::make(entry_.chart, tileWidth).paint(p, page.topLeft(), entry_.style, entry_.key);
+    BackingVignette::make(entry_.chart, tileWidth).paint(p, page.topLeft(), entry_.style, entry_.key, this);
     if (selected_) {
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(BrandColor::accent().color(this), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));

@@ -85,7 +85,10 @@ void FloatingSoundWindow::growToContent()
 {
     if (window_ == nullptr || !window_->isVisible())
         return;
-    const QSize wanted = window_->size().expandedTo(window_->sizeHint());
+    // Taller to hold what the content needs at the width it has; never wider than the user
+    // left it, since the panel's arrangements fold to fit a narrower width.
+    const QSize wanted(std::max(window_->width(), window_->minimumSizeHint().width()),
+                       std::max(window_->height(), window_->sizeHint().height()));
     if (wanted != window_->size())
         window_->resize(wanted);
 }

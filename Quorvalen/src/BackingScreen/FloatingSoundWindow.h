@@ -41,8 +41,9 @@ private:
     // Moves the whole frame, decoration included, onto the screen's available area, shrinking
     // it first when it is larger.
     void keepOnScreen();
-    // Grows the window to what its content asks for when that grows (more settings shown,
-    // another tab, longer texts); the screen's edges still bound it.
+    // Grows the window to the height its content asks for when that grows (more settings
+    // shown, another tab, longer texts), and wider only to its content's narrowest form; the
+    // screen's edges still bound it.
     void growToContent();
     void make();
     void placeUnderOwner();

@@ -55,6 +55,7 @@ class SoundDivider : public QWidget {
 public:
     SoundDivider(Qt::Orientation orientation, int length)
     {
+        markAsDecorative(*this);
         if (orientation == Qt::Vertical) {
             setFixedWidth(1);
             if (length > 0)

@@ -2,6 +2,7 @@
 
 #include "Help/HelpRichText.h"
 #include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/SpokenElement.h"
@@ -112,7 +113,12 @@ QLabel* helpRichLabel(const QString& text, const QFont& font, const BrandColor& 
 {
     auto* label = new TokenLabel(QString(), font, color, parent);
     label->setTextFormat(Qt::RichText);
-    label->setText(HelpRichText::html(text, BrandColor::text().color(parent), extraLineSpacing));
+    // The strong words carry their colour in the text: written again in the new appearance's.
+    const auto write = [label, text, extraLineSpacing] {
+        label->setText(HelpRichText::html(text, BrandColor::text().color(label), extraLineSpacing));
+    };
+    write();
+    QObject::connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, label, write);
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::NoTextInteraction);
     // Its height is the one its laid-out width gives: a wrapped text's natural size

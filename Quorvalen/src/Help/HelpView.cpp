@@ -4,17 +4,20 @@
 #include "Help/HelpPages.h"
 #include "Help/HelpSections.h"
 #include "Help/HelpSymbols.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/AppearancePalette.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -139,6 +142,8 @@ HelpView::HelpView(HelpNavigation& navigation, QWidget* parent) : QWidget(parent
     detail_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     detail_->setStyleSheet(
         QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    // Under the area's style sheet the scroll bar keeps the colours it was first drawn in.
+    keepAppearancePalette(*detail_->verticalScrollBar());
     backdropLayout->addWidget(detail_);
     layout->addWidget(backdrop, 1);
 
@@ -217,6 +222,7 @@ void HelpView::showSection(HelpSection section)
     auto* title = new TokenLabel(helpSectionTitle(section), BrandType::font(BrandType::tabTitle()),
                                  BrandColor::text(), content);
     title->setObjectName(QStringLiteral("helpPageTitle"));
+    markAsHeader(*title);
     header->addWidget(title, 1);
     column->addLayout(header);
     column->addWidget(HelpPages::page(section, content));

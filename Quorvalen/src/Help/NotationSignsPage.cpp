@@ -13,6 +13,8 @@
 #include "QuorvalenModels/Notation/Tuplet.h"
 #include "QuorvalenModels/Theory/PluralRule.h"
 #include "ScorePanels/LinkGlyph.h"
+#include "ScorePanels/MarksBand.h"
+#include "ScorePanels/MarksBandDrawing.h"
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/TechniqueChoices.h"
 #include "ScorePickers/TimeSignaturePicker.h"
@@ -180,6 +182,17 @@ SignSample boldMusicSign(const QString& sign, double size, QColor ink)
             {sign, font}};
 }
 
+// A segno or coda as the marks band draws it, centred in the chip.
+SignPainter markSign(MarksBand::Sign sign, double size, QColor ink)
+{
+    return [sign, size, ink](QPainter& painter, const QRectF& chip) {
+        painter.save();
+        painter.translate(chip.center() - QPointF(size / 2, size / 2));
+        MarksBandDrawing::paintSign(painter, sign, size, ink);
+        painter.restore();
+    };
+}
+
 SignPainter symbolSign(const char* name, QColor ink)
 {
     return [name, ink](QPainter& painter, const QRectF& chip) {
@@ -327,8 +340,8 @@ QWidget* jumpsTable(QColor ink, QWidget* parent)
     QFont mark = BrandType::font(BrandType::caption());
     mark.setWeight(QFont::DemiBold);
     std::vector<SignRowFacts> rows{
-        keyedRow("guide.signs.segno", textSign(QStringLiteral("𝄋"), EngravingGlyphs::musicFont(17), ink)),
-        keyedRow("guide.signs.coda", textSign(QStringLiteral("𝄌"), EngravingGlyphs::musicFont(16), ink)),
+        keyedRow("guide.signs.segno", markSign(MarksBand::Sign::segno, 17, ink)),
+        keyedRow("guide.signs.coda", markSign(MarksBand::Sign::coda, 16, ink)),
         keyedRow("guide.signs.toCoda", textSign(QStringLiteral("To Coda"), mark, ink), 96),
         keyedRow("guide.signs.fine", textSign(QStringLiteral("Fine"), mark, ink), 96),
     };

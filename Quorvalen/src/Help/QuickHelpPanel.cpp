@@ -9,6 +9,7 @@
 #include "Shell/Windows/ModalWindows.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
@@ -19,24 +20,9 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <optional>
-
 namespace qv {
 
 namespace {
-
-// The panel is made anew at each opening; its place and size live on for the run.
-std::optional<QPoint>& lastPosition()
-{
-    static std::optional<QPoint> position;
-    return position;
-}
-
-std::optional<QSize>& lastSize()
-{
-    static std::optional<QSize> size;
-    return size;
-}
 
 TokenLabel* richLabel(const BrandColor& color, QWidget* parent)
 {
@@ -57,7 +43,7 @@ QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(paren
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(localized("menu.help.quick"));
     setMinimumSize(240, 120);
-    resize(openingSize());
+    resize(320, 190);
     keepTokenBackdrop(*this, BrandColor::pageBottom());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,6 +79,9 @@ QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(paren
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &QuickHelpPanel::followApplication);
     help_.setPanelShown(true);
     connect(&help_, &QuickHelp::shownTopicChanged, this, &QuickHelpPanel::showTopic);
+    // The strong words carry their colour in the text: written again in the new appearance's.
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this,
+            [this] { showTopic(help_.shownTopic()); });
     showTopic(help_.shownTopic());
 }
 
@@ -118,12 +107,7 @@ QString QuickHelpPanel::emptyText() const
 
 QPoint QuickHelpPanel::openingPosition(const QRect& available)
 {
-    return lastPosition().value_or(QPoint(available.right() + 1 - 340, available.top() + 20));
-}
-
-QSize QuickHelpPanel::openingSize()
-{
-    return lastSize().value_or(QSize(320, 190));
+    return {available.right() + 1 - 340, available.top() + 20};
 }
 
 bool QuickHelpPanel::staysAbove() const
@@ -164,8 +148,6 @@ void QuickHelpPanel::showEvent(QShowEvent* event)
 
 void QuickHelpPanel::closeEvent(QCloseEvent* event)
 {
-    lastPosition() = pos();
-    lastSize() = size();
     hiddenWhileInactive_ = false;
     help_.setPanelShown(false);
     QWidget::closeEvent(event);

@@ -33,11 +33,8 @@ public:
     // Whether the panel is kept above the other windows now.
     bool staysAbove() const;
 
-    // Where the panel opens: where the user last left it in this run, else near the top
-    // right corner of `available`.
+    // Where the panel first opens: near the top right corner of `available`.
     static QPoint openingPosition(const QRect& available);
-    // Its size at an opening: the one it was last left with in this run, else 320 × 190.
-    static QSize openingSize();
 
 protected:
     void showEvent(QShowEvent* event) override;

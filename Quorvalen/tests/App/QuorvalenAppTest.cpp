@@ -39,6 +39,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -302,6 +304,44 @@ TEST_F(QuorvalenAppTest, HelpMenuTogglesQuickHelpAndOpensTheShortcutsPage)
     ASSERT_NE(help, nullptr);
     EXPECT_TRUE(help->isVisible());
     delete help;
+    deleteMainWindow(*app);
+}
+
+// Closing the help or the quick help panel only hides it: the next opening shows the same
+// window, the help at the page and the place in the page it had, the panel where and as
+// large as it was left.
+TEST_F(QuorvalenAppTest, HelpWindowsComeBackAsTheUserLeftThem)
+{
+    auto app = makeApp();
+    app->launch();
+    WindowManager& windows = app->windows();
+    HelpNavigation::shared().setSection(HelpSection::signs);
+    const QPointer<QWidget> help = windows.openWindow(QStringLiteral("help"));
+    ASSERT_FALSE(help.isNull());
+    QApplication::processEvents();
+    QScrollBar* scroll = help->findChild<QScrollArea*>(QStringLiteral("helpDetail"))->verticalScrollBar();
+    scroll->setValue(scroll->maximum() / 2);
+    const int place = scroll->value();
+    ASSERT_GT(place, 0);
+
+    const QPointer<QWidget> panel = windows.openWindow(QStringLiteral("quick-help"));
+    ASSERT_FALSE(panel.isNull());
+    panel->move(123, 45);
+    panel->resize(420, 300);
+    help->close();
+    panel->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(help.isNull());
+    ASSERT_FALSE(panel.isNull());
+
+    ASSERT_EQ(windows.openWindow(QStringLiteral("help")), help);
+    EXPECT_EQ(scroll->value(), place);
+    EXPECT_EQ(HelpNavigation::shared().section(), HelpSection::signs);
+    ASSERT_EQ(windows.openWindow(QStringLiteral("quick-help")), panel);
+    EXPECT_EQ(panel->pos(), QPoint(123, 45));
+    EXPECT_EQ(panel->size(), QSize(420, 300));
+    EXPECT_TRUE(QuickHelp::shared().isPanelShown());
+    panel->close();
     deleteMainWindow(*app);
 }
 

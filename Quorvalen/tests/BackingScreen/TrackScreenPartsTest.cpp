@@ -12,7 +12,6 @@
 #include "BackingSound/BackingSoundPanel.h"
 #include "BassLines/BackingActionButton.h"
 #include "BassLines/BackingBassLineControls.h"
-#include "Notation/EngravingInk.h"
 #include "Scales/ScaleTexts.h"
 #include "Scores/ScoreLibrary.h"
 #include "Settings/PaletteManager.h"
@@ -113,7 +112,11 @@ TEST(BackingVignetteTest, BarsCarryTheirSectionChordsAndRepeatSigns)
     QPainter painter(&page);
     vignette.paint(painter, QPointF(0, 0), "rock", KeySignature(0, false));
     painter.end();
-    EXPECT_EQ(page.pixelColor(40, 150), EngravingInk::print().paper) << "the paper fills the page";
+    // Off-white paper, near-black ink (never the pure black and white of the pages that go
+    // to paper), and the gold fold over the cut corner.
+    EXPECT_EQ(page.pixel(40, 150), QColor::fromRgbF(0.96F, 0.96F, 0.96F).rgb()) << "the paper fills the page";
+    EXPECT_LE(darkness(page, page.rect()), 255 - qGray(QColor::fromRgbF(0.08F, 0.08F, 0.08F).rgb()));
+    EXPECT_EQ(page.pixel(160, 20), BrandColor::music().color(nullptr).rgb()) << "the fold";
     const double left = vignette.padding;
     const double rowTop = vignette.padding + 9 + 4;
     const QRect plain(static_cast<int>(left), static_cast<int>(rowTop) + 11, 2, 5);

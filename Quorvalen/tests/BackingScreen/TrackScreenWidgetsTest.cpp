@@ -15,6 +15,7 @@
 #include "BackingScreen/TrackSongRow.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "BackingWidgets/BackingDropdown.h"
+#include "BackingWidgets/BalancedRows.h"
 #include "BackingWidgets/ChordLabels.h"
 #include "Notation/ScoreFacts.h"
 #include "Scales/NoteMarker.h"
@@ -737,6 +738,32 @@ TEST_F(TrackScreenWidgetsTest, TheSoundWindowRememberedOnALargerScreenOpensInsid
     tab.showNotebook(false);
     tab.soundPanel()->options().setFloating(true);
     expectInsideScreen(*tab.soundWindow()->window(), "remembered frame");
+}
+
+// Made narrower than the tiles' one row, the window keeps the width it was given and the
+// seven tiles stand in balanced rows; its height still grows to hold them.
+TEST_F(TrackScreenWidgetsTest, TheSoundWindowMadeNarrowKeepsItsWidthAndBalancesTheTiles)
+{
+    tab.showNotebook(false);
+    tab.soundPanel()->options().setFloating(true);
+    FloatingToolPanel& window = *tab.soundWindow()->window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(700, 300);
+    for (int pass = 0; pass < 4; ++pass)
+        QApplication::processEvents();
+    EXPECT_EQ(window.width(), 700);
+    BalancedRows* rows = nullptr;
+    for (QLayout* layout : window.findChildren<QLayout*>())
+        if (auto* found = dynamic_cast<BalancedRows*>(layout);
+            found && found->parentWidget()->isVisibleTo(&window))
+            rows = found;
+    ASSERT_NE(rows, nullptr) << "the tiles keep one row";
+    ASSERT_EQ(rows->count(), 7);
+    const QRect last = rows->itemAt(6)->widget()->geometry();
+    EXPECT_GT(last.top(), rows->itemAt(0)->widget()->geometry().bottom()) << "a second row";
+    EXPECT_TRUE(QRect(QPoint(), window.size())
+                    .contains(QRect(rows->itemAt(6)->widget()->mapTo(&window, QPoint()), last.size())))
+        << "the last row is inside the window";
 }
 
 TEST_F(TrackScreenWidgetsTest, TheSpinnerTurnsBesideThePreparingTextOnlyWhileTheSongIsPrepared)

@@ -45,6 +45,8 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 namespace sound_panel_test {
 
@@ -950,6 +952,26 @@ TEST_F(BackingSoundPanelTest, StripsTilesColumnsAndSendsAreNamedGroups)
         for (auto* knob : panel->findChildren<KnobControl*>())
             holdsAKnob = holdsAKnob || group->isAncestorOf(knob);
         EXPECT_TRUE(holdsAKnob);
+    }
+}
+
+// The rules between the drum pieces, the percussion columns and the room's controls are
+// drawn lines only: a screen reader is not given them.
+TEST_F(BackingSoundPanelTest, TheTabsRulesAreHiddenFromScreenReaders)
+{
+    session.setStyle(*BackingStyle::named("funk"));
+    for (const SoundTab tab : {SoundTab::drums, SoundTab::percussion, SoundTab::ambience}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        auto panel = open(Presentation::editor, tab);
+        panel->show();
+        int rules = 0;
+        for (QWidget* widget : panel->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(panel.get()) || std::min(widget->width(), widget->height()) != 1)
+                continue;
+            ++rules;
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget)->state().invisible);
+        }
+        EXPECT_GT(rules, 0);
     }
 }
 

@@ -5,7 +5,9 @@
 #include "Help/HelpSymbols.h"
 #include "Help/NotationSignsPage.h"
 #include "Help/QuickHelpPanel.h"
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/LocalizedNames.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -29,7 +32,10 @@ namespace {
 
 QString pageTitle(const HelpView& view)
 {
-    return view.page()->findChild<QLabel*>(QStringLiteral("helpPageTitle"))->text();
+    auto* title = view.page()->findChild<QLabel*>(QStringLiteral("helpPageTitle"));
+    // A screen reader hears it as the page's heading.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(title)->role(), QAccessible::Heading);
+    return title->text();
 }
 
 HelpSection selectedRow(const HelpView& view)
@@ -389,6 +395,32 @@ TEST(NotationSignsPageTest, RehearsalChipsKeepTheirOwnColoursWhateverTheInk)
     }
 }
 
+// The jumps table opens with the segno and the coda drawn as the score's marks band draws
+// them, at 17 and 16 points: as tall as that, not a speck of a font's fallback glyph.
+TEST(NotationSignsPageTest, SegnoAndCodaAreDrawnAtTheirSize)
+{
+    std::unique_ptr<QWidget> page(NotationSignsPage::make(nullptr, Qt::black));
+    QWidget* jumps = nullptr;
+    for (QWidget* block : page->findChildren<QWidget*>())
+        if (block->property("helpBlock").toString() == QStringLiteral("table jumps"))
+            jumps = block;
+    ASSERT_NE(jumps, nullptr);
+    const auto chips = jumps->findChildren<QWidget*>(QStringLiteral("signChip"));
+    ASSERT_GE(chips.size(), 2);
+    for (const auto& [chip, size] : {std::pair{chips[0], 17}, {chips[1], 16}}) {
+        const QImage drawn = chip->grab().toImage();
+        int top = drawn.height();
+        int bottom = -1;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < 34; ++x)
+                if (qGray(drawn.pixel(x, y)) < 60) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+        EXPECT_GE(bottom - top + 1, size * 3 / 4) << size;
+    }
+}
+
 TEST(HelpSymbolsTest, EverySymbolTheHelpDrawsIsRegistered)
 {
     registerHelpSymbols();
@@ -413,20 +445,14 @@ TEST(NotationSignsPageTest, BeatTextDropsTrailingZeros)
     }
 }
 
-TEST(QuickHelpPanelTest, ReopensWhereAndAsLargeAsTheUserLeftIt)
+TEST(QuickHelpPanelTest, FirstOpensNearTheTopRightCornerAndShrinksToACornerPanelNoFurther)
 {
     QuickHelp help;
-    auto panel = std::make_unique<QuickHelpPanel>(help);
-    EXPECT_EQ(panel->windowTitle(), localized("menu.help.quick"));
-    panel->show();
-    panel->move(123, 45);
-    panel->resize(420, 300);
-    panel->close();
-    EXPECT_EQ(QuickHelpPanel::openingPosition(QRect(0, 0, 1600, 1000)), QPoint(123, 45));
-    EXPECT_EQ(QuickHelpPanel::openingSize(), QSize(420, 300));
-    EXPECT_EQ(QuickHelpPanel(help).size(), QSize(420, 300)) << "the next opening";
-    // It can shrink down to a small corner panel, no further.
-    EXPECT_EQ(panel->minimumSize(), QSize(240, 120));
+    QuickHelpPanel panel(help);
+    EXPECT_EQ(panel.windowTitle(), localized("menu.help.quick"));
+    EXPECT_EQ(panel.size(), QSize(320, 190));
+    EXPECT_EQ(QuickHelpPanel::openingPosition(QRect(0, 0, 1600, 1000)), QPoint(1260, 20));
+    EXPECT_EQ(panel.minimumSize(), QSize(240, 120));
 }
 
 // The empty state says one thing; a topic's title is a bold header over its smaller
@@ -456,6 +482,45 @@ TEST(QuickHelpPanelTest, TitleOverExplanationInAScrollViewAndOneTextBeforeAnyTop
     QApplication::processEvents();
     ASSERT_NE(panel.scrollArea(), nullptr);
     EXPECT_GT(panel.scrollArea()->verticalScrollBar()->maximum(), 0) << "the rest can be scrolled to";
+}
+
+// A help text's strong words are written in the text colour of the appearance of the
+// moment, in a page and in the quick help panel left open while the appearance changes; the
+// open page's scroll bar takes the new appearance's colours too.
+TEST(HelpBlocksTest, StrongWordsAndTheScrollBarFollowAChangeOfAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    const auto restore = qScopeGuard([] {
+        BrandAppearance::apply(BrandAppearance::Mode::dark);
+        BrandAppearance::setAdaptive(false);
+    });
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    std::unique_ptr<QWidget> block(HelpBlocks::richText(QStringLiteral("Press **Space**."), BrandType::body(),
+                                                        BrandColor::textSecondary()));
+    auto* inPage = qobject_cast<QLabel*>(block.get());
+    ASSERT_NE(inPage, nullptr);
+    QuickHelp help;
+    QuickHelpPanel panel(help);
+    panel.show();
+    help.hoverChanged(true, QStringLiteral("guide.partitions.bar.play"));
+    auto* inPanel = panel.findChild<QLabel*>(QStringLiteral("quickHelpText"));
+    ASSERT_NE(inPanel, nullptr);
+    HelpNavigation navigation;
+    HelpView view(navigation);
+    view.show();
+    const QScrollBar* scroll =
+        view.findChild<QScrollArea*>(QStringLiteral("helpDetail"))->verticalScrollBar();
+    for (const BrandAppearance::Mode mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        for (const QLabel* label : {inPage, inPanel}) {
+            const QString strong = BrandColor::text().color(label).name(QColor::HexArgb);
+            EXPECT_TRUE(label->text().contains(strong)) << label->text().toStdString();
+        }
+        for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Light,
+                                               QPalette::Mid, QPalette::Dark, QPalette::Shadow})
+            EXPECT_EQ(scroll->palette().color(role), QApplication::palette().color(role))
+                << BrandAppearance::rawValue(mode) << " role " << role;
+    }
 }
 
 // Floating: above the app's windows, below a modal question from the moment it opens.

@@ -25,10 +25,19 @@ void raise(QWidget* window)
 
 } // namespace
 
-void WindowManager::registerWindow(const QString& id, WindowFactory factory, Placement placement)
+WindowManager::~WindowManager()
+{
+    for (const auto& [id, window] : windows_)
+        if (closings_[id] == Closing::keeps)
+            delete window.data();
+}
+
+void WindowManager::registerWindow(const QString& id, WindowFactory factory, Placement placement,
+                                   Closing closing)
 {
     windowFactories_[id] = std::move(factory);
     placements_[id] = std::move(placement);
+    closings_[id] = closing;
 }
 
 void WindowManager::registerGroup(const QString& id, GroupFactory factory)
@@ -40,7 +49,9 @@ QWidget* WindowManager::present(const QString& id, QWidget* window)
 {
     if (window == nullptr)
         return nullptr;
-    window->setAttribute(Qt::WA_DeleteOnClose);
+    const auto closing = closings_.find(id);
+    window->setAttribute(Qt::WA_DeleteOnClose,
+                         closing == closings_.end() || closing->second == Closing::deletes);
     if (window->objectName().isEmpty())
         window->setObjectName(id);
     // Every window opens inside the free area of its screen, whatever size it asked for.

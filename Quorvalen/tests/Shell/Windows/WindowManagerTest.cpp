@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,40 @@ TEST_F(WindowManagerTest, SingleWindowIsRaisedNotDuplicated)
     manager.openWindow(QStringLiteral("pedalboard-window"));
     EXPECT_EQ(made, 2);
     EXPECT_EQ(manager.openWindow(QStringLiteral("unknown")), nullptr);
+}
+
+TEST_F(WindowManagerTest, AKeptWindowIsHiddenByClosingAndShownAgainAsItWas)
+{
+    manager.registerWindow(
+        QStringLiteral("help"),
+        [this] {
+            ++made;
+            return new QLabel(QStringLiteral("help"));
+        },
+        {}, WindowManager::Closing::keeps);
+    QPointer<QWidget> first = manager.openWindow(QStringLiteral("help"));
+    first->resize(321, 123);
+    first->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_EQ(manager.window(QStringLiteral("help")), first);
+    EXPECT_EQ(manager.openWindow(QStringLiteral("help")), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->size(), QSize(321, 123));
+    EXPECT_EQ(made, 1);
+
+    // The manager takes its kept windows along when it goes.
+    QPointer<QWidget> kept;
+    {
+        WindowManager other;
+        other.registerWindow(
+            QStringLiteral("help"), [] { return new QLabel; }, {}, WindowManager::Closing::keeps);
+        kept = other.openWindow(QStringLiteral("help"));
+        kept->close();
+        ASSERT_FALSE(kept.isNull());
+    }
+    EXPECT_TRUE(kept.isNull());
 }
 
 TEST_F(WindowManagerTest, GroupOpensOneWindowPerValueAndANewOneWithoutValue)
