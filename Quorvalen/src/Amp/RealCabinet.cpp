@@ -5,6 +5,7 @@
 
 #include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
 #include <QFontMetricsF>
@@ -22,7 +23,6 @@ namespace {
 
 using SkinPaint::at;
 using SkinPaint::linear;
-using SkinPaint::rounded;
 
 void circle(QPainter& p, QPointF c, double r, const QBrush& brush)
 {
@@ -142,8 +142,9 @@ void ports(QPainter& p, const QRectF& baffle)
     const double y = baffle.bottom() - 0.035 * b - h;
     for (const double x : {baffle.center().x() - gap / 2 - w, baffle.center().x() + gap / 2}) {
         const QRectF port(x, y, w, h);
-        p.fillPath(rounded(port, 3), linear(port.topLeft(), port.bottomLeft(), {Qt::black, grey(0.08)}));
-        p.strokePath(rounded(port, 3), QPen(grey(0.25), 0.8));
+        p.fillPath(continuousRoundedRect(port, 3),
+                   linear(port.topLeft(), port.bottomLeft(), {Qt::black, grey(0.08)}));
+        p.strokePath(continuousRoundedRect(port, 3), QPen(grey(0.25), 0.8));
     }
 }
 
@@ -171,9 +172,9 @@ void corner(QPainter& p, const QRectF& face, int k)
     const double x = k % 2 == 0 ? face.left() + c / 2 - 1 : face.right() - c / 2 + 1;
     const double y = k < 2 ? face.top() + c / 2 - 1 : face.bottom() - c / 2 + 1;
     const QRectF piece(x - c / 2, y - c / 2, c, c);
-    paintBlurred(p, rounded(QRectF(0, 0, c, c), 0.3 * c), at(Qt::black, 0.5), 1.5,
+    paintBlurred(p, continuousRoundedRect(QRectF(0, 0, c, c), 0.3 * c), at(Qt::black, 0.5), 1.5,
                  piece.topLeft() + QPointF(0, 1));
-    p.fillPath(rounded(piece, 0.3 * c),
+    p.fillPath(continuousRoundedRect(piece, 0.3 * c),
                linear(piece.topLeft(), piece.bottomRight(), {grey(0.88), grey(0.45), grey(0.7)}));
     circle(p, piece.center(), 0.09 * c, grey(0.3));
 }
@@ -220,7 +221,7 @@ void paint(QPainter& p, const QRectF& area, CabType type, bool showsBadge)
     const double w = face.width();
     const double cr = w >= 80 ? 7 : 4;
     const double inset = std::max(0.06 * w, 6.0);
-    const QPainterPath shell = rounded(face, cr);
+    const QPainterPath shell = continuousRoundedRect(face, cr);
     // Blurred at the origin so that a cabinet moved on the page keeps its cached shadow.
     paintBlurred(p, shell.translated(-face.topLeft()), at(Qt::black, 0.6), 8, face.topLeft() + QPointF(0, 5));
     p.fillPath(shell, grey(0.09));
@@ -234,7 +235,7 @@ void paint(QPainter& p, const QRectF& area, CabType type, bool showsBadge)
     p.strokePath(shell, QPen(at(HardwareColor::gold(), 0.45), 1));
 
     const QRectF baffle = face.adjusted(inset, inset, -inset, -inset);
-    const QPainterPath baffleShape = rounded(baffle, 4);
+    const QPainterPath baffleShape = continuousRoundedRect(baffle, 4);
     p.fillPath(baffleShape, grey(0.05));
     speakers(p, baffle, type);
     p.save();

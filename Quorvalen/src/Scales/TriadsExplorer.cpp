@@ -26,6 +26,7 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -129,6 +130,66 @@ private:
     bool lit_ = false;
 };
 
+// The label and the twelve root buttons: one row with the buttons 6 apart when it fits,
+// else the label above a row of buttons 4 apart. The buttons' row is as wide as it is
+// in the single row, so that row is chosen only when it fits at its own spacing.
+class RootPicker : public QWidget {
+public:
+    explicit RootPicker(QWidget* parent) : QWidget(parent)
+    {
+        layout_ = new FirstFitLayout(rowSpacing, 6, Qt::AlignVCenter, this);
+        // Each root button speaks the word itself: the label is only seen, with room
+        // after it.
+        auto* label = new QWidget(this);
+        auto* labelRow = new QHBoxLayout(label);
+        labelRow->setContentsMargins(0, 0, 8, 0);
+        labelRow->addWidget(new BrandSectionLabel(localized("palette.role.root"), label));
+        markAsDecorative(*label);
+        layout_->addWidget(label);
+        buttons_ = new ButtonRow(this);
+        buttonLayout_ = new QHBoxLayout(buttons_);
+        buttonLayout_->setContentsMargins(0, 0, 0, 0);
+        buttonLayout_->setSpacing(rowSpacing);
+        buttonLayout_->addStretch();
+        layout_->addWidget(buttons_);
+    }
+    void addButton(RootButton* button)
+    {
+        button->setParent(buttons_);
+        buttonLayout_->insertWidget(buttonLayout_->count() - 1, button);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        buttonLayout_->setSpacing(layout_->fitsRow(width()) ? rowSpacing : columnButtonSpacing);
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    static constexpr int rowSpacing = 6;
+    static constexpr int columnButtonSpacing = 4;
+
+    class ButtonRow : public QWidget {
+    public:
+        using QWidget::QWidget;
+        QSize sizeHint() const override
+        {
+            int width = 0;
+            int buttons = 0;
+            for (const auto* button : findChildren<RootButton*>(Qt::FindDirectChildrenOnly)) {
+                width += button->sizeHint().width();
+                ++buttons;
+            }
+            return {width + rowSpacing * std::max(buttons - 1, 0), 26};
+        }
+    };
+
+    FirstFitLayout* layout_;
+    QWidget* buttons_;
+    QHBoxLayout* buttonLayout_;
+};
+
 // The small picture of one shape: six frets of the pair's two strings.
 void paintDiagram(QPainter& painter, const QRectF& area, const BassTriadShape& shape,
                   const std::array<bool, 3>& out, const std::array<QColor, 3>& colors, bool leftHanded,
@@ -218,7 +279,7 @@ private:
             QPainter painter(this);
             painter.setRenderHint(QPainter::Antialiasing);
             paintRoundedFrame(painter, QRectF(rect()), 4.5, Qt::transparent,
-                              BrandColor::text().color(this, 0.3), 1);
+                              BrandColor::text().color(this, 0.3), 1, CornerStyle::continuous);
             Symbols::paint(painter, "play.fill", QRectF(rect()).center(), 10, BrandColor::text().color(this));
         }
     };
@@ -372,26 +433,13 @@ TriadsExplorer::TriadsExplorer(AppState& state, ScalesPlayer& player, PaletteMan
     ContentScaled::follow(*title_, ContentScaled::scaleAt(*this));
     column->addWidget(title_, 0, Qt::AlignRight);
 
-    roots_ = new QWidget(this);
-    auto* rootLayout = new FirstFitLayout(6, 6, Qt::AlignVCenter, roots_);
-    // Each root button speaks the word itself: the label is only seen, with room
-    // after it.
-    auto* label = new QWidget(roots_);
-    auto* labelRow = new QHBoxLayout(label);
-    labelRow->setContentsMargins(0, 0, 8, 0);
-    labelRow->addWidget(new BrandSectionLabel(localized("palette.role.root"), label));
-    markAsDecorative(*label);
-    rootLayout->addWidget(label);
-    auto* buttons = new QWidget(roots_);
-    auto* buttonRow = new QHBoxLayout(buttons);
-    buttonRow->setContentsMargins(0, 0, 0, 0);
-    buttonRow->setSpacing(4);
+    auto* picker = new RootPicker(this);
+    roots_ = picker;
     for (int pitch = 0; pitch < 12; ++pitch) {
-        auto* button = new RootButton(pitch, buttons);
+        auto* button = new RootButton(pitch, picker);
         connect(button, &QAbstractButton::clicked, this, [this, pitch] { setRoot(pitch); });
-        buttonRow->addWidget(button);
+        picker->addButton(button);
     }
-    rootLayout->addWidget(buttons);
     reportQuickHelpHover(roots_, "guide.scales.triads.root");
     column->addWidget(roots_);
 

@@ -103,6 +103,34 @@ TEST(RealCabinetTest, TheShellCastsASoftShadowBelowIt)
     EXPECT_EQ(RealCabinet::grainCount(2, 4), 0);
 }
 
+// The baffle's gold outline flows out of its sides: magnified, it reaches the line of the
+// top side later than a circular corner of radius 4 does.
+TEST(RealCabinetTest, TheBaffleCornersFlowOutOfTheSides)
+{
+    constexpr double zoom = 20;
+    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(zoom, zoom);
+    painter.translate(-2, -2);
+    // 100 wide: the baffle is inset 6, its top-left corner at (6, 6), past the corner piece.
+    RealCabinet::paint(painter, {0, 0, 100, 100 / 1.05}, CabType::di, false);
+    painter.end();
+    const int corner = static_cast<int>((6 - 2) * zoom);
+    const int row = corner - 12;
+    int firstGold = -1;
+    for (int x = corner; x < image.width() && firstGold < 0; ++x) {
+        const QColor color = image.pixelColor(x, row);
+        if (color.red() > 120 && color.blue() < 90)
+            firstGold = x - corner;
+    }
+    // 12 pixels out from the middle of the 28-pixel outline: a circular corner of 80 pixels
+    // is on that row 60 pixels from the corner, a continuous one about 77.
+    const double radius = 4 * zoom;
+    EXPECT_GT(firstGold, 0.85 * radius);
+    EXPECT_LT(firstGold, 1.528 * radius);
+}
+
 // The switched-off page reads its steps as one element, never the drawing nor the separators;
 // the drawn cabinet casts a soft shadow on every side.
 TEST(AmpOffPageTest, SpeaksItsStepsAsOneElementAndItsCabinetCastsASoftShadow)

@@ -5,6 +5,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Settings/PaletteManager.h"
+#include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -17,7 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -95,6 +98,48 @@ TEST_F(TriadsExplorerTest, ItsOwnRootGivesWayToANewTonicButThePairAndQualityStay
 // Only the root buttons, the shape cells and what they hold speak: the labels and
 // headers they stand under, the pairs' names and the dashes of absent shapes are
 // only seen.
+// The wide picker is one row with its buttons 6 apart; short of room the label goes
+// above a row of buttons 4 apart, and the row is not kept by squeezing its gaps.
+TEST_F(TriadsExplorerTest, RootButtonsStandSixApartBesideTheLabelAndFourApartUnderIt)
+{
+    const auto roots = [&] {
+        std::vector<QWidget*> buttons;
+        for (auto* button : explorer->findChildren<QAbstractButton*>())
+            if (button->accessibleName() == localized("palette.role.root"))
+                buttons.push_back(button);
+        std::sort(buttons.begin(), buttons.end(), [&](QWidget* a, QWidget* b) {
+            return a->mapTo(explorer.get(), QPoint()).x() < b->mapTo(explorer.get(), QPoint()).x();
+        });
+        return buttons;
+    };
+    QWidget* label = explorer->findChildren<BrandSectionLabel*>().front();
+    const int rowWidth = [&] {
+        const auto buttons = roots();
+        int width = 0;
+        for (QWidget* button : buttons)
+            width += button->sizeHint().width();
+        return label->parentWidget()->sizeHint().width() + 6 + width + 11 * 6;
+    }();
+    const struct {
+        int width, gap;
+        bool besideLabel;
+    } cases[] = {{rowWidth + 40, 6, true}, {rowWidth - 10, 4, false}, {rowWidth - 60, 4, false}};
+    for (const auto& c : cases) {
+        explorer->resize(c.width, 700);
+        test::renderWidget(*explorer);
+        const auto buttons = roots();
+        ASSERT_EQ(buttons.size(), 12u);
+        for (std::size_t i = 1; i < buttons.size(); ++i)
+            EXPECT_EQ(buttons[i]->mapTo(explorer.get(), QPoint()).x()
+                          - buttons[i - 1]->mapTo(explorer.get(), QPoint()).x() - buttons[i - 1]->width(),
+                      c.gap)
+                << c.width;
+        const QRect labelArea(label->mapTo(explorer.get(), QPoint()), label->size());
+        const int firstTop = buttons.front()->mapTo(explorer.get(), QPoint()).y();
+        EXPECT_EQ(labelArea.bottom() < firstTop, !c.besideLabel) << c.width;
+    }
+}
+
 TEST_F(TriadsExplorerTest, LabelsAndHeadersAreSeenButNotSpoken)
 {
     explorer->show();
