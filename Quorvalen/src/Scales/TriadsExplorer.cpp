@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ChoiceFrame.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Scales/ContentScaled.h"
@@ -218,7 +219,7 @@ private:
             QPainter painter(this);
             painter.setRenderHint(QPainter::Antialiasing);
             paintRoundedFrame(painter, QRectF(rect()), 4.5, Qt::transparent,
-                              BrandColor::text().color(this, 0.3), 1);
+                              BrandColor::text().color(this, 0.3), 1, CornerStyle::continuous);
             Symbols::paint(painter, "play.fill", QRectF(rect()).center(), 10, BrandColor::text().color(this));
         }
     };
@@ -261,8 +262,8 @@ protected:
         const double s = (H - 48) / (n - 1);
         const double F = (W - 34) / 16;
         const auto x = [&](double value) { return leftHanded ? W - value : value; };
-        QPainterPath neck;
-        neck.addRoundedRect(QRectF(leftHanded ? 8 : 26, 6, W - 34, 16 + (n - 1) * s), 6, 6);
+        const QPainterPath neck =
+            continuousRoundedRect(QRectF(leftHanded ? 8 : 26, 6, W - 34, 16 + (n - 1) * s), 6);
         painter.fillPath(neck, BrandColor::neck().color(this));
         for (int i = 0; i <= 15; ++i) {
             painter.setPen(i == 0 ? QPen(BrandColor::brass().color(this), 3)

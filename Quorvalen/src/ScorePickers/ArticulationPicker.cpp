@@ -6,6 +6,8 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
+#include "QuorvalenDesign/PlateBehind.h"
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
 
 #include <QHBoxLayout>
@@ -72,7 +74,7 @@ protected:
         painter.setBrush(choice_.selected ? BrandColor::accent().color(this, 0.12) : QColor(Qt::transparent));
         painter.setPen(choice_.selected ? QPen(BrandColor::accent().color(this), 1.5)
                                         : QPen(BrandColor::text().color(this, 0.3), 1));
-        painter.drawRoundedRect(frame, 6, 6);
+        painter.drawPath(continuousRoundedRect(frame, 6));
         const QRectF glyph((width() - 34) / 2.0, 4, 34, 30);
         paintArticulation(painter, glyph, choice_.applied, 11, BrandColor::text().color(this));
         painter.setFont(BrandType::font(8, BrandWeight::regular));
@@ -222,10 +224,9 @@ QWidget* ArticulationPicker::makeChoices()
     // Disabled, the whole button fades to 0.4: its text and its tinted well.
     const double shown = current_.isPlain() ? 0.4 : 1.0;
     clear->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 4px; "
-                       "padding: 5px 10px; }")
-            .arg(BrandColor::text().color(content, shown).name(QColor::HexArgb),
-                 BrandColor::text().color(content, 0.06 * shown).name(QColor::HexArgb)));
+        QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 5px 10px; }")
+            .arg(BrandColor::text().color(content, shown).name(QColor::HexArgb)));
+    layPlateBehind(*clear, 4, [clear, shown] { return BrandColor::text().color(clear, 0.06 * shown); });
     connect(clear, &QAbstractButton::clicked, this, [this] { choose(Articulation::plain()); });
     column->addWidget(clear, 0, Qt::AlignLeft);
     return content;
