@@ -1,6 +1,7 @@
 #include "QuorvalenDesign/AmpSkinDrawing.h"
 
 #include "QuorvalenDesign/BlurCache.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
 #include <QConicalGradient>
@@ -50,10 +51,7 @@ public:
 
     static QPainterPath capsule(const QRectF& r)
     {
-        QPainterPath path;
-        const double radius = std::min(r.width(), r.height()) / 2;
-        path.addRoundedRect(r, radius, radius);
-        return path;
+        return continuousRoundedRect(r, std::min(r.width(), r.height()) / 2);
     }
 
     static QLinearGradient topToBottom(const QRectF& r, const Colors& colors)

@@ -171,7 +171,7 @@ void BackingIconMenu::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF frame(rect());
     paintRoundedFrame(p, frame, 6, BrandColor::text().color(this, 0.05), BrandColor::text().color(this, 0.18),
-                      1);
+                      1, CornerStyle::continuous);
     p.setOpacity(unavailable_ ? 0.35 : 1.0);
     const double rowWidth = 17 + 3 + 7;
     const double left = frame.center().x() - rowWidth / 2;

@@ -91,7 +91,7 @@ void BrandButton::paintEvent(QPaintEvent*)
         kind_ == BrandButtonKind::primary ? BrandColor::accent().color(this) : QColor(Qt::transparent);
     const QColor rim =
         kind_ == BrandButtonKind::secondary ? BrandColor::text().color(this, 0.3) : QColor(Qt::transparent);
-    paintRoundedFrame(p, frame, BrandMetrics::radiusControl, fill, rim, 1);
+    paintRoundedFrame(p, frame, BrandMetrics::radiusControl, fill, rim, 1, CornerStyle::continuous);
     const QColor ink =
         kind_ == BrandButtonKind::primary ? BrandColor::ink().color(this) : BrandColor::text().color(this);
     const QFont font = labelFont();

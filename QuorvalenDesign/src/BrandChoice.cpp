@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMetrics.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAccessible>
@@ -25,9 +26,7 @@ constexpr double faceSymbolSize = 11;
 
 bool insideRounded(const QRectF& rect, QPointF point)
 {
-    QPainterPath path;
-    path.addRoundedRect(rect, BrandMetrics::radiusControl, BrandMetrics::radiusControl);
-    return path.contains(point);
+    return continuousRoundedRect(rect, BrandMetrics::radiusControl).contains(point);
 }
 
 } // namespace
@@ -86,7 +85,8 @@ void paintToggleFace(QPainter& painter, const QRectF& rect, const std::string& s
         paintChoiceFrame(painter, rect, true, widget);
     } else {
         const QColor rim = tint != nullptr ? tint->color(widget, 0.5) : BrandColor::text().color(widget, 0.3);
-        paintRoundedFrame(painter, rect, BrandMetrics::radiusControl, Qt::transparent, rim, 1);
+        paintRoundedFrame(painter, rect, BrandMetrics::radiusControl, Qt::transparent, rim, 1,
+                          CornerStyle::continuous);
     }
     const double left = rect.left() + facePadding;
     Symbols::paint(painter, systemImage, QPointF(left + faceSymbolSize / 2, rect.center().y()),

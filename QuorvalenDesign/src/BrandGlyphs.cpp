@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/TemplateImage.h"
 
 #include <QPainter>
@@ -38,7 +39,7 @@ void BrassBar::paintGlyph(QPainter& p, const QRectF& box)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(BrandColor::brass().color(this));
-    p.drawRoundedRect(box, 1, 1);
+    p.drawPath(continuousRoundedRect(box, 1));
 }
 
 BrandNut::BrandNut(double height, QWidget* parent) : BrassBar(4, height, parent) {}
@@ -64,7 +65,7 @@ void BrandStringRule::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     const double middle = height() / 2.0;
     p.setBrush(BrandColor::brass().color(this));
-    p.drawRoundedRect(QRectF(0, middle - 4.5, 3, 9), 1, 1);
+    p.drawPath(continuousRoundedRect(QRectF(0, middle - 4.5, 3, 9), 1));
     p.fillRect(QRectF(3, middle - 0.6, width() - 3, 1.2), BrandColor::string().color(this, 0.55));
 }
 

@@ -176,7 +176,8 @@ void BrandMenuField::paintEvent(QPaintEvent*)
 
     const QRectF field = fieldRect();
     const QColor rim = isOpen_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25);
-    paintRoundedFrame(p, field, BrandMetrics::radiusControl, BrandColor::well().color(this), rim, 1);
+    paintRoundedFrame(p, field, BrandMetrics::radiusControl, BrandColor::well().color(this), rim, 1,
+                      CornerStyle::continuous);
     const QPointF chevronCenter(field.right() - fieldPadding - chevronSize / 2, field.center().y());
     Symbols::paint(p, "chevron.up.chevron.down", chevronCenter, chevronSize,
                    BrandColor::textSecondary().color(this), QFont::DemiBold);

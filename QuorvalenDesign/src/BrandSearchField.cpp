@@ -101,7 +101,7 @@ void BrandSearchField::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     paintRoundedFrame(p, QRectF(rect()), BrandMetrics::radiusControl, BrandColor::well().color(this),
-                      BrandColor::text().color(this, 0.25), 1);
+                      BrandColor::text().color(this, 0.25), 1, CornerStyle::continuous);
     Symbols::paint(p, "magnifyingglass", QPointF(10 + symbolSize / 2.0, height() / 2.0), symbolSize,
                    BrandColor::textSecondary().color(this));
 }

@@ -46,7 +46,8 @@ void BrandSegmentCell::paintEvent(QPaintEvent*)
     p.setOpacity(isEnabled() ? 1 : 0.4);
     const bool chosen = isChosen();
     if (chosen) {
-        paintRoundedFrame(p, QRectF(rect()), 4, BrandColor::accent().color(this, 0.22), Qt::transparent, 0);
+        paintRoundedFrame(p, QRectF(rect()), 4, BrandColor::accent().color(this, 0.22), Qt::transparent, 0,
+                          CornerStyle::continuous);
     }
     p.setPen(chosen ? BrandColor::text().color(this) : BrandColor::textSecondary().color(this));
     BrandMusicText::Options options;
@@ -136,7 +137,7 @@ void BrandSegment::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     paintRoundedFrame(p, QRectF(rect()), BrandMetrics::radiusControl, BrandColor::well().color(this),
-                      BrandColor::line().color(this), 1);
+                      BrandColor::line().color(this), 1, CornerStyle::continuous);
 }
 
 } // namespace qv

@@ -127,7 +127,7 @@ void BrandPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     paintRoundedFrame(p, QRectF(rect()), BrandMetrics::radiusPanel, BrandColor::surface().color(this),
-                      BrandColor::line().color(this), 1);
+                      BrandColor::line().color(this), 1, CornerStyle::continuous);
 }
 
 BrandEditorBackdrop::BrandEditorBackdrop(QWidget* parent) : QWidget(parent) {}

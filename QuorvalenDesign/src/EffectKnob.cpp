@@ -8,6 +8,7 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
@@ -182,8 +183,7 @@ void EffectKnob::paintKnob(QPainter& p) const
     p.scale(bodyScale_->value(), bodyScale_->value());
     paintPlainKnobBody(p, s, {.rimGrowth = 3, .shadowRadius = 4, .shadowDrop = 2, .ringInset = 5});
     p.rotate(angle);
-    QPainterPath pointer;
-    pointer.addRoundedRect(QRectF(-1.25, -(s / 2 - 2) / 2, 2.5, s / 3), 1, 1);
+    const QPainterPath pointer = continuousRoundedRect(QRectF(-1.25, -(s / 2 - 2) / 2, 2.5, s / 3), 1);
     p.fillPath(pointer, valueColor());
     p.restore();
 }

@@ -3,6 +3,7 @@
 #include "Painting.h"
 #include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
 #include <QPainter>
@@ -33,7 +34,7 @@ void InsetPanel::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF plate(rect());
-    paintRoundedFrame(p, plate, cornerRadius_, fill_, Qt::transparent, 0);
+    paintRoundedFrame(p, plate, cornerRadius_, fill_, Qt::transparent, 0, CornerStyle::continuous);
     if (edge_.isNull()) {
         // The shade: a blurred stroke, darkest at the top-left corner and fading
         // out towards the bottom-right one. Made once per size.
@@ -42,8 +43,7 @@ void InsetPanel::paintEvent(QPaintEvent*)
         edge_.fill(Qt::transparent);
         QPainter shade(&edge_);
         shade.setRenderHint(QPainter::Antialiasing);
-        QPainterPath outline;
-        outline.addRoundedRect(plate, cornerRadius_, cornerRadius_);
+        const QPainterPath outline = continuousRoundedRect(plate, cornerRadius_);
         QPainterPathStroker stroker;
         stroker.setWidth(depth_);
         paintBlurred(shade, stroker.createStroke(outline), Qt::black, 1);
@@ -52,12 +52,12 @@ void InsetPanel::paintEvent(QPaintEvent*)
                                            {QColor::fromRgbF(0, 0, 0, 0.5f), Qt::transparent}));
     }
     p.save();
-    QPainterPath clip;
-    clip.addRoundedRect(plate, cornerRadius_, cornerRadius_);
+    const QPainterPath clip = continuousRoundedRect(plate, cornerRadius_);
     p.setClipPath(clip);
     p.drawImage(QPointF(0, 0), edge_);
     p.restore();
-    paintRoundedFrame(p, plate, cornerRadius_, Qt::transparent, HardwareColor::gray(), 1);
+    paintRoundedFrame(p, plate, cornerRadius_, Qt::transparent, HardwareColor::gray(), 1,
+                      CornerStyle::continuous);
 }
 
 ProDivider::ProDivider(Orientation orientation, QColor color, double opacity, double thickness,

@@ -3,6 +3,7 @@
 #include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandMotion.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
 #include <QPainter>
@@ -108,8 +109,7 @@ void LEDStrip::paintEvent(QPaintEvent*)
     for (int i = 0; i < segments_; ++i) {
         const double lit = lit_[static_cast<std::size_t>(i)]->value();
         const QColor color = LEDRules::color(scheme_, i, segments_);
-        QPainterPath segment;
-        segment.addRoundedRect(segmentRect(i), 2, 2);
+        const QPainterPath segment = continuousRoundedRect(segmentRect(i), 2);
         if (lit > 0) {
             p.setOpacity(lit);
             paintBlurred(p, segment, withOpacity(color, 0.6), 3);

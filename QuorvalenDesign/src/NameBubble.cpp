@@ -70,7 +70,7 @@ void NameBubble::paintEvent(QPaintEvent*)
     p.setOpacity(opacity_->value());
     const QRectF capsule(rect());
     paintRoundedFrame(p, capsule, capsule.height() / 2, BrandColor::surface().color(this),
-                      BrandColor::line().color(this), 1);
+                      BrandColor::line().color(this), 1, CornerStyle::continuous);
     p.setFont(BrandType::textFont(BrandType::caption()));
     p.setPen(BrandColor::text().color(this));
     p.drawText(capsule, Qt::AlignCenter, text_);

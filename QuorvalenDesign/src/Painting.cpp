@@ -16,10 +16,11 @@ void paintChoiceFrame(QPainter& painter, const QRectF& rect, bool chosen, const 
 {
     if (chosen) {
         paintRoundedFrame(painter, rect, BrandMetrics::radiusControl,
-                          BrandColor::accent().color(widget, 0.12), BrandColor::accent().color(widget), 1.5);
+                          BrandColor::accent().color(widget, 0.12), BrandColor::accent().color(widget), 1.5,
+                          CornerStyle::continuous);
     } else {
         paintRoundedFrame(painter, rect, BrandMetrics::radiusControl, Qt::transparent,
-                          BrandColor::text().color(widget, 0.3), 1);
+                          BrandColor::text().color(widget, 0.3), 1, CornerStyle::continuous);
     }
 }
 

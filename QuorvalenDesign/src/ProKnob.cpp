@@ -8,6 +8,7 @@
 #include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
@@ -144,8 +145,7 @@ void ProKnob::paintOwnLook(QPainter& p) const
     p.drawEllipse(sheen);
     p.rotate(angle);
     const double columnTop = -(s / 2 - 2) / 2;
-    QPainterPath pointer;
-    pointer.addRoundedRect(QRectF(-1.5, columnTop, 3, s / 3), 1.5, 1.5);
+    const QPainterPath pointer = continuousRoundedRect(QRectF(-1.5, columnTop, 3, s / 3), 1.5);
     paintBlurred(p, pointer, withOpacity(color_, isDragging() ? 0.9 : 0.5), isDragging() ? 4 : 2);
     p.fillPath(pointer, color_);
     p.restore();

@@ -4,14 +4,20 @@
 
 namespace qv {
 
+QPainterPath roundedRectPath(const QRectF& rect, double radius, CornerStyle corners)
+{
+    if (corners == CornerStyle::continuous)
+        return continuousRoundedRect(rect, radius);
+    QPainterPath path;
+    path.addRoundedRect(rect, radius, radius);
+    return path;
+}
+
 void paintRoundedFrame(QPainter& painter, const QRectF& rect, double radius, const QColor& fill,
                        const QColor& stroke, double strokeWidth, CornerStyle corners)
 {
     const auto draw = [&](const QRectF& box, double corner) {
-        if (corners == CornerStyle::continuous)
-            painter.drawPath(continuousRoundedRect(box, corner));
-        else
-            painter.drawRoundedRect(box, corner, corner);
+        painter.drawPath(roundedRectPath(box, corner, corners));
     };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);

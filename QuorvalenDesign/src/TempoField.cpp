@@ -40,7 +40,8 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        paintRoundedFrame(p, QRectF(rect()), 4, tint_.color(this, 0.12), Qt::transparent, 0);
+        paintRoundedFrame(p, QRectF(rect()), 4, tint_.color(this, 0.12), Qt::transparent, 0,
+                          CornerStyle::continuous);
         Symbols::paint(p, symbol_, QRectF(rect()).center(), 0.72 * fontSize_, tint_.color(this), QFont::Bold);
     }
 
@@ -200,7 +201,7 @@ void TempoField::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF well = QRectF(edit_->geometry());
     const QColor rim = tint_.color(this, edit_->hasFocus() ? 0.7 : 0.25);
-    paintRoundedFrame(p, well, 4, BrandColor::well().color(this), rim, 1);
+    paintRoundedFrame(p, well, 4, BrandColor::well().color(this), rim, 1, CornerStyle::continuous);
     const QFont unitFont = BrandType::font(0.78 * fontSize_, QFont::DemiBold);
     p.setFont(unitFont);
     p.setPen(unitColor(tint_, this));

@@ -2,6 +2,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/PlateBehind.h"
 #include "QuorvalenDesign/WarningLine.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -10,6 +11,8 @@
 #include <QAccessible>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -172,6 +175,28 @@ TEST(Surfaces, WarningLineLeadsWithItsTriangle)
     filled.setText(QStringLiteral("Nope"));
     EXPECT_TRUE(drawn(filled, BrandColor::accent().color(&filled), 10).filledInside);
     EXPECT_EQ(filled.text(), QStringLiteral("Nope"));
+}
+
+TEST(Surfaces, APlateBehindShowsThroughTransparentStyleSheetsAndFollowsItsFill)
+{
+    QPushButton button(QStringLiteral("Clear"));
+    button.setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; }"));
+    QPlainTextEdit editor;
+    editor.setFrameShape(QFrame::NoFrame);
+    editor.setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; padding: 8px; }"));
+    for (QWidget* widget : std::initializer_list<QWidget*>{&button, &editor}) {
+        QColor fill = Qt::red;
+        layPlateBehind(*widget, 6, [&fill] { return fill; });
+        widget->resize(80, 40);
+        const QImage red = widget->grab().toImage();
+        // Inside the plate, under the text area's own viewport too; its corners are cut off.
+        EXPECT_EQ(red.pixelColor(10, 20).rgb(), QColor(Qt::red).rgb()) << widget->metaObject()->className();
+        EXPECT_EQ(red.pixelColor(40, 2).rgb(), QColor(Qt::red).rgb()) << widget->metaObject()->className();
+        EXPECT_NE(red.pixelColor(0, 0).rgb(), QColor(Qt::red).rgb()) << widget->metaObject()->className();
+        fill = Qt::blue;
+        EXPECT_EQ(widget->grab().toImage().pixelColor(10, 20).rgb(), QColor(Qt::blue).rgb())
+            << widget->metaObject()->className();
+    }
 }
 
 TEST(IconButton, ClicksInsideItsCircleOnlyAndNotWhenDisabled)

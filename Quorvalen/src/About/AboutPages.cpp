@@ -101,7 +101,7 @@ void addFontLicence(QVBoxLayout& card, QHBoxLayout& links, bool shown,
 QWidget* licenceCard(const AboutLicenceCard& entry, bool showsFontLicense,
                      const std::function<void(bool)>& toggled)
 {
-    auto* card = new SurfacePanel(10);
+    auto* card = new SurfacePanel(10, CornerStyle::continuous);
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(6);

@@ -9,6 +9,7 @@
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/AppVersion.h"
 #include "Shell/Views/TokenLabel.h"
@@ -60,8 +61,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath capsule;
-        capsule.addRoundedRect(QRectF(rect()), height() / 2.0, height() / 2.0);
+        const QPainterPath capsule = continuousRoundedRect(QRectF(rect()), height() / 2.0);
         painter.fillPath(capsule, BrandColor::well().color(this));
         painter.setFont(font_);
         painter.setPen(BrandColor::textSecondary().color(this));

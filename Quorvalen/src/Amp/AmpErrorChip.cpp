@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QHBoxLayout>
@@ -45,8 +46,7 @@ void AmpErrorChip::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QColor tint = BrandColor::warning().color(this);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), 6, 6);
+    const QPainterPath shape = continuousRoundedRect(QRectF(rect()), 6);
     QColor fill = tint;
     fill.setAlphaF(0.1f);
     painter.fillPath(shape, fill);

@@ -9,6 +9,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAbstractButton>
@@ -50,8 +51,7 @@ protected:
         if (isSelected()) {
             QColor tint = accent;
             tint.setAlphaF(0.12f);
-            QPainterPath shape;
-            shape.addRoundedRect(QRectF(rect()), 6, 6);
+            const QPainterPath shape = continuousRoundedRect(QRectF(rect()), 6);
             p.fillPath(shape, tint);
         }
         QColor dot = isSelected() ? accent : BrandColor::textTertiary().color(this);

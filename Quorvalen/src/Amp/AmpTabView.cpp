@@ -24,6 +24,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/HardwareColor.h"
 #include "QuorvalenDesign/PowerPushButton.h"
 
@@ -66,7 +67,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QPainterPath cabinet;
         const double corner = panel.outlineCorner();
-        cabinet.addRoundedRect(QRectF(panel.mapTo(this, QPoint(0, 0)), QSizeF(panel.size())), corner, corner);
+        cabinet.addPath(
+            continuousRoundedRect(QRectF(panel.mapTo(this, QPoint(0, 0)), QSizeF(panel.size())), corner));
         paintBlurred(painter, cabinet, QColor::fromRgbF(0, 0, 0, 0.6f), 10, {0, 6});
     }
 

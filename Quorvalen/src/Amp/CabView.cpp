@@ -14,6 +14,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ChoiceFrame.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenDesign/Symbols.h"
 
@@ -88,8 +89,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        const QPainterPath shape = continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6);
         p.fillPath(shape, BrandColor::well().color(this));
         p.strokePath(shape, QPen(BrandColor::line().color(this), 1));
         const QColor color = on_ ? BrandColor::success().color(this) : BrandColor::textTertiary().color(this);
@@ -263,8 +263,7 @@ void CabView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath frame;
-    frame.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+    const QPainterPath frame = continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10);
     painter.fillPath(frame, BrandColor::surface().color(this));
     painter.strokePath(frame, QPen(BrandColor::line().color(this), 1));
 }

@@ -64,7 +64,7 @@ protected:
     {
         QPainter painter(this);
         paintRoundedFrame(painter, QRectF(rect()), radius_, BrandColor::text().color(this, opacity_),
-                          Qt::transparent, 0);
+                          Qt::transparent, 0, CornerStyle::continuous);
     }
 
 private:

@@ -8,7 +8,8 @@ namespace qv {
 
 // A button of the chord chooser as assistive technology meets it: a button that says
 // whether it is the chosen beat, tonic or root, and, for a beat, which chord starts there.
-// [main thread]
+// It lies on a rounded plate, the accent when selected and a faint fill otherwise; its style
+// sheet sets only its text, padding and height. [main thread]
 class ChordChooserButton : public QPushButton, public AccessibleControl {
     Q_OBJECT
 
@@ -23,6 +24,9 @@ public:
     bool accessibleSelected() const override { return selected_; }
     bool accessiblePressable() const override { return isEnabled(); }
     void accessiblePress() override { click(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool selected_;

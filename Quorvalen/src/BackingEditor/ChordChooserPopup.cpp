@@ -38,7 +38,7 @@ int accidentalLinesHeight(const QFont& font, qsizetype lines)
     return QFontMetrics(font).size(0, sample.join(QLatin1Char('\n'))).height();
 }
 
-// A flat chooser button: accent fill when selected (and told as selected), a faint fill
+// A flat chooser button: accent plate when selected (and told as selected), a faint one
 // otherwise. Its style sheet sets its least height, which a later setMinimumHeight would not
 // survive. Every button is as high as one whose chord holds accidentals, so that choosing a
 // root (which brings them into every chord) moves no row under the pointer.
@@ -50,15 +50,12 @@ ChordChooserButton* chooserButton(const QString& text, bool selected, QWidget* p
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(BrandType::font(size, BrandWeight::semibold));
     minHeight = std::max(minHeight, accidentalLinesHeight(button->font(), text.count(QLatin1Char('\n')) + 1));
-    const QColor fill =
-        selected ? BrandColor::accent().color(parent) : BrandColor::text().color(parent, 0.08);
     const QColor ink = selected ? BrandColor::ink().color(parent) : BrandColor::text().color(parent);
-    button->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 4px;"
-                       " padding: 3px %4px; min-height: %3px; }")
-            .arg(fill.name(QColor::HexArgb), ink.name(QColor::HexArgb))
-            .arg(minHeight)
-            .arg(sidePadding));
+    button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
+                                         " padding: 3px %3px; min-height: %2px; }")
+                              .arg(ink.name(QColor::HexArgb))
+                              .arg(minHeight)
+                              .arg(sidePadding));
     return button;
 }
 

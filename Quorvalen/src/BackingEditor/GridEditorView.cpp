@@ -9,6 +9,8 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QuorvalenBacking/Library/BackingPassage.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandType.h>
@@ -163,16 +165,15 @@ void GridEditorView::paintEvent(QPaintEvent*)
     if (dropBar_ && *dropBar_ >= geometry.first() && *dropBar_ < geometry.end()) {
         // Where the dropped bar lands: in front of this one.
         const QRectF target = geometry.barRect(*dropBar_);
-        QPainterPath marker;
-        marker.addRoundedRect(QRectF(target.left(), target.top() + 2, 3, target.height() - 4), 1, 1);
+        const QPainterPath marker =
+            continuousRoundedRect(QRectF(target.left(), target.top() + 2, 3, target.height() - 4), 1);
         painter.fillPath(marker, BrandColor::accent().color(this));
     }
 }
 
 void GridEditorView::paintAddTile(QPainter& painter, const QRectF& tile) const
 {
-    QPainterPath shape;
-    shape.addRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+    const QPainterPath shape = continuousRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 3);
     QPen dashed(BrandColor::textTertiary().color(this, 0.35), 1, Qt::CustomDashLine, Qt::FlatCap,
                 Qt::MiterJoin);
     dashed.setDashPattern({3, 3});
@@ -339,8 +340,7 @@ QPixmap GridEditorView::dragChip(std::int64_t bar) const
     chip.fill(Qt::transparent);
     QPainter painter(&chip);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(QPointF(), size), 4, 4);
+    const QPainterPath shape = continuousRoundedRect(QRectF(QPointF(), size), 4);
     painter.fillPath(shape, BrandColor::music().color(this));
     painter.setPen(BrandColor::ink().color(this));
     painter.setFont(font);

@@ -2,6 +2,8 @@
 
 #include "ScoreWidgets/SymbolStrokes.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandGlyphs.h>
 #include <QuorvalenDesign/BrandType.h>
@@ -75,7 +77,8 @@ void SectionOutline::paintEvent(QPaintEvent*)
     if (!shown_)
         return;
     QPainter painter(this);
-    paintRoundedFrame(painter, QRectF(rect()), 6.75, Qt::transparent, BrandColor::accent().color(this), 1.5);
+    paintRoundedFrame(painter, QRectF(rect()), 6.75, Qt::transparent, BrandColor::accent().color(this), 1.5,
+                      CornerStyle::continuous);
 }
 
 SectionPartButton::SectionPartButton(std::string symbol, const QString& text, bool chosen, QWidget* parent)
@@ -96,7 +99,7 @@ void SectionPartButton::paintEvent(QPaintEvent*)
     if (isChosen()) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(BrandColor::accent().color(this, 0.3));
-        painter.drawRoundedRect(QRectF(rect()), 5, 5);
+        painter.drawPath(continuousRoundedRect(QRectF(rect()), 5));
     }
     const QColor ink = (isChosen() ? BrandColor::text() : BrandColor::textTertiary()).color(this);
     Symbols::paint(painter, symbol_, QRectF(rect()).center(), 11, ink, QFont::DemiBold);

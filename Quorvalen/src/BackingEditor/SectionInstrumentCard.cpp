@@ -43,6 +43,20 @@ constexpr double tacetOpacity = 0.35;
 constexpr double unavailableOpacity = 0.4;
 constexpr QSize cellSize{42, 30};
 
+// The well the part buttons stand in, rimmed with a hairline in the line colour.
+class PartWell : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paintRoundedFrame(painter, QRectF(rect()), 7, BrandColor::well().color(this),
+                          BrandColor::line().color(this), 1, CornerStyle::continuous);
+    }
+};
+
 QString instrumentName(SectionInstrument instrument)
 {
     return localized(std::string("backing.mixer.") + std::string(rawValue(instrument)));
@@ -140,9 +154,7 @@ QWidget* SectionInstrumentCard::header(const SectionCardSetup& setup, bool tacet
 
 QWidget* SectionInstrumentCard::partSegment(const SectionDrums& drums)
 {
-    auto* well = new QWidget(this);
-    well->setObjectName(QStringLiteral("partWell"));
-    well->setAttribute(Qt::WA_StyledBackground);
+    auto* well = new PartWell(this);
     QHBoxLayout* row = bareRow(well, 0);
     row->setContentsMargins(3, 3, 3, 3);
     const auto current = drums.part(instrument_);
@@ -155,10 +167,6 @@ QWidget* SectionInstrumentCard::partSegment(const SectionDrums& drums)
         row->addWidget(button);
         parts_.push_back(button);
     }
-    well->setStyleSheet(
-        QStringLiteral("#partWell { background: %1; border: 1px solid %2; border-radius: 7px; }")
-            .arg(BrandColor::well().color(this).name(QColor::HexArgb),
-                 BrandColor::line().color(this).name(QColor::HexArgb)));
     return well;
 }
 
@@ -274,7 +282,7 @@ void SectionInstrumentCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintRoundedFrame(painter, QRectF(rect()), 8.5, BrandColor::well().color(this),
-                      BrandColor::line().color(this), 1);
+                      BrandColor::line().color(this), 1, CornerStyle::continuous);
 }
 
 } // namespace qv

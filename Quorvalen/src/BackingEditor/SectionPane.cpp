@@ -9,6 +9,8 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QuorvalenBacking/Library/BackingPassage.h>
 #include <QuorvalenDesign/BrandChoice.h>
 #include <QuorvalenDesign/BrandColor.h>
@@ -49,7 +51,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(SectionLook::color(label_, this));
-        painter.drawRoundedRect(QRectF(rect()), 2, 2);
+        painter.drawPath(continuousRoundedRect(QRectF(rect()), 2));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "BackingEditor/SongEditorController.h"
 #include "BackingWidgets/SectionLook.h"
 #include "QuorvalenBacking/Editing/ChartFormEdits.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/PopupPlace.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/LocalizedNames.h"
@@ -122,7 +123,7 @@ QPixmap namePicture(const QString& name, const QFont& font, const QColor& fill, 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(QPointF(0, 0), size), 4, 4);
+    painter.drawPath(continuousRoundedRect(QRectF(QPointF(0, 0), size), 4));
     painter.setFont(font);
     painter.setPen(BrandColor::ink().color(widget));
     painter.drawText(QRectF(QPointF(0, 0), size), Qt::AlignCenter, name);
@@ -266,10 +267,10 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
                 const QRectF box = QRectF(rect).adjusted(3, 3, -3, -3);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(SectionLook::color(label, this));
-                painter.drawRoundedRect(box, 6, 6);
+                painter.drawPath(continuousRoundedRect(box, 6));
                 if (isSelected)
                     paintRoundedFrame(painter, QRectF(rect), 9, Qt::transparent,
-                                      BrandColor::accent().color(this), 2);
+                                      BrandColor::accent().color(this), 2, CornerStyle::continuous);
                 painter.setPen(Qt::white);
                 painter.setFont(BrandType::font(11, QFont::Bold));
                 painter.drawText(box, Qt::AlignCenter, sidebarlook::chipText(name));
@@ -368,7 +369,7 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
             if (marked || selected) {
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(BrandColor::accent().color(this, marked ? 0.3 : 0.12));
-                painter.drawRoundedRect(QRectF(rect), 5, 5);
+                painter.drawPath(continuousRoundedRect(QRectF(rect), 5));
             }
             const QColor tertiary = BrandColor::textTertiary().color(this);
             const QColor music = BrandColor::music().color(this);
@@ -378,7 +379,7 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
             x += 18;
             painter.setPen(Qt::NoPen);
             painter.setBrush(SectionLook::color(block.label, this));
-            painter.drawRoundedRect(QRectF(x, rect.center().y() - 11, 4, 22), 2, 2);
+            painter.drawPath(continuousRoundedRect(QRectF(x, rect.center().y() - 11, 4, 22), 2));
             x += 12;
             double right = rect.right() - 8;
             right =
@@ -462,11 +463,11 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
             const QRectF chip(rect.left() + 24, rect.center().y() - 12, rect.width() - 24, 24);
             painter.setPen(Qt::NoPen);
             painter.setBrush(SectionLook::color(passage.label, this));
-            painter.drawRoundedRect(chip, 4, 4);
+            painter.drawPath(continuousRoundedRect(chip, 4));
             if (selected) {
                 painter.setPen(QPen(BrandColor::accent().color(this), 2));
                 painter.setBrush(Qt::NoBrush);
-                painter.drawRoundedRect(chip.adjusted(-1, -1, 1, 1), 5, 5);
+                painter.drawPath(continuousRoundedRect(chip.adjusted(-1, -1, 1, 1), 5));
             }
             const QColor ink = BrandColor::ink().color(this);
             const QFont passesFont = BrandType::monospacedDigits(BrandType::font(9, QFont::Black));
@@ -551,7 +552,7 @@ SidebarRow* SectionSidebar::makeAddButton()
             dashed.setDashPattern({4, 3});
             painter.setPen(dashed);
             painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+            painter.drawPath(continuousRoundedRect(QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5), 5));
             const QFont font = BrandType::font(11, QFont::Bold);
             const QString text = localized("backing.structure.add");
             const QColor colour = BrandColor::textSecondary().color(this);

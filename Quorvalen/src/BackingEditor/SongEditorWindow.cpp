@@ -32,6 +32,7 @@
 #include <QuorvalenDesign/BrandSegment.h>
 #include <QuorvalenDesign/BrandSurfaces.h>
 #include <QuorvalenDesign/BrandType.h>
+#include <QuorvalenDesign/RoundedFrame.h>
 #include <QuorvalenPlatform/Defaults/DefaultsStore.h>
 
 #include <QApplication>
@@ -86,19 +87,33 @@ QWidget* editorRule(QWidget* parent)
 }
 
 // The title field of the header: section-title text on a rounded well.
+class TitleField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            paintRoundedFrame(painter, QRectF(rect()), 6, BrandColor::well().color(this), Qt::transparent, 0,
+                              CornerStyle::continuous);
+        }
+        QLineEdit::paintEvent(event);
+    }
+};
+
 QLineEdit* makeTitleField(QWidget* parent)
 {
-    auto* field = new QLineEdit(parent);
+    auto* field = new TitleField(parent);
     field->setObjectName(QStringLiteral("songTitle"));
     field->setPlaceholderText(localized("backing.untitled"));
     field->setFont(BrandType::font(BrandType::sectionTitle().size, BrandWeight::semibold));
     field->setMaximumWidth(360);
     field->setFrame(false);
-    field->setStyleSheet(
-        QStringLiteral("QLineEdit { background: %1; color: %2; border: none; border-radius: 6px;"
-                       " padding: 5px 8px; }")
-            .arg(BrandColor::well().color(parent).name(QColor::HexArgb),
-                 BrandColor::text().color(parent).name(QColor::HexArgb)));
+    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; border: none;"
+                                        " padding: 5px 8px; }")
+                             .arg(BrandColor::text().color(parent).name(QColor::HexArgb)));
     field->setAccessibleName(localized("backing.editor.songTitle"));
     return field;
 }

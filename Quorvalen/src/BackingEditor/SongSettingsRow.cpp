@@ -70,7 +70,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
-                          BrandColor::text().color(this, 0.3), 1);
+                          BrandColor::text().color(this, 0.3), 1, CornerStyle::continuous);
         Symbols::paint(painter, symbol_, QRectF(rect()).center(), 10, BrandColor::text().color(this),
                        QFont::Bold);
     }
@@ -95,7 +95,7 @@ protected:
     {
         QPainter painter(this);
         paintRoundedFrame(painter, QRectF(rect()), 10.5, BrandColor::surface().color(this),
-                          BrandColor::line().color(this), 1);
+                          BrandColor::line().color(this), 1, CornerStyle::continuous);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QPainter>
 
@@ -122,7 +123,7 @@ void BackingBassTab::paintNotes(QPainter& painter) const
                          tabLabelHeight);
         painter.setPen(Qt::NoPen);
         painter.setBrush(note.isNow ? BrandColor::music().color(this) : BrandColor::text().color(this, 0.1));
-        painter.drawRoundedRect(box, 3, 3);
+        painter.drawPath(continuousRoundedRect(box, 3));
         painter.setPen((note.isNow ? BrandColor::ink() : BrandColor::text()).color(this));
         painter.drawText(box, Qt::AlignCenter, QString::number(note.position.fret));
     }

@@ -7,6 +7,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QContextMenuEvent>
@@ -203,8 +204,7 @@ void BackingChartGridView::paintHeader(QPainter& painter) const
     for (std::size_t index = 0; index < layout_.passages.size(); ++index) {
         const BackingPassage& passage = layout_.passages[index];
         const QRectF chip = shown.chips[index];
-        QPainterPath shape;
-        shape.addRoundedRect(chip, 4, 4);
+        const QPainterPath shape = continuousRoundedRect(chip, 4);
         painter.fillPath(shape, SectionLook::color(passage.label, this));
         if (layout_.playingPassage == passage.id) {
             painter.setPen(QPen(BrandColor::text().color(this), 2));
@@ -222,8 +222,8 @@ void BackingChartGridView::paintHeader(QPainter& painter) const
     }
 
     const QRectF edit = shown.edit;
-    QPainterPath capsule;
-    capsule.addRoundedRect(edit.adjusted(0.5, 0.5, -0.5, -0.5), edit.height() / 2, edit.height() / 2);
+    const QPainterPath capsule =
+        continuousRoundedRect(edit.adjusted(0.5, 0.5, -0.5, -0.5), edit.height() / 2);
     painter.setPen(QPen(BrandColor::text().color(this, 0.3), 1));
     painter.drawPath(capsule);
     Symbols::paint(painter, "square.and.pencil", QPointF(edit.left() + 18, edit.center().y()), 11,

@@ -7,6 +7,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAbstractButton>
@@ -130,8 +131,7 @@ void BackingMiniTransport::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(QRectF(rect()), 6, 6);
+    const QPainterPath shape = continuousRoundedRect(QRectF(rect()), 6);
     p.fillPath(shape, BrandColor::text().color(this, 0.06));
 }
 

@@ -9,6 +9,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -83,10 +84,10 @@ void BackingNeckView::paintBoard(QPainter& painter, const BackingNeckGeometry& n
     const int n = neck.stringCount;
     const double span = G::stringSpacing * std::max(n - 1, 0);
     const double boardWidth = neck.fretSpan() + 10;
-    QPainterPath board;
-    board.addRoundedRect(QRectF(neck.x(G::startX - 5) - (neck.leftHanded ? boardWidth : 0), G::startY - 15,
-                                boardWidth, span + 30),
-                         6, 6);
+    const QPainterPath board =
+        continuousRoundedRect(QRectF(neck.x(G::startX - 5) - (neck.leftHanded ? boardWidth : 0),
+                                     G::startY - 15, boardWidth, span + 30),
+                              6);
     painter.fillPath(board, dark(BrandColor::neck()));
 
     const double middle = (n - 1) / 2.0;

@@ -9,6 +9,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QMenu>
@@ -107,8 +108,7 @@ void ScaleRuleButton::paintEvent(QPaintEvent*)
     painter.drawText(QRectF(0, 0, width(), 12), Qt::AlignLeft | Qt::AlignVCenter,
                      BrandType::styledText(BrandType::label(), localized("backing.scale")));
     const QRectF field(0.5, 18.5, width() - 1.0, height() - 19.0);
-    QPainterPath shape;
-    shape.addRoundedRect(field, 6, 6);
+    const QPainterPath shape = continuousRoundedRect(field, 6);
     painter.fillPath(shape, BrandColor::well().color(this));
     painter.setPen(QPen(BrandColor::text().color(this, 0.25), 1));
     painter.drawPath(shape);

@@ -10,6 +10,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QGraphicsDropShadowEffect>
@@ -225,7 +226,7 @@ void BackingSoundRestoreBanner::paintEvent(QPaintEvent*)
     const double radius = capsule.height() / 2;
     p.setPen(QPen(BrandColor::line().color(this), 1));
     p.setBrush(BrandColor::surface().color(this));
-    p.drawRoundedRect(capsule, radius, radius);
+    p.drawPath(continuousRoundedRect(capsule, radius));
 }
 
 } // namespace qv

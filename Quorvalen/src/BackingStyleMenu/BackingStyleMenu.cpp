@@ -44,7 +44,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
-                          BrandColor::text().color(this, 0.25), 1);
+                          BrandColor::text().color(this, 0.25), 1, CornerStyle::continuous);
         const QRectF inner = QRectF(rect()).adjusted(10, 6, -10, -6);
         constexpr double chevron = 10;
         painter.setPen(BrandColor::text().color(this));

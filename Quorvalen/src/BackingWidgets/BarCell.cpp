@@ -5,6 +5,8 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandMusicText.h>
 #include <QuorvalenDesign/BrandType.h>
@@ -169,8 +171,7 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
     if (sectionLit == false)
         painter.setOpacity(0.45);
     const QRectF content = cell.adjusted(padding, 0, -padding, 0);
-    QPainterPath shape;
-    shape.addRoundedRect(content, 3, 3);
+    const QPainterPath shape = continuousRoundedRect(content, 3);
     if (playing)
         painter.fillPath(shape, BrandColor::music().color(widget, lit ? 0.75 : 0.18));
     else if (sectionTint)
@@ -190,8 +191,7 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
         if (beat > 0)
             painter.fillRect(QRectF(slot.left() - 1, slot.top() + 9, 1, slot.height() - 18),
                              BrandColor::textTertiary().color(widget, 0.12));
-        QPainterPath back;
-        back.addRoundedRect(slot, 3, 3);
+        const QPainterPath back = continuousRoundedRect(slot, 3);
         if (selectedBar == index && selectedBeat == beat)
             painter.fillPath(back, BrandColor::accent().color(widget, 0.3));
         else if (hovered == beat)

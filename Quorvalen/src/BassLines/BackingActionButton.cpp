@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
@@ -55,7 +56,7 @@ void BackingActionButton::paintEvent(QPaintEvent*)
     const BrandColor& ink = BrandColor::text();
     painter.setPen(Qt::NoPen);
     painter.setBrush(ink.color(this, isDown() ? 0.16 : 0.08));
-    painter.drawRoundedRect(QRectF(rect()), 4, 4);
+    painter.drawPath(continuousRoundedRect(QRectF(rect()), 4));
     const double middle = actionPlateHeight / 2.0;
     Symbols::paint(painter, symbol_, QPointF(buttonInset + actionSymbolSize / 2, middle), actionSymbolSize,
                    ink.color(this), QFont::DemiBold);

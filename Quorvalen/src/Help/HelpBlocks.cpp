@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Help/ExternalLink.h"
@@ -70,8 +71,8 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), look_.radius, look_.radius);
+        const QPainterPath path =
+            continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), look_.radius);
         painter.fillPath(path, look_.fill->color(this, look_.fillOpacity));
         if (look_.stroke != nullptr)
             painter.strokePath(path, QPen(look_.stroke->color(this, look_.strokeOpacity), 1));
@@ -471,8 +472,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QColor ink = BrandColor::text().color(this);
-        QPainterPath outline;
-        outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        const QPainterPath outline = continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6);
         painter.strokePath(outline, QPen(BrandColor::text().color(this, 0.3), 1));
         const double middle = height() / 2.0;
         Symbols::paint(painter, icon_, QPointF(14 + 6.5, middle), 13, ink);

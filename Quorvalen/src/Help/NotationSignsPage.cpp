@@ -9,6 +9,7 @@
 #include "Notation/SectionNames.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenModels/Notation/Tuplet.h"
 #include "QuorvalenModels/Theory/PluralRule.h"
@@ -78,8 +79,7 @@ protected:
             return;
         }
         const QRectF chip(0, 0, chipWidth_, 34);
-        QPainterPath shape;
-        shape.addRoundedRect(chip, 8, 8);
+        const QPainterPath shape = continuousRoundedRect(chip, 8);
         painter.fillPath(shape, QColor::fromRgbF(0.55F, 0.55F, 0.55F));
         painter.setClipPath(shape);
         painter_(painter, chip);

@@ -311,7 +311,7 @@ void FloatingMetronomeView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintRoundedFrame(painter, QRectF(rect()), cornerRadius + 0.5, BrandColor::surface().color(this),
-                      BrandColor::text().color(this, 0.18), 1);
+                      BrandColor::text().color(this, 0.18), 1, CornerStyle::continuous);
 }
 
 } // namespace qv

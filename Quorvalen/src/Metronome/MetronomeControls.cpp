@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
@@ -26,13 +27,6 @@ void repaintOnSchemeChange(QWidget* widget)
 {
     QObject::connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, widget,
                      [widget] { widget->update(); });
-}
-
-QPainterPath rounded(const QRectF& rect, double radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    return path;
 }
 
 } // namespace
@@ -92,9 +86,10 @@ void OutlinedButton::paintEvent(QPaintEvent*)
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double lit = face_.hoverFill ? hover_.value() : 0;
     if (lit > 0)
-        painter.fillPath(rounded(frame, outlineRadius), BrandColor::text().color(this, 0.08 * lit));
+        painter.fillPath(roundedRectPath(frame, outlineRadius, CornerStyle::continuous),
+                         BrandColor::text().color(this, 0.08 * lit));
     painter.setPen(QPen(BrandColor::text().color(this, 0.3 + 0.15 * lit), 1));
-    painter.drawPath(rounded(frame, outlineRadius));
+    painter.drawPath(roundedRectPath(frame, outlineRadius, CornerStyle::continuous));
     const QColor ink = BrandColor::text().color(this);
     QFont font = face_.font;
     QFontMetricsF metrics(font);
@@ -169,10 +164,12 @@ void MetronomeSlider::paintEvent(QPaintEvent*)
         maximum() > minimum() ? static_cast<double>(value() - minimum()) / (maximum() - minimum()) : 0;
     const double y = height() / 2.0;
     const QRectF track(knob / 2, y - 2, width() - knob, 4);
-    painter.fillPath(rounded(track, 2), BrandColor::text().color(this, 0.18));
+    // The toolkit's own slider track: a plain capsule.
+    painter.fillPath(roundedRectPath(track, 2, CornerStyle::circular), BrandColor::text().color(this, 0.18));
     const double knobX = knob / 2 + fraction * (width() - knob);
-    painter.fillPath(rounded(QRectF(track.left(), track.top(), knobX - track.left(), 4), 2),
-                     BrandColor::accent().color(this));
+    painter.fillPath(
+        roundedRectPath(QRectF(track.left(), track.top(), knobX - track.left(), 4), 2, CornerStyle::circular),
+        BrandColor::accent().color(this));
     painter.setPen(QPen(BrandColor::surface().color(this), 1.5));
     painter.setBrush(BrandColor::accent().color(this));
     painter.drawEllipse(QPointF(knobX, y), knob / 2 - 1, knob / 2 - 1);
@@ -190,7 +187,7 @@ void MetronomeSwitch::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF track = QRectF(0, 0, 28, 16).translated((width() - 28) / 2.0, (height() - 16) / 2.0);
-    painter.fillPath(rounded(track, 8),
+    painter.fillPath(roundedRectPath(track, 8, CornerStyle::circular),
                      isChecked() ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.2));
     const double x = isChecked() ? track.right() - 8 : track.left() + 8;
     painter.setPen(Qt::NoPen);

@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenModels/Score/ScoreSections.h"
 
 #include <QFontMetricsF>
@@ -63,8 +64,7 @@ QRectF SectionChip::paint(QPainter& painter, QPointF origin, const std::optional
     const QRectF box(origin, SectionChip::size(label, passes, size));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath shape;
-    shape.addRoundedRect(box, 3, 3);
+    const QPainterPath shape = continuousRoundedRect(box, 3);
     painter.fillPath(shape, tint(label).color(widget));
     painter.setPen(QPen(BrandColor::ink().color(widget, 0.25), 0.5));
     painter.drawPath(shape);

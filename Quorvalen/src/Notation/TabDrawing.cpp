@@ -7,6 +7,8 @@
 
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QPainter>
 
 #include <cmath>
@@ -131,8 +133,8 @@ void drawRests(const TabPassContext& c)
                                   colour);
         if (selected) {
             const double side = line.metrics.stringSpacing - 4;
-            QPainterPath ring;
-            ring.addRoundedRect(QRectF(rest.x - side / 2, y0 - side / 2, side, side), 4, 4);
+            const QPainterPath ring =
+                continuousRoundedRect(QRectF(rest.x - side / 2, y0 - side / 2, side, side), 4);
             strokePath(c.painter, ring, c.ink.accent, 1.6);
         }
     }

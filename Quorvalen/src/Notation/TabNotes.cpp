@@ -5,6 +5,8 @@
 #include "QuorvalenModels/Score/Bend.h"
 #include "QuorvalenModels/Score/NoteSequence.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -137,17 +139,17 @@ void drawPieces(const TabPassContext& c, const TranscribedNote& note, const std:
         const double x = first && placedX ? *placedX : line.xPosition(start);
         const double length = (spacedTime(map, end) - spacedTime(map, start)) * m.pixelsPerSecond;
         if (length > m.minimumNoteSpacing) {
-            QPainterPath bar;
-            bar.addRoundedRect(QRectF(x + m.minimumNoteSpacing / 2, y + f / 2 + 2,
-                                      length - m.minimumNoteSpacing, m.durationBarHeight),
-                               m.durationBarHeight / 2, m.durationBarHeight / 2);
+            const QPainterPath bar =
+                continuousRoundedRect(QRectF(x + m.minimumNoteSpacing / 2, y + f / 2 + 2,
+                                             length - m.minimumNoteSpacing, m.durationBarHeight),
+                                      m.durationBarHeight / 2);
             fillPath(c.painter, bar,
                      highlighted ? withOpacity(c.ink.accentLight, 0.75) : withOpacity(c.ink.accent, 0.35));
         }
         if (selected && first && !tiedIn) {
             const double side = m.stringSpacing - 4;
-            QPainterPath ring;
-            ring.addRoundedRect(QRectF(x - side / 2, y - side / 2, side, side), 4, 4);
+            const QPainterPath ring =
+                continuousRoundedRect(QRectF(x - side / 2, y - side / 2, side, side), 4);
             strokePath(c.painter, ring, c.ink.accent, 1.6);
         }
         if (const auto marked = line.markedNotes.find(note.id());
@@ -161,8 +163,7 @@ void drawPieces(const TabPassContext& c, const TranscribedNote& note, const std:
         const QRectF plate(x - plateWidth / 2, y - f / 2 - 2, plateWidth, f + 4);
         c.painter.fillRect(plate, withOpacity(c.ink.plate, 0.92));
         if (selected || highlighted) {
-            QPainterPath glow;
-            glow.addRoundedRect(plate.adjusted(-2, -1, 2, 1), 3, 3);
+            const QPainterPath glow = continuousRoundedRect(plate.adjusted(-2, -1, 2, 1), 3);
             fillPath(c.painter, glow, withOpacity(c.ink.accentLight, 0.28));
         }
         EngravingGlyphs::drawText(c.painter, QString::fromStdString(label),

@@ -6,6 +6,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
@@ -78,7 +79,7 @@ void PedalAddTile::paintEvent(QPaintEvent*)
     dashes.setDashPattern({5 / 1.2, 4 / 1.2});
     painter.setPen(dashes);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6), 9.4, 9.4);
+    painter.drawPath(continuousRoundedRect(QRectF(rect()).adjusted(0.6, 0.6, -0.6, -0.6), 9.4));
 
     const QColor ink = BrandColor::textSecondary().color(this);
     const QFont caption = BrandType::font(BrandType::caption().size, BrandWeight::semibold);

@@ -63,7 +63,7 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
-                          BrandColor::text().color(this, 0.25), 1);
+                          BrandColor::text().color(this, 0.25), 1, CornerStyle::continuous);
         const QColor secondary = BrandColor::textSecondary().color(this);
         double x = 14;
         const double middle = height() / 2.0;

@@ -36,9 +36,9 @@ void paintCable(QPainter& painter, const QRectF& frame)
     painter.drawPath(continuousRoundedRect(QRectF(frame.right() - 4, middle - 3.5, 4, 7), 1));
     const QRectF cord(frame.left() + 4, middle - 2, frame.width() - 8, 4);
     painter.setBrush(Qt::black);
-    painter.drawRoundedRect(cord, 2, 2);
+    painter.drawPath(continuousRoundedRect(cord, 2));
     painter.setBrush(grey(0.34));
-    painter.drawRoundedRect(QRectF(cord.left(), middle - 0.6 - 0.6, cord.width(), 1.2), 0.6, 0.6);
+    painter.drawPath(continuousRoundedRect(QRectF(cord.left(), middle - 0.6 - 0.6, cord.width(), 1.2), 0.6));
 }
 
 // A chip of the run: a dark rounded rectangle with an optional on dot before its text.

@@ -2,6 +2,8 @@
 
 #include "Pedals/PedalArtwork.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -83,8 +85,7 @@ float BodyPainter::position(int index) const
 
 void BodyPainter::enclosure(const Enclosure& enclosure)
 {
-    QPainterPath outline;
-    outline.addRoundedRect(frame, enclosure.radius, enclosure.radius);
+    const QPainterPath outline = continuousRoundedRect(frame, enclosure.radius);
     StompParts::shadow(painter, outline, enclosure.shadow, enclosure.shadowRadius, enclosure.shadowOffset);
     painter.fillPath(outline, enclosure.fill);
     if (enclosure.overlays) {

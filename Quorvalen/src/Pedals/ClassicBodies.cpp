@@ -6,6 +6,8 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -86,9 +88,8 @@ void paintDynamicsBody(BodyPainter& body)
     const float level = gainReductionLevel(body.spec, body.values, body.isOn);
     for (int segment = 0; segment < 10; ++segment) {
         const bool lit = gainReductionSegmentLit(level, segment);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(content.left() + segment * 15, meterTop + (meterHeight - 5) / 2, 12, 5),
-                             1, 1);
+        const QPainterPath shape = continuousRoundedRect(
+            QRectF(content.left() + segment * 15, meterTop + (meterHeight - 5) / 2, 12, 5), 1);
         if (lit)
             body.glow(shape, withOpacity(body.look().accent, 0.8), 3);
         body.painter.fillPath(shape, lit ? body.look().accent : grey(0, 0.45));
@@ -116,8 +117,7 @@ void paintDynamicsBody(BodyPainter& body)
     StompParts::led(body.painter, QPointF(switchLeft + 20, switchTop + 3.5), 7, body.isOn,
                     body.look().accent);
     const QRectF button(switchLeft, switchTop + 13, 40, 34);
-    QPainterPath face;
-    face.addRoundedRect(button, 5, 5);
+    const QPainterPath face = continuousRoundedRect(button, 5);
     StompParts::shadow(body.painter, face, grey(0, 0.6), 2, {0, 2});
     body.painter.fillPath(face, StompParts::verticalGradient(button, {grey(0.2), grey(0.06)}));
     body.painter.strokePath(face, QPen(grey(1, 0.12), 1));
@@ -138,8 +138,7 @@ void paintModulationBody(BodyPainter& body)
                     },
                     rimGradient(frame, 0.4, 0.45), 2});
     const QRectF window(frame.center().x() - 52, 12, 104, 34);
-    QPainterPath capsule;
-    capsule.addRoundedRect(window, 17, 17);
+    const QPainterPath capsule = continuousRoundedRect(window, 17);
     body.painter.fillPath(capsule, body.bodyGradient(window));
     body.painter.fillPath(capsule, grey(0, 0.75));
     paintPedalDisplay(body.painter, window.adjusted(8, 4, -8, -4), body.spec, body.values,
@@ -162,8 +161,7 @@ void paintModulationBody(BodyPainter& body)
 void paintTimeBody(BodyPainter& body)
 {
     const QRectF frame = body.frame;
-    QPainterPath outline;
-    outline.addRoundedRect(frame, 10, 10);
+    const QPainterPath outline = continuousRoundedRect(frame, 10);
     StompParts::shadow(body.painter, outline, grey(0, 0.7), 8, {0, 6});
     body.painter.save();
     body.painter.setClipPath(outline, Qt::IntersectClip);
@@ -191,8 +189,7 @@ void paintTimeBody(BodyPainter& body)
     body.painter.strokePath(outline, QPen(rimGradient(frame, 0.25, 0.5), 1.5));
 
     const QRectF window(panel.left() + 10, 12, panel.width() - 20, 54);
-    QPainterPath screen;
-    screen.addRoundedRect(window, 4, 4);
+    const QPainterPath screen = continuousRoundedRect(window, 4);
     body.painter.fillPath(screen, body.bodyGradient(window));
     body.painter.fillPath(screen, grey(0, 0.78));
     paintPedalDisplay(body.painter, window.adjusted(6, 6, -6, -6), body.spec, body.values,

@@ -2,6 +2,8 @@
 
 #include "Pedals/StompParts.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -104,7 +106,7 @@ void DisplayCanvas::bar(double x, double height, QColor barColor, double width)
     const double tall = height * rect.height();
     painter_.setPen(Qt::NoPen);
     painter_.setBrush(barColor);
-    painter_.drawRoundedRect(QRectF(base.x() - width / 2, base.y() - tall, width, tall), 1.5, 1.5);
+    painter_.drawPath(continuousRoundedRect(QRectF(base.x() - width / 2, base.y() - tall, width, tall), 1.5));
 }
 
 void DisplayCanvas::fillRect(const QRectF& area, QColor fill)

@@ -4,6 +4,8 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -38,15 +40,13 @@ void paintWahBody(BodyPainter& body)
     body.enclosure(
         {16, body.bodyGradient(frame), {}, StompParts::verticalGradient(frame, extraOrInk(body)), 2});
     const QRectF treadle(frame.center().x() - 56, 10, 112, 130);
-    QPainterPath pad;
-    pad.addRoundedRect(treadle, 12, 12);
+    const QPainterPath pad = continuousRoundedRect(treadle, 12);
     body.painter.fillPath(pad, StompParts::verticalGradient(treadle, {grey(0.16), grey(0.06)}));
     const double ridgesHeight = 12 * 3 + 11 * 5;
     const double ridgesTop = treadle.center().y() - ridgesHeight / 2;
     for (int ridge = 0; ridge < 12; ++ridge) {
-        QPainterPath capsule;
-        capsule.addRoundedRect(QRectF(treadle.left() + 14, ridgesTop + ridge * 8, treadle.width() - 28, 3),
-                               1.5, 1.5);
+        const QPainterPath capsule = continuousRoundedRect(
+            QRectF(treadle.left() + 14, ridgesTop + ridge * 8, treadle.width() - 28, 3), 1.5);
         body.painter.fillPath(capsule, grey(1, 0.06));
     }
     const QColor print = body.look().extra.empty() ? QColor(Qt::yellow) : body.look().extra.front();
@@ -55,12 +55,11 @@ void paintWahBody(BodyPainter& body)
 
     const double barTop = treadle.bottom() + 8;
     const QRectF track(frame.center().x() - 50, barTop, 100, 6);
-    QPainterPath trackShape;
-    trackShape.addRoundedRect(track, 3, 3);
+    const QPainterPath trackShape = continuousRoundedRect(track, 3);
     body.painter.fillPath(trackShape, grey(0, 0.5));
     const double first = body.values.empty() ? 0.0 : double(body.values.front());
-    QPainterPath fill;
-    fill.addRoundedRect(QRectF(track.left(), barTop, std::clamp(100 * first, 6.0, 100.0), 6), 3, 3);
+    const QPainterPath fill =
+        continuousRoundedRect(QRectF(track.left(), barTop, std::clamp(100 * first, 6.0, 100.0), 6), 3);
     if (body.isOn)
         body.glow(fill, body.look().accent, 3);
     body.painter.fillPath(fill, lit(body, 0.4));
@@ -99,8 +98,7 @@ void paintEnvelopeBody(BodyPainter& body)
         fadedTrim.push_back(withOpacity(color, 0.8));
     body.enclosure({14, body.bodyGradient(frame), {}, StompParts::verticalGradient(frame, fadedTrim), 1.5});
     const QRectF window(frame.center().x() - 56, 12, 112, 40);
-    QPainterPath screen;
-    screen.addRoundedRect(window, 5, 5);
+    const QPainterPath screen = continuousRoundedRect(window, 5);
     body.painter.fillPath(screen, grey(0, 0.75));
     paintPedalDisplay(body.painter, window.adjusted(5, 5, -5, -5), body.spec, body.values, lit(body, 0.4),
                       true);
@@ -138,8 +136,7 @@ void paintSimpleBody(BodyPainter& body)
                         body.painter.restore();
                     },
                     StompParts::verticalGradient(frame, {grey(1, 0.35), grey(0, 0.45)}), 1.5});
-    QPainterPath screen;
-    screen.addRoundedRect(window, 5, 5);
+    const QPainterPath screen = continuousRoundedRect(window, 5);
     body.painter.fillPath(screen, body.bodyGradient(window));
     body.painter.fillPath(screen, grey(0, 0.8));
     paintPedalDisplay(body.painter, window.adjusted(6, 6, -6, -6), body.spec, body.values, lit(body, 0.4),
@@ -180,8 +177,7 @@ void paintCreativeBody(BodyPainter& body)
                     body.isOn ? QBrush(withOpacity(accent, 0.9)) : QBrush(grey(0.3, 0.5)), 1.5,
                     body.isOn ? withOpacity(accent, 0.25) : grey(0, 0.6), 8, QPointF(0, 4)});
     const QRectF window(frame.center().x() - 46, 12, 92, 50);
-    QPainterPath screen;
-    screen.addRoundedRect(window, 4, 4);
+    const QPainterPath screen = continuousRoundedRect(window, 4);
     if (body.isOn)
         body.glow(screen, withOpacity(accent, 0.35), 4);
     body.painter.fillPath(screen, Qt::black);

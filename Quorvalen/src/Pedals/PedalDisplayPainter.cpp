@@ -7,6 +7,8 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -194,7 +196,8 @@ void octaveVoices(QPainter& painter, const QRectF& rect, const std::vector<float
         const double height = std::max(double(levels[column]) * area, 2.0);
         painter.setPen(Qt::NoPen);
         painter.setBrush(column == 2 ? grey(0.8) : color);
-        painter.drawRoundedRect(QRectF(left, rect.top() + area - height, columnWidth, height), 2, 2);
+        painter.drawPath(
+            continuousRoundedRect(QRectF(left, rect.top() + area - height, columnWidth, height), 2));
         if (!showsLabels)
             continue;
         const QString label =

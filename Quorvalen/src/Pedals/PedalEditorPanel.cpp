@@ -11,6 +11,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMetrics.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/EffectKnob.h"
 
 #include <QEvent>
@@ -219,8 +220,7 @@ void PedalEditorPanel::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath outline;
-    outline.addRoundedRect(area, 10, 10);
+    const QPainterPath outline = continuousRoundedRect(area, 10);
     const bool light = isLight(this);
     const QColor surface = BrandColor::surface().color(this);
     painter.fillPath(outline,

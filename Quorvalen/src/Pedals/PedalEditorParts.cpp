@@ -8,6 +8,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
@@ -74,7 +75,7 @@ void PedalDisplayWidget::paintEvent(QPaintEvent*)
     const QRectF window = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(withOpacity(accent, 0.2), 1));
     painter.setBrush(grey(0, light ? 0.9 : 0.6));
-    painter.drawRoundedRect(window, 8, 8);
+    painter.drawPath(continuousRoundedRect(window, 8));
     paintPedalDisplay(painter, QRectF(rect()).adjusted(10, 10, -10, -10), spec_, values_,
                       isOn_ ? accent : grey(0.45), false);
 }

@@ -3,6 +3,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -37,7 +38,7 @@ void paintRing(QPainter& painter, const QRectF& body, bool isSelected)
     ring.setJoinStyle(Qt::MiterJoin);
     painter.setPen(ring);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(body.adjusted(-4, -4, 4, 4), 18, 18);
+    painter.drawPath(continuousRoundedRect(body.adjusted(-4, -4, 4, 4), 18));
 }
 
 } // namespace

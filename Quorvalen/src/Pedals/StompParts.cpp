@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QConicalGradient>
 #include <QFontMetricsF>
@@ -59,7 +60,7 @@ void pointer(QPainter& painter, QPointF center, float value, double width, doubl
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
     const QRectF capsule(-width / 2, -lift - height / 2, width, height);
-    painter.drawRoundedRect(capsule, width / 2, width / 2);
+    painter.drawPath(continuousRoundedRect(capsule, width / 2));
     painter.restore();
 }
 

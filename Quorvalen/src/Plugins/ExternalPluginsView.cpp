@@ -19,6 +19,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -161,7 +162,7 @@ QWidget* ExternalPluginsView::makeHeader()
 
 QWidget* ExternalPluginsView::makeCatalogue()
 {
-    auto* panel = new SurfacePanel(10);
+    auto* panel = new SurfacePanel(10, CornerStyle::continuous);
     panel->setFixedWidth(300);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(14, 14, 14, 14);
@@ -409,7 +410,7 @@ void ExternalPluginsView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(BrandColor::pageRaised().color(this));
-    painter.drawRoundedRect(rect(), 12, 12);
+    painter.drawPath(continuousRoundedRect(rect(), 12));
 }
 
 } // namespace qv

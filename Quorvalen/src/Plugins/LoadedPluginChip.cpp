@@ -65,7 +65,8 @@ void LoadedPluginChip::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor success = BrandColor::success().color(this);
     paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
-                      bypassed_ ? BrandColor::line().color(this) : BrandColor::success().color(this, 0.6), 1);
+                      bypassed_ ? BrandColor::line().color(this) : BrandColor::success().color(this, 0.6), 1,
+                      CornerStyle::continuous);
 
     const QRectF power = powerRect();
     painter.setPen(Qt::NoPen);

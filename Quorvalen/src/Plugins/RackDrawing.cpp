@@ -1,5 +1,6 @@
 #include "Plugins/RackDrawing.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
 #include <QLinearGradient>
@@ -28,7 +29,7 @@ void paintRails(QPainter& painter, const QRectF& area)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(grey(0.05));
-    painter.drawRoundedRect(area, 8, 8);
+    painter.drawPath(continuousRoundedRect(area, 8));
     for (const double x : {area.left() + 10, area.right() - 10}) {
         const QRectF bar(x - 7, area.top(), 14, area.height());
         QLinearGradient gradient(bar.topLeft(), bar.topRight());
@@ -38,7 +39,7 @@ void paintRails(QPainter& painter, const QRectF& area)
         painter.drawRect(bar);
         painter.setBrush(QColor(0, 0, 0, 217));
         for (const double y : holeTops(area.height()))
-            painter.drawRoundedRect(QRectF(x - 3, area.top() + y, 6, 6), 1, 1);
+            painter.drawPath(continuousRoundedRect(QRectF(x - 3, area.top() + y, 6, 6), 1));
     }
     painter.restore();
 }
@@ -70,8 +71,7 @@ void paintPlate(QPainter& painter, const QRectF& plate, const std::optional<QIma
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath outline;
-    outline.addRoundedRect(plate, 3, 3);
+    const QPainterPath outline = continuousRoundedRect(plate, 3);
     if (snapshot && !snapshot->isNull()) {
         painter.setClipPath(outline);
         painter.setOpacity(bypassed ? 0.55 : 1.0);
@@ -98,7 +98,7 @@ void paintPlate(QPainter& painter, const QRectF& plate, const std::optional<QIma
         painter.setBrush(grey(0.2));
         const double grilleTop = plate.center().y() - (4 * 2 + 3 * 3) / 2.0;
         for (int bar = 0; bar < 4; ++bar)
-            painter.drawRoundedRect(QRectF(x, grilleTop + bar * 5, 34, 2), 1, 1);
+            painter.drawPath(continuousRoundedRect(QRectF(x, grilleTop + bar * 5, 34, 2), 1));
     }
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor(0, 0, 0, 153), 1));

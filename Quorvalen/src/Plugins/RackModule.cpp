@@ -8,6 +8,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
 #include <QHelpEvent>
@@ -122,7 +123,7 @@ void RackModule::paintEvent(QPaintEvent*)
     fill.setColorAt(1, grey(0.11));
     painter.setBrush(fill);
     painter.setPen(QPen(QColor(255, 255, 255, 20), 1));
-    painter.drawRoundedRect(frame, 3, 3);
+    painter.drawPath(continuousRoundedRect(frame, 3));
     RackDrawing::paintEar(painter, QRectF(0, 8, earWidth, height - 16));
     RackDrawing::paintEar(painter, QRectF(width() - earWidth, 8, earWidth, height - 16));
 
@@ -232,7 +233,7 @@ void RackBlank::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(grey(0.09));
-    painter.drawRoundedRect(rect(), 3, 3);
+    painter.drawPath(continuousRoundedRect(rect(), 3));
     RackDrawing::paintEar(painter, QRectF(0, 0, earWidth, height()));
     RackDrawing::paintEar(painter, QRectF(width() - earWidth, 0, earWidth, height()));
     const QRectF text = QRectF(rect()).adjusted(earWidth + 8, 0, -earWidth - 8, 0);

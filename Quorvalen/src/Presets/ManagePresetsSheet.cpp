@@ -10,6 +10,7 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAbstractButton>
@@ -58,7 +59,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
         painter.setBrush(BrandColor::text().color(this, 0.05));
-        painter.drawRoundedRect(QRectF(rect()), 6, 6);
+        painter.drawPath(continuousRoundedRect(QRectF(rect()), 6));
     }
 };
 

@@ -73,7 +73,7 @@ void PresetMenuButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
-                      BrandColor::text().color(this, rimOpacity_.value()), 1);
+                      BrandColor::text().color(this, rimOpacity_.value()), 1, CornerStyle::continuous);
 
     const double middle = height() / 2.0;
     const QColor secondary = BrandColor::textSecondary().color(this);

@@ -21,7 +21,7 @@ void WellFrame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this),
-                      BrandColor::text().color(this, 0.25), 1);
+                      BrandColor::text().color(this, 0.25), 1, CornerStyle::continuous);
 }
 
 SymbolMark::SymbolMark(std::string name, const BrandColor& color, double size, double opacity,

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "Scales/ArpeggioPositionChip.h"
 #include "Scales/ContentScaled.h"
 #include "Scales/ScalesPlayer.h"
@@ -65,15 +66,15 @@ protected:
         const auto x = [&](double value) { return leftHanded ? W - value : value; };
         const auto slot = [&](int fret) { return x(fret * w + 26 + w / 2); };
         const auto stringY = [&](int string) { return (leftHanded ? string : n - 1 - string) * d + 14; };
-        QPainterPath neck;
-        neck.addRoundedRect(QRectF(leftHanded ? 8 : 26, 6, W - 34, (n - 1) * d + 16), 6, 6);
+        const QPainterPath neck =
+            continuousRoundedRect(QRectF(leftHanded ? 8 : 26, 6, W - 34, (n - 1) * d + 16), 6);
         painter.fillPath(neck, BrandColor::neck().color(this));
         const auto position = explorer_.chosenPosition();
         if (position) {
             const double a = x(position->firstFret * w + 26);
             const double b = x((position->lastFret + 1) * w + 26);
-            QPainterPath window;
-            window.addRoundedRect(QRectF(std::min(a, b), 2, std::abs(b - a), (n - 1) * d + 24), 6, 6);
+            const QPainterPath window =
+                continuousRoundedRect(QRectF(std::min(a, b), 2, std::abs(b - a), (n - 1) * d + 24), 6);
             painter.fillPath(window, BrandColor::accent().color(this, 0.12));
             painter.strokePath(window, QPen(BrandColor::accent().color(this), 1.5));
         }

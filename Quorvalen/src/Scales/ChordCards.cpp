@@ -128,7 +128,8 @@ void PlayMiniButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? 1.0 : 0.4);
-    paintRoundedFrame(painter, QRectF(rect()), 4.5, Qt::transparent, BrandColor::text().color(this, 0.3), 1);
+    paintRoundedFrame(painter, QRectF(rect()), 4.5, Qt::transparent, BrandColor::text().color(this, 0.3), 1,
+                      CornerStyle::continuous);
     const QColor ink = BrandColor::text().color(this);
     if (compact_) {
         Symbols::paint(painter, compactIcon_, QRectF(rect()).center(), 9, ink);

@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/SpokenElement.h"
 #include "Scales/ContentScaled.h"
 #include "Scales/ScalesPlayer.h"
@@ -238,8 +239,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath frame;
-        frame.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+        const QPainterPath frame = continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6);
         painter.strokePath(
             frame,
             QPen(diminished_ ? BrandColor::line().color(this) : BrandColor::accent().color(this, 0.6), 1));

@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "Scales/NoteMarker.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/FretboardScale.h"
@@ -85,13 +86,12 @@ void FretboardView::paintNeck(QPainter& painter, int n, bool leftHanded) const
     // The string names and fret numbers lie beside the neck, in the dark section's
     // colours: on a light page the section keeps its own dark ground under them.
     if (BrandAppearance::currentScheme() == ColorScheme::light) {
-        QPainterPath section;
-        section.addRoundedRect(QRectF(0, 0, g.naturalWidth(), g.naturalHeight(n)), 10, 10);
+        const QPainterPath section =
+            continuousRoundedRect(QRectF(0, 0, g.naturalWidth(), g.naturalHeight(n)), 10);
         painter.fillPath(section, BrandColor::surface().color(this));
     }
-    QPainterPath neck;
-    neck.addRoundedRect(
-        mirrored(QRectF(g.startX - 5, g.startY - 15, g.boardWidth() + 10, (n - 1) * g.stringSpacing + 30)), 6,
+    const QPainterPath neck = continuousRoundedRect(
+        mirrored(QRectF(g.startX - 5, g.startY - 15, g.boardWidth() + 10, (n - 1) * g.stringSpacing + 30)),
         6);
     painter.fillPath(neck, BrandColor::neck().color(this));
 
@@ -109,9 +109,8 @@ void FretboardView::paintNeck(QPainter& painter, int n, bool leftHanded) const
         }
     }
 
-    QPainterPath nut;
-    nut.addRoundedRect(mirrored(QRectF(g.startX - 4, g.startY - 12, 6, (n - 1) * g.stringSpacing + 24)), 1,
-                       1);
+    const QPainterPath nut = continuousRoundedRect(
+        mirrored(QRectF(g.startX - 4, g.startY - 12, 6, (n - 1) * g.stringSpacing + 24)), 1);
     painter.fillPath(nut, BrandColor::brass().color(this));
 
     painter.setPen(QPen(BrandColor::fret().color(this), 2));

@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ChoiceFrame.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Scales/ContentScaled.h"
@@ -322,8 +323,8 @@ protected:
         const double s = (H - 48) / (n - 1);
         const double F = (W - 34) / 16;
         const auto x = [&](double value) { return leftHanded ? W - value : value; };
-        QPainterPath neck;
-        neck.addRoundedRect(QRectF(leftHanded ? 8 : 26, 6, W - 34, 16 + (n - 1) * s), 6, 6);
+        const QPainterPath neck =
+            continuousRoundedRect(QRectF(leftHanded ? 8 : 26, 6, W - 34, 16 + (n - 1) * s), 6);
         painter.fillPath(neck, BrandColor::neck().color(this));
         for (int i = 0; i <= 15; ++i) {
             painter.setPen(i == 0 ? QPen(BrandColor::brass().color(this), 3)

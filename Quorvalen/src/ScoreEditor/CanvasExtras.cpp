@@ -7,6 +7,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QMenu>
 #include <QMouseEvent>
@@ -25,8 +26,7 @@ constexpr double extrasGap = 4;
 void paintStripCell(QPainter& painter, const MeasureStripCell& cell, double top, const QWidget* widget)
 {
     const QRectF rect(cell.x, top, cell.width, MeasureStripCell::height);
-    QPainterPath plate;
-    plate.addRoundedRect(rect, 2, 2);
+    const QPainterPath plate = continuousRoundedRect(rect, 2);
     painter.fillPath(plate, cell.selected ? BrandColor::accent().color(widget)
                                           : QColor::fromRgbF(0.5f, 0.5f, 0.5f, 0.06f));
     QFont font;

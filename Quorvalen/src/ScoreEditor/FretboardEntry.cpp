@@ -14,6 +14,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
 #include <QAccessible>
@@ -357,7 +358,7 @@ void FretboardEntry::paintNeck(QPainter& painter, double top, double bottom) con
     const double right = gutter + fretWidth_ * shownFretCount();
     painter.setPen(Qt::NoPen);
     painter.setBrush(onNeck(BrandColor::neck()));
-    painter.drawRoundedRect(QRectF(gutter, top, right - gutter, bottom - top), 6, 6);
+    painter.drawPath(continuousRoundedRect(QRectF(gutter, top, right - gutter, bottom - top), 6));
     painter.setBrush(onNeck(BrandColor::brass(), 0.45));
     const double middle = (top + bottom) / 2;
     for (int fret = first; fret <= last; ++fret) {
@@ -447,7 +448,7 @@ void FretboardEntry::paintOpenStrings(QPainter& painter) const
             fill = BrandColor::musicMuted().color(this, tonics.count(row) != 0 ? 0.6 : 0.3);
         painter.setPen(Qt::NoPen);
         painter.setBrush(fill);
-        painter.drawRoundedRect(badge, 5, 5);
+        painter.drawPath(continuousRoundedRect(badge, 5));
         painter.setFont(BrandType::font(12, BrandWeight::bold));
         const BrandColor& ink = filled                         ? BrandColor::ink()
                                 : row == editor_.entryString() ? BrandColor::accent()

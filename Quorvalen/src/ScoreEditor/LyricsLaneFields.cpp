@@ -52,7 +52,7 @@ protected:
             painter.setRenderHint(QPainter::Antialiasing);
             if (focused)
                 paintRoundedFrame(painter, QRectF(rect()), 3, BrandColor::accent().color(this, 0.12),
-                                  Qt::transparent, 0);
+                                  Qt::transparent, 0, CornerStyle::continuous);
         }
         QLineEdit::paintEvent(event);
         QPainter painter(this);

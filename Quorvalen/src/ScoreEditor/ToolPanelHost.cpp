@@ -1,6 +1,5 @@
 #include "ScoreEditor/ToolPanelHost.h"
 
-#include "ScoreEditor/TokenStyle.h"
 #include "ScoreEditor/ToolPanelHeader.h"
 #include "ScorePickers/PanelSizing.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
@@ -9,10 +8,12 @@
 #include "Shell/Windows/PanelPlacement.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -20,6 +21,24 @@
 #include <cmath>
 
 namespace qv {
+
+namespace {
+
+// The card a docked panel lies in: the well, rimmed with a hairline in the line colour.
+class DockedPanelCard : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        paintRoundedFrame(painter, QRectF(rect()), 10, BrandColor::well().color(this),
+                          BrandColor::line().color(this), 1, CornerStyle::continuous);
+    }
+};
+
+} // namespace
 
 ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, QWidget* window)
     : QObject(window), look_(look), defaults_(defaults), window_(window)
@@ -46,14 +65,7 @@ ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, 
     body->setParent(content_);
     column->addWidget(body, 1);
 
-    card_ = new QFrame(window);
-    card_->setObjectName(QStringLiteral("dockedToolPanel"));
-    TokenStyle::keepStyled(card_, [card = card_] {
-        return QStringLiteral(
-                   "QFrame#dockedToolPanel { background: %1; border: 1px solid %2; border-radius: 10px; }")
-            .arg(BrandColor::well().color(card).name(QColor::HexArgb),
-                 BrandColor::line().color(card).name(QColor::HexArgb));
-    });
+    card_ = new DockedPanelCard(window);
     auto* cardColumn = new QVBoxLayout(card_);
     cardColumn->setContentsMargins(1, 1, 1, 1);
     card_->hide();

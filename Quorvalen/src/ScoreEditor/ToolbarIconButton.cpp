@@ -46,7 +46,8 @@ void ToolbarIconButton::paintEvent(QPaintEvent*)
     }
     Symbols::paint(p, symbol_, QRectF(rect()).center(), 12, ink, QFont::DemiBold);
     if (form_ == Form::plain)
-        paintRoundedFrame(p, frame, 4, Qt::transparent, BrandColor::text().color(this, 0.3), 1);
+        paintRoundedFrame(p, frame, 4, Qt::transparent, BrandColor::text().color(this, 0.3), 1,
+                          CornerStyle::continuous);
 }
 
 } // namespace qv

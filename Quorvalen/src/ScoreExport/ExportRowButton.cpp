@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "ScoreExport/ExportSymbols.h"
 
@@ -96,8 +97,7 @@ void ExportRowButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     // A row that cannot act is dimmed as a whole.
     painter.setOpacity(isEnabled() ? 1.0 : 0.45);
-    QPainterPath plate;
-    plate.addRoundedRect(QRectF(rect()), 6, 6);
+    const QPainterPath plate = continuousRoundedRect(QRectF(rect()), 6);
     painter.fillPath(plate, highlighted_ ? BrandColor::accent().color(this, 0.12)
                                          : BrandColor::text().color(this, 0.05));
     const double textWidth = width() - textLeft - padX - (hasDisclosure_ ? chevronRoom : 0);

@@ -13,6 +13,8 @@
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 #include "QuorvalenModels/Score/Score.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QStringList>
@@ -64,7 +66,7 @@ void drawBoxedLabel(QPainter& painter, const QString& text, double x)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setFont(font);
     painter.setPen(QPen(Qt::black, 0.6));
-    painter.drawRoundedRect(box, 2, 2);
+    painter.drawPath(continuousRoundedRect(box, 2));
     painter.drawText(box, Qt::AlignCenter, text);
     painter.restore();
 }

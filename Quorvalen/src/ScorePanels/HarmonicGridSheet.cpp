@@ -12,6 +12,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/PlateBehind.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenDesign/WarningLine.h"
 
@@ -99,8 +100,8 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setFixedHeight(56);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; border-radius: 4px; }")
-                              .arg(BrandColor::text().color(this, 0.04).name(QColor::HexArgb)));
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    layPlateBehind(*scroll, 4, [scroll] { return BrandColor::text().color(scroll, 0.04); });
     scroll->viewport()->setAutoFillBackground(false);
     auto* preview = new GridPreview(scroll);
     preview_ = preview;

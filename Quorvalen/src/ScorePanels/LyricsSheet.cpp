@@ -8,6 +8,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/PlateBehind.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -122,12 +123,14 @@ void LyricsSheet::rebuildRows()
         anchorFont.setWeight(QFont::DemiBold);
         button->setFont(BrandType::monospacedDigits(anchorFont));
         // A tied line's button takes the accent, a free line's stays faint.
-        const QColor face =
-            anchor ? BrandColor::accent().color(this, 0.18) : BrandColor::text().color(this, 0.1);
         const QColor ink = anchor ? BrandColor::accent().color(this) : BrandColor::textTertiary().color(this);
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none;"
-                                             " border-radius: 4px; padding: 4px 0; }")
-                                  .arg(face.name(QColor::HexArgb), ink.name(QColor::HexArgb)));
+        button->setStyleSheet(
+            QStringLiteral(
+                "QPushButton { background: transparent; color: %1; border: none; padding: 4px 0; }")
+                .arg(ink.name(QColor::HexArgb)));
+        layPlateBehind(*button, 4, [button, anchor] {
+            return anchor ? BrandColor::accent().color(button, 0.18) : BrandColor::text().color(button, 0.1);
+        });
         button->setToolTip(localized("scores.lyrics.anchor.help"));
         connect(button, &QPushButton::clicked, this, [this, i] { toggleAnchor(i); });
         anchorControls->addWidget(button);

@@ -7,6 +7,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -71,8 +72,7 @@ QPainterPath MarkKey::face() const
 {
     if (width_ <= squareWidth)
         return PaletteKeyFace::shape(QRectF(rect()));
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()), chipCorner, chipCorner);
+    const QPainterPath path = continuousRoundedRect(QRectF(rect()), chipCorner);
     return path;
 }
 

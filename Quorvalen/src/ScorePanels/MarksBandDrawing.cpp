@@ -7,6 +7,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -118,7 +119,7 @@ void paintRehearsal(QPainter& painter, const MarksBand& band, const MarksBand::R
         painter.setFont(printedRehearsalFont());
         painter.setPen(QPen(Qt::black, 0.6));
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(box, 2, 2);
+        painter.drawPath(continuousRoundedRect(box, 2));
         painter.drawText(box, Qt::AlignCenter, printedRehearsalText(rehearsal));
         return;
     }

@@ -12,6 +12,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include "QuorvalenModels/Theory/Scale.h"
@@ -198,8 +199,7 @@ void ScalePalettePicker::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool active = palette_.choiceWithID().has_value();
-    QPainterPath plate;
-    plate.addRoundedRect(QRectF(rect()), 4, 4);
+    const QPainterPath plate = continuousRoundedRect(QRectF(rect()), 4);
     painter.fillPath(plate, BrandColor::text().color(this, active ? 0.16 : 0.1));
     const QColor ink = active ? BrandColor::music().color(this) : BrandColor::textTertiary().color(this);
     Symbols::paint(painter, "music.quarternote.3", QPointF(9 + 6, height() / 2.0), 10, ink);

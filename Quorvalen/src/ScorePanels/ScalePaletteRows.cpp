@@ -144,7 +144,7 @@ void TonicCell::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     paintRoundedFrame(painter, QRectF(rect()), 3,
                       current_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.1),
-                      Qt::transparent, 0);
+                      Qt::transparent, 0, CornerStyle::continuous);
     QFont font = tonicFont();
     const double natural = QFontMetricsF(font).horizontalAdvance(text());
     if (natural > width() && natural > 0)

@@ -68,7 +68,8 @@ void SheetChip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintRoundedFrame(painter, QRectF(rect()), 4, BrandColor::text().color(this, 0.08), Qt::transparent, 0);
+    paintRoundedFrame(painter, QRectF(rect()), 4, BrandColor::text().color(this, 0.08), Qt::transparent, 0,
+                      CornerStyle::continuous);
     const QFont font = textFont(text());
     const QFontMetricsF metrics(font);
     painter.setFont(font);

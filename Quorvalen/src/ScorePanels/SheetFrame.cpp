@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/PlateBehind.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -72,12 +73,12 @@ void styleTextWell(QPlainTextEdit& editor)
 {
     editor.setFrameShape(QFrame::NoFrame);
     const auto restyle = [&editor] {
-        editor.setStyleSheet(QStringLiteral("QPlainTextEdit { background: %1; color: %2; border-radius: 4px;"
-                                            " padding: 8px; }")
-                                 .arg(BrandColor::text().color(&editor, 0.07).name(QColor::HexArgb),
-                                      BrandColor::text().color(&editor).name(QColor::HexArgb)));
+        editor.setStyleSheet(
+            QStringLiteral("QPlainTextEdit { background: transparent; color: %1; padding: 8px; }")
+                .arg(BrandColor::text().color(&editor).name(QColor::HexArgb)));
     };
     restyle();
+    layPlateBehind(editor, 4, [&editor] { return BrandColor::text().color(&editor, 0.07); });
     QObject::connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, &editor, restyle);
 }
 

@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ChoiceFrame.h"
+#include "QuorvalenDesign/PlateBehind.h"
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
 
 #include <QHBoxLayout>
@@ -219,10 +220,9 @@ QWidget* ArticulationPicker::makeChoices()
     // Disabled, the whole button fades to 0.4: its text and its tinted well.
     const double shown = current_.isPlain() ? 0.4 : 1.0;
     clear->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 4px; "
-                       "padding: 5px 10px; }")
-            .arg(BrandColor::text().color(content, shown).name(QColor::HexArgb),
-                 BrandColor::text().color(content, 0.06 * shown).name(QColor::HexArgb)));
+        QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 5px 10px; }")
+            .arg(BrandColor::text().color(content, shown).name(QColor::HexArgb)));
+    layPlateBehind(*clear, 4, [clear, shown] { return BrandColor::text().color(clear, 0.06 * shown); });
     connect(clear, &QAbstractButton::clicked, this, [this] { choose(Articulation::plain()); });
     column->addWidget(clear, 0, Qt::AlignLeft);
     return content;

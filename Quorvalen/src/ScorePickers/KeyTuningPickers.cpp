@@ -9,6 +9,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QFontMetricsF>
@@ -50,7 +51,7 @@ void paintHeaderButton(QPainter& painter, const PopoverButton& button, const QSt
     painter.setOpacity(button.shownOpacity());
     painter.setPen(Qt::NoPen);
     painter.setBrush(BrandColor::well().color(&button));
-    painter.drawRoundedRect(QRectF(button.rect()), 6, 6);
+    painter.drawPath(continuousRoundedRect(QRectF(button.rect()), 6));
     painter.setFont(font);
     painter.setPen(colour);
     const double textWidth = QFontMetricsF(font).horizontalAdvance(text);
@@ -163,7 +164,7 @@ QWidget* KeySignaturePicker::makeChoices()
                     if (selected) {
                         painter.setPen(Qt::NoPen);
                         painter.setBrush(BrandColor::accent().color(&widget, 0.12));
-                        painter.drawRoundedRect(box, 4, 4);
+                        painter.drawPath(continuousRoundedRect(box, 4));
                     }
                     BrandMusicText::Options options;
                     if (selected)

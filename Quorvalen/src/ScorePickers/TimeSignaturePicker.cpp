@@ -9,6 +9,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenModels/Engraving/EngravingGlyphMeasures.h"
 
@@ -28,13 +29,14 @@ QString spokenSignature(const TimeSignature& signature)
                             std::int64_t{TimeSignatureSign::unitDenominator(signature.unit())}});
 }
 
-// Cells and chips share their look: the accent fill when selected, else a faint rim.
+// Cells and chips share their look: the accent fill when selected, else a faint rim, on corners
+// that flow out of the sides.
 void paintChoiceFace(QPainter& painter, const QWidget& widget, bool selected, double radius)
 {
     const QRectF frame = QRectF(widget.rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setBrush(selected ? BrandColor::accent().color(&widget, 0.12) : QColor(Qt::transparent));
     painter.setPen(selected ? QPen(Qt::NoPen) : QPen(BrandColor::text().color(&widget, 0.14), 1));
-    painter.drawRoundedRect(frame, radius, radius);
+    painter.drawPath(continuousRoundedRect(frame, radius));
 }
 
 // A preset's cell: a button to assistive technology, selected while it is the signature.
@@ -196,7 +198,7 @@ void TimeSignaturePicker::paintEvent(QPaintEvent* event)
     painter.setOpacity(shownOpacity());
     painter.setPen(Qt::NoPen);
     painter.setBrush(BrandColor::well().color(this));
-    painter.drawRoundedRect(QRectF(rect()), 6, 6);
+    painter.drawPath(continuousRoundedRect(QRectF(rect()), 6));
     const TimeSignature current = signature();
     const double glyph = TimeSignatureSign::width(current.beats(), current.unit(), 13).width;
     paintSignatureSign(painter, QPointF(8 + glyph / 2, height() / 2.0), current, 26,

@@ -9,6 +9,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAccessibleWidget>
@@ -78,8 +79,7 @@ void AvailableSectionRow::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(played_ ? 1.0 : 0.55);
     if (focused_) {
-        QPainterPath back;
-        back.addRoundedRect(QRectF(rect()), 5, 5);
+        const QPainterPath back = continuousRoundedRect(QRectF(rect()), 5);
         p.fillPath(back, BrandColor::accent().color(this, 0.12));
     }
     // The handle keeps its place on an unnamed row, which cannot be dragged.
@@ -87,8 +87,7 @@ void AvailableSectionRow::paintEvent(QPaintEvent*)
         Symbols::paint(p, "line.3.horizontal", QPointF(padding + handleSize / 2, height() / 2.0), handleSize,
                        BrandColor::textTertiary().color(this), QFont::Bold);
     const double barX = padding + handleSize + spacing;
-    QPainterPath bar;
-    bar.addRoundedRect(QRectF(barX, (height() - 22) / 2.0, 4, 22), 2, 2);
+    const QPainterPath bar = continuousRoundedRect(QRectF(barX, (height() - 22) / 2.0, 4, 22), 2);
     p.fillPath(bar, SectionChip::tint(block_.label).color(this));
     const double nameX = barX + 4 + spacing;
     QFont name = BrandType::font(13, focused_ ? QFont::Bold : QFont::DemiBold);

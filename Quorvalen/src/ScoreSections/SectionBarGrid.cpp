@@ -5,6 +5,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QContextMenuEvent>
@@ -40,7 +41,7 @@ protected:
         QPen dashed(BrandColor::textTertiary().color(this, 0.35), 1);
         dashed.setDashPattern({3, 3});
         p.setPen(dashed);
-        p.drawRoundedRect(QRectF(rect()).adjusted(2.5, 0.5, -2.5, -0.5), 3, 3);
+        p.drawPath(continuousRoundedRect(QRectF(rect()).adjusted(2.5, 0.5, -2.5, -0.5), 3));
         Symbols::paint(p, "plus", QRectF(rect()).center(), 13, BrandColor::textSecondary().color(this),
                        QFont::Bold);
     }
@@ -63,8 +64,7 @@ void SectionBarCell::paintEvent(QPaintEvent*)
     const EngravingInk& ink = EngravingInk::screen();
     // Two points of padding on each side, then the paper.
     const QRectF paper = QRectF(rect()).adjusted(2, 0, -2, 0);
-    QPainterPath back;
-    back.addRoundedRect(paper, 3, 3);
+    const QPainterPath back = continuousRoundedRect(paper, 3);
     p.fillPath(back, ink.paper);
     p.save();
     p.translate(paper.topLeft());

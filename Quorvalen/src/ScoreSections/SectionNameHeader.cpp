@@ -1,5 +1,7 @@
 #include "ScoreSections/SectionNameHeader.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QBoxLayout>
 #include <QPainter>
 #include <QResizeEvent>
@@ -87,7 +89,7 @@ void SectionColourBar::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(colour_);
-    p.drawRoundedRect(QRectF(rect()), 2, 2);
+    p.drawPath(continuousRoundedRect(QRectF(rect()), 2));
 }
 
 } // namespace qv

@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -33,8 +34,7 @@ QPixmap dragPreview(const QString& text, const QFont& font, const QColor& tint, 
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath back;
-    back.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 4, 4);
+    const QPainterPath back = continuousRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 4);
     painter.fillPath(back, tint);
     painter.setFont(font);
     painter.setPen(BrandColor::ink().color(source));

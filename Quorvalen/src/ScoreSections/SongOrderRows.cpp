@@ -9,6 +9,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAccessibleWidget>
@@ -96,8 +97,7 @@ void PlayedSectionChip::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPainterPath back;
-    back.addRoundedRect(QRectF(rect()), 4, 4);
+    const QPainterPath back = continuousRoundedRect(QRectF(rect()), 4);
     p.fillPath(back, SectionChip::tint(block_.label).color(this));
     p.setPen(BrandColor::ink().color(this));
     const QFont nameFont = BrandType::font(11, QFont::Bold);
@@ -185,7 +185,7 @@ void AddToSongButton::paintEvent(QPaintEvent*)
     QPen dashed(BrandColor::text().color(this, 0.3), 1);
     dashed.setDashPattern({4, 3});
     p.setPen(dashed);
-    p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+    p.drawPath(continuousRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5));
     const QFont font = BrandType::font(11, QFont::Bold);
     const QColor colour = BrandColor::textSecondary().color(this);
     const double textWidth = QFontMetricsF(font).horizontalAdvance(text());

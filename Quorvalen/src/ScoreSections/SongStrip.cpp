@@ -5,6 +5,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -154,8 +155,7 @@ void SongStrip::paintEvent(QPaintEvent*)
                            this);
         painter.setOpacity(1);
         if (current == i) {
-            QPainterPath outline;
-            outline.addRoundedRect(rect, 3, 3);
+            const QPainterPath outline = continuousRoundedRect(rect, 3);
             painter.strokePath(outline, QPen(BrandColor::accent().color(this), 1.5));
         }
     }

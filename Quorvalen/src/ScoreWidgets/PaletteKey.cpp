@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
@@ -19,7 +20,7 @@ QPainterPath PaletteKeyFace::shape(const QRectF& bounds)
 {
     QPainterPath path;
     const QRectF face(bounds.center().x() - side / 2, bounds.center().y() - side / 2, side, side);
-    path.addRoundedRect(face, corner, corner);
+    path.addPath(continuousRoundedRect(face, corner));
     return path;
 }
 

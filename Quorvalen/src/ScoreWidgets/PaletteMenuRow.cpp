@@ -61,7 +61,7 @@ void PaletteMenuRow::paintFace(QPainter& painter, const QWidget& widget, const Q
     const double width = widget.width();
     const double height = widget.height();
     paintRoundedFrame(painter, QRectF(widget.rect()), 6.5, BrandColor::well().color(&widget),
-                      BrandColor::text().color(&widget, 0.25), 1);
+                      BrandColor::text().color(&widget, 0.25), 1, CornerStyle::continuous);
 
     double x = 6;
     const QColor glyphColor =

@@ -44,9 +44,10 @@ void StringsChoiceCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    paintRoundedFrame(
-        p, QRectF(rect()), 10.5, highlighted_ ? BrandColor::accent().color(this) : Qt::transparent,
-        highlighted_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.3), 1);
+    paintRoundedFrame(p, QRectF(rect()), 10.5,
+                      highlighted_ ? BrandColor::accent().color(this) : Qt::transparent,
+                      highlighted_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.3),
+                      1, CornerStyle::continuous);
     const QColor ink = highlighted_ ? BrandColor::ink().color(this) : BrandColor::text().color(this);
     QFont titleFont = BrandType::font(BrandType::sectionTitle());
     titleFont.setBold(true);

@@ -121,7 +121,7 @@ void TunerBanner::paintEvent(QPaintEvent*)
     QColor outline = tint_;
     outline.setAlphaF(static_cast<float>(look_.outlineOpacity));
     paintRoundedFrame(painter, QRectF(rect()), look_.cornerRadius, fill, outline,
-                      look_.outlineOpacity > 0 ? 1 : 0);
+                      look_.outlineOpacity > 0 ? 1 : 0, CornerStyle::continuous);
     const double half = look_.symbolSize / 2.0;
     const double centreY = look_.alignedTop ? look_.padding + half : height() / 2.0;
     Symbols::paint(painter, symbol_, QPointF(look_.padding + half, centreY), look_.symbolSize, tint_,

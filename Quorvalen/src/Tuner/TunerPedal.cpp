@@ -1,6 +1,7 @@
 #include "Tuner/TunerPedal.h"
 
 #include "QuorvalenDesign/BlurCache.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/EffectKnob.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/Help/QuickHelp.h"
@@ -179,8 +180,7 @@ void TunerPedal::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF body = enclosure();
-    QPainterPath outline;
-    outline.addRoundedRect(body, 18, 18);
+    const QPainterPath outline = continuousRoundedRect(body, 18);
     paintBlurred(painter, outline, QColor::fromRgbF(0, 0, 0, 0.7f), 12, {0, 8});
     QLinearGradient fill(body.topLeft(), body.bottomLeft());
     fill.setColorAt(0, TunerPalette::white(0.2));

@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "Shell/Localization/Localizer.h"
 #include "Tuner/TunerInstruments.h"
 #include "Tuner/TunerPalette.h"
@@ -121,10 +122,10 @@ void TunerPedalScreen::paintEvent(QPaintEvent*)
     const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.85f));
-    painter.drawRoundedRect(frame, 10, 10);
+    painter.drawPath(continuousRoundedRect(frame, 10));
     painter.setPen(QPen(QBrush(brass(frame)), 2));
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(frame, 10, 10);
+    painter.drawPath(continuousRoundedRect(frame, 10));
 
     const QRectF readout(screenPadding, screenPadding, readoutWidth, 130);
     QFont noteFont = BrandType::font(72, QFont::Black);
@@ -187,7 +188,7 @@ void TunerStringButton::paintEvent(QPaintEvent*)
     const QRectF plate(centreX - 23, 14, 46, 34);
     painter.setBrush(TunerPalette::white(0.14));
     painter.setPen(QPen(QColor::fromRgbF(1, 1, 1, 0.12f), 1));
-    painter.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    painter.drawPath(continuousRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 6));
     painter.setFont(BrandType::font(15, QFont::Black));
     painter.setPen(TunerPalette::white(isDown() ? 0.7 : 0.92));
     painter.drawText(plate, Qt::AlignCenter, string_.name);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPainter>
+#include <QPainterPath>
 #include <QRectF>
 
 namespace qv {
@@ -9,6 +10,10 @@ namespace qv {
 // Circular corners are quarter circles; continuous ones flow out of the sides
 // (`continuousRoundedRect`) and read as the same radius.
 enum class CornerStyle { circular, continuous };
+
+// The outline of a rectangle with corners of `radius` in the given style, to fill,
+// stroke or clip to.
+QPainterPath roundedRectPath(const QRectF& rect, double radius, CornerStyle corners);
 
 // A rounded well, plate or frame: `fill` over the whole of `rect` with corners of
 // `radius`, then a rim `strokeWidth` wide that follows the outline and stays inside

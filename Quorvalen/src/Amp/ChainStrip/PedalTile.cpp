@@ -84,7 +84,8 @@ void PedalTile::paintEvent(QPaintEvent*)
     const QColor accent = pedal_.design.look.accent;
     QColor outline = accent;
     outline.setAlphaF(0.6f);
-    paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this), outline, 1);
+    paintRoundedFrame(painter, QRectF(rect()), 6.5, BrandColor::well().color(this), outline, 1,
+                      CornerStyle::continuous);
     const QRectF power = powerRect();
     painter.setPen(Qt::NoPen);
     painter.setBrush(accent);

@@ -65,7 +65,7 @@ PedalboardView::PedalboardView(PedalboardEngine& engine, QWidget* parent) : QWid
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto* panel = new SurfacePanel(10);
+    auto* panel = new SurfacePanel(10, CornerStyle::continuous);
     outer->addWidget(panel);
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(14, 14, 14, 14);

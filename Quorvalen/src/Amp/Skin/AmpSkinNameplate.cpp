@@ -4,6 +4,7 @@
 #include "Amp/Skin/SkinShapes.h"
 
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -113,8 +114,7 @@ struct NameplateLayout {
         const QSizeF size(content.width() + 36, content.height() + 16);
         if (p) {
             const QRectF plate(origin, size);
-            QPainterPath shape;
-            shape.addRoundedRect(plate, 4, 4);
+            const QPainterPath shape = continuousRoundedRect(plate, 4);
             p->fillPath(shape.translated(0, 1), at(Qt::black, 0.5));
             p->fillPath(shape, linear(plate.topLeft(), plate.bottomLeft(),
                                       s.metal.empty() ? Colors{Qt::gray} : s.metal));

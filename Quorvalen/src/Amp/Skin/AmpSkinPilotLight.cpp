@@ -2,6 +2,8 @@
 
 #include "Amp/Skin/SkinPaint.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -98,17 +100,17 @@ struct Light {
             glow.setColorAt(0, at(s.glow, 0.45));
             glow.setColorAt(1, clear);
             p.setBrush(glow);
-            p.drawRoundedRect(box(34, 22), 6, 6);
+            p.drawPath(continuousRoundedRect(box(34, 22), 6));
         }
         p.setBrush(grey(0.06));
         p.setPen(QPen(grey(0.35), 0.8));
-        p.drawRoundedRect(box(22, 11), 2.5, 2.5);
+        p.drawPath(continuousRoundedRect(box(22, 11), 2.5));
         p.setPen(Qt::NoPen);
         const QRectF lens = box(16, 5.5);
         p.setBrush(linear(lens.topLeft(), lens.bottomLeft(),
                           on ? Colors{rgb(1, 0.7, 0.65), s.glow}
                              : Colors{rgb(0.35, 0.1, 0.09), rgb(0.2, 0.05, 0.05)}));
-        p.drawRoundedRect(lens, 1.2, 1.2);
+        p.drawPath(continuousRoundedRect(lens, 1.2));
     }
 
     void operator()(const AmpSkin::CrystalLED& s) const
@@ -118,8 +120,8 @@ struct Light {
         disc(9, on ? Colors{white, s.glow} : Colors{grey(0.68), grey(0.45)}, 5, {0.4, 0.35});
         if (on) {
             p.setBrush(at(white, 0.85));
-            p.drawRoundedRect(box(18, 0.8), 0.4, 0.4);
-            p.drawRoundedRect(box(0.8, 18), 0.4, 0.4);
+            p.drawPath(continuousRoundedRect(box(18, 0.8), 0.4));
+            p.drawPath(continuousRoundedRect(box(0.8, 18), 0.4));
         }
     }
 

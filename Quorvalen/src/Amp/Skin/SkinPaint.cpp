@@ -2,15 +2,15 @@
 
 #include "Amp/Skin/SkinTextureRandom.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QPainter>
 
 namespace qv::SkinPaint {
 
 QPainterPath rounded(const QRectF& rect, double radius)
 {
-    QPainterPath path;
-    path.addRoundedRect(rect, radius, radius);
-    return path;
+    return continuousRoundedRect(rect, radius);
 }
 
 QColor at(QColor color, double opacity)

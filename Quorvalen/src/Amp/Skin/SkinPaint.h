@@ -29,7 +29,8 @@ inline const QColor black{0, 0, 0};
 QColor at(QColor color, double opacity);
 // A linear gradient through `colors`, evenly spaced; a single colour gives a flat fill.
 QLinearGradient linear(QPointF from, QPointF to, const Colors& colors);
-// A rectangle with rounded corners of `radius`.
+// A rectangle with corners of `radius` that flow out of its sides (`continuousRoundedRect`),
+// the corners of every rounded shape these drawings have.
 QPainterPath rounded(const QRectF& rect, double radius);
 // Marks of two tones scattered over w x h, one per `area` square points: each takes
 // x, y and whether it is light from `random`, in that order, and `add` puts its shape

@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QEvent>
@@ -81,8 +82,8 @@ void NavigationRow::paintEvent(QPaintEvent*)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(hoverInset, 0, -hoverInset, 0), hoverRadius, hoverRadius);
+    const QPainterPath path =
+        continuousRoundedRect(QRectF(rect()).adjusted(hoverInset, 0, -hoverInset, 0), hoverRadius);
     painter.fillPath(path, BrandColor::text().color(this, hoverOpacity));
 }
 

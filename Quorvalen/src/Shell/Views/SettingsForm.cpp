@@ -18,6 +18,7 @@ namespace {
 
 constexpr int sectionSpacing = 14;
 constexpr int rowSpacing = 8;
+// A section stands for the toolkit's grouped form, whose boxes keep plain circular corners.
 constexpr double panelRadius = 8;
 
 QLabel* bodyLabel(std::string_view key, QWidget* parent)
@@ -31,7 +32,7 @@ void SurfacePanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     paintRoundedFrame(painter, QRectF(rect()), radius_ + 0.5, BrandColor::surface().color(this),
-                      BrandColor::line().color(this), 1);
+                      BrandColor::line().color(this), 1, corners_);
 }
 
 SettingsForm* SettingsForm::fill(QWidget& tab, const QString& quickHelpTopic)
@@ -58,7 +59,7 @@ QVBoxLayout* SettingsForm::addSection(std::string_view headerKey)
 {
     if (!headerKey.empty())
         layout_->addWidget(new BrandSectionLabel(localized(headerKey), this));
-    auto* panel = new SurfacePanel(panelRadius, this);
+    auto* panel = new SurfacePanel(panelRadius, CornerStyle::circular, this);
     auto* rows = new QVBoxLayout(panel);
     rows->setContentsMargins(14, 12, 14, 12);
     rows->setSpacing(rowSpacing);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/RoundedFrame.h"
+
 #include <QLabel>
 #include <QWidget>
 
@@ -31,18 +33,22 @@ private:
     QVBoxLayout* layout_;
 };
 
-// A rounded panel: surface fill and a hairline rim in the line colour.
+// A rounded panel in the given corner style: surface fill and a hairline rim in the line colour.
 class SurfacePanel : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SurfacePanel(double radius, QWidget* parent = nullptr) : QWidget(parent), radius_(radius) {}
+    explicit SurfacePanel(double radius, CornerStyle corners, QWidget* parent = nullptr)
+        : QWidget(parent), radius_(radius), corners_(corners)
+    {
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     double radius_;
+    CornerStyle corners_;
 };
 
 // The small wrapped explanation under a control: caption size, secondary colour.
