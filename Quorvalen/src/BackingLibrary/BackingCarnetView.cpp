@@ -8,6 +8,7 @@
 #include "BackingLibrary/SongListTexts.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -29,11 +30,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <chrono>
 
 namespace qv {
@@ -430,18 +433,51 @@ void BackingCarnetView::attachLasso(QWidget* content)
 
 void BackingCarnetView::showSelection()
 {
-    for (CarnetItem* item : items_) {
+    for (CarnetItem* item : items_)
         item->setSelected(selection_.ids.contains(item->entry().id));
-        if (selection_.anchor == item->entry().id)
-            scroll_->ensureWidgetVisible(item, 0, 0);
-    }
 }
 
 void BackingCarnetView::setSelection(carnet::Selection selection)
 {
+    const bool anchorMoved = selection.anchor != selection_.anchor;
     selection_ = std::move(selection);
     showSelection();
+    if (anchorMoved && selection_.anchor)
+        QTimer::singleShot(0, this, &BackingCarnetView::scrollToAnchor);
     emit selectedSongsChanged(selectedSongs());
+}
+
+void BackingCarnetView::scrollToAnchor()
+{
+    const auto anchored = std::ranges::find_if(
+        items_, [this](const CarnetItem* item) { return selection_.anchor == item->entry().id; });
+    QWidget* content = scroll_->widget();
+    if (anchored == items_.end() || content == nullptr)
+        return;
+    if (content->layout() != nullptr)
+        content->layout()->activate();
+    // The smallest scroll that shows the whole entry, its top first when it is taller than the page.
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const int top = (*anchored)->mapTo(content, QPoint()).y();
+    const int page = scroll_->viewport()->height();
+    int target = bar->value();
+    if (top + (*anchored)->height() > target + page)
+        target = top + (*anchored)->height() - page;
+    target = std::clamp(std::min(target, top), bar->minimum(), bar->maximum());
+    if (scrolling_)
+        scrolling_->stop();
+    if (target == bar->value())
+        return;
+    if (!BrandMotion::animationsEnabled() || !isVisible()) {
+        bar->setValue(target);
+        return;
+    }
+    scrolling_ = new QPropertyAnimation(bar, "value", this);
+    scrolling_->setDuration(BrandMotion::easeOutFast.durationMs());
+    scrolling_->setEasingCurve(BrandMotion::easeOutFast.easing());
+    scrolling_->setStartValue(bar->value());
+    scrolling_->setEndValue(target);
+    scrolling_->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 const carnet::Entry* BackingCarnetView::visibleEntry(const std::string& id) const

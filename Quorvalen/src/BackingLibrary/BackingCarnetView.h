@@ -15,6 +15,7 @@
 class QGridLayout;
 class QLabel;
 class QMenu;
+class QPropertyAnimation;
 class QScrollArea;
 
 namespace qv {
@@ -127,6 +128,8 @@ private:
     void showSelection();
     void attachLasso(QWidget* content);
     void setSelection(carnet::Selection selection);
+    // Brings the anchor's entry into view, easing there; only a new anchor scrolls the page.
+    void scrollToAnchor();
     void takeKeyboardFocus();
     // Asks before removing the songs from the library; their ids then leave the selection.
     void deleteSongs(const std::vector<BackingSong>& doomed);
@@ -150,6 +153,7 @@ private:
     carnet::Selection selection_;
     int shownColumns_ = 0;
     QPointer<QGridLayout> grid_;
+    QPointer<QPropertyAnimation> scrolling_;
 
     BrandSegment* collections_ = nullptr;
     BrandSearchField* search_ = nullptr;

@@ -31,8 +31,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <chrono>
 
 namespace qv {
@@ -198,6 +201,40 @@ TEST_F(BackingCarnetTest, KeyboardStepsStayInsideTheListAndReturnOpensOne)
     EXPECT_EQ(view.selection(), std::set<std::string>{view.visible()[0].id});
     view.setQuery(QStringLiteral("nothing"));
     EXPECT_FALSE(view.moveSelection(1));
+}
+
+// The page scrolls to the anchor's entry only when the anchor moves: rebuilt for a sort, it
+// stays where the user scrolled it.
+TEST_F(BackingCarnetTest, OnlyANewAnchorScrollsThePageToItsEntry)
+{
+    view.setCollection(carnet::Collection::templates);
+    view.resize(1000, 500);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.items().size() > 8; }, 10'000));
+    auto* scroll = view.findChild<QScrollArea*>(QStringLiteral("BackingCarnetEntries"));
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    const auto anchorShows = [&] {
+        const auto anchored = std::ranges::find_if(
+            view.items(), [&](const CarnetItem* item) { return view.anchor() == item->entry().id; });
+        if (anchored == view.items().end())
+            return false;
+        const int top = (*anchored)->mapTo(scroll->widget(), QPoint()).y();
+        return top >= bar->value()
+               && top + (*anchored)->height() <= bar->value() + scroll->viewport()->height();
+    };
+    pressInList(Qt::Key_Right);
+    QApplication::processEvents();
+    ASSERT_TRUE(anchorShows());
+    bar->setValue(bar->maximum());
+    for (const carnet::Sort sort : {view.sort(), carnet::Sort::title}) {
+        view.setSort(sort);
+        QApplication::processEvents();
+        EXPECT_EQ(bar->value(), bar->maximum()) << rawValue(sort);
+    }
+    EXPECT_FALSE(anchorShows());
+    pressInList(Qt::Key_Right);
+    EXPECT_TRUE(QTest::qWaitFor(anchorShows, 2'000)) << "a step eases the page to its entry";
 }
 
 TEST_F(BackingCarnetTest, DeleteAsksAndRemovesOnlyTheChosenSongs)

@@ -165,7 +165,7 @@ Stem mixGuitarSends(std::span<const GuitarSend> sends, const GuitarBusSound& sou
             run.effects.emplace(*sound.tone, sound.sampleRate, sound.startFrame);
         if (send->bright)
             run.shelf.emplace(*send->bright, sound.sampleRate);
-        const double w = !reverberant ? 0.0 : std::clamp(static_cast<double>(send->wet), 0.0, 100.0) / 100;
+        const double w = reverberant ? roomShare(send->wet) : 0.0;
         run.dryGain = static_cast<float>(std::sqrt(1 - w));
         run.busGain = static_cast<float>(std::sqrt(w));
         run.sent = w > 0;

@@ -41,7 +41,7 @@ struct GuitarBusSound {
 
 /// The stem of the sends that sound, in order: each through the tone's phaser and chorus, the
 /// drive where it is driven and its brightness shelf, then kept sqrt(1 − w) dry and sent sqrt(w)
-/// to the room (w = wet / 100 limited to 0…1; 0 without a room), as `mixRoomSends` sums them.
+/// to the room (w = `roomShare` of its wet; 0 without a room), as `mixRoomSends` sums them.
 /// Made `block` frames at a time in the sends' own storage: the stem's left channel takes the
 /// first send's place and its right the second's, a one-bus stem making one channel more. A
 /// driven send takes two passes more, for the drive's peaks and its mid signal, which takes the

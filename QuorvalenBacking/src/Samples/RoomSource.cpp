@@ -157,7 +157,7 @@ Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind
 {
     const bool reverberant = room != nullptr && kind != RoomKind::dry;
     const auto wetOf = [reverberant](const RoomSend& send) {
-        return !reverberant ? 0.0 : std::clamp(static_cast<double>(send.wet), 0.0, 100.0) / 100;
+        return reverberant ? roomShare(send.wet) : 0.0;
     };
     if (auto mixed = mixInPlace(sends, frames, kind, sampleRate, room, wetOf))
         return std::move(*mixed);
@@ -199,6 +199,11 @@ Stem mixRoomSends(std::span<const RoomSend> sends, std::int64_t frames, RoomKind
     if (!bus.empty())
         dry.addAt(applyRoom(std::move(bus), kind, sampleRate, 100.0f, room), 0, 1.0f);
     return dry;
+}
+
+double roomShare(float wet)
+{
+    return std::isnan(wet) ? 1.0 : std::clamp(static_cast<double>(wet), 0.0, 100.0) / 100;
 }
 
 bool roomApplies(RoomKind kind, float wet, const RoomSource* room)

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace qv {
@@ -130,13 +131,17 @@ TEST(Room, sendsSplitEachBusBetweenDryAndOneSharedRoom)
         EXPECT_EQ(out.left, expected);
         EXPECT_EQ(out.right, expected);
     }
-    // One bus fully in the room reaches the output only through it; a bus nothing reached and
-    // a shorter first bus are summed as silence and over their own length.
-    Stem whole{a, a};
-    Stem unused;
-    EXPECT_EQ(mixRoomSends(std::array{RoomSend{&unused, 0}, RoomSend{&whole, 100}}, frames, Room::Kind::plate,
-                           roomRate, &room),
-              Room::apply(a, a, Room::Kind::plate, roomRate, 100));
+    // One bus fully in the room reaches the output only through it, as does one whose wet is
+    // not a number; a bus nothing reached and a shorter first bus are summed as silence and
+    // over their own length.
+    for (const float fullyWet : {100.0F, std::numeric_limits<float>::quiet_NaN()}) {
+        Stem whole{a, a};
+        Stem unused;
+        EXPECT_EQ(mixRoomSends(std::array{RoomSend{&unused, 0}, RoomSend{&whole, fullyWet}}, frames,
+                               Room::Kind::plate, roomRate, &room),
+                  Room::apply(a, a, Room::Kind::plate, roomRate, 100))
+            << fullyWet;
+    }
     Stem shortFirst{b, b};
     Stem full{a, a};
     EXPECT_EQ(mixRoomSends(std::array{RoomSend{&shortFirst, 0}, RoomSend{&full, 0}}, frames, Room::Kind::dry,

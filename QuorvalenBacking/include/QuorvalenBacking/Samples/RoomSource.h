@@ -31,8 +31,12 @@ struct RoomSend {
     float wet = 0;
 };
 
-/// Each send keeps sqrt(1 − w) of itself dry and sends sqrt(w) to one shared bus, w = wet / 100
-/// limited to 0…1 (0 in a dry room); the bus goes through the room fully wet when any w > 0.
+/// The share of a send that goes to the room: wet / 100 limited to 0…1, and all of it for a wet
+/// that is not a number, which would otherwise turn the whole mix into NaN.
+double roomShare(float wet);
+
+/// Each send keeps sqrt(1 − w) of itself dry and sends sqrt(w) to one shared bus, w =
+/// `roomShare` of its wet (0 in a dry room); the bus goes through the room fully wet when any w > 0.
 /// `frames` long, each send added over the frames both have; without a room the sends are only
 /// summed dry. The sum is built in the place of the first sounding send when that is `frames`
 /// long, and a lone send's room is streamed into it, so that no new whole-song buffer is needed.
