@@ -1,5 +1,6 @@
 #include "QuorvalenBacking/Analysis/SectionPlace.h"
 
+#include "../Text/ComposedText.h"
 #include "../Text/PlainText.h"
 
 #include <algorithm>
@@ -18,7 +19,9 @@ bool isPlayed(const PlayedBar& bar)
 SectionRole sectionRoleFromName(const std::optional<std::string>& name, SectionEnergy energy,
                                 bool letterSections)
 {
-    const std::string word = plaintext::lowered(plaintext::firstWord(name.value_or("")));
+    // Lowered as Unicode lowers it: a name typed with a look-alike capital (the Kelvin sign for
+    // "K") still reads as the word it shows.
+    const std::string word = lowerCaseText(plaintext::firstWord(name.value_or("")));
     if (word == "verse" || word == "couplet") {
         return SectionRole::verse;
     }

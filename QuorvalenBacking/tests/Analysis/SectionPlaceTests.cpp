@@ -22,6 +22,7 @@ TEST(SectionRoleTest, ComesFromTheFirstWordOrTheEnergy)
         {"Chorus", SectionEnergy::soft, false, SectionRole::chorus},
         {"Refrain final", SectionEnergy::soft, false, SectionRole::chorus},
         {"Hook", SectionEnergy::soft, false, SectionRole::chorus},
+        {"HOO\u212A", SectionEnergy::soft, false, SectionRole::chorus},
         {"Pre-chorus", SectionEnergy::soft, false, SectionRole::verse},
         {"Bridge", SectionEnergy::soft, false, SectionRole::bridge},
         {"Pont", SectionEnergy::soft, false, SectionRole::bridge},
