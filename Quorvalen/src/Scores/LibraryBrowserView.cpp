@@ -414,11 +414,15 @@ void LibraryBrowserView::beginRename(const Score& score)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(localized("scores.rename"));
     dialog->setTextValue(QString::fromStdString(score.title));
-    // The field says what it holds by its placeholder, as the alert has no label of its own.
+    // The field says what it holds by its placeholder, as the alert has no label of its own:
+    // the dialog's generic prompt is not shown, nor read out.
     if (auto* field = dialog->findChild<QLineEdit*>()) {
         field->setPlaceholderText(localized("scores.title"));
         field->setAccessibleName(localized("scores.title"));
     }
+    dialog->setLabelText(QString());
+    for (QLabel* prompt : dialog->findChildren<QLabel*>())
+        prompt->hide();
     dialog->setOkButtonText(localized("scores.rename.confirm"));
     dialog->setCancelButtonText(localized("scores.cancel"));
     connect(dialog, &QInputDialog::textValueSelected, this,

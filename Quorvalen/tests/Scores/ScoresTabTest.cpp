@@ -208,6 +208,9 @@ TEST_F(ScoresTabTest, TheRenameAlertOpensOnTheTitleAndSavesTheTrimmedText)
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), QStringLiteral("Old title"));
     EXPECT_EQ(field->placeholderText(), localized("scores.title"));
+    // The field and the two buttons only: the dialog's own prompt ("Enter a value:") is not shown.
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(dialog)) << label->text().toStdString();
     field->setText(QStringLiteral("  New title \n"));
     dialog->accept();
     // Listed once the library has written it.
