@@ -223,7 +223,10 @@ void LibraryBrowserView::rebuild()
     content->installEventFilter(this);
     attachLasso(content);
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(4, 4, 4, 4);
+    // 4 points around the list; in the grid the cards' outline room stands in the 4 above and
+    // on the sides, so that the thumbnails stand 4 in.
+    const int room = browser_.layout() == LibraryLayout::grid ? ScoreCard::outlineRoom : 0;
+    column->setContentsMargins(4 - room, 4 - room, 4 - room, 4);
     column->setSpacing(0);
     std::vector<Score> shown = browser_.shownScores();
     // Each place takes the size of the first item, made at once since it heads the page.
@@ -246,8 +249,10 @@ void LibraryBrowserView::rebuild()
     places_.reserve(shown.size());
     if (browser_.layout() == LibraryLayout::grid) {
         auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(int(LibraryBrowser::cardSpacing));
-        grid->setVerticalSpacing(int(LibraryBrowser::cardSpacing));
+        // The cards' outline room counts in the spacing: thumbnails and lines of cards stand
+        // the grid's spacing apart.
+        grid->setHorizontalSpacing(int(LibraryBrowser::cardSpacing) - 2 * ScoreCard::outlineRoom);
+        grid->setVerticalSpacing(int(LibraryBrowser::cardSpacing) - ScoreCard::outlineRoom);
         const int columns = browser_.columnCount();
         for (std::size_t i = 0; i < shown.size(); ++i)
             grid->addWidget(holder(std::move(shown[i])), int(i) / columns, int(i) % columns,
@@ -310,18 +315,21 @@ void LibraryBrowserView::showReading()
 
 void LibraryBrowserView::attachLasso(QWidget* content)
 {
-    new LassoArea<Uuid>(content,
-                        {[this] {
-                             LassoFrames frames;
-                             for (const Place& place : places_)
-                                 frames.publish(QVariant::fromValue(place.score.id()),
-                                                QRectF(place.shown()->geometry()));
-                             return frames;
-                         },
-                         [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
-                         [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
-                             browser_.lassoSelect(std::move(selection), anchor);
-                         }});
+    new LassoArea<Uuid>(
+        content, {[this] {
+                      LassoFrames frames;
+                      // A card's frame is its thumbnail and texts, without the room
+                      // its outline takes.
+                      const int room = browser_.layout() == LibraryLayout::grid ? ScoreCard::outlineRoom : 0;
+                      for (const Place& place : places_)
+                          frames.publish(QVariant::fromValue(place.score.id()),
+                                         QRectF(place.shown()->geometry().adjusted(room, room, -room, 0)));
+                      return frames;
+                  },
+                  [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
+                  [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
+                      browser_.lassoSelect(std::move(selection), anchor);
+                  }});
 }
 
 void LibraryBrowserView::showSelection()

@@ -41,13 +41,16 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -216,6 +219,28 @@ TEST_F(ScoresTabTest, TheRenameAlertOpensOnTheTitleAndSavesTheTrimmedText)
     // Listed once the library has written it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return library.score(score.id())->title == "New title"; },
                                 test::patientMilliseconds));
+}
+
+// Thumbnails stand the grid's 28 points apart and 4 in from its top and side, the room each
+// card keeps for its outline counted in.
+TEST_F(ScoresTabTest, GridThumbnailsStandTheGridsSpacingApart)
+{
+    for (const char* title : {"One", "Two"})
+        ASSERT_TRUE(library.save(makeScore(title)));
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    std::vector<int> lefts;
+    for (const ScoreCard* card : tab.browserView()->findChildren<ScoreCard*>()) {
+        const QPoint corner = card->vignette()->mapTo(card->parentWidget(), QPoint());
+        lefts.push_back(corner.x());
+        EXPECT_EQ(corner.y(), 4);
+    }
+    std::sort(lefts.begin(), lefts.end());
+    ASSERT_EQ(lefts.size(), 2u);
+    EXPECT_EQ(lefts[0], 4);
+    EXPECT_EQ(lefts[1] - lefts[0], 180 + 28);
 }
 
 // The header's segments light the order and the layout chosen, by a click or elsewhere.
