@@ -1,5 +1,6 @@
 #include "Scores/LibraryBrowserView.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -202,6 +203,9 @@ void LibraryBrowserView::makeItemsNearView()
             if (place.item != nullptr || !place.holder->geometry().intersects(near))
                 continue;
             place.item = makeItem(place.score, content);
+            // In its holder's place among the content's children too: a screen reader meets
+            // the items in their shown order, whichever were made first.
+            place.item->stackUnder(place.holder);
             delete placesLayout_->replaceWidget(place.holder, place.item);
             delete place.holder;
             place.holder = nullptr;
@@ -269,6 +273,8 @@ void LibraryBrowserView::rebuild()
             QPalette palette = separator->palette();
             palette.setColor(QPalette::Window, BrandColor::line().color(this));
             separator->setPalette(palette);
+            // A drawn line, not an element a screen reader stops on.
+            markAsDecorative(*separator);
             column->addWidget(separator);
         }
         placesLayout_ = column;

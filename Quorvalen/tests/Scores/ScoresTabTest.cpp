@@ -243,6 +243,47 @@ TEST_F(ScoresTabTest, GridThumbnailsStandTheGridsSpacingApart)
     EXPECT_EQ(lefts[1] - lefts[0], 180 + 28);
 }
 
+// A screen reader meets the tab's title, then the scores in their shown order, however their
+// rows came to be made, and no separator between them.
+TEST_F(ScoresTabTest, AScreenReaderMeetsTheTitleThenTheScoresInTheirShownOrder)
+{
+    for (int index = 0; index < 40; ++index)
+        ASSERT_TRUE(library.save(
+            makeScore(QStringLiteral("Score %1").arg(index, 2, 10, QLatin1Char('0')).toStdString())));
+    ScoresTab tab(library, services);
+    tab.browser().setSort(LibrarySort::title);
+    tab.browser().setLayout(LibraryLayout::list);
+    tab.resize(1100, 500);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    // The last rows are made before those in the middle.
+    QScrollBar* bar = tab.browserView()->findChild<QScrollArea*>()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    bar->setValue(bar->maximum() / 2);
+    QApplication::processEvents();
+    bar->setValue(0);
+    QApplication::processEvents();
+
+    QStringList spoken;
+    bool frames = false;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* element) {
+        if (element->role() == QAccessible::Heading)
+            spoken << QStringLiteral("heading");
+        if (element->role() == QAccessible::Button && qobject_cast<ScoreItem*>(element->object()))
+            spoken << element->text(QAccessible::Name).section(QLatin1Char(','), 0, 0);
+        frames = frames || element->role() == QAccessible::Border;
+        for (int index = 0; index < element->childCount(); ++index)
+            walk(element->child(index));
+    };
+    walk(QAccessible::queryAccessibleInterface(&tab));
+    QStringList expected{QStringLiteral("heading")};
+    for (int index = 0; index < 40; ++index)
+        expected << QStringLiteral("Score %1").arg(index, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(spoken.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
+    EXPECT_FALSE(frames) << "the list's separators are drawn lines";
+}
+
 // The header's segments light the order and the layout chosen, by a click or elsewhere.
 TEST_F(ScoresTabTest, TheOrderAndLayoutSegmentsLightWhatIsChosen)
 {
