@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -58,7 +59,7 @@ void CaseTolex::paintEvent(QPaintEvent*)
     pen.setDashPattern({5, 4});
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(stitching, 13.5, 13.5);
+    painter.drawPath(continuousRoundedRect(stitching, 13.5));
 }
 
 } // namespace qv

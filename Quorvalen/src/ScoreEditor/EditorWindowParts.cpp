@@ -58,6 +58,9 @@ QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, Q
     // The column keeps its content at the top.
     padding->addStretch(1);
     scroll->setWidget(padded);
+    // The card or the floating panel shows through, as the scroll area would fill it with
+    // the window's colour otherwise.
+    padded->setAutoFillBackground(false);
     return scroll;
 }
 
@@ -114,6 +117,7 @@ QWidget* fretboard(ScoreEditorController& editor, QWidget* parent, QMargins padd
     auto* entry = new FretboardEntry(editor, scroll);
     entry->setAccessory(new FretboardAccessory(editor, entry));
     scroll->setWidget(entry);
+    entry->setAutoFillBackground(false);
     scroll->setWidgetResizable(true);
     column->addWidget(scroll, 1);
     new NeckPadding(*area, *entry, padding);

@@ -213,7 +213,7 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto* position = new QLabel(QString::number(index + 1), row);
+    auto* position = new QLabel(localizedFormat("%lld", {index + 1}), row);
     position->setFixedWidth(16);
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     position->setFont(BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)));

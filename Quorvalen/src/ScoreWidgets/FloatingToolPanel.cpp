@@ -162,7 +162,7 @@ void FloatingToolPanel::resizeEvent(QResizeEvent* event)
 void FloatingToolPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), BrandColor::pageRaised().color(this));
+    painter.fillRect(rect(), BrandColor::editor().color(this));
 }
 
 void FloatingToolPanel::closeEvent(QCloseEvent* event)

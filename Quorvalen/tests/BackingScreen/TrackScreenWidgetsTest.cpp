@@ -410,6 +410,8 @@ TEST_F(TrackScreenWidgetsTest, TheNotebooksPlayKeyWhileASongIsPreparedStartsItWh
     held = true;
     tab.showNotebook(true);
     session.requestRender();
+    for (int turn = 0; turn < 200 && session.status() != BackingSession::Status::preparing; ++turn)
+        QTest::qWait(10);
     ASSERT_EQ(session.status(), BackingSession::Status::preparing);
     QTest::keyClick(tab.notebook(), Qt::Key_Space);
     QTest::keyClick(tab.notebook(), Qt::Key_Space);

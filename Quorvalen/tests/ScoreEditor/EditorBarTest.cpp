@@ -287,11 +287,11 @@ TEST_F(EditorBarTest, FileGroupClosesTheBarAndSaves)
     EXPECT_FALSE(files->errorLine()->isVisibleTo(files));
 }
 
-TEST_F(EditorBarTest, SaveIsEnabledWheneverThereIsSomethingToWriteAnEmptiedScoreToo)
+TEST_F(EditorBarTest, SaveIsEnabledForAScoreWithNotesAndForAnEmptiedOne)
 {
     open(2);
     QAbstractButton* save = bar->fileGroup()->saveButton();
-    EXPECT_FALSE(save->isEnabled()) << "nothing to write";
+    EXPECT_TRUE(save->isEnabled()) << "a score with notes, saved or not";
     editor->selectAll();
     editor->deleteSelection();
     ASSERT_TRUE(editor->score().isEmpty());

@@ -26,6 +26,7 @@
 #include "Shell/Windows/PanelPlacement.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -524,6 +526,40 @@ TEST_F(ToolPanelHostTest, GridToggleFloatsTheGridSheetAndItsSaveIsOneUndoStep)
     grid.panel()->closedByUser();
     EXPECT_FALSE(header.gridToggle()->isOn());
     EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsGridKey), false);
+}
+
+TEST_F(ToolPanelHostTest, TheGridPanelOpensInsideTheWindowsLeadingEdgeAtItsSheetsSize)
+{
+    ScoreEditorWindow& shown = *show();
+    shown.move(100, 80);
+    QApplication::processEvents();
+    GridPanelHost& grid = *shown.gridPanel();
+    grid.setShown(true);
+    QApplication::processEvents();
+    FloatingToolPanel& panel = *grid.panel();
+    ASSERT_TRUE(panel.isVisible());
+    const QRect owner = shown.frameGeometry();
+    const QRect area = shown.screen()->availableGeometry();
+    EXPECT_EQ(panel.pos(),
+              QPoint(owner.left() + 12,
+                     std::min(owner.top() + 60, area.bottom() + 1 - panel.frameGeometry().height())));
+    // As large as the sheet asks, never resized by hand, no narrower than 640.
+    EXPECT_EQ(panel.minimumSize(), panel.maximumSize()) << "not resizable";
+    EXPECT_EQ(panel.width(), std::max(640, panel.layout()->totalSizeHint().width()));
+    EXPECT_EQ(panel.height(), std::max(200, panel.layout()->totalHeightForWidth(panel.width())));
+}
+
+TEST_F(ToolPanelHostTest, FloatingPanelsStandOnTheEditorsColour)
+{
+    ScoreEditorWindow& shown = *show();
+    shown.gridPanel()->setShown(true);
+    QApplication::processEvents();
+    for (FloatingToolPanel* panel : {shown.palettes()->floatingPanel(), shown.fretboards()->floatingPanel(),
+                                     shown.gridPanel()->panel()}) {
+        const QImage image = panel->grab().toImage();
+        EXPECT_EQ(image.pixelColor(2, image.height() - 3).name(), BrandColor::editor().color(panel).name())
+            << panel->objectName().toStdString();
+    }
 }
 
 TEST_F(ToolPanelHostTest, SectionsDrumsAndBackTrackFollowTheScore)

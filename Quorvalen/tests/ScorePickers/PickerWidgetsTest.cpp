@@ -417,6 +417,8 @@ TEST(ScoreHeaderSheetTest, ConfirmGivesTheTitleAsTypedAndTrimmedCredits)
     EXPECT_EQ(applied->first, QStringLiteral(" New "));
     EXPECT_EQ(applied->second, ScoreCredits("Ann", "", "Bo", ""));
     sheet.show();
+    EXPECT_EQ(sheet.width(), 440) << "as wide as asked, whatever its labels";
+    EXPECT_EQ(sheet.height(), sheet.sizeHint().height()) << "as tall as its content";
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_EQ(cancels, 1);
 }

@@ -530,7 +530,9 @@ TEST(ColumnScrollTest, TheColumnKeepsToTheViewsWidth)
 // the control row above it, as one column, rather than inside its plate.
 TEST_F(ScoreReaderWindowTest, TheReaderOpensWithTheKeyboardAndScrollsAsOneColumn)
 {
-    std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Long", 120));
+    Score score = test::makeScore("Long", 120);
+    score.sections = ScoreSections({{"Verse", 1, 2}, {"Chorus", 9}});
+    std::unique_ptr<ScoreReaderWindow> window = read(score);
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(QApplication::focusWidget(), window.get());
     ScoreView& shown = page(*window);
@@ -539,6 +541,9 @@ TEST_F(ScoreReaderWindowTest, TheReaderOpensWithTheKeyboardAndScrollsAsOneColumn
     EXPECT_TRUE(column->isVisible());
     EXPECT_FALSE(shown.verticalScrollBar()->isVisible());
     EXPECT_EQ(shown.viewport()->height(), shown.widget()->height()) << "the whole page, no part hidden";
+    ASSERT_TRUE(window->songStrip().isVisible());
+    EXPECT_EQ(window->songStrip().height(), window->songStrip().sizeHint().height())
+        << "the song strip under the page keeps its height";
     const int rowTop = window->controls().mapTo(window.get(), QPoint()).y();
     column->setValue(column->maximum());
     EXPECT_LT(window->controls().mapTo(window.get(), QPoint()).y(), rowTop)
