@@ -1,5 +1,6 @@
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGlyphRun>
 #include <QLayout>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace qv::test {
@@ -89,6 +91,22 @@ bool colorsClose(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
            && std::abs(a.blue() - b.blue()) <= tolerance && std::abs(a.alpha() - b.alpha()) <= tolerance;
+}
+
+bool spokenInOrder(QWidget& root, const std::vector<const QObject*>& widgets)
+{
+    std::vector<const QObject*> met;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* element) {
+        if (element == nullptr)
+            return;
+        if (std::find(widgets.begin(), widgets.end(), element->object()) != widgets.end()
+            && std::find(met.begin(), met.end(), element->object()) == met.end())
+            met.push_back(element->object());
+        for (int index = 0; index < element->childCount(); ++index)
+            walk(element->child(index));
+    };
+    walk(QAccessible::queryAccessibleInterface(&root));
+    return met == widgets;
 }
 
 std::optional<TempoMarkTops> tempoMarkTops(const QImage& before, const QImage& after)

@@ -23,6 +23,8 @@ BackingDropdown::BackingDropdown(const QString& title, std::vector<Option> optio
     field_ =
         new ScoreDropdown(title, std::move(options), std::move(binding), look.width, look.listWidth, this);
     field_->setCompact(look.compact);
+    // A backing field's label shrinks a little before it is cut.
+    field_->setShrinksToFit(true);
     layout->addWidget(field_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

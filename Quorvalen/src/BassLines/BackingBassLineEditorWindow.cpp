@@ -85,6 +85,7 @@ void BackingBassLineEditorWindow::buildLayout()
     column->addLayout(main, 1);
     menuActions_ = new EditorMenuActions(*this, *editor_, *wiring_, services_.windows, bar_->exportButton());
     new EditorSectionsLink(*editor_, ScoreSectionsChannel::shared(), this);
+    EditorWindowParts::playOnSpace(*this, *editor_);
     canvas_->setFocus(Qt::OtherFocusReason);
 }
 

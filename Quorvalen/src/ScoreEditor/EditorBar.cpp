@@ -84,6 +84,10 @@ QWidget* EditorBar::editingGroup()
     QHBoxLayout* row = barGroupLayout(group, 6);
     undo_ = barIconButton("arrow.uturn.backward", "scores.undo", "guide.partitions.bar.undo", group);
     connect(undo_, &QAbstractButton::clicked, &editor_, &ScoreEditorController::undo);
+    // The delete controls keep one width, one button or two, so that nothing after them moves
+    // when a note is selected: the backspace takes the first button's place, and the second's
+    // stays free. Made here, the slot is read where it stands, after Undo.
+    auto* deleteSlot = new QWidget(group);
     deleteRest_ = barIconButton("trash", "scores.delete.rest", "guide.partitions.bar.delete", group);
     connect(deleteRest_, &QAbstractButton::clicked, this,
             [this] { editor_.deleteSelectedNote(*editor_.selection().begin(), false); });
@@ -106,10 +110,6 @@ QWidget* EditorBar::editingGroup()
     status_->setLeadingPad(6);
     reportQuickHelpHover(status_->text(), "guide.partitions.bar.status");
     reportQuickHelpHover(status_->clearButton(), "guide.partitions.bar.status");
-    // The delete controls keep one width, one button or two, so that nothing after them moves
-    // when a note is selected: the backspace takes the first button's place, and the second's
-    // stays free.
-    auto* deleteSlot = new QWidget(group);
     auto* deleteFirst = new QStackedLayout(deleteSlot);
     deleteFirst->setContentsMargins(0, 0, 0, 0);
     deleteFirst->addWidget(deleteRest_);

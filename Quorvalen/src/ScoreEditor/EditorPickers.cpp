@@ -80,13 +80,17 @@ QWidget* noteSection(ScoreEditorController& editor, PaletteKey* muteKey, QWidget
     auto* column = new QVBoxLayout(section);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
+    // Made, or moved in, from top to bottom: a screen reader and the Tab key meet the pickers
+    // in the order they stand.
     auto* techniques = new TechniquePicker(
         muteKey, [&editor](PlayingTechniques technique, bool on) { editor.applyTechnique(technique, on); },
         section);
     auto* articulation = new ArticulationPicker(
         [&editor](const Articulation& chosen) { editor.applyArticulation(chosen); }, section);
+    link->setParent(section);
     auto* bend =
         new BendPicker([&editor](const std::optional<Bend>& chosen) { editor.applyBend(chosen); }, section);
+    grace->setParent(section);
     auto* dynamic = new DynamicPicker(
         [&editor](const std::optional<Dynamic>& chosen) { editor.applyDynamic(chosen); }, section);
     column->addWidget(techniques);

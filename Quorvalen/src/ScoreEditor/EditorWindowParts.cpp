@@ -13,8 +13,10 @@
 #include "QuorvalenDesign/InsetPanel.h"
 
 #include <QEvent>
+#include <QKeySequence>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -126,6 +128,15 @@ int fretboardHeight(const ScoreEditorController& editor, QMargins padding)
 {
     const auto strings = static_cast<std::int64_t>(editor.score().tuning().strings.size());
     return static_cast<int>(std::ceil(FretboardEntry::heightFor(strings))) + padding.top() + padding.bottom();
+}
+
+void playOnSpace(QWidget& window, ScoreEditorController& editor)
+{
+    // A window shortcut: a focused button or list takes no Space of its own here, while a line
+    // or text edit claims printable keys before shortcuts and so keeps its typed space.
+    auto* space = new QShortcut(QKeySequence(Qt::Key_Space), &window);
+    space->setContext(Qt::WindowShortcut);
+    QObject::connect(space, &QShortcut::activated, &editor, &ScoreEditorController::togglePlayback);
 }
 
 } // namespace qv::EditorWindowParts

@@ -27,6 +27,10 @@ QWidget* fretboard(ScoreEditorController& editor, QWidget* parent, QMargins padd
 // numbers, and `padding`'s top and bottom.
 int fretboardHeight(const ScoreEditorController& editor, QMargins padding = {});
 
+// Space plays or stops the score from anywhere in `window`, whatever control has the keyboard;
+// a text field being edited takes it as a typed space.
+void playOnSpace(QWidget& window, ScoreEditorController& editor);
+
 } // namespace EditorWindowParts
 
 } // namespace qv

@@ -465,9 +465,6 @@ void ScoreEditorCanvas::keyPressEvent(QKeyEvent* event)
         return;
     }
     switch (event->key()) {
-    case Qt::Key_Space:
-        editor_.togglePlayback();
-        break;
     case Qt::Key_Delete:
     case Qt::Key_Backspace:
         editor_.deleteSelection();

@@ -26,8 +26,8 @@ class ScorePlayheadClock;
 // and the write cursor drawn in. The lines are first laid out once the canvas shows, at
 // the width it shows at; a long score laid out from nothing is laid out off the main
 // thread, the canvas telling so until its lines come. Clicks and drags go to the canvas
-// pointer rules; Space plays, Delete and Backspace delete, Left and Right step the
-// selection. The quick help follows the pointer over the measure strips and the lines. To
+// pointer rules; Delete and Backspace delete, Left and Right step the selection (Space is
+// the window's). The quick help follows the pointer over the measure strips and the lines. To
 // assistive technologies it is one element with the editor's spoken value and actions. It
 // sits in a scroll area and takes its width from it. [main thread]
 class ScoreEditorCanvas : public QWidget {

@@ -190,6 +190,7 @@ void ScoreEditorWindow::buildLayout()
         host->place(false);
     work->addLayout(scoreColumn, 1);
     column->addLayout(work, 1);
+    EditorWindowParts::playOnSpace(*this, *editor_);
     canvas_->setFocus(Qt::OtherFocusReason);
     connect(&ScoreToolOwner::shared(), &ScoreToolOwner::changed, this, &ScoreEditorWindow::placePanels);
 }

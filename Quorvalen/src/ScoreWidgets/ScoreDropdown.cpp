@@ -49,6 +49,25 @@ private:
     ScoreDropdown* field() const { return static_cast<ScoreDropdown*>(widget()); }
 };
 
+BrandMusicText::Options fieldLabelOptions(bool compact, bool shrinks)
+{
+    BrandMusicText::Options text;
+    text.minimumScale = shrinks ? 0.85 : 1;
+    if (compact)
+        text.weight = BrandWeight::semibold;
+    return text;
+}
+
+const BrandTextStyle& fieldLabelStyle(bool compact)
+{
+    return compact ? BrandType::caption() : BrandType::body();
+}
+
+double fieldChevronSize(bool compact)
+{
+    return compact ? 8 : 9;
+}
+
 } // namespace
 
 ScoreDropdown::ScoreDropdown(QString title, std::vector<Option> options, Binding binding, double width,
@@ -110,6 +129,25 @@ void ScoreDropdown::setCompact(bool compact)
     update();
 }
 
+void ScoreDropdown::setShrinksToFit(bool shrinks)
+{
+    shrinks_ = shrinks;
+    update();
+}
+
+QRectF ScoreDropdown::labelRect() const
+{
+    const double padding = compact_ ? 8 : 10;
+    const QRectF inner = QRectF(rect()).adjusted(padding, 0, -padding, 0);
+    return {inner.left(), inner.top(), inner.width() - fieldChevronSize(compact_) - 4, inner.height()};
+}
+
+double ScoreDropdown::shownLabelScale() const
+{
+    return BrandMusicText::fittedScale(shownLabel(), fieldLabelStyle(compact_),
+                                       fieldLabelOptions(compact_, shrinks_), labelRect().width());
+}
+
 QSize ScoreDropdown::sizeHint() const
 {
     return {static_cast<int>(std::lround(width_)), compact_ ? 22 : 30};
@@ -166,19 +204,13 @@ void ScoreDropdown::paintEvent(QPaintEvent*)
     painter.setPen(
         QPen(isOpen() ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25), 1));
     painter.drawPath(shape);
-    const double padding = compact_ ? 8 : 10;
-    const QRectF inner = QRectF(rect()).adjusted(padding, 0, -padding, 0);
-    const double chevron = compact_ ? 8 : 9;
     painter.setPen(BrandColor::text().color(this));
-    BrandMusicText::Options text;
-    text.minimumScale = 0.85;
-    if (compact_)
-        text.weight = BrandWeight::semibold;
-    BrandMusicText::draw(painter,
-                         QRectF(inner.left(), inner.top(), inner.width() - chevron - 4, inner.height()),
-                         shownLabel(), compact_ ? BrandType::caption() : BrandType::body(), text);
+    const QRectF label = labelRect();
+    BrandMusicText::draw(painter, label, shownLabel(), fieldLabelStyle(compact_),
+                         fieldLabelOptions(compact_, shrinks_));
+    const double chevron = fieldChevronSize(compact_);
     Symbols::paint(painter, "chevron.up.chevron.down",
-                   QPointF(inner.right() - chevron / 2, inner.center().y()), chevron,
+                   QPointF(label.right() + 4 + chevron / 2, label.center().y()), chevron,
                    BrandColor::textSecondary().color(this), QFont::DemiBold);
 }
 

@@ -54,6 +54,11 @@ public:
     // The smaller face: caption text in semibold, a smaller chevron, tighter padding.
     void setCompact(bool compact);
     bool isCompact() const { return compact_; }
+    // A chosen label too wide for the field shrinks to 0.85 of its size before it is cut (the
+    // backing screens' fields); otherwise it keeps its size and is cut.
+    void setShrinksToFit(bool shrinks);
+    // The size the chosen label is drawn at, 1 for its own.
+    double shownLabelScale() const;
 
     QSize sizeHint() const override;
 
@@ -63,12 +68,14 @@ protected:
 
 private:
     void pick(std::size_t index);
+    QRectF labelRect() const;
 
     std::vector<Option> options_;
     Binding binding_;
     double width_;
     std::optional<double> listWidth_;
     bool compact_ = false;
+    bool shrinks_ = false;
     QFrame* list_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "Scores/LibraryBrowserView.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -202,6 +203,9 @@ void LibraryBrowserView::makeItemsNearView()
             if (place.item != nullptr || !place.holder->geometry().intersects(near))
                 continue;
             place.item = makeItem(place.score, content);
+            // In its holder's place among the content's children too: a screen reader meets
+            // the items in their shown order, whichever were made first.
+            place.item->stackUnder(place.holder);
             delete placesLayout_->replaceWidget(place.holder, place.item);
             delete place.holder;
             place.holder = nullptr;
@@ -223,7 +227,10 @@ void LibraryBrowserView::rebuild()
     content->installEventFilter(this);
     attachLasso(content);
     auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(4, 4, 4, 4);
+    // 4 points around the list; in the grid the cards' outline room stands in the 4 above and
+    // on the sides, so that the thumbnails stand 4 in.
+    const int room = browser_.layout() == LibraryLayout::grid ? ScoreCard::outlineRoom : 0;
+    column->setContentsMargins(4 - room, 4 - room, 4 - room, 4);
     column->setSpacing(0);
     std::vector<Score> shown = browser_.shownScores();
     // Each place takes the size of the first item, made at once since it heads the page.
@@ -246,8 +253,10 @@ void LibraryBrowserView::rebuild()
     places_.reserve(shown.size());
     if (browser_.layout() == LibraryLayout::grid) {
         auto* grid = new QGridLayout;
-        grid->setHorizontalSpacing(int(LibraryBrowser::cardSpacing));
-        grid->setVerticalSpacing(int(LibraryBrowser::cardSpacing));
+        // The cards' outline room counts in the spacing: thumbnails and lines of cards stand
+        // the grid's spacing apart.
+        grid->setHorizontalSpacing(int(LibraryBrowser::cardSpacing) - 2 * ScoreCard::outlineRoom);
+        grid->setVerticalSpacing(int(LibraryBrowser::cardSpacing) - ScoreCard::outlineRoom);
         const int columns = browser_.columnCount();
         for (std::size_t i = 0; i < shown.size(); ++i)
             grid->addWidget(holder(std::move(shown[i])), int(i) / columns, int(i) % columns,
@@ -264,6 +273,8 @@ void LibraryBrowserView::rebuild()
             QPalette palette = separator->palette();
             palette.setColor(QPalette::Window, BrandColor::line().color(this));
             separator->setPalette(palette);
+            // A drawn line, not an element a screen reader stops on.
+            markAsDecorative(*separator);
             column->addWidget(separator);
         }
         placesLayout_ = column;
@@ -310,18 +321,21 @@ void LibraryBrowserView::showReading()
 
 void LibraryBrowserView::attachLasso(QWidget* content)
 {
-    new LassoArea<Uuid>(content,
-                        {[this] {
-                             LassoFrames frames;
-                             for (const Place& place : places_)
-                                 frames.publish(QVariant::fromValue(place.score.id()),
-                                                QRectF(place.shown()->geometry()));
-                             return frames;
-                         },
-                         [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
-                         [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
-                             browser_.lassoSelect(std::move(selection), anchor);
-                         }});
+    new LassoArea<Uuid>(
+        content, {[this] {
+                      LassoFrames frames;
+                      // A card's frame is its thumbnail and texts, without the room
+                      // its outline takes.
+                      const int room = browser_.layout() == LibraryLayout::grid ? ScoreCard::outlineRoom : 0;
+                      for (const Place& place : places_)
+                          frames.publish(QVariant::fromValue(place.score.id()),
+                                         QRectF(place.shown()->geometry().adjusted(room, room, -room, 0)));
+                      return frames;
+                  },
+                  [this] { return browser_.selection(); }, [this] { return browser_.anchor(); },
+                  [this](std::set<Uuid> selection, std::optional<Uuid> anchor) {
+                      browser_.lassoSelect(std::move(selection), anchor);
+                  }});
 }
 
 void LibraryBrowserView::showSelection()
@@ -414,11 +428,15 @@ void LibraryBrowserView::beginRename(const Score& score)
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(localized("scores.rename"));
     dialog->setTextValue(QString::fromStdString(score.title));
-    // The field says what it holds by its placeholder, as the alert has no label of its own.
+    // The field says what it holds by its placeholder, as the alert has no label of its own:
+    // the dialog's generic prompt is not shown, nor read out.
     if (auto* field = dialog->findChild<QLineEdit*>()) {
         field->setPlaceholderText(localized("scores.title"));
         field->setAccessibleName(localized("scores.title"));
     }
+    dialog->setLabelText(QString());
+    for (QLabel* prompt : dialog->findChildren<QLabel*>())
+        prompt->hide();
     dialog->setOkButtonText(localized("scores.rename.confirm"));
     dialog->setCancelButtonText(localized("scores.cancel"));
     connect(dialog, &QInputDialog::textValueSelected, this,

@@ -19,7 +19,8 @@ namespace qv {
 namespace {
 
 constexpr double cardWidth = 180;
-constexpr int outlineMargin = 3;
+// The outline runs this far outside the thumbnail, along the middle of its line.
+constexpr double outlineOffset = 3;
 
 } // namespace
 
@@ -28,7 +29,7 @@ ScoreCard::ScoreCard(const Score& score, bool selected, ScoreVignetteCache::Show
     : ScoreItem(score, selected, parent)
 {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(outlineMargin, outlineMargin, outlineMargin, 0);
+    column->setContentsMargins(outlineRoom, outlineRoom, outlineRoom, 0);
     column->setSpacing(8);
     vignette_ = new ScoreVignette(score, shown, cardWidth, ScoreVignetteCache::shared(), std::move(renderer),
                                   worker, this);
@@ -62,8 +63,7 @@ void ScoreCard::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF page =
-        QRectF(vignette_->geometry())
-            .adjusted(-outlineMargin + 1, -outlineMargin + 1, outlineMargin - 1, outlineMargin - 1);
+        QRectF(vignette_->geometry()).adjusted(-outlineOffset, -outlineOffset, outlineOffset, outlineOffset);
     p.setPen(QPen(BrandColor::accent().color(this), 2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     p.drawPath(brandDocumentPath(page));
 }

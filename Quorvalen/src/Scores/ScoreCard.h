@@ -20,6 +20,10 @@ public:
               ScoreVignetteCache::Renderer renderer, ThumbnailWorker* worker = nullptr,
               QWidget* parent = nullptr);
 
+    // The room the card keeps around its thumbnail on the sides and above, for the selection
+    // outline: 3 points out, 2 wide, so it needs 4. The grid takes it off its spacing.
+    static constexpr int outlineRoom = 4;
+
     ScoreVignette* vignette() const { return vignette_; }
 
 protected:

@@ -13,8 +13,8 @@ namespace qv {
 // once no second click follows within the double-click time; a double click reads and
 // selects nothing) and the context menu. From the keyboard the item is in the Tab chain,
 // and Space or Return reads it as a double click does. To assistive technology it is one
-// button that reads, named by the score's title and facts read together, with the named
-// actions edit and select.
+// button that reads, named by the texts it shows read together, with the named actions edit
+// and select.
 // [main thread]
 class ScoreItem : public QWidget, public AccessibleControl {
     Q_OBJECT

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QLocale>
 #include <QPainter>
+#include <QStringList>
 
 #include <array>
 
@@ -35,6 +36,17 @@ ScoreRow::ScoreRow(const Score& score, bool selected, QWidget* parent) : ScoreIt
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     registerEditorSymbols();
+    // The row reads its own columns together, the selection mark aside: a card's credits are
+    // not among them, its date is.
+    QStringList texts{QString::fromStdString(score.title),
+                      QString::fromStdString(score.tempo.signature().label()),
+                      ScoreFacts::tempoText(score.tempo.bpm()),
+                      ScoreFacts::keyName(score.displayedKeySignature()), ScoreFacts::measuresText(score)};
+    if (const QString chords = ScoreGridBadge::spokenText(int(score.grid.entries().size()));
+        !chords.isEmpty())
+        texts << chords;
+    texts << shortDate(score.modified);
+    setAccessibleName(texts.join(QStringLiteral(", ")));
 }
 
 QSize ScoreRow::sizeHint() const
@@ -66,6 +78,7 @@ void ScoreRow::paintEvent(QPaintEvent*)
     x += markSize + spacing;
     const int chords = int(s.grid.entries().size());
     constexpr std::size_t tempoCell = 2;
+    constexpr std::size_t keyCell = 3;
     const std::array<std::pair<QString, int>, 6> cells = {{
         {QString::fromStdString(s.title), 220},
         {QString::fromStdString(s.tempo.signature().label()), 70},
@@ -87,15 +100,16 @@ void ScoreRow::paintEvent(QPaintEvent*)
             continue;
         }
         // The tempo's note value stands as tall as its digits, which the text font's own
-        // fallback would draw at half their height.
-        if (i == tempoCell)
+        // fallback would draw at half their height; the key's signs take the music face too.
+        if (i == tempoCell || i == keyCell)
             BrandMusicText::draw(p, cell, cells[i].first, BrandType::caption());
         else
             p.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
                        p.fontMetrics().elidedText(cells[i].first, Qt::ElideRight, cells[i].second));
         x += cells[i].second + spacing;
     }
-    p.setFont(BrandType::font(BrandType::caption()));
+    // Digits of one width: the dates of the list line up whatever their digits.
+    p.setFont(BrandType::monospacedDigits(BrandType::font(BrandType::caption())));
     p.setPen(BrandColor::textSecondary().color(this));
     p.drawText(QRectF(x, 0, width() - x - padding, height()), Qt::AlignRight | Qt::AlignVCenter,
                shortDate(s.modified));

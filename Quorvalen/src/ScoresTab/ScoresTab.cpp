@@ -38,13 +38,14 @@ ScoresTab::ScoresTab(ScoreLibrary& library, ScoresServices& services, QWidget* p
     actions.read = [this](const Score& score) { openReader(score); };
     actions.edit = [this](const Score& score) { ScoreWindows::openEditor(*services_.windows, score); };
     actions.newScore = [this] { newScore(); };
+    // Made first, the title is read first, before the browser under it.
+    auto* title = new BrandTabTitle(localized("partitions.title"), localized("partitions.subtitle"), this);
     view_ = new LibraryBrowserView(*browser_, shown(), services.thumbnails, std::move(actions), this);
     connect(display, &StoredDisplay::changed, view_, [this, shown] { view_->setShown(shown()); });
     connect(drums, &StoredFlag::changed, view_, [this, shown] { view_->setShown(shown()); });
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(20);
-    auto* title = new BrandTabTitle(localized("partitions.title"), localized("partitions.subtitle"), this);
     column->addWidget(title);
     column->addSpacing(8);
     column->addWidget(view_, 1);

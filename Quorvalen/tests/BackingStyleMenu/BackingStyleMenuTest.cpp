@@ -122,6 +122,14 @@ TEST(BackingStyleMenuTest, DropdownsShowTheChosenLabelAndWriteThePickedValue)
         {.width = 90, .showsTitle = false, .compact = true});
     EXPECT_EQ(compact.caption(), nullptr);
     EXPECT_LT(compact.field()->height(), dropdown.field()->height()) << "the compact face is smaller";
+
+    bound = 1;
+    BackingDropdown narrow(
+        QStringLiteral("Count"), {BackingDropdown::option(1, QStringLiteral("One hundred and one"))},
+        BackingDropdown::bind<int>([&] { return bound; }, [&](const int& value) { bound = value; }),
+        {.width = 120});
+    EXPECT_LT(narrow.field()->shownLabelScale(), 1)
+        << "a backing field shrinks a long label before it cuts it";
 }
 
 } // namespace

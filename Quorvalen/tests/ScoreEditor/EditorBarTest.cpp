@@ -133,6 +133,18 @@ TEST_F(EditorBarTest, DeleteControlsFollowTheSelection)
     }
 }
 
+// A screen reader meets the editing buttons in the order they stand, the delete slot after Undo.
+TEST_F(EditorBarTest, TheEditingButtonsAreReadInTheOrderTheyStand)
+{
+    open(4);
+    bar->show();
+    EXPECT_TRUE(test::spokenInOrder(*bar, {bar->undoButton(), bar->backspaceButton(), bar->cursorBackButton(),
+                                           bar->cursorForwardButton(), bar->cursorEndButton()}));
+    editor->setSelection({ids[1]});
+    EXPECT_TRUE(test::spokenInOrder(*bar, {bar->undoButton(), bar->deleteRestButton(),
+                                           bar->deleteCloseButton(), bar->cursorBackButton()}));
+}
+
 TEST_F(EditorBarTest, DeleteButtonsLeaveARestOrCloseTheGap)
 {
     open(4);

@@ -15,6 +15,7 @@
 #include "QuorvalenDesign/WarningLine.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/QtTestSupport.h"
 
 #include <QAccessible>
 #include <QFontMetricsF>
@@ -306,6 +307,11 @@ TEST_F(EditorPaletteTest, PlayingPickersStandInTheirOrder)
     EXPECT_TRUE(std::is_sorted(tops.begin(), tops.end())
                 && std::adjacent_find(tops.begin(), tops.end()) == tops.end())
         << "techniques, articulation, link, bend, grace, dynamic";
+    EXPECT_TRUE(test::spokenInOrder(palette, {palette.findChild<TechniquePicker*>(),
+                                              palette.findChild<ArticulationPicker*>(), palette.linkPicker(),
+                                              palette.findChild<BendPicker*>(), palette.gracePicker(),
+                                              palette.findChild<DynamicPicker*>()}))
+        << "a screen reader meets them in the order they stand";
 }
 
 // The articulation and link popovers' cells stand in the design's choice frame: the chosen

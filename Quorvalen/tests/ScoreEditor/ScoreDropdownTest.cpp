@@ -60,6 +60,19 @@ TEST_F(ScoreDropdownTest, FieldShowsTheChosenLabelOrADash)
     EXPECT_TRUE(dropdown->isOpen());
 }
 
+// A chosen label too wide for the field keeps its size and is cut, unless the field is set to
+// shrink it first, as the backing screens' fields are.
+TEST_F(ScoreDropdownTest, ALongLabelKeepsItsSizeUnlessTheFieldShrinksIt)
+{
+    auto dropdown = make();
+    EXPECT_EQ(dropdown->shownLabelScale(), 1) << "a label that fits";
+    dropdown->setOptions({{QVariant(1), QStringLiteral("Option one, a longer one"), std::nullopt}});
+    EXPECT_EQ(dropdown->shownLabelScale(), 1);
+    dropdown->setShrinksToFit(true);
+    EXPECT_LT(dropdown->shownLabelScale(), 1);
+    EXPECT_GE(dropdown->shownLabelScale(), 0.85);
+}
+
 TEST_F(ScoreDropdownTest, ClickOpensTheListAndARowPicksAndCloses)
 {
     auto dropdown = make(14);

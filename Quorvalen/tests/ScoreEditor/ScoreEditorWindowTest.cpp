@@ -3,6 +3,7 @@
 #include "Notation/MusicTermNames.h"
 #include "Notation/ScorePlayheadClock.h"
 #include "ScoreEditor/CanvasLines.h"
+#include "ScoreEditor/DisplayPicker.h"
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
@@ -19,6 +20,7 @@
 #include "Shell/Windows/WindowManager.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/TempoField.h"
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 #include "QuorvalenModels/Library/ScoreStore.h"
@@ -265,6 +267,34 @@ TEST_F(ScoreEditorWindowTest, ThePlayheadMovesOverThisScoreOnly)
     EXPECT_NE(playing, idle);
     clock.setPosition(2.75);
     EXPECT_NE(canvas.grab().toImage(), playing) << "the playhead follows the clock";
+}
+
+// Space plays and stops from anywhere in the window, a header button just clicked included;
+// a text field being edited takes it as a typed space.
+TEST_F(ScoreEditorWindowTest, SpacePlaysFromAnywhereInTheWindowButATextField)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Spaced", 8)));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    auto* display = window->findChild<DisplayPicker*>();
+    ASSERT_NE(display, nullptr);
+    QTest::mouseClick(display->cells()[1], Qt::LeftButton);
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_TRUE(player.playing) << "with " << focused->metaObject()->className() << " focused";
+    QTest::keyClick(focused, Qt::Key_Space);
+    EXPECT_FALSE(player.playing);
+
+    // A lyric lane's field, under the first line.
+    ASSERT_TRUE(QTest::qWaitFor([window] { return window->canvas()->findChild<QLineEdit*>() != nullptr; },
+                                test::patientMilliseconds));
+    auto* field = window->canvas()->findChild<QLineEdit*>();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("la"));
+    QTest::keyClick(field, Qt::Key_Space);
+    EXPECT_FALSE(player.playing);
+    EXPECT_TRUE(field->text().endsWith(QStringLiteral("la "))) << field->text().toStdString();
 }
 
 // A click aimed at a control lands on it whatever the selection: selecting one note, then

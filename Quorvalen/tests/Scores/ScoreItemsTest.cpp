@@ -7,9 +7,13 @@
 #include "Scores/ScoreVignette.h"
 
 #include "Shell/Localization/Localizer.h"
+
+#include "QuorvalenDesign/BrandColor.h"
 #include "TestSupport/QtTestSupport.h"
 
+#include <QDateTime>
 #include <QLayout>
+#include <QLocale>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -72,7 +76,8 @@ TEST(ScoreItemsTest, TheChordCountsBadgeStandsBesideTheFactsAndIsReadWithThem)
     EXPECT_TRUE(card.accessibleName().endsWith(QStringLiteral(", ") + count))
         << card.accessibleName().toStdString();
     ScoreRow row(chords, false);
-    EXPECT_TRUE(row.accessibleName().endsWith(QStringLiteral(", ") + count));
+    EXPECT_TRUE(row.accessibleName().contains(QStringLiteral(", ") + count + QStringLiteral(", ")))
+        << "the row's count comes before its date";
 
     // Facts on two lines have the card's room for both.
     chords.credits.artist = "An artist with a long name";
@@ -90,6 +95,56 @@ TEST(ScoreItemsTest, TheChordCountsBadgeStandsBesideTheFactsAndIsReadWithThem)
     EXPECT_FALSE(without.findChild<ScoreGridBadge*>()->isVisibleTo(&without));
     EXPECT_TRUE(without.toolTip().isEmpty());
     EXPECT_EQ(ScoreGridBadge::sizeFor(0), QSize(0, 0));
+}
+
+// A row reads the columns it shows, its date among them and no credits, a card only shows;
+// its dates line up whatever their digits.
+TEST(ScoreItemsTest, ARowReadsItsColumnsAndSetsItsDateInDigitsOfOneWidth)
+{
+    const auto dayOf = [](int year, int month, int day) {
+        return Timestamp(
+            std::chrono::seconds(QDateTime(QDate(year, month, day), QTime(12, 0)).toSecsSinceEpoch()));
+    };
+    Score credited = test::makeScore("Credited", 4, 120, dayOf(2011, 11, 11));
+    credited.credits.artist = "Someone Else";
+    const ScoreRow row(credited, false);
+    const QString date = QLocale().toString(QDate(2011, 11, 11), QLocale::ShortFormat);
+    EXPECT_TRUE(row.accessibleName().endsWith(QStringLiteral(", ") + date))
+        << row.accessibleName().toStdString();
+    EXPECT_FALSE(row.accessibleName().contains(QStringLiteral("Someone Else")));
+    EXPECT_TRUE(row.accessibleName().startsWith(QStringLiteral("Credited, 4/4, ")));
+
+    // The date is the last text, right-aligned: where its ink begins tells its width.
+    const auto dateStart = [](const Score& score) {
+        ScoreRow shown(score, false);
+        const QImage image = test::renderWidget(shown, QSize(900, 34));
+        const QRgb ground = image.pixel(image.width() - 2, 1);
+        for (int x = 760; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                if (image.pixel(x, y) != ground)
+                    return x;
+        return -1;
+    };
+    const int ones = dateStart(test::makeScore("Ones", 4, 120, dayOf(2011, 11, 11)));
+    ASSERT_GT(ones, 760);
+    EXPECT_EQ(dateStart(test::makeScore("Eights", 4, 120, dayOf(2088, 11, 28))), ones);
+}
+
+// The selection outline runs 3 points outside the thumbnail, its 2-point line from 2 to 4 out;
+// a card without it keeps the same size.
+TEST(ScoreItemsTest, TheSelectionOutlineRunsThreePointsOutsideTheThumbnail)
+{
+    const Score score = test::makeScore("Outlined", 4);
+    ScoreCard selected(score, true, ScoreVignetteCache::Shown{}, ScoreVignetteCache::Renderer{});
+    const ScoreCard plain(score, false, ScoreVignetteCache::Shown{}, ScoreVignetteCache::Renderer{});
+    EXPECT_EQ(selected.sizeHint(), plain.sizeHint());
+    const QImage image = test::renderWidget(selected, selected.sizeHint());
+    const QRect page = selected.vignette()->geometry();
+    const QColor accent = BrandColor::accent().color(&selected);
+    const int y = page.center().y();
+    EXPECT_TRUE(test::colorsClose(image.pixelColor(page.left() - 4, y), accent, 40));
+    EXPECT_TRUE(test::colorsClose(image.pixelColor(page.left() - 3, y), accent, 40));
+    EXPECT_FALSE(test::colorsClose(image.pixelColor(page.left() - 1, y), accent, 40));
 }
 
 // The count keeps its width whatever its digits, and one chord is one chord.

@@ -41,13 +41,16 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <set>
 
@@ -208,11 +211,77 @@ TEST_F(ScoresTabTest, TheRenameAlertOpensOnTheTitleAndSavesTheTrimmedText)
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->text(), QStringLiteral("Old title"));
     EXPECT_EQ(field->placeholderText(), localized("scores.title"));
+    // The field and the two buttons only: the dialog's own prompt ("Enter a value:") is not shown.
+    for (const QLabel* label : dialog->findChildren<QLabel*>())
+        EXPECT_FALSE(label->isVisibleTo(dialog)) << label->text().toStdString();
     field->setText(QStringLiteral("  New title \n"));
     dialog->accept();
     // Listed once the library has written it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return library.score(score.id())->title == "New title"; },
                                 test::patientMilliseconds));
+}
+
+// Thumbnails stand the grid's 28 points apart and 4 in from its top and side, the room each
+// card keeps for its outline counted in.
+TEST_F(ScoresTabTest, GridThumbnailsStandTheGridsSpacingApart)
+{
+    for (const char* title : {"One", "Two"})
+        ASSERT_TRUE(library.save(makeScore(title)));
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    std::vector<int> lefts;
+    for (const ScoreCard* card : tab.browserView()->findChildren<ScoreCard*>()) {
+        const QPoint corner = card->vignette()->mapTo(card->parentWidget(), QPoint());
+        lefts.push_back(corner.x());
+        EXPECT_EQ(corner.y(), 4);
+    }
+    std::sort(lefts.begin(), lefts.end());
+    ASSERT_EQ(lefts.size(), 2u);
+    EXPECT_EQ(lefts[0], 4);
+    EXPECT_EQ(lefts[1] - lefts[0], 180 + 28);
+}
+
+// A screen reader meets the tab's title, then the scores in their shown order, however their
+// rows came to be made, and no separator between them.
+TEST_F(ScoresTabTest, AScreenReaderMeetsTheTitleThenTheScoresInTheirShownOrder)
+{
+    for (int index = 0; index < 40; ++index)
+        ASSERT_TRUE(library.save(
+            makeScore(QStringLiteral("Score %1").arg(index, 2, 10, QLatin1Char('0')).toStdString())));
+    ScoresTab tab(library, services);
+    tab.browser().setSort(LibrarySort::title);
+    tab.browser().setLayout(LibraryLayout::list);
+    tab.resize(1100, 500);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    // The last rows are made before those in the middle.
+    QScrollBar* bar = tab.browserView()->findChild<QScrollArea*>()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    QApplication::processEvents();
+    bar->setValue(bar->maximum() / 2);
+    QApplication::processEvents();
+    bar->setValue(0);
+    QApplication::processEvents();
+
+    QStringList spoken;
+    bool frames = false;
+    const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* element) {
+        if (element->role() == QAccessible::Heading)
+            spoken << QStringLiteral("heading");
+        if (element->role() == QAccessible::Button && qobject_cast<ScoreItem*>(element->object()))
+            spoken << element->text(QAccessible::Name).section(QLatin1Char(','), 0, 0);
+        frames = frames || element->role() == QAccessible::Border;
+        for (int index = 0; index < element->childCount(); ++index)
+            walk(element->child(index));
+    };
+    walk(QAccessible::queryAccessibleInterface(&tab));
+    QStringList expected{QStringLiteral("heading")};
+    for (int index = 0; index < 40; ++index)
+        expected << QStringLiteral("Score %1").arg(index, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(spoken.join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
+    EXPECT_FALSE(frames) << "the list's separators are drawn lines";
 }
 
 // The header's segments light the order and the layout chosen, by a click or elsewhere.

@@ -7,7 +7,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
+class QObject;
 class QWidget;
 
 namespace qv::test {
@@ -38,6 +40,10 @@ struct TempoMarkTops {
     int digits = 0;
 };
 std::optional<TempoMarkTops> tempoMarkTops(const QImage& before, const QImage& after);
+
+// Whether a screen reader, walking the accessibility tree of `root` depth first, meets the
+// elements of `widgets` in the order given (each must be met).
+bool spokenInOrder(QWidget& root, const std::vector<const QObject*>& widgets);
 
 // Collects what Qt would print on the terminal (warnings and worse) while it lives, for a
 // test to check that a task leaves the terminal quiet; the offscreen platform's notes of
