@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
@@ -115,6 +116,15 @@ int BrandStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+}
+
+void BrandStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // Only a scroll area still taking Qt's own default: one its owner set otherwise keeps it.
+    if (auto* scroll = qobject_cast<QScrollArea*>(widget);
+        scroll != nullptr && scroll->focusPolicy() == Qt::StrongFocus)
+        scroll->setFocusPolicy(Qt::NoFocus);
 }
 
 void applyBrandChromeFonts()

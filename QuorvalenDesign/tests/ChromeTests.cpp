@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
@@ -117,6 +119,24 @@ TEST_P(ChromeTest, ToolTipsAreRoundedSurfacePanelsInTheInterfaceFont)
     EXPECT_TRUE(test::colorsClose(image.pixelColor(image.width() / 2, 0),
                                   over(BrandColor::line().color(GetParam()), surface), 3));
     EXPECT_TRUE(test::colorsClose(image.pixelColor(2, image.height() / 2), surface, 3));
+}
+
+// A scroll area that only holds widgets leaves the keyboard to them; one whose owner chose its
+// focus keeps it, and a text editor, a scroll area of another kind, stays a Tab stop.
+TEST(BrandStyleFocusTest, ScrollAreasAreNoTabStopsUnlessTheirOwnerSaysSo)
+{
+    BrandStyle style;
+    QScrollArea plain;
+    QScrollArea chosen;
+    chosen.setFocusPolicy(Qt::ClickFocus);
+    QPlainTextEdit editor;
+    for (QWidget* widget : std::initializer_list<QWidget*>{&plain, &chosen, &editor}) {
+        widget->setStyle(&style);
+        widget->ensurePolished();
+    }
+    EXPECT_EQ(plain.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(chosen.focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(editor.focusPolicy(), Qt::StrongFocus);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSchemes, ChromeTest, ::testing::Values(ColorScheme::dark, ColorScheme::light),

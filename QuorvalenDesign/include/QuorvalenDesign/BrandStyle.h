@@ -9,7 +9,9 @@ namespace qv {
 // surface panels framed the same way, check boxes are wells framed in the text
 // colour (accent when checked), Qt's dotted focus frame gives way to the
 // application's accent ring, and disabled texts are drawn flat (no etched
-// highlight) in the palette's faded colour.
+// highlight) in the palette's faded colour. A scroll area that holds other widgets is no Tab
+// stop: its viewport covers it, so its focus would show nowhere and a screen reader would land
+// on a nameless pane; the controls inside it take the keyboard.
 // [main thread]
 class BrandStyle : public QProxyStyle {
     Q_OBJECT
@@ -26,6 +28,8 @@ public:
                     const QWidget* widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    using QProxyStyle::polish;
+    void polish(QWidget* widget) override;
 };
 
 // Gives menus, the menu bar and tool tips the interface font at the body size.
