@@ -2,6 +2,7 @@
 
 #include "KnobText.h"
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMetrics.h"
@@ -33,7 +34,8 @@ public:
         const int side = static_cast<int>(std::lround(1.7 * fontSize));
         setFixedSize(side, side);
         setFocusPolicy(Qt::NoFocus);
-        setAccessibleName(symbol);
+        // The field's own increment and decrement do what the steppers do.
+        markAsDecorative(*this);
     }
 
 protected:

@@ -2,6 +2,7 @@
 
 #include "Amp/Skin/AmpSkinRule.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
@@ -167,6 +168,8 @@ void AmpKnobRow::build(int index)
         auto* led =
             new LEDStrip(0, 8, LEDStrip::Orientation::horizontal, LEDColorScheme::solid(skin_.scale.lit));
         led->setFixedHeight(12);
+        // It lights up to the knob's value, which the knob speaks.
+        markAsDecorative(*led);
         return led;
     };
     const auto group = [&](std::initializer_list<Knob> knobs, QWidget* below, int spacing) {

@@ -6,6 +6,7 @@
 #include "BackingSound/SoundPanelParts.h"
 #include "BackingWidgets/SectionLook.h"
 #include "QuorvalenBacking/Editing/ChartSectionEdits.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -35,7 +36,12 @@ constexpr std::array<const char*, 2> rowCaptions{"backing.repeat", "backing.ener
 // The section's colour as a narrow rounded bar.
 class ColorBar : public QWidget {
 public:
-    explicit ColorBar(QWidget* parent) : QWidget(parent) { setFixedSize(5, 30); }
+    // The section's colour beside its name, which says it.
+    explicit ColorBar(QWidget* parent) : QWidget(parent)
+    {
+        setFixedSize(5, 30);
+        markAsDecorative(*this);
+    }
     void setLabel(std::optional<std::string> label)
     {
         label_ = std::move(label);

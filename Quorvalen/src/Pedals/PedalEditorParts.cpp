@@ -1,5 +1,6 @@
 #include "Pedals/PedalEditorParts.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "Pedals/PedalDisplayPainter.h"
@@ -53,6 +54,8 @@ void PedalPowerButton::paintEvent(QPaintEvent*)
 PedalDisplayWidget::PedalDisplayWidget(const PedalSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
 {
     setFixedSize(280, 140);
+    // A picture of the knobs' values: the knobs below it speak them.
+    markAsDecorative(*this);
 }
 
 void PedalDisplayWidget::setState(std::vector<float> values, bool isOn)
