@@ -112,6 +112,9 @@ BackingCarnetView::BackingCarnetView(BackingSongLibrary& library, DefaultsStore&
 {
     setObjectName(QStringLiteral("BackingCarnetView"));
     setFocusPolicy(Qt::StrongFocus);
+    // The keyboard lands on the notebook itself (its arrows move the selection): a screen reader
+    // names it as the tab's switch does.
+    setAccessibleName(localized("backing.carnet.mode.carnet"));
     collection_ = carnet::collectionFromRaw(defaults_.text(carnetCollectionKey).value_or(""))
                       .value_or(carnet::Collection::mine);
     sort_ = carnet::sortFromRaw(defaults_.text(carnetSortKey).value_or("")).value_or(carnet::Sort::modified);

@@ -61,6 +61,9 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
       actions_(std::move(actions))
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The keyboard lands on the library itself (its arrows move the selection): a screen reader
+    // names it by the tab's title.
+    setAccessibleName(localized("partitions.title"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(18);
