@@ -449,6 +449,8 @@ void SongEditorWindow::refresh()
             title_->setText(QString::fromStdString(controller_->fieldTitle()));
         const auto key = controller_->pendingMessageKey();
         pendingMessage_->setText(key.empty() ? QString() : localized(key));
+        // Without a message the row's label says nothing: it is not there to be met.
+        pendingMessage_->setVisible(!key.empty());
         const bool warns =
             key == "backing.editor.pending.outside" || key == "backing.editor.pending.otherSong";
         setEditorTextColour(pendingMessage_, warns ? BrandColor::warning() : BrandColor::textSecondary());
