@@ -44,6 +44,9 @@ QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, 
                            int minHeight = 18, int sidePadding = 7)
 {
     auto* button = new QPushButton(text, parent);
+    // The chosen one is told as checked, as it is painted; every click rebuilds the row.
+    button->setCheckable(selected);
+    button->setChecked(selected);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(BrandType::font(size, BrandWeight::semibold));

@@ -5,6 +5,9 @@
 #include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
+
 namespace qv {
 
 FretboardAccessible::FretboardAccessible(FretboardEntry* entry)
@@ -35,6 +38,22 @@ QString FretboardAccessible::text(QAccessible::Text kind) const
     default:
         return AccessibleValueWidget::text(kind);
     }
+}
+
+int FretboardAccessible::childCount() const
+{
+    return entry()->rangeButton()->isVisible() ? 1 : 0;
+}
+
+QAccessibleInterface* FretboardAccessible::child(int index) const
+{
+    return index == 0 && childCount() == 1 ? QAccessible::queryAccessibleInterface(entry()->rangeButton())
+                                           : nullptr;
+}
+
+int FretboardAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    return child != nullptr && childCount() == 1 && child->object() == entry()->rangeButton() ? 0 : -1;
 }
 
 QStringList FretboardAccessible::actionNames() const

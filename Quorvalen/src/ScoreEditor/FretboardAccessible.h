@@ -8,7 +8,9 @@ class FretboardEntry;
 
 // The entry neck as one accessible button: named by what a tap does, its value the entry
 // string, the fret walked to and the note there; increase and decrease walk the frets,
-// press taps there, and two named actions change the entry string. [main thread]
+// press taps there, and two named actions change the entry string. The drawing's parts are
+// not offered; the range button of its header, a control of its own, is its one child while it
+// shows. [main thread]
 class FretboardAccessible : public AccessibleValueWidget {
 public:
     using AccessibleValueWidget::text;
@@ -18,8 +20,9 @@ public:
     static void install();
 
     QString text(QAccessible::Text kind) const override;
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
     QStringList actionNames() const override;
     void doAction(const QString& name) override;
 
