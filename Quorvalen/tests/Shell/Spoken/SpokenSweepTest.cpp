@@ -1,0 +1,128 @@
+// The sweep's own checks, each on a small window that has its fault: a sweep that found nothing
+// anywhere would pass every screen without reading one.
+#include "SpokenSweep.h"
+
+#include "QuorvalenDesign/AccessibleControl.h"
+#include "Shell/Localization/Localizer.h"
+#include "TestSupport/QtTestSupport.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace qv {
+namespace {
+
+QPushButton* chip(QWidget& window, const QString& name, const QColor& fill)
+{
+    auto* button = new QPushButton(name, &window);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(60, 24);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; }").arg(fill.name()));
+    window.layout()->addWidget(button);
+    return button;
+}
+
+QLabel* picture(QWidget& window)
+{
+    QPixmap drawing(24, 24);
+    drawing.fill(Qt::red);
+    auto* label = new QLabel(&window);
+    label->setPixmap(drawing);
+    window.layout()->addWidget(label);
+    return label;
+}
+
+TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysNothing)
+{
+    const QString french =
+        QString::fromStdString(Localizer::readTable(QStringLiteral(":/l10n/fr.json")).at("scores.save"));
+    const QColor ground(40, 40, 40);
+    struct Case {
+        const char* fault;
+        std::function<void(QWidget&)> build;
+        QString told;
+    };
+    const Case cases[] = {
+        {"a button with no name", [](QWidget& w) { w.layout()->addWidget(new QPushButton(&w)); },
+         QStringLiteral("Button \"\" in QWidget > QPushButton: a control with no name")},
+        {"a button named by its symbol",
+         [](QWidget& w) { w.layout()->addWidget(new QPushButton(QStringLiteral("plus"), &w)); },
+         QStringLiteral("its name is a symbol's name")},
+        {"a button named by a key",
+         [](QWidget& w) { w.layout()->addWidget(new QPushButton(QStringLiteral("scores.save"), &w)); },
+         QStringLiteral("its name is a localisation key")},
+        {"a button named in French in English",
+         [&french](QWidget& w) { w.layout()->addWidget(new QPushButton(french, &w)); },
+         QStringLiteral("its name is in the other language")},
+        {"a picture that is not hidden", [](QWidget& w) { picture(w); },
+         QStringLiteral("Graphic \"\" in QWidget > QLabel: a visible part with nothing to say")},
+        {"a slider whose value is a bare position",
+         [](QWidget& w) {
+             auto* slider = new QSlider(Qt::Horizontal, &w);
+             slider->setAccessibleName(QStringLiteral("Level"));
+             w.layout()->addWidget(slider);
+         },
+         QStringLiteral(
+             "Slider \"Level\" in QWidget > QSlider: an adjustable control whose value is not read out "
+             "as text")},
+        {"a chip painted as the chosen one, not told so",
+         [ground](QWidget& w) {
+             chip(w, QStringLiteral("Soft"), ground);
+             chip(w, QStringLiteral("Normal"), QColor(230, 140, 40));
+             chip(w, QStringLiteral("Full"), ground);
+         },
+         QStringLiteral("Button \"Normal\" in QWidget > QPushButton: paints itself as the chosen one of 3")},
+        {"a control hidden as a picture",
+         [](QWidget& w) {
+             auto* hidden = new QPushButton(QStringLiteral("Play"), &w);
+             markAsDecorative(*hidden);
+             w.layout()->addWidget(hidden);
+         },
+         QStringLiteral(
+             "in QWidget > QPushButton: takes the keyboard but assistive technology does not reach it")},
+        {"a chooser whose class says it is chosen, not told so",
+         [ground](QWidget& w) {
+             chip(w, QStringLiteral("Chosen"), ground)->setObjectName(QStringLiteral("chosen"));
+         },
+         QStringLiteral("shows itself as the chosen one but is not told as selected")},
+    };
+    const test::SpokenTexts english("en");
+    const test::ChosenLook look = [](const QObject& object) -> std::optional<bool> {
+        if (object.objectName() == QStringLiteral("chosen"))
+            return true;
+        return std::nullopt;
+    };
+    const auto sweep = [&](const std::function<void(QWidget&)>& build) {
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.setPalette(QPalette(ground));
+        new QHBoxLayout(&window);
+        build(window);
+        window.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        return test::sweepSpoken(window, english, look);
+    };
+    for (const Case& c : cases) {
+        const QStringList told = sweep(c.build);
+        EXPECT_TRUE(told.filter(c.told).size() == 1)
+            << c.fault << ": " << told.join(QLatin1Char('\n')).toStdString();
+    }
+    const QStringList clean = sweep([ground](QWidget& w) {
+        w.layout()->addWidget(new QPushButton(QStringLiteral("Save"), &w));
+        markAsDecorative(*picture(w));
+        for (const char* name : {"Soft", "Normal", "Full"})
+            chip(w, QString::fromLatin1(name), ground);
+    });
+    EXPECT_TRUE(clean.isEmpty()) << clean.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace
+} // namespace qv
