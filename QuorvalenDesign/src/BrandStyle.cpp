@@ -121,9 +121,10 @@ int BrandStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
 void BrandStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
-    // Only a scroll area still taking Qt's own default: one its owner set otherwise keeps it.
+    // Only a nameless scroll area still taking Qt's own default: one its owner set otherwise
+    // keeps it, and a named one is a page that the keyboard scrolls, which a screen reader names.
     if (auto* scroll = qobject_cast<QScrollArea*>(widget);
-        scroll != nullptr && scroll->focusPolicy() == Qt::StrongFocus)
+        scroll != nullptr && scroll->focusPolicy() == Qt::StrongFocus && scroll->accessibleName().isEmpty())
         scroll->setFocusPolicy(Qt::NoFocus);
 }
 

@@ -121,20 +121,24 @@ TEST_P(ChromeTest, ToolTipsAreRoundedSurfacePanelsInTheInterfaceFont)
     EXPECT_TRUE(test::colorsClose(image.pixelColor(2, image.height() / 2), surface, 3));
 }
 
-// A scroll area that only holds widgets leaves the keyboard to them; one whose owner chose its
-// focus keeps it, and a text editor, a scroll area of another kind, stays a Tab stop.
+// A nameless scroll area leaves the keyboard to what it holds; a named page that the keyboard
+// scrolls and one whose owner chose its focus keep theirs, and a text editor, a scroll area of
+// another kind, stays a Tab stop.
 TEST(BrandStyleFocusTest, ScrollAreasAreNoTabStopsUnlessTheirOwnerSaysSo)
 {
     BrandStyle style;
     QScrollArea plain;
+    QScrollArea page;
+    page.setAccessibleName(QStringLiteral("Getting started"));
     QScrollArea chosen;
     chosen.setFocusPolicy(Qt::ClickFocus);
     QPlainTextEdit editor;
-    for (QWidget* widget : std::initializer_list<QWidget*>{&plain, &chosen, &editor}) {
+    for (QWidget* widget : std::initializer_list<QWidget*>{&plain, &page, &chosen, &editor}) {
         widget->setStyle(&style);
         widget->ensurePolished();
     }
     EXPECT_EQ(plain.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(page.focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(chosen.focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(editor.focusPolicy(), Qt::StrongFocus);
 }

@@ -222,6 +222,8 @@ void HelpView::showSection(HelpSection section)
     column->addWidget(HelpPages::page(section, content));
     column->addStretch(1);
     detail_->setWidget(content);
+    // The page keeps the keyboard for its scrolling: it is named by its section.
+    detail_->setAccessibleName(helpSectionTitle(section));
 }
 
 } // namespace qv

@@ -9,9 +9,9 @@ namespace qv {
 // surface panels framed the same way, check boxes are wells framed in the text
 // colour (accent when checked), Qt's dotted focus frame gives way to the
 // application's accent ring, and disabled texts are drawn flat (no etched
-// highlight) in the palette's faded colour. A scroll area that holds other widgets is no Tab
-// stop: its viewport covers it, so its focus would show nowhere and a screen reader would land
-// on a nameless pane; the controls inside it take the keyboard.
+// highlight) in the palette's faded colour. A nameless scroll area is no Tab stop: it only holds
+// other widgets, which take the keyboard, and its focus would show nowhere while a screen reader
+// landed on a nameless pane. A named one is a page that the keyboard scrolls.
 // [main thread]
 class BrandStyle : public QProxyStyle {
     Q_OBJECT
