@@ -1,5 +1,6 @@
 #include "QuorvalenDesign/BrandStyle.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -8,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
+#include <QSizeGrip>
+#include <QSplitterHandle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
@@ -126,6 +129,10 @@ void BrandStyle::polish(QWidget* widget)
     if (auto* scroll = qobject_cast<QScrollArea*>(widget);
         scroll != nullptr && scroll->focusPolicy() == Qt::StrongFocus && scroll->accessibleName().isEmpty())
         scroll->setFocusPolicy(Qt::NoFocus);
+    // A splitter's handle and a size grip are only dragged by the pointer: a screen reader would
+    // meet them as elements of no role.
+    if (qobject_cast<QSplitterHandle*>(widget) != nullptr || qobject_cast<QSizeGrip*>(widget) != nullptr)
+        markAsDecorative(*widget);
 }
 
 void applyBrandChromeFonts()

@@ -5,11 +5,13 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
@@ -141,6 +143,18 @@ TEST(BrandStyleFocusTest, ScrollAreasAreNoTabStopsUnlessTheirOwnerSaysSo)
     EXPECT_EQ(page.focusPolicy(), Qt::StrongFocus);
     EXPECT_EQ(chosen.focusPolicy(), Qt::ClickFocus);
     EXPECT_EQ(editor.focusPolicy(), Qt::StrongFocus);
+}
+
+// Only the pointer drags a splitter's handle: assistive technology does not meet it.
+TEST(BrandStyleFocusTest, SplitterHandlesAreHiddenFromAssistiveTechnology)
+{
+    BrandStyle style;
+    QSplitter split;
+    split.setStyle(&style);
+    split.addWidget(new QWidget);
+    split.addWidget(new QWidget);
+    split.handle(1)->ensurePolished();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(split.handle(1))->state().invisible);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSchemes, ChromeTest, ::testing::Values(ColorScheme::dark, ColorScheme::light),

@@ -11,7 +11,8 @@ namespace qv {
 // application's accent ring, and disabled texts are drawn flat (no etched
 // highlight) in the palette's faded colour. A nameless scroll area is no Tab stop: it only holds
 // other widgets, which take the keyboard, and its focus would show nowhere while a screen reader
-// landed on a nameless pane. A named one is a page that the keyboard scrolls.
+// landed on a nameless pane. A named one is a page that the keyboard scrolls. A splitter's handle
+// and a size grip, which only the pointer drags, are hidden from assistive technology.
 // [main thread]
 class BrandStyle : public QProxyStyle {
     Q_OBJECT

@@ -111,8 +111,13 @@ QString spokenText(QAccessibleInterface* element)
 // Roles that a screen reader tells by what they are, with no name of their own.
 bool speaksWithoutName(QAccessible::Role role)
 {
-    return role == QAccessible::Separator || role == QAccessible::ScrollBar || role == QAccessible::Splitter
-           || role == QAccessible::Grip || role == QAccessible::Indicator;
+    return role == QAccessible::Separator || role == QAccessible::ScrollBar || role == QAccessible::Splitter;
+}
+
+// Roles that the desktop's accessibility bus tells as no role at all.
+bool roleless(QAccessible::Role role)
+{
+    return role == QAccessible::NoRole || role == QAccessible::Grip || role == QAccessible::Indicator;
 }
 
 // Whether the keyboard lands on the element: a widget that Tab reaches (not one that hands its
@@ -359,8 +364,8 @@ private:
             && !speaksWithoutName(role) && !isScrollViewport(element))
             fault(element, QStringLiteral("a visible part with nothing to say (name it, or hide it if it is "
                                           "only a picture)"));
-        if (role == QAccessible::NoRole && takesSpace)
-            fault(element, QStringLiteral("an element with no role"));
+        if (roleless(role) && takesSpace)
+            fault(element, QStringLiteral("an element that the desktop's bus tells with no role"));
         if (adjustable(element) && role != QAccessible::ScrollBar) {
             if (value.isEmpty())
                 fault(element, QStringLiteral("an adjustable control with no value"));

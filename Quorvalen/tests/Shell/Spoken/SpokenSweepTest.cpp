@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
+#include <QSplitter>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -88,6 +89,14 @@ TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysN
          },
          QStringLiteral(
              "in QWidget > QPushButton: takes the keyboard but assistive technology does not reach it")},
+        {"a splitter's handle, of no role on the desktop's bus",
+         [](QWidget& w) {
+             auto* split = new QSplitter(&w);
+             split->addWidget(new QLabel(QStringLiteral("Left")));
+             split->addWidget(new QLabel(QStringLiteral("Right")));
+             w.layout()->addWidget(split);
+         },
+         QStringLiteral("an element that the desktop's bus tells with no role")},
         {"a chooser whose class says it is chosen, not told so",
          [ground](QWidget& w) {
              chip(w, QStringLiteral("Chosen"), ground)->setObjectName(QStringLiteral("chosen"));
