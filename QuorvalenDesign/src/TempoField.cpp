@@ -82,6 +82,8 @@ TempoField::TempoField(double bpm, double step, TempoRange range, bool showsStep
       edit_(new QLineEdit(this))
 {
     setAccessibleName(DesignText::text("a11y.metronome.bpm.label"));
+    // Typing goes to the number: the keyboard lands there, which says what it is too.
+    edit_->setAccessibleName(accessibleName());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(
         0, 0,

@@ -348,8 +348,7 @@ private:
 
         // A cell of a table or tree may be empty: its row says what it is.
         const bool cell = role == QAccessible::Cell || role == QAccessible::TreeItem;
-        if (acts && name.isEmpty() && !(role == QAccessible::EditableText && !value.isEmpty()) && !cell
-            && !focusLandsOnNamedChild(element))
+        if (acts && name.isEmpty() && !cell && !focusLandsOnNamedChild(element))
             fault(element, QStringLiteral("a control with no name"));
         if (!name.isEmpty()) {
             if (const QString wrong = misspoken(name, texts_); !wrong.isEmpty())
