@@ -617,14 +617,18 @@ protected:
                    {QStringLiteral("EditorWindowWiring::askWithMessageBox")});
     }
 
-    void sweepOtherScoreWindows()
+    void sweepReader()
     {
-        WindowManager& windows = app->windows();
-        ScoreWindows::openReader(windows, score);
+        ScoreWindows::openReader(app->windows(), score);
         auto* reader = windowOf<ScoreReaderWindow>(QStringLiteral("score-reader"));
         ASSERT_NE(reader, nullptr);
         walk(QStringLiteral("score-reader"), *reader);
         walkOpened(QStringLiteral("reader export"), [reader] { reader->exportButton()->click(); });
+    }
+
+    void sweepSections()
+    {
+        WindowManager& windows = app->windows();
         ScoreWindows::openSections(windows, score);
         QWidget* sections = windows.groupWindows(QStringLiteral("score-sections")).back();
         walk(QStringLiteral("score-sections"), *sections);
@@ -675,7 +679,7 @@ protected:
     {
         QWidget* main = app->mainWindow();
         QtPresetDialogs presets;
-        const QString title = localized("presets.title");
+        const QString title = localized("presets.menu.import");
         walkOpened(QStringLiteral("preset notice"), [&] { presets.showNotice(title, title); },
                    {QStringLiteral("QtPresetDialogs::showNotice")});
         walkOpened(QStringLiteral("preset conflict"), [&] { presets.askConflict(QStringLiteral("Sweep")); },
@@ -821,8 +825,8 @@ protected:
         // The groups open on a value: each on the content loaded.
         const std::map<QString, std::function<void()>> groups = {
             {QStringLiteral("score-editor"), [&] { sweepScoreEditor(); }},
-            {QStringLiteral("score-reader"), [&] { sweepOtherScoreWindows(); }},
-            {QStringLiteral("score-sections"), [] {}},
+            {QStringLiteral("score-reader"), [&] { sweepReader(); }},
+            {QStringLiteral("score-sections"), [&] { sweepSections(); }},
             {QStringLiteral("grid-editor"), [&] { sweepSongEditor(); }},
             {BackingBassLineEditorWindow::windowGroup(),
              [&] {

@@ -290,8 +290,10 @@ public:
 
     QStringList run()
     {
-        if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window_))
+        if (QAccessibleInterface* root = QAccessible::queryAccessibleInterface(&window_)) {
+            checkWindow(root);
             visit(root, 0);
+        }
         checkReach();
         return faults_;
     }
@@ -406,6 +408,20 @@ private:
                 && child->isEnabled())
                 fault(element, QStringLiteral("speaks for its children but %1 inside it takes the keyboard")
                                    .arg(typeName(*child)));
+    }
+
+    // A window of its own (not a popup, which the desktop's bus leaves out) is told as a window,
+    // a dialog or an alert, by its title: a screen reader announces it so when it comes up.
+    void checkWindow(QAccessibleInterface* root)
+    {
+        const Qt::WindowType type = window_.windowType();
+        if (type != Qt::Window && type != Qt::Dialog && type != Qt::Tool)
+            return;
+        const QAccessible::Role role = root->role();
+        if (role != QAccessible::Window && role != QAccessible::Dialog && role != QAccessible::AlertMessage)
+            fault(root, QStringLiteral("a window that is not told as a window"));
+        if (root->text(QAccessible::Name).trimmed().isEmpty())
+            fault(root, QStringLiteral("a window with no title"));
     }
 
     // Every control that Tab reaches is met by the walk: one hidden from assistive technology

@@ -43,6 +43,8 @@ QLabel* picture(QWidget& window)
 
 TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysNothing)
 {
+    // As the app does before its first window.
+    installDesignAccessibility();
     const QString french =
         QString::fromStdString(Localizer::readTable(QStringLiteral(":/l10n/fr.json")).at("scores.save"));
     const QColor ground(40, 40, 40);
@@ -111,6 +113,7 @@ TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysN
     };
     const auto sweep = [&](const std::function<void(QWidget&)>& build) {
         QWidget window;
+        window.setWindowTitle(QStringLiteral("Sweep"));
         window.setAutoFillBackground(true);
         window.setPalette(QPalette(ground));
         new QHBoxLayout(&window);
@@ -124,6 +127,9 @@ TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysN
         EXPECT_TRUE(told.filter(c.told).size() == 1)
             << c.fault << ": " << told.join(QLatin1Char('\n')).toStdString();
     }
+    QWidget untitled;
+    EXPECT_TRUE(test::sweepSpoken(untitled, english).filter(QStringLiteral("a window with no title")).size()
+                == 1);
     const QStringList clean = sweep([ground](QWidget& w) {
         w.layout()->addWidget(new QPushButton(QStringLiteral("Save"), &w));
         markAsDecorative(*picture(w));
