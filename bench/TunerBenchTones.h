@@ -199,6 +199,22 @@ inline std::vector<float> humAfterNote(double frequency, double rate, double mai
     return samples;
 }
 
+// Silence for `humSeconds` (or a white noise floor at -80 dBFS throughout), then mains hum
+// alone for `toneSeconds`: the hum begins with an onset, as a note would.
+inline std::vector<float> humAfterSilence(double rate, double mains, bool hasNoiseFloor)
+{
+    const auto silent = static_cast<std::size_t>(humSeconds * rate);
+    std::vector<float> samples(silent + static_cast<std::size_t>(toneSeconds * rate), 0.0f);
+    for (std::size_t i = silent; i < samples.size(); ++i)
+        samples[i] = static_cast<float>(humSample(static_cast<double>(i - silent) / rate, mains));
+    std::mt19937 random(2024);
+    std::normal_distribution<double> noise(0.0, decibels(-80));
+    if (hasNoiseFloor)
+        for (float& sample : samples)
+            sample += static_cast<float>(noise(random));
+    return samples;
+}
+
 // Where the first channel first reaches a thousandth of its peak.
 inline double onsetOf(const std::vector<float>& samples, double rate)
 {

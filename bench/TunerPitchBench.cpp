@@ -43,7 +43,9 @@
 // `sigmund~ -npts 8192 -hop 512 pitch` ("sigmund."); aubio uses -B 4096 -H 512. The peers'
 // windows and hops double at 96 kHz so that they hold the same time. Our readings are what
 // the tuner shows (the held note), one per hop. TunerHumAlone counts our readings of hum
-// alone (it should show nothing); TunerHumAfterNote those of the hum once a note played over
+// alone (it should show nothing), TunerHumAfterSilence those of hum that begins after 1 s of
+// silence, so with an onset as a note's (50 and 60 Hz, over a -80 dBFS noise floor and none,
+// 3 s of hum each); TunerHumAfterNote those of the hum once a note played over
 // it is damped (50 and 60 Hz hum heard alone for 1 s, then B0, E1, A1, D2 or G2 16 dB over
 // it for 1.5 s): "humReadings" counts the readings from the damping on more than 50 cents
 // from the note, the hum's (or the damping's own). The wall time is the cost of our analysis
@@ -86,7 +88,10 @@
 //                    rest and read 0.1-0.2 cent higher as they drift down through the cent,
 //                    their lock (per note, all over 1.1 s) 0.06-0.13 s later (slap F3 at
 //                    44.1 kHz 0.023 s later)
-//   TunerHumAlone 0 / 0 readings; TunerHumAfterNote 0 / 1 (32 / 37 before the series of the
+//   TunerHumAlone 0 / 0 readings; TunerHumAfterSilence 0 / 0 (504 / 552 before a sound on the
+//   mains series that holds its level over whole periods of the mains counted as hum heard alone
+//   while the gate counted it as a ringing note; every other figure the same to the last digit);
+//   TunerHumAfterNote 0 / 1 (32 / 37 before the series of the
 //   mains found counted as hum while the gate still counted the note as ringing; the one left
 //   is A1's damping, 76 cents sharp); tunerReading 1.7 ms a reading, the same before and
 //   after the slide, the hum that stands still and the latest fit shown (1.64-1.81 ms over
@@ -351,6 +356,19 @@ void tunerHumAlone(benchmark::State& state, double rate)
     state.counters["readings"] = shown;
 }
 
+void tunerHumAfterSilence(benchmark::State& state, double rate)
+{
+    int shown = 0;
+    for (auto _ : state) {
+        shown = 0;
+        for (const double mains : {50.0, 60.0})
+            for (const bool hasNoiseFloor : {false, true})
+                for (const auto& reading : analyse(bench::humAfterSilence(rate, mains, hasNoiseFloor), rate))
+                    shown += reading.frequency > 0 ? 1 : 0;
+    }
+    state.counters["readings"] = shown;
+}
+
 void tunerHumAfterNote(benchmark::State& state, double rate)
 {
     int shown = 0;
@@ -451,6 +469,9 @@ const bool registered = [] {
     for (const double rate : rates) {
         const std::string rateName = std::to_string(static_cast<int>(rate));
         benchmark::RegisterBenchmark(("TunerHumAlone/" + rateName).c_str(), tunerHumAlone, rate)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("TunerHumAfterSilence/" + rateName).c_str(), tunerHumAfterSilence, rate)
             ->Iterations(1)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("TunerHumAfterNote/" + rateName).c_str(), tunerHumAfterNote, rate)

@@ -15,6 +15,11 @@ pkg_check_modules(SNDFILE REQUIRED IMPORTED_TARGET sndfile)
 pkg_check_modules(SAMPLERATE REQUIRED IMPORTED_TARGET samplerate)
 pkg_check_modules(FFTW3F REQUIRED IMPORTED_TARGET fftw3f)
 pkg_check_modules(OPENBLAS REQUIRED IMPORTED_TARGET openblas)
+# The onset network opens OpenBLAS at its first product (QuorvalenAudio's OnsetMatrix.cpp):
+# the build reads its headers, and nothing links it.
+add_library(QvOpenBlasHeaders INTERFACE)
+target_include_directories(QvOpenBlasHeaders INTERFACE ${OPENBLAS_INCLUDE_DIRS})
+target_link_libraries(QvOpenBlasHeaders INTERFACE ${CMAKE_DL_LIBS})
 pkg_check_modules(LILV REQUIRED IMPORTED_TARGET lilv-0)
 pkg_check_modules(SUIL REQUIRED IMPORTED_TARGET suil-0)
 pkg_check_modules(SPEECHD REQUIRED IMPORTED_TARGET speech-dispatcher)

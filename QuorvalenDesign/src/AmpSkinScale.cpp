@@ -1,5 +1,6 @@
 #include "QuorvalenDesign/AmpSkinDrawing.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/HardwareColor.h"
 
 #include <QPainter>
@@ -81,8 +82,7 @@ void paintMark(QPainter& p, const Geometry& g, const AmpSkin::Scale& s, int i, b
         if (lit) {
             paintGlow(p, g.onRay(angle, r - 2.5), 5, s.lit, 0.35);
         }
-        QPainterPath bar;
-        bar.addRoundedRect(QRectF(-1.4, -3, 2.8, length), 0.6, 0.6);
+        const QPainterPath bar = continuousRoundedRect(QRectF(-1.4, -3, 2.8, length), 0.6);
         p.fillPath(markFrame(g, angle, r - 2.5).map(bar), color);
         return;
     }

@@ -10,8 +10,10 @@
 #include "QuorvalenDesign/TemplateImage.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <cmath>
 
@@ -31,6 +33,12 @@ BackingIconKnob::BackingIconKnob(Setup setup, float value, QWidget* parent)
 {
     setToolTip(setup_.name);
     setAccessibleName(setup_.name);
+    // Through the setup, so that a knob taking over another's setup takes its binding too.
+    connect(this, &KnobControl::valueChanged, this, [this](float changed) {
+        if (setup_.onChange) {
+            setup_.onChange(changed);
+        }
+    });
     singleClick_.setSingleShot(true);
     singleClick_.setInterval(QApplication::doubleClickInterval());
     connect(&singleClick_, &QTimer::timeout, this, [this] {
@@ -64,6 +72,33 @@ void BackingIconKnob::setValue(float value)
     AccessibleValueText::announceChange(this, before, accessibleValue());
     updateBubble();
     update();
+}
+
+void BackingIconKnob::takeOver(const BackingIconKnob& fresh)
+{
+    setup_ = fresh.setup_;
+    setToolTip(setup_.name);
+    setAccessibleName(setup_.name);
+    setFixedSize(sizeHint());
+    // The bubble follows once the knob stands in its new place (see event()).
+    const QString before = accessibleValue();
+    value_ = fresh.value_;
+    AccessibleValueText::announceChange(this, before, accessibleValue());
+    update();
+}
+
+bool BackingIconKnob::event(QEvent* event)
+{
+    // A pinned bubble floats in the window over the knob: when the knob moves, or is shown in
+    // another place, the bubble goes with it once the layout has placed the knob.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Show) && bubble_) {
+        QTimer::singleShot(0, this, [this] {
+            if (bubble_ && isVisible())
+                updateBubble();
+        });
+    }
+    return KnobControl::event(event);
 }
 
 void BackingIconKnob::write(float value)

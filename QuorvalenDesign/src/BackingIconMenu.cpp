@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenDesign/TemplateImage.h"
 
@@ -124,7 +125,7 @@ void BackingIconMenu::toggleOpen()
     popover_ = frame;
     layout->addWidget(buildContent());
     frame->adjustSize();
-    frame->move(mapToGlobal(QPoint(0, height() + 2)));
+    frame->move(popupplace::below(*this, rect(), frame->size(), 2));
     frame->show();
 }
 

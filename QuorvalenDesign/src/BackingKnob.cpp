@@ -32,7 +32,6 @@ BackingKnob::BackingKnob(const QString& label, float value, double size, Decibel
 {
     setAccessibleName(label);
     setValue(value);
-    setCapScaleTargets(1.04, 1.02, BrandMotion::springMedium);
 }
 
 float BackingKnob::decibels(float v) const

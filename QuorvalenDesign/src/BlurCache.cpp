@@ -3,8 +3,11 @@
 #include <QCache>
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -40,22 +43,18 @@ void boxPass(std::vector<float>& data, int width, int height, int radius, bool h
     }
 }
 
-QImage blurredImage(const QPainterPath& path, const QColor& color, double radius, double ratio,
-                    QPointF& origin)
+// The blur reaches this far past a shape, in points.
+double reachOf(double radius)
 {
-    const double margin = std::ceil(radius * 2 + 2);
-    const QRectF bounds = path.boundingRect().adjusted(-margin, -margin, margin, margin);
-    const int width = std::max(1, static_cast<int>(std::ceil(bounds.width() * ratio)));
-    const int height = std::max(1, static_cast<int>(std::ceil(bounds.height() * ratio)));
-    QImage mask(width, height, QImage::Format_Alpha8);
-    mask.fill(0);
-    {
-        QPainter p(&mask);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.scale(ratio, ratio);
-        p.translate(-bounds.topLeft());
-        p.fillPath(path, Qt::black);
-    }
+    return std::ceil(radius * 2 + 2);
+}
+
+// The coverage of `mask` (device pixels, with room for the blur on every side) blurred by
+// `radius` points and filled with `color`.
+QImage blurredMask(const QImage& mask, const QColor& color, double radius, double ratio)
+{
+    const int width = mask.width();
+    const int height = mask.height();
     std::vector<float> alpha(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
     for (int y = 0; y < height; ++y) {
         const uchar* row = mask.constScanLine(y);
@@ -81,8 +80,53 @@ QImage blurredImage(const QPainterPath& path, const QColor& color, double radius
         }
     }
     result.setDevicePixelRatio(ratio);
-    origin = bounds.topLeft();
     return result;
+}
+
+// The mask of whatever `draw` paints in black within `bounds` (points), at `ratio`.
+QImage coverage(const QRectF& bounds, double ratio, const std::function<void(QPainter&)>& draw)
+{
+    const int width = std::max(1, static_cast<int>(std::ceil(bounds.width() * ratio)));
+    const int height = std::max(1, static_cast<int>(std::ceil(bounds.height() * ratio)));
+    QImage mask(width, height, QImage::Format_Alpha8);
+    mask.fill(0);
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(ratio, ratio);
+    p.translate(-bounds.topLeft());
+    draw(p);
+    return mask;
+}
+
+QImage blurredImage(const QPainterPath& path, const QColor& color, double radius, double ratio,
+                    QPointF& origin)
+{
+    const double margin = reachOf(radius);
+    const QRectF bounds = path.boundingRect().adjusted(-margin, -margin, margin, margin);
+    origin = bounds.topLeft();
+    return blurredMask(coverage(bounds, ratio, [&](QPainter& p) { p.fillPath(path, Qt::black); }), color,
+                       radius, ratio);
+}
+
+// Cached images with their costs in kilobytes: a window being resized makes a new shadow at
+// every size, and whole panels' shadows are megabytes each, so the cache is bounded by memory,
+// not by count.
+const BlurredShape& cached(const QString& key, const std::function<std::unique_ptr<BlurredShape>()>& make)
+{
+    static QCache<QString, BlurredShape> cache(48 * 1024);
+    // A shape too large for the cache is kept here until the next one.
+    static std::unique_ptr<BlurredShape> oversized;
+    if (BlurredShape* blur = cache.object(key))
+        return *blur;
+    std::unique_ptr<BlurredShape> blur = make();
+    const qsizetype cost = std::max<qsizetype>(1, blur->image.sizeInBytes() / 1024);
+    if (cost > cache.maxCost()) {
+        oversized = std::move(blur);
+        return *oversized;
+    }
+    BlurredShape* kept = blur.release();
+    cache.insert(key, kept, cost);
+    return *kept;
 }
 
 QString keyFor(const QPainterPath& path, const QColor& color, double radius, double ratio)
@@ -116,24 +160,37 @@ void paintBlurred(QPainter& painter, const QPainterPath& path, const QColor& col
 const BlurredShape& blurredShape(const QPainterPath& path, const QColor& color, double radius,
                                  double pixelRatio)
 {
-    // Costs in kilobytes: a window being resized makes a new shadow at every size, and whole
-    // panels' shadows are megabytes each, so the cache is bounded by memory, not by count.
-    static QCache<QString, BlurredShape> cache(48 * 1024);
-    // A shape too large for the cache is kept here until the next one.
-    static std::unique_ptr<BlurredShape> oversized;
-    const QString key = keyFor(path, color, radius, pixelRatio);
-    if (BlurredShape* blur = cache.object(key))
-        return *blur;
-    auto blur = std::make_unique<BlurredShape>();
-    blur->image = blurredImage(path, color, radius, pixelRatio, blur->origin);
-    const qsizetype cost = std::max<qsizetype>(1, blur->image.sizeInBytes() / 1024);
-    if (cost > cache.maxCost()) {
-        oversized = std::move(blur);
-        return *oversized;
+    return cached(keyFor(path, color, radius, pixelRatio), [&] {
+        auto blur = std::make_unique<BlurredShape>();
+        blur->image = blurredImage(path, color, radius, pixelRatio, blur->origin);
+        return blur;
+    });
+}
+
+void paintBlurredDrawing(QPainter& painter, const QString& key, QSizeF size,
+                         const std::function<void(QPainter&)>& draw, QPointF origin, const QColor& color,
+                         double radius)
+{
+    if (color.alpha() == 0 || size.isEmpty()) {
+        return;
     }
-    BlurredShape* kept = blur.release();
-    cache.insert(key, kept, cost);
-    return *kept;
+    const double ratio = painter.device() != nullptr ? painter.device()->devicePixelRatioF() : 1.0;
+    const double margin = reachOf(radius);
+    const QString fullKey = QStringLiteral("drawing|%1|%2x%3|%4|%5|%6")
+                                .arg(key)
+                                .arg(size.width())
+                                .arg(size.height())
+                                .arg(color.rgba())
+                                .arg(radius)
+                                .arg(ratio);
+    const BlurredShape& blur = cached(fullKey, [&] {
+        auto made = std::make_unique<BlurredShape>();
+        const QRectF bounds = QRectF(QPointF(), size).adjusted(-margin, -margin, margin, margin);
+        made->image = blurredMask(coverage(bounds, ratio, draw), color, radius, ratio);
+        made->origin = bounds.topLeft();
+        return made;
+    });
+    painter.drawImage(origin + blur.origin, blur.image);
 }
 
 } // namespace qv

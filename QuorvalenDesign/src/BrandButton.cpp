@@ -43,14 +43,31 @@ void BrandButton::setSymbol(const std::string& name)
     update();
 }
 
+void BrandButton::setLabelFont(const QFont& font)
+{
+    labelFont_ = font;
+    updateGeometry();
+    update();
+}
+
+QFont BrandButton::labelFont() const
+{
+    return labelFont_.value_or(BrandType::textFont(BrandType::control()));
+}
+
+double BrandButton::symbolSide() const
+{
+    return labelFont().pixelSize() > 0 ? labelFont().pixelSize() : BrandType::control().size;
+}
+
 double BrandButton::symbolWidth() const
 {
-    return symbol_.empty() ? 0 : BrandType::control().size + symbolSpacing;
+    return symbol_.empty() ? 0 : symbolSide() + symbolSpacing;
 }
 
 QSize BrandButton::sizeHint() const
 {
-    const QFontMetricsF metrics(BrandType::textFont(BrandType::control()));
+    const QFontMetricsF metrics(labelFont());
     const QSizeF label = metrics.size(0, text());
     return {static_cast<int>(std::ceil(symbolWidth() + label.width() + 2 * horizontalPadding(kind_))),
             static_cast<int>(std::ceil(std::max(minimumButtonHeight, label.height())))};
@@ -77,14 +94,14 @@ void BrandButton::paintEvent(QPaintEvent*)
     paintRoundedFrame(p, frame, BrandMetrics::radiusControl, fill, rim, 1);
     const QColor ink =
         kind_ == BrandButtonKind::primary ? BrandColor::ink().color(this) : BrandColor::text().color(this);
-    const QFont font = BrandType::textFont(BrandType::control());
+    const QFont font = labelFont();
     p.setFont(font);
     p.setPen(ink);
     // The symbol and the text are centred together as one label.
     const double content = symbolWidth() + QFontMetricsF(font).horizontalAdvance(text());
     const double left = std::max(horizontalPadding(kind_), (frame.width() - content) / 2);
     if (!symbol_.empty()) {
-        const double side = BrandType::control().size;
+        const double side = symbolSide();
         Symbols::paint(p, symbol_, QPointF(left + side / 2, frame.center().y()), side, ink, QFont::Bold);
     }
     p.drawText(QRectF(left + symbolWidth(), 0,

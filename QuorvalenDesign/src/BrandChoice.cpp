@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -52,6 +53,15 @@ void BrandChoice::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     paintChoiceFrame(p, QRectF(rect()), isChosen_, this);
+}
+
+void BrandChoice::setSpokenValue(const QString& value)
+{
+    if (value == spokenValue_)
+        return;
+    spokenValue_ = value;
+    QAccessibleValueChangeEvent changed(this, spokenValue_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 bool BrandChoice::hitButton(const QPoint& pos) const

@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandMetrics.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QFontMetricsF>
@@ -23,6 +24,7 @@ namespace {
 constexpr double menuFieldHeight = 30;
 constexpr double rowGap = 4;
 constexpr double fieldPadding = 10;
+constexpr double chevronSize = 9;
 
 double labelHeight()
 {
@@ -101,6 +103,13 @@ QRectF BrandMenuField::fieldRect() const
     return {0, labelHeight() + rowGap, static_cast<double>(width()), menuFieldHeight};
 }
 
+QRectF BrandMenuField::valueRect() const
+{
+    const QRectF field = fieldRect();
+    return {field.left() + fieldPadding, field.top(), field.width() - 2 * fieldPadding - chevronSize - 8,
+            field.height()};
+}
+
 QSize BrandMenuField::sizeHint() const
 {
     const double natural = BrandMusicText::size(value_, BrandType::body()).width() + 2 * fieldPadding + 8 + 9;
@@ -130,7 +139,7 @@ void BrandMenuField::open()
     }
     frame->adjustSize();
     const QRectF field = fieldRect();
-    frame->move(mapToGlobal(QPoint(0, static_cast<int>(std::ceil(field.bottom())) + 2)));
+    frame->move(popupplace::below(*this, field.toAlignedRect(), frame->size(), 2));
     if (QWidget* input = firstTextInput(frame)) {
         input->setFocus(Qt::PopupFocusReason);
     }
@@ -168,16 +177,13 @@ void BrandMenuField::paintEvent(QPaintEvent*)
     const QRectF field = fieldRect();
     const QColor rim = isOpen_ ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25);
     paintRoundedFrame(p, field, BrandMetrics::radiusControl, BrandColor::well().color(this), rim, 1);
-    const double chevronSize = 9;
     const QPointF chevronCenter(field.right() - fieldPadding - chevronSize / 2, field.center().y());
     Symbols::paint(p, "chevron.up.chevron.down", chevronCenter, chevronSize,
                    BrandColor::textSecondary().color(this), QFont::DemiBold);
     p.setPen(BrandColor::text().color(this));
     BrandMusicText::Options options;
     options.minimumScale = 0.9;
-    const QRectF valueRect(field.left() + fieldPadding, field.top(),
-                           field.width() - 2 * fieldPadding - chevronSize - 8, field.height());
-    BrandMusicText::draw(p, valueRect, value_, BrandType::body(), options);
+    BrandMusicText::draw(p, valueRect(), value_, BrandType::body(), options);
 }
 
 } // namespace qv

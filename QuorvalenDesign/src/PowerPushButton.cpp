@@ -125,12 +125,18 @@ void PowerPushButton::paintEvent(QPaintEvent*)
                                  pressed_ ? std::initializer_list<QColor>{grey(0.1), grey(0.2)}
                                           : std::initializer_list<QColor>{grey(0.24), grey(0.08)}));
     const QColor symbol = isOn_ ? srgb(1.0, 0.9, 0.75) : grey(0.55);
+    const double symbolSize = 0.27 * s;
     if (isOn_) {
-        QPainterPath glow;
-        glow.addEllipse(QPointF(), 0.16 * s, 0.16 * s);
-        paintBlurred(p, glow, withOpacity(amber, 0.5), 5);
+        // The symbol's own glow: its strokes, blurred, in lit amber.
+        const double box = 2 * symbolSize;
+        paintBlurredDrawing(
+            p, QStringLiteral("power|%1").arg(symbolSize), QSizeF(box, box),
+            [&](QPainter& shape) {
+                Symbols::paint(shape, "power", QPointF(box / 2, box / 2), symbolSize, Qt::black, QFont::Bold);
+            },
+            QPointF(-box / 2, -box / 2), amber, 5);
     }
-    Symbols::paint(p, "power", QPointF(), 0.27 * s, symbol, QFont::Bold);
+    Symbols::paint(p, "power", QPointF(), symbolSize, symbol, QFont::Bold);
     p.restore();
 }
 

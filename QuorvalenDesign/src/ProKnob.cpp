@@ -151,6 +151,11 @@ void ProKnob::paintOwnLook(QPainter& p) const
     p.restore();
 }
 
+bool ProKnob::drawsSkinnedFace() const
+{
+    return ampSkinEnvironment(this).has_value();
+}
+
 void ProKnob::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -102,11 +102,13 @@ void RotaryKnob::updateCapScale()
     // with the gentler spring.
     const bool dragChanged = drag_.isDragging() != scaledForDrag_;
     scaledForDrag_ = drag_.isDragging();
+    const bool skinned = drawsSkinnedFace();
+    const Motion& dragMotion = skinned ? BrandMotion::springMedium : dragMotion_;
     if (drag_.isDragging()) {
-        capScale_->animateTo(dragScale_, dragMotion_);
+        capScale_->animateTo(skinned ? 1.04 : dragScale_, dragMotion);
     } else {
-        capScale_->animateTo(isHovering_ ? hoverScale_ : 1.0,
-                             dragChanged ? dragMotion_ : BrandMotion::springMedium);
+        capScale_->animateTo(isHovering_ ? (skinned ? 1.02 : hoverScale_) : 1.0,
+                             dragChanged ? dragMotion : BrandMotion::springMedium);
     }
 }
 

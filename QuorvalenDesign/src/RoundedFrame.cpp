@@ -1,16 +1,24 @@
 #include "QuorvalenDesign/RoundedFrame.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 namespace qv {
 
 void paintRoundedFrame(QPainter& painter, const QRectF& rect, double radius, const QColor& fill,
-                       const QColor& stroke, double strokeWidth)
+                       const QColor& stroke, double strokeWidth, CornerStyle corners)
 {
+    const auto draw = [&](const QRectF& box, double corner) {
+        if (corners == CornerStyle::continuous)
+            painter.drawPath(continuousRoundedRect(box, corner));
+        else
+            painter.drawRoundedRect(box, corner, corner);
+    };
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     if (fill.alpha() > 0) {
         painter.setBrush(fill);
-        painter.drawRoundedRect(rect, radius, radius);
+        draw(rect, radius);
     }
     if (stroke.alpha() > 0 && strokeWidth > 0) {
         const double inset = strokeWidth / 2;
@@ -19,7 +27,7 @@ void paintRoundedFrame(QPainter& painter, const QRectF& rect, double radius, con
         pen.setCapStyle(Qt::FlatCap);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRoundedRect(rect.adjusted(inset, inset, -inset, -inset), radius - inset, radius - inset);
+        draw(rect.adjusted(inset, inset, -inset, -inset), radius - inset);
     }
     painter.restore();
 }

@@ -204,6 +204,16 @@ void musicNote(QPainter& p, const QRectF& box, const QColor& color, double strok
     noteHead(p, box, color, {0.48, 0.8});
 }
 
+// Three quarter notes whose stems are joined by a beam: a run of notes, a scale.
+void musicQuarterNote3(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    for (const double stem : {0.34, 0.62, 0.9})
+        polyline(p, box, color, stroke, {{stem, 0.78}, {stem, 0.16}});
+    polyline(p, box, color, stroke, {{0.34, 0.16}, {0.9, 0.16}});
+    for (const double head : {0.22, 0.5, 0.78})
+        noteHead(p, box, color, {head, 0.8});
+}
+
 // Lines of a list with a note beside them.
 void musicNoteList(QPainter& p, const QRectF& box, const QColor& color, double stroke)
 {
@@ -353,6 +363,7 @@ std::map<std::string, Painter, std::less<>>& table()
         {"rectangle.3.group", rectangleGroup},
         {"music.note", musicNote},
         {"music.note.list", musicNoteList},
+        {"music.quarternote.3", musicQuarterNote3},
         {"square.and.pencil", squareAndPencil},
     };
     return symbols;

@@ -28,14 +28,13 @@ constexpr int rowSpacing = 4;
 
 class Stepper : public QAbstractButton {
 public:
-    Stepper(const char* symbol, double fontSize, const BrandColor& tint, QWidget* parent)
+    Stepper(const char* symbol, const char* nameKey, double fontSize, const BrandColor& tint, QWidget* parent)
         : QAbstractButton(parent), symbol_(symbol), fontSize_(fontSize), tint_(tint)
     {
         const int side = static_cast<int>(std::lround(1.7 * fontSize));
         setFixedSize(side, side);
         setFocusPolicy(Qt::NoFocus);
-        // The field's own increment and decrement do what the steppers do.
-        markAsDecorative(*this);
+        setAccessibleName(DesignText::text(nameKey));
     }
 
 protected:
@@ -82,7 +81,8 @@ TempoField::TempoField(double bpm, double step, TempoRange range, bool showsStep
       edit_(new QLineEdit(this))
 {
     setAccessibleName(DesignText::text("a11y.metronome.bpm.label"));
-    // Typing goes to the number: the keyboard lands there, which says what it is too.
+    // The field speaks as one element; should the typing focus still be announced on its
+    // own, it carries the same name.
     edit_->setAccessibleName(accessibleName());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(
@@ -101,8 +101,8 @@ TempoField::TempoField(double bpm, double step, TempoRange range, bool showsStep
     edit_->installEventFilter(this);
     edit_->setText(TempoFieldRules::displayText(bpm));
     if (showsSteppers) {
-        auto* minus = new Stepper("minus", fontSize, tint, this);
-        auto* plus = new Stepper("plus", fontSize, tint, this);
+        auto* minus = new Stepper("minus", "a11y.tempo.slower", fontSize, tint, this);
+        auto* plus = new Stepper("plus", "a11y.tempo.faster", fontSize, tint, this);
         layout->addWidget(minus);
         layout->addWidget(edit_);
         layout->addWidget(plus);

@@ -96,7 +96,7 @@ public:
         auto* iconKnob =
             new BackingIconKnob({"plus", "Reverb", 0.3f,
                                  [](float v) { return QString::number(static_cast<int>(v * 100)) + " %"; },
-                                 false, nullptr, nullptr, 32},
+                                 false, nullptr, nullptr, 32, nullptr},
                                 0.45f, knobRow);
         knobs->addWidget(iconKnob);
         knobs->addWidget(new BackingIconToggle("checkmark", "Crash", true, true, false));

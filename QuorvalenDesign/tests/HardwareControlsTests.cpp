@@ -149,6 +149,24 @@ TEST_F(NoAnimations, PowerRingGlowsAmberWhenOn)
     EXPECT_TRUE(test::colorsClose(dark.pixelColor(24, 0), page, 4));
 }
 
+// The lit symbol glows along its own strokes: beside a stroke the cap turns amber, while the
+// open middle of the ring, farther from every stroke than the glow reaches, stays as unlit.
+TEST_F(NoAnimations, PowerSymbolGlowsAlongItsStrokes)
+{
+    PowerPushButton on(true, 200, "Power", "On", std::nullopt, grey(0.78), grey(0.32));
+    PowerPushButton off(false, 200, "Power", "Off", std::nullopt, grey(0.78), grey(0.32));
+    const QImage lit = test::renderWidget(on);
+    const QImage dark = test::renderWidget(off);
+    const QPoint centre(100, 100);
+    // The symbol is 54 pt: its ring, 41 pt across and drawn 7.6 pt wide, stands 2 pt below the
+    // centre; its bar ends 1 pt above it.
+    const QColor beside = lit.pixelColor(centre + QPoint(-26, 2));
+    EXPECT_GT(beside.red() - beside.blue(), dark.pixelColor(centre + QPoint(-26, 2)).red()
+                                                - dark.pixelColor(centre + QPoint(-26, 2)).blue() + 20);
+    EXPECT_TRUE(test::colorsClose(lit.pixelColor(centre + QPoint(0, 12)),
+                                  dark.pixelColor(centre + QPoint(0, 12)), 6));
+}
+
 TEST(Dividers, SpanTheirSpaceOrKeepTheirLength)
 {
     QWidget column;
@@ -186,7 +204,8 @@ TEST_F(NoAnimations, IconKnobDragsWithDraftAndCommitsOnRelease)
     int resets = 0;
     BackingIconKnob::Setup setup{
         "icone-reverb", "Reverb", 0.3f,    [](float v) { return QString::number(static_cast<int>(v * 100)); },
-        true,           nullptr,  nullptr, 32};
+        true,           nullptr,  nullptr, 32,
+        nullptr};
     auto* knob = new BackingIconKnob(setup, committed, &host);
     QSignalSpy writes(knob, &BackingIconKnob::valueChanged);
     test::MouseDriver mouse(*knob);
@@ -228,8 +247,8 @@ TEST_F(NoAnimations, IconKnobDragsWithDraftAndCommitsOnRelease)
 TEST_F(NoAnimations, IconKnobSingleClickPinsTheBubbleAfterTheDoubleClickDelay)
 {
     QWidget host;
-    auto* knob =
-        new BackingIconKnob({"icone-reverb", "Reverb", 0, nullptr, false, nullptr, nullptr, 32}, 0, &host);
+    auto* knob = new BackingIconKnob(
+        {"icone-reverb", "Reverb", 0, nullptr, false, nullptr, nullptr, 32, nullptr}, 0, &host);
     test::MouseDriver mouse(*knob);
     mouse.press(knob->faceRect().center());
     mouse.release(knob->faceRect().center());

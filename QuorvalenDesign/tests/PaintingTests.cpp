@@ -1,10 +1,14 @@
 #include "QuorvalenDesign/BlurCache.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -57,6 +61,7 @@ TEST(SymbolTable, EveryNamedSymbolDrawsAndUnknownNamesDrawNothing)
                              "rectangle.3.group",
                              "music.note",
                              "music.note.list",
+                             "music.quarternote.3",
                              "square.and.pencil"}) {
         EXPECT_TRUE(Symbols::has(name)) << name;
         EXPECT_GT(inkedPixels(drawnSymbol(name)), 10) << name;
@@ -89,12 +94,13 @@ TEST(BlurCache, MakesEachBlurOnceAndSoftensItsEdge)
     EXPECT_EQ(alphaAt({38, 20}), 0);
 }
 
-QImage drawnFrame(const QColor& fill, const QColor& rim, double rimWidth)
+QImage drawnFrame(const QColor& fill, const QColor& rim, double rimWidth,
+                  CornerStyle corners = CornerStyle::circular)
 {
     QImage image(20, 16, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    paintRoundedFrame(p, QRectF(2, 2, 16, 12), 4, fill, rim, rimWidth);
+    paintRoundedFrame(p, QRectF(2, 2, 16, 12), 4, fill, rim, rimWidth, corners);
     return image;
 }
 
@@ -128,6 +134,33 @@ TEST(RoundedFrame, PutsAOnePointRimOnThePixelGridAroundItsFill)
         EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0) << c.rimWidth;
         EXPECT_EQ(qAlpha(image.pixel(17, 13)), 0) << c.rimWidth;
     }
+}
+
+TEST(ContinuousCorners, MeetACircleOfTheirRadiusOnTheDiagonalAndLeaveTheSidesLater)
+{
+    const QRectF rect(0, 0, 100, 60);
+    const QPainterPath path = continuousRoundedRect(rect, 10);
+    // On the diagonal the curve passes (1 - 1/√2) radii from the corner, as a circle does.
+    const double diagonal = 10 * (1 - std::sqrt(0.5));
+    for (const QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()}) {
+        const QPointF inwards((corner.x() == 0 ? 1 : -1), (corner.y() == 0 ? 1 : -1));
+        EXPECT_TRUE(path.contains(corner + inwards * (diagonal + 0.1)));
+        EXPECT_FALSE(path.contains(corner + inwards * (diagonal - 0.1)));
+        // Two radii along a side a circle has long reached it; the curve is still bending in.
+        EXPECT_FALSE(path.contains(corner + QPointF(inwards.x() * 8, inwards.y() * 0.35)));
+        EXPECT_TRUE(path.contains(corner + QPointF(inwards.x() * 16, inwards.y() * 0.05)));
+    }
+    // The corners never pass the middle of a short side.
+    EXPECT_TRUE(continuousRoundedRect(QRectF(0, 0, 10, 40), 10).contains(QPointF(5, 0.05)));
+}
+
+TEST(RoundedFrame, ContinuousCornersCutDeeperNearTheSides)
+{
+    const QImage circular = drawnFrame(Qt::blue, Qt::transparent, 0);
+    const QImage continuous = drawnFrame(Qt::blue, Qt::transparent, 0, CornerStyle::continuous);
+    // The top row's pixel just before a circle of 4 reaches the side.
+    EXPECT_LT(qAlpha(continuous.pixel(5, 2)), qAlpha(circular.pixel(5, 2)));
+    EXPECT_EQ(continuous.pixel(10, 8), circular.pixel(10, 8));
 }
 
 TEST(RoundedFrame, LeavesThePainterAsItFoundIt)

@@ -212,34 +212,55 @@ public:
     using RotaryKnob::capScale;
 };
 
-// The cap bounces on a press and a release alike; hovering alone moves it gently.
-TEST_F(ProKnobMotion, CapSpringsBackFromADragWithTheBouncySpring)
+struct CapCase {
+    bool skinned;
+    double dragged, hovered;
+    // Whether a press and a release move the cap on the bouncy spring.
+    bool bounces;
+};
+
+// The own look's cap bounces on a press and a release alike; a skinned cap grows less and
+// moves on the medium spring; hovering alone moves either gently.
+TEST_F(ProKnobMotion, CapScalesAndSpringsFollowTheLook)
 {
-    ScaledProKnob knob("GAIN", 0.5f, 0.5f, std::nullopt, Qt::red, 40);
-    const QPointF center = shown(knob);
-    test::MouseDriver mouse(knob);
-    // The least scale on the way from `from` to `rest`, as a share of the distance.
-    const auto undershoot = [&](double from, double rest) {
-        double least = knob.capScale();
-        for (int step = 0; step < 80; ++step) {
-            clock.advanceBy(10);
-            least = std::min(least, knob.capScale());
-        }
-        EXPECT_NEAR(knob.capScale(), rest, 1e-3);
-        return (rest - least) / (from - rest);
-    };
-    mouse.hover(center);
-    clock.advanceBy(1000);
-    mouse.press(center);
-    clock.advanceBy(1000);
-    EXPECT_NEAR(knob.capScale(), 1.08, 1e-3);
-    mouse.release(center);
-    // A spring of damping 0.5 passes its rest by about a sixth of the way, one of
-    // 0.7 by a twentieth.
-    EXPECT_GT(undershoot(1.08, 1.03), 0.1);
-    mouse.hover(QPointF(center.x(), knob.knobArea().bottom() + 4));
-    ASSERT_FALSE(knob.isHovering());
-    EXPECT_LT(undershoot(1.03, 1.0), 0.08);
+    for (const CapCase c : {CapCase{false, 1.08, 1.03, true}, CapCase{true, 1.04, 1.02, false}}) {
+        SCOPED_TRACE(c.skinned ? "skinned" : "own look");
+        QWidget head;
+        if (c.skinned)
+            setAmpSkinEnvironment(head, AmpSkin::granite());
+        auto* knob = new ScaledProKnob("GAIN", 0.5f, 0.5f, std::nullopt, Qt::red, 40, &head);
+        head.resize(knob->sizeHint());
+        head.show();
+        const QPointF center = shown(*knob);
+        test::MouseDriver mouse(*knob);
+        // The least scale on the way from `from` to `rest`, as a share of the distance.
+        const auto undershoot = [&](double from, double rest) {
+            double least = knob->capScale();
+            for (int step = 0; step < 80; ++step) {
+                clock.advanceBy(10);
+                least = std::min(least, knob->capScale());
+            }
+            EXPECT_NEAR(knob->capScale(), rest, 1e-3);
+            return (rest - least) / (from - rest);
+        };
+        mouse.hover(center);
+        clock.advanceBy(1000);
+        EXPECT_NEAR(knob->capScale(), c.hovered, 1e-3);
+        mouse.press(center);
+        clock.advanceBy(1000);
+        EXPECT_NEAR(knob->capScale(), c.dragged, 1e-3);
+        mouse.release(center);
+        // A spring of damping 0.5 passes its rest by about a sixth of the way, one of
+        // 0.7 by a twentieth.
+        const double afterRelease = undershoot(c.dragged, c.hovered);
+        if (c.bounces)
+            EXPECT_GT(afterRelease, 0.1);
+        else
+            EXPECT_LT(afterRelease, 0.08);
+        mouse.hover(QPointF(center.x(), knob->knobArea().bottom() + 4));
+        ASSERT_FALSE(knob->isHovering());
+        EXPECT_LT(undershoot(c.hovered, 1.0), 0.08);
+    }
 }
 
 TEST_F(RotaryKnobTest, AccessibilityAdjustsByFivePercent)

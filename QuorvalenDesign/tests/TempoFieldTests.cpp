@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
@@ -111,6 +112,23 @@ TEST_F(TempoFieldWidget, StepsFromTheBoundTempoAndDropTheTypedText)
     EXPECT_EQ(field->bpm(), 300);
     EXPECT_EQ(face->text(QAccessible::Value), "a11y.metronome.bpm.value");
     EXPECT_EQ(face->text(QAccessible::Name), "a11y.metronome.bpm.label");
+}
+
+// The whole row is one element: a screen reader meets neither the text nor the steppers on
+// their own, with or without steppers; were the steppers reached, they are named in words.
+TEST_F(TempoFieldWidget, IsOneAccessibilityElementWithOrWithoutSteppers)
+{
+    TempoField bare(120, 1, {30, 300}, false, 13, BrandColor::accent(), &window);
+    for (TempoField* each : {field, &bare}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(each);
+        EXPECT_EQ(face->role(), QAccessible::SpinBox);
+        EXPECT_EQ(face->childCount(), 0);
+    }
+    QStringList names;
+    for (const QAbstractButton* stepper : field->findChildren<QAbstractButton*>())
+        names << stepper->accessibleName();
+    names.sort();
+    EXPECT_EQ(names, (QStringList{"a11y.tempo.faster", "a11y.tempo.slower"}));
 }
 
 } // namespace

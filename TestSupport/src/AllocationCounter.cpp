@@ -82,8 +82,17 @@ void* allocate(std::size_t size, std::size_t alignment = __STDCPP_DEFAULT_NEW_AL
     return rawAllocate(size == 0 ? 1 : size, alignment);
 }
 
+std::atomic<std::size_t> failingFrom{static_cast<std::size_t>(-1)};
+std::atomic<long> refusedBlocks{0};
+// The thread that made a failure meant for the others.
+thread_local bool spared = false;
+
 void* allocateOrThrow(std::size_t size, std::size_t alignment = __STDCPP_DEFAULT_NEW_ALIGNMENT__)
 {
+    if (size >= failingFrom.load(std::memory_order_relaxed) && !spared) {
+        refusedBlocks.fetch_add(1, std::memory_order_relaxed);
+        throw std::bad_alloc();
+    }
     if (void* memory = allocate(size, alignment))
         return memory;
     throw std::bad_alloc();
@@ -131,6 +140,24 @@ long AllocationGuard::allocations() const
 long AllocationGuard::frees() const
 {
     return threadFrees - freesBefore_;
+}
+
+AllocationFailure::AllocationFailure(std::size_t from, bool elsewhere)
+    : fromBefore_(failingFrom.load()), refusedBefore_(refusedBlocks.load()), spareBefore_(spared)
+{
+    spared = elsewhere;
+    failingFrom.store(from);
+}
+
+AllocationFailure::~AllocationFailure()
+{
+    failingFrom.store(fromBefore_);
+    spared = spareBefore_;
+}
+
+long AllocationFailure::refused() const
+{
+    return refusedBlocks.load() - refusedBefore_;
 }
 
 } // namespace qv::test

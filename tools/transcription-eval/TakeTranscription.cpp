@@ -82,7 +82,7 @@ Transcription transcribeFile(const std::filesystem::path& path, std::optional<do
     AudioFile::ReadResult read = AudioFile::read(path);
     if (!read.buffer) {
         Transcription failed;
-        failed.error = read.error;
+        failed.error = "not readable as audio";
         return failed;
     }
     const CapturePipeline::MonoTake mono =

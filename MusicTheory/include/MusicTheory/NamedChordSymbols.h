@@ -1,6 +1,9 @@
 #pragma once
 
-// The 42 named chord symbols; included by ChordSymbol.h, never on its own.
+// The 42 named chord symbols, defined once the type is complete: ChordSymbol.h includes this
+// at its end, and this includes ChordSymbol.h, so that either may come first.
+
+#include "MusicTheory/ChordSymbol.h"
 
 namespace qv {
 

@@ -1,6 +1,7 @@
 #include "About/AboutContent.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Help/ProductSite.h"
 
 #include <QUrl>
 
@@ -101,14 +102,10 @@ bool isOpenableLink(std::string_view url)
 std::vector<AboutLink> sidebarLinks(const DefaultsStore& defaults)
 {
     std::vector<AboutLink> links;
-    const auto add = [&](const char* titleKey, std::string_view settingsKey) {
-        const auto url = defaults.text(settingsKey);
-        if (url && isOpenableLink(*url))
-            links.push_back({titleKey, *url});
-    };
-    add("about.rate", storeLinkKey);
-    add("about.support", supportLinkKey);
-    add("about.privacy", privacyLinkKey);
+    if (const auto store = defaults.text(storeLinkKey); store && isOpenableLink(*store))
+        links.push_back({"about.rate", *store, "star.fill"});
+    links.push_back({"about.support", ProductSite::supportContact, "envelope"});
+    links.push_back({"about.privacy", ProductSite::privacyPolicy, "hand.raised.fill"});
     return links;
 }
 

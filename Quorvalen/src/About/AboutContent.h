@@ -8,10 +8,12 @@ namespace qv {
 
 class DefaultsStore;
 
-// A link of the About window: a localisation key for its label and the address.
+// A link of the About window: a localisation key for its label, the address, and the symbol
+// before the label (a page outside the application unless told otherwise).
 struct AboutLink {
     std::string titleKey;
     std::string url;
+    std::string icon = "arrow.up.right.square";
 };
 
 // One entry of the application tab's feature grid.
@@ -43,14 +45,13 @@ struct AboutLicenceCard {
 };
 
 // The fixed content of the About window: what the application is made of and under
-// which licences, and the store, support and privacy links, which are settings
-// (empty by default, and a link without an address is not shown).
+// which licences, and its links: the product site's support and privacy pages, and the
+// store's page for a review, which is a setting (empty by default) since no store
+// distributes the application here.
 namespace AboutContent {
 
 inline constexpr std::string_view copyright = "© 2026 The Quorvalen developers";
 inline constexpr std::string_view storeLinkKey = "Quorvalen.about.storeURL";
-inline constexpr std::string_view supportLinkKey = "Quorvalen.about.supportURL";
-inline constexpr std::string_view privacyLinkKey = "Quorvalen.about.privacyURL";
 
 const std::vector<AboutFeature>& features();
 const std::vector<AboutCredit>& credits();
@@ -61,7 +62,8 @@ const std::vector<std::string>& thanks();
 // address. The settings may hold anything; a file, a script or a program's own scheme is
 // never handed to the desktop.
 bool isOpenableLink(std::string_view url);
-// The sidebar's links (rate, support, privacy) whose setting holds an address it opens.
+// The sidebar's links: rate, while its setting holds an address the window opens, then
+// support and privacy.
 std::vector<AboutLink> sidebarLinks(const DefaultsStore& defaults);
 
 } // namespace AboutContent

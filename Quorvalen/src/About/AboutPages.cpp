@@ -117,7 +117,7 @@ QWidget* licenceCard(const AboutLicenceCard& entry, bool showsFontLicense,
     links->setSpacing(16);
     column->addLayout(links);
     for (const auto& link : entry.links)
-        links->addWidget(new LinkButton(link.titleKey, link.url, card));
+        links->addWidget(new LinkButton(link, card));
     if (entry.offersFontLicence)
         addFontLicence(*column, *links, showsFontLicense, toggled, card);
     links->addStretch(1);

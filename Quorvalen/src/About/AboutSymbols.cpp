@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <utility>
 
@@ -96,6 +97,56 @@ void heart(QPainter& p, const QRectF& box, const QColor& color, double)
     p.fillPath(shape, color);
 }
 
+// An open hand raised, palm out: privacy.
+void raisedHand(QPainter& p, const QRectF& box, const QColor& color, double)
+{
+    QPainterPath hand;
+    hand.addRoundedRect(QRectF(at(box, 0.26, 0.42), at(box, 0.78, 0.94)), 0.16 * box.width(),
+                        0.16 * box.width());
+    const double finger = 0.1 * box.width();
+    for (auto [x, top] :
+         {std::pair{0.27, 0.2}, std::pair{0.41, 0.08}, std::pair{0.55, 0.1}, std::pair{0.69, 0.2}}) {
+        QPainterPath one;
+        one.addRoundedRect(QRectF(at(box, x, top), QSizeF(finger, 0.5 * box.height())), finger / 2,
+                           finger / 2);
+        hand = hand.united(one);
+    }
+    QPainterPath thumb;
+    thumb.moveTo(at(box, 0.28, 0.62));
+    thumb.lineTo(at(box, 0.1, 0.44));
+    QPainterPathStroker stroker;
+    stroker.setWidth(finger);
+    stroker.setCapStyle(Qt::RoundCap);
+    p.fillPath(hand.united(stroker.createStroke(thumb)), color);
+}
+
+// An arrow leaving a rounded square: a page outside the application.
+void arrowInSquare(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    outline(p, box, color, stroke);
+    p.drawRoundedRect(QRectF(at(box, 0.08, 0.08), at(box, 0.92, 0.92)), 0.16 * box.width(),
+                      0.16 * box.width());
+    QPainterPath arrow;
+    arrow.moveTo(at(box, 0.32, 0.68));
+    arrow.lineTo(at(box, 0.68, 0.32));
+    arrow.moveTo(at(box, 0.42, 0.32));
+    arrow.lineTo(at(box, 0.68, 0.32));
+    arrow.lineTo(at(box, 0.68, 0.58));
+    p.drawPath(arrow);
+}
+
+// A closed letter: the outline and the flap's fold.
+void envelope(QPainter& p, const QRectF& box, const QColor& color, double stroke)
+{
+    outline(p, box, color, stroke);
+    p.drawRoundedRect(QRectF(at(box, 0.06, 0.2), at(box, 0.94, 0.8)), 0.06 * box.width(), 0.06 * box.width());
+    QPainterPath fold;
+    fold.moveTo(at(box, 0.08, 0.24));
+    fold.lineTo(at(box, 0.5, 0.56));
+    fold.lineTo(at(box, 0.92, 0.24));
+    p.drawPath(fold);
+}
+
 } // namespace
 
 void registerAboutSymbols()
@@ -105,7 +156,10 @@ void registerAboutSymbols()
                                                        {"amplifier", amplifier},
                                                        {"metronome", metronome},
                                                        {"music.mic", musicMic},
-                                                       {"thanks.heart", heart}};
+                                                       {"thanks.heart", heart},
+                                                       {"hand.raised.fill", raisedHand},
+                                                       {"arrow.up.right.square", arrowInSquare},
+                                                       {"envelope", envelope}};
     for (const auto& [name, drawing] : symbols) {
         if (!Symbols::has(name))
             Symbols::add(name, drawing);

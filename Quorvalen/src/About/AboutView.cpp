@@ -123,7 +123,7 @@ QWidget* AboutView::makeSidebar(const DefaultsStore& defaults)
     auto* links = new QVBoxLayout;
     links->setSpacing(10);
     for (const auto& link : AboutContent::sidebarLinks(defaults))
-        links->addWidget(new LinkButton(link.titleKey, link.url, sidebar), 0, Qt::AlignLeft);
+        links->addWidget(new LinkButton(link, sidebar), 0, Qt::AlignLeft);
     column->addLayout(links);
     column->addWidget(new TokenLabel(QString::fromUtf8(AboutContent::copyright.data(),
                                                        static_cast<int>(AboutContent::copyright.size())),

@@ -1,13 +1,15 @@
 #pragma once
 
+#include "About/AboutContent.h"
+
 #include <QAbstractButton>
 
 #include <string>
 
 namespace qv {
 
-// A link of the About window: its label in the accent colour, a pointing hand over
-// it, and a press that opens the address in the desktop's browser. Only the addresses
+// A link of the About window: its symbol and label in the accent colour, a pointing hand
+// over it, and a press that opens the address in the desktop's browser. Only the addresses
 // the About window opens (AboutContent::isOpenableLink) are opened; any other does
 // nothing.
 // [main thread]
@@ -15,9 +17,10 @@ class LinkButton : public QAbstractButton {
     Q_OBJECT
 
 public:
-    LinkButton(const std::string& titleKey, std::string url, QWidget* parent = nullptr);
+    LinkButton(const AboutLink& link, QWidget* parent = nullptr);
 
     const std::string& url() const { return url_; }
+    const std::string& icon() const { return icon_; }
     QSize sizeHint() const override;
 
 protected:
@@ -25,6 +28,7 @@ protected:
 
 private:
     std::string url_;
+    std::string icon_;
 };
 
 } // namespace qv

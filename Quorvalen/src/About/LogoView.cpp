@@ -8,7 +8,6 @@
 #include "Shell/Views/LogoIcon.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -20,30 +19,6 @@ namespace {
 QString productName()
 {
     return localized("Quorvalen");
-}
-
-// A rounded rectangle whose corners flow out of the straight sides: each corner is
-// one cubic that leaves its side 1.528 radii from the corner, gently, and passes the
-// diagonal where a circular corner of `radius` would, so it reads as that radius
-// without the kink where arc meets line.
-QPainterPath continuousRoundedRect(const QRectF& rect, double radius)
-{
-    const double start = std::min(1.528 * radius, std::min(rect.width(), rect.height()) / 2);
-    // Chosen so the curve's midpoint lies (1 − 1/√2) radii from the corner on the diagonal.
-    const double handle = std::max((8 * (1 - std::sqrt(0.5)) * radius - start) / 3, 0.0);
-    const QPointF corners[4] = {rect.topRight(), rect.bottomRight(), rect.bottomLeft(), rect.topLeft()};
-    // Along the side arriving at each corner, then along the side leaving it.
-    const QPointF arriving[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    QPainterPath path;
-    path.moveTo(rect.left() + start, rect.top());
-    for (int i = 0; i < 4; ++i) {
-        const QPointF in = arriving[i];
-        const QPointF out = arriving[(i + 1) % 4];
-        path.lineTo(corners[i] - in * start);
-        path.cubicTo(corners[i] - in * handle, corners[i] + out * handle, corners[i] + out * start);
-    }
-    path.closeSubpath();
-    return path;
 }
 
 } // namespace
@@ -89,6 +64,11 @@ QSize LogoView::sizeHint() const
     return {width, std::max(side, font.height())};
 }
 
+double LogoView::cornerRadius() const
+{
+    return logoCornerRadius(metrics_.side);
+}
+
 QRectF LogoView::iconRect() const
 {
     return {0, (height() - metrics_.side) / 2, metrics_.side, metrics_.side};
@@ -99,10 +79,7 @@ void LogoView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF icon = iconRect();
-    painter.save();
-    painter.setClipPath(continuousRoundedRect(icon, cornerRadius()));
-    paintLogo(painter, icon);
-    painter.restore();
+    paintLogoMark(painter, icon);
     if (!showTitle_)
         return;
     painter.setFont(metrics_.font);

@@ -25,7 +25,7 @@ public:
 
     // The square the icon is drawn in, in the widget's coordinates.
     QRectF iconRect() const;
-    double cornerRadius() const { return 0.2 * metrics_.side; }
+    double cornerRadius() const;
     QSize sizeHint() const override;
 
 protected:

@@ -6,6 +6,7 @@
 #include "Amp/Skin/AmpSkinPanel.h"
 #include "Amp/Skin/AmpSkinStatusCluster.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
@@ -78,7 +79,7 @@ void AmpHeadView::togglePicker()
         this);
     connect(picker_, &QObject::destroyed, this, [this] { badge_->setOpen(false); });
     picker_->adjustSize();
-    picker_->move(badge_->mapToGlobal(QPoint(0, badge_->height() + 4)));
+    picker_->move(popupplace::below(*badge_, badge_->rect(), picker_->size(), 4));
     picker_->show();
     badge_->setOpen(true);
 }

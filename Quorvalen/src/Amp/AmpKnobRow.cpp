@@ -6,6 +6,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AmpSkinEnvironment.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -168,7 +169,7 @@ void AmpKnobRow::build(int index)
         auto* led =
             new LEDStrip(0, 8, LEDStrip::Orientation::horizontal, LEDColorScheme::solid(skin_.scale.lit));
         led->setFixedHeight(12);
-        // It lights up to the knob's value, which the knob speaks.
+        // The gain and master knobs speak their values; their strips only picture them.
         markAsDecorative(*led);
         return led;
     };

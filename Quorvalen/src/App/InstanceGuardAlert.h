@@ -1,5 +1,8 @@
 #pragma once
 
+#include "QuorvalenPlatform/Paths/PrivateFolder.h"
+#include "Shell/Localization/Localizer.h"
+
 #include <QString>
 
 class QMessageBox;
@@ -12,12 +15,18 @@ namespace qv {
 // [main thread]
 namespace InstanceGuardAlert {
 
+// `path` is the folder, but for the socket of another user.
 enum class Reason {
-    folderNotPrivate,    // `path` is the folder
+    folderOfAnotherUser, // which this user cannot remove
+    folderOpenToOthers,  // this user's, which they can remove
+    folderUnusable,      // none could be made there (a file or a link stands there)
     socketOfAnotherUser, // `path` is the socket
 };
 
-QString detail(Reason reason, const QString& path);
+// Why the folder for the socket was refused, as the alert tells it.
+Reason reasonFor(PrivateFolder::Refusal refusal);
+
+QString detail(Reason reason, const QString& path, const Localizer& localizer = Localizer::shared());
 // The warning box, not yet shown.
 QMessageBox* make(Reason reason, const QString& path);
 

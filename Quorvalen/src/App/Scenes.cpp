@@ -37,6 +37,7 @@
 #include "Scores/DesktopScoreFiles.h"
 #include "Scores/InterchangeImporters.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreTooLargeAlert.h"
 #include "Scores/ScoreWindows.h"
 #include "Scores/ScoresServices.h"
 #include "Settings/SettingsView.h"
@@ -51,7 +52,9 @@
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
+
+#include <new>
+#include <string_view>
 
 namespace qv {
 
@@ -65,17 +68,40 @@ QWidget* sized(QWidget* window, std::string_view titleKey, QSize size)
     return window;
 }
 
-// The reader of a library score, with its way into the editor; without a value it shows
-// nothing.
+// A window of a group with nothing to show (no score for it): empty, it closes itself as
+// soon as it is on its way.
+QWidget* closingAtOnce(std::string_view titleKey, QSize size)
+{
+    QWidget* empty = sized(new QWidget, titleKey, size);
+    empty->setAttribute(Qt::WA_DeleteOnClose);
+    QTimer::singleShot(0, empty, &QWidget::close);
+    return empty;
+}
+
+// A window for a score that cannot be opened for want of memory: the user is told, and the
+// window closes at once.
+QWidget* tooLargeWindow(std::string_view titleKey, QSize size)
+{
+    ScoreTooLargeAlert::show();
+    return closingAtOnce(titleKey, size);
+}
+
+// The reader of a library score, with its way into the editor; without a value there is no
+// score to read, and the window closes at once.
 QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
 {
     const std::optional<Uuid> id =
         value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
     if (!id)
-        return sized(new QWidget, "score.reader.title", size);
+        return closingAtOnce("score.reader.title", size);
     const ScoresServices& services = ScoresServices::shared();
-    auto* window = new ScoreReaderWindow(ScoreLibrary::shared(), *id, services.notationView,
-                                         {services.player, services.playhead}, services.defaults);
+    ScoreReaderWindow* window = nullptr;
+    try {
+        window = new ScoreReaderWindow(ScoreLibrary::shared(), *id, services.notationView,
+                                       {services.player, services.playhead}, services.defaults);
+    } catch (const std::bad_alloc&) {
+        return tooLargeWindow("score.reader.title", size);
+    }
     if (WindowManager* windows = services.windows)
         window->setEditAction([windows](const Score& score) { ScoreWindows::openEditor(*windows, score); });
     window->setDocuments(ReaderDocuments::forApplication(window));
@@ -112,12 +138,13 @@ QWidget* bassLineWindow(const std::optional<QUuid>& value)
     return window;
 }
 
-// The editor of a library score or of a reserved new score, and of a new score when no
-// value is given; a window on an id that resolves to neither closes at once.
+// The editor of a library score or of a reserved new score; a window without a value, or on
+// an id that resolves to neither, closes at once. New scores come with an id reserved for
+// them (File > New and every other way in).
 QWidget* editorWindow(const std::optional<QUuid>& value)
 {
-    const std::optional<Uuid> id = value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString())
-                                         : std::optional<Uuid>(ScoreWindows::reserveNewScore());
+    const std::optional<Uuid> id =
+        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
     const ScoresServices& services = ScoresServices::shared();
     ScoreEditorWindow::Services editing{
         services.defaults, services.player, services.playhead, services.windows, {}};
@@ -126,14 +153,14 @@ QWidget* editorWindow(const std::optional<QUuid>& value)
         editing.backTrack = [windows](ScoreEditorController& editor, QWidget* parent) {
             return makeEditorBackTrackButton(editor, *windows, parent);
         };
-    ScoreEditorWindow* window =
-        id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
-    if (window == nullptr) {
-        QWidget* empty = sized(new QWidget, "scores.editor.title", QSize(1280, 820));
-        empty->setAttribute(Qt::WA_DeleteOnClose);
-        QTimer::singleShot(0, empty, &QWidget::close);
-        return empty;
+    ScoreEditorWindow* window = nullptr;
+    try {
+        window = id ? ScoreEditorWindow::open(ScoreLibrary::shared(), *id, std::move(editing)) : nullptr;
+    } catch (const std::bad_alloc&) {
+        return tooLargeWindow("scores.editor.title", QSize(1280, 820));
     }
+    if (window == nullptr)
+        return closingAtOnce("scores.editor.title", QSize(1280, 820));
     window->resize(1280, 820);
     return window;
 }
@@ -270,11 +297,7 @@ void QuorvalenApp::installAmpPageServices()
         return strip;
     };
     amp.parts.pedalDockContent = [](QWidget* parent) -> QWidget* {
-        auto* tolex = new CaseTolex(parent);
-        auto* layout = new QVBoxLayout(tolex);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(PedalWindowContent::makeCompact(tolex));
-        return tolex;
+        return onCaseTolex(PedalWindowContent::makeCompact(nullptr), parent);
     };
     amp.parts.pluginDockContent = [this](QWidget* parent) -> QWidget* {
         auto* plugins = new ExternalPluginsView(*audio_->pedalboard, parent);

@@ -117,11 +117,11 @@ SingleInstance::Place SingleInstance::placeIn(const QString& runtimeFolder,
     const QFileInfo runtime(runtimeFolder);
     if (!runtimeFolder.isEmpty() && runtime.isAbsolute()
         && !PrivateFolder::check(runtime.absoluteFilePath().toStdString()))
-        return {runtime.absoluteFilePath() + QLatin1Char('/') + socketName, {}};
+        return {runtime.absoluteFilePath() + QLatin1Char('/') + socketName, {}, std::nullopt};
     const QString fallback = QString::fromStdString(fallbackFolder.string());
-    if (PrivateFolder::ensure(fallbackFolder))
-        return {{}, fallback};
-    return {fallback + QLatin1Char('/') + socketName, {}};
+    if (const auto refusal = PrivateFolder::ensure(fallbackFolder))
+        return {{}, fallback, refusal};
+    return {fallback + QLatin1Char('/') + socketName, {}, std::nullopt};
 }
 
 SingleInstance::SingleInstance(QString name, SingleInstanceLimits limits, QObject* parent)

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "QuorvalenPlatform/Paths/PrivateFolder.h"
+
 #include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 
 #include <filesystem>
+#include <optional>
 
 class QLocalServer;
 class QLocalSocket;
@@ -38,6 +41,7 @@ public:
     struct Place {
         QString name;          // the socket's path; empty when there is no safe place for it
         QString refusedFolder; // then, the folder that is not this user's alone
+        std::optional<PrivateFolder::Refusal> refusal; // and why
     };
     static Place defaultPlace();
     // The socket in `runtimeFolder`; one that is missing, not a folder or open to other users

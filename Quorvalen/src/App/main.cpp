@@ -52,7 +52,9 @@ int main(int argc, char** argv)
     qv::SingleInstance instance(place.name);
     std::optional<std::pair<qv::InstanceGuardAlert::Reason, QString>> unguarded;
     if (place.name.isEmpty())
-        unguarded = {qv::InstanceGuardAlert::Reason::folderNotPrivate, place.refusedFolder};
+        unguarded = {
+            qv::InstanceGuardAlert::reasonFor(place.refusal.value_or(qv::PrivateFolder::Refusal::missing)),
+            place.refusedFolder};
     else
         switch (instance.forwardToRunningInstance(commandLine.files)) {
         case qv::SingleInstance::Forwarding::delivered:

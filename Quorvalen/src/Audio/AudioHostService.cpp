@@ -2,11 +2,15 @@
 
 #include "Audio/AudioDeviceManager.h"
 
+#include <QLoggingCategory>
+
 #include <utility>
 
 namespace qv {
 
 namespace {
+
+Q_LOGGING_CATEGORY(audioHostLog, "quorvalen.audio", QtInfoMsg)
 
 constexpr int pumpIntervalMilliseconds = 10;
 
@@ -82,6 +86,9 @@ std::optional<AudioHostError> AudioHostService::record(bool wasRunning, bool was
                                                        std::optional<AudioHostError> error)
 {
     lastError_ = std::move(error);
+    // The user is told in their language; the driver's own words are kept here.
+    if (lastError_)
+        qCInfo(audioHostLog, "the audio stream did not start: %s", lastError_->description.c_str());
     if (host_.isRunning())
         lostServer_.reset();
     devices_.setStreamBackend(host_.isRunning() ? host_.backend() : AudioBackend::automatic);

@@ -68,8 +68,6 @@ void BackingSession::requestRender()
     ++jobCount_;
     if (rendering_->job)
         rendering_->job->cancel();
-    if (status_ != Status::playing)
-        setStatus(Status::preparing);
     renderBusy_ = true;
     renderDelay_.start();
 }
@@ -89,6 +87,10 @@ void BackingSession::wantRender()
 void BackingSession::startRender()
 {
     renderBusy_ = true;
+    // Only a job past its wait tells of itself: a burst of edits shows nothing until it settles,
+    // and a failure stays told until then.
+    if (status_ != Status::playing)
+        setStatus(Status::preparing);
     const BackingRequest request = makeRequest();
     const std::uint64_t job = jobCount_;
     if (!canPlayHead(request)) {

@@ -18,13 +18,13 @@ void BackingSession::play()
         return;
     }
     const BackingRender* installed = render();
-    if (installed && installed->request == makeRequest() && !renderDelay_.isActive()) {
+    if (installed && installed->request == makeRequest()) {
         startPlayback(true, cursorStartTime(), 0.1);
         return;
     }
     playWhenReady_ = true;
     // A render on its way installs itself and starts the pending play.
-    if (renderBusy_ && (status_ == Status::preparing || status_ == Status::playing))
+    if (renderBusy_ && status_ == Status::preparing)
         return;
     requestRender();
 }

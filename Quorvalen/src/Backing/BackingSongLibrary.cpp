@@ -1,5 +1,6 @@
 #include "Backing/BackingSongLibrary.h"
 
+#include "Shell/Localization/FileProblemText.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenPlatform/Paths/AppPaths.h>
@@ -25,7 +26,7 @@ QString BackingSongLibrary::errorText() const
     const char* key = error->operation == BackingSongStore::Error::Operation::save
                           ? "backing.library.error.save"
                           : "backing.library.error.delete";
-    return localizedFormat(key, {error->description});
+    return localizedFormat(key, {localizedFileProblem(error->problem).toStdString()});
 }
 
 void BackingSongLibrary::clearError()
@@ -55,7 +56,7 @@ QString BackingSongLibrary::failureReason(const BackingSongStore::Failure& failu
     case BackingSongStore::Failure::Kind::unreadable:
         break;
     }
-    return localizedFormat("backing.library.damaged", {failure.detail});
+    return localizedFormat("backing.library.damaged", {localizedFileProblem(failure.problem).toStdString()});
 }
 
 void BackingSongLibrary::publish(const std::optional<BackingSongStore::Error>& errorBefore)

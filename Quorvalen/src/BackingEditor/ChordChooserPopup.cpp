@@ -1,10 +1,12 @@
 #include "BackingEditor/ChordChooserPopup.h"
 
+#include "BackingEditor/ChordChooserButton.h"
 #include "BackingEditor/ChordChooserModel.h"
 #include "BackingWidgets/ChordLabels.h"
 #include "ScoreWidgets/SymbolStrokes.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/QuickHelpHover.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandSurfaces.h>
@@ -36,17 +38,14 @@ int accidentalLinesHeight(const QFont& font, qsizetype lines)
     return QFontMetrics(font).size(0, sample.join(QLatin1Char('\n'))).height();
 }
 
-// A flat chooser button: accent fill when selected, a faint fill otherwise. Its style sheet
-// sets its least height, which a later setMinimumHeight would not survive. Every button is as
-// high as one whose chord holds accidentals, so that choosing a root (which brings them into
-// every chord) moves no row under the pointer.
-QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, double size = 11,
-                           int minHeight = 18, int sidePadding = 7)
+// A flat chooser button: accent fill when selected (and told as selected), a faint fill
+// otherwise. Its style sheet sets its least height, which a later setMinimumHeight would not
+// survive. Every button is as high as one whose chord holds accidentals, so that choosing a
+// root (which brings them into every chord) moves no row under the pointer.
+ChordChooserButton* chooserButton(const QString& text, bool selected, QWidget* parent, double size = 11,
+                                  int minHeight = 18, int sidePadding = 7)
 {
-    auto* button = new QPushButton(text, parent);
-    // The chosen one is told as checked, as it is painted; every click rebuilds the row.
-    button->setCheckable(selected);
-    button->setChecked(selected);
+    auto* button = new ChordChooserButton(text, selected, parent);
     button->setFlat(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(BrandType::font(size, BrandWeight::semibold));
@@ -64,7 +63,7 @@ QPushButton* chooserButton(const QString& text, bool selected, QWidget* parent, 
 }
 
 // A chip: a chooser button in the caption style, padded wider and at least 22 points high.
-QPushButton* chipButton(const QString& text, bool selected, QWidget* parent)
+ChordChooserButton* chipButton(const QString& text, bool selected, QWidget* parent)
 {
     return chooserButton(text, selected, parent, BrandType::caption().size, 22, 9);
 }
@@ -123,6 +122,19 @@ QString chooserText(const std::string& value)
     return QString::fromStdString(value);
 }
 
+// The line between the key's chords and the chords built on any root.
+QWidget* separatorLine(QWidget* parent)
+{
+    auto* line = new QWidget(parent);
+    line->setObjectName(QStringLiteral("ChordChooserSeparator"));
+    line->setFixedHeight(1);
+    line->setAutoFillBackground(true);
+    QPalette palette = line->palette();
+    palette.setColor(QPalette::Window, BrandColor::textTertiary().color(parent, 0.3));
+    line->setPalette(palette);
+    return line;
+}
+
 } // namespace
 
 ChordChooserPopup::ChordChooserPopup(Inputs inputs, QWidget* parent)
@@ -155,7 +167,8 @@ void ChordChooserPopup::rebuild()
         delete item->widget();
         delete item;
     }
-    for (QWidget* row : {titleRow(), beatRow(), keyRow(), suggestionRow(), rootRow(), qualityGrid()})
+    for (QWidget* row :
+         {titleRow(), beatRow(), keyRow(), suggestionRow(), separatorLine(this), rootRow(), qualityGrid()})
         if (row != nullptr) {
             rows_->addWidget(row);
             // Shown now, not on the next turn of the event loop, so that the size taken below
@@ -183,6 +196,7 @@ QWidget* ChordChooserPopup::titleRow()
     layout->addStretch();
     if (inputs_.clear) {
         auto* clear = clearButton(row);
+        reportQuickHelpHover(clear, "guide.backing.chooser.nc");
         connect(clear, &QPushButton::clicked, this, [this] { inputs_.clear(); });
         // Moving to an empty beat takes the button away but keeps its room: the rows below
         // stay where the next click expects them.
@@ -200,6 +214,7 @@ QWidget* ChordChooserPopup::beatRow()
     if (!inputs_.setBeat || inputs_.beats.size() <= 1)
         return nullptr;
     auto* row = new QWidget(this);
+    reportQuickHelpHover(row, "guide.backing.chooser.beats");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
@@ -212,6 +227,9 @@ QWidget* ChordChooserPopup::beatRow()
         button->setFixedSize(56, 36);
         button->setAccessibleName(localized("backing.chords.beat") + QLatin1Char(' ')
                                   + QString::number(beat + 1));
+        const auto& chord = inputs_.beats[i];
+        button->setSpokenValue(chord ? chooserText(chordAccessibilityLabel(*chord, Localizer::shared()))
+                                     : localized("backing.a11y.slot.empty"));
         connect(button, &QPushButton::clicked, this, [this, beat] {
             inputs_.beat = beat;
             inputs_.setBeat(beat);
@@ -226,6 +244,7 @@ QWidget* ChordChooserPopup::beatRow()
 QWidget* ChordChooserPopup::keyRow()
 {
     auto* row = new QWidget(this);
+    reportQuickHelpHover(row, "guide.backing.chooser.key");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -259,6 +278,7 @@ QWidget* ChordChooserPopup::keyRow()
 QWidget* ChordChooserPopup::suggestionRow()
 {
     auto* row = new QWidget(this);
+    reportQuickHelpHover(row, "guide.backing.chooser.chord");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(5);
@@ -271,6 +291,7 @@ QWidget* ChordChooserPopup::suggestionRow()
                                      false, row, 11, twoLineHeight);
         button->setToolTip(shown);
         button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
+        button->setAccessibleDescription(chooserText(std::string(chordchooser::degreeNumerals[n])));
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });
         layout->addWidget(button);
     }
@@ -278,6 +299,7 @@ QWidget* ChordChooserPopup::suggestionRow()
         chooserButton(chooserText(std::string(chordchooser::noChord)), false, row, 11, twoLineHeight);
     none->setToolTip(localized("backing.chords.nochord"));
     none->setAccessibleName(localized("backing.chords.nochord"));
+    reportQuickHelpHover(none, "guide.backing.chooser.nc");
     connect(none, &QPushButton::clicked, this, [this] { inputs_.pick(std::string(chordchooser::noChord)); });
     layout->addWidget(none);
     layout->addStretch();
@@ -288,6 +310,7 @@ QWidget* ChordChooserPopup::rootRow()
 {
     auto* row = new QWidget(this);
     row->setObjectName(QStringLiteral("ChordChooserRoots"));
+    reportQuickHelpHover(row, "guide.backing.chooser.chord");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 2, 0, 0);
     layout->setSpacing(4);
@@ -309,6 +332,7 @@ QWidget* ChordChooserPopup::qualityGrid()
 {
     auto* grid = new QWidget(this);
     grid->setObjectName(QStringLiteral("ChordChooserQualities"));
+    reportQuickHelpHover(grid, "guide.backing.chooser.chord");
     auto* layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);

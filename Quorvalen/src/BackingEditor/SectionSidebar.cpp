@@ -5,11 +5,11 @@
 #include "BackingEditor/SongEditorController.h"
 #include "BackingWidgets/SectionLook.h"
 #include "QuorvalenBacking/Editing/ChartFormEdits.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
-#include "Shell/Windows/PopupPlace.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandMotion.h>
@@ -422,6 +422,7 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
     row->setClicked([this, block](QPoint) { controller_.selectBlock(block); });
     ScoreDropDelegate drop;
     drop.window = windowID_;
+    drop.changes = this;
     drop.accepts = [index = block.index](const QString& text) {
         return sidebardrop::sectionRowAccepts(SidebarPayload::parse(text.toStdString()), index);
     };
@@ -513,6 +514,7 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
     connect(remove, &QAction::triggered, this, [this, id = passage.id] { removePassage(id); });
     ScoreDropDelegate drop;
     drop.window = windowID_;
+    drop.changes = this;
     drop.accepts = [id = passage.id](const QString& text) {
         return sidebardrop::structureRowAccepts(SidebarPayload::parse(text.toStdString()), id);
     };
@@ -563,6 +565,7 @@ SidebarRow* SectionSidebar::makeAddButton()
     button->setClicked([this](QPoint) { showAddPassage(); });
     ScoreDropDelegate drop;
     drop.window = windowID_;
+    drop.changes = this;
     drop.accepts = [](const QString& text) {
         return sidebardrop::addButtonAccepts(SidebarPayload::parse(text.toStdString()));
     };

@@ -69,8 +69,6 @@ std::string SongEditorController::pendingMessageKey() const
 {
     if (mode_ == Mode::library || !hasPendingChanges())
         return {};
-    if (ports_.session->songID() != draft_.song().id)
-        return "backing.editor.pending.otherSong";
     if (changedOutside_)
         return "backing.editor.pending.outside";
     return ports_.session->isPlaying() ? "backing.editor.pending.playing" : "backing.editor.pending";
@@ -234,8 +232,10 @@ void SongEditorController::moveSelection(Move move)
 
 bool SongEditorController::save()
 {
-    if (mode_ == Mode::current)
-        return applyToSession() != ApplyOutcome::refusedOtherSong;
+    if (mode_ == Mode::current) {
+        applyToSession();
+        return true;
+    }
     const bool isNew = !draft_.saved().has_value();
     const auto stored = ports_.library->save(draft_.composedSong());
     if (!stored)
@@ -258,11 +258,9 @@ bool SongEditorController::save()
 
 SongEditorController::ApplyOutcome SongEditorController::applyToSession()
 {
+    // Whatever the session plays now takes the draft's chart and key, another song loaded
+    // meanwhile too: the pending row has said that the playing song changed.
     const BackingSong playing = ports_.session->song();
-    // The session may have moved on to another song since the draft was taken: the draft
-    // belongs to its own song and is never written over another one.
-    if (playing.id != draft_.song().id)
-        return ApplyOutcome::refusedOtherSong;
     const BackingSong& song = draft_.song();
     const bool same = playing.chart == song.chart && playing.key == song.key;
     if (!same)

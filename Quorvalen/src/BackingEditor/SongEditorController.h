@@ -42,8 +42,6 @@ public:
         applied,
         // The session already held them; the editor only took its song over.
         unchanged,
-        // The session plays another song now: its chart is not overwritten.
-        refusedOtherSong,
     };
 
     // The session playing the song, the library songs are saved in, and the window's own

@@ -16,10 +16,10 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "BackingSound/BackingSoundPanel.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "Scores/ScoresServices.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Views/QuickHelpHover.h"
-#include "Shell/Windows/PopupPlace.h"
 #include "Shell/Windows/WindowManager.h"
 
 #include "Shell/Localization/Localizer.h"
@@ -365,11 +365,15 @@ QWidget* SongEditorWindow::header()
     layout->addWidget(title_, 1);
     if (library) {
         layout->addStretch();
+        // The toolbar's faces: caption-sized semibold text led by the symbol.
+        const QFont face = BrandType::font(BrandType::caption().size, BrandWeight::semibold);
         auto* undo = new BrandButton(BrandButtonKind::secondary, localized("commands.undo"), row);
         undo->setSymbol("arrow.uturn.backward");
+        undo->setLabelFont(face);
         undo_ = undo;
         auto* save = new BrandButton(BrandButtonKind::secondary, localized("backing.save"), row);
         save->setSymbol("square.and.arrow.down");
+        save->setLabelFont(face);
         connect(save, &QAbstractButton::clicked, controller_.get(), &SongEditorController::save);
         save_ = save;
         layout->addWidget(undo);
@@ -409,6 +413,8 @@ QWidget* SongEditorWindow::pendingRow()
     layout->setContentsMargins(20, 12, 20, 12);
     layout->setSpacing(12);
     auto* dot = new AccentDot(true, row);
+    // The message beside it says the same in words.
+    markAsDecorative(*dot);
     layout->addWidget(dot);
     pendingMessage_ = new QLabel(row);
     pendingMessage_->setFont(BrandType::font(11, BrandWeight::regular));
@@ -451,10 +457,10 @@ void SongEditorWindow::refresh()
         pendingMessage_->setText(key.empty() ? QString() : localized(key));
         // Without a message the row's label says nothing: it is not there to be met.
         pendingMessage_->setVisible(!key.empty());
-        const bool warns =
-            key == "backing.editor.pending.outside" || key == "backing.editor.pending.otherSong";
-        setEditorTextColour(pendingMessage_, warns ? BrandColor::warning() : BrandColor::textSecondary());
-        apply_->setEnabled(pending && key != "backing.editor.pending.otherSong");
+        setEditorTextColour(pendingMessage_, key == "backing.editor.pending.outside"
+                                                 ? BrandColor::warning()
+                                                 : BrandColor::textSecondary());
+        apply_->setEnabled(pending);
         meter_->refresh();
     }
     dot_->setLit(pending);

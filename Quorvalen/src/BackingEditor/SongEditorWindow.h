@@ -81,6 +81,8 @@ public:
     // The dot beside the heading, lit while the song has changes.
     QWidget* modifiedDot() const { return dot_; }
     QAbstractButton* saveButton() const { return save_; }
+    // The pending row's Apply, playing song only.
+    QAbstractButton* applyButton() const { return apply_; }
     BackingDropdown* meterMenu() const { return meter_; }
     SongSettingsRow* settings() const { return settings_; }
     // What the window offers the menu bar's Edit and note menus.
@@ -133,7 +135,7 @@ private:
     QAbstractButton* save_ = nullptr;
     SongSettingsRow* settings_ = nullptr;
     QLabel* pendingMessage_ = nullptr;
-    QWidget* apply_ = nullptr;
+    QAbstractButton* apply_ = nullptr;
     ChartTextSheet* textSheet_ = nullptr;
     BrandSegment* paneSwitch_ = nullptr;
     QStackedWidget* panes_ = nullptr;

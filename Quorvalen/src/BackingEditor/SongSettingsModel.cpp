@@ -6,18 +6,6 @@
 
 namespace qv::songsettings {
 
-std::vector<KeyChoice> keyChoices(const KeySignature& written)
-{
-    const KeySignature origin(0, written.isMinor());
-    std::vector<KeyChoice> choices;
-    for (int step = 0; step < 12; ++step) {
-        const KeySignature key = transposedSimplest(origin, step);
-        const auto offset = normalizedTransposition(key.tonicPitchClass() - written.tonicPitchClass());
-        choices.push_back({offset, offset == 0 ? written : key, offset == 0});
-    }
-    return choices;
-}
-
 std::int64_t steppedTransposition(std::int64_t transposition, int step)
 {
     return normalizedTransposition(transposition + step);

@@ -12,6 +12,7 @@
 #include "Shell/Views/SeparatedRowLayout.h"
 
 #include <QuorvalenBacking/Bass/BassMode.h>
+#include <QuorvalenBacking/Editing/KeyMenuChoices.h>
 #include <QuorvalenBacking/Keys/KeysInstrument.h>
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandSurfaces.h>
@@ -261,7 +262,7 @@ void SongSettingsRow::refresh()
     style_->refresh();
     // The written key keeps the user's spelling; the others are spelled simply.
     std::vector<BackingDropdown::Option> choices;
-    for (const auto& choice : songsettings::keyChoices(draft.song().key))
+    for (const auto& choice : keyMenuChoices(draft.song().key))
         choices.push_back(BackingDropdown::option(
             static_cast<qlonglong>(choice.offset), ScoreFacts::keyName(choice.key),
             choice.isWritten ? std::optional(localized("backing.key.original")) : std::nullopt));

@@ -1,8 +1,10 @@
 #include "BackingLibrary/BackingDocumentRoute.h"
 
+#include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "Backing/BassLineStore.h"
 #include "BackingLibrary/QtBackingFileDialogs.h"
+#include "BackingLibrary/UnsavedSongQuestion.h"
 #include "Shell/Navigation/Navigator.h"
 
 #include <QApplication>
@@ -23,12 +25,22 @@ bool BackingDocumentOpening::start(const QString& path)
     // The song arrives from the worker's delivery, which returns before the opening goes.
     const bool started = actions_.startImport({path}, [this](const BackingFileActions::Imported& imported) {
         if (!imported.songs.empty() && arrived_)
-            arrived_(imported.songs.front());
+            arrived_(imported.songs.back());
         deleteLater();
     });
     if (!started)
         deleteLater();
     return started;
+}
+
+void playOpenedSong(BackingSession& session, UnsavedSongQuestion& question, BackingSongLibrary& library,
+                    Navigator& navigator, const BackingSong& song)
+{
+    const bool loaded = loadSongAskingFirst(session, question, song);
+    session.setShowsCarnet(!loaded);
+    navigator.requestTab(AppTab::backing);
+    if (!loaded)
+        library.requestReveal(song.id);
 }
 
 void openBackingDocument(const QString& path)
@@ -42,8 +54,8 @@ void openBackingDocument(const QString& path)
         library, std::make_unique<QtBackingFileDialogs>(QApplication::activeWindow()),
         &BackingBassLineStore::shared().library(),
         [&library](const BackingSong& song) {
-            Navigator::shared().requestTab(AppTab::backing);
-            library.requestReveal(song.id);
+            UnsavedSongDialog question(QApplication::activeWindow());
+            playOpenedSong(BackingSession::shared(), question, library, Navigator::shared(), song);
         },
         qApp);
     // A reading still under way when the application quits ends while the windows are there.

@@ -2,11 +2,13 @@
 
 #include "BackingLibrary/SongListTexts.h"
 #include "Scores/ScoreLibrary.h"
+#include "Shell/Localization/FileProblemText.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QuorvalenModels/Library/ScoreStore.h>
 #include <QuorvalenModels/Storage/AtomicFile.h>
+#include <QuorvalenModels/Storage/FileProblem.h>
 
 #include <algorithm>
 #include <chrono>
@@ -303,7 +305,8 @@ void BackingFileActions::exportSongs(const std::vector<BackingSong>& songs, song
         try {
             writeFileAtomically(path->toStdString(), *data);
         } catch (const std::exception& error) {
-            dialogs_.alert(QString::fromLocal8Bit(error.what()));
+            dialogs_.alert(localizedFormat("backing.file.export.failed",
+                                           {localizedFileProblem(fileProblemOf(error)).toStdString()}));
         }
         return;
     }
@@ -315,7 +318,8 @@ void BackingFileActions::exportSongs(const std::vector<BackingSong>& songs, song
     const auto exported =
         songexport::exportToFolder(songs, format, folder->toStdString(), bassLineLookup(), untitled);
     if (exported.firstError)
-        dialogs_.alert(QString::fromLocal8Bit(exported.firstError->c_str()));
+        dialogs_.alert(localizedFormat("backing.file.export.failed",
+                                       {localizedFileProblem(*exported.firstError).toStdString()}));
     else if (exported.written.size() < songs.size())
         dialogs_.alert(localized("backing.file.unencodable"));
 }

@@ -18,6 +18,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 
 #include <QHBoxLayout>
+#include <QSpacerItem>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -54,16 +55,15 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
     pages_->addWidget(screen_);
     pages_->addWidget(notebook_);
 
-    auto* header = new QHBoxLayout;
-    header->setContentsMargins(24, 24, 24, 8);
-    header->addWidget(new BrandTabTitle(localized("backing.title"), localized("backing.module"), this));
-    header->addStretch(1);
+    header_ = new QWidget(this);
+    auto* header = new QHBoxLayout(header_);
+    header->addWidget(new BrandTabTitle(localized("backing.title"), localized("backing.module"), header_));
+    header->addItem(new QSpacerItem(16, 0, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     header->addWidget(mode_, 0, Qt::AlignVCenter);
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    column->addLayout(header);
-    column->addWidget(pages_, 1);
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    column_->addWidget(pages_, 1);
 
     connect(mode_, &BrandSegment::selected, this,
             [this](const QVariant& option) { showNotebook(option.toBool()); });
@@ -110,7 +110,25 @@ void BackingTab::showMode()
     const bool notebook = session_.showsCarnet();
     mode_->setSelection(notebook);
     pages_->setCurrentWidget(notebook ? static_cast<QWidget*>(notebook_) : screen_);
+    placeHeader(notebook);
     soundWindow_->setPlayerShown(!notebook && isVisible());
+}
+
+void BackingTab::placeHeader(bool notebook)
+{
+    // Above the notebook, whose list scrolls under it; on the player, the first part of the
+    // page, scrolling away with the transport.
+    if (notebook ? column_->indexOf(header_) >= 0 : screen_->isAncestorOf(header_))
+        return;
+    if (QLayout* current = header_->parentWidget() != nullptr ? header_->parentWidget()->layout() : nullptr)
+        current->removeWidget(header_);
+    if (notebook) {
+        header_->layout()->setContentsMargins(24, 24, 24, 8);
+        column_->insertWidget(0, header_);
+    } else {
+        header_->layout()->setContentsMargins(0, 0, 0, 8);
+        screen_->setHeader(header_);
+    }
 }
 
 void BackingTab::preparePanel(BackingSoundPanel& panel)

@@ -16,6 +16,7 @@
 #include <vector>
 
 class QStackedWidget;
+class QVBoxLayout;
 
 namespace qv {
 
@@ -46,6 +47,8 @@ public:
     ~BackingTab() override;
 
     BrandSegment* modeSwitch() const { return mode_; }
+    // The title and the mode switch, on top of whichever page shows.
+    QWidget* header() const { return header_; }
     BackingCarnetView* notebook() const { return notebook_; }
     BackingTrackScreen* screen() const { return screen_; }
     TrackScreenController& controller() const { return *controller_; }
@@ -97,6 +100,8 @@ private:
     void openEntry(const carnet::Entry& entry);
     // Shows the page of the session's mode; the sound window follows the player.
     void showMode();
+    // Puts the title and the mode switch where the page shown wants them.
+    void placeHeader(bool notebook);
     // Lets a sound panel light the brass that plays now and, once the bridge is given, turn
     // the song into a score.
     void preparePanel(BackingSoundPanel& panel);
@@ -117,6 +122,8 @@ private:
     std::function<std::optional<songexport::Format>(std::size_t)> chooseFormat_{};
     std::unique_ptr<TrackScreenController> controller_;
     QWidget* background_;
+    QWidget* header_;
+    QVBoxLayout* column_;
     BrandSegment* mode_;
     QStackedWidget* pages_;
     BackingCarnetView* notebook_;

@@ -3,6 +3,7 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingCarnetView.h"
+#include "BackingLibrary/BackingExportChoice.h"
 #include "BackingLibrary/BackingFileActions.h"
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
@@ -12,31 +13,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTextEdit>
 
 namespace qv {
 
 namespace {
-
-std::optional<songexport::Format> askExportFormat(QWidget* parent, std::size_t count)
-{
-    QMessageBox box(QMessageBox::Question, localized("backing.file.export.title"),
-                    count > 1
-                        ? localizedFormat("backing.file.export.titleMany", {static_cast<std::int64_t>(count)})
-                        : localized("backing.file.export.title"),
-                    QMessageBox::NoButton, parent);
-    QPushButton* document =
-        box.addButton(localized("backing.file.export.quorvalen"), QMessageBox::AcceptRole);
-    QPushButton* text = box.addButton(localized("backing.file.export.text"), QMessageBox::AcceptRole);
-    box.addButton(localized("scores.cancel"), QMessageBox::RejectRole);
-    box.exec();
-    if (box.clickedButton() == document)
-        return songexport::Format::document;
-    if (box.clickedButton() == text)
-        return songexport::Format::text;
-    return std::nullopt;
-}
 
 // Select-all reaches the text field being typed in.
 void selectAllInFocus()
@@ -113,7 +94,7 @@ std::vector<BackingSong> BackingTab::songsToExport() const
 void BackingTab::exportSongs()
 {
     const auto songs = songsToExport();
-    const auto format = chooseFormat_ ? chooseFormat_(songs.size()) : askExportFormat(this, songs.size());
+    const auto format = chooseFormat_ ? chooseFormat_(songs.size()) : BackingExportChoice(this, songs).ask();
     if (format)
         notebook_->fileActions().exportSongs(songs, *format);
 }

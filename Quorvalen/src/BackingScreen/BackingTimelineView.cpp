@@ -22,7 +22,7 @@ BackingTimelineView::BackingTimelineView(BackingSession& session, QWidget* paren
     setToolTip(localized("backing.timeline.help"));
     setAccessibleName(localized("backing.timeline"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setFixedHeight(34);
+    setFixedHeight(34 + overhang);
     reportQuickHelpHover(this, "guide.backing.neck.timeline");
     frames_.setInterval(1000 / 30);
     connect(&frames_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
@@ -71,13 +71,15 @@ double BackingTimelineView::captionWidth() const
 QRectF BackingTimelineView::strip() const
 {
     const double left = captionWidth() + 12;
-    return {left, 0, std::max(width() - left, 1.0), 34};
+    return {left, overhang, std::max(width() - left, 1.0), 34};
 }
 
 void BackingTimelineView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // Caption and strip share the row's top; the playhead alone reaches above it.
+    painter.translate(0, overhang);
     painter.setPen(BrandColor::textTertiary().color(this));
     painter.setFont(BrandType::textFont(BrandType::label()));
     painter.drawText(QRectF(0, 0, captionWidth(), 22), Qt::AlignLeft | Qt::AlignVCenter,

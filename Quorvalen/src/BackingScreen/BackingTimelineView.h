@@ -24,14 +24,18 @@ public:
     explicit BackingTimelineView(BackingSession& session, QWidget* parent = nullptr);
 
     const std::vector<TimelineSegment>& segments() const { return segments_; }
-    // The strip's rectangle: right of the caption, 34 points high.
+    // The strip's rectangle: right of the caption, 34 points high, below the room the
+    // playhead takes above it.
     QRectF strip() const;
     std::optional<std::int64_t> dragging() const { return dragging_; }
     // Reads the session again.
     void refresh();
 
-    QSize sizeHint() const override { return {600, 34}; }
-    QSize minimumSizeHint() const override { return {200, 34}; }
+    // The playhead stands this far above the strip.
+    static constexpr int overhang = 2;
+
+    QSize sizeHint() const override { return {600, 34 + overhang}; }
+    QSize minimumSizeHint() const override { return {200, 34 + overhang}; }
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Slider; }
     QString accessibleValue() const override;

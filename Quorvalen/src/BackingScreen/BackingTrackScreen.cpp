@@ -14,12 +14,13 @@
 #include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QStringList>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -48,22 +49,27 @@ BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const 
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* page = new QVBoxLayout(content);
-    page->setContentsMargins(24, 8, 24, 24);
+    page->setContentsMargins(24, 24, 24, 24);
     page->setSpacing(20);
+    page_ = page;
 
     songRow_ = new TrackSongRow(controller_);
     transport_ = new BackingTransportBar(controller_, songRow_, content);
     timeline_ = new BackingTimelineView(controller_.session(), content);
     fretboard_ = new BackingFretboardPanel(controller_, appState, palette, content);
     grid_ = new BackingChartGridView(content);
-    unread_ = new QLabel(content);
-    unread_->setFont(BrandType::font(BrandType::caption()));
+    unread_ = new WarningLine(
+        {"exclamationmark.triangle.fill", BrandType::caption().size, 5, BrandColor::warning()}, content);
     soundArea_ = new QWidget(content);
     auto* soundLayout = new QVBoxLayout(soundArea_);
     soundLayout->setContentsMargins(0, 0, 0, 0);
 
-    page->addWidget(transport_);
-    page->addWidget(timeline_);
+    // The timeline's playhead takes the last points of the gap above its strip.
+    auto* top = new QVBoxLayout;
+    top->setSpacing(20 - BackingTimelineView::overhang);
+    top->addWidget(transport_);
+    top->addWidget(timeline_);
+    page->addLayout(top);
     page->addWidget(fretboard_);
     page->addWidget(divider(content));
     auto* chartGroup = new QVBoxLayout;
@@ -110,6 +116,11 @@ BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const 
 
 BackingTrackScreen::~BackingTrackScreen() = default;
 
+void BackingTrackScreen::setHeader(QWidget* header)
+{
+    page_->insertWidget(0, header);
+}
+
 void BackingTrackScreen::setSoundPanel(QWidget* panel)
 {
     soundArea_->layout()->addWidget(panel);
@@ -142,12 +153,8 @@ void BackingTrackScreen::refreshWarning()
     QStringList names;
     for (const auto& symbol : symbols)
         names << QString::fromStdString(symbol);
-    unread_->setText(QStringLiteral("⚠ ")
-                     + localizedFormat("backing.unread",
-                                       {FormatArgument{names.join(QStringLiteral(", ")).toStdString()}}));
-    QPalette palette = unread_->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::warning().color(this));
-    unread_->setPalette(palette);
+    unread_->setText(
+        localizedFormat("backing.unread", {FormatArgument{names.join(QStringLiteral(", ")).toStdString()}}));
     unread_->setVisible(!symbols.empty());
 }
 

@@ -8,7 +8,6 @@
 #include <memory>
 #include <optional>
 
-class QLabel;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -22,6 +21,7 @@ class BackingTransportBar;
 class PaletteManager;
 class TrackScreenController;
 class TrackSongRow;
+class WarningLine;
 
 // The bar and its played index that the chart grid lights; both absent while nothing plays.
 struct PlayingCell {
@@ -47,6 +47,10 @@ public:
     BackingTimelineView* timeline() const { return timeline_; }
     BackingFretboardPanel* fretboard() const { return fretboard_; }
     BackingChartGridView* grid() const { return grid_; }
+    // The chord symbols the render could not read, shown only while there are some.
+    WarningLine* unreadWarning() const { return unread_; }
+    // Puts the tab's header at the top of the page, where it scrolls away with the rest.
+    void setHeader(QWidget* header);
     // The place the sound panel takes at the bottom of the page; it gets the panel's widget.
     void setSoundPanel(QWidget* panel);
     // Reads the session, the cursor and the selection again.
@@ -72,7 +76,8 @@ private:
     BackingTimelineView* timeline_;
     BackingFretboardPanel* fretboard_;
     BackingChartGridView* grid_;
-    QLabel* unread_;
+    QVBoxLayout* page_;
+    WarningLine* unread_;
     QWidget* soundArea_;
     std::unique_ptr<ChangeClock<PlayingCell>> gridClock_;
 };

@@ -9,24 +9,30 @@
 #include "BackingStyleMenu/BackingStyleMenu.h"
 #include "Notation/ScoreFacts.h"
 #include "Pedalboard/PedalboardEngine.h"
-#include "QuorvalenBacking/Editing/SongKeys.h"
+#include "QuorvalenBacking/Editing/KeyMenuChoices.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Library/BackingTemplate.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BackingKnob.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/BusySpinner.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "QuorvalenDesign/TempoField.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+
+#include <optional>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -63,10 +69,12 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     play_->setToolTip(localized("backing.play.help"));
     reportQuickHelpHover(play_, "guide.backing.transport.play");
     status_ = new QLabel;
-    status_->setMaximumWidth(220);
-    status_->setWordWrap(true);
+    status_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
+    failure_ = new WarningLine(
+        {"exclamationmark.triangle.fill", BrandType::caption().size, 5, BrandColor::warning()});
+    failure_->setMaximumWidth(220);
     spinner_ = new BusySpinner;
-    statusBox_ = group(this, {spinner_, status_}, 6);
+    statusBox_ = group(this, {spinner_, status_, failure_}, 6);
     statusBox_->layout()->setAlignment(spinner_, Qt::AlignVCenter);
 
     key_ = new BrandButton(BrandButtonKind::quiet, QString());
@@ -88,6 +96,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     reportQuickHelpHover(tempo_, "guide.backing.transport.tempo");
     meter_ = new BrandButton(BrandButtonKind::quiet, QString());
     meter_->setToolTip(localized("backing.meter.edit"));
+    meter_->setAccessibleDescription(localized("backing.meter.edit"));
     reportQuickHelpHover(meter_, "guide.backing.transport.meter");
 
     backingKnob_ = new BackingKnob(localized("backing.volume.backing").toUpper(),
@@ -112,12 +121,15 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     }
     knobs.push_back(backingKnob_);
 
+    // The caption is spoken with the button's metre, as one element.
+    QLabel* meterCaption = caption("backing.meter");
+    markAsDecorative(*meterCaption);
     auto* row = new BackingTransportRow(22, 12, this);
     row->addWidget(group(this, {play_, statusBox_}, 10));
-    row->addWidget(group(this,
-                         {key_, group(this, {down_, up_}, 4), style_, caption("backing.tempo"), tempo_,
-                          caption("backing.meter"), meter_},
-                         16));
+    row->addWidget(group(
+        this,
+        {key_, group(this, {down_, up_}, 4), style_, caption("backing.tempo"), tempo_, meterCaption, meter_},
+        16));
     auto* knobBox = new QWidget(this);
     auto* knobRow = new QHBoxLayout(knobBox);
     knobRow->setContentsMargins(0, 0, 0, 0);
@@ -150,26 +162,15 @@ void BackingTransportBar::refresh()
     play_->setText(localized(playing ? "backing.stop" : "backing.play"));
     play_->setSymbol(playing ? "stop.fill" : "play.fill");
     const BackingSession::Status status = session.status();
-    switch (status) {
-    case BackingSession::Status::preparing:
-        status_->setText(localized("backing.status.preparing"));
-        status_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
-        status_->setStyleSheet(
-            QStringLiteral("color: %1").arg(BrandColor::textSecondary().color(this).name()));
-        break;
-    default:
-        if (const QString warning = backingStatusText(session); !warning.isEmpty()) {
-            status_->setText(QStringLiteral("⚠ ") + warning);
-            status_->setFont(BrandType::font(BrandType::caption()));
-            status_->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::warning().color(this).name()));
-        } else {
-            status_->clear();
-        }
-        break;
-    }
+    const bool preparing = status == BackingSession::Status::preparing;
+    status_->setText(preparing ? localized("backing.status.preparing") : QString());
+    status_->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::textSecondary().color(this).name()));
+    failure_->setText(preparing ? QString() : backingStatusText(session));
+    status_->setVisible(preparing);
+    failure_->setVisible(!failure_->text().isEmpty());
     // The spinner turns only while shown, so only while the song is being prepared.
-    spinner_->setVisible(status == BackingSession::Status::preparing);
-    statusBox_->setVisible(!status_->text().isEmpty());
+    spinner_->setVisible(preparing);
+    statusBox_->setVisible(preparing || !failure_->text().isEmpty());
     const QString keyName = ScoreFacts::keyName(session.key());
     key_->setText(keyName + menuChevron);
     key_->setSpokenValue(keyName);
@@ -177,7 +178,9 @@ void BackingTransportBar::refresh()
     style_->setText(styleName + menuChevron);
     style_->setSpokenValue(styleName);
     tempo_->setBpm(session.tempo());
-    meter_->setText(QString::fromStdString(session.chart().meter.description()));
+    const QString meter = QString::fromStdString(session.chart().meter.description());
+    meter_->setText(meter);
+    meter_->setAccessibleName(localized("backing.meter") + QLatin1Char(' ') + meter);
     const QSignalBlocker blocker(backingKnob_);
     backingKnob_->setValue(controller_.backingVolume());
 }
@@ -187,25 +190,30 @@ void BackingTransportBar::chooseKey()
     BackingSession& session = controller_.session();
     if (keyList_ != nullptr)
         return;
-    const KeySignature written = session.writtenKey();
-    // The value of each option is its offset in semitones above the written key; the written
-    // key keeps its own spelling, the others take the simplest one.
+    // The same menu as the song editor's: the twelve keys of the written key's mode from C (A
+    // minor) up, each naming the transposition that reaches it.
+    const auto choices = keyMenuChoices(session.writtenKey());
     std::vector<ScoreDropdown::Option> options;
-    for (int offset = 0; offset < 12; ++offset) {
-        const KeySignature key = offset == 0 ? written : transposedSimplest(written, offset);
-        options.push_back({offset, ScoreFacts::keyName(key),
-                           offset == 0 ? std::optional(localized("backing.key.original")) : std::nullopt});
+    std::optional<std::size_t> heard;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const KeyMenuChoice& choice = choices[i];
+        options.push_back(
+            {static_cast<qlonglong>(choice.offset), ScoreFacts::keyName(choice.key),
+             choice.isWritten ? std::optional(localized("backing.key.original")) : std::nullopt});
+        if (choice.offset == session.transposition())
+            heard = i;
     }
     auto* list = new ScoreDropdownList(
-        options, static_cast<std::size_t>(session.transposition()), 220,
-        [this, &session](std::size_t offset) {
-            session.setTransposition(static_cast<int>(offset));
+        options, heard, 220,
+        [this, &session, choices](std::size_t index) {
+            session.setTransposition(static_cast<int>(choices[index].offset));
             if (keyList_ != nullptr)
                 keyList_->close();
         },
         this);
     keyList_ = list;
-    list->move(key_->mapToGlobal(QPoint(0, key_->height())));
+    list->adjustSize();
+    list->move(popupplace::below(*key_, key_->rect(), list->size(), 0));
     list->show();
     list->setFocus(Qt::PopupFocusReason);
 }

@@ -13,6 +13,7 @@ class BrandButton;
 class BusySpinner;
 class TempoField;
 class TrackScreenController;
+class WarningLine;
 
 // The track screen's control strip in one wrapping row: play and stop with the render's
 // status, the key as a transposition of the written key with its two steps, the style with
@@ -26,6 +27,8 @@ public:
 
     BrandButton* playButton() const { return play_; }
     QLabel* status() const { return status_; }
+    // The render's failure or missing sounds, led by a warning triangle.
+    WarningLine* failure() const { return failure_; }
     BusySpinner* spinner() const { return spinner_; }
     BrandButton* keyButton() const { return key_; }
     // The list of the twelve keys while it is open below the key button.
@@ -33,6 +36,7 @@ public:
     QWidget* stepDown() const { return down_; }
     QWidget* stepUp() const { return up_; }
     TempoField* tempo() const { return tempo_; }
+    BrandButton* meterButton() const { return meter_; }
 
     void refresh();
 
@@ -48,6 +52,7 @@ private:
     TrackScreenController& controller_;
     BrandButton* play_;
     QLabel* status_;
+    WarningLine* failure_;
     BusySpinner* spinner_;
     QWidget* statusBox_;
     BrandButton* key_;

@@ -91,9 +91,8 @@ QWidget* drumsSendKnob(BackingSession& session)
         SoundEdits::editSound(session, [](BackingSound& s) { s.drumsRoom.reset(); });
     };
     setup.size = 32;
+    setup.onChange = [&session](float position) { SoundEdits::setDrumsSend(session, position); };
     auto* knob = new BackingIconKnob(std::move(setup), SoundEdits::drumsSendPosition(session));
-    QObject::connect(knob, &BackingIconKnob::valueChanged, knob,
-                     [&session](float position) { SoundEdits::setDrumsSend(session, position); });
     return knob;
 }
 

@@ -9,14 +9,17 @@
 #include "BackingSound/PercussionTab.h"
 #include "BackingSound/SectionQueries.h"
 #include "BackingSound/SimpleSoundView.h"
+#include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundLabels.h"
 #include "BackingSound/SoundLayouts.h"
 #include "BackingSound/SoundPanelParts.h"
 #include "BackingSound/SpringHeightFrame.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/WrappingRow.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AnimatedValue.h"
+#include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -30,12 +33,16 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <deque>
 #include <functional>
+#include <map>
+#include <memory>
 
 namespace qv {
 
@@ -121,6 +128,46 @@ protected:
 private:
     std::function<void()> fold_;
 };
+
+// Puts `to` where `from` stands in `layout` or in a layout inside it; hands back the item that
+// held `from`, nothing when `from` is not there.
+std::unique_ptr<QLayoutItem> standIn(QLayout& layout, QWidget& from, QWidget& to)
+{
+    if (QLayoutItem* replaced = layout.replaceWidget(&from, &to, Qt::FindDirectChildrenOnly))
+        return std::unique_ptr<QLayoutItem>(replaced);
+    if (auto* row = dynamic_cast<WrappingRow*>(&layout))
+        if (QLayoutItem* replaced = row->replaceChild(from, to))
+            return std::unique_ptr<QLayoutItem>(replaced);
+    for (int index = 0; index < layout.count(); ++index)
+        if (QLayout* inner = layout.itemAt(index)->layout())
+            if (auto replaced = standIn(*inner, from, to))
+                return replaced;
+    return nullptr;
+}
+
+// A knob built again for the place of one on screen is that one: it takes the new build's
+// setup, binding, value and presence and stands where the new knob would, so that what the
+// user has of it (a name bubble pinned open, the hover, a screen reader's place on it) lasts
+// across a change of value. Knobs are matched by kind and name, in the order they are built.
+template <typename Knob> void keepKnobs(QWidget& shown, QWidget& built)
+{
+    std::map<QString, std::deque<Knob*>> standing;
+    for (Knob* knob : shown.findChildren<Knob*>())
+        standing[knob->accessibleName()].push_back(knob);
+    for (Knob* fresh : built.findChildren<Knob*>()) {
+        std::deque<Knob*>& same = standing[fresh->accessibleName()];
+        QWidget* holder = fresh->parentWidget();
+        if (same.empty() || holder == nullptr || holder->layout() == nullptr)
+            continue;
+        Knob* kept = same.front();
+        if (!standIn(*holder->layout(), *fresh, *kept))
+            continue;
+        same.pop_front();
+        kept->takeOver(*fresh);
+        copyPresence(*fresh, *kept);
+        delete fresh;
+    }
+}
 
 QHBoxLayout* soundHeaderRow(QWidget* owner, int spacing)
 {
@@ -292,7 +339,12 @@ void BackingSoundPanel::rebuild()
     // signals, so the old body can go at once. Folding, unfolding and switching the mode
     // change the panel's height along the shared spring.
     const Shape shape{options_.collapsed(), options_.advanced()};
-    frame_->setContent(buildBody(), shownShape_ && *shownShape_ != shape);
+    QWidget* body = buildBody();
+    if (QWidget* shown = frame_->content()) {
+        keepKnobs<BackingIconKnob>(*shown, *body);
+        keepKnobs<SoundKnob>(*shown, *body);
+    }
+    frame_->setContent(body, shownShape_ && *shownShape_ != shape);
     shownShape_ = shape;
 }
 

@@ -133,12 +133,12 @@ BackingIconKnob* brassAmountKnob(BackingSession& session, std::string icon, cons
     setup.text = KnobFormats::percentText;
     setup.commitsOnRelease = true;
     setup.size = 32;
-    auto* knob =
-        new BackingIconKnob(std::move(setup), static_cast<float>(soundInKnobRanges(session.sound()).*field));
-    QObject::connect(knob, &BackingIconKnob::valueChanged, knob, [&session, field](float position) {
+    setup.onChange = [&session, field](float position) {
         SoundEdits::editSound(session,
                               [&](BackingSound& s) { s.*field = KnobFormats::brassAmount(position); });
-    });
+    };
+    auto* knob =
+        new BackingIconKnob(std::move(setup), static_cast<float>(soundInKnobRanges(session.sound()).*field));
     return knob;
 }
 

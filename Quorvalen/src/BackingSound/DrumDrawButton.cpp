@@ -2,7 +2,7 @@
 
 #include "BackingSound/DrawFlashes.h"
 
-#include "Shell/Windows/PopupPlace.h"
+#include "QuorvalenDesign/PopupPlace.h"
 
 #include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandColor.h"

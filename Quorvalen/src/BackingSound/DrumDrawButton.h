@@ -3,6 +3,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 
 #include <QAbstractButton>
+#include <QFrame>
 #include <QPointer>
 
 #include <memory>

@@ -52,13 +52,13 @@ SoundKnob* drumPieceKnob(BackingSession& session, const DrumPiece& piece, const 
     setup.context = context;
     setup.size = 28;
     const BackingSound shown = soundInKnobRanges(session.sound());
-    auto* knob = new SoundKnob(
-        std::move(setup), KnobFormats::fieldPosition(shown.*piece.field.*spec.field, spec.low, spec.high));
-    QObject::connect(knob, &SoundKnob::valueChanged, knob, [&session, piece, spec](float position) {
+    setup.onChange = [&session, piece, spec](float position) {
         SoundEdits::editSound(session, [&](BackingSound& s) {
             s.*piece.field.*spec.field = KnobFormats::fieldValue(position, spec.low, spec.high);
         });
-    });
+    };
+    auto* knob = new SoundKnob(
+        std::move(setup), KnobFormats::fieldPosition(shown.*piece.field.*spec.field, spec.low, spec.high));
     return knob;
 }
 

@@ -176,12 +176,12 @@ std::vector<QWidget*> guitarKnobs(SoundPanelContext& context)
     setup.text = KnobFormats::spreadText;
     setup.commitsOnRelease = true;
     setup.size = 32;
-    auto* spread = new BackingIconKnob(
-        std::move(setup), KnobFormats::spreadPosition(soundInKnobRanges(session.sound()).guitarSpread));
-    QObject::connect(spread, &BackingIconKnob::valueChanged, spread, [&session](float position) {
+    setup.onChange = [&session](float position) {
         SoundEdits::editSound(
             session, [position](BackingSound& s) { s.guitarSpread = KnobFormats::spread(position); });
-    });
+    };
+    auto* spread = new BackingIconKnob(
+        std::move(setup), KnobFormats::spreadPosition(soundInKnobRanges(session.sound()).guitarSpread));
     return {brightnessKnob(session, &BackingSound::guitarBright), spread};
 }
 

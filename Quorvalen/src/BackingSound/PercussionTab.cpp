@@ -140,10 +140,10 @@ QWidget* percussionColumn(BackingSession& session, PercussionInstrument instrume
     setup.spokenValue = KnobFormats::decibelSpokenValue;
     setup.context = name;
     setup.size = 28;
-    auto* knob = new SoundKnob(std::move(setup), SoundEdits::percussionLevelPosition(session, instrument));
-    QObject::connect(knob, &SoundKnob::valueChanged, knob, [&session, instrument](float position) {
+    setup.onChange = [&session, instrument](float position) {
         SoundEdits::setPercussionLevel(session, instrument, position);
-    });
+    };
+    auto* knob = new SoundKnob(std::move(setup), SoundEdits::percussionLevelPosition(session, instrument));
     if (!played)
         setPresence(*knob, 0.35, true);
     layout->addWidget(knob, 0, Qt::AlignHCenter);

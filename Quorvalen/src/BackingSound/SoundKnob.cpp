@@ -43,6 +43,11 @@ SoundKnob::SoundKnob(Setup setup, float value, QWidget* parent)
     setAccessibleName(setup_.context.isEmpty() ? setup_.label
                                                : setup_.context + QStringLiteral(", ") + setup_.label);
     setFixedSize(sizeHint());
+    // Through the setup, so that a knob taking over another's setup takes its binding too.
+    connect(this, &KnobControl::valueChanged, this, [this](float changed) {
+        if (setup_.onChange)
+            setup_.onChange(changed);
+    });
 }
 
 SoundKnob::~SoundKnob() = default;
@@ -77,6 +82,15 @@ void SoundKnob::setValue(float value)
 {
     value_ = value;
     update();
+}
+
+void SoundKnob::takeOver(const SoundKnob& fresh)
+{
+    setup_ = fresh.setup_;
+    setAccessibleName(setup_.context.isEmpty() ? setup_.label
+                                               : setup_.context + QStringLiteral(", ") + setup_.label);
+    setFixedSize(sizeHint());
+    setValue(fresh.value_);
 }
 
 void SoundKnob::write(float value)

@@ -30,6 +30,9 @@ public:
         QString context;
         bool live = false;
         std::function<QString(float)> spokenValue;
+        // The owner's half of the binding: called with each value the user writes, before
+        // valueChanged reaches anyone else.
+        std::function<void(float)> onChange;
     };
 
     SoundKnob(Setup setup, float value, QWidget* parent = nullptr);
@@ -37,6 +40,9 @@ public:
 
     float value() const { return value_; }
     void setValue(float value);
+    // Becomes `fresh`, a knob built anew for the same place: its setup, binding and value,
+    // while what the user has of this one (the hover, the accessibility element) stays.
+    void takeOver(const SoundKnob& fresh);
     // The draft while one is dragged, else the value.
     float shownValue() const { return draft_.value_or(value_); }
     bool isDragging() const { return dragging_; }

@@ -164,6 +164,12 @@ void setPresence(QWidget& widget, double opacity, bool enabled)
         widget.setAccessibleName(QString());
 }
 
+void copyPresence(const QWidget& from, QWidget& to)
+{
+    const auto* effect = qobject_cast<const QGraphicsOpacityEffect*>(from.graphicsEffect());
+    setPresence(to, effect != nullptr ? effect->opacity() : 1.0, !from.testAttribute(Qt::WA_ForceDisabled));
+}
+
 void reportHover(QWidget& widget, const QString& topic)
 {
     new SoundHoverReporter(widget, topic);
@@ -184,10 +190,10 @@ BackingIconKnob* levelKnob(BackingSession& session, BackingRenderer::Group group
     setup.spokenValue = KnobFormats::decibelSpokenValue;
     setup.commitsOnRelease = false;
     setup.size = 32;
-    auto* knob = new BackingIconKnob(std::move(setup), SoundEdits::groupLevelPosition(session, group));
-    QObject::connect(knob, &BackingIconKnob::valueChanged, knob, [&session, group](float position) {
+    setup.onChange = [&session, group](float position) {
         SoundEdits::setGroupLevel(session, group, position);
-    });
+    };
+    auto* knob = new BackingIconKnob(std::move(setup), SoundEdits::groupLevelPosition(session, group));
     return knob;
 }
 
@@ -200,10 +206,10 @@ SoundKnob* groupSoundKnob(BackingSession& session, BackingRenderer::Group group,
     setup.spokenValue = KnobFormats::decibelSpokenValue;
     setup.live = true;
     setup.size = 28;
-    auto* knob = new SoundKnob(std::move(setup), SoundEdits::groupLevelPosition(session, group));
-    QObject::connect(knob, &SoundKnob::valueChanged, knob, [&session, group](float position) {
+    setup.onChange = [&session, group](float position) {
         SoundEdits::setGroupLevel(session, group, position);
-    });
+    };
+    auto* knob = new SoundKnob(std::move(setup), SoundEdits::groupLevelPosition(session, group));
     return knob;
 }
 
@@ -217,13 +223,13 @@ BackingIconKnob* fieldKnob(BackingSession& session, const FieldKnob& spec)
     setup.commitsOnRelease = true;
     setup.size = 32;
     const BackingSound shown = soundInKnobRanges(session.sound());
-    auto* knob = new BackingIconKnob(std::move(setup),
-                                     KnobFormats::fieldPosition(shown.*spec.field, spec.low, spec.high));
-    QObject::connect(knob, &BackingIconKnob::valueChanged, knob, [&session, spec](float position) {
+    setup.onChange = [&session, spec](float position) {
         SoundEdits::editSound(session, [&](BackingSound& s) {
             s.*spec.field = KnobFormats::fieldValue(position, spec.low, spec.high);
         });
-    });
+    };
+    auto* knob = new BackingIconKnob(std::move(setup),
+                                     KnobFormats::fieldPosition(shown.*spec.field, spec.low, spec.high));
     return knob;
 }
 

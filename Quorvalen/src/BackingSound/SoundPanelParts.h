@@ -36,6 +36,8 @@ QLabel* styledLabel(const QString& text, const BrandTextStyle& style, const Bran
 // Drawn at `opacity` (0 keeps its place but shows nothing, nor tells assistive technology of
 // it) and usable only when `enabled`.
 void setPresence(QWidget& widget, double opacity, bool enabled);
+// Gives `to` the presence `from` was given.
+void copyPresence(const QWidget& from, QWidget& to);
 // Reports the pointer entering and leaving the widget to the quick help, with `topic`.
 void reportHover(QWidget& widget, const QString& topic);
 // A 1 point line in the line colour at a quarter opacity, across `length` points (0: as long

@@ -107,7 +107,6 @@ QWidget* BackingBassLineEditorWindow::rightColumn()
     column->addWidget(EditorWindowParts::canvasPanel(canvas_, right), 1);
     column->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, right));
     QWidget* fretboard = EditorWindowParts::fretboard(*editor_, right);
-    fretboard->layout()->setContentsMargins(0, 0, 0, 0);
     // At least the embedded editor's usual height, more for a neck of many strings.
     const auto fitFretboard = [this, fretboard] {
         fretboard->setFixedHeight(std::max(fretboardHeight, EditorWindowParts::fretboardHeight(*editor_)));

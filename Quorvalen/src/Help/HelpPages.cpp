@@ -2,10 +2,10 @@
 
 #include "Help/HelpBlocks.h"
 #include "Help/NotationSignsPage.h"
-#include "Help/ProductSite.h"
 #include "Pedals/PedalSpec.h"
 #include "QuorvalenDesign/AmpSkin.h"
 #include "QuorvalenModels/Effects/AmpModel.h"
+#include "Shell/Help/ProductSite.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 

@@ -66,28 +66,6 @@ void keyboard(QPainter& p, const QRectF& box, const QColor& color, double stroke
 }
 
 // An open hand, palm forward, fingers up.
-void raisedHand(QPainter& p, const QRectF& box, const QColor& color, double)
-{
-    QPainterPath hand;
-    hand.addRoundedRect(QRectF(at(box, {0.26, 0.42}), at(box, {0.78, 0.94})), 0.16 * box.width(),
-                        0.16 * box.width());
-    const double finger = 0.1 * box.width();
-    for (auto [x, top] :
-         {std::pair{0.27, 0.2}, std::pair{0.41, 0.08}, std::pair{0.55, 0.1}, std::pair{0.69, 0.2}}) {
-        QPainterPath one;
-        one.addRoundedRect(QRectF(at(box, {x, top}), QSizeF(finger, 0.5 * box.height())), finger / 2,
-                           finger / 2);
-        hand = hand.united(one);
-    }
-    QPainterPath thumb;
-    thumb.moveTo(at(box, {0.28, 0.62}));
-    thumb.lineTo(at(box, {0.1, 0.44}));
-    QPainterPathStroker stroker;
-    stroker.setWidth(finger);
-    stroker.setCapStyle(Qt::RoundCap);
-    p.fillPath(hand.united(stroker.createStroke(thumb)), color);
-}
-
 void lightbulb(QPainter& p, const QRectF& box, const QColor& color, double stroke)
 {
     QPainterPath bulb;
@@ -126,30 +104,6 @@ void pointingHand(QPainter& p, const QRectF& box, const QColor& color, double)
     p.fillPath(fist.united(finger), color);
 }
 
-void arrowInSquare(QPainter& p, const QRectF& box, const QColor& color, double stroke)
-{
-    p.save();
-    p.setPen(symbolPen(box, color, stroke));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(at(box, {0.08, 0.08}), at(box, {0.92, 0.92})), 0.16 * box.width(),
-                      0.16 * box.width());
-    p.restore();
-    lines(p, box, color, stroke,
-          {{P(0.32, 0.68), P(0.68, 0.32)}, {P(0.42, 0.32), P(0.68, 0.32), P(0.68, 0.58)}});
-}
-
-// A closed letter: the outline and the flap's fold.
-void envelope(QPainter& p, const QRectF& box, const QColor& color, double stroke)
-{
-    p.save();
-    p.setPen(symbolPen(box, color, stroke));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(at(box, {0.06, 0.2}), at(box, {0.94, 0.8})), 0.06 * box.width(),
-                      0.06 * box.width());
-    p.restore();
-    lines(p, box, color, stroke, {{P(0.08, 0.24), P(0.5, 0.56), P(0.92, 0.24)}});
-}
-
 } // namespace
 
 void registerHelpSymbols()
@@ -161,12 +115,9 @@ void registerHelpSymbols()
         {"music.quarternote.3", beamedNotes},
         {"character.book.closed", closedBook},
         {"keyboard", keyboard},
-        {"hand.raised.fill", raisedHand},
         {"lightbulb.fill", lightbulb},
         {"checkmark.circle.fill", checkmarkCircle},
         {"hand.point.up.left.fill", pointingHand},
-        {"arrow.up.right.square", arrowInSquare},
-        {"envelope", envelope},
     };
     for (const auto& [name, painter] : own)
         if (!Symbols::has(name))

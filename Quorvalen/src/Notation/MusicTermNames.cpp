@@ -8,14 +8,26 @@
 #include "QuorvalenModels/Score/KeySignature.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 namespace qv::MusicTermNames {
 
 std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localizer)
 {
-    if (!localizer.translation(isMinor ? "key.minor" : "key.major"))
-        return KeySignature(std::clamp<std::int64_t>(fifths, -7, 7), isMinor).name();
-    return NoteNaming::keyName(fifths, isMinor, localizer);
+    // The tonic's code by fifths from -7, as the "note." keys spell it.
+    static constexpr std::array<std::string_view, 15> majorTonics{
+        "Cb", "Gb", "Db", "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "Fs", "Cs"};
+    static constexpr std::array<std::string_view, 15> minorTonics{
+        "Ab", "Eb", "Bb", "F", "C", "G", "D", "A", "E", "B", "Fs", "Cs", "Gs", "Ds", "As"};
+    const auto limited = std::clamp<std::int64_t>(fifths, -7, 7);
+    const auto index = static_cast<std::size_t>(limited + 7);
+    const auto tonic =
+        localizer.translation("note." + std::string((isMinor ? minorTonics : majorTonics)[index]));
+    const auto mode = localizer.translation(isMinor ? "key.minor" : "key.major");
+    if (!tonic || !mode)
+        return KeySignature(limited, isMinor).name();
+    return formatLocalized(*mode, {*tonic});
 }
 
 std::string noteValueName(RhythmicValue value, const Localizer& localizer)

@@ -28,6 +28,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QStringList>
 #include <QThreadPool>
@@ -35,6 +36,7 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <new>
 
 namespace qv {
 
@@ -433,11 +435,23 @@ std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::
 std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                                  StaffRenderer staff, TabRenderer tab)
 {
+    std::vector<const ScoreSystem*> held;
+    held.reserve(systems.size());
+    for (const ScoreSystem& system : systems)
+        held.push_back(&system);
+    return linesFor(score, held, std::move(staff), std::move(tab));
+}
+
+std::vector<ScoreView::Line> ScoreView::linesFor(const Score& score,
+                                                 const std::vector<const ScoreSystem*>& systems,
+                                                 StaffRenderer staff, TabRenderer tab)
+{
     const bool drums = DrumVisibility::drumsAreVisible();
     const ChordTimeline chords(score);
     std::vector<Line> lines;
     lines.reserve(systems.size());
-    for (const ScoreSystem& system : systems) {
+    for (const ScoreSystem* held : systems) {
+        const ScoreSystem& system = *held;
         Line line{staff.applyingVarying(system.varying).applyingSystem(system).applyingGrid(system, chords),
                   tab.applyingVarying(system.varying).applyingSystem(system), system.start, system.duration};
         if (drums) {
@@ -491,6 +505,30 @@ std::optional<double> ScoreView::shownPlayhead() const
     return order_ ? order_->writtenTime(clock_->position()) : clock_->position();
 }
 
+void ScoreView::setGrowsWithPage(bool grows)
+{
+    growsWithPage_ = grows;
+    setVerticalScrollBarPolicy(grows ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    updateGeometry();
+}
+
+QSize ScoreView::sizeHint() const
+{
+    if (!growsWithPage_)
+        return QScrollArea::sizeHint();
+    return {QScrollArea::sizeHint().width(), minimumSizeHint().height()};
+}
+
+QSize ScoreView::minimumSizeHint() const
+{
+    if (!growsWithPage_)
+        return QScrollArea::minimumSizeHint();
+    const QScrollBar* across = horizontalScrollBar();
+    const int below = across->isVisibleTo(this) ? across->sizeHint().height() : 0;
+    return {QScrollArea::minimumSizeHint().width(),
+            canvas_->minimumHeight() + viewportMargins().top() + 2 * frameWidth() + below};
+}
+
 void ScoreView::resizeEvent(QResizeEvent* event)
 {
     QScrollArea::resizeEvent(event);
@@ -513,8 +551,11 @@ void ScoreView::placeCutNotice()
     const int width = std::max(1, this->width() - 2 * frameWidth());
     const int height = cutNotice_->isVisibleTo(this) ? cutNotice_->heightForWidth(width) : 0;
     cutNotice_->setGeometry(frameWidth(), frameWidth(), width, height);
-    if (viewportMargins().top() != height)
+    if (viewportMargins().top() != height) {
         setViewportMargins(0, height, 0, 0);
+        if (growsWithPage_)
+            updateGeometry();
+    }
 }
 
 void ScoreView::placeProgress()
@@ -530,7 +571,8 @@ void ScoreView::relayout()
     const bool background = score_ && score_->notes.size() >= backgroundNotes;
     // A long page always scrolls: with its scroll bar there from the start, the width its
     // first lines are laid out for stays when the rest comes.
-    setVerticalScrollBarPolicy(background ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
+    if (!growsWithPage_)
+        setVerticalScrollBarPolicy(background ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAsNeeded);
     laidOutWidth_ = viewport()->width();
     if (cancelLayout_) {
         *cancelLayout_ = true;
@@ -550,7 +592,11 @@ void ScoreView::relayout()
             layoutScheduled_ = true;
             QTimer::singleShot(0, this, [this] {
                 layoutScheduled_ = false;
-                startLayout();
+                try {
+                    startLayout();
+                } catch (const std::bad_alloc&) {
+                    failLayout();
+                }
             });
         }
         return;
@@ -572,9 +618,14 @@ void ScoreView::relayout()
         0,
         decor_ != nullptr};
     const std::atomic<bool> never{false};
-    std::optional<ScreenPageLayout::Page> page = ScreenPageLayout::layOut(request, {}, never);
-    memo_ = std::move(request.memo);
-    showPage(std::move(page->lines), std::move(page->bands), std::move(page->heights), page->systems, true);
+    try {
+        std::optional<ScreenPageLayout::Page> page = ScreenPageLayout::layOut(request, {}, never);
+        memo_ = std::move(request.memo);
+        showPage(std::move(page->lines), std::move(page->bands), std::move(page->heights), page->systems,
+                 true);
+    } catch (const std::bad_alloc&) {
+        failLayout();
+    }
 }
 
 void ScoreView::startLayout()
@@ -583,7 +634,8 @@ void ScoreView::startLayout()
         return;
     const double width = std::max(LinePlanner::minimumLineWidth, double(laidOutWidth_) - 2 * margin);
     // Enough lines for the window's height, however short they are.
-    const auto opening = static_cast<std::size_t>(std::clamp(viewport()->height() / 60 + 2, 4, 40));
+    const int shownHeight = growsWithPage_ ? window()->height() : viewport()->height();
+    const auto opening = static_cast<std::size_t>(std::clamp(shownHeight / 60 + 2, 4, 40));
     ScreenPageLayout::Request request{score_,
                                       width,
                                       double(score_->modified.time_since_epoch().count()),
@@ -604,8 +656,13 @@ void ScoreView::startLayout()
             QMetaObject::invokeMethod(
                 QCoreApplication::instance(),
                 [alive, view, generation, step = std::move(step)] {
-                    if (alive.lock() && view->layoutGeneration_ == generation)
+                    if (!alive.lock() || view->layoutGeneration_ != generation)
+                        return;
+                    try {
                         step(*view);
+                    } catch (const std::bad_alloc&) {
+                        view->failLayout();
+                    }
                 },
                 Qt::QueuedConnection);
         };
@@ -619,7 +676,14 @@ void ScoreView::startLayout()
         report.progress = [&](std::size_t done, std::size_t all) {
             deliver([done, all](ScoreView& shown) { shown.showProgress(done, all); });
         };
-        std::optional<ScreenPageLayout::Page> page = ScreenPageLayout::layOut(request, report, *cancel);
+        std::optional<ScreenPageLayout::Page> page;
+        try {
+            page = ScreenPageLayout::layOut(request, report, *cancel);
+        } catch (const std::bad_alloc&) {
+            // What the layout had made is gone with its stack; the view is told on its thread.
+            deliver([](ScoreView& shown) { shown.failLayout(); });
+            return;
+        }
         if (!page)
             return;
         deliver([page = std::move(*page), memo = std::move(request.memo)](ScoreView& shown) mutable {
@@ -647,7 +711,25 @@ void ScoreView::showPage(std::vector<Line> lines, std::vector<LineBands> bands, 
     }
     applyStillPlayhead();
     canvas_->updateHeight();
+    if (growsWithPage_)
+        updateGeometry();
     emit pageChanged();
+}
+
+void ScoreView::failLayout()
+{
+    cancelLayout_.reset();
+    ++layoutGeneration_;
+    setLayingOut(false);
+    lines_.clear();
+    lines_.shrink_to_fit();
+    bands_.clear();
+    bands_.shrink_to_fit();
+    heights_.clear();
+    heights_.shrink_to_fit();
+    canvas_->updateHeight();
+    emit pageChanged();
+    emit layoutFailed();
 }
 
 void ScoreView::setLayingOut(bool layingOut)

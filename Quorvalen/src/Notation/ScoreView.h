@@ -48,6 +48,12 @@ public:
 
     void setScore(const Score& score);
     void setDisplay(TranscriptionDisplay display);
+    /// A page that grows as tall as its lines instead of scrolling them, for a window that
+    /// scrolls the page together with what stands around it. It asks its layout for that
+    /// height whenever its lines change.
+    void setGrowsWithPage(bool grows);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     TranscriptionDisplay display() const { return display_; }
 
     /// The renderers of the lines as last laid out, for tests and for callers that place
@@ -139,6 +145,9 @@ public:
     /// are visible and the repeat bars of the score's marks.
     static std::vector<Line> linesFor(const Score& score, const std::vector<ScoreSystem>& systems,
                                       StaffRenderer staffBase, TabRenderer tabBase);
+    /// The same for systems held elsewhere, which are not copied.
+    static std::vector<Line> linesFor(const Score& score, const std::vector<const ScoreSystem*>& systems,
+                                      StaffRenderer staffBase, TabRenderer tabBase);
     /// Sets a line up for the notation that shows it: under a staff the drum hits stand
     /// once, on the staff, and the staff leaves its technique band to the tablature.
     static void showIn(Line& line, TranscriptionDisplay display);
@@ -148,6 +157,9 @@ signals:
     void lineClicked(double written);
     /// New lines show: the opening of a long page, or a whole page.
     void pageChanged();
+    /// The page could not be laid out for want of memory: it shows no lines, and the score
+    /// is left as it was.
+    void layoutFailed();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -159,6 +171,7 @@ private:
     void showPage(std::vector<Line> lines, std::vector<LineBands> bands, std::vector<double> heights,
                   const std::vector<ScoreSystem>& systems, bool whole);
     void setLayingOut(bool layingOut);
+    void failLayout();
     void showProgress(std::size_t done, std::size_t all);
     void placeProgress();
     void placeCutNotice();
@@ -170,6 +183,7 @@ private:
     // Converts the clock's played time into the written time of the lines.
     std::optional<ScorePlayedOrder> order_;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
+    bool growsWithPage_ = false;
     std::vector<Line> lines_;
     std::vector<LineBands> bands_;
     std::vector<double> heights_;

@@ -40,23 +40,24 @@ double heightOf(const ScoreView::Line& line, const ScoreView::LineBands* bands, 
 void addLines(Page& page, const Score& score, const std::vector<ScoreSystem>& systems, std::size_t from,
               std::size_t to, const Request& request)
 {
-    const std::vector<ScoreSystem> part(systems.begin() + std::ptrdiff_t(from),
-                                        systems.begin() + std::ptrdiff_t(to));
-    std::vector<ScoreView::Line> lines = ScoreView::linesFor(score, part);
+    std::vector<const ScoreSystem*> part;
+    part.reserve(to - from);
+    for (std::size_t i = from; i < to; ++i)
+        part.push_back(&systems[i]);
+    std::vector<ScoreView::Line> lines =
+        ScoreView::linesFor(score, part, ScoreView::staffBase(score), ScoreView::tabBase(score));
     const bool bands = SectionBandsLayer::showsOver(score);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ScoreView::Line& line = lines[i];
         LinePlanner::justifyLine(line, request.width, from + i + 1 == systems.size());
         // The song form shows over the lines of a score without marks of its own.
         if (bands)
-            page.bands.push_back({SectionBands::sectionMarks(part[i], score, line.tab),
-                                  SectionBands::endingMarks(part[i], score, line.tab)});
+            page.bands.push_back({SectionBands::sectionMarks(*part[i], score, line.tab),
+                                  SectionBands::endingMarks(*part[i], score, line.tab)});
         ScoreView::showIn(line, request.display);
         page.heights.push_back(heightOf(line, bands ? &page.bands.back() : nullptr, request.display));
         page.lines.push_back(std::move(line));
     }
-    if (request.keepsSystems)
-        page.systems.insert(page.systems.end(), part.begin(), part.end());
 }
 
 } // namespace
@@ -86,6 +87,8 @@ std::optional<Page> layOut(Request& request, const Report& report, const std::at
                 std::vector<MeasureRange>(groups->begin(), groups->begin() + std::ptrdiff_t(opening + 1)));
             Page page;
             addLines(page, score, first, 0, opening, request);
+            if (request.keepsSystems)
+                page.systems.assign(first.begin(), first.begin() + std::ptrdiff_t(opening));
             if (cancelled)
                 return std::nullopt;
             report.opening(std::move(page));
@@ -105,6 +108,9 @@ std::optional<Page> layOut(Request& request, const Report& report, const std::at
             report.progress(from, systems.size());
         addLines(page, score, systems, from, std::min(systems.size(), from + linesPerStep), request);
     }
+    // The page takes the systems over rather than a copy of them.
+    if (request.keepsSystems)
+        page.systems = std::move(systems);
     return page;
 }
 

@@ -70,7 +70,7 @@ std::vector<QRectF> SectionBands::chipRects(const std::vector<SectionMark>& mark
         const QSizeF size = SectionChip::size(mark.section.label, mark.section.passes, 10);
         // A chip that would run into the one before it moves along, as engravers do.
         const double x = std::max(std::max(0.0, mark.x - 2), rects.empty() ? 0.0 : rects.back().right() + 4);
-        rects.emplace_back(QPointF(x, (bandHeight - size.height()) / 2), size);
+        rects.emplace_back(QPointF(x, 0), size);
     }
     return rects;
 }

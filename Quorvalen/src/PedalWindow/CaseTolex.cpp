@@ -2,11 +2,43 @@
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QVBoxLayout>
 
 namespace qv {
+
+namespace {
+
+class CaseHolder : public QWidget {
+public:
+    CaseHolder(QWidget* content, QWidget* parent) : QWidget(parent), tolex_(new CaseTolex(this))
+    {
+        tolex_->lower();
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(content);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        tolex_->setGeometry(rect());
+    }
+
+private:
+    CaseTolex* tolex_;
+};
+
+} // namespace
+
+QWidget* onCaseTolex(QWidget* content, QWidget* parent)
+{
+    return new CaseHolder(content, parent);
+}
 
 CaseTolex::CaseTolex(QWidget* parent) : QWidget(parent)
 {
@@ -27,7 +59,7 @@ void CaseTolex::paintEvent(QPaintEvent*)
     pen.setDashPattern({5, 4});
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRoundedRect(stitching, 13.5, 13.5);
+    painter.drawPath(continuousRoundedRect(stitching, 13.5));
 }
 
 } // namespace qv

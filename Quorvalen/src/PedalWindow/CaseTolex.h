@@ -17,4 +17,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// Content standing on the case: a holder that lays `content` out over a tolex drawn behind it.
+// The tolex is the holder's background, not the content's parent: taking no input, it would
+// keep every click from whatever lies inside it. [main thread]
+QWidget* onCaseTolex(QWidget* content, QWidget* parent = nullptr);
+
 } // namespace qv

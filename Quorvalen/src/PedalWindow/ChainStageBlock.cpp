@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QPainter>
 
@@ -65,7 +66,7 @@ void ChainStageBlock::paintEvent(QPaintEvent*)
     QColor rim = BrandColor::brass().color(ColorScheme::dark);
     rim.setAlphaF(0.8f);
     painter.setPen(QPen(rim, 1));
-    painter.drawRoundedRect(block, radius, radius);
+    painter.drawPath(continuousRoundedRect(block, radius));
     painter.setFont(BrandType::font(std::max(13 * scale_, 9.0), QFont::Bold));
     painter.setPen(BrandColor::text().color(ColorScheme::dark));
     painter.drawText(block.adjusted(0, 34 * scale_, 0, 0), Qt::AlignHCenter | Qt::AlignTop, label_);

@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QPainter>
 
@@ -39,8 +40,8 @@ void PatchCables::paintEvent(QPaintEvent*)
         painter.drawPath(cable.cord);
         painter.setPen(Qt::NoPen);
         painter.setBrush(BrandColor::brass().color(this));
-        painter.drawRoundedRect(cable.firstPlug, 1.5, 1.5);
-        painter.drawRoundedRect(cable.secondPlug, 1.5, 1.5);
+        painter.drawPath(continuousRoundedRect(cable.firstPlug, 1.5));
+        painter.drawPath(continuousRoundedRect(cable.secondPlug, 1.5));
         painter.setBrush(Qt::NoBrush);
     }
 }

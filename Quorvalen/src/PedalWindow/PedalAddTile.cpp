@@ -1,8 +1,8 @@
 #include "PedalWindow/PedalAddTile.h"
 
 #include "PedalWindow/PedalAddList.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"

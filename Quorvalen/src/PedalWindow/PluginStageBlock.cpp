@@ -5,18 +5,102 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace qv {
 
 namespace {
 
 const QColor activeRed = QColor::fromRgbF(0.93f, 0.26f, 0.20f);
+
+QFont tagFont(double scale)
+{
+    return BrandType::font(std::max(9 * scale, 7.0), QFont::Black, 1);
+}
+
+// Where each line of `text` starts, broken to lines no wider than `width`: between words, or also
+// inside a word with `anywhere`. Without `anywhere` a word wider than a line overflows it, and
+// `overflows` tells.
+struct Wrapped {
+    std::vector<int> starts;
+    bool overflows = false;
+};
+
+Wrapped wrapped(const QString& text, const QFont& font, double width, bool anywhere)
+{
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+    layout.setTextOption(option);
+    Wrapped result;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        result.starts.push_back(line.textStart());
+        result.overflows = result.overflows || line.naturalTextWidth() > width;
+    }
+    layout.endLayout();
+    return result;
+}
+
+// The name at the largest size from `size` down to 0.7 of it (a pixel at a time: fonts come in whole
+// pixels) at which it takes no more than three lines, every word whole; still longer at 0.7, it breaks
+// inside words too and its third line takes the rest, cut with an ellipsis.
+std::pair<QFont, QStringList> nameLines(const QString& name, double size, double width)
+{
+    constexpr std::size_t maximumLines = 3;
+    const double smallest = 0.7 * size;
+    QFont font = BrandType::font(size, QFont::Bold);
+    Wrapped lines = wrapped(name, font, width, false);
+    while ((lines.starts.size() > maximumLines || lines.overflows) && size > smallest) {
+        size = std::max(smallest, size - 1);
+        font = BrandType::font(size, QFont::Bold);
+        lines = wrapped(name, font, width, false);
+    }
+    if (lines.starts.size() > maximumLines || lines.overflows)
+        lines = wrapped(name, font, width, true);
+    const std::vector<int>& starts = lines.starts;
+    QStringList texts;
+    for (std::size_t i = 0; i < starts.size() && i < maximumLines; ++i) {
+        const int end = i + 1 < starts.size() ? starts[i + 1] : int(name.size());
+        texts << name.mid(starts[i], end - starts[i]).trimmed();
+    }
+    if (starts.size() > maximumLines)
+        texts.back() = QFontMetricsF(font).elidedText(name.mid(starts[maximumLines - 1]).trimmed(),
+                                                      Qt::ElideRight, width);
+    return {font, texts};
+}
+
+PluginStageLayout layOut(const QString& name, const QRectF& block, double scale)
+{
+    PluginStageLayout layout;
+    const double gap = 8 * scale;
+    const double width = block.width() - 2 * gap;
+    const double tagHeight = QFontMetricsF(tagFont(scale)).height();
+    std::tie(layout.nameFont, layout.nameLines) = nameLines(name, std::max(12 * scale, 9.0), width);
+    const QFontMetricsF metrics(layout.nameFont);
+    const double nameHeight =
+        metrics.height()
+        + metrics.lineSpacing() * double(std::max<qsizetype>(layout.nameLines.size() - 1, 0));
+    constexpr double switchSide = 24;
+    const double top = block.top() + (block.height() - (tagHeight + gap + nameHeight + gap + switchSide)) / 2;
+    layout.tag = QRectF(block.left() + gap, top, width, tagHeight);
+    layout.name = QRectF(block.left() + gap, layout.tag.bottom() + gap, width, nameHeight);
+    layout.switchArea =
+        QRectF(block.center().x() - switchSide / 2, layout.name.bottom() + gap, switchSide, switchSide);
+    return layout;
+}
 
 QColor withAlpha(QColor color, double alpha)
 {
@@ -83,6 +167,7 @@ void PluginStageBlock::setState(const QString& name, bool bypassed, double scale
     const QString switchText = localized(bypassed ? "plugins.tooltip.activate" : "plugins.tooltip.bypass");
     switch_->setToolTip(switchText);
     switch_->setAccessibleName(switchText);
+    layout_ = layOut(name, blockRect(), scale);
     resize(sizeHint());
     switch_->setGeometry(switchArea().toRect());
     update();
@@ -99,12 +184,6 @@ QSize PluginStageBlock::sizeHint() const
     return QSize(int(std::ceil(block.width())), int(std::ceil(height_.value_or(block.height()))));
 }
 
-QRectF PluginStageBlock::switchArea() const
-{
-    const QRectF block = blockRect();
-    return QRectF(block.center().x() - 12, block.bottom() - 8 * scale_ - 24 - 4 * scale_, 24, 24);
-}
-
 void PluginStageBlock::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -115,36 +194,19 @@ void PluginStageBlock::paintEvent(QPaintEvent*)
     const QColor brass = BrandColor::brass().color(ColorScheme::dark);
     painter.setBrush(QColor::fromRgbF(0.12f, 0.12f, 0.12f));
     painter.setPen(QPen(withAlpha(brass, bypassed_ ? 0.35 : 0.8), 1));
-    painter.drawRoundedRect(block, radius, radius);
-
-    const QRectF content = block.adjusted(8 * scale_, 8 * scale_, -8 * scale_, 0);
-    QFont tag = BrandType::font(std::max(9 * scale_, 7.0), QFont::Black, 1);
-    painter.setFont(tag);
+    painter.drawPath(continuousRoundedRect(block, radius));
+    painter.setFont(tagFont(scale_));
     painter.setPen(brass);
-    const double tagHeight = QFontMetricsF(tag).height();
-    painter.drawText(QRectF(content.left(), content.top(), content.width(), tagHeight), Qt::AlignCenter,
-                     QStringLiteral("PLUG-IN"));
-
-    // The name wraps to three lines, shrinking to 0.7 of its size before it is cut.
-    const QRectF switchRect = switchArea();
-    const QRectF nameRect(content.left(), content.top() + tagHeight + 8 * scale_, content.width(),
-                          switchRect.top() - content.top() - tagHeight - 12 * scale_);
-    double size = std::max(12 * scale_, 9.0);
-    QFont nameFont = BrandType::font(size, QFont::Bold);
-    const int flags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
-    for (const double floor = size * 0.7; size > floor; size -= 0.5) {
-        nameFont = BrandType::font(size, QFont::Bold);
-        const QRectF needed = QFontMetricsF(nameFont).boundingRect(nameRect, flags, name_);
-        if (needed.height() <= std::min(nameRect.height(), 3 * QFontMetricsF(nameFont).lineSpacing()) + 0.5)
-            break;
-    }
-    painter.setFont(nameFont);
+    painter.drawText(layout_.tag, Qt::AlignCenter, QStringLiteral("PLUG-IN"));
+    painter.setFont(layout_.nameFont);
     painter.setPen(BrandColor::text().color(ColorScheme::dark));
-    painter.save();
-    painter.setClipRect(nameRect);
-    painter.drawText(nameRect, flags, name_);
-    painter.restore();
-
+    const QFontMetricsF metrics(layout_.nameFont);
+    QRectF line(layout_.name.left(), layout_.name.top(), layout_.name.width(), metrics.height());
+    for (const QString& text : layout_.nameLines) {
+        painter.drawText(line, Qt::AlignHCenter | Qt::AlignTop, text);
+        line.translate(0, metrics.lineSpacing());
+    }
+    const QRectF switchRect = switchArea();
     const double face = std::max(12 * scale_, 7.2);
     const QRectF faceRect(switchRect.center().x() - face / 2, switchRect.center().y() - face / 2, face, face);
     painter.setBrush(bypassed_ ? QColor::fromRgbF(0.25f, 0.25f, 0.25f) : activeRed);

@@ -5,12 +5,26 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 
 #include <QAbstractButton>
+#include <QFont>
+#include <QRectF>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <optional>
 
 namespace qv {
+
+// Where a plug-in stage's items stand: "PLUG-IN", the name and the switch's 24 x 24 area, stacked
+// 8 x scale apart and centred together in the block. The name takes at most three lines, shrinking
+// to 0.7 of its size before its third line is cut with an ellipsis.
+struct PluginStageLayout {
+    QRectF tag;
+    QFont nameFont;
+    QStringList nameLines;
+    QRectF name;
+    QRectF switchArea;
+};
 
 // A loaded plug-in on the board: "PLUG-IN", its name on up to three lines and a power switch,
 // 96 x scale wide at the top of its slot, dimmed while bypassed. A click on the switch toggles
@@ -32,8 +46,9 @@ public:
 
     QSize sizeHint() const override;
     QRectF blockRect() const;
+    const PluginStageLayout& layout() const { return layout_; }
     // The switch's 24 x 24 click area.
-    QRectF switchArea() const;
+    QRectF switchArea() const { return layout_.switchArea; }
     QAbstractButton* powerSwitch() const { return switch_; }
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
@@ -50,6 +65,7 @@ private:
     bool bypassed_;
     double scale_;
     std::optional<double> height_;
+    PluginStageLayout layout_;
     std::function<void()> onToggle_;
     std::function<void()> onOpen_;
     QAbstractButton* switch_;

@@ -8,6 +8,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/HardwareColor.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 
@@ -31,8 +32,8 @@ void paintCable(QPainter& painter, const QRectF& frame)
     const double middle = frame.center().y();
     painter.setPen(Qt::NoPen);
     painter.setBrush(brass);
-    painter.drawRoundedRect(QRectF(frame.left(), middle - 3.5, 4, 7), 1, 1);
-    painter.drawRoundedRect(QRectF(frame.right() - 4, middle - 3.5, 4, 7), 1, 1);
+    painter.drawPath(continuousRoundedRect(QRectF(frame.left(), middle - 3.5, 4, 7), 1));
+    painter.drawPath(continuousRoundedRect(QRectF(frame.right() - 4, middle - 3.5, 4, 7), 1));
     const QRectF cord(frame.left() + 4, middle - 2, frame.width() - 8, 4);
     painter.setBrush(Qt::black);
     painter.drawRoundedRect(cord, 2, 2);
@@ -44,7 +45,7 @@ void paintCable(QPainter& painter, const QRectF& frame)
 void paintChip(QPainter& painter, const RunItem& item, const QColor& rim, double rimWidth, const QColor& fill,
                std::optional<QColor> dot, const QFont& font, const QColor& ink)
 {
-    paintRoundedFrame(painter, item.frame, 6 + rimWidth / 2, fill, rim, rimWidth);
+    paintRoundedFrame(painter, item.frame, 6 + rimWidth / 2, fill, rim, rimWidth, CornerStyle::continuous);
     QRectF text = item.frame.adjusted(8, 0, -8, 0);
     if (dot) {
         painter.setPen(Qt::NoPen);

@@ -2,6 +2,7 @@
 
 #include "Audio/AudioDeviceManager.h"
 #include "Audio/AudioEngine.h"
+#include "Audio/AudioHostErrorText.h"
 #include "Audio/AudioHostService.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -148,7 +149,7 @@ void PedalboardEngine::setUpGraph()
         // The device may have gone: the list is read again for the settings and the next start.
         devices_.refreshDevices();
         const auto& error = host_.lastError();
-        fail(localizedFormat("amp.error.start", {error ? error->description : std::string()}));
+        fail(localizedFormat("amp.error.start", {localizedAudioHostError(error).toStdString()}));
         return;
     }
     auto& host = host_.host();

@@ -5,6 +5,8 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
+#include "QuorvalenPlatform/Paths/PrivateFolder.h"
+#include "QuorvalenPlatform/Plugins/PluginInstance.h"
 
 #include <QPointer>
 
@@ -40,10 +42,24 @@ QString refusalText(const PluginLoadError& error)
         return localized("plugins.refusal.invalid");
     case PluginLoadError::Kind::unsupported:
         return localizedFormat("plugins.refusal.unsupported", {error.detail});
+    case PluginLoadError::Kind::unknownPortType:
+        return localizedFormat("plugins.refusal.portType", {error.detail});
     case PluginLoadError::Kind::libraryNotLoaded:
+        if (error.detail.empty())
+            return localized("plugins.refusal.noLibrary");
         return localizedFormat("plugins.refusal.library", {error.detail});
     case PluginLoadError::Kind::stateFolderRefused:
-        return localizedFormat("plugins.refusal.stateFolder", {error.detail});
+        // Only a folder of the user's own is theirs to remove.
+        switch (error.folderRefusal.value_or(PrivateFolder::Refusal::missing)) {
+        case PrivateFolder::Refusal::othersOwnIt:
+            return localizedFormat("plugins.refusal.stateFolder.others", {error.detail});
+        case PrivateFolder::Refusal::openToOthers:
+            return localizedFormat("plugins.refusal.stateFolder", {error.detail});
+        case PrivateFolder::Refusal::missing:
+        case PrivateFolder::Refusal::notAFolder:
+            break;
+        }
+        return localizedFormat("plugins.refusal.stateFolder.none", {error.detail});
     case PluginLoadError::Kind::instantiationFailed:
         break;
     }

@@ -6,6 +6,7 @@
 #include "Pedals/PedalDisplayPainter.h"
 #include "Pedals/StompParts.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -54,7 +55,7 @@ void PedalPowerButton::paintEvent(QPaintEvent*)
 PedalDisplayWidget::PedalDisplayWidget(const PedalSpec& spec, QWidget* parent) : QWidget(parent), spec_(spec)
 {
     setFixedSize(280, 140);
-    // A picture of the knobs' values: the knobs below it speak them.
+    // A picture of what the knobs set: the knobs beside it speak for it.
     markAsDecorative(*this);
 }
 

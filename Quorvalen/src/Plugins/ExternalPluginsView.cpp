@@ -9,6 +9,7 @@
 #include "Plugins/PluginWindowController.h"
 #include "Plugins/RackModule.h"
 #include "Shell/Help/QuickHelp.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/SettingsForm.h"
 #include "Shell/Views/TokenLabel.h"
@@ -220,8 +221,8 @@ void ExternalPluginsView::showListing()
     else if (!engine_.arePluginsListed())
         detected_->setText(localized("plugins.listing.started"));
     else
-        detected_->setText(localizedFormat("plugins.detected",
-                                           {static_cast<std::int64_t>(engine_.availablePlugins().size())}));
+        detected_->setText(QString::fromStdString(localizedCount(
+            "plugins.detected", static_cast<std::int64_t>(engine_.availablePlugins().size()))));
 }
 
 void ExternalPluginsView::scheduleRebuild()
@@ -237,7 +238,9 @@ void ExternalPluginsView::rebuild()
 {
     rebuildScheduled_ = false;
     const auto [active, total] = rackCounts(engine_.loadedPlugins());
-    counts_->setText(localizedFormat("plugins.rack.count", {std::int64_t{active}, std::int64_t{total}}));
+    // The active count decides the form: "1 actif sur 3".
+    counts_->setText(QString::fromStdString(
+        localizedCount("plugins.rack.count", std::int64_t{active}, {std::int64_t{total}})));
     titles_->setAccessibleName(localized("plugins.rack.title") + QStringLiteral(", ") + counts_->text());
     showListing();
     rebuildRack();
@@ -291,6 +294,11 @@ void ExternalPluginsView::rebuildRack()
         rack_->addStretch(1);
     }
     blank_->setEmpty(loaded.empty());
+    // Assistive technology reads the rack in the order of its widgets: the chain's, then the
+    // panel under the last module.
+    for (const LoadedPlugin& plugin : loaded)
+        modules_.at(plugin.id)->raise();
+    blank_->raise();
 }
 
 RackModule* ExternalPluginsView::makeModule(const QUuid& id, RackModuleState state)

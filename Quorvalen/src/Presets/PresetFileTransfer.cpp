@@ -2,10 +2,12 @@
 
 #include "Presets/PresetDialogs.h"
 #include "Presets/PresetDocument.h"
+#include "Shell/Localization/FileProblemText.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Storage/AtomicFile.h"
+#include "QuorvalenModels/Storage/FileProblem.h"
 
 #include <system_error>
 
@@ -34,8 +36,10 @@ void saveWithDialog(PresetDialogs& dialogs, const std::string& presetName, const
     try {
         writeFileAtomically(path->toStdString(), bytes);
     } catch (const std::system_error& error) {
-        dialogs.showNotice(noticeTitle, localizedFormat("presets.file.writeFailed",
-                                                        {path->toStdString(), error.code().message()}));
+        dialogs.showNotice(
+            noticeTitle,
+            localizedFormat("presets.file.writeFailed",
+                            {path->toStdString(), localizedFileProblem(fileProblemOf(error)).toStdString()}));
     }
 }
 

@@ -82,15 +82,6 @@ void PresetManager::restoreLastPreset()
     auto named = [&](const std::string& name) {
         return std::find_if(all.begin(), all.end(), [&](const Preset& p) { return p.name == name; });
     };
-    if (const auto idText = defaults_.text(lastPresetIdKey)) {
-        if (const auto id = Uuid::parse(*idText)) {
-            const auto found = std::find_if(userPresets_.begin(), userPresets_.end(), withId(*id));
-            if (found != userPresets_.end()) {
-                setCurrentPreset(*found);
-                return;
-            }
-        }
-    }
     std::string wanted = defaults_.text(lastPresetKey).value_or(practiceClean);
     if (wanted == "Clean")
         wanted = practiceClean;
@@ -106,10 +97,6 @@ void PresetManager::rememberCurrentPreset()
     if (!currentPreset_)
         return;
     defaults_.setText(lastPresetKey, currentPreset_->name);
-    if (currentPreset_->isFactory)
-        defaults_.remove(lastPresetIdKey);
-    else
-        defaults_.setText(lastPresetIdKey, currentPreset_->id.toString());
 }
 
 void PresetManager::apply(const Preset& preset)

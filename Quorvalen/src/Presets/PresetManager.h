@@ -21,7 +21,7 @@ class PresetEngine;
 //
 // The stored list is read record by record: a record that does not decode is kept aside under
 // backupKey (never lost to the next save) and the others load. The last preset is remembered by
-// name and, for a user preset, by id, so a user preset named like a factory one comes back.
+// name; a factory preset wins over a user preset of the same name.
 // [main thread] for every function.
 class PresetManager : public QObject {
     Q_OBJECT
@@ -29,7 +29,6 @@ class PresetManager : public QObject {
 public:
     static constexpr const char* userPresetsKey = "Quorvalen.UserPresets";
     static constexpr const char* lastPresetKey = "Quorvalen.LastPreset";
-    static constexpr const char* lastPresetIdKey = "Quorvalen.LastPreset.id";
     static constexpr const char* backupKey = "Quorvalen.UserPresets.unreadable";
 
     // Loads the user presets and restores the last preset (without applying it).

@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Scales/ArpeggioPositionChip.h"
+#include "Scales/ContentScaled.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
@@ -285,11 +286,13 @@ void ArpeggiosExplorer::rebuild()
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(16);
     column_->addWidget(content_);
+    const double textScale = ContentScaled::scaleAt(*this);
     const auto all = chords();
     if (all.empty()) {
-        stack->addWidget(new TokenLabel(localized("scales.arpeggios.none"),
-                                        BrandType::font(BrandType::body()), BrandColor::textSecondary(),
-                                        content_));
+        auto* none = new TokenLabel(localized("scales.arpeggios.none"), BrandType::font(BrandType::body()),
+                                    BrandColor::textSecondary(), content_);
+        ContentScaled::follow(*none, BrandType::body().size, textScale);
+        stack->addWidget(none);
         return;
     }
     const ArpeggioChord chord = *currentChord();
@@ -313,9 +316,9 @@ void ArpeggiosExplorer::rebuild()
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     headerRow->setSpacing(14);
-    headerRow->addWidget(
-        new BrandMusicLabel(qs(chord.name), BrandType::sectionTitle(), BrandColor::music(), header), 0,
-        Qt::AlignBaseline);
+    auto* name = new BrandMusicLabel(qs(chord.name), BrandType::sectionTitle(), BrandColor::music(), header);
+    ContentScaled::follow(*name, textScale);
+    headerRow->addWidget(name, 0, Qt::AlignBaseline);
     const auto labels = chord.roleLabels();
     auto* roles =
         new BrandMusicLabel(qs(labels[0] + " · " + labels[1] + " · " + labels[2] + " · " + labels[3]),
@@ -323,6 +326,7 @@ void ArpeggiosExplorer::rebuild()
     BrandMusicText::Options semibold;
     semibold.weight = BrandWeight::semibold;
     roles->setOptions(semibold);
+    ContentScaled::follow(*roles, textScale);
     headerRow->addWidget(roles, 0, Qt::AlignBaseline);
     headerRow->addStretch(1);
     stack->addWidget(header);

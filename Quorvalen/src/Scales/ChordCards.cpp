@@ -8,6 +8,7 @@
 #include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Scales/ContentScaled.h"
 #include "Scales/ScalesController.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
@@ -147,6 +148,7 @@ ChordCard::ChordCard(const QString& caption, const QString& title, std::optional
     setText(title);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ContentScaled::followPainted(*this);
     if (hasPlayButtons) {
         block_ = new PlayMiniButton(localized("scales.chordsbar.block.short"), "play.fill",
                                     "line.3.horizontal", localized("a11y.chordsbar.block.label"), this);
@@ -177,6 +179,11 @@ const BrandTextStyle& ChordCard::titleStyle() const
         return style;
     }();
     return isChip_ ? chipTitle : BrandType::sectionTitle();
+}
+
+double ChordCard::textScale() const
+{
+    return isChip_ ? 1.0 : ContentScaled::scaleAt(*this);
 }
 
 void ChordCard::setActive(bool active)
@@ -222,8 +229,10 @@ QSize ChordCard::sizeHint() const
         const double height = std::max(cardMinimumHeight, 2 * chipInsetY + title.height() + subtitleHeight());
         return {static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height))};
     }
-    const QSizeF title = BrandMusicText::size(text(), BrandType::sectionTitle());
-    const QSizeF caption = BrandMusicText::size(caption_, BrandType::caption());
+    BrandMusicText::Options scaled;
+    scaled.scale = textScale();
+    const QSizeF title = BrandMusicText::size(text(), BrandType::sectionTitle(), scaled);
+    const QSizeF caption = BrandMusicText::size(caption_, BrandType::caption(), scaled);
     const double subtitle =
         subtitle_.isEmpty() ? 0 : BrandMusicText::size(subtitle_, BrandType::caption()).width();
     const double width = std::max({title.width(), subtitle, caption.width(), 80.0}) + 8;
@@ -265,14 +274,17 @@ void ChordCard::paintEvent(QPaintEvent*)
     BrandMusicText::Options centred;
     centred.alignment = Qt::AlignCenter;
     centred.minimumScale = 0.7;
-    const double captionHeight = BrandMusicText::size(caption_, BrandType::caption()).height();
-    const double titleHeight = BrandMusicText::size(text(), BrandType::sectionTitle()).height();
+    // The roman numeral and the chord's name follow the text size; the subtitle keeps its own.
+    BrandMusicText::Options scaled = centred;
+    scaled.scale = textScale();
+    const double captionHeight = BrandMusicText::size(caption_, BrandType::caption(), scaled).height();
+    const double titleHeight = BrandMusicText::size(text(), BrandType::sectionTitle(), scaled).height();
     double y = content.top() + (content.height() - captionHeight - 6 - titleHeight - subtitleHeight()) / 2;
     if (symbol_) {
         Symbols::paint(painter, *symbol_, QPointF(width() / 2.0, y + captionHeight / 2), 16,
                        (active_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this));
     } else {
-        BrandMusicText::Options caption = centred;
+        BrandMusicText::Options caption = scaled;
         caption.weight = BrandWeight::semibold;
         painter.setPen((active_ ? BrandColor::accent() : BrandColor::textTertiary()).color(this));
         BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), captionHeight), caption_,
@@ -281,7 +293,7 @@ void ChordCard::paintEvent(QPaintEvent*)
     y += captionHeight + 6;
     painter.setPen(BrandColor::text().color(this));
     BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), titleHeight), text(),
-                         BrandType::sectionTitle(), centred);
+                         BrandType::sectionTitle(), scaled);
     if (!subtitle_.isEmpty()) {
         y += titleHeight + 4;
         painter.setPen(

@@ -86,6 +86,8 @@ private:
     // that room clear, so that the titles of a row line up.
     bool keepsPlayRow() const { return block_ != nullptr || symbol_.has_value(); }
     const BrandTextStyle& titleStyle() const;
+    // A card's numeral and name follow the text-size setting; a position chip's title does not.
+    double textScale() const;
     void paintChip(QPainter& painter);
 
     QString caption_;

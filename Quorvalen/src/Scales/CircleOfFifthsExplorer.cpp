@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/SpokenElement.h"
+#include "Scales/ContentScaled.h"
 #include "Scales/ScalesPlayer.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
@@ -399,6 +400,7 @@ void CircleOfFifthsExplorer::refreshPanel()
     auto* hint = new TokenLabel(localized("scales.circle.hint"), BrandType::font(BrandType::caption()),
                                 BrandColor::textSecondary(), panel_);
     hint->setWordWrap(true);
+    ContentScaled::follow(*hint, BrandType::caption().size, ContentScaled::scaleAt(*this));
     panelLayout_->addWidget(hint);
     panelLayout_->addStretch(1);
 }

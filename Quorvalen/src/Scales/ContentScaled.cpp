@@ -3,6 +3,8 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 
 #include <QLabel>
+#include <QVariant>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +15,8 @@ namespace {
 
 constexpr const char* baseSizeProperty = "qvContentBaseSize";
 constexpr const char* musicProperty = "qvContentScaledMusic";
+constexpr const char* carriedProperty = "qvContentScale";
+constexpr const char* paintedProperty = "qvContentScaledPainting";
 
 void size(QLabel& label, double baseSize, double scale)
 {
@@ -30,6 +34,24 @@ void size(BrandMusicLabel& label, double scale)
 
 } // namespace
 
+void carry(QWidget& root, double scale)
+{
+    root.setProperty(carriedProperty, scale);
+}
+
+double scaleAt(const QWidget& widget)
+{
+    for (const QWidget* each = &widget; each != nullptr; each = each->parentWidget())
+        if (const QVariant carried = each->property(carriedProperty); carried.isValid())
+            return carried.toDouble();
+    return 1;
+}
+
+void followPainted(QWidget& widget)
+{
+    widget.setProperty(paintedProperty, true);
+}
+
 void follow(QLabel& label, double baseSize, double scale)
 {
     label.setProperty(baseSizeProperty, baseSize);
@@ -44,12 +66,21 @@ void follow(BrandMusicLabel& label, double scale)
 
 void apply(QWidget& root, double scale)
 {
+    carry(root, scale);
+    for (QWidget* inside : root.findChildren<QWidget*>())
+        if (inside->property(carriedProperty).isValid())
+            carry(*inside, scale);
     for (QLabel* label : root.findChildren<QLabel*>())
         if (const QVariant base = label->property(baseSizeProperty); base.isValid())
             size(*label, base.toDouble(), scale);
     for (BrandMusicLabel* label : root.findChildren<BrandMusicLabel*>())
         if (label->property(musicProperty).toBool())
             size(*label, scale);
+    for (QWidget* painted : root.findChildren<QWidget*>())
+        if (painted->property(paintedProperty).toBool()) {
+            painted->updateGeometry();
+            painted->update();
+        }
 }
 
 } // namespace qv::ContentScaled

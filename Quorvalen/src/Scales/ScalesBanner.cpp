@@ -106,6 +106,7 @@ ScalesBanner::ScalesBanner(ScalesController& controller, double contentFontScale
     fieldRow->addWidget(scale_, 0, Qt::AlignBottom);
     fieldRow->addWidget(tuning_, 0, Qt::AlignBottom);
     auto* controls = new FirstFitLayout(28, 12, Qt::AlignBottom);
+    controls->setLastAtRowEnd(true);
     controls->addWidget(fields);
     controls->addWidget(play_);
 

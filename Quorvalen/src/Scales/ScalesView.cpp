@@ -66,10 +66,13 @@ ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& p
     scroll_->setAccessibleName(localized("a11y.module.scales"));
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The page scrolls down; only a window narrower than its narrowest layout (a window manager
+    // that ignores the window's minimum size) makes it scroll sideways, rather than cut it.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll_->viewport()->setAutoFillBackground(false);
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
+    ContentScaled::carry(*content, contentFontScale);
     page_ = new QVBoxLayout(content);
     page_->setContentsMargins(24, 24, 24, 24);
     page_->setSpacing(22);
@@ -166,6 +169,8 @@ void ScalesView::showChordBlock()
 QWidget* ScalesView::makeChordBlockContent()
 {
     auto* block = new QWidget;
+    // Made before it joins the page: its explorers size their texts by what it carries.
+    ContentScaled::carry(*block, contentFontScale_);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);

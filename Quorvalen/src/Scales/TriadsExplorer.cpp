@@ -8,6 +8,7 @@
 #include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Scales/ContentScaled.h"
 #include "Scales/ScaleTexts.h"
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
@@ -368,6 +369,7 @@ TriadsExplorer::TriadsExplorer(AppState& state, ScalesPlayer& player, PaletteMan
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(16);
     title_ = new BrandMusicLabel(QString(), BrandType::sectionTitle(), BrandColor::music(), this);
+    ContentScaled::follow(*title_, ContentScaled::scaleAt(*this));
     column->addWidget(title_, 0, Qt::AlignRight);
 
     roots_ = new QWidget(this);

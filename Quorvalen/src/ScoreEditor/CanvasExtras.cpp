@@ -35,7 +35,7 @@ void paintStripCell(QPainter& painter, const MeasureStripCell& cell, double top,
     painter.setFont(BrandType::monospacedDigits(font));
     painter.setPen(cell.selected ? BrandColor::ink().color(widget) : QColor::fromRgbF(0.45f, 0.45f, 0.45f));
     painter.drawText(rect.adjusted(4, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                     QString::number(cell.measure));
+                     localizedFormat("%lld", {cell.measure}));
 }
 
 } // namespace

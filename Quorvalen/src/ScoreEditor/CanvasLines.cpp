@@ -73,7 +73,7 @@ void CanvasLines::layOut(const Score& score, double width, double revision, bool
     // Both lists run forward in time: the old line that starts where a new one does, if any.
     constexpr std::size_t none = std::numeric_limits<std::size_t>::max();
     std::vector<std::size_t> keptFrom(systems.size(), none);
-    std::vector<ScoreSystem> changed;
+    std::vector<const ScoreSystem*> changed;
     std::size_t old = 0;
     for (std::size_t i = 0; i < systems.size(); ++i) {
         const ScoreSystem& system = systems[i];
@@ -84,26 +84,41 @@ void CanvasLines::layOut(const Score& score, double width, double revision, bool
             && sameSystem(systems_[old], system))
             keptFrom[i] = old;
         else
-            changed.push_back(system);
+            changed.push_back(&system);
+    }
+    // Lines that all change leave nothing to keep: what they were goes before they are made.
+    if (changed.size() == systems.size()) {
+        lines_ = {};
+        systems_ = {};
     }
     // The changed lines are set up together, so that what they share is worked out once.
     std::vector<ScoreView::Line> fresh;
     if (!changed.empty())
         fresh = ScoreView::linesFor(score, changed, ScoreView::staffBase(score), ScoreView::tabBase(score));
-    std::vector<ScoreView::Line> lines;
-    lines.reserve(systems.size());
-    kept_ = 0;
-    auto next = fresh.begin();
-    for (std::size_t i = 0; i < systems.size(); ++i) {
-        if (keptFrom[i] != none) {
-            lines.push_back(std::move(lines_[keptFrom[i]]));
-            ++kept_;
-            continue;
-        }
-        ScoreView::Line line = std::move(*next++);
+    const auto setUp = [&](ScoreView::Line& line, std::size_t i) {
         LinePlanner::justifyLine(line, width, i + 1 == systems.size());
         ScoreView::showIn(line, display);
-        lines.push_back(std::move(line));
+    };
+    std::vector<ScoreView::Line> lines;
+    kept_ = 0;
+    if (changed.size() == systems.size()) {
+        // Every line is new: they stay where they were made, without a second list beside them.
+        lines = std::move(fresh);
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            setUp(lines[i], i);
+    } else {
+        lines.reserve(systems.size());
+        auto next = fresh.begin();
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            if (keptFrom[i] != none) {
+                lines.push_back(std::move(lines_[keptFrom[i]]));
+                ++kept_;
+                continue;
+            }
+            ScoreView::Line line = std::move(*next++);
+            setUp(line, i);
+            lines.push_back(std::move(line));
+        }
     }
     systems_ = std::move(systems);
     lines_ = std::move(lines);

@@ -7,13 +7,17 @@
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorController.h"
+#include "ScoreWidgets/FloatingToolPanel.h"
 #include "Shell/Views/AppearancePalette.h"
 
 #include "QuorvalenDesign/InsetPanel.h"
 
+#include <QEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace qv::EditorWindowParts {
 
@@ -52,35 +56,76 @@ QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, Q
     // The column keeps its content at the top.
     padding->addStretch(1);
     scroll->setWidget(padded);
+    // The card or the floating panel shows through, as the scroll area would fill it with
+    // the window's colour otherwise.
+    padded->setAutoFillBackground(false);
     return scroll;
 }
 
-QWidget* fretboard(ScoreEditorController& editor, QWidget* parent)
+namespace {
+
+// Pads the neck's body as its panel asks: in a floating panel the neck zooms to the body's
+// room and the padding zooms with it; docked or embedded the body keeps its own padding.
+class NeckPadding : public QObject {
+public:
+    NeckPadding(QWidget& body, FretboardEntry& entry, QMargins docked)
+        : QObject(&body), body_(body), entry_(entry), docked_(docked)
+    {
+        body.layout()->setContentsMargins(docked);
+        body.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+            fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        if (qobject_cast<const FloatingToolPanel*>(body_.window()) == nullptr) {
+            body_.layout()->setContentsMargins(docked_);
+            return;
+        }
+        const QSizeF room(body_.size());
+        entry_.fitTo(room, true);
+        const int padding = static_cast<int>(std::lround(FretboardEntry::floatingPadding * entry_.zoom()));
+        body_.layout()->setContentsMargins(padding, padding, padding, padding);
+    }
+
+    QWidget& body_;
+    FretboardEntry& entry_;
+    QMargins docked_;
+};
+
+} // namespace
+
+QWidget* fretboard(ScoreEditorController& editor, QWidget* parent, QMargins padding)
 {
     auto* area = new QWidget(parent);
     auto* column = new QVBoxLayout(area);
     column->setSpacing(0);
-    column->addWidget(new FretboardAccessory(editor, area));
     auto* scroll = new QScrollArea(area);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto* entry = new FretboardEntry(editor, scroll);
-    entry->setContentsMargins(0, 10, 0, 10);
+    entry->setAccessory(new FretboardAccessory(editor, entry));
     scroll->setWidget(entry);
+    entry->setAutoFillBackground(false);
     scroll->setWidgetResizable(true);
     column->addWidget(scroll, 1);
+    new NeckPadding(*area, *entry, padding);
     return area;
 }
 
-int fretboardHeight(const ScoreEditorController& editor)
+int fretboardHeight(const ScoreEditorController& editor, QMargins padding)
 {
-    // The scale palette's row over the neck, and the entry's margins above and below.
-    constexpr double accessoryHeight = 30;
-    constexpr double entryMargins = 20;
-    const auto strings = static_cast<double>(editor.score().tuning().strings.size());
-    return static_cast<int>(FretboardEntry::captionHeight + FretboardEntry::stringSpacing * strings
-                            + FretboardEntry::fretNumberBand + entryMargins + accessoryHeight);
+    const auto strings = static_cast<std::int64_t>(editor.score().tuning().strings.size());
+    return static_cast<int>(std::ceil(FretboardEntry::heightFor(strings))) + padding.top() + padding.bottom();
 }
 
 } // namespace qv::EditorWindowParts

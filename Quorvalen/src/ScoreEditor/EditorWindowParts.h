@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QMargins>
+
 class QWidget;
 
 namespace qv {
@@ -17,11 +19,13 @@ QWidget* canvasPanel(ScoreEditorCanvas* canvas, QWidget* parent);
 // a defaults store, which keeps their sections open or closed).
 QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent);
 
-// The entry neck under its scale palette, scrolled sideways when it does not fit.
-QWidget* fretboard(ScoreEditorController& editor, QWidget* parent);
-// The height that shows the whole neck of the score's tuning with its scale palette, the
-// fret numbers and the entry's margins.
-int fretboardHeight(const ScoreEditorController& editor);
+// The entry neck with its scale palette at the end of its header row, scrolled sideways
+// when it does not fit, `padding` around it. In a floating panel it zooms with the panel
+// instead, padded 14 points zoomed on every side.
+QWidget* fretboard(ScoreEditorController& editor, QWidget* parent, QMargins padding = {});
+// The height that shows the whole neck of the score's tuning with its header row and fret
+// numbers, and `padding`'s top and bottom.
+int fretboardHeight(const ScoreEditorController& editor, QMargins padding = {});
 
 } // namespace EditorWindowParts
 

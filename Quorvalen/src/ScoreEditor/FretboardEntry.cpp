@@ -83,7 +83,7 @@ void FretboardEntry::placeRangeButton()
     rangeText_->setText(shown);
     rangeText_->setStyleSheet(
         QStringLiteral("color: %1;").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
-    range_->setAccessibleDescription(shown);
+    range_->setSpokenValue(shown);
     range_->adjustSize();
     // In the caption row, after what a tap does.
     const double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium))
@@ -91,6 +91,42 @@ void FretboardEntry::placeRangeButton()
                          + 8;
     range_->move(QPointF(after * zoom_, (captionHeight * zoom_ - range_->height()) / 2).toPoint());
     range_->setVisible(!spreadsAllFrets_);
+    placeAccessory();
+}
+
+void FretboardEntry::setAccessory(QWidget* accessory)
+{
+    accessory_ = accessory;
+    accessory_->setParent(this);
+    accessory_->setCursor(Qt::ArrowCursor);
+    accessory_->show();
+    placeAccessory();
+}
+
+double FretboardEntry::headerRoom() const
+{
+    const double keyboard = gutter + fretWidth_ * shownFretCount();
+    if (accessory_ == nullptr)
+        return keyboard;
+    return std::max(0.0, keyboard - accessory_->sizeHint().width() / zoom_ - 8);
+}
+
+void FretboardEntry::placeAccessory()
+{
+    if (accessory_ == nullptr)
+        return;
+    // At the trailing end of the keyboard's width, centred on the header row.
+    const QSize size = accessory_->sizeHint();
+    const double keyboard = (gutter + fretWidth_ * shownFretCount()) * zoom_;
+    accessory_->setGeometry(
+        QRectF(QPointF(std::max(0.0, keyboard - size.width()), (captionHeight * zoom_ - size.height()) / 2),
+               QSizeF(size))
+            .toRect());
+}
+
+double FretboardEntry::heightFor(std::int64_t strings)
+{
+    return captionHeight + headerGap + stringSpacing * static_cast<double>(strings) + fretNumberBand;
 }
 
 std::int64_t FretboardEntry::stringCount() const
@@ -107,13 +143,10 @@ double FretboardEntry::fretWidthFor(double available, int frets)
 
 void FretboardEntry::fitTo(QSizeF room, bool floating)
 {
-    // A floating neck keeps its fixed fret width and zooms to fit the room both ways.
-    const double neckWidth = gutter + floatingFretWidth * maxFret;
-    const double neckHeight =
-        captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand;
+    // A floating neck keeps its fixed fret width and zooms with its panel's body both ways.
     double zoom = 1;
     if (floating && room.width() > 0 && room.height() > 0)
-        zoom = std::min(room.width() / neckWidth, room.height() / neckHeight);
+        zoom = std::min(room.height() / floatingRoom.height(), room.width() / floatingRoom.width());
     // All frets where they fit at the narrowest width, the 12-fret window otherwise.
     const bool spreads = floating || room.width() <= 0 || room.width() >= gutter + narrowestFret * maxFret;
     const double fret =
@@ -130,9 +163,11 @@ void FretboardEntry::fitTo(QSizeF room, bool floating)
 
 void FretboardEntry::refit()
 {
-    // A floating panel holds the neck as its only content: the neck fills the room it has.
-    fitTo(QSizeF(size()), qobject_cast<const FloatingToolPanel*>(window()) != nullptr);
+    // In a floating panel the body around the neck fits it to the panel.
+    if (qobject_cast<const FloatingToolPanel*>(window()) == nullptr)
+        fitTo(QSizeF(size()), false);
 }
+
 void FretboardEntry::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -147,17 +182,15 @@ void FretboardEntry::showEvent(QShowEvent* event)
 
 QSize FretboardEntry::sizeHint() const
 {
-    return {
-        static_cast<int>(std::ceil((gutter + fretWidth_ * shownFretCount()) * zoom_)),
-        static_cast<int>(std::ceil(
-            (captionHeight + stringSpacing * static_cast<double>(stringCount()) + fretNumberBand) * zoom_))};
+    return {static_cast<int>(std::ceil((gutter + fretWidth_ * shownFretCount()) * zoom_)),
+            static_cast<int>(std::ceil(heightFor(stringCount()) * zoom_))};
 }
 
 QPointF FretboardEntry::place(std::int64_t string, std::int64_t fret) const
 {
     const double shown = static_cast<double>(fret - firstShownFret());
     const double x = fret == 0 ? gutter / 2 : gutter + fretWidth_ * (shown + 0.5);
-    return {x, captionHeight + stringSpacing * (static_cast<double>(string) + 0.5)};
+    return {x, captionHeight + headerGap + stringSpacing * (static_cast<double>(string) + 0.5)};
 }
 
 QPointF FretboardEntry::centreOf(std::int64_t string, std::int64_t fret) const
@@ -171,11 +204,12 @@ std::optional<std::pair<std::int64_t, std::int64_t>> FretboardEntry::positionAt(
     if (strings == 0)
         return std::nullopt;
     const QPointF unzoomed = point / zoom_;
-    // The caption row above the neck is no part of it: a click on its texts enters nothing.
-    if (unzoomed.y() < captionHeight)
+    // The header row above the neck is no part of it: a click on its texts enters nothing.
+    const double neckTop = captionHeight + headerGap;
+    if (unzoomed.y() < neckTop)
         return std::nullopt;
     // The nearest string; between two, the upper one.
-    const double row = std::ceil((unzoomed.y() - captionHeight) / stringSpacing - 1.0);
+    const double row = std::ceil((unzoomed.y() - neckTop) / stringSpacing - 1.0);
     const auto string = std::clamp<std::int64_t>(static_cast<std::int64_t>(row), 0, strings - 1);
     if (std::abs(unzoomed.y() - place(string, 0).y()) > stringSpacing || unzoomed.x() < 0)
         return std::nullopt;
@@ -288,14 +322,16 @@ void FretboardEntry::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(zoom_, zoom_);
-    const double top = captionHeight;
+    const double top = captionHeight + headerGap;
     const double bottom = top + stringSpacing * static_cast<double>(stringCount());
     // What a tap does, then the chord's scale or the selected note in the music colour.
     painter.setFont(BrandType::font(11, BrandWeight::medium));
     painter.setPen(BrandColor::textTertiary().color(this));
     const QString label = localized(editor_.fretboardLabelKey());
-    const double shownWidth = width() / zoom_;
-    painter.drawText(QRectF(0, 0, shownWidth, captionHeight), Qt::AlignLeft | Qt::AlignVCenter, label);
+    // The texts keep clear of the accessory at the row's end.
+    const double shownWidth = headerRoom();
+    painter.drawText(QRectF(0, 0, shownWidth, captionHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QFontMetricsF(painter.font()).elidedText(label, Qt::ElideRight, shownWidth));
     const QString note = caption().mid(label.size() + 3);
     if (!note.isEmpty()) {
         painter.setFont(BrandType::monospacedDigits(BrandType::font(12, BrandWeight::bold)));
@@ -303,8 +339,9 @@ void FretboardEntry::paintEvent(QPaintEvent*)
         double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium)).horizontalAdvance(label) + 8;
         if (!spreadsAllFrets_)
             after += range_->width() / zoom_ + 8;
-        painter.drawText(QRectF(after, 0, shownWidth - after, captionHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter, note);
+        painter.drawText(QRectF(after, 0, std::max(0.0, shownWidth - after), captionHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(painter.font()).elidedText(note, Qt::ElideRight, shownWidth - after));
     }
     paintNeck(painter, top, bottom);
     paintScale(painter);

@@ -2,9 +2,9 @@
 
 #include "ScoreEditor/ScoreEditorController.h"
 
+#include <QSizeF>
 #include <QWidget>
 
-class QAbstractButton;
 class QLabel;
 class QPainter;
 
@@ -14,12 +14,15 @@ class QPainter;
 
 namespace qv {
 
+class BrandChoice;
+
 // A bass neck for entering notes: open strings in the gutter, the frets to the right; a
 // click on a string and fret hands the position to the editor. The entry string and the
 // single selected note's place are marked. It shows all 24 frets where they fit at the
 // narrowest fret width, otherwise a window of 12 frets that a range button moves between
-// 1–12 and 13–24. In a floating panel it keeps a fixed fret width and zooms with the
-// panel. [main thread]
+// 1–12 and 13–24. Its header row says what a tap does, with the range button and the
+// caption, and holds an accessory at its trailing end. In a floating panel it keeps a fixed
+// fret width and zooms with the panel. [main thread]
 class FretboardEntry : public QWidget {
     Q_OBJECT
 
@@ -28,14 +31,21 @@ public:
     static constexpr double stringSpacing = 34;
     static constexpr double gutter = 46;
     static constexpr double captionHeight = 22;
+    // Between the header row and the neck.
+    static constexpr double headerGap = 6;
     // The band under the strings that holds the fret numbers.
     static constexpr double fretNumberBand = 14;
     // The frets of the narrow window, and the narrowest and widest fret.
     static constexpr int windowFrets = 12;
     static constexpr double narrowestFret = 26;
     static constexpr double widestFret = 44;
-    // The fret width in a floating panel.
+    // The fret width in a floating panel, and the room, padding included, that the neck of
+    // four strings fills at zoom 1 there.
     static constexpr double floatingFretWidth = 42.75;
+    static constexpr QSizeF floatingRoom{1100, 206};
+    static constexpr double floatingPadding = 14;
+    // The neck's height at zoom 1 for `strings` strings, header row and fret numbers included.
+    static double heightFor(std::int64_t strings);
 
     // Frets with one position dot, and with two.
     static bool hasSingleDot(int fret);
@@ -61,10 +71,14 @@ public:
     int lastShownFret() const;
     // Moves the 12-fret window to the other half of the neck.
     void switchFretRange();
-    QAbstractButton* rangeButton() const { return range_; }
-    // Fits the neck to the room it has: floating, the fixed fret width zoomed so that the
-    // whole neck fits both ways; otherwise zoom 1 and the frets fitted to the width.
+    BrandChoice* rangeButton() const { return range_; }
+    // Fits the neck to the room it has: floating, the room of the panel's body, the fixed
+    // fret width at the zoom that fits `floatingRoom` into it; otherwise zoom 1 and the frets
+    // fitted to the width.
     void fitTo(QSizeF room, bool floating);
+    // The view at the trailing end of the header row; the entry keeps it.
+    void setAccessory(QWidget* accessory);
+    QWidget* accessory() const { return accessory_; }
     // The string nearest a point (none farther than one string spacing) and the fret under
     // it: 0 in the open-string column, none right of the neck.
     std::optional<std::pair<std::int64_t, std::int64_t>> positionAt(QPointF point) const;
@@ -103,6 +117,9 @@ private:
     QPointF place(std::int64_t string, std::int64_t fret) const;
     void refit();
     void placeRangeButton();
+    void placeAccessory();
+    // Where the accessory starts in unzoomed coordinates: the room the header's texts have.
+    double headerRoom() const;
     void paintNeck(QPainter& painter, double top, double bottom) const;
     void paintScale(QPainter& painter) const;
     void paintOpenStrings(QPainter& painter) const;
@@ -113,8 +130,9 @@ private:
     double zoom_ = 1;
     bool spreadsAllFrets_ = true;
     int firstFret_ = 1;
-    QAbstractButton* range_ = nullptr;
+    BrandChoice* range_ = nullptr;
     QLabel* rangeText_ = nullptr;
+    QWidget* accessory_ = nullptr;
     std::int64_t spokenFret_ = 0;
 };
 

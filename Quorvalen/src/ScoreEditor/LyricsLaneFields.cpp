@@ -5,9 +5,11 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 
 #include <QEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QTimer>
 
@@ -23,20 +25,44 @@ struct LyricsLaneFields::Field {
 
 namespace {
 
-QString laneFieldStyle(const QWidget* host)
-{
-    const EngravingInk& ink = EngravingInk::screen();
-    // At rest the underline is the faint ink at half its opacity.
-    QColor rest = ink.faint;
-    rest.setAlphaF(rest.alphaF() * 0.5);
-    return QStringLiteral(
-               "QLineEdit { background: transparent; color: %1; border: none; border-bottom: 1px solid %2;"
-               " padding: 0 3px; }"
-               " QLineEdit:focus { background: %3; border-bottom: 2px solid %4; }")
-        .arg(ink.primary.name(QColor::HexArgb), rest.name(QColor::HexArgb),
-             BrandColor::accent().color(host, 0.12).name(QColor::HexArgb),
-             BrandColor::accent().color(host).name(QColor::HexArgb));
-}
+// A field of the lane: text in the primary ink over a faint "…" while empty; while it has
+// the focus, a faint accent plate of radius 3 behind it and a 1.5-point accent underline,
+// otherwise a hairline of the faint ink at half its opacity.
+class LaneField final : public QLineEdit {
+public:
+    explicit LaneField(QWidget* parent) : QLineEdit(parent)
+    {
+        const EngravingInk& ink = EngravingInk::screen();
+        setFrame(false);
+        setTextMargins(3, 0, 3, 0);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Base, Qt::transparent);
+        colours.setColor(QPalette::Text, ink.primary);
+        colours.setColor(QPalette::PlaceholderText, ink.faint);
+        setPalette(colours);
+        setPlaceholderText(QStringLiteral("\u2026"));
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        const bool focused = hasFocus();
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            if (focused)
+                paintRoundedFrame(painter, QRectF(rect()), 3, BrandColor::accent().color(this, 0.12),
+                                  Qt::transparent, 0);
+        }
+        QLineEdit::paintEvent(event);
+        QPainter painter(this);
+        QColor rest = EngravingInk::screen().faint;
+        rest.setAlphaF(rest.alphaF() * 0.5);
+        const double line = focused ? 1.5 : 0.5;
+        painter.fillRect(QRectF(0, height() - line, width(), line),
+                         focused ? BrandColor::accent().color(this) : rest);
+    }
+};
 
 } // namespace
 
@@ -64,12 +90,10 @@ LyricsLaneFields::Field& LyricsLaneFields::make(const Placed& place)
         found->second->state.setStored(stored);
     } else {
         auto field = std::make_unique<Field>(Field{LyricFieldState(place.slot, stored), nullptr});
-        auto* edit = new QLineEdit(&host_);
+        auto* edit = new LaneField(&host_);
         QFont font = edit->font();
         font.setPixelSize(12);
         edit->setFont(font);
-        edit->setPlaceholderText(QStringLiteral("\u2026"));
-        edit->setStyleSheet(laneFieldStyle(&host_));
         edit->setAccessibleName(
             localizedFormat("a11y.lyrics.slot", {place.slot.measure, place.slot.row + 1}));
         edit->setToolTip(localizedFormat("scores.lyrics.lane.measure", {place.slot.measure}));

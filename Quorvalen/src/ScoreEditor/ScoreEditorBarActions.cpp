@@ -87,9 +87,10 @@ ScoreEditorController::SavedState ScoreEditorController::savedState() const
 
 void ScoreEditorController::clearStatusSelection()
 {
-    selection_.clear();
-    groupRefusal_.reset();
-    publish();
+    if (singleSelectedNote())
+        clearSelection();
+    else
+        deselectAll();
 }
 
 } // namespace qv

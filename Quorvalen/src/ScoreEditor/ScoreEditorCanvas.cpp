@@ -31,6 +31,9 @@
 #include <QToolTip>
 
 #include <cmath>
+#include <new>
+#include <set>
+#include <vector>
 
 namespace qv {
 
@@ -45,7 +48,11 @@ ScoreEditorCanvas::ScoreEditorCanvas(ScoreEditorController& editor, QWidget* par
     // The quick help names what the pointer is over: a measure strip or a line.
     setMouseTracking(true);
     connect(&editor_, &ScoreEditorController::changed, this, [this] {
-        decorate();
+        try {
+            decorate();
+        } catch (const std::bad_alloc&) {
+            failLayout();
+        }
         update();
         tellSpokenValue();
     });
@@ -118,17 +125,34 @@ void ScoreEditorCanvas::layOut()
     laidOutWidth_ = this->width();
     laidOutRevision_ = editor_.draft().revision;
     ++layoutGeneration_;
-    // Nothing to keep from a layout before: a long score is laid out off the main thread.
-    if (laidOut_.lines().empty() && editor_.score().notes.size() >= ScoreView::backgroundNotes) {
-        startLayout(width, revision, drums);
-        return;
+    try {
+        // Nothing to keep from a layout before: a long score is laid out off the main thread.
+        if (laidOut_.lines().empty() && editor_.score().notes.size() >= ScoreView::backgroundNotes) {
+            startLayout(width, revision, drums);
+            return;
+        }
+        layingOut_ = false;
+        laidOut_.layOut(editor_.score(), width, revision, drums, display_,
+                        editor_.toolWindows() ? &memo_ : nullptr);
+        decorate();
+    } catch (const std::bad_alloc&) {
+        failLayout();
     }
-    layingOut_ = false;
-    laidOut_.layOut(editor_.score(), width, revision, drums, display_,
-                    editor_.toolWindows() ? &memo_ : nullptr);
-    decorate();
     // Moving the lyric fields repaints only where they were; the new lines need it all.
     update();
+}
+
+void ScoreEditorCanvas::failLayout()
+{
+    ++layoutGeneration_;
+    layingOut_ = false;
+    laidOut_.clear();
+    bands_.clear();
+    bands_.shrink_to_fit();
+    extras_.begin(laidOut_.systems());
+    setMinimumHeight(0);
+    update();
+    emit layoutFailed();
 }
 
 void ScoreEditorCanvas::startLayout(double width, double revision, bool drums)
@@ -144,24 +168,58 @@ void ScoreEditorCanvas::startLayout(double width, double revision, bool drums)
                                           revision, drums, display = display_, memo = std::move(memo),
                                           generation = layoutGeneration_, alive = std::weak_ptr<int>(alive_),
                                           canvas = this]() mutable {
-        CanvasLines lines;
-        lines.layOut(*score, width, revision, drums, display, memo ? &*memo : nullptr);
+        std::optional<CanvasLines> lines;
+        try {
+            lines.emplace();
+            lines->layOut(*score, width, revision, drums, display, memo ? &*memo : nullptr);
+        } catch (const std::bad_alloc&) {
+            // What the layout had made is gone with its stack; the canvas is told below.
+            lines.reset();
+        }
         // Taken only while the canvas is there and wants this layout still.
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [alive, canvas, generation, lines = std::move(lines), memo = std::move(memo)]() mutable {
                 if (!alive.lock() || canvas->layoutGeneration_ != generation)
                     return;
-                canvas->laidOut_ = std::move(lines);
-                if (memo)
-                    canvas->memo_ = std::move(*memo);
-                canvas->layingOut_ = false;
-                canvas->decorate();
+                if (!lines) {
+                    canvas->failLayout();
+                    return;
+                }
+                try {
+                    canvas->laidOut_ = std::move(*lines);
+                    if (memo)
+                        canvas->memo_ = std::move(*memo);
+                    canvas->layingOut_ = false;
+                    canvas->decorate();
+                } catch (const std::bad_alloc&) {
+                    canvas->failLayout();
+                }
                 canvas->update();
             },
             Qt::QueuedConnection);
     });
 }
+
+namespace {
+
+// The selected notes among those a line draws, begun on it or tied into it (the pieces it
+// cuts them into have ids of their own, which no selection holds): a selection of the whole
+// score is held once over all the lines rather than once a line.
+std::set<Uuid> selectedAmong(const std::vector<TranscribedNote>& notes,
+                             const std::vector<TranscribedNote>& incoming, const std::set<Uuid>& selection)
+{
+    std::set<Uuid> selected;
+    if (selection.empty())
+        return selected;
+    for (const auto* part : {&notes, &incoming})
+        for (const TranscribedNote& note : *part)
+            if (selection.count(note.id()) != 0)
+                selected.insert(note.id());
+    return selected;
+}
+
+} // namespace
 
 // The selection and the cursor of each line, and where each line is drawn.
 void ScoreEditorCanvas::decorate()
@@ -187,8 +245,9 @@ void ScoreEditorCanvas::decorate()
             y = sectionBands_.place(laidOut_.systems()[i], editor_.score(), line.tab, margin, y);
         const auto cursor =
             playing ? std::nullopt : LinePlanner::timeInSystem(shown, line.start, line.duration);
-        line.staff.selectedNoteIDs = editor_.selection();
-        line.tab.selectedNoteIDs = editor_.selection();
+        line.staff.selectedNoteIDs =
+            selectedAmong(line.staff.notes, line.staff.incoming, editor_.selection());
+        line.tab.selectedNoteIDs = selectedAmong(line.tab.notes, line.tab.incoming, editor_.selection());
         line.staff.cursorTime = cursor;
         line.tab.cursorTime = cursor;
         if (display_ != TranscriptionDisplay::tab) {

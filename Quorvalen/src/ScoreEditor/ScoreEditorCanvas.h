@@ -66,6 +66,11 @@ public:
     // While the clock plays this editor's score, a playhead moves over its lines.
     void setPlayheadClock(const ScorePlayheadClock* clock);
 
+signals:
+    // The lines could not be laid out for want of memory: the canvas shows none, and the
+    // score is left as it was.
+    void layoutFailed();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -89,6 +94,7 @@ private:
     void layOut();
     void startLayout(double width, double revision, bool drums);
     void decorate();
+    void failLayout();
     void drawPlayhead(QPainter& painter, const Band& band, double lineTime) const;
 
     ScoreEditorController& editor_;

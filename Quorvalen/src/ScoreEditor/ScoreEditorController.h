@@ -138,7 +138,8 @@ public:
     // for an empty score.
     enum class SavedState { none, saved, modified, failed };
     SavedState savedState() const;
-    // The status line's clear button: no selection, and no group refusal left behind.
+    // The status line's clear button: no selection. A single note's group refusal stays, saying
+    // why its group was refused; that of a selection of several goes with it.
     void clearStatusSelection();
 
     // Timeline strip: moving the playhead or picking a passage stops a playing score first;

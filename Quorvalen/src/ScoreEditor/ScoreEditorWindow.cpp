@@ -24,6 +24,7 @@
 #include "Scores/NewScoreStringsSheet.h"
 #include "Scores/OpenScoreIDs.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreTooLargeAlert.h"
 #include "Scores/ScoreWindows.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/WindowFrameMemory.h"
@@ -35,10 +36,18 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMargins>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace qv {
+
+namespace {
+
+// Around the docked neck: 14 points on its sides, 10 above and below.
+constexpr QMargins dockedFretboardPadding(14, 10, 14, 10);
+
+} // namespace
 
 ScoreEditorWindow* ScoreEditorWindow::open(ScoreLibrary& library, const Uuid& id, Services services)
 {
@@ -153,6 +162,15 @@ void ScoreEditorWindow::buildLayout()
     if (services_.player != nullptr)
         connect(services_.player, &ScorePlayer::playingChanged, bar, &EditorBar::refresh);
     canvas_->setPlayheadClock(services_.clock);
+    // Lines that cannot be laid out close the window once the user is told: unsaved changes
+    // are asked about as at any close, and the library keeps the score as it was.
+    connect(canvas_, &ScoreEditorCanvas::layoutFailed, this, [this] {
+        if (toldTooLarge_)
+            return;
+        toldTooLarge_ = true;
+        ScoreTooLargeAlert::show();
+        QTimer::singleShot(0, this, &QWidget::close);
+    });
     scoreColumn->addWidget(EditorWindowParts::canvasPanel(canvas_, this), 1);
     if (services_.clock == nullptr) {
         idleClock_ = new ScorePlayheadClock(this);
@@ -162,7 +180,8 @@ void ScoreEditorWindow::buildLayout()
     // The docked neck grows and shrinks with the tuning's strings, under the panel's header.
     constexpr int panelHeader = 34;
     const auto fitFretboard = [this] {
-        fretboards_->dockedCard()->setFixedHeight(EditorWindowParts::fretboardHeight(*editor_) + panelHeader);
+        fretboards_->dockedCard()->setFixedHeight(
+            EditorWindowParts::fretboardHeight(*editor_, dockedFretboardPadding) + panelHeader);
     };
     fitFretboard();
     connect(editor_.get(), &ScoreEditorController::changed, this, fitFretboard);
@@ -177,9 +196,7 @@ void ScoreEditorWindow::buildLayout()
 
 QWidget* ScoreEditorWindow::fretboardBody()
 {
-    QWidget* neck = EditorWindowParts::fretboard(*editor_, this);
-    neck->layout()->setContentsMargins(14, 8, 14, 0);
-    return neck;
+    return EditorWindowParts::fretboard(*editor_, this, dockedFretboardPadding);
 }
 
 void ScoreEditorWindow::showEvent(QShowEvent* event)

@@ -99,6 +99,8 @@ private:
     std::optional<Uuid> countedID_;
     // The id the window was opened on, which decides whether it outlives its score.
     Uuid openedID_;
+    // The user has been told that the lines cannot be laid out; the window is closing.
+    bool toldTooLarge_ = false;
 };
 
 } // namespace qv

@@ -65,8 +65,9 @@ void ScoreFileGroup::refresh()
     const bool pending = editor_.hasUnsavedChanges();
     save_->setText(localized(pending ? "scores.save.pending" : "scores.save"));
     save_->setSymbol(pending ? "square.and.arrow.down.fill" : "square.and.arrow.down");
-    // As the File menu's Save: whenever there is something to write, an emptied library score too.
-    save_->setEnabled(pending);
+    // A score with notes can always be written again; a library score emptied of its notes
+    // too, so that the emptying reaches the library.
+    save_->setEnabled(!score.isEmpty() || pending);
     const std::optional<QString>& error = editor_.errorText();
     error_->setText(error.value_or(QString()));
     error_->setVisible(error.has_value());

@@ -5,17 +5,16 @@
 #include "ScorePickers/PanelSizing.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/FirstPanelPlace.h"
 #include "Shell/Windows/PanelPlacement.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include <QEvent>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -89,6 +88,12 @@ ToolPanelHost::ToolPanelHost(Look look, QWidget* body, DefaultsStore* defaults, 
             },
             inner);
     }
+    // Never placed before: inside the window's leading edge, or centred under it.
+    firstPlace_ = new FirstPanelPlace(*floating_, *window_,
+                                      look.tool == ScoreToolSettings::Tool::fretboard
+                                          ? PanelPlacement::Placement::bottom
+                                          : PanelPlacement::Placement::leading,
+                                      [this] { sizing_->fit(); });
 }
 
 bool ToolPanelHost::windowsCanBePlaced()
@@ -121,59 +126,8 @@ void ToolPanelHost::place(bool windowShown)
     if (floats && !floating_->isVisible())
         sizing_->fit();
     if (floats && !floating_->isVisible() && defaults_ != nullptr && !defaults_->text(look_.autosaveName))
-        placeFirstTime();
+        firstPlace_->placeFirstTime();
     floating_->setVisible(floats);
-}
-
-void ToolPanelHost::placeFirstTime()
-{
-    placeBesideWindow();
-    // The window may still move to its remembered frame, or where the window system puts
-    // it: the panel goes with it until then.
-    if (followsWindow_)
-        return;
-    followsWindow_ = true;
-    window_->installEventFilter(this);
-    QTimer::singleShot(settlingMilliseconds, this, [this] {
-        followsWindow_ = false;
-        window_->removeEventFilter(this);
-    });
-}
-
-bool ToolPanelHost::eventFilter(QObject* watched, QEvent* event)
-{
-    // The type first: the window also hears of its children going, the floating panel
-    // among them, which is then no widget any more.
-    const auto type = event->type();
-    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show) && watched == window_
-        && followsWindow_ && floating_->isVisible())
-        placeBesideWindow();
-    return QObject::eventFilter(watched, event);
-}
-
-void ToolPanelHost::placeBesideWindow()
-{
-    // Never placed before: inside the window's leading edge, or centred under it.
-    const QScreen* screen =
-        window_->screen() != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    const QRect area = screen->availableGeometry();
-    // A panel larger than the screen's free area shrinks to it first (the neck keeping its
-    // shape), so that the place is worked out for the size it shows at.
-    const QSize frame = floating_->frameGeometry().size() - floating_->size();
-    const QSize room = area.size() - frame;
-    if (floating_->width() > room.width() || floating_->height() > room.height()) {
-        floating_->resize(floating_->size().boundedTo(room));
-        sizing_->fit();
-    }
-    const auto placement = look_.tool == ScoreToolSettings::Tool::fretboard
-                               ? PanelPlacement::Placement::bottom
-                               : PanelPlacement::Placement::leading;
-    const auto origin = PanelPlacement::origin(placement, QRectF(window_->frameGeometry()),
-                                               QSizeF(floating_->frameGeometry().size()), QRectF(area));
-    if (origin)
-        floating_->move(origin->toPoint());
 }
 
 void ToolPanelHost::setShown(bool shown)

@@ -12,6 +12,7 @@ class QWidget;
 namespace qv {
 
 class DefaultsStore;
+class FirstPanelPlace;
 class FloatingToolPanel;
 class PanelSizing;
 class ToolPanelHeader;
@@ -53,20 +54,12 @@ public:
     void setDocked(bool docked);
 
     static bool windowsCanBePlaced();
-    // How long a panel placed for the first time follows its window's moves.
-    static constexpr int settlingMilliseconds = 3000;
 
 signals:
     // The tool was turned on or off from its panel.
     void shownChanged(bool shown);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void placeBesideWindow();
-    void placeFirstTime();
-
     Look look_;
     DefaultsStore* defaults_;
     QWidget* window_;
@@ -75,9 +68,8 @@ private:
     QFrame* card_ = nullptr;
     FloatingToolPanel* floating_ = nullptr;
     PanelSizing* sizing_ = nullptr;
+    FirstPanelPlace* firstPlace_ = nullptr;
     bool shownAlone_ = true; // without a defaults store
-    // A panel placed for the first time follows its window while the window settles.
-    bool followsWindow_ = false;
 };
 
 } // namespace qv

@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/ChoiceFrame.h"
+#include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
@@ -44,6 +45,8 @@ void ToolbarIconButton::paintEvent(QPaintEvent*)
             ink = BrandColor::textSecondary().color(this);
     }
     Symbols::paint(p, symbol_, QRectF(rect()).center(), 12, ink, QFont::DemiBold);
+    if (form_ == Form::plain)
+        paintRoundedFrame(p, frame, 4, Qt::transparent, BrandColor::text().color(this, 0.3), 1);
 }
 
 } // namespace qv

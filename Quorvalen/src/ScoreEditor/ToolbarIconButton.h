@@ -9,7 +9,8 @@
 namespace qv {
 
 // An icon button of the embedded editor's row: the symbol at 12 points semibold, plain (no
-// bezel), 30 × 24 points, the whole frame its hit area. Its label is both its hover help and
+// bezel), 30 × 24 points in a thin rim of radius 4 in the text colour at 0.3, the whole
+// frame its hit area. Its label is both its hover help and
 // its spoken name. Drawn at 0.4 and inert when disabled. The choosable form (the loop) is
 // 24 × 22 points in a choice frame, the symbol in the text colour while chosen, else in the
 // secondary text colour, and tells assistive technology it is selected while chosen.

@@ -85,8 +85,8 @@ double measureX(std::int64_t m, const Score& score, const ScoreSystem& system, d
 {
     const double measure = measureDuration(score);
     const KeySignature key = score.displayedKeySignature();
-    double lead =
-        TabMetrics::standard().gutterWidth + (key.fifths() == 0 ? 0 : std::abs(key.fifths()) * 8 + 8);
+    double lead = TabMetrics::standard().gutterWidth
+                  + (key.fifths() == 0 ? 0 : static_cast<double>(key.alteredLetters().size()) * 8 + 8);
     if (system.showsSignature)
         lead += signatureWidth(system.varying ? system.varying->signature : score.tempo.signature());
     lead += TabMetrics::standard().noteLeadIn + RepeatBarEngraving::headroom(score.marks);

@@ -12,7 +12,9 @@
 #include "QuorvalenModels/Interchange/MusicXml/MusicXmlExport.h"
 #include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
+#include "QuorvalenModels/Storage/FileProblem.h"
 #include "QuorvalenPlatform/Files/AtomicFile.h"
+#include "Shell/Localization/FileProblemText.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -85,7 +87,8 @@ std::variant<QByteArray, QString> ScoreExporter::exportBytes(const Score& score,
             const auto bytes = ScoreStore::encode(score);
             return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
         } catch (const std::exception& error) {
-            return QString::fromUtf8(error.what());
+            return localizedFormat("scores.export.encodeFailed",
+                                   {localizedFileProblem(fileProblemOf(error)).toStdString()});
         }
     case ScoreExportFormat::musicXML: {
         const auto text = MusicXMLExport::exportScore(

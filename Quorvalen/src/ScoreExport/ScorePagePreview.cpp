@@ -34,6 +34,9 @@ ScorePagePreview::ScorePagePreview(const Score& score, double width, QWidget* pa
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
     progress_->setFixedWidth(60);
+    // Stretches on both sides centre the waiting indicator and a refusal in the page's
+    // frame, and a page shorter than the frame.
+    column->addStretch(1);
     column->addWidget(image_, 0, Qt::AlignHCenter);
     column->addWidget(progress_, 0, Qt::AlignHCenter);
     column->addWidget(caption_, 0, Qt::AlignHCenter);
@@ -93,6 +96,7 @@ void ScorePagePreview::showState()
 {
     const bool waiting = isWaiting();
     progress_->setVisible(waiting);
+    caption_->setVisible(!waiting);
     // The page count under a page is set semibold; a refusal in its place reads plain.
     QFont font = BrandType::font(BrandType::caption());
     font.setWeight(!waiting && page_->image ? QFont::DemiBold : QFont::Normal);

@@ -16,8 +16,9 @@ namespace qv {
 
 namespace {
 
-// More lines than any page holds: the drawing keeps those that fill one.
-constexpr std::size_t linesAtMost = 40;
+// A card shows the opening of a score: its first lines, as many as its small page reads well.
+constexpr std::size_t thumbnailLines = 4;
+constexpr double thumbnailLineGap = 18;
 
 } // namespace
 
@@ -33,26 +34,18 @@ std::function<std::optional<QImage>()> thumbnailDrawing(const Score& score, Tran
     const PDFLayout::Scope scope(thumbnail);
     const PrintGeometry::Plan plan = PagePlan::make(score, display);
     std::vector<ScoreSystem> systems = PagePlan::systems(score, plan);
-    if (systems.size() > linesAtMost)
-        systems.resize(linesAtMost);
+    if (systems.size() > thumbnailLines)
+        systems.resize(thumbnailLines);
     return [kept = std::make_shared<const Score>(score), thumbnail, plan, systems = std::move(systems),
             display, width]() -> std::optional<QImage> {
         const PDFLayout::Scope drawn(thumbnail);
         const PDFLayout layout = PDFLayout::current();
         std::vector<PrintBlock> lines;
-        double used = 0;
-        for (const ScoreSystem& system : systems) {
-            PrintBlock line = PrintedSystem::printed(system, *kept, plan, display, 0);
-            const double next = used + (lines.empty() ? 0 : ScorePDFExport::blockGap) + line.height();
-            if (!lines.empty() && next > layout.contentHeight())
-                break;
-            used = next;
-            lines.push_back(std::move(line));
-        }
+        for (const ScoreSystem& system : systems)
+            lines.push_back(PrintedSystem::printed(system, *kept, plan, display, 0));
         if (lines.empty())
             return std::nullopt;
-        const PrintBlock page =
-            PrintBlock::stack(std::move(lines), ScorePDFExport::blockGap, layout.contentWidth());
+        const PrintBlock page = PrintBlock::stack(std::move(lines), thumbnailLineGap, layout.contentWidth());
         const double factor = 2 * width / layout.contentWidth();
         QImage image(int(std::round(2 * width)), std::max(1, int(std::ceil(page.height() * factor))),
                      QImage::Format_ARGB32_Premultiplied);

@@ -11,8 +11,8 @@ namespace qv {
 
 class Score;
 
-/// The first lines of a score engraved as on a printed page (default paper and size),
-/// with its drum hits when `drums` holds, as many as fill one page, drawn at twice
+/// The first four lines of a score engraved as on a printed page (default paper and size),
+/// 18 points apart, with its drum hits when `drums` holds, drawn at twice
 /// `width` pixels for sharp library cards; none for a score without notes. [main thread]
 std::optional<QImage> scoreThumbnail(const Score& score, TranscriptionDisplay display, bool drums,
                                      double width);

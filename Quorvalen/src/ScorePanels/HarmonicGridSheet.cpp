@@ -2,6 +2,7 @@
 
 #include "BackingWidgets/ChordLabels.h"
 #include "ScorePanels/GridPreview.h"
+#include "ScorePanels/RootChip.h"
 #include "ScorePanels/SheetChip.h"
 #include "ScorePanels/SheetFrame.h"
 #include "Shell/Localization/Localizer.h"
@@ -159,8 +160,8 @@ QWidget* HarmonicGridSheet::buildChordBar()
     QLayout* roots = flowInto(allPanel_, 4, *panel);
     const auto names = state_.rootNames();
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-        auto* chip = new SheetChip(QString::fromStdString(names[static_cast<std::size_t>(pitchClass)]), false,
-                                   std::nullopt, allPanel_);
+        auto* chip =
+            new RootChip(QString::fromStdString(names[static_cast<std::size_t>(pitchClass)]), allPanel_);
         connect(chip, &QAbstractButton::clicked, this, [this, pitchClass] { setRoot(pitchClass); });
         rootChips_.push_back(chip);
         roots->addWidget(chip);

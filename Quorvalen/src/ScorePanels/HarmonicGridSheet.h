@@ -15,6 +15,7 @@ class QWidget;
 
 namespace qv {
 
+class RootChip;
 class SheetChip;
 
 // The chord grid as text, with a chord bar that appends chords and bar lines, a count
@@ -35,7 +36,7 @@ public:
     QWidget* preview() const { return preview_; }
     const std::vector<SheetChip*>& diatonicChips() const { return diatonicChips_; }
     const std::vector<SheetChip*>& chordChips() const { return chordChips_; }
-    const std::vector<SheetChip*>& rootChips() const { return rootChips_; }
+    const std::vector<RootChip*>& rootChips() const { return rootChips_; }
     SheetChip* barLineChip() const { return barLine_; }
     QPushButton* allToggle() const { return allToggle_; }
     void save();
@@ -66,7 +67,7 @@ private:
     QPushButton* allToggle_ = nullptr;
     std::vector<SheetChip*> diatonicChips_;
     std::vector<SheetChip*> chordChips_;
-    std::vector<SheetChip*> rootChips_;
+    std::vector<RootChip*> rootChips_;
 };
 
 } // namespace qv

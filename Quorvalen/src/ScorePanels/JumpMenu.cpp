@@ -1,8 +1,8 @@
 #include "ScorePanels/JumpMenu.h"
 
+#include "QuorvalenDesign/PopupPlace.h"
 #include "ScorePanels/MarkHelpTexts.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/Symbols.h"
 

@@ -3,6 +3,8 @@
 #include "ScorePanels/SheetFrame.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/SteadyRoom.h"
+#include "Shell/Views/TokenLabel.h"
+#include "Shell/Views/ValueStepper.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -12,7 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -101,9 +102,15 @@ void LyricsSheet::rebuildRows()
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
-        layout->addWidget(SheetFrame::label(QString::fromStdString(lines[i]),
-                                            BrandType::font(BrandType::caption()), BrandColor::text(), row),
-                          1);
+        // A long line keeps to one line of its row, ending in an ellipsis.
+        auto* text = new TokenLabel(QString::fromStdString(lines[i]), BrandType::font(BrandType::caption()),
+                                    BrandColor::text(), row);
+        text->setObjectName(QStringLiteral("anchorLine"));
+        text->setElided(true);
+        layout->addWidget(text, 1);
+        auto* anchorControls = new QHBoxLayout;
+        anchorControls->setSpacing(6);
+        layout->addLayout(anchorControls);
         const auto anchor = state_.anchor(i);
         auto* button = new QPushButton(anchor ? localizedFormat("scores.lyrics.measure", {*anchor})
                                               : localized("scores.lyrics.free"),
@@ -123,19 +130,17 @@ void LyricsSheet::rebuildRows()
                                   .arg(face.name(QColor::HexArgb), ink.name(QColor::HexArgb)));
         button->setToolTip(localized("scores.lyrics.anchor.help"));
         connect(button, &QPushButton::clicked, this, [this, i] { toggleAnchor(i); });
-        layout->addWidget(button);
-        auto* stepper = new QSpinBox(row);
+        anchorControls->addWidget(button);
+        auto* stepper =
+            new ValueStepper(1, static_cast<int>(std::max<std::int64_t>(state_.measureCount(), 1)),
+                             static_cast<int>(anchor.value_or(1)), row);
         stepper->setObjectName(QStringLiteral("anchorStepper"));
-        stepper->setRange(1, static_cast<int>(std::max<std::int64_t>(state_.measureCount(), 1)));
-        stepper->setValue(static_cast<int>(anchor.value_or(1)));
-        // Only its arrows show: the button beside it reads the measure.
         stepper->setFixedWidth(22);
-        stepper->setStyleSheet(QStringLiteral("QSpinBox { color: transparent; background: transparent;"
-                                              " border: none; }"));
         stepper->setAccessibleName(localized("scores.lyrics.anchor.help"));
-        stepper->setAccessibleDescription(localizedFormat("a11y.timeline.measure", {anchor.value_or(1)}));
-        connect(stepper, &QSpinBox::valueChanged, this, [this, i](int value) { setAnchor(i, value); });
-        layout->addWidget(stepper);
+        stepper->setSpokenValue(
+            [](int measure) { return localizedFormat("a11y.timeline.measure", {measure}); });
+        connect(stepper, &ValueStepper::valueChanged, this, [this, i](int value) { setAnchor(i, value); });
+        anchorControls->addWidget(stepper);
         // A free line has no measure to step: the stepper keeps its room, unseen and inert.
         stepper->setEnabled(anchor.has_value());
         if (!anchor) {

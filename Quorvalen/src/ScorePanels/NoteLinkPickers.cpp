@@ -1,9 +1,9 @@
 #include "ScorePanels/NoteLinkPickers.h"
 
+#include "QuorvalenDesign/PopupPlace.h"
 #include "ScorePanels/LinkGlyph.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"

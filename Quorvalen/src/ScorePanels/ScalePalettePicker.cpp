@@ -1,10 +1,14 @@
 #include "ScorePanels/ScalePalettePicker.h"
 
+#include "QuorvalenDesign/PopupPlace.h"
 #include "Scales/ScaleTexts.h"
 #include "ScorePanels/ScalePaletteNames.h"
+#include "ScorePanels/ScalePaletteRows.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Windows/PopupPlace.h"
+#include "Shell/Views/AppearancePalette.h"
+#include "Shell/Views/TokenBackdrop.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -12,6 +16,7 @@
 
 #include "QuorvalenModels/Theory/Scale.h"
 
+#include <QAccessible>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +25,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace qv {
@@ -28,28 +34,17 @@ namespace {
 
 QLabel* scaleHeader(const char* key, QWidget* parent)
 {
-    auto* label = new QLabel(localized(key).toUpper(), parent);
-    label->setFont(BrandType::font(10, QFont::Bold));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
-    label->setPalette(palette);
-    return label;
+    return new TokenLabel(localized(key).toUpper(), BrandType::font(10, QFont::Bold),
+                          BrandColor::textTertiary(), parent);
 }
 
-QString scaleButtonStyle(const QColor& color)
+// A column of the popover, `spacing` points between its items.
+QVBoxLayout* section(double spacing)
 {
-    return QStringLiteral("QPushButton { color: %1; text-align: left; border: none; padding: 2px; }")
-        .arg(color.name(QColor::HexArgb));
-}
-
-QPushButton* scaleFlatButton(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent)
-{
-    auto* button = new QPushButton(text, parent);
-    button->setFlat(true);
-    button->setFont(font);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(scaleButtonStyle(color.color(parent)));
-    return button;
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(static_cast<int>(spacing));
+    return column;
 }
 
 } // namespace
@@ -59,75 +54,80 @@ ScalePaletteChoices::ScalePaletteChoices(ScalePalette palette, Actions actions, 
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedWidth(330);
-    setAutoFillBackground(true);
-    QPalette colours = this->palette();
-    colours.setColor(QPalette::Window, BrandColor::editor().color(this));
-    setPalette(colours);
+    keepTokenBackdrop(*this, BrandColor::editor());
     const auto active = palette_.choiceWithID();
     tonic_ = active ? active->tonic : 0;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(10);
     if (!palette_.choices().empty()) {
-        column->addWidget(scaleHeader("scores.scale.palette", this));
+        QVBoxLayout* choices = section(4);
+        choices->addWidget(scaleHeader("scores.scale.palette", this));
         for (const ScaleChoice& choice : palette_.choices()) {
-            const bool isActive = active == choice;
             auto* row = new QHBoxLayout;
             row->setSpacing(6);
-            QFont font = BrandType::font(BrandType::control());
-            font.setWeight(isActive ? QFont::DemiBold : QFont::Normal);
-            auto* activate = scaleFlatButton((isActive ? QStringLiteral("\u25CF ") : QStringLiteral("   "))
-                                                 + ScalePaletteNames::choiceTitle(choice),
-                                             font, isActive ? BrandColor::music() : BrandColor::text(), this);
-            connect(activate, &QPushButton::clicked, this, [this, choice] { actions_.activate(choice); });
+            auto* activate =
+                new PaletteChoiceRow(ScalePaletteNames::choiceTitle(choice), active == choice, this);
+            connect(activate, &QAbstractButton::clicked, this, [this, choice] { actions_.activate(choice); });
             row->addWidget(activate, 1);
-            auto* remove = scaleFlatButton(QStringLiteral("\u2715"), BrandType::font(9, QFont::Bold),
-                                           BrandColor::textTertiary(), this);
-            remove->setAccessibleName(localized("scores.scale.remove"));
-            connect(remove, &QPushButton::clicked, this, [this, choice] { actions_.remove(choice); });
+            auto* remove = new PaletteSymbolButton("xmark", 9, localized("scores.scale.remove"), this);
+            connect(remove, &QAbstractButton::clicked, this, [this, choice] { actions_.remove(choice); });
             row->addWidget(remove);
-            column->addLayout(row);
+            choices->addLayout(row);
+            choiceRows_.push_back(activate);
         }
         if (active) {
-            none_ = scaleFlatButton(localized("scores.scale.none"), BrandType::font(BrandType::caption()),
-                                    BrandColor::textTertiary(), this);
-            connect(none_, &QPushButton::clicked, this, [this] { actions_.activate(std::nullopt); });
-            column->addWidget(none_);
+            auto* none = new QPushButton(localized("scores.scale.none"), this);
+            none->setFlat(true);
+            none->setFont(BrandType::font(BrandType::caption()));
+            none->setCursor(Qt::PointingHandCursor);
+            none->setStyleSheet(
+                QStringLiteral("QPushButton { color: %1; text-align: left; border: none; padding: 0; }")
+                    .arg(BrandColor::textTertiary().color(this).name(QColor::HexArgb)));
+            connect(none, &QPushButton::clicked, this, [this] { actions_.activate(std::nullopt); });
+            choices->addSpacing(2);
+            choices->addWidget(none, 0, Qt::AlignLeft);
+            none_ = none;
         }
+        divider_ = new PaletteDivider(this);
+        choices->addWidget(divider_);
+        column->addLayout(choices);
     }
-    column->addWidget(scaleHeader("scales.tonic", this));
+    QVBoxLayout* catalogueSection = section(6);
+    catalogueSection->addWidget(scaleHeader("scales.tonic", this));
     auto* tonics = new QGridLayout;
     tonics->setSpacing(3);
-    for (int pitchClass = 0; pitchClass < 12; ++pitchClass) {
-        auto* button = new QPushButton(ScalePaletteNames::localizedPitchClassName(pitchClass), this);
-        button->setFlat(true);
-        button->setFont(BrandType::font(10, QFont::DemiBold));
-        button->setCheckable(true);
-        connect(button, &QPushButton::clicked, this, [this, pitchClass] { setTonic(pitchClass); });
-        tonics->addWidget(button, pitchClass / 6, pitchClass % 6);
-        tonicButtons_.push_back(button);
+    for (int pitchClass : tonics_) {
+        auto* cell = new TonicCell(ScalePaletteNames::localizedPitchClassName(pitchClass), this);
+        connect(cell, &QAbstractButton::clicked, this, [this, pitchClass] { setTonic(pitchClass); });
+        tonics->addWidget(cell, pitchClass / 6, pitchClass % 6);
+        tonicCells_.push_back(cell);
     }
-    column->addLayout(tonics);
-    column->addWidget(scaleHeader("scales.scale", this));
+    for (int column = 0; column < 6; ++column)
+        tonics->setColumnStretch(column, 1);
+    catalogueSection->addLayout(tonics);
+    catalogueSection->addSpacing(2);
+    catalogueSection->addWidget(scaleHeader("scales.scale", this));
     auto* scroll = new QScrollArea(this);
     scroll->setFixedHeight(190);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    keepAppearancePalette(*scroll->verticalScrollBar());
     auto* catalogue = new QWidget(scroll);
     auto* list = new QVBoxLayout(catalogue);
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(2);
     for (const auto& [category, scales] : Scale::byCategory()) {
-        auto* name = new QLabel(QString::fromStdString(localizedName(category)), catalogue);
-        name->setFont(BrandType::font(9, QFont::Bold));
+        auto* name = new TokenLabel(QString::fromStdString(localizedName(category)),
+                                    BrandType::font(9, QFont::Bold), BrandColor::textSecondary(), catalogue);
         name->setContentsMargins(0, 5, 0, 0);
         list->addWidget(name);
         for (const Scale& scale : scales.get()) {
-            auto* row =
-                scaleFlatButton(QString::fromStdString(scaleDisplayName(scale)) + QStringLiteral("   ")
-                                    + ScalePaletteNames::formulaText(scale.formula),
-                                BrandType::font(BrandType::caption()), BrandColor::text(), catalogue);
-            connect(row, &QPushButton::clicked, this, [this, id = scale.id] {
+            auto* row = new CatalogueScaleRow(QString::fromStdString(scaleDisplayName(scale)),
+                                              ScalePaletteNames::formulaText(scale.formula), catalogue);
+            connect(row, &QAbstractButton::clicked, this, [this, id = scale.id] {
                 actions_.add(ScaleChoice{id, tonic_});
             });
             list->addWidget(row);
@@ -135,7 +135,11 @@ ScalePaletteChoices::ScalePaletteChoices(ScalePalette palette, Actions actions, 
         }
     }
     scroll->setWidget(catalogue);
-    column->addWidget(scroll);
+    // Set after the scroll view, which paints the backdrop of what it is given.
+    catalogue->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    catalogueSection->addWidget(scroll);
+    column->addLayout(catalogueSection);
     refreshRows();
 }
 
@@ -147,13 +151,10 @@ void ScalePaletteChoices::setTonic(int tonic)
 
 void ScalePaletteChoices::refreshRows()
 {
-    for (std::size_t i = 0; i < tonicButtons_.size(); ++i)
-        static_cast<QPushButton*>(tonicButtons_[i])->setChecked(static_cast<int>(i) == tonic_);
-    for (const auto& [row, id] : scaleRows_) {
-        const bool held = ScalePaletteNames::holds(palette_, id, tonic_);
-        row->setProperty("dimmed", held);
-        row->setStyleSheet(scaleButtonStyle(BrandColor::text().color(this, held ? 0.45 : 1.0)));
-    }
+    for (std::size_t i = 0; i < tonicCells_.size(); ++i)
+        tonicCells_[i]->setCurrent(static_cast<int>(i) == tonic_);
+    for (const auto& [row, id] : scaleRows_)
+        row->setDimmed(ScalePaletteNames::holds(palette_, id, tonic_));
 }
 
 ScalePalettePicker::ScalePalettePicker(ScalePaletteChoices::Actions actions, QWidget* parent)
@@ -167,11 +168,16 @@ ScalePalettePicker::ScalePalettePicker(ScalePaletteChoices::Actions actions, QWi
 void ScalePalettePicker::setPalette(ScalePalette palette)
 {
     palette_ = std::move(palette);
-    const auto active = palette_.choiceWithID();
-    setAccessibleDescription(active ? ScalePaletteNames::choiceTitle(*active)
-                                    : localized("scores.scale.none"));
+    QAccessibleValueChangeEvent changed(this, accessibleValue());
+    QAccessible::updateAccessibility(&changed);
     updateGeometry();
     update();
+}
+
+QString ScalePalettePicker::accessibleValue() const
+{
+    const auto active = palette_.choiceWithID();
+    return active ? ScalePaletteNames::choiceTitle(*active) : localized("scores.scale.none");
 }
 
 QString ScalePalettePicker::title() const
@@ -196,7 +202,7 @@ void ScalePalettePicker::paintEvent(QPaintEvent*)
     plate.addRoundedRect(QRectF(rect()), 4, 4);
     painter.fillPath(plate, BrandColor::text().color(this, active ? 0.16 : 0.1));
     const QColor ink = active ? BrandColor::music().color(this) : BrandColor::textTertiary().color(this);
-    Symbols::paint(painter, "music.note.list", QPointF(9 + 6, height() / 2.0), 10, ink);
+    Symbols::paint(painter, "music.quarternote.3", QPointF(9 + 6, height() / 2.0), 10, ink);
     const QFont font = BrandType::font(BrandType::caption().size, BrandWeight::semibold);
     painter.setFont(font);
     painter.setPen(ink);

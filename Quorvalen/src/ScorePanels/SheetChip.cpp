@@ -51,12 +51,6 @@ SheetChip::SheetChip(QString text, bool highlighted, std::optional<QString> subt
     setCursor(Qt::PointingHandCursor);
 }
 
-void SheetChip::setChosen(bool chosen)
-{
-    chosen_ = chosen;
-    update();
-}
-
 QSize SheetChip::sizeHint() const
 {
     const QFontMetricsF text(textFont(this->text()));
@@ -74,9 +68,7 @@ void SheetChip::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintRoundedFrame(painter, QRectF(rect()), 4.5,
-                      chosen_ ? BrandColor::accent().color(this, 0.25) : BrandColor::text().color(this, 0.08),
-                      chosen_ ? BrandColor::accent().color(this) : QColor(Qt::transparent), 1);
+    paintRoundedFrame(painter, QRectF(rect()), 4, BrandColor::text().color(this, 0.08), Qt::transparent, 0);
     const QFont font = textFont(text());
     const QFontMetricsF metrics(font);
     painter.setFont(font);

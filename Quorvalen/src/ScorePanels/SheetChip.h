@@ -9,8 +9,8 @@
 namespace qv {
 
 // A chord-bar chip: the text (highlighted in the music colour for the bar line) over an
-// optional small subtitle, on a faint rounded plate; the whole plate takes clicks; a
-// chosen chip (a root) gets the accent frame. [main thread]
+// optional small subtitle, on a faint rounded plate; the whole plate takes clicks.
+// [main thread]
 class SheetChip : public QAbstractButton {
     Q_OBJECT
 
@@ -22,8 +22,6 @@ public:
     // holds them (asked in semibold, the fallback finds none and draws boxes).
     static QFont textFont(const QString& text);
 
-    void setChosen(bool chosen);
-    bool isChosen() const { return chosen_; }
     QSize sizeHint() const override;
 
 protected:
@@ -32,7 +30,6 @@ protected:
 private:
     bool highlighted_;
     std::optional<QString> subtitle_;
-    bool chosen_ = false;
 };
 
 } // namespace qv

@@ -176,7 +176,7 @@ void ArticulationPicker::setCurrent(const Articulation& current)
         for (const auto& choice : choices)
             if (choice.selected && &choice != &choices.front())
                 marks << localized(choice.labelKey);
-    setAccessibleDescription(marks.join(QStringLiteral(", ")));
+    setSpokenValue(marks.join(QStringLiteral(", ")));
 }
 
 void ArticulationPicker::choose(const Articulation& articulation)

@@ -197,7 +197,7 @@ TuningPicker::TuningPicker(Binding binding, QWidget* parent)
 
 void TuningPicker::refresh()
 {
-    setAccessibleDescription(TuningChoices::spokenStringText(binding_.get()));
+    setSpokenValue(TuningChoices::spokenStringText(binding_.get()));
     updateGeometry();
     update();
 }

@@ -1,9 +1,10 @@
 #include "ScorePickers/PickerPopover.h"
 
-#include "Shell/Windows/PopupPlace.h"
+#include "QuorvalenDesign/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 
+#include <QAccessible>
 #include <QFrame>
 #include <QVBoxLayout>
 
@@ -34,6 +35,15 @@ PopoverButton::PopoverButton(Side side, QWidget* parent) : QAbstractButton(paren
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, &PopoverButton::openPopover);
+}
+
+void PopoverButton::setSpokenValue(QString value)
+{
+    if (value == spokenValue_)
+        return;
+    spokenValue_ = std::move(value);
+    QAccessibleValueChangeEvent changed(this, spokenValue_);
+    QAccessible::updateAccessibility(&changed);
 }
 
 PopoverButton::~PopoverButton()

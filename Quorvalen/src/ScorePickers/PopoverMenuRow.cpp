@@ -14,7 +14,7 @@ void PopoverMenuRow::setRow(std::optional<QString> value, bool active)
 {
     value_ = std::move(value);
     active_ = active;
-    setAccessibleDescription(value_.value_or(QString()));
+    setSpokenValue(value_.value_or(QString()));
     update();
 }
 

@@ -10,7 +10,8 @@ namespace qv {
 
 // A palette row that opens a picker in a popover, with the face of every palette row
 // (`PaletteMenuRow::paintFace`), 202 × 28 points. The glyph is lit while the row is active
-// (something is set) or its popover is open. [main thread]
+// (something is set) or its popover is open. The value shown is the value spoken, unless
+// the row says more with `setSpokenValue` after `setRow`. [main thread]
 class PopoverMenuRow : public PopoverButton {
     Q_OBJECT
 

@@ -26,7 +26,6 @@ ScoreHeaderSheet::ScoreHeaderSheet(const QString& title, const ScoreCredits& cre
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(14);
-    column->setSizeConstraint(QLayout::SetFixedSize);
     auto* heading = new QLabel(localized("scores.credits.title"), this);
     QFont headingFont = BrandType::font(BrandType::sectionTitle());
     headingFont.setBold(true);
@@ -45,7 +44,6 @@ ScoreHeaderSheet::ScoreHeaderSheet(const QString& title, const ScoreCredits& cre
         label->setFont(BrandType::font(BrandType::control()));
         auto* field = new QLineEdit(QString::fromStdString(values[row]), this);
         field->setAccessibleName(label->text());
-        field->setMinimumWidth(320);
         label->setBuddy(field);
         grid->addWidget(label, int(row), 0, Qt::AlignRight | Qt::AlignVCenter);
         grid->addWidget(field, int(row), 1);
@@ -68,6 +66,8 @@ ScoreHeaderSheet::ScoreHeaderSheet(const QString& title, const ScoreCredits& cre
     connect(titleField(), &QLineEdit::textChanged, this,
             [this](const QString& text) { confirm_->setEnabled(CreditLines::canConfirm(text)); });
     confirm_->setEnabled(CreditLines::canConfirm(titleField()->text()));
+    // The fields take the width the labels leave; the height follows the content.
+    setFixedHeight(sizeHint().height());
 }
 
 void ScoreHeaderSheet::confirm()

@@ -8,6 +8,8 @@
 
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace qv {
 
 SignaturePalette::SignaturePalette(Apply apply, DefaultsStore* defaults, QWidget* parent)
@@ -45,7 +47,12 @@ bool SignaturePalette::carries() const
 
 void SignaturePalette::setScore(const Score& score, std::int64_t measure)
 {
-    score_ = score;
+    // The choices read the metre alone: the notes, copied at every change of the editor,
+    // would cost the whole score each time.
+    ScoreContent metre;
+    metre.tempo = score.tempo;
+    metre.signatureChanges = score.signatureChanges;
+    score_ = Score(score.id(), std::move(metre));
     measure_ = measure;
     const auto measureArgument = std::vector<FormatArgument>{measure};
     picker_->setTitle(localizedFormat("scores.marks.help.at", measureArgument));

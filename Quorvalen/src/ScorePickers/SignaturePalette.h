@@ -24,6 +24,8 @@ public:
 
     SignaturePalette(Apply apply, DefaultsStore* defaults, QWidget* parent = nullptr);
 
+    // Takes the score's metre (its tempo and signature changes) and the measure the choices
+    // are made at.
     void setScore(const Score& score, std::int64_t measure);
     TimeSignaturePicker* picker() const { return picker_; }
     QAbstractButton* removeButton() const { return remove_; }
@@ -31,6 +33,7 @@ public:
 
 private:
     Apply apply_;
+    // The metre alone, without the notes.
     Score score_;
     std::int64_t measure_ = 1;
     TimeSignaturePicker* picker_ = nullptr;

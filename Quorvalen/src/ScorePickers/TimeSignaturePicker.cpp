@@ -172,7 +172,7 @@ void TimeSignaturePicker::refresh()
                            (active ? BrandColor::accent() : BrandColor::text()).color(this));
     });
     setRow(std::nullopt, active);
-    setAccessibleDescription(spokenSignature(current));
+    setSpokenValue(spokenSignature(current));
     updateGeometry();
 }
 

@@ -4,13 +4,12 @@
 #include "ScorePickers/DrumToggle.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "ScoreSections/SectionsWidgets.h"
+#include "Scores/PartitionsFacts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
-#include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
 
@@ -63,8 +62,7 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
     QWidget* divider = designRule(transport_, 1, 30);
     title_ = new QLabel(transport_);
     title_->setFont(BrandType::font(BrandType::sectionTitle()));
-    // A music text, so that the tempo's note value stands as tall as its digits.
-    facts_ = new BrandMusicLabel({}, BrandType::caption(), BrandColor::textSecondary(), transport_);
+    facts_ = new PartitionsFacts(transport_);
     auto* titleBlock = new QVBoxLayout;
     titleBlock->setSpacing(3);
     titleBlock->addWidget(title_);
@@ -128,7 +126,7 @@ void ReaderControlRow::show(const State& state)
     drums_->refresh();
     title_->setText(state.title);
     title_->setToolTip(state.title);
-    facts_->setText(state.facts);
+    facts_->setFacts(state.facts, state.chords);
     arrange();
 }
 

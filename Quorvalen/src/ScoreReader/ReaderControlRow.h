@@ -11,10 +11,10 @@ namespace qv {
 
 class BrandButton;
 class BrandIconButton;
-class BrandMusicLabel;
 class BrandSegment;
 class BrandToggle;
 class DrumToggle;
+class PartitionsFacts;
 
 // The row above a reader's page: play and stop, rewind and loop, the score's title and
 // facts, then the notation shown, the drum switch and the way into the editor. It keeps
@@ -35,6 +35,7 @@ public:
         TranscriptionDisplay display = TranscriptionDisplay::both;
         QString title;
         QString facts;
+        int chords = 0;
     };
 
     explicit ReaderControlRow(QWidget* parent = nullptr);
@@ -51,6 +52,7 @@ public:
     DrumToggle* drumsToggle() const { return drums_; }
     BrandButton* editButton() const { return edit_; }
     QLabel* titleLabel() const { return title_; }
+    PartitionsFacts* facts() const { return facts_; }
 
 signals:
     void playPressed();
@@ -74,7 +76,7 @@ private:
     BrandIconButton* rewind_;
     BrandToggle* loop_;
     QLabel* title_;
-    BrandMusicLabel* facts_;
+    PartitionsFacts* facts_;
     BrandSegment* display_;
     DrumToggle* drums_;
     bool showsDrums_ = true;

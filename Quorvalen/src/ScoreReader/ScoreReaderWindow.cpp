@@ -15,9 +15,11 @@
 #include "ScoreReader/ReaderSpoken.h"
 #include "ScoreSections/SongStrip.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreTooLargeAlert.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Views/AppearancePalette.h"
+#include "Shell/Views/ColumnScroll.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenBackdrop.h"
 #include "Shell/Views/TokenLabel.h"
@@ -36,6 +38,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -70,7 +73,19 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
         });
     }
 
-    content_ = new QVBoxLayout(this);
+    // The whole column scrolls, the control row with the page, on the window's backdrop.
+    auto* window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QWidget;
+    scroll_ = new ColumnScroll(column, this);
+    scroll_->setObjectName(QStringLiteral("readerScroll"));
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    scroll_->viewport()->setAutoFillBackground(false);
+    // Set after the scroll view, which paints the backdrop of what it is given.
+    column->setAutoFillBackground(false);
+    keepAppearancePalette(*scroll_->verticalScrollBar());
+    window->addWidget(scroll_);
+    content_ = new QVBoxLayout(column);
     content_->setContentsMargins(24, 24, 24, 24);
     content_->setSpacing(20);
     controls_ = new ReaderControlRow(this);
@@ -146,6 +161,16 @@ void ScoreReaderWindow::setEditAction(std::function<void(const Score&)> edit)
     controls_->editButton()->setVisible(static_cast<bool>(edit_));
 }
 
+void ScoreReaderWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The reader, not the first of its buttons, has the keyboard when it opens.
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void ScoreReaderWindow::mousePressEvent(QMouseEvent* event)
 {
     // A click on an empty part of the window ends any text editing and gives the keyboard
@@ -198,8 +223,6 @@ void ScoreReaderWindow::refresh()
             closeGone();
         return;
     }
-    const QString title = QString::fromStdString(score->title);
-    shownTitle_ = title;
     setWindowTitle(localizedFormat("scores.window.read", {score->title}));
     if (defaults_ != nullptr && exportButton_ == nullptr) {
         exportButton_ = new ScoreExportButton(*score, *defaults_, this);
@@ -312,6 +335,14 @@ void ScoreReaderWindow::showNotation(const Score& score)
     // The plate takes the room the empty page leaves to its spacer.
     page_->setStretch(1, 0);
     if (auto* view = qobject_cast<ScoreView*>(notation_)) {
+        // The page scrolls with the window's column rather than on its own.
+        view->setGrowsWithPage(true);
+        // A page that cannot be laid out closes its window once the user is told; the
+        // score stays in the library as it was.
+        connect(view, &ScoreView::layoutFailed, this, [this] {
+            ScoreTooLargeAlert::show();
+            close();
+        });
         view->setDecor(std::make_unique<ReaderLineBands>());
         view->setDisplay(display_);
         if (playbackBar_ != nullptr) {
@@ -362,6 +393,7 @@ void ScoreReaderWindow::refreshControls()
     state.display = display_;
     state.title = QString::fromStdString(score->title);
     state.facts = ScoreFacts::text(*score);
+    state.chords = static_cast<int>(score->grid.entries().size());
     controls_->show(state);
     // While stopped, the page shows the playhead as a still cursor.
     if (auto* view = qobject_cast<ScoreView*>(notation_))
@@ -408,9 +440,8 @@ void ScoreReaderWindow::closeGone()
     if (closing_)
         return;
     closing_ = true;
-    // A reader never closes without a word: the library's error line tells why.
-    library_.setErrorText(shownTitle_ ? localizedFormat("scores.reader.gone", {shownTitle_->toStdString()})
-                                      : localized("scores.reader.missing"));
+    // A score that has left the library takes its reader with it, without a word: whoever
+    // removed it knows.
     QTimer::singleShot(0, this, &QWidget::close);
 }
 

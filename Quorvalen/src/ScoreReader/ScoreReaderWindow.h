@@ -12,6 +12,7 @@
 
 class QLabel;
 class QMessageBox;
+class QScrollArea;
 class QShortcut;
 class QVBoxLayout;
 
@@ -31,11 +32,11 @@ class StoredDisplay;
 
 // The "score-reader" window of one score of the library, read full-window: the control
 // row (play and stop, rewind, loop, title and facts, notation, drums, edit) above the
-// page, the timeline under it. It follows the library live: a save shows at once and
-// keeps the transport; a score that leaves the library closes the window and the
-// library's error line says so. Space plays and stops, also after a click anywhere in
-// the window; Ctrl+W closes it. Its frame is remembered, one frame for every reader.
-// [main thread]
+// page, the timeline under it, all in one column that scrolls. It follows the library live:
+// a save shows at once and keeps the transport; a score that leaves the library closes the
+// window. It has the keyboard from the start: space plays and stops, also after a click
+// anywhere in the window; Ctrl+W closes it. Its frame is remembered, one frame for every
+// reader. [main thread]
 class ScoreReaderWindow : public QWidget {
     Q_OBJECT
 
@@ -70,6 +71,8 @@ public:
     // still playhead while it shows, none otherwise.
     std::optional<double> writtenPlayhead() const;
     QWidget* notation() const { return notation_; }
+    // The window's scroll view, holding the control row, the page and what lies under it.
+    QScrollArea* scrollArea() const { return scroll_; }
     ScoreExportButton* exportButton() const { return exportButton_; }
     BrandButton* editButton() const;
     TranscriptionDisplay display() const { return display_; }
@@ -87,6 +90,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -108,9 +112,8 @@ private:
     Uuid id_;
     NotationView notationView_;
     std::optional<std::int64_t> shownModified_;
-    // The title of the score last shown, for the message when it leaves the library.
-    std::optional<QString> shownTitle_;
     ReaderControlRow* controls_;
+    QScrollArea* scroll_;
     QVBoxLayout* content_;
     QVBoxLayout* page_;
     QWidget* notation_ = nullptr;
@@ -133,6 +136,7 @@ private:
     StoredDisplay* storedDisplay_ = nullptr;
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     bool closing_ = false;
+    bool shownOnce_ = false;
 };
 
 } // namespace qv

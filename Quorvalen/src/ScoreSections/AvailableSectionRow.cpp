@@ -114,7 +114,7 @@ void AvailableSectionRow::paintEvent(QPaintEvent*)
         p.setFont(BrandType::monospacedDigits(BrandType::font(10, QFont::ExtraBold)));
         p.setPen(BrandColor::music().color(this));
         p.drawText(right.adjusted(0, 0, -barsWidth - spacing, 0), Qt::AlignVCenter | Qt::AlignRight,
-                   QStringLiteral("\u00D7%1").arg(block_.passes));
+                   QStringLiteral("\u00D7") + localizedFormat("%lld", {block_.passes}));
     }
 }
 

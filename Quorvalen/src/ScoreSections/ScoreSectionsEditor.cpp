@@ -213,7 +213,7 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto* position = new QLabel(QString::number(index + 1), row);
+    auto* position = new QLabel(localizedFormat("%lld", {index + 1}), row);
     position->setFixedWidth(16);
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     position->setFont(BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)));
@@ -257,6 +257,7 @@ void ScoreSectionsEditor::acceptSongDrops(QWidget* target, std::optional<std::in
     };
     if (marked != nullptr)
         delegate.targeted = [marked](bool entering) { marked->setDropMark(entering); };
+    delegate.changes = left_->parentWidget();
     delegate.perform = [this, row](const QString& text) {
         const auto payload = SongOrderDrag::read(text);
         if (!payload)

@@ -3,9 +3,9 @@
 #include "Accessibility/AccessibleFactory.h"
 #include "Notation/SectionChip.h"
 #include "Notation/SectionNames.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -108,7 +108,8 @@ void PlayedSectionChip::paintEvent(QPaintEvent*)
     if (block_.passes >= 2) {
         p.setFont(BrandType::monospacedDigits(BrandType::font(9, QFont::ExtraBold)));
         p.drawText(inside.adjusted(QFontMetricsF(nameFont).horizontalAdvance(name) + 5, 0, 0, 0),
-                   Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("\u00D7%1").arg(block_.passes));
+                   Qt::AlignVCenter | Qt::AlignLeft,
+                   QStringLiteral("\u00D7") + localizedFormat("%lld", {block_.passes}));
     }
 }
 

@@ -7,9 +7,11 @@
 #include "QuorvalenDesign/BrandColor.h"
 
 #include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -69,7 +71,31 @@ std::optional<std::size_t> SongStrip::currentPassage(const std::vector<Passage>&
 SongStrip::SongStrip(QWidget* parent) : QWidget(parent)
 {
     SongStripAccessible::install();
-    setToolTip(localized("scores.sections.loop.help"));
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QString SongStrip::passageHelp()
+{
+    return localized("scores.sections.loop.help");
+}
+
+bool SongStrip::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::event(event);
+    // Only a passage's chip tells what a click does; the caption and the room after the
+    // chips say nothing.
+    const auto* help = static_cast<QHelpEvent*>(event);
+    for (std::size_t i = 0; i < passages_.size(); ++i) {
+        const QRect chip = chipRect(i).toAlignedRect();
+        if (chip.contains(help->pos())) {
+            QToolTip::showText(help->globalPos(), passageHelp(), this, chip);
+            return true;
+        }
+    }
+    QToolTip::hideText();
+    event->ignore();
+    return true;
 }
 
 void SongStrip::setPlayed(const std::vector<PlayedSegment>& segments)

@@ -13,7 +13,7 @@ namespace qv {
 // The song in playing order as one row of section chips: each passage (a section with
 // its repeats) is a chip; while a playhead shows, the passage under it is outlined and
 // the others dimmed. A click hands the passage's span to the host as a playback region.
-// [main thread]
+// The row keeps its height in a column short of room. [main thread]
 class SongStrip : public QWidget {
     Q_OBJECT
 
@@ -47,6 +47,8 @@ public:
     QRectF chipRect(std::size_t index) const;
     // Hands the passage's span to the host, as a click on its chip does.
     void choose(std::size_t index);
+    // What a passage's chip says on hovering, and to assistive technology.
+    static QString passageHelp();
 
     QSize sizeHint() const override;
 
@@ -54,6 +56,7 @@ signals:
     void selected(PlaybackRegion region);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 

@@ -37,7 +37,7 @@ public:
         const SongStrip::Passage& passage = strip()->passage(index());
         if (kind == QAccessible::Name)
             return SectionChip::text(passage.label, passage.passes);
-        return kind == QAccessible::Description ? strip()->toolTip() : QString();
+        return kind == QAccessible::Description ? SongStrip::passageHelp() : QString();
     }
 
     QStringList actionNames() const override

@@ -1,7 +1,7 @@
 #include "ScoreWidgets/FloatingToolPanel.h"
 
+#include "QuorvalenDesign/PopupPlace.h"
 #include "Shell/Windows/ModalWindows.h"
-#include "Shell/Windows/PopupPlace.h"
 #include "Shell/Windows/WindowFrameFit.h"
 #include "Shell/Windows/WindowFrameMemory.h"
 
@@ -162,7 +162,7 @@ void FloatingToolPanel::resizeEvent(QResizeEvent* event)
 void FloatingToolPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), BrandColor::pageRaised().color(this));
+    painter.fillRect(rect(), BrandColor::editor().color(this));
 }
 
 void FloatingToolPanel::closeEvent(QCloseEvent* event)

@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -80,16 +81,13 @@ void PaletteMenuRow::paintFace(QPainter& painter, const QWidget& widget, const Q
     if (value) {
         const double left = x + titleWidth + 4;
         const double right = chevronRight - 9 - 8;
-        QFont valueFont = BrandType::font(BrandType::caption());
-        QFontMetricsF metrics(valueFont);
-        if (metrics.horizontalAdvance(*value) > right - left) {
-            valueFont.setPixelSize(std::max(1, static_cast<int>(valueFont.pixelSize() * 0.75)));
-            metrics = QFontMetricsF(valueFont);
-        }
-        painter.setFont(valueFont);
+        // A long value shrinks only as far as it must, down to 0.75, and is cut short after that.
+        BrandMusicText::Options fitted;
+        fitted.minimumScale = 0.75;
+        fitted.alignment = Qt::AlignVCenter | Qt::AlignRight;
         painter.setPen(BrandColor::accent().color(&widget));
-        const QString shown = metrics.elidedText(*value, Qt::ElideRight, std::max(0.0, right - left));
-        painter.drawText(QRectF(left, 0, right - left, height), Qt::AlignVCenter | Qt::AlignRight, shown);
+        BrandMusicText::draw(painter, QRectF(left, 0, std::max(0.0, right - left), height), *value,
+                             BrandType::caption(), fitted);
     }
 }
 

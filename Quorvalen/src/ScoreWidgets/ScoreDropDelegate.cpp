@@ -1,5 +1,7 @@
 #include "ScoreWidgets/ScoreDropDelegate.h"
 
+#include "Shell/Views/ChangeFade.h"
+
 #include <QMimeData>
 
 namespace qv {
@@ -66,6 +68,8 @@ bool ScoreDropDelegate::performDrop(const QMimeData* data) const
         return false;
     const QString identifier = currentDrag()->identifier;
     currentDrag().reset();
+    if (changes)
+        fadeChange(*changes, motion);
     if (perform)
         perform(identifier);
     return true;

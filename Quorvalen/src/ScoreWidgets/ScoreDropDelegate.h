@@ -1,6 +1,10 @@
 #pragma once
 
+#include "QuorvalenDesign/BrandMotion.h"
+
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 
 #include <functional>
 #include <memory>
@@ -30,6 +34,11 @@ struct ScoreDropDelegate {
     std::function<void(const QString&)> perform;
     // The window this target belongs to: only its own drags are accepted.
     QString window;
+    // The area a drop changes (the list it reorders): it passes from its old look to its new
+    // one along `motion`.
+    QPointer<QWidget> changes;
+
+    static constexpr Motion motion{Motion::Kind::easeInOut, 0.2};
 
     // The drag in progress, recorded when it started.
     static std::optional<Drag>& currentDrag();

@@ -1,8 +1,8 @@
 #include "ScoreWidgets/ScoreDropdown.h"
 
 #include "Accessibility/AccessibleFactory.h"
+#include "QuorvalenDesign/PopupPlace.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
-#include "Shell/Windows/PopupPlace.h"
 
 #include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"

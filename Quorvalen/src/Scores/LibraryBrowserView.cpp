@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -12,6 +13,7 @@
 #include "Scores/ScoreRow.h"
 #include "Scores/ScoreVignette.h"
 #include "Shell/Help/QuickHelp.h"
+#include "Shell/Localization/FileProblemText.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -34,6 +37,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <vector>
 
 namespace qv {
@@ -119,6 +123,7 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->viewport()->installEventFilter(this);
+    anchorScroll_ = new QPropertyAnimation(scroll_->verticalScrollBar(), "value", this);
     // Not a Tab stop: its viewport covers it, so its focus would show nowhere; the cards
     // and the view's arrows reach what it holds.
     scroll_->setFocusPolicy(Qt::NoFocus);
@@ -269,7 +274,7 @@ void LibraryBrowserView::rebuild()
     if (!library.failures().empty()) {
         column->addSpacing(12);
         for (const ScoreStore::Failure& failure : library.failures())
-            column->addWidget(failureRow(failure.path, failure.reason));
+            column->addWidget(failureRow(failure.path, failure.problem));
     }
     column->addStretch(1);
     const int scrolled = scroll_->verticalScrollBar() ? scroll_->verticalScrollBar()->value() : 0;
@@ -327,12 +332,46 @@ void LibraryBrowserView::showSelection()
     for (const Place& place : places_) {
         if (place.item != nullptr)
             place.item->setSelected(browser_.isSelected(place.score.id()));
-        if (browser_.anchor() == place.score.id())
-            scroll_->ensureWidgetVisible(place.shown(), 0, 0);
+    }
+    if (browser_.anchor() != scrolledAnchor_) {
+        scrolledAnchor_ = browser_.anchor();
+        scrollToAnchor();
     }
 }
 
-QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const std::string& reason)
+void LibraryBrowserView::scrollToAnchor()
+{
+    const auto place = std::find_if(places_.begin(), places_.end(),
+                                    [&](const Place& each) { return each.score.id() == browser_.anchor(); });
+    if (place == places_.end())
+        return;
+    const QWidget* shown = place->shown();
+    const QRect frame(shown->mapTo(scroll_->widget(), QPoint()), shown->size());
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const int top = bar->value();
+    const int height = scroll_->viewport()->height();
+    int target = top;
+    if (frame.top() < top)
+        target = frame.top();
+    else if (frame.bottom() + 1 > top + height)
+        target = std::min(frame.top(), frame.bottom() + 1 - height);
+    target = std::clamp(target, bar->minimum(), bar->maximum());
+    anchorScroll_->stop();
+    if (target == top)
+        return;
+    const Motion& motion = BrandMotion::easeOutFast;
+    if (!BrandMotion::animationsEnabled() || !isVisible()) {
+        bar->setValue(target);
+        return;
+    }
+    anchorScroll_->setStartValue(top);
+    anchorScroll_->setEndValue(target);
+    anchorScroll_->setDuration(motion.durationMs());
+    anchorScroll_->setEasingCurve(motion.easing());
+    anchorScroll_->start();
+}
+
+QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const FileProblem& problem)
 {
     auto* row = new QWidget;
     auto* lines = new QVBoxLayout(row);
@@ -341,7 +380,11 @@ QWidget* LibraryBrowserView::failureRow(const std::filesystem::path& path, const
     const QFont font = BrandType::font(BrandType::caption());
     auto* name = new WarningLine(row);
     name->setText(QString::fromStdString(path.filename().string()));
-    auto* why = new TokenLabel(QString::fromStdString(reason), font, BrandColor::textSecondary(), row);
+    // The clause stands alone here, as a sentence.
+    QString reason = localizedFileProblem(problem);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toUpper();
+    auto* why = new TokenLabel(reason, font, BrandColor::textSecondary(), row);
     why->setWordWrap(true);
     lines->addWidget(name);
     lines->addWidget(why);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenModels/Score/Score.h"
+#include "QuorvalenModels/Storage/FileProblem.h"
 #include "Scores/ScoreItem.h"
 #include "Scores/ScoreVignetteCache.h"
 #include "Scores/ThumbnailWorker.h"
@@ -9,7 +10,10 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
+
+class QPropertyAnimation;
 
 class QLabel;
 class QLayout;
@@ -78,7 +82,9 @@ private:
     ScoreItem* makeItem(const Score& score, QWidget* content);
     // Makes the items of the places within a page's height of the part in view.
     void makeItemsNearView();
-    QWidget* failureRow(const std::filesystem::path& path, const std::string& reason);
+    // Brings the anchor's card or row into view, to the nearest edge, along a short ease-out.
+    void scrollToAnchor();
+    QWidget* failureRow(const std::filesystem::path& path, const FileProblem& problem);
 
     LibraryBrowser& browser_;
     ScoreVignetteCache::Shown shown_;
@@ -91,6 +97,8 @@ private:
     QLabel* empty_;
     QLabel* reading_;
     QScrollArea* scroll_;
+    QPropertyAnimation* anchorScroll_;
+    std::optional<Uuid> scrolledAnchor_;
     QLayout* placesLayout_ = nullptr;
     std::vector<Place> places_;
     ThumbnailWorker worker_;

@@ -1,17 +1,16 @@
 #include "Scores/ScoreCard.h"
 
-#include "Notation/ScoreFacts.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
-#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Scores/PartitionsFacts.h"
 #include "Scores/ScoreGridBadge.h"
 #include "Scores/ScoreVignette.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QFontMetrics>
-#include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -45,30 +44,15 @@ ScoreCard::ScoreCard(const Score& score, bool selected, ScoreVignetteCache::Show
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(title);
-    // At most two lines, the second elided, whatever the language's words; music texts, so
-    // that the tempo's note value stands as tall as its digits.
-    // The facts, then the chord count's badge beside them when the grid has chords.
-    auto* badge = new ScoreGridBadge(score, this);
-    const int factsWidth = int(cardWidth) - (badge->isVisibleTo(this) ? badge->width() + 8 : 0);
-    auto* factsRow = new QHBoxLayout;
-    factsRow->setSpacing(8);
-    auto* facts = new QVBoxLayout;
-    facts->setSpacing(0);
-    const QStringList lines =
-        BrandType::elidedLines(ScoreFacts::text(score), BrandType::font(BrandType::caption()), factsWidth, 2)
-            .split(QLatin1Char('\n'));
-    for (const QString& line : lines) {
-        auto* label = new BrandMusicLabel(line, BrandType::caption(), BrandColor::textSecondary(), this);
-        label->setFixedWidth(factsWidth);
-        label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        facts->addWidget(label);
-    }
-    factsRow->addLayout(facts);
-    factsRow->addWidget(badge, 0, Qt::AlignVCenter);
-    factsRow->addStretch(1);
-    texts->addLayout(factsRow);
+    // The card reads its facts and chord count with its title.
+    auto* facts = new PartitionsFacts(this);
+    facts->setScore(score);
+    facts->setFixedWidth(int(cardWidth));
+    facts->setAttribute(Qt::WA_TransparentForMouseEvents);
+    markAsDecorative(*facts);
+    texts->addWidget(facts);
     column->addLayout(texts);
-    setToolTip(badge->toolTip());
+    setToolTip(facts->badge()->toolTip());
 }
 
 void ScoreCard::paintEvent(QPaintEvent*)

@@ -1,14 +1,11 @@
 #include "Scores/ScoreGridBadge.h"
 
 #include "ScoreWidgets/EditorSymbols.h"
-#include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/LocalizedNames.h"
 
-#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
-
-#include "QuorvalenModels/Score/Score.h"
 
 #include <QPainter>
 
@@ -23,25 +20,33 @@ constexpr double iconGap = 3;
 
 QFont badgeFont()
 {
-    return BrandType::font(BrandType::caption().size, BrandWeight::semibold);
+    return BrandType::monospacedDigits(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
 }
 
 } // namespace
 
-ScoreGridBadge::ScoreGridBadge(const Score& score, QWidget* parent)
-    : QWidget(parent), count_(static_cast<int>(score.grid.entries().size()))
+ScoreGridBadge::ScoreGridBadge(int count, QWidget* parent) : QWidget(parent), count_(-1)
 {
     registerEditorSymbols();
-    markAsDecorative(*this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setCount(count);
+}
+
+void ScoreGridBadge::setCount(int count)
+{
+    if (count == count_)
+        return;
+    count_ = count;
     setFixedSize(sizeFor(count_));
     setToolTip(spokenText(count_));
+    setAccessibleName(toolTip());
     setVisible(count_ > 0);
+    update();
 }
 
 QString ScoreGridBadge::spokenText(int count)
 {
-    return count > 0 ? localizedFormat("partitions.grid.count", {std::int64_t(count)}) : QString();
+    return count > 0 ? QString::fromStdString(localizedCount("partitions.grid.count", count)) : QString();
 }
 
 QSize ScoreGridBadge::sizeFor(int count)

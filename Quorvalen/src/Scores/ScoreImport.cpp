@@ -168,7 +168,8 @@ QString ScoreImport::trackTitle(const GuitarProTrack& track)
     const QString name =
         track.name.empty() ? QString::number(track.index + 1) : QString::fromStdString(track.name);
     return name + QStringLiteral(" · ")
-           + localizedFormat("scores.import.track.strings", {std::int64_t(track.stringCount)});
+           + QString::fromStdString(
+               localizedCount("scores.import.track.strings", std::int64_t(track.stringCount)));
 }
 
 std::string ScoreImport::canonicalSectionLabel(std::string_view label)

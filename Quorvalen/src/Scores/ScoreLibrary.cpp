@@ -1,6 +1,8 @@
 #include "Scores/ScoreLibrary.h"
 
+#include "QuorvalenModels/Storage/FileProblem.h"
 #include "QuorvalenPlatform/Paths/AppPaths.h"
+#include "Shell/Localization/FileProblemText.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QStandardPaths>
@@ -360,8 +362,9 @@ void ScoreLibrary::save(const Score& score, Saved done)
                     done(true);
             });
         } catch (const std::exception& error) {
-            deliver([this, what = std::string(error.what()), done] {
-                setErrorText(localizedFormat("scores.error.save", {what}));
+            deliver([this, problem = fileProblemOf(error), done] {
+                setErrorText(
+                    localizedFormat("scores.error.save", {localizedFileProblem(problem).toStdString()}));
                 if (done)
                     done(false);
             });
@@ -410,7 +413,8 @@ bool ScoreLibrary::remove(const Score& score)
         for (const std::filesystem::path& path : paths)
             std::filesystem::remove(path);
     } catch (const std::exception& error) {
-        setErrorText(localizedFormat("scores.error.delete", {std::string(error.what())}));
+        setErrorText(localizedFormat("scores.error.delete",
+                                     {localizedFileProblem(fileProblemOf(error)).toStdString()}));
         return false;
     }
     paths.push_back(store_.fileURL(score.id()));

@@ -1,5 +1,7 @@
 #include "Scores/ThumbnailWorker.h"
 
+#include <new>
+#include <optional>
 #include <utility>
 
 namespace qv {
@@ -12,12 +14,25 @@ void ThumbnailWorker::render(const Score& score, ScoreVignetteCache::Shown shown
                   done = std::move(done)] {
         if (*dropped)
             return;
-        ScoreVignetteCache::Drawing drawing = renderer(score, shown, width);
+        // A page too large for the memory left gets no picture: the card shows without one.
+        ScoreVignetteCache::Drawing drawing;
+        try {
+            drawing = renderer(score, shown, width);
+        } catch (const std::bad_alloc&) {
+            drawing = {};
+        }
         QMetaObject::invokeMethod(
             &deliveries_,
             [dropped, done, drawing = std::move(drawing)] {
-                if (!*dropped)
-                    done(drawing ? drawing() : std::nullopt);
+                if (*dropped)
+                    return;
+                std::optional<QImage> image;
+                try {
+                    image = drawing ? drawing() : std::nullopt;
+                } catch (const std::bad_alloc&) {
+                    image.reset();
+                }
+                done(std::move(image));
             },
             Qt::QueuedConnection);
     });

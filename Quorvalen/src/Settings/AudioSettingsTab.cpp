@@ -1,6 +1,7 @@
 #include "Settings/AudioSettingsTab.h"
 
 #include "Audio/AudioDeviceManager.h"
+#include "Audio/AudioHostErrorText.h"
 #include "Audio/AudioHostService.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "Presets/PresetSymbols.h"
@@ -199,7 +200,8 @@ void AudioSettingsTab::showDiagnostics()
                                                      : "settings.audio.status.stopped"));
     hostError_->setVisible(!host.isRunning() && error);
     if (error)
-        hostError_->setText(localizedFormat("settings.audio.status.error", {error->description}));
+        hostError_->setText(
+            localizedFormat("settings.audio.status.error", {localizedAudioHostError(error).toStdString()}));
 }
 
 void AudioSettingsTab::reload()

@@ -9,15 +9,17 @@ FileCapture captureFile(const std::filesystem::path& path, const TranscriptionSe
     FileCapture capture;
     auto read = AudioFile::readMono(path, FileCapture::maximumSeconds);
     if (!read.buffer) {
-        capture.failure = read.isTooLong
-                              ? CaptureFailure{CaptureFailure::Kind::tooLong, {}}
-                              : CaptureFailure{CaptureFailure::Kind::unreadable, std::move(read.error)};
+        const AudioFile::Failure failure = read.failure.value_or(AudioFile::Failure::notAudio);
+        capture.failure =
+            CaptureFailure{failure == AudioFile::Failure::tooLong ? CaptureFailure::Kind::tooLong
+                                                                  : CaptureFailure::Kind::unreadable,
+                           failure};
         return capture;
     }
     const SampleBuffer& mono = *read.buffer;
     capture.pipeline = setup.makePipeline(mono.sampleRate);
     if (!capture.pipeline) {
-        capture.failure = CaptureFailure{CaptureFailure::Kind::unusableRate, {}};
+        capture.failure = CaptureFailure{CaptureFailure::Kind::unusableRate};
         return capture;
     }
     auto notes = capture.pipeline->transcribe(mono.channels.front());

@@ -1,20 +1,21 @@
 #pragma once
 
+#include "QuorvalenPlatform/Audio/AudioFile.h"
 #include "Transcription/CapturedTake.h"
 #include "Transcription/TranscriptionSetup.h"
 
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <string>
 
 namespace qv {
 
-// Why a file could not be captured, with the reader's words for an unreadable one.
+// Why a file could not be captured, with the reader's reason for an unreadable one.
 struct CaptureFailure {
     enum class Kind { unreadable, tooLong, unusableRate };
     Kind kind = Kind::unreadable;
-    std::string detail;
+    // Why the file could not be read, for `unreadable`.
+    AudioFile::Failure reading = AudioFile::Failure::notAudio;
 };
 
 // A take read from an audio file and run through a capture pipeline.

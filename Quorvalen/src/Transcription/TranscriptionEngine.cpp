@@ -1,6 +1,7 @@
 #include "Transcription/TranscriptionEngine.h"
 
 #include "Audio/AudioDeviceManager.h"
+#include "Audio/AudioHostErrorText.h"
 #include "Audio/AudioHostService.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
@@ -14,6 +15,29 @@
 #include <chrono>
 
 namespace qv {
+
+namespace {
+
+// Why a sound file could not be read, in the app's language.
+QString readingText(AudioFile::Failure failure)
+{
+    switch (failure) {
+    case AudioFile::Failure::notAFile:
+        return localized("audio.file.notAFile");
+    case AudioFile::Failure::unsupportedLayout:
+        return localized("audio.file.layout");
+    case AudioFile::Failure::empty:
+        return localized("audio.file.empty");
+    case AudioFile::Failure::unreadableSamples:
+        return localized("audio.file.damaged");
+    case AudioFile::Failure::notAudio:
+    case AudioFile::Failure::tooLong:
+        break;
+    }
+    return localized("audio.file.notAudio");
+}
+
+} // namespace
 
 TranscriptionEngine::TranscriptionEngine(const TranscriptionServices& services, QObject* parent)
     : QObject(parent), services_(services)
@@ -90,7 +114,8 @@ void TranscriptionEngine::takeFileCapture(std::int64_t token, FileCapture& captu
     if (capture.failure) {
         switch (capture.failure->kind) {
         case CaptureFailure::Kind::unreadable:
-            fail(localizedFormat("transcription.error.file", {capture.failure->detail}));
+            fail(localizedFormat("transcription.error.file",
+                                 {readingText(capture.failure->reading).toStdString()}));
             return;
         case CaptureFailure::Kind::tooLong:
             fail(localized("transcription.error.fileTooLong"));
@@ -145,7 +170,7 @@ void TranscriptionEngine::beginRecording(std::optional<CaptureTempo> tempo)
     if (!service.ensureStarted()) {
         const auto& failure = service.lastError();
         setErrorText(
-            localizedFormat("transcription.error.audio", {failure ? failure->description : std::string()}));
+            localizedFormat("transcription.error.audio", {localizedAudioHostError(failure).toStdString()}));
         return;
     }
     AudioHost& host = service.host();

@@ -1,6 +1,7 @@
 #include "Tuner/TunerEngine.h"
 
 #include "Audio/AudioDeviceManager.h"
+#include "Audio/AudioHostErrorText.h"
 #include "Audio/AudioHostService.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
@@ -112,7 +113,7 @@ void TunerEngine::startListening()
     AudioHostService& service = *services_.host;
     if (!service.ensureStarted()) {
         const auto& failure = service.lastError();
-        setError(localizedFormat("tuner.error.audio", {failure ? failure->description : std::string()}));
+        setError(localizedFormat("tuner.error.audio", {localizedAudioHostError(failure).toStdString()}));
         return;
     }
     AudioHost& host = service.host();

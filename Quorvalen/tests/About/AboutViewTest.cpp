@@ -4,7 +4,9 @@
 #include "About/LogoView.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Help/ProductSite.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/LogoIcon.h"
 
 #include <TestSupport/TemporaryFolder.h>
 
@@ -16,6 +18,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -60,22 +65,34 @@ TEST_F(AboutViewTest, FixedSizeAndFourTabsTheFirstNamedAfterTheProduct)
     EXPECT_EQ(cells[2]->text(), localized("about.v2.tab.licenses"));
 }
 
-TEST_F(AboutViewTest, SidebarLinksAreShownOnlyWhenTheirSettingHasAnAddress)
+// A new install shows the support and privacy links; the rate link waits for a store address
+// in the settings, and one the window would not open keeps it hidden.
+TEST_F(AboutViewTest, SupportAndPrivacyAreAlwaysLinkedAndRateOnlyWithAStore)
 {
+    const auto urls = [this] {
+        AboutView view(defaults, state);
+        view.show();
+        std::vector<std::string> shown;
+        for (const LinkButton* link : sidebarLinks(view))
+            shown.push_back(link->url());
+        return shown;
+    };
+    const std::vector<std::string> site{ProductSite::supportContact, ProductSite::privacyPolicy};
+    EXPECT_EQ(urls(), site) << "a new install";
     {
         AboutView view(defaults, state);
         view.show();
-        EXPECT_TRUE(sidebarLinks(view).empty());
+        std::vector<std::string> icons;
+        for (const LinkButton* link : sidebarLinks(view))
+            icons.push_back(link->icon());
+        EXPECT_EQ(icons, (std::vector<std::string>{"envelope", "hand.raised.fill"}));
     }
-    defaults.setText(AboutContent::supportLinkKey, "https://example.org/support");
-    defaults.setText(AboutContent::storeLinkKey, "");
-    // An address the window does not open hides its link.
-    defaults.setText(AboutContent::privacyLinkKey, "file:///home/someone/run.desktop");
-    AboutView view(defaults, state);
-    view.show();
-    const auto links = sidebarLinks(view);
-    ASSERT_EQ(links.size(), 1u);
-    EXPECT_EQ(links[0]->url(), "https://example.org/support");
+    defaults.setText(AboutContent::storeLinkKey, "file:///home/someone/run.desktop");
+    EXPECT_EQ(urls(), site) << "an address the window does not open";
+    defaults.setText(AboutContent::storeLinkKey, "https://example.org/review");
+    auto withStore = site;
+    withStore.insert(withStore.begin(), "https://example.org/review");
+    EXPECT_EQ(urls(), withStore);
 }
 
 // The settings may hold any address: only web and mail addresses are opened (and shown), never
@@ -249,19 +266,30 @@ TEST(LogoViewTest, SizesSpacingAndRoundedCorners)
     EXPECT_EQ(alone.sizeHint(), QSize(128, 128));
     EXPECT_DOUBLE_EQ(alone.cornerRadius(), 25.6);
     alone.resize(alone.sizeHint());
-    QImage image(alone.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    alone.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    EXPECT_EQ(qAlpha(image.pixel(2, 2)), 0);   // cut by the rounded corner
-    EXPECT_GT(qAlpha(image.pixel(64, 64)), 0); // the icon itself
-    // The corners are continuous: the top side curves away further from the corner than
-    // a circular 25.6 corner would (whose edge starts full near x = 21), yet on the
-    // diagonal the corner is no deeper than that circle's (7.5 in).
-    int firstFull = 0;
-    while (firstFull < image.width() && qAlpha(image.pixel(firstFull, 0)) < 128)
-        ++firstFull;
-    EXPECT_GT(firstFull, 26);
-    EXPECT_EQ(qAlpha(image.pixel(9, 9)), 255);
+    // The sidebar's 36-point mark, whose corners are 7.2.
+    LogoIcon icon(36);
+    icon.resize(36, 36);
+    // The corners are continuous: the top side curves away further from the corner than a
+    // circular corner of the radius would (whose edge starts full near x = 21 at 128 points and
+    // 4.6 at 36), yet on the diagonal the corner is no deeper than that circle's, 0.29 radii in.
+    const struct {
+        const char* mark;
+        QWidget* widget;
+        int topFullAfter;
+        int deepFull;
+    } cases[] = {{"About window", &alone, 26, 9}, {"sidebar", &icon, 4, 3}};
+    for (const auto& c : cases) {
+        QImage image(c.widget->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        c.widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        EXPECT_EQ(qAlpha(image.pixel(1, 1)), 0) << c.mark << ": cut by the rounded corner";
+        EXPECT_GT(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 0) << c.mark;
+        int firstFull = 0;
+        while (firstFull < image.width() && qAlpha(image.pixel(firstFull, 0)) < 128)
+            ++firstFull;
+        EXPECT_GT(firstFull, c.topFullAfter) << c.mark;
+        EXPECT_EQ(qAlpha(image.pixel(c.deepFull, c.deepFull)), 255) << c.mark;
+    }
     QApplication::setWindowIcon(before);
 
     LogoView titled(LogoView::Size::small, true);

@@ -217,6 +217,17 @@ TEST_F(AmpSectionsTest, HeadKnobsWriteTheEngineAndFollowIt)
     }
 }
 
+// The strips under the gain and master knobs picture what the knobs say: a screen reader meets
+// the knobs only.
+TEST_F(AmpSectionsTest, HeadStripsAreHiddenFromAssistiveTechnology)
+{
+    AmpHeadView head(engine);
+    const QList<LEDStrip*> strips = head.knobs()->findChildren<LEDStrip*>();
+    ASSERT_EQ(strips.size(), 2);
+    for (LEDStrip* strip : strips)
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(strip)->state().invisible);
+}
+
 TEST_F(AmpSectionsTest, EqualiserReadingsShowTheFifteenDecibelsTheToneStackApplies)
 {
     AmpHeadView head(engine);

@@ -15,10 +15,8 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
-#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "Scores/ScoreFileInbox.h"
-#include "Scores/ScoreLibrary.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/QtTranslations.h"
@@ -38,6 +36,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -363,31 +362,26 @@ TEST_F(QuorvalenAppTest, TheSongEditorOpensUnderItsSongsTitle)
     deleteMainWindow(*app);
 }
 
-// A window group opened without a value: the editor starts a new score (each opening its
-// own), the groups that need a score or a line show an empty window.
+// A window group opened without a value: the editor and the reader have no score and close
+// at once, the groups that need a line or a song form show an empty window.
 TEST_F(QuorvalenAppTest, WindowGroupsOpenedWithoutAValue)
 {
     auto app = makeApp();
     app->launch();
     WindowManager& windows = app->windows();
-    auto* first =
-        qobject_cast<ScoreEditorWindow*>(windows.openWindow(QStringLiteral("score-editor"), std::nullopt));
-    auto* second =
-        qobject_cast<ScoreEditorWindow*>(windows.openWindow(QStringLiteral("score-editor"), std::nullopt));
-    ASSERT_NE(first, nullptr);
-    ASSERT_NE(second, nullptr);
-    EXPECT_NE(first, second);
-    EXPECT_TRUE(first->editor().score().isEmpty());
-    EXPECT_EQ(ScoreLibrary::shared().score(first->editor().score().id()), nullptr);
-    EXPECT_NE(first->editor().score().id(), second->editor().score().id());
-    for (const char* group : {"score-reader", "score-sections", "backing-bass-line"}) {
+    for (const char* group : {"score-editor", "score-reader"}) {
+        QPointer<QWidget> closing = windows.openWindow(QString::fromLatin1(group), std::nullopt);
+        ASSERT_NE(closing, nullptr) << group;
+        EXPECT_EQ(qobject_cast<ScoreEditorWindow*>(closing), nullptr) << group;
+        EXPECT_TRUE(closing->findChildren<QWidget*>().isEmpty()) << group;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); })) << group;
+    }
+    for (const char* group : {"score-sections", "backing-bass-line"}) {
         QWidget* empty = windows.openWindow(QString::fromLatin1(group), std::nullopt);
         ASSERT_NE(empty, nullptr) << group;
         EXPECT_TRUE(empty->findChildren<QWidget*>().isEmpty()) << group;
         delete empty;
     }
-    delete first;
-    delete second;
     deleteMainWindow(*app);
 }
 

@@ -1,6 +1,7 @@
 #include "ForwardFromElsewhere.h"
 
 #include "App/ForwardingAlert.h"
+#include "App/InstanceGuardAlert.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -107,6 +108,7 @@ TEST(SingleInstanceTest, TheSocketLivesInAFolderOfTheUsersAlone)
     const SingleInstance::Place refused = SingleInstance::placeIn(QString(), fallbackFolder);
     EXPECT_TRUE(refused.name.isEmpty());
     EXPECT_EQ(refused.refusedFolder, QString::fromStdString(fallbackFolder.string()));
+    EXPECT_EQ(refused.refusal, PrivateFolder::Refusal::openToOthers);
 
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     const QString name = nameIn(runtime);
@@ -194,6 +196,48 @@ QByteArray toldBeforeProbe(const std::filesystem::path& path, int report)
 // The paths of the files this user opens go to no other user: a socket another user made is not
 // even connected to, and one that passes for this user's (its file made over to the user) but
 // is listened on by another is left as soon as the kernel names its listener.
+// A fallback folder of another user is not this user's to remove: the warning says that the
+// app runs on without handing files over, where a folder of their own that others may open
+// is theirs to remove.
+TEST(SingleInstanceTest, TheWarningSaysWhatTheUserCanDoWithTheRefusedFolder)
+{
+    using InstanceGuardAlert::Reason;
+    test::TemporaryFolder root;
+    const std::filesystem::path fallbackFolder = root / "fallback";
+    if (canBeAnotherUser()) {
+        ASSERT_TRUE(std::filesystem::create_directory(fallbackFolder));
+        std::filesystem::permissions(fallbackFolder, std::filesystem::perms::owner_all);
+        ASSERT_EQ(::chown(fallbackFolder.c_str(), otherUser, otherUser), 0);
+        EXPECT_EQ(SingleInstance::placeIn(QString(), fallbackFolder).refusal,
+                  PrivateFolder::Refusal::othersOwnIt);
+    }
+    EXPECT_EQ(InstanceGuardAlert::reasonFor(PrivateFolder::Refusal::othersOwnIt),
+              Reason::folderOfAnotherUser);
+    EXPECT_EQ(InstanceGuardAlert::reasonFor(PrivateFolder::Refusal::openToOthers),
+              Reason::folderOpenToOthers);
+    EXPECT_EQ(InstanceGuardAlert::reasonFor(PrivateFolder::Refusal::notAFolder), Reason::folderUnusable);
+    const QString path = QStringLiteral("/tmp/quorvalen-1000");
+    struct Language {
+        const char* code;
+        const char* remove;
+        const char* runsOnItsOwn;
+    };
+    for (const Language& language : {Language{"en", "Remove the folder", "runs on its own"},
+                                     Language{"fr", "Supprimez ce dossier", "fonctionne seul"}}) {
+        const Localizer localizer(
+            {{language.code, Localizer::readTable(QStringLiteral(":/l10n/%1.json").arg(language.code))}},
+            {language.code});
+        const auto told = [&](Reason reason) { return InstanceGuardAlert::detail(reason, path, localizer); };
+        for (const Reason reason : {Reason::folderOfAnotherUser, Reason::folderUnusable}) {
+            EXPECT_TRUE(told(reason).contains(path)) << language.code;
+            EXPECT_FALSE(told(reason).contains(QString::fromUtf8(language.remove))) << language.code;
+            EXPECT_TRUE(told(reason).contains(QString::fromUtf8(language.runsOnItsOwn))) << language.code;
+        }
+        EXPECT_TRUE(told(Reason::folderOpenToOthers).contains(QString::fromUtf8(language.remove)))
+            << language.code;
+    }
+}
+
 TEST(SingleInstanceTest, APeerOfAnotherUserNeverReceivesThePaths)
 {
     if (!canBeAnotherUser())

@@ -157,7 +157,8 @@ TEST_F(BackingSessionTest, OnlyChangesTheSoundDependsOnAskForARender)
     };
     for (const auto& c : cases) {
         c.change(*session);
-        EXPECT_EQ(session->status() == Status::preparing, c.renders) << c.name;
+        EXPECT_EQ(session->isRendering(), c.renders) << c.name;
+        EXPECT_TRUE(eventually([&] { return !session->isRendering(); })) << c.name;
         waitForStatus(*session, Status::ready);
     }
     EXPECT_EQ(defaults.text("Quorvalen.backing.keysPlay"), "arpeggio");
@@ -285,7 +286,7 @@ TEST_F(BackingSessionTest, ADeferredSessionRendersOnlyOnceItsSongIsShownOrPlayed
         session->requestRender();
         EXPECT_EQ(session->status(), Status::idle) << c.name;
         c.wake(*session);
-        EXPECT_EQ(session->status(), Status::preparing) << c.name;
+        EXPECT_TRUE(session->isRendering()) << c.name;
         waitForStatus(*session, c.settles);
         EXPECT_EQ(work->renders, 1) << c.name;
         ASSERT_TRUE(session->render()) << c.name;
@@ -301,13 +302,43 @@ TEST_F(BackingSessionTest, PlayWaitsForItsRenderThenPlays)
 {
     auto session = makeSession();
     session->play();
-    EXPECT_EQ(session->status(), Status::preparing);
+    EXPECT_TRUE(session->isRendering());
     waitForStatus(*session, Status::playing);
     ASSERT_TRUE(session->render());
     EXPECT_EQ(session->render()->request, session->makeRequest());
     EXPECT_EQ(session->unreadSymbols(), std::vector<std::string>{"Q9"});
     session->stop();
     EXPECT_EQ(session->status(), Status::ready);
+}
+
+TEST_F(BackingSessionTest, ARenderTellsOfItselfOnlyPastItsWaitAndAnEditUndoneMeanwhilePlaysAtOnce)
+{
+    auto session = makeSession();
+    session->setTempo(121);
+    waitForStatus(*session, Status::ready);
+    std::vector<Status> told;
+    const QObject listener;
+    QObject::connect(session.get(), &BackingSession::statusChanged, &listener,
+                     [&] { told.push_back(session->status()); });
+
+    // The wait merges a burst of edits: the status stays as it was until the job starts.
+    std::promise<void> open;
+    work->gate = open.get_future().share();
+    session->setTempo(90);
+    session->setTempo(91);
+    EXPECT_EQ(session->status(), Status::ready);
+    ASSERT_TRUE(eventually([&] { return work->waiting.load(); }));
+    EXPECT_EQ(told, std::vector<Status>{Status::preparing});
+    open.set_value();
+    waitForStatus(*session, Status::ready);
+
+    // An edit undone within the wait leaves the installed render current: Play starts at once.
+    session->setTempo(92);
+    session->setTempo(91);
+    session->play();
+    EXPECT_EQ(session->status(), Status::playing);
+    EXPECT_EQ(session->render()->request, session->makeRequest());
+    session->stop();
 }
 
 TEST_F(BackingSessionTest, ARenderOvertakenByAChangeIsRedoneForTheNewState)

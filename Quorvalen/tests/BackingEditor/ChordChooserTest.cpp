@@ -1,13 +1,16 @@
 #include "BackingEditor/ChordChooserModel.h"
 #include "BackingEditor/ChordChooserPopup.h"
 #include "BackingWidgets/ChordLabels.h"
+#include "Help/HoveredTopic.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Help/QuickHelp.h"
 
 #include "Shell/Localization/Localizer.h"
 
 #include <MusicTheory/Chord.h>
 
+#include <QAccessible>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -239,6 +242,112 @@ TEST(ChordChooserPopupTest, ClearingFollowsTheChosenBeat)
     EXPECT_FALSE(clearShown());
 }
 
+// A chooser on beat 2 of a four-beat bar holding C on beat 1 and G7 on beat 3, in F major.
+ChordChooserPopup::Inputs barInF()
+{
+    ChordChooserPopup::Inputs inputs = quietInputs(
+        KeySignature(-1, false), {std::string("C"), std::nullopt, std::string("G7"), std::nullopt});
+    inputs.beat = 2;
+    inputs.clear = [] {};
+    return inputs;
+}
+
+// The quick help explains the part of the chooser under the pointer, the nested "N.C." and
+// clear buttons over the row that holds them.
+TEST(ChordChooserPopupTest, EachRegionTellsTheQuickHelpItsTopic)
+{
+    ChordChooserPopup chooser(barInF());
+    chooser.setAttribute(Qt::WA_DeleteOnClose, false);
+    chooser.show();
+    const auto rowOf = [&](const QString& text) {
+        QPushButton* button = buttonWithText(chooser, text);
+        return button != nullptr ? button->parentWidget() : nullptr;
+    };
+    const struct {
+        const char* region;
+        QWidget* widget;
+        const char* topic;
+    } cases[] = {
+        {"beats", rowOf(QStringLiteral("3\nG7")), "guide.backing.chooser.beats"},
+        {"tonics", rowOf(QStringLiteral("G♭")), "guide.backing.chooser.key"},
+        {"suggestions", rowOf(QStringLiteral("Gm7\nII")), "guide.backing.chooser.chord"},
+        {"roots", chooser.findChild<QWidget*>(QStringLiteral("ChordChooserRoots")),
+         "guide.backing.chooser.chord"},
+        {"qualities", chooser.findChild<QWidget*>(QStringLiteral("ChordChooserQualities")),
+         "guide.backing.chooser.chord"},
+        {"no chord", buttonWithText(chooser, QStringLiteral("N.C.")), "guide.backing.chooser.nc"},
+        {"clear", buttonWithText(chooser, localized("backing.chords.clear")), "guide.backing.chooser.nc"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.widget, nullptr) << c.region;
+        EXPECT_EQ(test::hoveredTopic(c.widget), QString::fromLatin1(c.topic)) << c.region;
+    }
+}
+
+// Qt leaves popups out of the desktop's accessibility tree, so what a screen reader is told
+// is read here from the chooser's own accessible elements.
+TEST(ChordChooserPopupTest, ScreenReadersHearTheChosenButtonsAndEachBeatsChord)
+{
+    ChordChooserPopup chooser(barInF());
+    chooser.setAttribute(Qt::WA_DeleteOnClose, false);
+    chooser.show();
+    const auto element = [&](const QString& text) {
+        QPushButton* button = buttonWithText(chooser, text);
+        return button != nullptr ? QAccessible::queryAccessibleInterface(button) : nullptr;
+    };
+    const auto isSelected = [&](const QString& text) {
+        QAccessibleInterface* made = element(text);
+        return made != nullptr && made->state().selected;
+    };
+    // The chosen beat, the key's tonic and the root (which starts on the tonic) are selected,
+    // and nothing else.
+    QStringList selected;
+    for (QPushButton* button : chooser.findChildren<QPushButton*>())
+        if (QAccessible::queryAccessibleInterface(button)->state().selected)
+            selected << button->text();
+    selected.sort();
+    EXPECT_EQ(selected, (QStringList{QStringLiteral("3\nG7"), QStringLiteral("F"), QStringLiteral("F")}));
+    EXPECT_FALSE(isSelected(localized("backing.chords.major"))) << "the mode chip is never selected";
+
+    const QString beat = localized("backing.chords.beat") + QLatin1Char(' ');
+    QAccessibleInterface* third = element(QStringLiteral("3\nG7"));
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->text(QAccessible::Name), beat + QStringLiteral("3"));
+    EXPECT_EQ(third->text(QAccessible::Value),
+              QString::fromStdString(chordAccessibilityLabel("G7", Localizer::shared())));
+    EXPECT_EQ(element(QStringLiteral("2\n·"))->text(QAccessible::Value),
+              localized("backing.a11y.slot.empty"));
+
+    // A suggestion's hint is its degree.
+    QAccessibleInterface* second = element(QStringLiteral("Gm7\nII"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->text(QAccessible::Description), QStringLiteral("II"));
+
+    // Choosing a root moves the selection to it.
+    rootButton(chooser, QStringLiteral("B♭"))->click();
+    QAccessibleInterface* flat =
+        QAccessible::queryAccessibleInterface(rootButton(chooser, QStringLiteral("B♭")));
+    EXPECT_TRUE(flat->state().selected);
+    EXPECT_FALSE(
+        QAccessible::queryAccessibleInterface(rootButton(chooser, QStringLiteral("F")))->state().selected);
+}
+
+// A faint line parts the key's own chords from the chords built on any root.
+TEST(ChordChooserPopupTest, ALineStandsBetweenTheSuggestionsAndTheRoots)
+{
+    ChordChooserPopup chooser(barInF());
+    chooser.setAttribute(Qt::WA_DeleteOnClose, false);
+    chooser.show();
+    const auto* line = chooser.findChild<QWidget*>(QStringLiteral("ChordChooserSeparator"));
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->height(), 1);
+    EXPECT_EQ(line->palette().color(QPalette::Window), BrandColor::textTertiary().color(&chooser, 0.3));
+    const int top = line->mapTo(&chooser, QPoint()).y();
+    EXPECT_GT(top, buttonWithText(chooser, QStringLiteral("N.C."))->mapTo(&chooser, QPoint()).y());
+    EXPECT_LT(
+        top, chooser.findChild<QWidget*>(QStringLiteral("ChordChooserRoots"))->mapTo(&chooser, QPoint()).y());
+}
+
 // The app's language is chosen once, when it starts: this suite runs in a process started in
 // French (registered on its own beside the app's tests) and steps aside in any other.
 class ChordChooserPopupInFrench : public ::testing::Test {
@@ -314,6 +423,25 @@ TEST(ChordLabelsTest, ChordsAreSpokenAsWords)
     };
     for (const auto& [symbol, spoken] : cases)
         EXPECT_EQ(chordAccessibilityLabel(symbol, texts), spoken) << symbol;
+}
+
+// Every root a chart can spell, F♭ and B♯ included, is spoken in the app's language rather
+// than as the letter and sign of the fallback ("F♭ 7" in a French sentence).
+TEST(ChordLabelsTest, EveryWrittenRootHasItsNameInEveryLanguage)
+{
+    for (const char* language : {"en", "fr"}) {
+        const Localizer texts(
+            {{language, Localizer::readTable(QStringLiteral(":/l10n/%1.json").arg(QLatin1String(language)))}},
+            {language});
+        for (const char letter : std::string_view("ABCDEFG"))
+            for (const char* accidental : {"", "b", "s"}) {
+                const std::string name = std::string(1, letter) + accidental;
+                EXPECT_TRUE(texts.translation("note." + name).has_value()) << language << " note." << name;
+            }
+    }
+    const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
+    EXPECT_EQ(chordAccessibilityLabel("Fb7", french), "fa♭ 7");
+    EXPECT_EQ(chordAccessibilityLabel("E#m/B#", french), "mi♯ mineur, basse si♯");
 }
 
 } // namespace

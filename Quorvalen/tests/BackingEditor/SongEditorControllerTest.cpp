@@ -123,7 +123,7 @@ TEST_F(SongEditorControllerTest, ArrowsMoveThroughBeatsAndRows)
     }
 }
 
-TEST_F(SongEditorControllerTest, ApplyHandsChartAndKeyToItsOwnSongOnly)
+TEST_F(SongEditorControllerTest, ApplyHandsChartAndKeyToThePlayingSong)
 {
     auto editor = current();
     EXPECT_FALSE(editor->hasPendingChanges());
@@ -141,16 +141,22 @@ TEST_F(SongEditorControllerTest, ApplyHandsChartAndKeyToItsOwnSongOnly)
     EXPECT_FALSE(editor->draft().canUndo()) << "applying empties the history";
     EXPECT_EQ(editor->applyToSession(), Outcome::unchanged);
 
+    // Another song loaded meanwhile: the message says so, and Apply puts the edited chart
+    // and key on whatever plays, at its own transposition.
     editor->editChart([](ChordChart& chart) { chart.bars[1].chords = {{0, "Dm"}}; });
+    const ChordChart edited = editor->draft().song().chart;
     const BackingSong other = test::songWithChart("Other", "| E | E |");
     session.loadSong(other);
+    session.setTransposition(2);
     editor->sessionChartChanged();
     EXPECT_TRUE(editor->changedOutside());
-    EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending.otherSong");
-    EXPECT_EQ(editor->applyToSession(), Outcome::refusedOtherSong);
-    EXPECT_FALSE(editor->save());
-    EXPECT_EQ(session.writtenChart(), other.chart) << "another song's chart is never overwritten";
-    EXPECT_TRUE(editor->hasPendingChanges());
+    EXPECT_EQ(editor->pendingMessageKey(), "backing.editor.pending.outside");
+    EXPECT_TRUE(editor->save()) << "saving the playing song applies";
+    EXPECT_EQ(session.writtenChart(), edited);
+    EXPECT_EQ(session.transposition(), 2);
+    EXPECT_EQ(session.songID(), other.id) << "the playing song keeps its own identity";
+    EXPECT_FALSE(editor->hasPendingChanges());
+    EXPECT_FALSE(editor->changedOutside());
 }
 
 TEST_F(SongEditorControllerTest, TheEditorFollowsTheSessionWhileNothingIsPending)

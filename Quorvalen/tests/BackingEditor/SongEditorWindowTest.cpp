@@ -26,6 +26,7 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
@@ -337,25 +338,33 @@ TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
     EXPECT_EQ(barsText(window->controller().chart()), barsText("[A] D | E |")) << "the chart stays";
 }
 
-TEST_F(SongEditorWindowTest, ThePlayingSongTakesAppliedEditsButNoOtherSongDoes)
+TEST_F(SongEditorWindowTest, ThePlayingSongTakesAppliedEditsEvenAfterAnotherSongCameIn)
 {
     session.loadSong(stored);
     auto window = open(SongEditorWindow::currentSongID);
     SongEditorController& editor = window->controller();
     editor.select(0, 0);
     editor.deleteChord();
-    EXPECT_EQ(window->pendingMessage()->text().toStdString(), "Changes not applied yet");
+    EXPECT_EQ(window->pendingMessage()->text(), localized("backing.editor.pending"));
+    QWidget* dot = window->pendingMessage()->parentWidget()->findChild<AccentDot*>();
+    ASSERT_NE(dot, nullptr);
+    EXPECT_TRUE(dot->isVisible());
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(dot)->state().invisible)
+        << "the message says it in words";
     editor.applyToSession();
     EXPECT_TRUE(session.chart().bars[0].chords.empty()) << "the session plays the edit";
     EXPECT_TRUE(window->pendingMessage()->text().isEmpty());
 
     editor.select(1, 0);
     editor.deleteChord();
-    const BackingSong other = test::songWithChart("Other", "| E | E |");
-    session.loadSong(other);
-    EXPECT_TRUE(window->pendingMessage()->text().startsWith(QStringLiteral("Another song")));
-    EXPECT_FALSE(editor.save());
-    EXPECT_EQ(session.chart(), other.chart);
+    session.loadSong(test::songWithChart("Other", "| E | E |"));
+    EXPECT_EQ(window->pendingMessage()->text(), localized("backing.editor.pending.outside"));
+    EXPECT_EQ(window->pendingMessage()->palette().color(QPalette::WindowText),
+              BrandColor::warning().color(window.get()));
+    ASSERT_TRUE(window->applyButton()->isEnabled());
+    window->applyButton()->click();
+    EXPECT_TRUE(session.chart().bars[0].chords.empty());
+    EXPECT_TRUE(session.chart().bars[1].chords.empty()) << "the edited chart replaces the other song's";
 }
 
 TEST_F(SongEditorWindowTest, TheGridDrawsInBothAppearances)
@@ -669,6 +678,11 @@ TEST_F(SongEditorWindowTest, TheHeaderAndTheMenuBarFollowTheDraft)
     EXPECT_FALSE(window->saveButton()->isEnabled());
     EXPECT_FALSE(values().scoreEditingActions->canUndo);
     EXPECT_FALSE(values().scoreEditingActions->canPaste) << "nothing copied yet";
+    for (QAbstractButton* button : {window->undoButton(), window->saveButton()}) {
+        const QFont face = static_cast<BrandButton*>(button)->labelFont();
+        EXPECT_EQ(face.pixelSize(), 11) << "the toolbar's caption face";
+        EXPECT_EQ(face.weight(), QFont::DemiBold);
+    }
 
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -874,6 +874,27 @@ TEST_F(BackingCarnetTest, ExportedDocumentsOpenAgainAndFailedWritesAreTold)
     EXPECT_FALSE(folder.read("Road Song 2.txt").empty());
 }
 
+// A song whose document cannot be written (a title that is not UTF-8 here) is not left out
+// without a word: the user asked for it, so the export says it was not written.
+TEST_F(BackingCarnetTest, ASongThatCannotBeWrittenIsToldRatherThanSkipped)
+{
+    const BackingSong broken = song("Bad \xff title", 100, 0);
+    const BackingSong good = song("Good", 100, 0);
+    dialogs->exportPath = QString::fromStdString((folder / "one.quorvalen").string());
+    dialogs->exportFolder = QString::fromStdString(folder.path().string());
+    const struct {
+        const char* name;
+        std::vector<BackingSong> songs;
+    } cases[] = {{"through the save panel", {broken}}, {"into a folder", {good, broken}}};
+    for (const auto& c : cases) {
+        dialogs->alerts.clear();
+        view.fileActions().exportSongs(c.songs, songexport::Format::document);
+        EXPECT_EQ(dialogs->alerts, Strings{localized("backing.file.unencodable").toStdString()}) << c.name;
+    }
+    EXPECT_TRUE(dialogs->suggested.isEmpty()) << "no save panel for a song that cannot be written";
+    EXPECT_FALSE(folder.read("Good.quorvalen").empty()) << "the other songs are still written";
+}
+
 TEST_F(BackingCarnetTest, DocumentsCarryTheSongsOwnBassLineBothWays)
 {
     ScoreLibrary lines(folder / "Lignes");

@@ -1,14 +1,20 @@
+#include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingDocumentRoute.h"
+#include "BackingLibrary/UnsavedSongQuestion.h"
+#include "Shell/Navigation/Navigator.h"
 
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingTrackDocument.h"
+#include "QuorvalenBacking/Session/BackingRenderService.h"
+#include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <TestSupport/TemporaryFolder.h>
 
 #include "ScriptedBackingDialogs.h"
 
 #include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -92,6 +98,56 @@ TEST_F(BackingDocumentOpeningTest, ACancelledOpeningStoresAndShowsNothing)
     EXPECT_TRUE(arrived.empty());
     EXPECT_TRUE(library.songs().empty());
     EXPECT_TRUE(told.empty());
+}
+
+class AnsweringQuestion : public UnsavedSongQuestion {
+public:
+    bool dropUnsavedEdits(const QString&, const QString&) override
+    {
+        ++asked;
+        return answer;
+    }
+    int asked = 0;
+    bool answer = false;
+};
+
+TEST_F(BackingDocumentOpeningTest, TheOpenedSongPlaysUnlessTheUserKeepsTheEditsOfTheSongPlaying)
+{
+    struct Case {
+        const char* name;
+        bool edited;
+        bool dropEdits;
+        bool plays;
+    };
+    for (const Case c : {Case{"nothing to lose", false, false, true}, Case{"edits dropped", true, true, true},
+                         Case{"edits kept", true, false, false}}) {
+        DefaultsStore defaults{QString::fromStdString((folder / "defaults.json").string())};
+        BackingSession session{defaults, nullptr, nullptr, BackingSession::Role::editorCopy};
+        session.setShowsCarnet(true);
+        if (c.edited)
+            session.setTitle("Work in progress");
+        AnsweringQuestion question;
+        question.answer = c.dropEdits;
+        Navigator navigator;
+        QSignalSpy tabs(&navigator, &Navigator::navigateToTab);
+        QSignalSpy reveals(&library, &BackingSongLibrary::revealRequested);
+        BackingSong song;
+        song.id = Uuid::random();
+        song.title = "Seed";
+        song.chart = std::get<ChordChart>(parseChartText("| C | F | C | G |", {}, Meter::threeFour));
+        song.style = "swing";
+        song.tempo = 140;
+
+        playOpenedSong(session, question, library, navigator, song);
+
+        EXPECT_EQ(question.asked, c.edited ? 1 : 0) << c.name;
+        EXPECT_EQ(session.title(), c.plays ? "Seed" : "Work in progress") << c.name;
+        EXPECT_EQ(session.tempo(), c.plays ? 140 : 120) << c.name;
+        EXPECT_EQ(session.showsCarnet(), !c.plays) << c.name;
+        ASSERT_EQ(tabs.size(), 1) << c.name;
+        EXPECT_EQ(tabs.front().front().value<AppTab>(), AppTab::backing) << c.name;
+        EXPECT_EQ(reveals.size(), c.plays ? 0 : 1) << c.name;
+    }
 }
 
 } // namespace

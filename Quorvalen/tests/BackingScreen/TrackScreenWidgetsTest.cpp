@@ -38,6 +38,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/BusySpinner.h"
 #include "QuorvalenDesign/TempoField.h"
+#include "QuorvalenDesign/WarningLine.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
@@ -51,6 +52,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -77,6 +80,13 @@ public:
         render.loopSeconds = 8;
         render.barStarts = {0, 2, 4, 6};
         render.barSources = {0, 1, 2, 3};
+        // A chart whose first chord is "Q9" stands for one the renderer half read, with the
+        // drum kit missing too.
+        if (!request.chart.bars.empty() && !request.chart.bars[0].chords.empty()
+            && request.chart.bars[0].chords[0].symbol == "Q9") {
+            render.unreadSymbols = {"Q9", "Zz"};
+            render.missingSounds = {BackingRenderer::Group::drums};
+        }
         return render;
     }
     bool notesUnchanged(const BackingRequest&) override { return false; }
@@ -293,6 +303,8 @@ TEST_F(TrackScreenWidgetsTest, GridClicksSelectAndSeekAndTheTimelineDragSeeksOnR
     BackingTimelineView& timeline = *tab.screen()->timeline();
     ASSERT_EQ(timeline.segments().size(), 4u);
     const QRectF strip = timeline.strip();
+    EXPECT_GE(strip.top(), 2) << "room for the playhead, which stands 2 points above the strip";
+    EXPECT_LE(strip.bottom(), timeline.height());
     QTest::mousePress(&timeline, Qt::LeftButton, {}, strip.center().toPoint());
     QMouseEvent move(QEvent::MouseMove, QPointF(timeline.width() + 50, 10), QPointF(), Qt::NoButton,
                      Qt::LeftButton, Qt::NoModifier);
@@ -352,6 +364,12 @@ TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToSt
     QTest::mouseClick(transport.stepUp(), Qt::LeftButton);
     EXPECT_EQ(session.transposition(), 0);
     EXPECT_EQ(key->text(QAccessible::Value), ScoreFacts::keyName(session.key()));
+    // The metre is one element with its caption, and says what pressing it does.
+    QAccessibleInterface* meter = QAccessible::queryAccessibleInterface(transport.meterButton());
+    EXPECT_EQ(meter->text(QAccessible::Name),
+              localized("backing.meter") + QLatin1Char(' ')
+                  + QString::fromStdString(session.chart().meter.description()));
+    EXPECT_EQ(meter->text(QAccessible::Description), localized("backing.meter.edit"));
     EXPECT_EQ(transport.playButton()->text(), localized("backing.play"));
     QTest::mouseClick(transport.playButton(), Qt::LeftButton);
     for (int turn = 0; turn < 2000 && session.status() != BackingSession::Status::playing; ++turn)
@@ -392,6 +410,8 @@ TEST_F(TrackScreenWidgetsTest, TheNotebooksPlayKeyWhileASongIsPreparedStartsItWh
     held = true;
     tab.showNotebook(true);
     session.requestRender();
+    for (int turn = 0; turn < 200 && session.status() != BackingSession::Status::preparing; ++turn)
+        QTest::qWait(10);
     ASSERT_EQ(session.status(), BackingSession::Status::preparing);
     QTest::keyClick(tab.notebook(), Qt::Key_Space);
     QTest::keyClick(tab.notebook(), Qt::Key_Space);
@@ -447,32 +467,35 @@ TEST_F(TrackScreenWidgetsTest, AnOpenedScoreTakesItsOwnTitleNotTheNotebooksDash)
     EXPECT_EQ(session.chart(), entry.chart);
 }
 
+// The list is the song editor's key menu: the keys from C up, whatever key the song is written
+// in (F major here), each picking the transposition that reaches it.
 TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
 {
     tab.showNotebook(false);
     BackingTransportBar& transport = *tab.screen()->transport();
+    ASSERT_EQ(session.writtenKey(), KeySignature(-1, false));
     session.setTransposition(5);
     QTest::mouseClick(transport.keyButton(), Qt::LeftButton);
     QPointer<ScoreDropdownList> list = qobject_cast<ScoreDropdownList*>(transport.keyList());
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
     EXPECT_EQ(list->width(), 220);
-    EXPECT_EQ(list->highlighted(), std::optional<std::size_t>(5)) << "the current transposition is chosen";
+    EXPECT_EQ(list->highlighted(), std::optional<std::size_t>(10)) << "B♭, the key heard, is chosen";
 
     QTest::keyClick(list, Qt::Key_Home);
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(session.transposition(), 0);
-    EXPECT_EQ(session.key(), session.writtenKey()) << "the first row is the key as written";
+    EXPECT_EQ(session.transposition(), 7);
+    EXPECT_EQ(session.key(), KeySignature(0, false)) << "the first row is C major";
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(list.isNull()) << "a pick closes the list";
 
     QTest::mouseClick(transport.keyButton(), Qt::LeftButton);
     list = qobject_cast<ScoreDropdownList*>(transport.keyList());
     ASSERT_NE(list, nullptr);
-    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(list->highlighted(), std::optional<std::size_t>(0));
     QTest::keyClick(list, Qt::Key_End);
     QTest::keyClick(list, Qt::Key_Return);
-    EXPECT_EQ(session.transposition(), 11);
+    EXPECT_EQ(session.transposition(), 6) << "B major, the last row";
     EXPECT_TRUE(transport.keyButton()->text().startsWith(ScoreFacts::keyName(session.key())));
 }
 
@@ -762,6 +785,62 @@ TEST_F(TrackScreenWidgetsTest, ShowingThePlayerPreparesTheSongWithoutPlayingIt)
     EXPECT_EQ(session.status(), BackingSession::Status::ready);
     EXPECT_EQ(statuses.count(), 0) << "a render of the song is there already";
     EXPECT_EQ(renders.count(), 0);
+}
+
+// Symbols the render could not read and sounds it could not find are told in warning lines
+// led by the drawn triangle, not by a glyph that depends on the fonts at hand.
+TEST_F(TrackScreenWidgetsTest, UnreadSymbolsAndMissingSoundsAreToldInWarningLines)
+{
+    tab.showNotebook(false);
+    BackingTrackScreen& screen = *tab.screen();
+    BackingTransportBar& transport = *screen.transport();
+    const auto renderOf = [&](std::string_view text) {
+        session.loadChart(chart(text), "Song", KeySignature(0, false));
+        for (int turn = 0; turn < 2000 && (session.render() == nullptr || session.isRendering()); ++turn)
+            QTest::qWait(10);
+        ASSERT_NE(session.render(), nullptr);
+    };
+
+    renderOf("| Q9 | Zz | C | C |");
+    ASSERT_EQ(session.unreadSymbols(), (std::vector<std::string>{"Q9", "Zz"}));
+    ASSERT_NE(qobject_cast<WarningLine*>(screen.unreadWarning()), nullptr);
+    EXPECT_TRUE(screen.unreadWarning()->isVisible());
+    EXPECT_EQ(screen.unreadWarning()->text(), localizedFormat("backing.unread", {std::string("Q9, Zz")}));
+    EXPECT_TRUE(transport.failure()->isVisible());
+    EXPECT_EQ(transport.failure()->text(),
+              localizedFormat("backing.error.resources", {localized("backing.mixer.drums").toStdString()}));
+
+    renderOf("| C | F | G | C |");
+    EXPECT_FALSE(screen.unreadWarning()->isVisible()) << "no unread symbol, no warning";
+    EXPECT_FALSE(transport.failure()->isVisible());
+}
+
+// On the player the tab's title and mode switch are the page's first part and scroll away
+// with it; above the notebook they stay.
+TEST_F(TrackScreenWidgetsTest, ThePlayersHeaderScrollsWithThePage)
+{
+    tab.showNotebook(false);
+    tab.resize(1200, 400);
+    QCoreApplication::processEvents();
+    QWidget* header = tab.header();
+    ASSERT_TRUE(tab.screen()->isAncestorOf(header));
+    EXPECT_EQ(header->mapTo(&tab, QPoint()).y(), 24);
+    const int transportTop = tab.screen()->transport()->mapTo(&tab, QPoint()).y();
+    EXPECT_EQ(transportTop - (header->mapTo(&tab, QPoint()).y() + header->height()), 20)
+        << "the header's 8 points below it are inside its height";
+    auto* scroll = tab.screen()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    scroll->verticalScrollBar()->setValue(200);
+    QCoreApplication::processEvents();
+    EXPECT_LT(header->mapTo(&tab, QPoint()).y(), 0) << "scrolled away";
+
+    tab.showNotebook(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(tab.screen()->isAncestorOf(header));
+    EXPECT_EQ(header->mapTo(&tab, QPoint()).y(), 0);
+    EXPECT_TRUE(header->isVisible());
+    tab.showNotebook(false);
+    EXPECT_TRUE(tab.screen()->isAncestorOf(header));
 }
 
 } // namespace

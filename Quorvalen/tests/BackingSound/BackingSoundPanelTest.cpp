@@ -11,6 +11,7 @@
 #include "BackingWidgets/FitColumns.h"
 #include "ManualAnimationClock.h"
 #include "SoundSessionFixture.h"
+#include "TestSupport/QtTestSupport.h"
 
 #include "Shell/Localization/Localizer.h"
 
@@ -36,6 +37,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
@@ -328,6 +330,61 @@ TEST_F(BackingSoundPanelTest, ResetAndTheModifiedMarkFollowTheSound)
     EXPECT_TRUE(panel->findChild<QLabel*>(QStringLiteral("basedOn"))
                     ->text()
                     .contains(localized("backing.style.bossa")));
+}
+
+// A single click pins a knob's name bubble until the next single click: a drag, an
+// accessibility step and a reset rebuild the panel, and the knob, bubble and binding stay.
+TEST_F(BackingSoundPanelTest, AKnobAndItsPinnedBubbleOutlastTheChangesOfValue)
+{
+    session.setStyle(*BackingStyle::named("funk"));
+    auto panel = open(Presentation::window, SoundTab::brass);
+    panel->show();
+    const QPointer<BackingIconKnob> level =
+        findNamed<BackingIconKnob>(*panel, localized("backing.sound.knob.level"));
+    ASSERT_FALSE(level.isNull());
+    const auto mouse = [&](QEvent::Type type, double lift, Qt::MouseButtons buttons) {
+        const QPointF at = level->faceRect().center() - QPointF(0, lift);
+        QMouseEvent event(type, at, level->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(level.data(), &event);
+    };
+    mouse(QEvent::MouseButtonPress, 0, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, 0, Qt::NoButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !level.isNull() && level->isBubblePinned(); },
+                                QApplication::doubleClickInterval() + test::patientMilliseconds));
+    // Whether, after the rebuild, the knob on screen is still the one pinned open, showing the value.
+    const auto stillPinned = [&](const char* after) {
+        panel->rebuildNow();
+        if (level.isNull()) {
+            ADD_FAILURE() << "the knob went with the rebuild after " << after;
+            return false;
+        }
+        EXPECT_EQ(findNamed<BackingIconKnob>(*panel, localized("backing.sound.knob.level")), level.data())
+            << after;
+        EXPECT_TRUE(level->isBubblePinned()) << after;
+        EXPECT_FLOAT_EQ(level->value(), SoundEdits::groupLevelPosition(session, Group::brass)) << after;
+        return true;
+    };
+
+    mouse(QEvent::MouseButtonPress, 0, Qt::LeftButton);
+    for (int step = 1; step <= 10; ++step)
+        mouse(QEvent::MouseMove, 5.0 * step, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, 50, Qt::NoButton);
+    EXPECT_GT(SoundEdits::groupLevelPosition(session, Group::brass), 0.6F);
+    ASSERT_TRUE(stillPinned("a drag"));
+
+    QAccessibleActionInterface* actions =
+        QAccessible::queryAccessibleInterface(level.data())->actionInterface();
+    const float dragged = level->value();
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    ASSERT_TRUE(stillPinned("an accessibility step"));
+    const float stepped = level->value();
+    EXPECT_LT(stepped, dragged);
+    actions->doAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_LT(SoundEdits::groupLevelPosition(session, Group::brass), stepped)
+        << "the kept knob writes through the new build's binding";
+    actions->doAction(actions->actionNames().back());
+    ASSERT_TRUE(stillPinned("a reset"));
+    EXPECT_FLOAT_EQ(level->value(), 0.5F);
 }
 
 TEST_F(BackingSoundPanelTest, ANarrowWindowMovesTheTabsUnderTheHeader)

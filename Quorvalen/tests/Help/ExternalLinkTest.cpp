@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -77,6 +78,35 @@ TEST(ExternalLinkTest, ADesktopWithoutAnyBrowserIsToldInTheAppOnly)
     }
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->informativeText().contains(QStringLiteral("https://quorvalen.app/contact.html")));
+}
+
+// A mail link (the support address is a setting anyone can change) reaches the desktop with
+// its address, subject and body only: some mail programs attach a file the link names, or add
+// the recipients it lists. Web addresses go as they are.
+TEST(ExternalLinkTest, AMailLinkGoesWithItsAddressSubjectAndBodyOnly)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"mailto:help@quorvalen.app?attach=/etc/shadow", "mailto:help@quorvalen.app"},
+        {"mailto:help@quorvalen.app?subject=Hi%20there&cc=x@example.org&body=a%26b%3Dc&ATTACH=/etc/shadow",
+         "mailto:help@quorvalen.app?subject=Hi%20there&body=a%26b%3Dc"},
+        {"MAILTO:help@quorvalen.app?Body=Hello&Subject=Bass&bcc=x@example.org",
+         "mailto:help@quorvalen.app?subject=Bass&body=Hello"},
+        {"mailto:help@quorvalen.app,other@example.org#part", "mailto:help@quorvalen.app,other@example.org"},
+        {"https://quorvalen.app/contact.html?sujet=support&attach=x#top",
+         "https://quorvalen.app/contact.html?sujet=support&attach=x#top"},
+    };
+    QWidget window;
+    for (const auto& [link, handed] : cases) {
+        std::vector<QUrl> asked;
+        EXPECT_EQ(ExternalLink::open(QUrl(QString::fromLatin1(link), QUrl::StrictMode), &window,
+                                     [&](const QUrl& address) {
+                                         asked.push_back(address);
+                                         return true;
+                                     }),
+                  nullptr);
+        ASSERT_EQ(asked.size(), 1u) << link;
+        EXPECT_EQ(asked.front().toString(QUrl::FullyEncoded).toStdString(), handed) << link;
+    }
 }
 
 TEST(ExternalLinkTest, AnAddressTheBrowserOpensShowsNothing)

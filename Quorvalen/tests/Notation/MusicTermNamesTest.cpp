@@ -70,13 +70,18 @@ TEST(MusicTermNamesTest, TheEnglishTableNamesEveryTermInEnglish)
     EXPECT_EQ(familyName(TimeSignature::Family::compound, english), "compound metre");
 }
 
-// A key reads the same in the lists, the players and the key pickers: in French every one of
-// them names its tonic in the language's notation system.
+// A key reads the same in the lists, the players and the key pickers: its tonic's "note." text
+// in its mode's format, and the model's own name when either text is missing.
 TEST(MusicTermNamesTest, EveryScreenNamesAKeyAlike)
 {
     const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
-    EXPECT_EQ(ScoreFacts::keyName(KeySignature(0, false), french), QStringLiteral("Do majeur"));
-    EXPECT_EQ(ScoreFacts::keyName(KeySignature(-2, true), french), QStringLiteral("Sol mineur"));
+    EXPECT_EQ(ScoreFacts::keyName(KeySignature(2, false), french), QStringLiteral("ré majeur"));
+    EXPECT_EQ(ScoreFacts::keyName(KeySignature(0, false), french), QStringLiteral("do majeur"));
+    EXPECT_EQ(ScoreFacts::keyName(KeySignature(-2, true), french), QStringLiteral("sol mineur"));
+    EXPECT_EQ(ScoreFacts::keyName(KeySignature(7, true), french), QStringLiteral("la♯ mineur"));
+    const Localizer withoutTonic({{"en", {{"key.major", "%@ major"}, {"note.C", "C"}}}}, {"en"});
+    EXPECT_EQ(keyName(0, false, withoutTonic), "C major");
+    EXPECT_EQ(keyName(2, false, withoutTonic), KeySignature(2, false).name());
     for (int fifths = -7; fifths <= 7; ++fifths)
         for (const bool minor : {false, true})
             EXPECT_EQ(ScoreFacts::keyName(KeySignature(fifths, minor), french).toStdString(),
@@ -84,8 +89,9 @@ TEST(MusicTermNamesTest, EveryScreenNamesAKeyAlike)
                 << fifths;
 }
 
-// One naming per language: keys, scales, chords and strings are all written in the notation
-// system of the language, with its capitals, and chords with the music signs, never "b" or "#".
+// One naming per language: scales, chords and strings are all written in the notation system of
+// the language, with its capitals, and chords with the music signs, never "b" or "#"; keys take
+// the language's note names.
 TEST(MusicTermNamesTest, NotesKeysChordsAndStringsShareTheLanguagesNaming)
 {
     const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
@@ -99,7 +105,7 @@ TEST(MusicTermNamesTest, NotesKeysChordsAndStringsShareTheLanguagesNaming)
         std::vector<std::string> strings;
     } languages[] = {
         {english, "F major", "B♭7", "F♯m7/C♯", "B♭", {"G", "D", "A", "E", "B♭"}},
-        {french, "Fa majeur", "Si♭ 7", "Fa♯ m7/Do♯", "Si♭", {"Sol", "Re", "La", "Mi", "Si♭"}},
+        {french, "fa majeur", "Si♭ 7", "Fa♯ m7/Do♯", "Si♭", {"Sol", "Re", "La", "Mi", "Si♭"}},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.localizer.languageCode());
@@ -150,8 +156,7 @@ TEST(MusicTermNamesTest, EveryScreenNamesItsNotesInTheLanguagesNaming)
          "La — La · Do♯ · Mi",
          {"Do", "Re♭", "Re", "Mi♭", "Mi", "Fa", "Sol♭", "Sol", "La♭", "La", "Si♭", "Si"},
          {"Si♭ 7", "·", "Mi m7♭5", "N.C.", "Re"},
-         {"Standard (Mi La Re Sol)", "Drop Re", "5 cordes (Si Mi La Re Sol)",
-          "6 cordes (Si Mi La Re Sol Do)"},
+         {"Standard (Mi La Re Sol)", "Drop Re", "5 cordes (Si grave)", "6 cordes (Si Mi La Re Sol Do)"},
          {"Sol♭", "Re♭", "La♭", "Mi♭"},
          "Do♯2"},
     };

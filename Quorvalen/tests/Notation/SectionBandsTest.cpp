@@ -67,6 +67,9 @@ TEST(SectionBandsChipsTest, ChipsOfNeighbouringMeasuresNeverOverlap)
     for (std::size_t i = 1; i < rects.size(); ++i) {
         EXPECT_FALSE(rects[i - 1].intersects(rects[i])) << i;
     }
+    for (const QRectF& rect : rects) {
+        EXPECT_DOUBLE_EQ(rect.top(), 0) << "the band stacks its chips at its top";
+    }
     const std::vector<QRectF> edge = SectionBands::chipRects({{ScoreSections::Section{"Intro", 1}, 1.0}});
     EXPECT_DOUBLE_EQ(edge.front().left(), 0) << "a chip never leaves the band on the left";
 }

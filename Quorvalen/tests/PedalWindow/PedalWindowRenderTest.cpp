@@ -6,8 +6,12 @@
 #include "PedalWindow/PedalWindowContent.h"
 #include "PedalWindow/PedalWindowView.h"
 
+#include "QuorvalenDesign/BrandSegment.h"
+
+#include <QApplication>
 #include <QDir>
 #include <QTest>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -50,21 +54,29 @@ TEST_F(PedalWindowRenderTest, RendersBothModesWithCablesBetweenTheSlots)
     }
 }
 
-// The Amp page's dock: the compact content on the case, its board at most half size.
-TEST_F(PedalWindowRenderTest, CompactContentDrawsASmallBoardOnTheCase)
+// The Amp page's dock: the compact content on the case, its board at most half size, and every
+// click reaching the content through the case.
+TEST_F(PedalWindowRenderTest, CompactContentDrawsASmallBoardOnTheCaseAndTakesClicks)
 {
     putOnBoard({"Compressor", "Fuzz", "Delay"});
-    CaseTolex dock;
-    PedalWindowContent content(services(), true, &dock);
-    content.controller().setMode(Mode::pedalboard);
-    dock.resize(900, 900);
-    content.resize(900, 900);
-    dock.show();
+    QWidget page;
+    auto* content = new PedalWindowContent(services(), true);
+    QWidget* dock = onCaseTolex(content, &page);
+    content->controller().setMode(Mode::category);
+    page.resize(900, 900);
+    dock->resize(900, 900);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    // Through the window, as the pointer does: the click finds its widget under the point.
+    QWidget* boardMode = content->modeSwitch()->cells()[1];
+    QTest::mouseClick(page.windowHandle(), Qt::LeftButton, {},
+                      boardMode->mapTo(&page, boardMode->rect().center()));
+    EXPECT_EQ(content->controller().mode(), Mode::pedalboard);
     QApplication::processEvents();
-    const double scale = content.board()->scale();
+    const double scale = content->board()->scale();
     EXPECT_GE(scale, 0.3);
     EXPECT_LE(scale, 0.5);
-    dock.grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/pedal-window-compact.png"));
+    dock->grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/pedal-window-compact.png"));
 }
 
 } // namespace

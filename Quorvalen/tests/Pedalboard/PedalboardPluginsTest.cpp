@@ -107,8 +107,8 @@ TEST_F(PedalboardPluginsTest, AFailedLoadIsReportedWithItsReasonAndChangesNothin
     ASSERT_EQ(failures.count(), 1);
     EXPECT_EQ(failures[0][1].toString(), localized("plugins.refusal.notFound"));
     EXPECT_FALSE(load("urn:quorvalen:test:needs-unknown-feature"));
-    EXPECT_EQ(engine.lastLoadRefusal(), localizedFormat("plugins.refusal.unsupported",
-                                                        {"requires urn:quorvalen:test:unknown-feature"}));
+    EXPECT_EQ(engine.lastLoadRefusal(),
+              localizedFormat("plugins.refusal.unsupported", {"urn:quorvalen:test:unknown-feature"}));
     engine.unloadPlugin(QUuid::createUuid());
     EXPECT_EQ(engine.chainOrder(), PedalChain::defaultOrderList());
 }

@@ -1,6 +1,7 @@
 #include "FakePedalRack.h"
 
 #include "Pedals/PedalEditorPanel.h"
+#include "Pedals/PedalEditorParts.h"
 #include "Shell/Localization/LocalizedFormat.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -53,6 +54,17 @@ TEST_F(PedalEditorPanelTest, KnobsWriteTheEngineAndTheCaptionFollows)
     EXPECT_FLOAT_EQ(live.rack.wah.range, 1.0f);
     EXPECT_NE(wah.caption(), before) << "the centre frequency moved";
     EXPECT_TRUE(wah.caption().contains(QString::number(int(std::sqrt(350.0f * 2200.0f)))));
+}
+
+// The display pictures what the knobs set: a screen reader meets the knobs, not the picture.
+TEST_F(PedalEditorPanelTest, TheDisplayIsHiddenFromAssistiveTechnology)
+{
+    PedalEditorPanel compressor(pedal("Compressor"));
+    auto* display = compressor.findChild<PedalDisplayWidget*>();
+    ASSERT_NE(display, nullptr);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(display);
+    EXPECT_TRUE(spoken->state().invisible);
+    EXPECT_EQ(spoken->childCount(), 0);
 }
 
 TEST_F(PedalEditorPanelTest, PowerButtonRunsTheToggle)

@@ -172,6 +172,21 @@ TEST_F(PluginViewsTest, TheRackAndTheCatalogueKeepWhatAChangeDoesNotTouch)
     modules = modulesOf(view);
     EXPECT_EQ(modules[1], first.data()) << "a move only reorders the modules";
     EXPECT_EQ(first->state().index, 2);
+    // A screen reader meets the modules in the chain's order, the panel under them last.
+    const auto spokenOrder = [&] {
+        std::vector<QObject*> order;
+        QAccessibleInterface* rack = QAccessible::queryAccessibleInterface(first->parentWidget());
+        for (int index = 0; index < rack->childCount(); ++index)
+            if (QObject* child = rack->child(index)->object();
+                dynamic_cast<RackModule*>(child) || dynamic_cast<RackBlank*>(child))
+                order.push_back(child);
+        return order;
+    };
+    const auto order = spokenOrder();
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(order[0], modules[0]);
+    EXPECT_EQ(order[1], modules[1]);
+    EXPECT_NE(dynamic_cast<RackBlank*>(order[2]), nullptr);
     clickAt(*first, first->partRect(RackModule::Part::moveUp).center());
     EXPECT_EQ(engine.loadedPlugins()[0].id, id) << "a kept module moves from where it is now";
 
@@ -202,15 +217,28 @@ TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)
     keepRender(strip, "chain-strip");
 
     QWidget* gate = strip.tile("Noise Gate");
-    const auto before = engine.chainOrder();
     QSignalSpy published(&engine, &PedalboardEngine::chainOrderChanged);
-    // A short drag: the order, the amplifier's place included, stays as it was.
+    const auto at = [&](const std::string& entry) {
+        const auto& order = engine.chainOrder();
+        return std::find(order.begin(), order.end(), entry) - order.begin();
+    };
+    // A short drag: the tiles look the same, but the gate now stands behind the entries hidden
+    // between it and Overdrive, the amplifier among them.
     const QPoint grab(40, 20);
     QTest::mousePress(gate, Qt::LeftButton, {}, grab);
     QTest::mouseMove(gate, grab + QPoint(10, 0));
     QTest::mouseRelease(gate, Qt::LeftButton, {}, grab + QPoint(10, 0));
-    EXPECT_EQ(published.count(), 0);
-    EXPECT_EQ(engine.chainOrder(), before);
+    EXPECT_EQ(published.count(), 1);
+    EXPECT_EQ(at("Noise Gate") + 1, at("Overdrive"));
+    EXPECT_LT(at("@amp"), at("Noise Gate"));
+    EXPECT_LT(at("Compressor"), at("Noise Gate"));
+    EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Noise Gate", "Overdrive", plugin}));
+    // Released where it was picked up, nothing is sent.
+    gate = strip.tile("Noise Gate");
+    QTest::mousePress(gate, Qt::LeftButton, {}, grab);
+    QTest::mouseMove(gate, grab + QPoint(10, 0));
+    QTest::mouseRelease(gate, Qt::LeftButton, {}, grab + QPoint(10, 0));
+    EXPECT_EQ(published.count(), 1);
 
     // Past the plug-in chip: after it in the strip, so after the cabinet's plug-in, before the cabinet.
     gate = strip.tile("Noise Gate");
@@ -233,22 +261,23 @@ TEST_F(PluginViewsTest, TheStripShowsTheActiveLinksAndADragCommitsOnce)
     EXPECT_TRUE(held->geometry().contains(strip.mapFromGlobal(gate->mapToGlobal(far))));
     QTest::mouseRelease(gate, Qt::LeftButton, {}, far);
     EXPECT_FALSE(held->isVisible());
-    EXPECT_EQ(published.count(), 1);
-    const auto& order = engine.chainOrder();
-    const auto at = [&](const std::string& entry) {
-        return std::find(order.begin(), order.end(), entry) - order.begin();
-    };
+    EXPECT_EQ(published.count(), 2);
     EXPECT_GT(at("Noise Gate"), at("Overdrive"));
     EXPECT_LT(at("Noise Gate"), at("@cab"));
     EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Overdrive", "Noise Gate", plugin}));
 
-    // The accessibility actions move a tile one place among the tiles.
-    auto* chipAccess = dynamic_cast<TileAccessibility*>(strip.tile(plugin));
-    ASSERT_NE(chipAccess, nullptr);
-    ASSERT_EQ(chipAccess->accessibleNamedActions().size(), 1) << "the last tile only moves earlier";
-    chipAccess->accessibleNamedAction(0);
-    settled<QWidget>(strip);
-    EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Overdrive", plugin, "Noise Gate"}));
+    // The accessibility actions move a tile one place among the chain's active entries: the
+    // plug-in behind the cabinet first comes in front of it, with no change in the strip.
+    for (const auto& shown : {std::vector<std::string>{"Overdrive", "Noise Gate", plugin},
+                              std::vector<std::string>{"Overdrive", plugin, "Noise Gate"}}) {
+        auto* chipAccess = dynamic_cast<TileAccessibility*>(strip.tile(plugin));
+        ASSERT_NE(chipAccess, nullptr);
+        ASSERT_FALSE(chipAccess->accessibleNamedActions().empty());
+        chipAccess->accessibleNamedAction(0);
+        settled<QWidget>(strip);
+        EXPECT_EQ(strip.shownEntries(), shown);
+    }
+    EXPECT_EQ(at(plugin) + 1, at("Noise Gate"));
 
     // A plain press on the power button switches the pedal off and its tile leaves.
     QWidget* overdrive = strip.tile("Overdrive");

@@ -38,19 +38,23 @@ TEST_F(PresetTest, FirstLaunchMakesPracticeCleanCurrentAndAStoredCleanRestoresIt
     EXPECT_EQ(manager->currentPreset()->name, "Practice Clean");
 }
 
-TEST_F(PresetTest, AUserPresetNamedLikeAFactoryOneComesBackAtTheNextLaunch)
+TEST_F(PresetTest, TheLastPresetComesBackByNameAndAFactoryOneWinsItsName)
 {
-    Preset mine = userPreset("Practice Clean");
+    const Preset mine = userPreset("Late Night");
     manager->save(mine);
     manager->apply(mine);
     relaunch();
     ASSERT_TRUE(manager->currentPreset());
     EXPECT_EQ(manager->currentPreset()->id, mine.id);
-    EXPECT_FALSE(manager->currentPreset()->isFactory);
 
-    manager->apply(factoryPresets().front());
+    const Preset namesake = userPreset("Practice Clean");
+    manager->save(namesake);
+    manager->apply(namesake);
+    EXPECT_EQ(defaults->text(PresetManager::lastPresetKey), "Practice Clean");
     relaunch();
+    ASSERT_TRUE(manager->currentPreset());
     EXPECT_TRUE(manager->currentPreset()->isFactory);
+    EXPECT_EQ(manager->currentPreset()->name, "Practice Clean");
 }
 
 TEST_F(PresetTest, OneUndecodableRecordKeepsTheOthersAndIsKeptAside)

@@ -24,7 +24,8 @@ TEST_F(SavePresetFlowTest, StoresTheTrimmedNameAndAFactoryNameWithoutAsking)
     EXPECT_TRUE(dialogs.confirmations.isEmpty());
     EXPECT_EQ(manager->userPresets().size(), 2u);
     relaunch();
-    EXPECT_EQ(manager->currentPreset()->id, likeFactory->id) << "remembered by identity";
+    EXPECT_TRUE(manager->currentPreset()->isFactory) << "the factory preset of that name wins";
+    EXPECT_EQ(manager->currentPreset()->name, likeFactory->name);
 }
 
 TEST_F(SavePresetFlowTest, ANameInOtherCaseReplacesInPlaceOnlyAfterConfirmation)

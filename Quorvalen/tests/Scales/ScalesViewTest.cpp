@@ -4,10 +4,13 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMenuField.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Scales/ArpeggiosExplorer.h"
 #include "Scales/ChordCards.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Scales/FretboardView.h"
@@ -18,7 +21,9 @@
 #include "Scales/ScalesBanner.h"
 #include "Scales/ScalesController.h"
 #include "Scales/ScalesToolbar.h"
+#include "Scales/TriadsExplorer.h"
 #include "Settings/PaletteManager.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
@@ -29,7 +34,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,9 +48,9 @@ namespace {
 
 class ScalesViewTest : public test::TemporaryFolderTest {
 protected:
-    std::unique_ptr<ScalesView> open(int width = 1300)
+    std::unique_ptr<ScalesView> open(int width = 1300, double textScale = 1.0)
     {
-        auto view = std::make_unique<ScalesView>(app, defaults, player, palette, 1.0);
+        auto view = std::make_unique<ScalesView>(app, defaults, player, palette, textScale);
         view->resize(width, 1400);
         test::renderWidget(*view);
         return view;
@@ -195,6 +203,72 @@ TEST_F(ScalesViewTest, TheModeSwitchStoresTheModeAndRebuildsTheBlock)
     EXPECT_NE(view->chordBlockContent(), before);
 }
 
+// The chord block's texts that follow the text size: made at the page's factor, kept in step
+// when the setting changes, and made at the new factor when an explorer builds them anew.
+// The page scrolls down at every width the window allows; narrower than its narrowest layout it
+// scrolls sideways too, rather than cut the tuning field and the last frets off.
+TEST_F(ScalesViewTest, ANarrowPageScrollsSidewaysRatherThanCutting)
+{
+    for (const auto& [width, sideways] :
+         {std::pair{980, false}, std::pair{1300, false}, std::pair{580, true}}) {
+        auto view = open(width);
+        QApplication::processEvents();
+        const QScrollBar* bar = view->scrollArea()->horizontalScrollBar();
+        EXPECT_EQ(bar->isVisibleTo(view.get()) && bar->maximum() > 0, sideways) << width;
+        const QWidget* tuning = view->banner()->tuningField();
+        const int reach = tuning->mapTo(view->scrollArea()->widget(), QPoint(tuning->width(), 0)).x();
+        EXPECT_LE(reach, view->scrollArea()->widget()->width()) << width;
+    }
+}
+
+TEST_F(ScalesViewTest, ChordBlockTextsFollowTheTextSize)
+{
+    app.setSelectedScale(*Scale::withID("major"));
+    auto view = open();
+    const auto firstCard = [&] { return view->chordBlockContent()->findChildren<ChordCard*>().front(); };
+    const int cardHeight = firstCard()->sizeHint().height();
+    view->setContentFontScale(1.5);
+    EXPECT_GT(firstCard()->sizeHint().height(), cardHeight + 8) << "the numeral and the name grow";
+
+    view->controller().setChordsMode(ChordBlockMode::arpeggios);
+    auto* arpeggios = view->chordBlockContent()->findChild<ArpeggiosExplorer*>();
+    ASSERT_NE(arpeggios, nullptr);
+    const auto headerScales = [&] {
+        std::vector<double> scales;
+        const ArpeggioChord chord = *arpeggios->currentChord();
+        for (const BrandMusicLabel* label : arpeggios->findChildren<BrandMusicLabel*>())
+            if (label->isVisibleTo(arpeggios)
+                && (label->text() == QString::fromStdString(chord.name)
+                    || label->text().contains(QStringLiteral(" · "))))
+                scales.push_back(label->options().scale);
+        return scales;
+    };
+    EXPECT_EQ(headerScales(), (std::vector<double>{1.5, 1.5}));
+    view->setContentFontScale(1.2);
+    EXPECT_EQ(headerScales(), (std::vector<double>{1.2, 1.2}));
+    arpeggios->selectDegree(2);
+    EXPECT_EQ(headerScales(), (std::vector<double>{1.2, 1.2})) << "a new chord's header";
+    app.setSelectedScale(*Scale::withID("pentatonicMinor"));
+    QList<QLabel*> none = arpeggios->findChildren<QLabel*>();
+    none.removeIf([&](const QLabel* label) { return !label->isVisibleTo(arpeggios); });
+    ASSERT_EQ(none.size(), 1);
+    EXPECT_EQ(none[0]->text(), localized("scales.arpeggios.none"));
+    EXPECT_EQ(none[0]->font().pixelSize(), 16);
+
+    view->controller().setChordsMode(ChordBlockMode::triads);
+    auto* triads = view->chordBlockContent()->findChild<TriadsExplorer*>();
+    ASSERT_NE(triads, nullptr);
+    EXPECT_EQ(triads->findChildren<BrandMusicLabel*>().front()->options().scale, 1.2) << "the shape's title";
+    view->controller().setChordsMode(ChordBlockMode::circle);
+    bool hintSeen = false;
+    for (const QLabel* label : view->chordBlockContent()->findChildren<QLabel*>())
+        if (label->text() == localized("scales.circle.hint")) {
+            hintSeen = true;
+            EXPECT_EQ(label->font().pixelSize(), 13);
+        }
+    EXPECT_TRUE(hintSeen);
+}
+
 TEST_F(ScalesViewTest, ThePickerSearchesSelectsAndKeepsFavourites)
 {
     ScalePickerView picker(app);
@@ -250,6 +324,8 @@ TEST_F(ScalesViewTest, ChoosingATonicOrTuningFromTheBannerStopsThePlayback)
 {
     auto view = open();
     ScalesBanner& banner = *view->banner();
+    EXPECT_EQ(banner.playButton()->geometry().right(), banner.width() - 1)
+        << "the wide row ends with the play button at the trailing edge";
     view->controller().startScalePlayback();
     banner.tonicField()->open();
     auto rows = banner.tonicField()->popover()->findChildren<QAbstractButton*>();
@@ -275,6 +351,24 @@ TEST_F(ScalesViewTest, ChoosingATonicOrTuningFromTheBannerStopsThePlayback)
     EXPECT_EQ(ScalesBanner::pickerHeight(2000), 900);
 }
 
+// Every tuning's name fits the banner's tuning field whole, in each language, once it has
+// shrunk as far as the field lets it.
+TEST_F(ScalesViewTest, TuningNamesFitTheirFieldInEveryLanguage)
+{
+    auto view = open();
+    const double room = view->banner()->tuningField()->valueRect().width();
+    const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
+    const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
+    BrandMusicText::Options shrunk;
+    shrunk.scale = 0.9;
+    for (const Localizer* localizer : {&english, &french})
+        for (const Tuning& tuning : Tuning::all()) {
+            const QString name = QString::fromStdString(localizedName(tuning, *localizer));
+            EXPECT_LE(BrandMusicText::size(name, BrandType::body(), shrunk).width(), room)
+                << name.toStdString();
+        }
+}
+
 TEST(FirstFitLayoutTest, RowWhenTheIdealWidthsFitElseAColumn)
 {
     QWidget host;
@@ -295,6 +389,12 @@ TEST(FirstFitLayoutTest, RowWhenTheIdealWidthsFitElseAColumn)
     EXPECT_EQ(items[2]->geometry(), QRect(0, 52, 100, 20));
     layout->setGeometry(QRect(0, 0, 400, 100));
     EXPECT_EQ(items[2]->geometry(), QRect(232, 0, 100, 20));
+    layout->setLastAtRowEnd(true);
+    layout->setGeometry(QRect(0, 0, 400, 100));
+    EXPECT_EQ(items[1]->geometry(), QRect(116, 0, 100, 20));
+    EXPECT_EQ(items[2]->geometry(), QRect(300, 0, 100, 20)) << "the space left over goes before the last";
+    layout->setGeometry(QRect(0, 0, 200, 100));
+    EXPECT_EQ(items[2]->geometry(), QRect(0, 52, 100, 20)) << "the column keeps the leading edge";
     items[1]->hide();
     EXPECT_TRUE(layout->fitsRow(216));
 }

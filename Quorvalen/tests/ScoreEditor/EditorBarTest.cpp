@@ -199,7 +199,15 @@ TEST_F(EditorBarTest, StatusLineNamesTheSelectionOrTheCursor)
     editor->toggleGroup(Tuplet(3, 2));
     bar->clearButton()->click();
     EXPECT_TRUE(editor->selection().empty());
-    EXPECT_FALSE(editor->groupRefusal());
+    EXPECT_FALSE(editor->groupRefusal()) << "a cleared selection of several takes its refusal along";
+
+    // One note refused a group: clearing it keeps the refusal, which says why.
+    editor->setSelection({ids[0]});
+    editor->toggleGroup(Tuplet(3, 2));
+    ASSERT_TRUE(editor->groupRefusal());
+    bar->clearButton()->click();
+    EXPECT_TRUE(editor->selection().empty());
+    EXPECT_TRUE(editor->groupRefusal());
 }
 
 TEST_F(EditorBarTest, PlayButtonTurnsIntoStopWhilePlaying)
@@ -267,11 +275,11 @@ TEST_F(EditorBarTest, FileGroupClosesTheBarAndSaves)
     EXPECT_FALSE(files->errorLine()->isVisibleTo(files));
 }
 
-TEST_F(EditorBarTest, SaveIsEnabledWheneverThereIsSomethingToWriteAnEmptiedScoreToo)
+TEST_F(EditorBarTest, SaveIsEnabledForAScoreWithNotesAndForAnEmptiedOne)
 {
     open(2);
     QAbstractButton* save = bar->fileGroup()->saveButton();
-    EXPECT_FALSE(save->isEnabled()) << "nothing to write";
+    EXPECT_TRUE(save->isEnabled()) << "a score with notes, saved or not";
     editor->selectAll();
     editor->deleteSelection();
     ASSERT_TRUE(editor->score().isEmpty());

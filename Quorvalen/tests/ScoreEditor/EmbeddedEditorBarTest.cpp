@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -93,7 +94,7 @@ TEST_F(EmbeddedEditorBarTest, ControlsFollowTheEditorState)
         EXPECT_FALSE(bar->undoButton()->isEnabled());
         EXPECT_EQ(bar->loopToggle()->isEnabled(), c.region);
         EXPECT_EQ(bar->playButton()->isEnabled(), c.canPlay);
-        EXPECT_FALSE(bar->saveButton()->isEnabled()) << "nothing unsaved";
+        EXPECT_EQ(bar->saveButton()->isEnabled(), c.canPlay);
         EXPECT_EQ(bar->saveButton()->text(), localized("scores.save"));
         EXPECT_EQ(bar->sectionsButton()->isVisibleTo(bar.get()), c.sections > 0);
         if (c.sections > 0) {
@@ -128,6 +129,10 @@ TEST_F(EmbeddedEditorBarTest, IconButtonsSpeakTheirKeysAndFillTheirFrame)
         EXPECT_EQ(c.button->toolTip(), localized(c.key));
         EXPECT_EQ(c.button->accessibleName(), localized(c.key));
         EXPECT_EQ(c.button->size(), QSize(30, 24));
+        // A thin rim round the symbol: its top and bottom edges are not the room inside.
+        const QImage face = c.button->grab().toImage();
+        EXPECT_NE(face.pixelColor(15, 0), face.pixelColor(4, 12));
+        EXPECT_NE(face.pixelColor(15, 23), face.pixelColor(4, 12));
     }
     // A press in the frame's corner still counts.
     const double before = editor->draft().cursor;

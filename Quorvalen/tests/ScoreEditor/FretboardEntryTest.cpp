@@ -3,6 +3,7 @@
 #include "ScoreEditor/FretboardEntry.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenModels/Theory/Scale.h"
 #include "QuorvalenModels/Transcribing/TabFingering.h"
@@ -57,7 +58,7 @@ TEST_F(FretboardEntryTest, ClickedPositionsMapToStringsAndFrets)
     };
     for (const Case& c : std::vector<Case>{{0, 0}, {3, 0}, {1, 5}, {2, 12}, {3, 24}})
         EXPECT_EQ(entry->positionAt(entry->centreOf(c.string, c.fret)), (std::pair{c.string, c.fret}));
-    const double top = FretboardEntry::captionHeight;
+    const double top = FretboardEntry::captionHeight + FretboardEntry::headerGap;
     const double right = FretboardEntry::gutter + entry->fretWidth() * 24;
     struct Miss {
         QPointF point;
@@ -68,7 +69,7 @@ TEST_F(FretboardEntryTest, ClickedPositionsMapToStringsAndFrets)
              {{100, 2}, std::nullopt, "the caption is more than a string away from the top string"},
              {{20, top - 2},
               std::nullopt,
-              "the caption row over the open strings, within a string of the top"},
+              "the header row over the open strings, within a string of the top"},
              {{20, top + 4 * 34 + 6}, std::pair<std::int64_t, std::int64_t>{3, 0}, "the fret-number band"},
              {{right - 1, top + 34},
               std::pair<std::int64_t, std::int64_t>{0, 24},
@@ -80,15 +81,15 @@ TEST_F(FretboardEntryTest, ClickedPositionsMapToStringsAndFrets)
 TEST_F(FretboardEntryTest, NeckDrawsMarkersStringsAndTheSelectedNote)
 {
     open(true);
-    EXPECT_EQ(entry->sizeHint().height(),
-              int(FretboardEntry::captionHeight + 4 * 34 + FretboardEntry::fretNumberBand));
+    EXPECT_EQ(entry->sizeHint().height(), 178)
+        << "the header row, 6 points, four strings and the fret numbers";
     EXPECT_EQ(FretboardEntry::stringThickness(0), 1.4);
     EXPECT_EQ(FretboardEntry::stringThickness(5), 3.2) << "rows past the table keep the thickest";
     entry->resize(entry->sizeHint());
     QImage drawn(entry->size(), QImage::Format_ARGB32);
     drawn.fill(Qt::transparent);
     entry->render(&drawn);
-    const double middle = FretboardEntry::captionHeight + 2 * 34;
+    const double middle = FretboardEntry::captionHeight + FretboardEntry::headerGap + 2 * 34;
     const auto at = [&drawn](QPointF point) { return drawn.pixelColor(point.toPoint()); };
     const QColor neck = at({FretboardEntry::gutter + entry->fretWidth() * 1.5, middle - 8});
     EXPECT_NE(at({FretboardEntry::gutter + entry->fretWidth() * 4.5, middle}), neck) << "the dot of fret 5";
@@ -117,15 +118,14 @@ TEST_F(FretboardEntryTest, NarrowPlacesShowATwelveFretWindowAndPanelsZoom)
         double fretWidth;
         double zoom;
     };
-    const double neckWidth = 46 + 24 * 42.75;
-    const double neckHeight = FretboardEntry::captionHeight + 4 * 34 + FretboardEntry::fretNumberBand;
-    for (const Case& c : std::vector<Case>{
-             {"room for 24 narrow frets", {46 + 24 * 26, 200}, false, true, 26, 1},
-             {"one point less", {46 + 24 * 26 - 1, 200}, false, false, 44, 1},
-             {"a narrow window fits its 12 frets", {46 + 12 * 30, 200}, false, false, 30, 1},
-             {"floating with room for the whole neck", {neckWidth, neckHeight}, true, true, 42.75, 1},
-             {"floating, half as wide", {neckWidth / 2, neckHeight}, true, true, 42.75, 0.5},
-             {"floating, half as high", {neckWidth, neckHeight / 2}, true, true, 42.75, 0.5}}) {
+    for (const Case& c :
+         std::vector<Case>{{"room for 24 narrow frets", {46 + 24 * 26, 200}, false, true, 26, 1},
+                           {"one point less", {46 + 24 * 26 - 1, 200}, false, false, 44, 1},
+                           {"a narrow window fits its 12 frets", {46 + 12 * 30, 200}, false, false, 30, 1},
+                           // A floating body zooms by min(height / 206, width / 1100).
+                           {"floating, room to spare in height", {1100, 240}, true, true, 42.75, 1},
+                           {"floating, half as wide", {550, 240}, true, true, 42.75, 0.5},
+                           {"floating, half as high", {1100, 103}, true, true, 42.75, 0.5}}) {
         SCOPED_TRACE(c.name);
         entry->fitTo(c.room, c.floating);
         EXPECT_EQ(entry->spreadsAllFrets(), c.spreads);
@@ -147,7 +147,9 @@ TEST_F(FretboardEntryTest, TheRangeButtonMovesTheWindowToTheUpperFrets)
     editor->setSelection({ids[1]});
     entry->fitTo({46 + 12 * 40, 200}, false);
     entry->resize(entry->sizeHint());
-    const auto rangeText = [&] { return entry->rangeButton()->accessibleDescription(); };
+    const auto rangeText = [&] {
+        return QAccessible::queryAccessibleInterface(entry->rangeButton())->text(QAccessible::Value);
+    };
     EXPECT_EQ(rangeText(), QStringLiteral("1\u201312"));
     EXPECT_EQ(entry->positionAt({46 + 12 * 40 - 1, entry->centreOf(0, 0).y()}),
               (std::pair<std::int64_t, std::int64_t>{0, 12}));

@@ -1,6 +1,11 @@
 #include "ScoreWidgets/ScoreDropDelegate.h"
 
+#include "QuorvalenDesign/BrandMotion.h"
+
 #include <QMimeData>
+#include <QTest>
+#include <QVariantAnimation>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +82,31 @@ TEST_F(ScoreDropDelegateTest, ForeignStaleAndUnacceptedPayloadsAreRefused)
     EXPECT_FALSE(target.performDrop(unaccepted.get()));
     EXPECT_EQ(highlights, std::vector<bool>{false}) << "never highlighted, only told off at the release";
     EXPECT_TRUE(performed.empty());
+}
+
+// The list a drop reorders passes to its new order along a 0.2 s ease-in-out.
+TEST_F(ScoreDropDelegateTest, TheDroppedChangeFadesInOverTheDropsMotion)
+{
+    const bool animated = BrandMotion::animationsEnabled();
+    BrandMotion::setAnimationsEnabled(true);
+    QWidget list;
+    list.resize(200, 120);
+    list.show();
+    target.changes = &list;
+    const auto data =
+        ScoreDropDelegate::itemProvider(QStringLiteral("section:2"), QStringLiteral("window-a"));
+    ASSERT_TRUE(target.performDrop(data.get()));
+    const auto* fade = list.findChild<QWidget*>(QStringLiteral("changeFade"));
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->geometry(), list.rect());
+    const auto* curve = fade->findChild<QVariantAnimation*>();
+    ASSERT_NE(curve, nullptr);
+    EXPECT_EQ(curve->duration(), 200);
+    EXPECT_EQ(curve->easingCurve().type(), QEasingCurve::InOutQuad);
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return list.findChild<QWidget*>(QStringLiteral("changeFade")) == nullptr; }));
+    BrandMotion::setAnimationsEnabled(animated);
+    EXPECT_EQ(performed, std::vector<QString>{QStringLiteral("section:2")});
 }
 
 } // namespace

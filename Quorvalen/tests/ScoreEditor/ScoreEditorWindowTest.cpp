@@ -21,7 +21,9 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/TempoField.h"
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QAbstractButton>
@@ -29,6 +31,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -113,6 +116,27 @@ TEST_F(ScoreEditorWindowTest, ClicksAndKeysSelectAndTheSelectionIsDrawn)
     EXPECT_TRUE(window->editor().hasUnsavedChanges());
 }
 
+// Selecting the whole score gives each line the selected notes it draws and no others, so
+// that the selection is held once over the lines rather than once a line.
+TEST_F(ScoreEditorWindowTest, EachLineHoldsOnlyTheSelectedNotesItDraws)
+{
+    ScoreEditorWindow* window = show(openStored(makeScore("Selected", 64)));
+    window->editor().selectAll();
+    QApplication::processEvents();
+    const auto& lines = window->canvas()->lines();
+    ASSERT_GE(lines.size(), 2u);
+    std::size_t held = 0;
+    for (const ScoreView::Line& line : lines) {
+        std::set<Uuid> own;
+        for (const TranscribedNote& note : line.staff.notes)
+            own.insert(note.id());
+        EXPECT_EQ(line.staff.selectedNoteIDs, own);
+        EXPECT_EQ(line.tab.selectedNoteIDs, own);
+        held += line.staff.selectedNoteIDs.size();
+    }
+    EXPECT_EQ(held, window->editor().selection().size());
+}
+
 // A window lays its lines out once it shows, at the width it shows at; a long score is laid
 // out off the main thread, the canvas empty and telling so until the lines come, and they are
 // the lines a layout on the main thread gives.
@@ -148,6 +172,50 @@ TEST_F(ScoreEditorWindowTest, ALongScoreIsLaidOutOffTheMainThreadOnceTheWindowSh
         EXPECT_EQ(canvas->lines()[i].duration, expected.lines()[i].duration) << i;
         EXPECT_EQ(canvas->lines()[i].staff.notes.size(), expected.lines()[i].staff.notes.size()) << i;
     }
+}
+
+// Lines that run out of memory as they are laid out, on the main thread (a short score, as the
+// window shows) or off it (a long one), tell the user and close the window; the score stays in
+// the library and its file as they were, and the next editor lays its lines out.
+TEST_F(ScoreEditorWindowTest, LinesWithoutTheMemoryToLayThemOutTellTheUserAndCloseTheWindow)
+{
+    struct Case {
+        int notes;
+        bool mainThread;
+    };
+    for (const Case& c : {Case{int(ScoreView::backgroundNotes) - 500, true},
+                          Case{int(ScoreView::backgroundNotes) + 500, false}}) {
+        const Score score = makeScore("Huge", c.notes);
+        auto* window = new ScoreEditorWindow(openStored(score), {});
+        windows.emplace_back(window);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        const std::filesystem::path file = ScoreStore(scores()).fileURL(score.id());
+        const std::string bytes = folder.read(file);
+        window->resize(1100, 700);
+        {
+            // Far more than anything but the lines of a score asks for at once; the window's
+            // own paint is left to the main thread, before it or once the layout has gone off it.
+            const test::AllocationFailure failure(256 * 1024, !c.mainThread);
+            window->show();
+            if (!c.mainThread) {
+                EXPECT_TRUE(QTest::qWaitFor([] { return test::shownTooLargeAlert() != nullptr; },
+                                            test::patientMilliseconds));
+            }
+            EXPECT_GT(failure.refused(), 0) << c.notes;
+        }
+        QMessageBox* alert = test::shownTooLargeAlert();
+        ASSERT_NE(alert, nullptr) << c.notes;
+        EXPECT_EQ(alert->text(), localized("scores.open.tooLarge"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !window->isVisible(); }, test::patientMilliseconds))
+            << c.notes;
+        EXPECT_TRUE(window->canvas()->lines().empty());
+        delete alert;
+        EXPECT_EQ(folder.read(file), bytes);
+        ASSERT_NE(library().score(score.id()), nullptr);
+        EXPECT_EQ(library().score(score.id())->notes.size(), std::size_t(c.notes));
+    }
+    ScoreEditorWindow* next = show(openStored(makeScore("Short", 8)));
+    EXPECT_FALSE(next->canvas()->lines().empty());
 }
 
 // The canvas lies on a plate drawn dark in every appearance; its scroll bar is the paper's.

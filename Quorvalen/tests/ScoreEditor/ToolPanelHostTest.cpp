@@ -26,6 +26,7 @@
 #include "Shell/Windows/PanelPlacement.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
 #include <QAbstractButton>
@@ -33,7 +34,9 @@
 
 #include <QFrame>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -41,6 +44,7 @@
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -346,11 +350,35 @@ TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)
 {
     ScoreEditorWindow* shown = show();
     QFrame* card = shown->fretboards()->dockedCard();
-    EXPECT_EQ(card->height(), 256) << "the scale row, the caption, four strings and the fret numbers";
+    // The panel's header, then the neck of four strings in 178 points padded 10 above and below.
+    EXPECT_EQ(card->height(), 34 + 178 + 20);
     shown->editor().chooseTuning(Tuning::sixString());
-    EXPECT_EQ(card->height(), 256 + 2 * 34);
+    EXPECT_EQ(card->height(), 34 + 178 + 20 + 2 * 34);
     shown->editor().chooseTuning(Tuning::fiveString());
-    EXPECT_EQ(card->height(), 256 + 34);
+    EXPECT_EQ(card->height(), 34 + 178 + 20 + 34);
+}
+
+// Floating, the neck zooms to its panel's body by min(height / 206, width / 1100), and the
+// body pads it with 14 points zoomed on every side.
+TEST_F(ToolPanelHostTest, TheFloatingNeckZoomsWithItsPanel)
+{
+    ScoreEditorWindow* shown = show();
+    FloatingToolPanel* panel = shown->fretboards()->floatingPanel();
+    QApplication::processEvents();
+    ASSERT_TRUE(panel->isVisible());
+    auto* entry = panel->findChild<FretboardEntry*>();
+    ASSERT_NE(entry, nullptr);
+    QWidget* body = entry->parentWidget()->parentWidget()->parentWidget();
+    for (const QSize size : {QSize(1100, 240), QSize(700, 153)}) {
+        SCOPED_TRACE(size.width());
+        panel->resize(size);
+        QApplication::processEvents();
+        const double zoom = std::min(body->height() / 206.0, body->width() / 1100.0);
+        EXPECT_DOUBLE_EQ(entry->zoom(), zoom);
+        EXPECT_DOUBLE_EQ(entry->fretWidth(), 42.75);
+        const int padding = static_cast<int>(std::lround(14 * zoom));
+        EXPECT_EQ(body->layout()->contentsMargins(), QMargins(padding, padding, padding, padding));
+    }
 }
 
 TEST_F(ToolPanelHostTest, OnlyTheEditorBroughtForwardLastShowsItsFloatingPanels)
@@ -475,6 +503,11 @@ TEST_F(ToolPanelHostTest, GridToggleFloatsTheGridSheetAndItsSaveIsOneUndoStep)
     ASSERT_TRUE(grid.panel()->isVisible());
     ASSERT_NE(grid.sheet(), nullptr);
     EXPECT_EQ(grid.sheet()->parentWidget(), grid.panel()) << "the sheet is the panel's content, not a dialog";
+    // Sized by its sheet, never below 640 x 200, and not by hand.
+    QApplication::processEvents();
+    const QSize sheet = grid.sheet()->sizeHint().expandedTo(grid.sheet()->minimumSizeHint());
+    EXPECT_EQ(grid.panel()->size(), sheet.expandedTo(QSize(640, 200)));
+    EXPECT_EQ(grid.panel()->minimumSize(), grid.panel()->maximumSize());
 
     grid.sheet()->editor()->setPlainText(QStringLiteral("| Am | D7 |"));
     const QPointer<HarmonicGridSheet> before = grid.sheet();
@@ -493,6 +526,40 @@ TEST_F(ToolPanelHostTest, GridToggleFloatsTheGridSheetAndItsSaveIsOneUndoStep)
     grid.panel()->closedByUser();
     EXPECT_FALSE(header.gridToggle()->isOn());
     EXPECT_EQ(defaults->boolean(ScoreToolSettings::showsGridKey), false);
+}
+
+TEST_F(ToolPanelHostTest, TheGridPanelOpensInsideTheWindowsLeadingEdgeAtItsSheetsSize)
+{
+    ScoreEditorWindow& shown = *show();
+    shown.move(100, 80);
+    QApplication::processEvents();
+    GridPanelHost& grid = *shown.gridPanel();
+    grid.setShown(true);
+    QApplication::processEvents();
+    FloatingToolPanel& panel = *grid.panel();
+    ASSERT_TRUE(panel.isVisible());
+    const QRect owner = shown.frameGeometry();
+    const QRect area = shown.screen()->availableGeometry();
+    EXPECT_EQ(panel.pos(),
+              QPoint(owner.left() + 12,
+                     std::min(owner.top() + 60, area.bottom() + 1 - panel.frameGeometry().height())));
+    // As large as the sheet asks, never resized by hand, no narrower than 640.
+    EXPECT_EQ(panel.minimumSize(), panel.maximumSize()) << "not resizable";
+    EXPECT_EQ(panel.width(), std::max(640, panel.layout()->totalSizeHint().width()));
+    EXPECT_EQ(panel.height(), std::max(200, panel.layout()->totalHeightForWidth(panel.width())));
+}
+
+TEST_F(ToolPanelHostTest, FloatingPanelsStandOnTheEditorsColour)
+{
+    ScoreEditorWindow& shown = *show();
+    shown.gridPanel()->setShown(true);
+    QApplication::processEvents();
+    for (FloatingToolPanel* panel : {shown.palettes()->floatingPanel(), shown.fretboards()->floatingPanel(),
+                                     shown.gridPanel()->panel()}) {
+        const QImage image = panel->grab().toImage();
+        EXPECT_EQ(image.pixelColor(2, image.height() - 3).name(), BrandColor::editor().color(panel).name())
+            << panel->objectName().toStdString();
+    }
 }
 
 TEST_F(ToolPanelHostTest, SectionsDrumsAndBackTrackFollowTheScore)

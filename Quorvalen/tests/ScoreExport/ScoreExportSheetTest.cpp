@@ -16,12 +16,17 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QProgressBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -154,11 +159,28 @@ TEST_F(ScoreExportSheetTest, APlayedTakeShowsTheRefusalInPlaceOfThePage)
     Score take = test::writtenScore("Take", 2);
     take.origin = ScoreContent::Origin::played;
     ScorePagePreview preview(take, 300);
+    preview.resize(300, 423);
+    preview.show();
+    // The waiting indicator, then the refusal, sit in the middle of the page's frame.
+    const auto centredInFrame = [&](const QWidget* shown) {
+        preview.layout()->activate();
+        ASSERT_TRUE(shown->isVisible());
+        EXPECT_NEAR(shown->geometry().center().y(), preview.height() / 2, 4);
+        EXPECT_NEAR(shown->geometry().center().x(), preview.width() / 2, 1);
+    };
+    ASSERT_TRUE(preview.isWaiting());
+    centredInFrame(preview.findChild<QProgressBar*>());
     preview.setInputs(take, PDFLayout{}, TranscriptionDisplay::both, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !preview.isWaiting(); }, test::patientMilliseconds));
     EXPECT_FALSE(preview.page()->image);
     EXPECT_EQ(preview.caption(), localized("export.refusal.pdf.notWritten"));
-    EXPECT_GE(preview.minimumHeight(), 423);
+    EXPECT_EQ(preview.height(), 423);
+    const auto labels = preview.findChildren<QLabel*>();
+    const auto refusal = std::find_if(labels.begin(), labels.end(), [&](const QLabel* label) {
+        return label->text() == preview.caption();
+    });
+    ASSERT_NE(refusal, labels.end());
+    centredInFrame(*refusal);
 }
 
 // Records the save panel's question and cancels it.

@@ -203,9 +203,15 @@ TEST(ScoreThumbnailTest, TheFirstLinesOfTakesAndWrittenScoresAreEngravedOnAPageI
     const std::optional<QImage> image = scoreThumbnail(take, TranscriptionDisplay::both, true, 160);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->width(), 320);
-    // No taller than the content of an A4 page at that width.
-    EXPECT_LE(image->height(), std::ceil(320 * 761.89 / 515.276));
     EXPECT_GT(inkOf(*image), 1000);
+    // Five lines of eight bars show their first four, as a score of four lines shows them all.
+    const auto heightOf = [](int measures) {
+        const auto drawn =
+            scoreThumbnail(test::writtenScore("Lines", measures), TranscriptionDisplay::both, true, 160);
+        return drawn ? drawn->height() : 0;
+    };
+    EXPECT_EQ(heightOf(40), heightOf(32));
+    EXPECT_GT(heightOf(32), heightOf(24));
 
     // Drum hits are drawn only when asked for, whatever the screen's own choice is.
     for (double beat = 0; beat < 16; ++beat)

@@ -2,15 +2,20 @@
 #include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePanels/MarkKey.h"
 #include "ScorePanels/NotationPalette.h"
+#include "ScoreWidgets/PaletteMenuRow.h"
 #include "ScoreWidgets/PaletteRubric.h"
 #include "ScoreWidgets/PaletteRubrics.h"
 
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAccessible>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -39,6 +44,63 @@ TEST(PaletteRubricsTest, StoredFlagsDefaultsAndCollapseAll)
     for (const auto& id : ids)
         EXPECT_FALSE(PaletteRubrics::isOpen(defaults, id)) << id;
     EXPECT_TRUE(PaletteRubrics::isHidden(defaults, "endings")) << "collapsing leaves the hidden flag";
+}
+
+// On screen a rubric opens and closes along its motion: its content unrolls and rolls up
+// while the chevron turns, rather than switching at once, and is hidden once closed.
+TEST(PaletteRubricsTest, ARubricOpensAndClosesAlongItsMotion)
+{
+    PaletteRubric rubric(QStringLiteral("Jumps"), "jumps", nullptr);
+    auto* content = new QWidget;
+    content->setFixedSize(120, 60);
+    rubric.setContent(content);
+    rubric.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&rubric));
+    ASSERT_FALSE(rubric.isOpen());
+    EXPECT_FALSE(rubric.body()->isVisible());
+    for (const bool opening : {true, false}) {
+        rubric.header()->click();
+        EXPECT_EQ(rubric.isOpen(), opening);
+        EXPECT_TRUE(rubric.body()->isVisible()) << opening;
+        EXPECT_EQ(rubric.header()->chevronTurn(), opening ? 0 : 90) << "the chevron starts from where it was";
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rubric.header()->chevronTurn() == (opening ? 90 : 0); }));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return rubric.body()->isVisible() == opening; }));
+        QCoreApplication::processEvents();
+        if (opening)
+            EXPECT_EQ(rubric.body()->height(), 70) << "the content and its 10 points of room";
+        else
+            EXPECT_EQ(rubric.sizeHint().height(), 30 + 1) << "the header and the hairline alone";
+    }
+}
+
+// A menu row's value that does not fit shrinks only as far as it must, down to 0.75.
+TEST(PaletteMenuRowTest, ALongValueShrinksOnlyAsFarAsItMust)
+{
+    const QString title = QStringLiteral("T");
+    PaletteMenuRow row(title, {});
+    const double left =
+        6 + 22 + 8 + QFontMetricsF(BrandType::font(11, BrandWeight::semibold)).horizontalAdvance(title) + 4;
+    const double right = PaletteMenuRow::rowWidth - 10 - 9 - 8;
+    const double room = right - left;
+    // A value a little too wide for its room.
+    QString value;
+    while (BrandMusicText::size(value, BrandType::caption()).width() < room * 1.02)
+        value += QStringLiteral("m");
+    row.setValue(value, true);
+    const QImage drawn = test::renderWidget(row);
+    const QColor accent = BrandColor::accent().color(&row);
+    int leftmost = drawn.width();
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor pixel = drawn.pixelColor(x, y);
+            if (std::abs(pixel.red() - accent.red()) + std::abs(pixel.green() - accent.green())
+                    + std::abs(pixel.blue() - accent.blue())
+                < 60)
+                leftmost = std::min(leftmost, x);
+        }
+    // Font sizes go by whole pixels: the value shrinks by a step, not to 0.75 at once.
+    EXPECT_LT(leftmost, left + room * 0.12) << "the value nearly fills its room, not three quarters of it";
+    EXPECT_GE(leftmost, left - 1);
 }
 
 TEST(JumpMenuTest, ShowsTheStoredJumpAndPicksReplaceOrRemove)

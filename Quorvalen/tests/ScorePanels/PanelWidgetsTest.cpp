@@ -2,6 +2,8 @@
 #include "../ScoreEditor/ScoreEditorFixtures.h"
 
 #include "BackingWidgets/ChordLabels.h"
+#include "Notation/EngravingInk.h"
+#include "Scales/ScaleTexts.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
@@ -10,11 +12,17 @@
 #include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePanels/MarksBandDrawing.h"
 #include "ScorePanels/NoteLinkPickers.h"
+#include "ScorePanels/RootChip.h"
 #include "ScorePanels/ScalePaletteNames.h"
 #include "ScorePanels/ScalePalettePicker.h"
+#include "ScorePanels/ScalePaletteRows.h"
 #include "ScorePanels/SheetChip.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenLabel.h"
+#include "Shell/Views/ValueStepper.h"
+
+#include "QuorvalenModels/Theory/Scale.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -129,7 +137,8 @@ TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
 }
 
 // The chord bar's chips flow onto further lines within the bar, the diatonic ones 5 points
-// apart, the roots and the chords of the open panel 4 points apart.
+// apart, the roots and the chords of the open panel 4 points apart; a root picked on screen
+// builds its chords in rows that make room for them, however often the panel closes.
 TEST_F(ScorePanelsTest, GridSheetChipsFlowWithinTheChordBar)
 {
     HarmonicGridSheet sheet(
@@ -142,31 +151,74 @@ TEST_F(ScorePanelsTest, GridSheetChipsFlowWithinTheChordBar)
     EXPECT_NE(sheet.allToggle()->icon().pixmap(10).toImage(), closed) << "the chevron turns with the panel";
     QWidget* bar = sheet.barLineChip()->parentWidget();
     const auto inBar = [&](const QWidget* chip) { return QRect(chip->mapTo(bar, QPoint()), chip->size()); };
-    const struct {
-        const char* name;
-        const std::vector<SheetChip*>& chips;
-        int spacing;
-    } rows[] = {{"diatonic", sheet.diatonicChips(), 5},
-                {"roots", sheet.rootChips(), 4},
-                {"chords", sheet.chordChips(), 4}};
-    for (const auto& row : rows) {
-        ASSERT_GE(row.chips.size(), 2u) << row.name;
-        std::set<int> tops;
-        for (std::size_t i = 0; i < row.chips.size(); ++i) {
-            const QRect chip = inBar(row.chips[i]);
-            EXPECT_TRUE(QRect(QPoint(), bar->size()).contains(chip)) << row.name << " " << i;
-            tops.insert(chip.top());
-            if (i > 0 && inBar(row.chips[i - 1]).top() == chip.top()) {
-                EXPECT_EQ(chip.left() - inBar(row.chips[i - 1]).right() - 1, row.spacing)
-                    << row.name << " " << i;
+    const auto checkRows = [&](const char* when) {
+        const auto widgets = [](const auto& chips) {
+            return std::vector<QWidget*>(chips.begin(), chips.end());
+        };
+        const struct {
+            const char* name;
+            std::vector<QWidget*> chips;
+            int spacing;
+        } rows[] = {{"diatonic", widgets(sheet.diatonicChips()), 5},
+                    {"roots", widgets(sheet.rootChips()), 4},
+                    {"chords", widgets(sheet.chordChips()), 4}};
+        for (const auto& row : rows) {
+            ASSERT_GE(row.chips.size(), 2u) << when << " " << row.name;
+            std::set<int> tops;
+            for (std::size_t i = 0; i < row.chips.size(); ++i) {
+                const QRect chip = inBar(row.chips[i]);
+                EXPECT_TRUE(row.chips[i]->isVisible()) << when << " " << row.name << " " << i;
+                EXPECT_TRUE(QRect(QPoint(), bar->size()).contains(chip))
+                    << when << " " << row.name << " " << i;
+                tops.insert(chip.top());
+                if (i > 0 && inBar(row.chips[i - 1]).top() == chip.top()) {
+                    EXPECT_EQ(chip.left() - inBar(row.chips[i - 1]).right() - 1, row.spacing)
+                        << when << " " << row.name << " " << i;
+                }
+            }
+            if (std::string(row.name) == "chords") {
+                EXPECT_GT(tops.size(), 1u) << when << ": the chords wrap onto further lines";
+                EXPECT_EQ(inBar(row.chips.back()).bottom(), bar->height() - 1)
+                    << when << ": the bar ends with its last line of chips, not one chip a line further";
             }
         }
-        if (std::string(row.name) == "chords") {
-            EXPECT_GT(tops.size(), 1u) << "the chords wrap onto further lines";
-            EXPECT_EQ(inBar(row.chips.back()).bottom(), bar->height() - 1)
-                << "the bar ends with its last line of chips, not one chip a line further";
-        }
-    }
+    };
+    checkRows("opened");
+    sheet.rootChips()[2]->click();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(sheet.chordChips().size(), 42u);
+    EXPECT_EQ(sheet.chordChips().front()->text(), QStringLiteral("D"));
+    EXPECT_TRUE(sheet.rootChips()[2]->isChosen());
+    EXPECT_FALSE(sheet.rootChips()[0]->isChosen());
+    checkRows("root D picked");
+    sheet.toggleAll();
+    sheet.toggleAll();
+    QCoreApplication::processEvents();
+    checkRows("closed and opened again");
+}
+
+// The roots are choices, not chords: clear inside but for the chosen one, which takes the
+// accent; the chord chips keep their faint plate.
+TEST_F(ScorePanelsTest, GridSheetRootsWearTheChoiceFrame)
+{
+    HarmonicGridSheet sheet(
+        EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
+    const auto inside = [](QWidget& chip) {
+        chip.resize(chip.sizeHint());
+        QImage image(chip.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        chip.render(&image, {}, {}, QWidget::DrawChildren);
+        return image.pixelColor(3, chip.height() / 2);
+    };
+    RootChip& chosen = *sheet.rootChips()[static_cast<std::size_t>(sheet.state().root())];
+    RootChip& other = *sheet.rootChips()[(static_cast<std::size_t>(sheet.state().root()) + 1) % 12];
+    ASSERT_TRUE(chosen.isChosen());
+    EXPECT_EQ(inside(other).alpha(), 0) << "an idle root is only a rim";
+    EXPECT_GT(inside(chosen).alpha(), 0);
+    EXPECT_GT(inside(chosen).blue() + inside(chosen).red(), 0);
+    EXPECT_GT(inside(*sheet.chordChips().front()).alpha(), 0) << "a chord keeps its plate";
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(&chosen)->state().selected);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(&other)->state().selected);
 }
 
 TEST_F(ScorePanelsTest, GridSheetReportsTheQuickHelpOfItsParts)
@@ -232,6 +284,53 @@ TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)
     ASSERT_EQ(saved->lines().size(), 3u);
     EXPECT_EQ(saved->lines()[1].measure, std::optional<std::int64_t>(1));
     EXPECT_EQ(saved->lines()[2].measure, std::nullopt);
+}
+
+// A tied line's row shows its stepper, 6 points after the anchor button, speaking the
+// measure as its value; a free line's keeps the room unseen. A long line stays on one line.
+TEST_F(ScorePanelsTest, LyricsSheetRowsStepTiedLinesOnOneLineEach)
+{
+    const std::string longLine(300, 'a');
+    LyricsSheet sheet(
+        Lyrics({LyricLine(Uuid::random(), "tied", 3), LyricLine(Uuid::random(), longLine)}), 8,
+        [](const Lyrics&) {}, [] {});
+    sheet.show();
+    QCoreApplication::processEvents();
+    const auto steppers = sheet.anchorList()->findChildren<ValueStepper*>(QStringLiteral("anchorStepper"));
+    const auto buttons = sheet.anchorList()->findChildren<QPushButton*>(QStringLiteral("anchorButton"));
+    const auto lines = sheet.anchorList()->findChildren<TokenLabel*>(QStringLiteral("anchorLine"));
+    ASSERT_EQ(steppers.size(), 2);
+    ASSERT_EQ(buttons.size(), 2);
+    ASSERT_EQ(lines.size(), 2);
+    ValueStepper& tied = *steppers[0];
+    EXPECT_TRUE(tied.isVisible());
+    EXPECT_TRUE(tied.isEnabled());
+    EXPECT_EQ(tied.width(), 22);
+    EXPECT_EQ(tied.geometry().left() - buttons[0]->geometry().right() - 1, 6);
+    QImage drawn(tied.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    tied.render(&drawn);
+    int inked = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            inked += qAlpha(drawn.pixel(x, y)) > 0 ? 1 : 0;
+    EXPECT_GT(inked, 0) << "the tied line's stepper is drawn";
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&tied);
+    EXPECT_EQ(spoken->role(), QAccessible::SpinBox);
+    EXPECT_EQ(spoken->text(QAccessible::Value), localizedFormat("a11y.timeline.measure", {3}));
+    EXPECT_TRUE(spoken->text(QAccessible::Description).isEmpty());
+    EXPECT_FALSE(steppers[1]->isVisible()) << "a free line has nothing to step";
+    EXPECT_FALSE(steppers[1]->isEnabled());
+    EXPECT_EQ(buttons[1]->geometry().right(), buttons[0]->geometry().right()) << "its room is kept";
+    EXPECT_EQ(lines[1]->height(), lines[0]->height()) << "the long line keeps to one line";
+    EXPECT_EQ(lines[1]->text(), QString::fromStdString(longLine)) << "and is spoken whole";
+    EXPECT_LE(lines[1]->geometry().right(), buttons[1]->geometry().left() - 8);
+    // Up a measure from the top half of the stepper; the sheet redraws its rows afterwards.
+    QTest::mouseClick(&tied, Qt::LeftButton, {}, QPoint(tied.width() / 2, 3));
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(sheet.anchorList()->findChildren<QPushButton*>(QStringLiteral("anchorButton"))[0]->text(),
+              localizedFormat("scores.lyrics.measure", {4}));
 }
 
 // The canvas draws a cell per measure above each line; clicking one picks the measure, and
@@ -372,6 +471,40 @@ TEST_F(ScorePanelsTest, InlineLyricsWriteOnReturnAndRemoveOneLine)
     EXPECT_FALSE(fieldAt(1, 1)->hasFocus());
 }
 
+// A lane field shows its focus on a rounded plate, and its "…" waits in the faint ink.
+TEST_F(ScorePanelsTest, ALyricFieldShowsItsFocusOnARoundedPlate)
+{
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 600);
+    canvas.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&canvas));
+    canvas.relayout();
+    QLineEdit* field = nullptr;
+    for (QLineEdit* f : canvas.findChildren<QLineEdit*>())
+        if (f->accessibleName() == localizedFormat("a11y.lyrics.slot", {std::int64_t{1}, std::int64_t{1}}))
+            field = f;
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->placeholderText(), QStringLiteral("\u2026"));
+    EXPECT_EQ(field->palette().color(QPalette::PlaceholderText), EngravingInk::screen().faint);
+    const auto drawn = [&] {
+        QImage image(field->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        field->render(&image, {}, {}, QWidget::RenderFlags());
+        return image;
+    };
+    const QPoint inside(field->width() / 2, 2);
+    field->clearFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawn().pixelColor(inside).alpha(), 0) << "clear without the focus";
+    field->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(field->hasFocus());
+    const QImage focused = drawn();
+    EXPECT_GT(focused.pixelColor(inside).alpha(), 0);
+    EXPECT_LT(focused.pixelColor(0, 0).alpha(), focused.pixelColor(inside).alpha() / 4)
+        << "a rounded corner, not a square box";
+}
+
 // Adding a scale from the catalogue makes it the active one in the same undo step; the
 // picker's title follows the palette it is handed.
 TEST_F(ScorePanelsTest, ScalePaletteChangesAreOneStepEach)
@@ -394,7 +527,7 @@ TEST_F(ScorePanelsTest, ScalePaletteChangesAreOneStepEach)
     const auto row = std::find_if(picker.popover()->scaleRows().begin(), picker.popover()->scaleRows().end(),
                                   [](const auto& entry) { return entry.second == "dorian"; });
     ASSERT_NE(row, picker.popover()->scaleRows().end());
-    EXPECT_TRUE(row->first->property("dimmed").toBool());
+    EXPECT_TRUE(row->first->isDimmed());
     picker.popover()->noneButton()->click();
     EXPECT_EQ(editor->draft().revision, revision + 2);
     EXPECT_FALSE(editor->score().scales.choiceWithID());
@@ -403,6 +536,62 @@ TEST_F(ScorePanelsTest, ScalePaletteChangesAreOneStepEach)
     editor->removeScale(dorian);
     EXPECT_EQ(editor->draft().revision, revision + 3);
     EXPECT_TRUE(editor->score().scales.choices().empty());
+}
+
+// The popover in its sections: the palette's rows 4 points apart over a divider, which only a
+// palette with choices has; the tonic grid marks the current tonic; a scale row keeps its
+// formula apart from its name. The picker speaks its active choice as its value.
+TEST_F(ScorePanelsTest, ScalePalettePopoverShowsItsSections)
+{
+    ScalePalette palette;
+    for (const ScaleChoice& choice : {ScaleChoice{"dorian", 2}, ScaleChoice{"major", 8}})
+        palette.add(choice);
+    struct Case {
+        const char* name;
+        ScalePalette palette;
+        int tonic;
+    };
+    for (const Case& c : {Case{"two choices", palette, 8}, Case{"empty", ScalePalette(), 0}}) {
+        ScalePalettePicker picker({[](const auto&) {}, [](const ScaleChoice&) {}, [](const ScaleChoice&) {}});
+        picker.setPalette(c.palette);
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&picker);
+        EXPECT_EQ(spoken->text(QAccessible::Value),
+                  c.palette.choiceWithID() ? ScalePaletteNames::choiceTitle(*c.palette.choiceWithID())
+                                           : localized("scores.scale.none"))
+            << c.name;
+        EXPECT_TRUE(spoken->text(QAccessible::Description).isEmpty()) << c.name;
+        picker.open();
+        ScalePaletteChoices& choices = *picker.popover();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(choices.divider() != nullptr, !c.palette.choices().empty()) << c.name;
+        ASSERT_EQ(choices.tonicCells().size(), 12u);
+        for (std::size_t i = 0; i < 12; ++i) {
+            EXPECT_EQ(choices.tonicCells()[i]->isCurrent(), static_cast<int>(i) == c.tonic)
+                << c.name << " " << i;
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(choices.tonicCells()[i])->state().selected,
+                      static_cast<int>(i) == c.tonic);
+        }
+        const auto& [row, id] = choices.scaleRows().front();
+        const Scale& scale = *Scale::withID(id);
+        EXPECT_EQ(row->text(), QString::fromStdString(scaleDisplayName(scale))) << "the name alone";
+        EXPECT_EQ(row->formula(), ScalePaletteNames::formulaText(scale.formula));
+        if (c.palette.choices().empty()) {
+            picker.popover()->close();
+            continue;
+        }
+        const auto rows = choices.choiceRows();
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_TRUE(rows[1]->isActive());
+        const QRect first = rows[0]->geometry();
+        const int rowHeight =
+            std::max(rows[0]->height(), choices.findChildren<PaletteSymbolButton*>()[0]->height());
+        EXPECT_EQ(rows[1]->geometry().center().y() - first.center().y(), rowHeight + 4)
+            << "rows 4 points apart";
+        const int dividerTop = choices.divider()->geometry().top();
+        EXPECT_GT(dividerTop, choices.noneButton()->geometry().bottom());
+        EXPECT_LT(dividerTop, choices.tonicCells()[0]->geometry().top());
+        picker.popover()->close();
+    }
 }
 
 } // namespace

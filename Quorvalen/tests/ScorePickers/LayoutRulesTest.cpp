@@ -75,6 +75,18 @@ TEST(WrappingRowTest, WidgetsFlowInTheOfferedWidth)
     row->setGeometry(QRect(0, 0, 100, 40));
     EXPECT_EQ(children[1]->geometry(), QRect(46, 0, 40, 10));
     EXPECT_EQ(children[2]->geometry(), QRect(0, 16, 40, 10));
+
+    // On screen, a child added now is shown only on the next turn of the event loop: a row
+    // fitted in the meantime makes room for it all the same; one hidden on purpose takes none.
+    holder.show();
+    children[0]->hide();
+    EXPECT_EQ(row->heightForWidth(100), 10);
+    auto* late = new QWidget(&holder);
+    late->setFixedSize(40, 10);
+    row->addWidget(late);
+    EXPECT_EQ(row->heightForWidth(100), 26);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(late->isVisible());
 }
 
 TEST(PanelPlacementTest, FirstPlacementBesideTheOwner)

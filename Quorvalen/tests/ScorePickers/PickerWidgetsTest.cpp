@@ -64,6 +64,15 @@ int countPixels(const QImage& image, const QRect& area, const std::function<bool
     return count;
 }
 
+// What a screen reader hears as a picker's value, which its description (its help) does
+// not repeat.
+QString spokenValue(QWidget& picker)
+{
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&picker);
+    EXPECT_NE(spoken->text(QAccessible::Description), spoken->text(QAccessible::Value));
+    return spoken->text(QAccessible::Value);
+}
+
 TEST(ArticulationPickerTest, AChoiceAppliesThenCloses)
 {
     std::vector<Articulation> applied;
@@ -79,10 +88,10 @@ TEST(ArticulationPickerTest, AChoiceAppliesThenCloses)
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->state().selected, index == 0 || index == 4) << buttons[index]->text().toStdString();
     }
-    EXPECT_EQ(picker.accessibleDescription(), localized("articulation.length.staccato"));
+    EXPECT_EQ(spokenValue(picker), localized("articulation.length.staccato"));
     picker.setCurrent({Attack::marcato, Length::tenuto});
-    EXPECT_EQ(picker.accessibleDescription(), localized("articulation.attack.marcato") + QStringLiteral(", ")
-                                                  + localized("articulation.length.tenuto"));
+    EXPECT_EQ(spokenValue(picker), localized("articulation.attack.marcato") + QStringLiteral(", ")
+                                       + localized("articulation.length.tenuto"));
     picker.setCurrent({Attack::none, Length::staccato});
     QTest::mouseClick(buttons[1], Qt::LeftButton);
     ASSERT_EQ(applied.size(), 1u);
@@ -266,8 +275,7 @@ TEST(TimeSignaturePickerTest, ItSpeaksItsSignatureByBeatsAndTheUnitsDenominator)
     for (const auto& [beats, unit, denominator] : cases) {
         const TimeSignature bound(beats, unit);
         TimeSignaturePicker picker({[&] { return bound; }, [](const TimeSignature&) {}}, std::nullopt);
-        EXPECT_EQ(picker.accessibleDescription(),
-                  localizedFormat("a11y.signature", {std::int64_t{beats}, denominator}))
+        EXPECT_EQ(spokenValue(picker), localizedFormat("a11y.signature", {std::int64_t{beats}, denominator}))
             << beats << "/" << denominator;
     }
 }
@@ -345,7 +353,7 @@ TEST(KeyTuningPickersTest, TuningRowsAndTheSpelledValue)
     ASSERT_EQ(rows.size(), 7u);
     QTest::mouseClick(rows[5], Qt::LeftButton);
     EXPECT_EQ(bound.id, "fiveStringHighC");
-    EXPECT_EQ(picker.accessibleDescription(), QStringLiteral("E A D G C"));
+    EXPECT_EQ(spokenValue(picker), QStringLiteral("E A D G C"));
     picker.openPopover();
     rows = popupButtons<QAbstractButton>(picker);
     ASSERT_EQ(rows.size(), 6u) << "the custom tuning left the list";
@@ -409,6 +417,8 @@ TEST(ScoreHeaderSheetTest, ConfirmGivesTheTitleAsTypedAndTrimmedCredits)
     EXPECT_EQ(applied->first, QStringLiteral(" New "));
     EXPECT_EQ(applied->second, ScoreCredits("Ann", "", "Bo", ""));
     sheet.show();
+    EXPECT_EQ(sheet.width(), 440) << "as wide as asked, whatever its labels";
+    EXPECT_EQ(sheet.height(), sheet.sizeHint().height()) << "as tall as its content";
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_EQ(cancels, 1);
 }

@@ -22,8 +22,11 @@
 #include "ScoreReader/ReaderPageAccessible.h"
 #include "ScoreReader/ScoreReaderWindow.h"
 #include "ScoreSections/SongStrip.h"
+#include "Scores/PartitionsFacts.h"
+#include "Scores/ScoreGridBadge.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
+#include "Shell/Views/ColumnScroll.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
@@ -31,20 +34,25 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/InsetPanel.h"
+#include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/AllocationCounter.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -109,24 +117,46 @@ TEST(ReaderControlRowTest, TheTempoNoteValueOfTheFactsStandsAsTallAsItsDigits)
     EXPECT_NEAR(tops->note, tops->digits, 1);
 }
 
-TEST_F(ScoreReaderWindowTest, AWindowWithoutItsScoreClosesAndTheLibrarySaysWhy)
+// The reader's facts line is the library's: the facts and the chord count's badge, read as
+// two elements, the count in its plural form.
+TEST_F(ScoreReaderWindowTest, TheFactsLineCarriesTheChordCountsBadge)
+{
+    Score score = test::makeScore("Changes", 8);
+    std::vector<ChordEntry> chords;
+    for (std::int64_t measure = 1; measure <= 6; ++measure)
+        for (const std::int64_t beat : {1, 3})
+            chords.emplace_back(Uuid::random(), measure, beat, "C7");
+    score.grid = HarmonicGrid(chords);
+    const auto window = read(score);
+    const PartitionsFacts& facts = *window->controls().facts();
+    EXPECT_EQ(facts.text(), ScoreFacts::text(score));
+    ASSERT_TRUE(facts.badge()->isVisibleTo(window.get()));
+    EXPECT_EQ(facts.badge()->accessibleName(), QStringLiteral("12 chords in the grid"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(facts.badge())->text(QAccessible::Name),
+              QStringLiteral("12 chords in the grid"));
+
+    score.grid = HarmonicGrid({ChordEntry(Uuid::random(), 1, 1, "C")});
+    ASSERT_TRUE(scores.save(score));
+    EXPECT_EQ(facts.badge()->toolTip(), QStringLiteral("1 chord in the grid"));
+    score.grid = HarmonicGrid();
+    ASSERT_TRUE(scores.save(score));
+    EXPECT_FALSE(facts.badge()->isVisibleTo(window.get())) << "no chords, no badge";
+}
+
+// A reader whose score is not in the library, or leaves it, closes without a word.
+TEST_F(ScoreReaderWindowTest, AWindowWithoutItsScoreClosesSilently)
 {
     const Score score = test::makeScore("Gone soon", 8);
     ASSERT_TRUE(scores.save(score));
-    struct Case {
-        bool saved;
-        QString message;
-    };
-    for (const Case& c : {Case{false, localized("scores.reader.missing")},
-                          Case{true, localizedFormat("scores.reader.gone", {std::string("Gone soon")})}}) {
+    for (const bool saved : {false, true}) {
         scores.setErrorText(std::nullopt);
-        QPointer<ScoreReaderWindow> window = open(c.saved ? score.id() : Uuid::random(), c.saved);
-        if (c.saved) {
+        QPointer<ScoreReaderWindow> window = open(saved ? score.id() : Uuid::random(), saved);
+        if (saved) {
             EXPECT_TRUE(window->isVisible());
             ASSERT_TRUE(scores.remove(score));
         }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::patientMilliseconds)) << c.saved;
-        EXPECT_EQ(scores.errorText(), c.message);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::patientMilliseconds)) << saved;
+        EXPECT_EQ(scores.errorText(), std::nullopt) << saved;
     }
 }
 
@@ -302,8 +332,8 @@ TEST_F(ScoreReaderWindowTest, ThePageDoesNotScrollToFollowThePlayhead)
     ASSERT_TRUE(scores.save(score));
     std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
     window->setAttribute(Qt::WA_DeleteOnClose, false);
-    QScrollBar* scroll = page(*window).verticalScrollBar();
-    ASSERT_GT(scroll->maximum(), 0) << "a page taller than the window";
+    QScrollBar* scroll = window->scrollArea()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return scroll->maximum() > 0; })) << "a page taller than the window";
     QTest::keyClick(window.get(), Qt::Key_Space);
     ASSERT_TRUE(player.isPlaying());
     advance(ScorePlayer::lead + 0.8 * score.endTime());
@@ -374,6 +404,54 @@ TEST_F(ScoreReaderWindowTest, ALongScoreShowsItsFirstLinesWhileTheRestIsLaidOut)
     EXPECT_GT(shown->verticalScrollBar()->maximum(), 0) << "the page is as tall as all its lines";
 }
 
+// A page that runs out of memory as it is laid out, on the main thread (a short score, as the
+// window shows) or off it (a long one), tells the user and closes its window; the score stays
+// in the library and its file as they were, and the next reader lays its page out.
+TEST_F(ScoreReaderWindowTest, APageWithoutTheMemoryToLayItOutTellsTheUserAndClosesItsWindow)
+{
+    struct Case {
+        int notes;
+        bool mainThread;
+    };
+    for (const Case& c : {Case{int(ScoreView::backgroundNotes) - 500, true},
+                          Case{int(ScoreView::backgroundNotes) + 500, false}}) {
+        const Score score = test::makeScore("Huge", c.notes);
+        ASSERT_TRUE(scores.save(score));
+        const std::filesystem::path file = ScoreStore(folder / "Partitions").fileURL(score.id());
+        const std::string bytes = folder.read(file);
+        QPointer<ScoreReaderWindow> window = new ScoreReaderWindow(
+            scores, score.id(),
+            [](const Score& s, QWidget* parent) {
+                auto* view = new ScoreView(parent);
+                view->setScore(s);
+                return view;
+            },
+            {&player, &clock}, &defaults);
+        window->resize(1000, 700);
+        {
+            // Far more than anything but the lines of a page asks for at once; the window's
+            // own paint is left to the main thread, before it or once the layout has gone off it.
+            const test::AllocationFailure failure(256 * 1024, !c.mainThread);
+            window->show();
+            if (!c.mainThread) {
+                EXPECT_TRUE(QTest::qWaitFor([] { return test::shownTooLargeAlert() != nullptr; },
+                                            test::patientMilliseconds));
+            }
+            EXPECT_GT(failure.refused(), 0) << c.notes;
+        }
+        QMessageBox* alert = test::shownTooLargeAlert();
+        ASSERT_NE(alert, nullptr) << c.notes;
+        EXPECT_EQ(alert->text(), localized("scores.open.tooLarge"));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull(); }, test::patientMilliseconds)) << c.notes;
+        delete alert;
+        EXPECT_EQ(folder.read(file), bytes);
+        ASSERT_NE(scores.score(score.id()), nullptr);
+        EXPECT_EQ(scores.score(score.id())->notes.size(), std::size_t(c.notes));
+    }
+    const std::unique_ptr<ScoreReaderWindow> next = read(test::makeScore("Short", 8));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !page(*next).lines().empty(); }, test::patientMilliseconds));
+}
+
 // A score whose notes reach past the last measure a score holds says so above its page,
 // which ends at that measure; any other score shows no such line.
 TEST_F(ScoreReaderWindowTest, AScoreReachingPastTheLastMeasureSaysSoAboveItsPage)
@@ -426,6 +504,53 @@ TEST_F(ScoreReaderWindowTest, TheDrumSwitchShowsForADrumPartAndIsRemembered)
         row.drumsToggle()->click();
         EXPECT_EQ(defaults.boolean("partitions.drums.visible"), true);
     }
+}
+
+// The reader's column keeps to the width of its view even when its content would like more:
+// a narrow window lays the page out to fit rather than cutting it at its edge.
+TEST(ColumnScrollTest, TheColumnKeepsToTheViewsWidth)
+{
+    auto* column = new QWidget;
+    auto* rows = new QVBoxLayout(column);
+    auto* wide = new QWidget;
+    wide->setMinimumSize(500, 900);
+    rows->addWidget(wide);
+    ColumnScroll scroll(column);
+    for (const int width : {300, 700}) {
+        scroll.resize(width, 400);
+        scroll.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&scroll));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(column->width(), scroll.viewport()->width()) << width;
+        EXPECT_TRUE(scroll.verticalScrollBar()->isVisible()) << "it scrolls up and down";
+    }
+}
+
+// The reader has the keyboard as it opens, and a page taller than the window scrolls with
+// the control row above it, as one column, rather than inside its plate.
+TEST_F(ScoreReaderWindowTest, TheReaderOpensWithTheKeyboardAndScrollsAsOneColumn)
+{
+    Score score = test::makeScore("Long", 120);
+    score.sections = ScoreSections({{"Verse", 1, 2}, {"Chorus", 9}});
+    std::unique_ptr<ScoreReaderWindow> window = read(score);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), window.get());
+    ScoreView& shown = page(*window);
+    QScrollBar* column = window->scrollArea()->verticalScrollBar();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return column->maximum() > 0; }));
+    EXPECT_TRUE(column->isVisible());
+    EXPECT_FALSE(shown.verticalScrollBar()->isVisible());
+    EXPECT_EQ(shown.viewport()->height(), shown.widget()->height()) << "the whole page, no part hidden";
+    ASSERT_TRUE(window->songStrip().isVisible());
+    EXPECT_EQ(window->songStrip().height(), window->songStrip().sizeHint().height())
+        << "the song strip under the page keeps its height";
+    const int rowTop = window->controls().mapTo(window.get(), QPoint()).y();
+    column->setValue(column->maximum());
+    EXPECT_LT(window->controls().mapTo(window.get(), QPoint()).y(), rowTop)
+        << "the row goes up with the page";
+    QTest::keyClick(window.get(), Qt::Key_Space);
+    EXPECT_TRUE(player.isPlaying());
+    player.stop();
 }
 
 TEST_F(ScoreReaderWindowTest, SpacePlaysAfterAClickAnywhereAndCtrlWCloses)
@@ -764,7 +889,7 @@ TEST_F(ScoreReaderWindowTest, ThePagesScrollBarFollowsTheAppearance)
 {
     BrandAppearance::setAdaptive(true);
     std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Long", 120));
-    QScrollBar* bar = page(*window).verticalScrollBar();
+    QScrollBar* bar = window->scrollArea()->verticalScrollBar();
     for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
         BrandAppearance::apply(mode);
         EXPECT_EQ(bar->palette().color(QPalette::Button), QApplication::palette().color(QPalette::Button));

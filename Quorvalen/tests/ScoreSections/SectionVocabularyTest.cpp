@@ -7,9 +7,12 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QApplication>
+#include <QHelpEvent>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -146,6 +149,16 @@ TEST(SongStripTest, AClickOnAChipHandsItsSpanAndThePlayingChipIsOutlined)
     EXPECT_LT(accentPixels(), 4);
     strip.setPosition(2);
     EXPECT_GT(accentPixels(), 20);
+
+    // Only a chip tells what a click does: the caption says nothing.
+    const auto hover = [&](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, strip.mapToGlobal(at));
+        QApplication::sendEvent(&strip, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(hover(QPoint(2, 12)), QString());
+    EXPECT_EQ(hover(strip.chipRect(0).center().toPoint()), SongStrip::passageHelp());
+    QToolTip::hideText();
 
     // Assistive technology meets one button per chip, the playing one selected; pressing
     // one chooses its span as the click did.

@@ -6,6 +6,8 @@
 #include "Scores/ScoreLibrary.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <chrono>
@@ -33,6 +35,17 @@ inline Score makeScore(const std::string& title, int notes = 1, double bpm = 120
     content.created = modified;
     content.modified = modified;
     return Score(Uuid::random(), std::move(content));
+}
+
+// The alert that tells that a score is too large for the memory left, while it shows.
+inline QMessageBox* shownTooLargeAlert()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        if (box != nullptr && box->objectName() == QLatin1String("scoreTooLargeAlert") && box->isVisible())
+            return box;
+    }
+    return nullptr;
 }
 
 // A clock that moves one second at each reading, so that every save is later.

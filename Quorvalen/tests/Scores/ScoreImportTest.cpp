@@ -103,8 +103,10 @@ TEST_F(ScoreImportTest, AnAmbiguousChoiceOffersBassTracksFirstAndNeverDrums)
     EXPECT_EQ(offered, (std::vector<int>{2, 3, 0}));
     EXPECT_TRUE(dialogs.offeredDrums);
     EXPECT_EQ(imported, (std::pair<int, std::optional<int>>{2, std::nullopt}));
-    EXPECT_EQ(ScoreImport::trackTitle(dialogs.offered[1]),
-              QStringLiteral("4 · ") + localizedFormat("scores.import.track.strings", {std::int64_t(4)}));
+    EXPECT_EQ(ScoreImport::trackTitle(dialogs.offered[1]), QStringLiteral("4 · 4 strings"));
+    GuitarProTrack single = dialogs.offered[1];
+    single.stringCount = 1;
+    EXPECT_EQ(ScoreImport::trackTitle(single), QStringLiteral("4 · 1 string")) << "one string is one string";
 }
 
 TEST_F(ScoreImportTest, OnlyDrumsImportTheFirstDrumsTrackAsBothAndAClearChoiceAsksNothing)

@@ -285,7 +285,9 @@ std::vector<std::string> listedBy(const ScoreLibrary& library)
     for (const Score& score : library.scores())
         lines.push_back(score.title + (score.marks.hasNavigation() ? " with marks" : ""));
     for (const ScoreStore::Failure& failure : library.failures())
-        lines.push_back(failure.path.filename().string() + ": " + failure.reason);
+        lines.push_back(failure.path.filename().string() + ": "
+                        + std::to_string(static_cast<int>(failure.problem.kind)) + " "
+                        + std::to_string(failure.problem.number));
     return lines;
 }
 

@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -37,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -475,6 +477,39 @@ TEST_F(ScoresTabTest, TheCardsDrawTheNotationAndTheDrumsAReaderChooses)
 
 // A large library makes the cards near the part in view only, and more as the page
 // scrolls; their thumbnails are laid out off the main thread and drawn on it.
+// A new anchor out of view comes into view at the nearest edge along a 0.15 s ease-out.
+TEST_F(ScoresTabTest, TheAnchorScrollsIntoViewAlongAShortEaseOut)
+{
+    for (int i = 0; i < 40; ++i)
+        ASSERT_TRUE(library.save(makeScore("Score " + std::to_string(100 + i))));
+    ScoresTab tab(library, services);
+    tab.resize(1100, 800);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    const bool animated = BrandMotion::animationsEnabled();
+    BrandMotion::setAnimationsEnabled(true);
+    auto* scroll = tab.browserView()->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_EQ(bar->value(), 0);
+    const Uuid last = tab.browser().shownScores().back().id();
+    tab.browser().select(last, {});
+    auto* slide = tab.browserView()->findChild<QPropertyAnimation*>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->state(), QAbstractAnimation::Running);
+    EXPECT_EQ(slide->duration(), 150);
+    EXPECT_EQ(slide->easingCurve().type(), QEasingCurve::OutQuad);
+    EXPECT_EQ(bar->value(), 0) << "it slides, it does not jump";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return slide->state() == QAbstractAnimation::Stopped; }));
+    BrandMotion::setAnimationsEnabled(animated);
+    const auto items = tab.browserView()->items();
+    const auto card =
+        std::find_if(items.begin(), items.end(), [&](ScoreItem* item) { return item->score().id() == last; });
+    ASSERT_NE(card, items.end());
+    const QRect inView((*card)->mapTo(scroll->viewport(), QPoint()), (*card)->size());
+    EXPECT_EQ(inView.bottom() + 1, scroll->viewport()->height()) << "the last card at the bottom edge";
+}
+
 TEST_F(ScoresTabTest, TheCardsAreMadeAsTheyComeIntoViewAndLaidOutOffTheMainThread)
 {
     constexpr int count = 150;

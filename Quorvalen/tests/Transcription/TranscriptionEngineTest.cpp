@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <set>
 
 namespace qv {
@@ -184,12 +185,18 @@ TEST_F(TranscriptionEngineTest, FilesThatCannotBeTranscribedAreToldAndLeaveNoCap
     ASSERT_TRUE(AudioFile::writeWav(folder / "slow.wav", slow));
     SampleBuffer endless = SampleBuffer::silent(8000, 1, 8000 * 601);
     ASSERT_TRUE(AudioFile::writeWav(folder / "endless.wav", endless));
+    std::ofstream(folder / "noise.wav") << "RIFF, but no sound";
     struct Case {
         std::filesystem::path path;
         QString error;
     };
+    // The reason is the app's own text, never the sound library's English.
+    const auto unreadable = [](const char* reason) {
+        return localizedFormat("transcription.error.file", {localized(reason).toStdString()});
+    };
     const Case cases[] = {
-        {folder / "absent.wav", localizedFormat("transcription.error.file", {"not a readable regular file"})},
+        {folder / "absent.wav", unreadable("audio.file.notAFile")},
+        {folder / "noise.wav", unreadable("audio.file.notAudio")},
         {folder / "endless.wav", localized("transcription.error.fileTooLong")},
         {folder / "slow.wav", localized("transcription.error.rate")},
     };

@@ -74,7 +74,7 @@ std::optional<double> MainsHum::mains() const noexcept
     return mains_ > 0 ? std::optional(mains_) : std::nullopt;
 }
 
-std::optional<double> MainsHum::seriesOf(double frequency) const noexcept
+std::optional<double> MainsHum::seriesOf(double frequency) noexcept
 {
     for (const double mains : mainsFrequencies)
         for (int k = 1; k <= highestReadHarmonic; ++k)

@@ -18,12 +18,17 @@ bool isSameNote(double frequency, double other)
     return isWithin(frequency, other, NoteMemory::sameNoteCents);
 }
 
-double rms(const float* samples, int count)
+double meanSquare(const float* samples, int count)
 {
     double energy = 0;
     for (int i = 0; i < count; ++i)
         energy += double(samples[i]) * samples[i];
-    return std::sqrt(energy / count);
+    return energy / count;
+}
+
+double rms(const float* samples, int count)
+{
+    return std::sqrt(meanSquare(samples, count));
 }
 
 } // namespace
@@ -34,7 +39,11 @@ PitchAnalyzer::PitchAnalyzer(double inputRate, std::optional<double> knownMains)
       hum_(analysisRate(), hopFrames, knownMains), gate_(hopFrames / analysisRate()),
       refiner_(analysisRate(), hopFrames), fit_(analysisRate(), PhaseRefiner::windowFrames),
       forgetHops_(static_cast<int>(std::ceil(forgetSeconds * analysisRate() / hopFrames))),
-      attackHops_(static_cast<int>(std::ceil(attackSeconds * analysisRate() / hopFrames))), sinceOnsetHops_(0)
+      attackHops_(static_cast<int>(std::ceil(attackSeconds * analysisRate() / hopFrames))),
+      sinceOnsetHops_(0),
+      steadyHops_(
+          std::min(static_cast<std::size_t>(std::ceil(MainsHum::confirmSeconds * analysisRate() / hopFrames)),
+                   steadyCapacity))
 {
     reset();
 }
@@ -55,6 +64,7 @@ void PitchAnalyzer::clearWindow()
     jumpCents_ = 0;
     sinceSlideHops_ = PhaseRefiner::windowFrames / hopFrames;
     heardEstimate_ = 0;
+    steadyCount_ = 0;
 }
 
 void PitchAnalyzer::reset()
@@ -93,6 +103,36 @@ bool PitchAnalyzer::isFallingThroughSeries(const std::optional<PitchDSP::Result>
     return isListeningStart_ && !gate_.isNoteRinging() && sinceOnsetHops_ < attackHops_ && estimate
            && heardEstimate_ > 0 && heardHops_ > windowFrames / hopFrames
            && !isWithin(estimate->frequency, heardEstimate_, humSteadyCents);
+}
+
+double PitchAnalyzer::wholePeriodsLevel(double mains) const noexcept
+{
+    // Hum's own periods: its level over them stands still, where a hop's would swing with the
+    // share of a period it cuts off.
+    const double period = analysisRate() / mains;
+    const int frames =
+        std::clamp(static_cast<int>(std::round(std::floor(hopFrames / period) * period)), 1, hopFrames);
+    return meanSquare(window_.data() + window_.size() - frames, frames);
+}
+
+bool PitchAnalyzer::holdsLevelAsHum(std::optional<double> mains) noexcept
+{
+    if (!mains || *mains != steadyMains_) {
+        steadyCount_ = 0;
+        steadyMains_ = mains.value_or(0.0);
+    }
+    if (!mains)
+        return false;
+    if (steadyCount_ == 0)
+        nextSteady_ = 0;
+    steadyLevels_[nextSteady_] = wholePeriodsLevel(*mains);
+    nextSteady_ = (nextSteady_ + 1) % steadyHops_;
+    steadyCount_ = std::min(steadyCount_ + 1, steadyHops_);
+    if (steadyCount_ < 2)
+        return false;
+    const auto levels = std::span<const double>(steadyLevels_).first(steadyCount_);
+    const auto [quietest, loudest] = std::minmax_element(levels.begin(), levels.end());
+    return *quietest > 0 && *loudest <= *quietest * std::pow(10.0, steadyHumDecibels / 10);
 }
 
 bool PitchAnalyzer::append(float sample) noexcept
@@ -135,9 +175,14 @@ PitchReading PitchAnalyzer::analyse()
         reading.estimate =
             PitchDSP::estimate(window, analysisRate(), minimumFrequency, maximumFrequency, clarityThreshold);
     const bool hadMains = hum_.mains().has_value();
-    const bool isHum =
-        hum_.isHum(reading.estimate, gate_.isNoteRinging(), memory_.shown() ? memory_.shown() : previousNote_)
-        && !isFallingThroughSeries(reading.estimate);
+    // Until the mains is found, a ringing sound on its series that holds its level is no note.
+    const auto series = reading.estimate && reading.estimate->clarity >= MainsHum::leastClarity
+                            ? MainsHum::seriesOf(reading.estimate->frequency)
+                            : std::nullopt;
+    const bool isSteadyHum = !hadMains && gate_.isNoteRinging() && holdsLevelAsHum(series);
+    const bool isHum = hum_.isHum(reading.estimate, gate_.isNoteRinging() && !isSteadyHum,
+                                  memory_.shown() ? memory_.shown() : previousNote_)
+                       && !isFallingThroughSeries(reading.estimate);
     heardEstimate_ = reading.estimate ? reading.estimate->frequency : 0.0;
     std::optional<PitchDSP::Result> earlier;
     if (!hadMains && hum_.mains()) {
@@ -162,6 +207,9 @@ PitchReading PitchAnalyzer::analyse()
         }
     }
     const auto verdict = gate_.update(hopLevel, windowLevel, !reading.estimate || isHum);
+    // The level is judged from the first hop wholly after an onset.
+    if (verdict.onset || verdict.isSilent || hadMains || !gate_.isNoteRinging())
+        steadyCount_ = 0;
     reading.isSilent = verdict.isSilent;
     if (reading.isSilent)
         reading.estimate.reset();

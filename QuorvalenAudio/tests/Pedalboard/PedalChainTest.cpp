@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -135,6 +143,134 @@ TEST(PedalChain, DragOrderTargetsTheFirstSlotBelowOrToTheRight)
     ASSERT_NE(boost + 1, dropped.end());
     EXPECT_EQ(*(boost + 1), "Compressor");
 }
+
+// A strip of one row: Noise Gate and Overdrive switched on, Compressor off, the amplifier between
+// them, a plug-in after the cabinet. Tiles 100 wide with a 10 gap, 0...40 high, for the shown entries.
+const Order strip{"Noise Gate", "Compressor", "@amp", "Overdrive", "@cab", p};
+const std::set<std::string> stripOn{"Noise Gate", "Overdrive"};
+
+std::map<std::string, PedalChain::SlotFrame> row(const std::vector<std::string>& shown)
+{
+    std::map<std::string, PedalChain::SlotFrame> frames;
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        frames[shown[i]] = {static_cast<double>(i) * 110.0, 0.0, 100.0, 40.0};
+    return frames;
+}
+
+// The entries of the strip's chain in the order a result puts them (the other built-ins left out).
+Order named(const Order& result)
+{
+    Order kept;
+    std::copy_if(result.begin(), result.end(), std::back_inserter(kept), [](const std::string& entry) {
+        return std::find(strip.begin(), strip.end(), entry) != strip.end();
+    });
+    return kept;
+}
+
+struct DragCase {
+    const char* name;
+    std::string dragged;
+    std::vector<std::string> tiles;
+    double x; // centre of the held copy
+    double y;
+    Order expected;
+};
+
+class StripDrag : public testing::TestWithParam<DragCase> {};
+
+TEST_P(StripDrag, MovesBeforeTheFirstTileRightOfOrBelowTheCentre)
+{
+    const auto& c = GetParam();
+    std::set<std::string> on;
+    std::copy_if(c.tiles.begin(), c.tiles.end(), std::inserter(on, on.end()),
+                 [](const std::string& tile) { return !PedalChain::isPluginToken(tile); });
+    const auto result =
+        PedalChain::dragOrder(c.dragged, row(c.tiles), on, PedalChain::normalizedOrder(strip), c.x, c.y);
+    EXPECT_EQ(named(result), c.expected);
+    EXPECT_EQ(result, PedalChain::normalizedOrder(result)) << "a complete chain";
+}
+
+const std::vector<std::string> threeTiles{"Noise Gate", "Overdrive", p};
+
+INSTANTIATE_TEST_SUITE_P(Drops, StripDrag,
+                         testing::Values(
+                             // Still left of its neighbour's middle: the strip looks the same, but the
+                             // entries hidden between the tile and its neighbour now stand before it.
+                             DragCase{"shortDragPassesTheHiddenEntries",
+                                      "Noise Gate",
+                                      threeTiles,
+                                      60,
+                                      20,
+                                      {"Compressor", "@amp", "Noise Gate", "Overdrive", "@cab", p}},
+                             DragCase{"shortDragOfTheLastPlugin", p, threeTiles, 235, 20, strip},
+                             // In front of a plug-in behind the cabinet, a pedal stops before the cabinet.
+                             DragCase{"pedalBeforeAPluginBehindTheCabinet",
+                                      "Noise Gate",
+                                      threeTiles,
+                                      170,
+                                      20,
+                                      {"Compressor", "@amp", "Overdrive", "Noise Gate", "@cab", p}},
+                             DragCase{"pedalPastTheLastTile",
+                                      "Noise Gate",
+                                      {"Noise Gate", p},
+                                      400,
+                                      20,
+                                      {"Compressor", "@amp", "Overdrive", "Noise Gate", "@cab", p}},
+                             DragCase{"pluginToTheFront",
+                                      p,
+                                      threeTiles,
+                                      -10,
+                                      20,
+                                      {p, "Noise Gate", "Compressor", "@amp", "Overdrive", "@cab"}},
+                             // A centre on the row's bottom edge is still on the row.
+                             DragCase{"onTheRowsBottomEdge",
+                                      p,
+                                      threeTiles,
+                                      40,
+                                      40,
+                                      {p, "Noise Gate", "Compressor", "@amp", "Overdrive", "@cab"}},
+                             DragCase{"aboveTheRowGoesFirst",
+                                      "Overdrive",
+                                      threeTiles,
+                                      200,
+                                      -30,
+                                      {"Overdrive", "Noise Gate", "Compressor", "@amp", "@cab", p}}),
+                         [](const testing::TestParamInfo<DragCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+struct StepCase {
+    const char* name;
+    std::string entry;
+    int step;
+    std::optional<Order> expected;
+};
+
+class StripStep : public testing::TestWithParam<StepCase> {};
+
+TEST_P(StripStep, MovesOnePlaceAmongTheActiveEntries)
+{
+    const auto& c = GetParam();
+    const auto result = PedalChain::stepOrder(c.entry, c.step, stripOn, PedalChain::normalizedOrder(strip));
+    ASSERT_EQ(result.has_value(), c.expected.has_value());
+    if (result) {
+        EXPECT_EQ(named(*result), *c.expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StripStep,
+    testing::Values(StepCase{"firstHasNoEarlier", "Noise Gate", -1, std::nullopt},
+                    StepCase{"lastHasNoLater", p, 1, std::nullopt},
+                    StepCase{"aPedalNeverPassesTheCabinet", "Overdrive", 1, std::nullopt},
+                    // The amplifier counts: the tiles do not change, the sound does.
+                    StepCase{"earlierInFrontOfTheAmplifier", "Overdrive", -1,
+                             Order{"Noise Gate", "Compressor", "Overdrive", "@amp", "@cab", p}},
+                    StepCase{"laterPastTheAmplifier", "Noise Gate", 1,
+                             Order{"Compressor", "@amp", "Noise Gate", "Overdrive", "@cab", p}},
+                    StepCase{"aPluginInFrontOfTheCabinet", p, -1,
+                             Order{"Noise Gate", "Compressor", "@amp", "Overdrive", p, "@cab"}}),
+    [](const testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace qv

@@ -19,14 +19,17 @@ namespace {
 
 using namespace testtones;
 
+const double humLevel = std::pow(10.0, -30 / 20.0);
+
 struct Shown {
     double time;
     double frequency;
 };
 
-std::vector<Shown> shownReadings(const std::vector<float>& input, double rate)
+std::vector<Shown> shownReadings(const std::vector<float>& input, double rate,
+                                 std::optional<double> knownMains = std::nullopt)
 {
-    PitchAnalyzer analyzer(rate);
+    PitchAnalyzer analyzer(rate, knownMains);
     std::vector<Shown> shown;
     std::size_t fed = 0;
     while (fed < input.size()) {
@@ -484,13 +487,103 @@ INSTANTIATE_TEST_SUITE_P(
                     RoomSource{"glideIntoE1", glideIntoE1}, RoomSource{"slideIntoE1", slideIntoE1},
                     RoomSource{"slideIntoG2", slideIntoG2}));
 
-TEST(PitchAnalyzerHumTest, HumAloneIsNoNote)
+// Gaps longer than a hop between `from` and `until` in the shown readings.
+double longestGap(const std::vector<Shown>& shown, double rate, double from, double until)
 {
-    for (const double mains : {50.0, 60.0}) {
-        constexpr double rate = 48000;
-        std::vector<float> input(static_cast<std::size_t>(3 * rate), 0.0f);
-        addHum(input, rate, std::pow(10.0, -30 / 20.0), mains);
-        EXPECT_TRUE(shownReadings(input, rate).empty()) << mains << " Hz";
+    const double hop = PitchAnalyzer::hopFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
+    double longest = 0, previous = from;
+    for (const auto& reading : shown) {
+        if (reading.time < from || reading.time > until)
+            continue;
+        longest = std::max(longest, reading.time - previous - hop);
+        previous = reading.time;
+    }
+    return std::max(longest, until - previous - hop);
+}
+
+// Hum at -30 dBFS however it begins: from the first sample, after a second of silence (the
+// gate hears an onset and would count it as a ringing note), over a -80 dBFS noise floor or
+// none, and around a note played over it. Nothing but the note is ever shown, and the note is.
+TEST(PitchAnalyzerHumTest, HumIsNoNoteHoweverItBegins)
+{
+    struct Case {
+        const char* name;
+        double mains;
+        double rate;
+        double humStart;
+        bool hasNoiseFloor;
+        int midi = 0; // a pluck 16 dB over the hum, none for 0
+        double noteStart = 0;
+        double noteEnd = 0; // damped here
+        std::optional<double> knownMains{};
+    };
+    const Case cases[] = {
+        {"from the first sample", 50, 44100, 0, false},
+        {"from the first sample", 60, 48000, 0, true},
+        {"after silence", 50, 44100, 1, false},
+        {"after silence", 50, 44100, 1, true},
+        {"after silence", 50, 48000, 1, false},
+        {"after silence", 50, 48000, 1, true},
+        {"after silence", 60, 44100, 1, false},
+        {"after silence", 60, 44100, 1, true},
+        {"after silence", 60, 48000, 1, false},
+        {"after silence", 60, 48000, 1, true},
+        {"after silence, a note over it", 50, 44100, 1, true, 28, 2.2, 3.5},
+        {"after a note played over it", 60, 48000, 0, false, 33, 1.0, 2.5},
+        {"after silence, its mains known", 50, 48000, 1, false, 0, 0, 0, 50.0},
+    };
+    for (const Case& c : cases) {
+        std::vector<float> input(static_cast<std::size_t>(4 * c.rate), 0.0f);
+        std::vector<float> hum(input.size() - static_cast<std::size_t>(c.humStart * c.rate), 0.0f);
+        addHum(hum, c.rate, humLevel, c.mains);
+        std::copy(hum.begin(), hum.end(), input.end() - static_cast<std::ptrdiff_t>(hum.size()));
+        if (c.midi > 0) {
+            std::vector<float> note(input.size(), 0.0f);
+            addPluck(note, c.rate, frequencyOf(c.midi), c.noteStart, 0.32);
+            for (std::size_t i = 0; i < input.size(); ++i) {
+                const double t = static_cast<double>(i) / c.rate;
+                input[i] +=
+                    static_cast<float>(note[i] * (t < c.noteEnd ? 1.0 : std::exp(-(t - c.noteEnd) / 0.01)));
+            }
+        }
+        if (c.hasNoiseFloor)
+            addNoise(input, std::pow(10.0, -80 / 20.0));
+        const std::string name = std::string(c.name) + ", " + std::to_string(static_cast<int>(c.mains))
+                                 + " Hz at " + std::to_string(static_cast<int>(c.rate))
+                                 + (c.hasNoiseFloor ? " over noise" : "");
+        const auto shown = shownReadings(input, c.rate, c.knownMains);
+        const auto isOffTheNote = [&](const Shown& reading) {
+            return c.midi == 0 || std::fabs(centsBetween(reading.frequency, frequencyOf(c.midi))) >= 50;
+        };
+        const auto wrong = std::find_if(shown.begin(), shown.end(), isOffTheNote);
+        if (wrong != shown.end()) {
+            ADD_FAILURE() << name << ": " << std::count_if(wrong, shown.end(), isOffTheNote)
+                          << " readings off the note, the first " << wrong->frequency << " Hz at "
+                          << wrong->time << " s";
+        }
+        if (c.midi > 0) {
+            ASSERT_FALSE(shown.empty()) << name;
+            EXPECT_LE(shown.front().time, c.noteStart + 0.35) << name;
+        }
+    }
+}
+
+// A string that sounds on the mains series after silence is a note all the same: it decays.
+TEST(PitchAnalyzerHumTest, AStringOnTheMainsSeriesIsStillShown)
+{
+    struct Case {
+        double frequency;
+        double rate;
+    };
+    for (const Case& c : {Case{50, 44100}, Case{60, 48000}, Case{120, 48000}, Case{150, 44100}}) {
+        std::vector<float> input(static_cast<std::size_t>(2 * c.rate), 0.0f);
+        addPluck(input, c.rate, c.frequency, 0.5, 0.5);
+        addNoise(input, std::pow(10.0, -80 / 20.0));
+        const auto shown = shownReadings(input, c.rate);
+        ASSERT_FALSE(shown.empty()) << c.frequency;
+        EXPECT_LE(shown.front().time, 0.5 + 0.15) << c.frequency;
+        EXPECT_LT(std::fabs(centsBetween(shown.back().frequency, c.frequency)), 1) << c.frequency;
+        EXPECT_LE(longestGap(shown, c.rate, shown.front().time, 1.9), 1e-9) << c.frequency;
     }
 }
 
@@ -524,20 +617,6 @@ TEST(PitchAnalyzerOnsetTest, ShowsNothingNewUntilTheWindowHoldsTheNewNoteAlone)
             }
         }
     }
-}
-
-// Gaps longer than a hop between `from` and `until` in the shown readings.
-double longestGap(const std::vector<Shown>& shown, double rate, double from, double until)
-{
-    const double hop = PitchAnalyzer::hopFrames / std::min(rate, PitchAnalyzer::highestAnalysisRate);
-    double longest = 0, previous = from;
-    for (const auto& reading : shown) {
-        if (reading.time < from || reading.time > until)
-            continue;
-        longest = std::max(longest, reading.time - previous - hop);
-        previous = reading.time;
-    }
-    return std::max(longest, until - previous - hop);
 }
 
 TEST(PitchAnalyzerOnsetTest, ADeepNoteWhoseHopsAlternateInLevelIsShownAtOnceAndStays)
@@ -589,7 +668,6 @@ TEST(PitchAnalyzerOnsetTest, AHeldNoisyNoteStandsStillToATenthOfACent)
 
 // Mains hum found under a ringing note, and only hum: the analysis takes out the series it
 // finds, so a false find would cut into notes.
-const double humLevel = std::pow(10.0, -30 / 20.0);
 
 struct Heard {
     std::optional<double> mains;

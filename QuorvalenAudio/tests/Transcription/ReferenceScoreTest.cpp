@@ -105,15 +105,17 @@ TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
         "<measure><attributes><divisions>2</divisions></attributes>" + pitched("E", 1, "<voice>1</voice>", 2)
         + "<backup><duration>2</duration></backup>" + pitched("A", 1, "<voice>2</voice>", 4)
         + "</measure><measure>" + pitched("D", 2, "<voice>1</voice>", 2) + "</measure>";
+    // Three quarters in divisions of `divisions`, then one quarter.
+    const auto divided = [](const char* divisions) {
+        return "<measure><attributes><divisions>" + std::string(divisions) + "</divisions></attributes>"
+               + pitched("E", 1, "", 3) + pitched("A", 1) + "</measure>";
+    };
     const std::string transposedDown = "<attributes><transpose><chromatic>0</chromatic>"
                                        "<octave-change>-1</octave-change></transpose></attributes>";
     const Case cases[] = {
-        {"divisions of 0 refuse the score",
-         "<measure><attributes><divisions>0</divisions></attributes>" + pitched("E", 1) + "</measure>",
-         {}},
-        {"negative divisions refuse the score",
-         "<measure><attributes><divisions>-2</divisions></attributes>" + pitched("E", 1) + "</measure>",
-         {}},
+        {"divisions of 0 count as 1", divided("0"), {heard(0, 28), heard(3, 33)}},
+        {"negative divisions count as 1", divided("-2"), {heard(0, 28), heard(3, 33)}},
+        {"divisions that are no number count as 1", divided("four"), {heard(0, 28), heard(3, 33)}},
         {"a backup before the start refuses the score",
          "<measure>" + pitched("E", 1) + "<backup><duration>3</duration></backup>" + pitched("F", 1)
              + "</measure>",
@@ -122,13 +124,13 @@ TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
          "<measure><forward><duration>1e300</duration></forward>" + pitched("E", 1) + "</measure>",
          {}},
         {"two voices", twoVoices, {heard(0, 28), heard(2, 38)}},
-        {"a note of no length refuses the score",
-         "<measure>" + pitched("E", 1) + pitched("A", 1, "", 0) + "</measure>",
-         {}},
-        {"a chord gives its lowest note, in whatever order it is written",
+        {"a note of no length sounds at its onset and takes no time",
+         "<measure>" + pitched("E", 1) + pitched("A", 1, "", 0) + pitched("D", 2) + "</measure>",
+         {heard(0, 28), heard(1, 33), heard(1, 38)}},
+        {"a chord gives its first written note",
          "<measure>" + pitched("G", 1) + pitched("E", 1, "<chord/>") + pitched("B", 1, "<chord/>")
              + pitched("A", 1) + "</measure>",
-         {heard(0, 28), heard(1, 33)}},
+         {heard(0, 31), heard(1, 33)}},
         {"a tie continues a note",
          "<measure>" + pitched("E", 1, "<tie type=\"start\"/>") + pitched("E", 1, "<tie type=\"stop\"/>")
              + pitched("A", 1) + "</measure>",
@@ -149,8 +151,10 @@ TEST(ReferenceScoreTest, ReadsTheFirstVoiceOfAScoresFirstPart)
          "<measure><attributes><clef><clef-octave-change>-1</clef-octave-change></clef>"
          "<clef><clef-octave-change>-1</clef-octave-change></clef></attributes>"
              + pitched("E", 3) + transposedDown + pitched("E", 3) + "</measure><measure>" + transposedDown
-             + pitched("E", 3) + "</measure>",
-         {heard(0, 40), heard(1, 28), heard(2, 28)}},
+             + pitched("E", 3)
+             + "</measure><measure><attributes><transpose><chromatic>0</chromatic></transpose>"
+             + "</attributes>" + pitched("E", 3) + "</measure>",
+         {heard(0, 40), heard(1, 28), heard(2, 28), heard(3, 40)}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(musicXML(c.part), c.notes) << c.what;

@@ -32,6 +32,18 @@ std::vector<Event> eventsInside(const std::vector<Event>& events, const SliceWin
     return kept;
 }
 
+// The ranges up to the window's end, every earlier one too, moved as the window's ticks: what
+// follows them (the rotor's speed) is where the whole song has it at the window's start.
+std::vector<TickRange> rangesUpTo(const std::vector<TickRange>& ranges, const SliceWindow& window)
+{
+    std::vector<TickRange> kept;
+    for (const auto& [lower, upper] : ranges) {
+        if (lower < window.to)
+            kept.emplace_back(window.moved(lower), window.moved(upper));
+    }
+    return kept;
+}
+
 std::vector<TickRange> rangesInside(const std::vector<TickRange>& ranges, const SliceWindow& window)
 {
     std::vector<TickRange> kept;
@@ -56,6 +68,7 @@ ArrangedParts ArrangedParts::slice(std::size_t first, std::size_t end, std::int6
     out.style = style;
     out.sound = sound;
     out.songStart = start - window.from;
+    out.sliceTick = sliceTick + window.from;
     out.endTick = window.to - window.from;
     for (std::size_t bar = first; bar < end && bar < barStarts.size(); ++bar)
         out.barStarts.push_back(window.moved(barStarts[bar]));
@@ -75,8 +88,16 @@ ArrangedParts ArrangedParts::slice(std::size_t first, std::size_t end, std::int6
     if (referenceDrums)
         out.referenceDrums = eventsInside(*referenceDrums, window, moveHit);
     out.comping = eventsInside(comping, window, shift);
-    out.fastLeslie = rangesInside(fastLeslie, window);
+    out.fastLeslie = rangesUpTo(fastLeslie, window);
     out.guitar = eventsInside(guitar, window, shift);
+    for (const std::vector<GuitarStrum>* strums : {&guitarPassed, &guitar}) {
+        for (const GuitarStrum& strum : *strums) {
+            if (strum.tick < window.from) {
+                out.guitarPassed.push_back(strum);
+                shift(out.guitarPassed.back());
+            }
+        }
+    }
     out.guitarDrive = guitarDrive;
     out.driveSwitches = rangesInside(driveSwitches, window);
     out.bass = eventsInside(bass, window, shift);

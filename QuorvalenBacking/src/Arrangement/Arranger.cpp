@@ -6,7 +6,6 @@
 #include "QuorvalenBacking/Bass/BassLine.h"
 #include "QuorvalenBacking/Chart/ChartUnfolding.h"
 #include "QuorvalenBacking/Chart/ChordChart.h"
-#include "QuorvalenBacking/Chart/StableSeeds.h"
 #include "QuorvalenBacking/Comping/DrumAccents.h"
 #include "QuorvalenBacking/Core/ArrangementError.h"
 #include "QuorvalenBacking/Core/EventOrder.h"
@@ -402,7 +401,7 @@ private:
         request.style = style;
         request.division = result_.division;
         request.endTick = result_.endTick;
-        request.seed = static_cast<std::uint64_t>(textSeed(style.id));
+        request.seed = static_cast<std::uint64_t>(settings.drumSeed);
         request.tempo = result_.tempo;
         request.swing = swing_;
         request.queries = percussionBarQueries(played_, style, settings);

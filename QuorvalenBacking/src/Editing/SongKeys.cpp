@@ -17,7 +17,8 @@ std::int64_t wrappedPitchClass(std::int64_t value)
 
 std::int64_t tonicPitchOf(std::int64_t fifths, bool minor)
 {
-    return wrappedPitchClass(fifths * 7 + (minor ? 9 : 0));
+    // Reduced first: a stored key may hold any count.
+    return wrappedPitchClass((fifths % 12) * 7 + (minor ? 9 : 0));
 }
 
 NoteSpelling spellingOf(const KeySignature& key)

@@ -2,11 +2,12 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace qv::Phaser {
 
-Running::Running(double sampleRate, float amount, double phase)
-    : sampleRate_(sampleRate), amount_(amount), phase_(phase)
+Running::Running(double sampleRate, float amount, double phase, std::size_t startFrame)
+    : sampleRate_(sampleRate), amount_(amount), phase_(phase), frame_(startFrame)
 {
 }
 
@@ -32,19 +33,22 @@ void Running::process(std::span<float> samples)
     }
 }
 
-std::vector<float> process(std::vector<float> samples, double sampleRate, float amount, double phase)
+std::vector<float> process(std::vector<float> samples, double sampleRate, float amount, double phase,
+                           std::size_t startFrame)
 {
-    Running(sampleRate, amount, phase).process(samples);
+    Running(sampleRate, amount, phase, startFrame).process(samples);
     return samples;
 }
 
-std::pair<std::vector<float>, std::vector<float>>
-stereo(const std::vector<float>& left, const std::vector<float>& right, double sampleRate, float amount)
+std::pair<std::vector<float>, std::vector<float>> stereo(std::vector<float> left, std::vector<float> right,
+                                                         double sampleRate, float amount,
+                                                         std::size_t startFrame)
 {
     if (!(amount > 0)) {
-        return {left, right};
+        return {std::move(left), std::move(right)};
     }
-    return {process(left, sampleRate, amount, 0), process(right, sampleRate, amount, std::numbers::pi / 2)};
+    return {process(std::move(left), sampleRate, amount, 0, startFrame),
+            process(std::move(right), sampleRate, amount, std::numbers::pi / 2, startFrame)};
 }
 
 } // namespace qv::Phaser

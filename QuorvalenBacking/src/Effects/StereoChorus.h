@@ -14,13 +14,14 @@ namespace qv::StereoChorus {
 /// is its own sample with the other side read through a swaying 4.5–9.5 ms delay, and
 /// `blend(wet, dry)` is what replaces the sample. The blocks in order give the samples of one
 /// pass over their whole: the frames the delays reach back to are kept between blocks. Exact
-/// where the shortest delay is at least one frame (rates from 223 Hz). [any thread]
+/// where the shortest delay is at least one frame (rates from 223 Hz). The sway stands where it
+/// would `startFrame` frames into the song (a stem that begins partway into it). [any thread]
 template <typename Blend> class Running {
 public:
-    Running(double sampleRate, Blend blend)
+    Running(double sampleRate, Blend blend, std::size_t startFrame = 0)
         : base_(0.007 * sampleRate), sway_(0.0025 * sampleRate), sampleRate_(sampleRate),
           history_(std::bit_ceil(static_cast<std::size_t>(std::ceil(base_ + sway_)) + 3)),
-          mask_(history_.size() - 1), blend_(blend)
+          mask_(history_.size() - 1), start_(startFrame), frame_(startFrame), blend_(blend)
     {
     }
 
@@ -51,7 +52,7 @@ private:
     // Linear interpolation at a fractional frame of one side's input; silence before the start.
     double readAt(float Frame::*side, double position) const
     {
-        if (position < 0) {
+        if (position < static_cast<double>(start_)) {
             return 0;
         }
         const double whole = std::floor(position);
@@ -66,16 +67,18 @@ private:
     double sampleRate_;
     std::vector<Frame> history_;
     std::size_t mask_;
-    std::size_t frame_ = 0;
+    std::size_t start_;
+    std::size_t frame_;
     Blend blend_;
 };
 
 /// The chorus in place over the frames both channels have; samples past the shorter channel
 /// keep their values. [any thread]
 template <typename Blend>
-void apply(std::vector<float>& left, std::vector<float>& right, double sampleRate, Blend blend)
+void apply(std::vector<float>& left, std::vector<float>& right, double sampleRate, Blend blend,
+           std::size_t startFrame = 0)
 {
-    Running<Blend>(sampleRate, blend).process(left, right);
+    Running<Blend>(sampleRate, blend, startFrame).process(left, right);
 }
 
 } // namespace qv::StereoChorus

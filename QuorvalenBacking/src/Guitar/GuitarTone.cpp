@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 
 #include "QuorvalenBacking/Guitar/Biquad.h"
+#include "QuorvalenBacking/Guitar/GuitarPeaks.h"
 
 #include "Guitar/ToneStereoEffects.h"
 
@@ -20,9 +21,8 @@ float tonePeak(const std::vector<float>& samples)
     return peak;
 }
 
-void applyFuzz(std::vector<float>& samples, double amount)
+void applyFuzz(std::vector<float>& samples, double amount, float p)
 {
-    const float p = tonePeak(samples);
     if (!(p > 0)) {
         return;
     }
@@ -35,9 +35,8 @@ void applyFuzz(std::vector<float>& samples, double amount)
     }
 }
 
-void applyDrive(std::vector<float>& samples, double drive)
+void applyDrive(std::vector<float>& samples, double drive, double p)
 {
-    const double p = tonePeak(samples);
     if (!(p > 0)) {
         return;
     }
@@ -52,9 +51,9 @@ void applyDrive(std::vector<float>& samples, double drive)
 // Above the threshold the gain is (envelope / threshold)^exponent, worked out as
 // 2^(exponent × (log2 envelope − log2 threshold)) in single precision: the samples are
 // floats, and the two short functions cost a fraction of a double-precision pow.
-void applyCompressor(std::vector<float>& samples, double compress, double sampleRate)
+void applyCompressor(std::vector<float>& samples, double compress, double sampleRate, double peak)
 {
-    const double threshold = tonePeak(samples) * 0.2;
+    const double threshold = peak * 0.2;
     const double attack = 1 - std::exp(-1 / (0.004 * sampleRate));
     const double release = 1 - std::exp(-1 / (0.12 * sampleRate));
     const auto exponent = static_cast<float>(1 / (compress * 4 + 1) - 1);
@@ -84,10 +83,17 @@ void applySlapback(std::vector<float>& samples, const GuitarTone::Slapback& slap
 
 std::vector<float> GuitarTone::processChannel(std::vector<float> samples, double sampleRate) const
 {
-    const float inputPeak = tonePeak(samples);
-    if (samples.empty() || inputPeak == 0) {
+    return processChannel(std::move(samples), sampleRate, PeakTaker{});
+}
+
+std::vector<float> GuitarTone::processChannel(std::vector<float> samples, double sampleRate,
+                                              const PeakTaker& peaks) const
+{
+    const float ownPeak = tonePeak(samples);
+    if (samples.empty() || ownPeak == 0) {
         return samples;
     }
+    const float inputPeak = peaks.take("input", ownPeak);
     // Filters that follow one another run in one sweep; the fuzz, which needs the peak of the
     // filtered signal, ends a sweep.
     std::vector<Biquad> filters;
@@ -105,7 +111,7 @@ std::vector<float> GuitarTone::processChannel(std::vector<float> samples, double
     if (fuzz > 0) {
         Biquad::applyInSeries(samples, filters);
         filters.clear();
-        applyFuzz(samples, fuzz);
+        applyFuzz(samples, fuzz, peaks.take("fuzz", tonePeak(samples)));
     }
     if (highCut > 0) {
         const Biquad lowPass = Biquad::lowPass(highCut, sampleRate, 1.414);
@@ -113,15 +119,16 @@ std::vector<float> GuitarTone::processChannel(std::vector<float> samples, double
     }
     Biquad::applyInSeries(samples, filters);
     if (drive > 0) {
-        applyDrive(samples, drive);
+        applyDrive(samples, drive, peaks.take("drive", static_cast<double>(tonePeak(samples))));
     }
     if (compress > 0) {
-        applyCompressor(samples, compress, sampleRate);
+        applyCompressor(samples, compress, sampleRate,
+                        peaks.take("compressor", static_cast<double>(tonePeak(samples))));
     }
     if (slapback.mix > 0) {
         applySlapback(samples, slapback, sampleRate);
     }
-    const float q = tonePeak(samples);
+    const float q = peaks.take("output", tonePeak(samples));
     if (q > 0) {
         for (float& x : samples) {
             x *= inputPeak / q;

@@ -4,14 +4,14 @@
 
 namespace qv {
 
-ToneStereoEffects::ToneStereoEffects(const GuitarTone& tone, double sampleRate)
+ToneStereoEffects::ToneStereoEffects(const GuitarTone& tone, double sampleRate, std::size_t startFrame)
 {
     if (tone.phaser > 0) {
-        leftPhaser_.emplace(sampleRate, tone.phaser, 0);
-        rightPhaser_.emplace(sampleRate, tone.phaser, std::numbers::pi / 2);
+        leftPhaser_.emplace(sampleRate, tone.phaser, 0, startFrame);
+        rightPhaser_.emplace(sampleRate, tone.phaser, std::numbers::pi / 2, startFrame);
     }
     if (tone.chorus > 0) {
-        chorus_.emplace(sampleRate, ChorusBlend{tone.chorus});
+        chorus_.emplace(sampleRate, ChorusBlend{tone.chorus}, startFrame);
     }
 }
 

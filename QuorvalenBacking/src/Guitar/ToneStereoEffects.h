@@ -5,16 +5,18 @@
 
 #include "Effects/StereoChorus.h"
 
+#include <cstddef>
 #include <optional>
 #include <span>
 
 namespace qv {
 
 /// A tone's phaser and chorus over channels handed over block by block: the blocks in order
-/// give the samples of `GuitarTone::applyStereoEffects` over their whole. [any thread]
+/// give the samples of `GuitarTone::applyStereoEffects` over their whole. Their sweeps stand
+/// where they would `startFrame` frames into the song. [any thread]
 class ToneStereoEffects {
 public:
-    ToneStereoEffects(const GuitarTone& tone, double sampleRate);
+    ToneStereoEffects(const GuitarTone& tone, double sampleRate, std::size_t startFrame = 0);
 
     /// Both channels in place, over the frames both have.
     void process(std::span<float> left, std::span<float> right);

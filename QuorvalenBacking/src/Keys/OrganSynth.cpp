@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace qv {
@@ -158,8 +160,10 @@ std::shared_ptr<const Stem> OrganSynth::sharedNote(int midi, int velocity, doubl
         key, [&] { return monoNote(organNote(midi, note.velocity, note.seconds, sampleRate, heavyNow)); });
 }
 
-std::pair<std::vector<float>, std::vector<float>>
-OrganSynth::leslie(std::vector<float> left, std::vector<float> right, FastRanges fast, double sampleRate)
+std::pair<std::vector<float>, std::vector<float>> OrganSynth::leslie(std::vector<float> left,
+                                                                     std::vector<float> right,
+                                                                     FastRanges fast, double sampleRate,
+                                                                     double startFrame)
 {
     const std::size_t n = std::min(left.size(), right.size());
     if (n == 0) {
@@ -172,6 +176,22 @@ OrganSynth::leslie(std::vector<float> left, std::vector<float> right, FastRanges
     double speed = 0.8;
     double angle = 0;
     std::size_t range = 0;
+    // The rotor eases towards the speed of the range the frame lies in.
+    const auto turn = [&](std::int64_t at) {
+        while (range < fast.size() && fast[range].second <= at) {
+            ++range;
+        }
+        const bool inside = range < fast.size() && fast[range].first <= at && at < fast[range].second;
+        const double target = inside ? 6.5 : 0.8;
+        speed = (speed - target) * (target > speed ? speedUp : slowDown) + target;
+        angle += speed * 2 * std::numbers::pi / sampleRate;
+    };
+    // Where the song started before the stem, the rotor has turned since.
+    if (!fast.empty()) {
+        for (std::int64_t at = -static_cast<std::int64_t>(std::llround(startFrame)); at < 0; ++at) {
+            turn(at);
+        }
+    }
     // The rotor only reads behind the frame it writes, so both channels are overwritten in place.
     left.resize(n);
     right.resize(n);
@@ -180,15 +200,9 @@ OrganSynth::leslie(std::vector<float> left, std::vector<float> right, FastRanges
     for (std::size_t j = 0; j < n; ++j) {
         const auto at = static_cast<std::int64_t>(j);
         if (fast.empty()) {
-            angle = static_cast<double>(j) * 2 * std::numbers::pi * 0.8 / sampleRate;
+            angle = (static_cast<double>(j) + startFrame) * 2 * std::numbers::pi * 0.8 / sampleRate;
         } else {
-            while (range < fast.size() && fast[range].second <= at) {
-                ++range;
-            }
-            const bool inside = range < fast.size() && fast[range].first <= at && at < fast[range].second;
-            const double target = inside ? 6.5 : 0.8;
-            speed = (speed - target) * (target > speed ? speedUp : slowDown) + target;
-            angle += speed * 2 * std::numbers::pi / sampleRate;
+            turn(at);
         }
         const double sway = std::sin(angle);
         const double position = static_cast<double>(j) - (0.004 * sampleRate + 0.0006 * sampleRate * sway);

@@ -47,12 +47,15 @@ std::shared_ptr<const Stem> RhodesSynth::sharedNote(int midi, int velocity, doub
         key, [&] { return monoNote(rhodesNote(midi, note.velocity, note.seconds, sampleRate)); });
 }
 
-std::pair<std::vector<float>, std::vector<float>>
-RhodesSynth::tremolo(std::vector<float> left, std::vector<float> right, double sampleRate)
+std::pair<std::vector<float>, std::vector<float>> RhodesSynth::tremolo(std::vector<float> left,
+                                                                       std::vector<float> right,
+                                                                       double sampleRate,
+                                                                       std::size_t startFrame)
 {
     const std::size_t n = std::min(left.size(), right.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const double m = 0.5 * std::sin(static_cast<double>(i) * 2 * std::numbers::pi * 4.5 / sampleRate);
+        const double m =
+            0.5 * std::sin(static_cast<double>(startFrame + i) * 2 * std::numbers::pi * 4.5 / sampleRate);
         left[i] = static_cast<float>(left[i] * (1 - (0.5 + m) * 0.35));
         right[i] = static_cast<float>(right[i] * (1 - (0.5 - m) * 0.35));
     }

@@ -35,10 +35,10 @@ BackingSongStore::Listing listed(const Bytes& bytes, const std::filesystem::path
         if (object.is_object() && jsonfields::isNewerVersion(object, BackingSong::currentFormatVersion))
             return Failure{path, Failure::Kind::tooNew, {}};
         return backingSongFromJson(object, adjusted).normalized();
-    } catch (const InvalidMeterError& error) {
-        return Failure{path, Failure::Kind::invalidMeter, error.what()};
+    } catch (const InvalidMeterError&) {
+        return Failure{path, Failure::Kind::invalidMeter, {FileProblem::Kind::content}};
     } catch (const std::exception& error) {
-        return Failure{path, Failure::Kind::unreadable, error.what()};
+        return Failure{path, Failure::Kind::unreadable, fileProblemOf(error, FileProblem::Kind::content)};
     }
 }
 
@@ -107,7 +107,7 @@ void BackingSongStore::reload()
         try {
             read = listed(readWholeFile(path, maximumSongFileSize), path, &replaced);
         } catch (const std::exception& error) {
-            read = Failure{path, Failure::Kind::unreadable, error.what()};
+            read = Failure{path, Failure::Kind::unreadable, fileProblemOf(error)};
         }
         if (auto* song = std::get_if<BackingSong>(&read)) {
             if (!replaced.empty())
@@ -183,7 +183,7 @@ std::optional<BackingSong> BackingSongStore::save(const BackingSong& song)
         text = fileText(copy);
         writeFileAtomically(fileOf(copy.id), std::vector<std::uint8_t>(text.begin(), text.end()));
     } catch (const std::exception& error) {
-        lastError_ = Error{Error::Operation::save, error.what()};
+        lastError_ = Error{Error::Operation::save, fileProblemOf(error)};
         return std::nullopt;
     }
     apply({{fileOf(copy.id), listed(std::string_view(text), fileOf(copy.id))}});
@@ -205,7 +205,7 @@ BackingSongStore::Prepared BackingSongStore::prepare(const std::vector<BackingSo
             Listing listing = listed(std::string_view(text), fileOf(copy.id));
             prepared.push_back(PreparedSong{std::move(copy), std::move(text), std::move(listing)});
         } catch (const std::exception& error) {
-            prepared.emplace_back(std::string(error.what()));
+            prepared.emplace_back(fileProblemOf(error));
         }
     }
     return prepared;
@@ -216,7 +216,7 @@ std::vector<BackingSong> BackingSongStore::saveAll(Prepared prepared)
     std::error_code folderError;
     std::filesystem::create_directories(directory_, folderError);
     if (folderError) {
-        lastError_ = Error{Error::Operation::save, folderError.message()};
+        lastError_ = Error{Error::Operation::save, {FileProblem::Kind::system, folderError.value()}};
         return {};
     }
     std::vector<FileWrite> files;
@@ -227,11 +227,11 @@ std::vector<BackingSong> BackingSongStore::saveAll(Prepared prepared)
     const auto writeErrors = writeFilesAtomically(files);
     std::vector<BackingSong> written;
     std::vector<Change> changes;
-    std::optional<std::string> firstError;
+    std::optional<FileProblem> firstError;
     for (std::size_t at = 0, file = 0; at < prepared.size(); ++at) {
         auto* ready = std::get_if<PreparedSong>(&prepared[at]);
-        const std::optional<std::string> error =
-            ready ? writeErrors[file++] : std::optional(std::get<std::string>(prepared[at]));
+        const std::optional<FileProblem> error =
+            ready ? writeErrors[file++] : std::optional(std::get<FileProblem>(prepared[at]));
         if (error) {
             if (!firstError)
                 firstError = *error;
@@ -249,16 +249,14 @@ std::vector<BackingSong> BackingSongStore::saveAll(Prepared prepared)
 
 void BackingSongStore::remove(const std::vector<BackingSong>& songs)
 {
-    std::optional<std::string> firstError;
+    std::optional<FileProblem> firstError;
     std::vector<Change> changes;
     for (const auto& song : songs) {
         const auto path = fileOf(song.id);
         std::error_code error;
         const bool removed = std::filesystem::remove(path, error);
-        if (!firstError && (error || !removed)) {
-            firstError = error ? error.message()
-                               : std::make_error_code(std::errc::no_such_file_or_directory).message();
-        }
+        if (!firstError && (error || !removed))
+            firstError = FileProblem{FileProblem::Kind::system, error ? error.value() : ENOENT};
         std::error_code missing;
         if (!std::filesystem::exists(path, missing) && !missing)
             changes.push_back({path, std::nullopt});

@@ -85,7 +85,7 @@ FolderExport exportToFolder(const std::vector<BackingSong>& songs, Format format
             result.written.push_back(path);
         } catch (const std::exception& error) {
             if (!result.firstError) {
-                result.firstError = error.what();
+                result.firstError = fileProblemOf(error);
             }
         }
     }

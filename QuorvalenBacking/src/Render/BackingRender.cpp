@@ -206,8 +206,12 @@ PreparedBacking render(const ArrangedParts& parts, const RenderSources& sources,
         limitDrums(stems.loop, gains, drumsCeiling, sampleRate);
         limitDrums(stems.firstLoop, gains, drumsCeiling, sampleRate);
     }
-    return {stemsOf(std::move(stems.countIn), sampleRate), stemsOf(std::move(stems.loop), sampleRate),
-            stemsOf(std::move(stems.firstLoop), sampleRate), std::move(gains), sampleRate};
+    return {stemsOf(std::move(stems.countIn), sampleRate),
+            stemsOf(std::move(stems.loop), sampleRate),
+            stemsOf(std::move(stems.firstLoop), sampleRate),
+            std::move(gains),
+            sampleRate,
+            std::move(song.guitarPeaks)};
 }
 
 RenderOutcome renderArrangement(const ArrangedParts& parts, const RenderSources& sources, double sampleRate,

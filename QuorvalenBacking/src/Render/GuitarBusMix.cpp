@@ -1,6 +1,7 @@
 #include "Render/GuitarBusMix.h"
 
 #include "QuorvalenBacking/Guitar/GuitarDrive.h"
+#include "QuorvalenBacking/Guitar/GuitarPeaks.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Samples/RoomSource.h"
 
@@ -70,16 +71,19 @@ template <typename Each> void inBlocks(std::size_t frames, std::size_t block, Ea
 
 // The drive's first two passes over a send: its peaks after the phaser and chorus, then its mid
 // signal in the send's place. The level the spread restores the input's peak with.
-double driveToMid(std::span<float> bus, const GuitarBusSound& sound, std::size_t block, BlockPair& pair)
+double driveToMid(std::span<float> bus, const GuitarBusSound& sound, const PeakTaker& taker,
+                  std::size_t block, BlockPair& pair)
 {
     GuitarDrive::InputPeaks peaks;
-    ToneStereoEffects measured(*sound.tone, sound.sampleRate);
+    ToneStereoEffects measured(*sound.tone, sound.sampleRate, sound.startFrame);
     inBlocks(bus.size(), block, [&](std::size_t from, std::size_t n) {
         pair.fill(bus.subspan(from, n));
         measured.process(pair.leftOf(n), pair.rightOf(n));
         peaks.add(pair.leftOf(n), pair.rightOf(n));
     });
-    ToneStereoEffects effects(*sound.tone, sound.sampleRate);
+    peaks.input = taker.take("drive.input", peaks.input);
+    peaks.mid = taker.take("drive.mid", peaks.mid);
+    ToneStereoEffects effects(*sound.tone, sound.sampleRate, sound.startFrame);
     GuitarDrive::MidStage mid(sound.heavyDrive, sound.sampleRate, peaks.mid);
     float outputPeak = 0;
     inBlocks(bus.size(), block, [&](std::size_t from, std::size_t n) {
@@ -90,7 +94,7 @@ double driveToMid(std::span<float> bus, const GuitarBusSound& sound, std::size_t
         for (const float y : out)
             outputPeak = std::max(outputPeak, std::abs(y));
     });
-    return GuitarDrive::level(peaks, outputPeak);
+    return GuitarDrive::level(peaks, taker.take("drive.output", outputPeak));
 }
 
 // One send on its last pass: its effects' running state and its gains.
@@ -156,9 +160,9 @@ Stem mixGuitarSends(std::span<const GuitarSend> sends, const GuitarBusSound& sou
         SendRun& run = runs.emplace_back();
         run.samples = *send->bus;
         if (send->driven)
-            run.spread.emplace(sound.sampleRate, driveToMid(run.samples, sound, step, pair));
+            run.spread.emplace(sound.sampleRate, driveToMid(run.samples, sound, send->peaks, step, pair));
         else
-            run.effects.emplace(*sound.tone, sound.sampleRate);
+            run.effects.emplace(*sound.tone, sound.sampleRate, sound.startFrame);
         if (send->bright)
             run.shelf.emplace(*send->bright, sound.sampleRate);
         const double w = !reverberant ? 0.0 : std::clamp(static_cast<double>(send->wet), 0.0, 100.0) / 100;

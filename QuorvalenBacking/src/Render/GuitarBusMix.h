@@ -2,6 +2,7 @@
 
 #include "QuorvalenBacking/Core/DrumTone.h"
 #include "QuorvalenBacking/Core/Stem.h"
+#include "QuorvalenBacking/Guitar/GuitarPeaks.h"
 
 #include <cstdint>
 #include <optional>
@@ -24,6 +25,8 @@ struct GuitarSend {
     bool driven = false;
     /// The brightness shelf's amount, where it has one.
     std::optional<float> bright{};
+    /// Where the drive's peaks over the send come from.
+    PeakTaker peaks{};
 };
 
 /// How a guitar's buses sound after their notes are placed.
@@ -32,6 +35,8 @@ struct GuitarBusSound {
     bool heavyDrive = false;
     RoomKind room = RoomKind::dry;
     double sampleRate = 0;
+    /// The song's frame at the stem's first: where the phaser's and chorus's sweeps stand.
+    std::size_t startFrame = 0;
 };
 
 /// The stem of the sends that sound, in order: each through the tone's phaser and chorus, the

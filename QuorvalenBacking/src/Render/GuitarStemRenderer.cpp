@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Render/GuitarStemRenderer.h"
 
 #include "QuorvalenBacking/Arrangement/ArrangedParts.h"
+#include "QuorvalenBacking/Guitar/GuitarPeaks.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Guitar/GuitarWah.h"
 #include "QuorvalenBacking/Render/MixOperations.h"
@@ -49,6 +50,12 @@ struct GuitarBuses {
         return bus;
     }
 };
+
+// The name a bus's peaks are kept under.
+std::string_view busName(const GuitarBuses& buses, const std::vector<float>* bus)
+{
+    return bus == &buses.ringing ? "ringing" : bus == &buses.dry ? "dry" : "chopped";
+}
 
 std::uint8_t noteVelocity(const GuitarStrum& strum, const GuitarNote& note)
 {
@@ -120,20 +127,39 @@ void playStrum(GuitarBuses& buses, const GuitarStrum& strum, const ArrangedParts
     }
 }
 
+// What `playStrum` counts of a strum, played or not: each note's recording, the layer of a
+// chopped muted note, and a jitter step for each note.
+void passStrum(const GuitarStrum& strum, const LoadedGuitar& guitar, LoadedGuitar::RoundRobin& counters,
+               StrumJitter& jitter)
+{
+    for (const GuitarNote& note : strum.notes) {
+        guitar.pass(note.string, note.fret, strum.kind, noteVelocity(strum, note), counters);
+        if (strum.chop && strum.kind == Kind::etouffee)
+            guitar.pass(note.string, note.fret, Kind::tenue, strum.velocity, counters);
+        (void)jitter.next();
+    }
+}
+
 GuitarTone chosenTone(const ArrangedParts& parts)
 {
     return GuitarTone::forSong(parts.style.id, parts.sound.guitarTone);
 }
 
+Stem renderOnce(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames,
+                double sampleRate, float wet, const RoomSource* room, std::int64_t block,
+                const PeakTaker& peaks);
+
 Stem renderDriveSwitches(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames,
-                         double sampleRate, float wet, const RoomSource* room, std::int64_t block)
+                         double sampleRate, float wet, const RoomSource* room, std::int64_t block,
+                         const PeakTaker& peaks)
 {
     ArrangedParts same = parts;
     same.driveSwitches.clear();
     ArrangedParts toggled = same;
     toggled.guitarDrive = !parts.guitarDrive;
-    Stem main = renderGuitar(same, guitar, frames, sampleRate, wet, room, block);
-    const Stem other = renderGuitar(toggled, guitar, frames, sampleRate, wet, room, block);
+    Stem main = renderOnce(same, guitar, frames, sampleRate, wet, room, block, peaks);
+    const Stem other =
+        renderOnce(toggled, guitar, frames, sampleRate, wet, room, block, peaks.within("toggled"));
     const auto w = static_cast<std::int64_t>(std::max(std::floor(0.005 * sampleRate), 1.0));
     constexpr auto open = std::numeric_limits<std::int64_t>::max();
     for (const auto& [lower, upper] : parts.driveSwitches) {
@@ -152,16 +178,17 @@ Stem renderDriveSwitches(const ArrangedParts& parts, const LoadedGuitar& guitar,
     return main;
 }
 
-} // namespace
-
-Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames,
-                  double sampleRate, float wet, const RoomSource* room, std::int64_t block)
+Stem renderOnce(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames,
+                double sampleRate, float wet, const RoomSource* room, std::int64_t block,
+                const PeakTaker& peaks)
 {
     if (!parts.driveSwitches.empty())
-        return renderDriveSwitches(parts, guitar, frames, sampleRate, wet, room, block);
+        return renderDriveSwitches(parts, guitar, frames, sampleRate, wet, room, block, peaks);
     LoadedGuitar::RoundRobin counters;
     StrumJitter jitter;
     GuitarBuses buses{frames, {}, {}, {}};
+    for (const GuitarStrum& strum : parts.guitarPassed)
+        passStrum(strum, guitar, counters, jitter);
     const auto schedule = stringSchedule(parts.guitar);
     for (const GuitarStrum& strum : parts.guitar) {
         if (!strum.notes.empty())
@@ -179,17 +206,31 @@ Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::i
     if (!(tone == GuitarTone::neutral())) {
         for (std::vector<float>* bus : {&buses.ringing, &buses.dry, &buses.chopped}) {
             if (!bus->empty())
-                *bus = tone.processChannel(std::move(*bus), sampleRate);
+                *bus = tone.processChannel(std::move(*bus), sampleRate, peaks.within(busName(buses, bus)));
         }
     }
     const float wetA = tone.room.value_or(wet);
     const bool driven = parts.guitarDrive || tone.heavyDrive;
     const auto bright = static_cast<float>(parts.sound.guitarBright);
     const auto shelf = std::fabs(bright) > 1e-6f ? std::optional(bright) : std::nullopt;
-    const std::array sends{GuitarSend{&buses.ringing, wetA, driven, shelf},
-                           GuitarSend{&buses.dry, std::min(3.0f, wetA), driven, shelf},
-                           GuitarSend{&buses.chopped, std::min(2.0f, wetA), false, bright + 0.8f}};
-    return mixGuitarSends(sends, {&tone, tone.heavyDrive, parts.sound.room, sampleRate}, frames, room, block);
+    const std::array sends{
+        GuitarSend{&buses.ringing, wetA, driven, shelf, peaks.within("ringing")},
+        GuitarSend{&buses.dry, std::min(3.0f, wetA), driven, shelf, peaks.within("dry")},
+        GuitarSend{&buses.chopped, std::min(2.0f, wetA), false, bright + 0.8f, peaks.within("chopped")}};
+    return mixGuitarSends(sends,
+                          {&tone, tone.heavyDrive, parts.sound.room, sampleRate,
+                           static_cast<std::size_t>(parts.sliceFrame(sampleRate))},
+                          frames, room, block);
+}
+
+} // namespace
+
+Stem renderGuitar(const ArrangedParts& parts, const LoadedGuitar& guitar, std::int64_t frames,
+                  double sampleRate, float wet, const RoomSource* room, std::int64_t block,
+                  const GuitarPeaks* song, GuitarPeaks* measured)
+{
+    return renderOnce(parts, guitar, frames, sampleRate, wet, room, block,
+                      PeakTaker(song, measured, chosenTone(parts), parts.style.guitarWah));
 }
 
 } // namespace qv::BackingRenderer

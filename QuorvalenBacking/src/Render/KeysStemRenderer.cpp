@@ -41,8 +41,10 @@ Stem organChain(Stem stem, const ArrangedParts& parts, double sampleRate)
     OrganSynth::FastRanges fast;
     for (const auto& [lower, upper] : parts.fastLeslie)
         fast.emplace_back(parts.frameOf(lower, sampleRate), parts.frameOf(upper, sampleRate));
-    auto [left, right] =
-        OrganSynth::leslie(std::move(stem.left), std::move(stem.right), std::move(fast), sampleRate);
+    // A slice's rotor turns on from where the song's stands at its first frame.
+    const auto startFrame = static_cast<double>(parts.sliceFrame(sampleRate));
+    auto [left, right] = OrganSynth::leslie(std::move(stem.left), std::move(stem.right), std::move(fast),
+                                            sampleRate, startFrame);
     return {std::move(left), std::move(right)};
 }
 
@@ -53,8 +55,11 @@ bool applyVoiceChain(Stem& stem, KeysSource& source, const ArrangedParts& parts,
         stem = organChain(std::move(stem), parts, sampleRate);
         return false;
     }
+    // A slice's sweeps stand where the song's do at its first frame.
+    const auto startFrame = static_cast<std::size_t>(parts.sliceFrame(sampleRate));
     if (dynamic_cast<PolySynth*>(&source) != nullptr) {
-        auto [left, right] = PolySynth::chorus(std::move(stem.left), std::move(stem.right), sampleRate);
+        auto [left, right] =
+            PolySynth::chorus(std::move(stem.left), std::move(stem.right), sampleRate, startFrame);
         stem = {std::move(left), std::move(right)};
         return true;
     }
@@ -62,12 +67,14 @@ bool applyVoiceChain(Stem& stem, KeysSource& source, const ArrangedParts& parts,
         // The echo a sixteenth note later, then the chorus.
         auto [echoedLeft, echoedRight] = SequenceSynth::stereoEcho(
             std::move(stem.left), std::move(stem.right), 15.0 / parts.tempo, sampleRate);
-        auto [left, right] = PolySynth::chorus(std::move(echoedLeft), std::move(echoedRight), sampleRate);
+        auto [left, right] =
+            PolySynth::chorus(std::move(echoedLeft), std::move(echoedRight), sampleRate, startFrame);
         stem = {std::move(left), std::move(right)};
         return true;
     }
     if (dynamic_cast<RhodesSynth*>(&source) != nullptr) {
-        auto [left, right] = RhodesSynth::tremolo(std::move(stem.left), std::move(stem.right), sampleRate);
+        auto [left, right] =
+            RhodesSynth::tremolo(std::move(stem.left), std::move(stem.right), sampleRate, startFrame);
         stem = {std::move(left), std::move(right)};
         return true;
     }
@@ -110,7 +117,8 @@ Stem renderKeys(const ArrangedParts& parts, KeysSource& source, std::int64_t fra
     const bool phased = applyVoiceChain(stem, source, parts, sampleRate);
     if (phased) {
         std::tie(stem.left, stem.right) =
-            Phaser::stereo(stem.left, stem.right, sampleRate, parts.style.keysPhaser);
+            Phaser::stereo(std::move(stem.left), std::move(stem.right), sampleRate, parts.style.keysPhaser,
+                           static_cast<std::size_t>(parts.sliceFrame(sampleRate)));
     }
     const double bright = parts.sound.keysBright;
     if (std::fabs(bright) > 1e-6) {

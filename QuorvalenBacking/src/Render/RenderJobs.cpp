@@ -115,15 +115,16 @@ void keysJob(const JobContext& c, std::shared_ptr<const Stem>& out)
 {
     const ArrangedParts& parts = c.parts;
     const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.keysRoom) * c.common.room / 22);
-    const StemCache::KeysKey key{c.common,         c.sources.keys, parts.comping,          parts.countInNotes,
-                                 parts.fastLeslie, parts.tempo,    parts.sound.keysBright, wet};
+    const StemCache::KeysKey key{c.common,           c.sources.keys,         parts.comping,
+                                 parts.countInNotes, parts.fastLeslie,       parts.sliceTick,
+                                 parts.tempo,        parts.sound.keysBright, wet};
     out = throughCache(c.cache, "keys", key, [&] {
         return renderKeys(parts, *c.sources.keys, c.common.frames, c.common.sampleRate, c.common.room,
                           c.sources.room);
     });
 }
 
-void guitarJob(const JobContext& c, std::shared_ptr<const Stem>& out)
+void guitarJob(const JobContext& c, std::shared_ptr<const Stem>& out, std::optional<GuitarPeaks>& peaks)
 {
     const ArrangedParts& parts = c.parts;
     const auto wet = static_cast<float>(parts.sound.roomSend(parts.sound.guitarRoom));
@@ -135,10 +136,17 @@ void guitarJob(const JobContext& c, std::shared_ptr<const Stem>& out)
                                    parts.sound.guitarTone,
                                    parts.sound.guitarSpread,
                                    parts.sound.guitarBright,
-                                   wet};
+                                   wet,
+                                   parts.guitarPassed,
+                                   parts.sliceTick,
+                                   c.sources.guitarPeaks != nullptr ? std::optional(*c.sources.guitarPeaks)
+                                                                    : std::nullopt};
     out = throughCache(c.cache, "guitar", key, [&] {
-        return renderGuitar(parts, *c.sources.guitar, c.common.frames, c.common.sampleRate, wet,
-                            c.sources.room);
+        GuitarPeaks measured;
+        Stem stem = renderGuitar(parts, *c.sources.guitar, c.common.frames, c.common.sampleRate, wet,
+                                 c.sources.room, guitarEffectBlock, c.sources.guitarPeaks, &measured);
+        peaks = std::move(measured);
+        return stem;
     });
     c.sources.guitar->releaseFiles();
 }
@@ -238,7 +246,7 @@ GroupStems renderGroupJobs(const ArrangedParts& parts, const RenderSources& sour
     // those and the buses.
     std::vector<std::function<void()>> jobs;
     if (sources.guitar != nullptr)
-        jobs.emplace_back([&] { guitarJob(context, slot(Group::guitar)); });
+        jobs.emplace_back([&] { guitarJob(context, slot(Group::guitar), out.guitarPeaks); });
     if (sources.brass != nullptr && !parts.brass.empty())
         jobs.emplace_back([&] { brassJob(context, slot(Group::brass)); });
     if (sources.percussion != nullptr && !parts.percussion.empty())

@@ -106,9 +106,8 @@ std::shared_ptr<const std::vector<float>> LoadedGuitar::audioOf(const std::strin
     return files_->audio.emplace(file, std::move(audio)).first->second;
 }
 
-std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, GuitarInstrument::Kind kind,
-                                                       int velocity, double seconds, double sampleRate,
-                                                       double release, RoundRobin& counters) const
+std::optional<LoadedGuitar::Pick> LoadedGuitar::pick(int string, int fret, GuitarInstrument::Kind kind,
+                                                     int velocity, RoundRobin& counters) const
 {
     const auto candidates = GuitarInstrument::candidates(string, fret, kind, velocity, instrument_.samples);
     if (!candidates || candidates->samples.empty()) {
@@ -118,8 +117,26 @@ std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, Gui
                             + std::to_string(kind == GuitarInstrument::Kind::morte ? -1 : fret) + "|"
                             + std::string(rawValue(kind)) + "|" + candidates->layer;
     const std::int64_t played = counters[key]++;
-    const GuitarInstrument::Sample& picked = candidates->samples[static_cast<std::size_t>(
-        played % static_cast<std::int64_t>(candidates->samples.size()))];
+    return Pick{candidates->samples[static_cast<std::size_t>(
+                    played % static_cast<std::int64_t>(candidates->samples.size()))],
+                candidates->gain};
+}
+
+void LoadedGuitar::pass(int string, int fret, GuitarInstrument::Kind kind, int velocity,
+                        RoundRobin& counters) const
+{
+    (void)pick(string, fret, kind, velocity, counters);
+}
+
+std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, GuitarInstrument::Kind kind,
+                                                       int velocity, double seconds, double sampleRate,
+                                                       double release, RoundRobin& counters) const
+{
+    const auto chosen = pick(string, fret, kind, velocity, counters);
+    if (!chosen) {
+        return std::nullopt;
+    }
+    const GuitarInstrument::Sample& picked = chosen->sample;
     const auto audio = audioOf(picked.file);
     if (audio == nullptr || audio->size() <= 2) {
         return std::nullopt;
@@ -138,7 +155,7 @@ std::optional<std::vector<float>> LoadedGuitar::render(int string, int fret, Gui
     if (frames < 1) {
         return std::nullopt;
     }
-    const double gain = std::pow(10.0, candidates->gain / 20);
+    const double gain = std::pow(10.0, chosen->gain / 20);
     std::vector<float> out(static_cast<std::size_t>(frames));
     for (std::int64_t i = 0; i < frames; ++i) {
         const double position = static_cast<double>(i) * step;

@@ -51,6 +51,8 @@ std::variant<BackingRender, RenderError> SampledRenderWork::render(const Backing
                                : RenderError::Kind::empty,
                            {}};
     lastNotes_ = RenderedNotes::of(arrangement);
+    if (outcome.backing->guitarPeaks)
+        guitarPeaks_ = std::move(outcome.backing->guitarPeaks);
     BackingRender render =
         BackingRender::make(request, arrangement, std::move(*outcome.backing), hasBass(request));
     render.missingSounds = std::move(outcome.missing);
@@ -86,8 +88,9 @@ std::variant<HeadRender, RenderError> SampledRenderWork::renderHead(const Backin
     if (parts.barStarts.empty())
         return RenderError{RenderError::Kind::empty, {}};
     HeadRender head;
-    head.head =
-        HeadBacking::render(parts, fromBar, sourcesFor(parts, request), headSeconds, request.sampleRate);
+    RenderSources sources = sourcesFor(parts, request);
+    sources.guitarPeaks = guitarPeaks_ ? &*guitarPeaks_ : nullptr;
+    head.head = HeadBacking::render(parts, fromBar, sources, headSeconds, request.sampleRate);
     head.sameNotes = lastNotes_ && RenderedNotes::of(arrangement) == *lastNotes_;
     head.timing = BackingRender::make(request, arrangement, {}, hasBass(request));
     return head;

@@ -232,5 +232,19 @@ TEST(ArrangerTest, ChorusesSpinTheOrgansSpeakerAndKitsPlayPercussion)
     EXPECT_TRUE(arranged(chart, "punk").percussion.empty());
 }
 
+TEST(ArrangerTest, AnotherDrumTakeHumanisesThePercussionAnew)
+{
+    const ChordChart chart = chartOf("| C | F | G | C | A- | D- | G7 | C |");
+    const auto take = [&](std::int64_t seed) {
+        BackingArrangement::Options options;
+        options.sound.drumSeed = seed;
+        return arranged(chart, "funk", options).percussion;
+    };
+    const auto first = take(0);
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(take(0), first);
+    EXPECT_NE(take(1), first);
+}
+
 } // namespace
 } // namespace qv

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+
 namespace qv {
 namespace {
 
@@ -35,6 +38,20 @@ TEST(SongKeysTest, TransposedKeysTakeTheFewestAccidentals)
     };
     for (const auto& c : cases)
         EXPECT_EQ(transposedSimplest(c.key, c.by), c.expected) << c.key.fifths() << " by " << c.by;
+}
+
+// A key read as stored may hold any count of fifths; the key shown after a transposition still
+// takes seven signs at most.
+TEST(SongKeysTest, AKeyStoredWithAnyCountIsShownWithinSevenSigns)
+{
+    BackingSong song = storedSong();
+    for (const std::int64_t fifths : {std::int64_t{1} << 62, std::int64_t{-9}, std::int64_t{12}}) {
+        song.key = KeySignature::stored(fifths, false);
+        for (const std::int64_t by : {1, 5, 11}) {
+            song.transposition = by;
+            EXPECT_LE(std::abs(shownKey(song).fifths()), 7) << fifths << " by " << by;
+        }
+    }
 }
 
 TEST(SongKeysTest, ABlankSongIsFourEmptyBarsOfBluesInC)

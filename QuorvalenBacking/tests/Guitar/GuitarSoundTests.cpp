@@ -1,6 +1,7 @@
 #include "QuorvalenBacking/Effects/Phaser.h"
 #include "QuorvalenBacking/Guitar/Biquad.h"
 #include "QuorvalenBacking/Guitar/GuitarDrive.h"
+#include "QuorvalenBacking/Guitar/GuitarPeaks.h"
 #include "QuorvalenBacking/Guitar/GuitarTone.h"
 #include "QuorvalenBacking/Guitar/GuitarWah.h"
 
@@ -135,6 +136,35 @@ TEST(GuitarToneTest, EveryPresetKeepsThePeak)
     EXPECT_TRUE(GuitarTone::forStyle("rock").processChannel({}, soundRate).empty());
     EXPECT_EQ(GuitarTone::forStyle("rock").processChannel({0, 0, 0}, soundRate),
               (std::vector<float>{0, 0, 0}));
+}
+
+// A stretch of a bus taken through the tone with the whole bus's peaks sounds as the whole bus
+// does there, whatever the tone does with them (restores the level, compresses, drives, fuzzes);
+// peaks measured through another tone are not taken.
+TEST(GuitarToneTest, AStretchTakesTheWholeBusPeaks)
+{
+    // Loud, then long and soft: the stretch, late in the soft part, never reaches the bus's peak.
+    std::vector<float> whole = sineOf(196, 0.45, 40000);
+    for (std::size_t i = 12000; i < whole.size(); ++i)
+        whole[i] *= 0.3F;
+    const std::vector<float> stretch(whole.begin() + 24000, whole.end());
+    for (const char* id : {"reggae", "jazz", "soul", "punk"}) {
+        const GuitarTone tone = GuitarTone::forStyle(id);
+        GuitarPeaks song;
+        const auto processed = tone.processChannel(whole, soundRate, PeakTaker(nullptr, &song, tone, 0));
+        const auto alone = tone.processChannel(stretch, soundRate);
+        const auto taken = tone.processChannel(stretch, soundRate, PeakTaker(&song, nullptr, tone, 0));
+        const auto otherTone = tone.processChannel(
+            stretch, soundRate, PeakTaker(&song, nullptr, GuitarTone::forStyle("blues"), 0));
+        float largest = 0, ownLargest = 0;
+        for (std::size_t k = 8000; k < stretch.size(); ++k) {
+            largest = std::max(largest, std::abs(taken[k] - processed[24000 + k]));
+            ownLargest = std::max(ownLargest, std::abs(alone[k] - processed[24000 + k]));
+        }
+        EXPECT_LT(largest, 1e-4F) << id;
+        EXPECT_GT(ownLargest, 1e-3F) << id;
+        EXPECT_EQ(otherTone, alone) << id;
+    }
 }
 
 TEST(GuitarToneTest, FuzzClipsAsymmetricallyAndSlapbackEchoesOnce)

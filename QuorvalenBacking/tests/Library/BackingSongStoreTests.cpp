@@ -6,7 +6,9 @@
 
 #include <TestSupport/TemporaryFolder.h>
 
+#include <cerrno>
 #include <future>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -91,7 +93,8 @@ TEST_F(BackingSongStoreTest, DamagedAndNewerFilesAreListedAndLeftAlone)
     for (const auto& failure : store.failures()) {
         if (failure.path == brokenPath) {
             EXPECT_EQ(failure.kind, BackingSongStore::Failure::Kind::unreadable);
-            EXPECT_FALSE(failure.detail.empty());
+            // Where the text breaks off, as a number the app words in its language.
+            EXPECT_EQ(failure.problem, (FileProblem{FileProblem::Kind::syntax, 8}));
         } else {
             EXPECT_EQ(failure.path, futurePath);
             EXPECT_EQ(failure.kind, BackingSongStore::Failure::Kind::tooNew);
@@ -158,25 +161,28 @@ TEST_F(BackingSongStoreTest, ANewerSongOfAnotherShapeIsTooNewAndAnOversizedOneUn
     }
 }
 
-TEST_F(BackingSongStoreTest, AVersionThatIsNoWholeNumberOrSpelledLargerIsTooNew)
+// A larger whole version, however it is spelled, is a newer program's; a version that is no
+// whole number is no program's, and the song is unreadable.
+TEST_F(BackingSongStoreTest, AWholeVersionSpelledLargerIsTooNewAndAnyOtherVersionUnreadable)
 {
     const auto songWith = [](const nlohmann::json& version) {
         auto json = parseDocumentJson(songFileText(sampleSong()));
         json["formatVersion"] = version;
         return writeDocumentJson(json);
     };
-    const std::vector<std::pair<nlohmann::json, bool>> cases{
-        {2.0, true}, {1e1, true}, {1.5, true}, {"1", true}, {1.0, false}, {1, false},
+    using Kind = BackingSongStore::Failure::Kind;
+    const std::vector<std::pair<nlohmann::json, std::optional<Kind>>> cases{
+        {2.0, Kind::tooNew},     {1e1, Kind::tooNew}, {1.5, Kind::unreadable},
+        {"1", Kind::unreadable}, {1.0, std::nullopt}, {1, std::nullopt},
     };
-    for (const auto& [version, tooNew] : cases) {
+    for (const auto& [version, failure] : cases) {
         const auto path = folder.write("Grilles/song.json", songWith(version));
         auto store = makeStore();
-        if (tooNew) {
+        if (failure) {
             EXPECT_TRUE(store.songs().empty()) << version;
             ASSERT_EQ(store.failures().size(), 1u) << version;
-            EXPECT_EQ(store.failures()[0],
-                      (BackingSongStore::Failure{path, BackingSongStore::Failure::Kind::tooNew, {}}))
-                << version;
+            EXPECT_EQ(store.failures()[0].path, path) << version;
+            EXPECT_EQ(store.failures()[0].kind, *failure) << version;
         } else {
             EXPECT_EQ(store.songs().size(), 1u) << version;
             EXPECT_TRUE(store.failures().empty()) << version;
@@ -234,6 +240,7 @@ TEST_F(BackingSongStoreTest, SaveAllWritesWhatItCanAndTellsTheFirstError)
     EXPECT_EQ(store.songs().size(), 2u);
     ASSERT_TRUE(store.lastError());
     EXPECT_EQ(store.lastError()->operation, BackingSongStore::Error::Operation::save);
+    EXPECT_EQ(store.lastError()->problem, FileProblem{FileProblem::Kind::unwritable});
 
     // A later success leaves the message for the view to clear.
     store.save(sampleSong("Four"));
@@ -288,6 +295,7 @@ TEST_F(BackingSongStoreTest, ASongTooLargeToBeReadBackIsNotSaved)
     const BackingSong huge = sampleSong(std::string(std::size_t{16} * 1024 * 1024, 'x'));
     EXPECT_FALSE(store.save(huge));
     ASSERT_TRUE(store.lastError());
+    EXPECT_EQ(store.lastError()->problem, (FileProblem{FileProblem::Kind::system, EFBIG}));
     EXPECT_FALSE(std::filesystem::exists(store.fileOf(huge.id)));
     ASSERT_EQ(store.songs().size(), 1u);
     EXPECT_EQ(store.songs().front().id, kept->id);
@@ -312,6 +320,7 @@ TEST_F(BackingSongStoreTest, DeletingAMissingFileRemovesTheOthersAndSaysSo)
     EXPECT_TRUE(store.songs().empty());
     ASSERT_TRUE(store.lastError());
     EXPECT_EQ(store.lastError()->operation, BackingSongStore::Error::Operation::remove);
+    EXPECT_EQ(store.lastError()->problem, (FileProblem{FileProblem::Kind::system, ENOENT}));
 
     store.clearError();
     store.remove({});

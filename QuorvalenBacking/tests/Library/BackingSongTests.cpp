@@ -54,14 +54,15 @@ TEST(BackingSongJson, EveryFieldRoundTripsAndUnknownKeysAreDropped)
     EXPECT_FALSE(toJson(read).contains("comment"));
 }
 
-TEST(BackingSongJson, TranspositionAndKeyAreReadIntoTheRangeTheSessionKeeps)
+// The transposition is read into the range the session keeps, the key as it stands.
+TEST(BackingSongJson, TranspositionIsReadIntoTheSessionsRangeAndTheKeyAsStored)
 {
     auto json = toJson(sampleSong());
     json["transposition"] = (std::int64_t{1} << 62) + 1;
     json["key"]["fifths"] = std::int64_t{1} << 62;
     const BackingSong read = backingSongFromJson(json);
     EXPECT_EQ(read.transposition, ((std::int64_t{1} << 62) + 1) % 12);
-    EXPECT_EQ(read.key.fifths(), 7);
+    EXPECT_EQ(read.key.fifths(), std::int64_t{1} << 62);
     json["transposition"] = -1;
     EXPECT_EQ(backingSongFromJson(json).transposition, 11);
 }

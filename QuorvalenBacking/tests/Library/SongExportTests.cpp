@@ -5,6 +5,8 @@
 
 #include <TestSupport/TemporaryFolder.h>
 
+#include <cerrno>
+
 namespace qv {
 namespace {
 
@@ -73,7 +75,7 @@ TEST_F(SongExportFolderTest, UnencodableSongsAreLeftOutAndWriteErrorsReported)
     const auto failed =
         songexport::exportToFolder({sampleSong()}, songexport::Format::text, folder / "missing", {}, "U");
     EXPECT_TRUE(failed.written.empty());
-    EXPECT_TRUE(failed.firstError);
+    EXPECT_EQ(failed.firstError, (FileProblem{FileProblem::Kind::system, ENOENT}));
 }
 
 } // namespace

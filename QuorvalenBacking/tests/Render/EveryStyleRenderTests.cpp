@@ -232,9 +232,10 @@ struct HeadReplay {
 // the full render taking over two or three bars later: over the half second a listener hears
 // after the swap the head is as loud as the new arrangement it stands for, and over the half
 // seconds on either side of the take-over the level moves by no more than the new render moves
-// it, within 1.25 dB: the guitar's and the brass's round robins still pick their own samples
-// for a head. The swap may stand a little further off: the head starts dry of what was struck
-// before its lead (a held chord, a ring, the room's tail).
+// it, within 1 dB: the brass's round robin still picks its own samples for a head, and the
+// head's guitar stands at the levels of the song before the edit. The swap may stand a little
+// further off: the head starts dry of what was struck before its lead (a held chord, a ring,
+// the room's tail).
 TEST_P(StyleRenderTest, aHeadKeepsTheLevelAListenerHearsAtItsSeams)
 {
     constexpr double rate = 44100;
@@ -256,7 +257,10 @@ TEST_P(StyleRenderTest, aHeadKeepsTheLevelAListenerHearsAtItsSeams)
                - editedParts.frameOf(editedParts.songStart, rate);
     };
     constexpr std::int64_t bar = 4;
-    HeadBacking head = HeadBacking::render(editedParts, bar, instruments->sources(), 6, rate);
+    // The head takes its guitar's peaks from the render playing, as the render service does.
+    RenderSources sources = instruments->sources();
+    sources.guitarPeaks = playing.guitarPeaks ? &*playing.guitarPeaks : nullptr;
+    HeadBacking head = HeadBacking::render(editedParts, bar, sources, 6, rate);
     head.gains = playing.gains;
     const std::int64_t s = loopFrame(bar);
     const auto halfSecond = static_cast<std::int64_t>(0.5 * rate);
@@ -270,7 +274,68 @@ TEST_P(StyleRenderTest, aHeadKeepsTheLevelAListenerHearsAtItsSeams)
                     "at the take-over\n",
                     style.id.c_str(), static_cast<long long>(later), swap, takeOver);
         EXPECT_LE(std::fabs(swap), 1.75) << later;
-        EXPECT_LE(std::fabs(takeOver), 1.25) << later;
+        EXPECT_LE(std::fabs(takeOver), 1.0) << later;
+    }
+}
+
+// How a head's group stands against the full render's over the same frames: the correlation of
+// the two and the head's level over the full render's, in dB.
+struct Likeness {
+    double correlation = 0;
+    double decibels = 0;
+};
+
+Likeness likeness(const Stem& head, const StemView& full, std::int64_t fullFrom)
+{
+    double both = 0, own = 0, other = 0;
+    for (std::int64_t k = 0; k < head.frames(); ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        for (int side = 0; side < 2; ++side) {
+            const double a = side == 0 ? head.left[i] : head.right[i];
+            const double b = full.at(side, fullFrom + k);
+            both += a * b;
+            own += a * a;
+            other += b * b;
+        }
+    }
+    if (own == 0 || other == 0)
+        return {own == other ? 1.0 : 0.0, 0};
+    return {both / std::sqrt(own * other), 10 * std::log10(own / other)};
+}
+
+// A head from the fifth bar plays the keys and the guitar the full render of the same song plays
+// there, from its second bar on (the first still rings with less of what was struck before its
+// lead): the organ's rotor, the phasers, choruses and tremolos stand where the song's do, the
+// guitar's round robins and strum jitter have gone through the song's strums before it, and its
+// drive, compression and restored level come from the song's peaks.
+TEST_P(StyleRenderTest, aHeadPlaysTheKeysAndGuitarOfTheFullRender)
+{
+    constexpr double rate = 44100;
+    const ChordChart song =
+        test::chartOf("| [A] C | Am | Dm7 G7 | C | [B] F | Db7 | C/E A7 | Dm7 G7 | C | F | G7 | C |");
+    const BackingStyle& style = this->style();
+    const ArrangedParts parts = ArrangedParts::of(test::arranged(song, style.id, test::standardOptions()));
+    const auto instruments = BackingInstruments::open(rendered, BackingInstruments::keysFor(parts));
+    const PreparedBacking full =
+        BackingRenderer::render(parts, instruments->sources(), rate, BackingMix::standard(), nullptr);
+    ASSERT_TRUE(full.guitarPeaks);
+    RenderSources sources = instruments->sources();
+    sources.guitarPeaks = &*full.guitarPeaks;
+    constexpr std::int64_t bar = 4;
+    const HeadBacking head = HeadBacking::render(parts, bar, sources, 6, rate);
+    const auto loopFrame = [&](std::int64_t b) {
+        return parts.frameOf(parts.barStarts[static_cast<std::size_t>(b)], rate)
+               - parts.frameOf(parts.songStart, rate);
+    };
+    const std::int64_t from = loopFrame(bar + 1) - loopFrame(bar);
+    for (const Group group : {Group::keys, Group::guitar}) {
+        const auto g = static_cast<std::size_t>(index(group));
+        const Likeness l =
+            likeness(head.groups[g].slice(from, head.frames()), full.loop.groups[g], loopFrame(bar) + from);
+        std::printf("%-12s head's %-6s against the full render's: correlation %.4f, level %+.3f dB\n",
+                    style.id.c_str(), std::string(groupName(group)).c_str(), l.correlation, l.decibels);
+        EXPECT_GT(l.correlation, 0.99) << groupName(group);
+        EXPECT_LT(std::fabs(l.decibels), 0.05) << groupName(group);
     }
 }
 

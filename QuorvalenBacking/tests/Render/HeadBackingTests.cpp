@@ -80,6 +80,11 @@ TEST(ArrangedPartsTest, SliceKeepsItsBarsMovedToTheLead)
     parts.sectionLevels = {{0, 1000, BackingRenderer::Group::keys, -6},
                            {3000, 9000, BackingRenderer::Group::bass, -3}};
     parts.countInNotes = {{0, 240, 81, 100}};
+    for (const std::int64_t tick : {1000, 3700, 5000}) {
+        GuitarStrum strum;
+        strum.tick = tick;
+        parts.guitar.push_back(strum);
+    }
     const ArrangedParts slice = parts.slice(2, 4, 240);
     EXPECT_EQ(slice.songStart, 240);
     EXPECT_EQ(slice.endTick, 240 + 2 * 1920);
@@ -97,9 +102,18 @@ TEST(ArrangedPartsTest, SliceKeepsItsBarsMovedToTheLead)
         passed.push_back(hit.tick);
     EXPECT_EQ(passed, (std::vector<std::int64_t>{-3600, -1680, 140}));
     EXPECT_EQ(parts.slice(0, 2, 240).drumsPassed, std::vector<DrumHit>{});
-    EXPECT_EQ(
-        slice.fastLeslie,
-        (std::vector<TickRange>{{0, 4000 - 3600}, {6000 - 3600, std::numeric_limits<std::int64_t>::max()}}));
+    // The guitar goes through the strums before the lead, and plays the lead's.
+    ASSERT_EQ(slice.guitarPassed.size(), 1u);
+    EXPECT_EQ(slice.guitarPassed[0].tick, 1000 - 3600);
+    ASSERT_EQ(slice.guitar.size(), 2u);
+    EXPECT_EQ(slice.guitar[0].tick, 100);
+    // The rotor's ranges before the slice stay, so that it turns there as in the whole song; the
+    // slice knows where in the song it starts.
+    EXPECT_EQ(slice.fastLeslie,
+              (std::vector<TickRange>{{0 - 3600, 4000 - 3600},
+                                      {6000 - 3600, std::numeric_limits<std::int64_t>::max()}}));
+    EXPECT_EQ(slice.sliceTick, 3600);
+    EXPECT_EQ(parts.slice(0, 8, 0).slice(2, 4, 240).sliceTick, 3600);
     ASSERT_EQ(slice.sectionLevels.size(), 1u);
     EXPECT_EQ(slice.sectionLevels[0].start, 3000 - 3600);
 }

@@ -36,6 +36,9 @@ public:
         std::function<void()> onReset;
         std::function<QString(float)> spokenValue;
         double size = 32;
+        // The owner's half of the binding: called with each value the user writes, before
+        // valueChanged reaches anyone else.
+        std::function<void(float)> onChange;
     };
 
     BackingIconKnob(Setup setup, float value, QWidget* parent = nullptr);
@@ -43,6 +46,11 @@ public:
 
     float value() const { return value_; }
     void setValue(float value);
+    const Setup& setup() const { return setup_; }
+    // Becomes `fresh`, a knob built anew for the same place: its setup, binding and value,
+    // while what the user has of this one (a pinned bubble, the hover, the accessibility
+    // element) stays.
+    void takeOver(const BackingIconKnob& fresh);
     // The value the scale, the cap and the bubble follow: the draft while one is
     // dragged, else the value.
     float shownValue() const { return draft_.value_or(value_); }
@@ -59,6 +67,7 @@ public:
     void accessibleNamedAction(int index) override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;

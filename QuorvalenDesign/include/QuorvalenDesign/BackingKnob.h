@@ -43,6 +43,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool drawsSkinnedFace() const override { return true; }
     void reset() override;
     void dragFinished() override { emit released(); }
     void accessibilityAdjusted() override { emit released(); }

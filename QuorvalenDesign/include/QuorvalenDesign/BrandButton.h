@@ -3,7 +3,9 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 
 #include <QAbstractButton>
+#include <QFont>
 
+#include <optional>
 #include <string>
 
 namespace qv {
@@ -12,8 +14,8 @@ namespace qv {
 // bare text button.
 enum class BrandButtonKind { primary, secondary, quiet };
 
-// A text button in one of the three kinds: 12 pt medium text, at least 28 pt
-// high, its whole rounded rectangle clickable, optionally led by a symbol of the
+// A text button in one of the three kinds: 12 pt medium text (or the font it is
+// given), at least 28 pt high, its whole rounded rectangle clickable, optionally led by a symbol of the
 // text's size in the text's colour. Drawn at 0.75 while pressed and at 0.4 when
 // disabled (disabled wins). [main thread]
 class BrandButton : public QAbstractButton, public AccessibleControl {
@@ -24,6 +26,9 @@ public:
     // The symbol drawn before the text; empty: none.
     void setSymbol(const std::string& name);
     const std::string& symbol() const { return symbol_; }
+    // The face's font, the control style's by default; the symbol takes its size.
+    void setLabelFont(const QFont& font);
+    QFont labelFont() const;
     // The opacity the button is drawn at now.
     double drawnOpacity() const;
     QSize sizeHint() const override;
@@ -42,11 +47,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The symbol's side: the face's text size.
+    double symbolSide() const;
     // The symbol and the space after it; 0 without a symbol.
     double symbolWidth() const;
 
     BrandButtonKind kind_;
     std::string symbol_;
+    std::optional<QFont> labelFont_;
     QString spokenValue_;
 };
 

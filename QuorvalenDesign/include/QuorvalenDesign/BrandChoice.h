@@ -22,8 +22,11 @@ public:
     explicit BrandChoice(QWidget* content, bool isChosen = false, QWidget* parent = nullptr);
     void setChosen(bool isChosen);
     bool isChosen() const { return isChosen_; }
+    // What assistive technology reads as the item's value; nothing by default.
+    void setSpokenValue(const QString& value);
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    QString accessibleValue() const override { return spokenValue_; }
     bool accessibleSelected() const override { return isChosen_; }
     bool accessiblePressable() const override { return true; }
     void accessiblePress() override { click(); }
@@ -34,6 +37,7 @@ protected:
 
 private:
     bool isChosen_;
+    QString spokenValue_;
 };
 
 // The face of a toggle: symbol and title in a 28 pt rounded frame, lit when on.

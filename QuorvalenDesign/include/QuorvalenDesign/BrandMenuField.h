@@ -34,6 +34,8 @@ public:
     void open();
     // The field's rectangle below its label.
     QRectF fieldRect() const;
+    // Where the value is drawn, one line that shrinks to 0.9 before it is cut.
+    QRectF valueRect() const;
     QWidget* popover() const;
     QSize sizeHint() const override;
 

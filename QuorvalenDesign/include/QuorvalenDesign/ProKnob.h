@@ -50,6 +50,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool drawsSkinnedFace() const override;
     void reset() override;
     void interactionChanged() override;
 

@@ -57,8 +57,13 @@ protected:
     // The skinned face centred in the knob area: scale, then the cap scaled while
     // hovered or dragged.
     void paintSkinnedFace(QPainter& painter, const AmpSkin& skin) const;
+    // Whether the face is drawn in an amplifier skin: a skinned cap grows to 1.04 while
+    // dragged and 1.02 while hovered, on the medium spring, whatever the own look's targets.
+    virtual bool drawsSkinnedFace() const = 0;
     // Cap scale now (animated towards dragging / hovering / rest).
     double capScale() const;
+    // The own look's cap: its scale while dragged and while hovered, and the motion of a
+    // press and a release.
     void setCapScaleTargets(double dragging, double hovering, const Motion& dragMotion);
     // The font of the knob's name: 9 pt bold, tracked 1 pt.
     static QFont labelFont();

@@ -69,6 +69,8 @@ public:
     QAccessible::Role accessibleRole() const override { return QAccessible::SpinBox; }
     QString accessibleValue() const override;
     bool accessibleAdjustable() const override { return true; }
+    // The number, the unit and the steppers are told as the one tempo element.
+    bool accessibleCombinesChildren() const override { return true; }
     void accessibleIncrement() override { step(step_); }
     void accessibleDecrement() override { step(-step_); }
 

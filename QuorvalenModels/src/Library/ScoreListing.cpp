@@ -11,11 +11,6 @@ bool isNamedAfter(const std::filesystem::path& path, const Uuid& id)
     return Uuid::parse(path.stem().string()) == id;
 }
 
-std::string duplicateReason(const Uuid& id)
-{
-    return "another file holds the same score " + id.toString();
-}
-
 } // namespace
 
 ScoreListing::Entry ScoreListing::read(const std::filesystem::path& path)
@@ -23,7 +18,7 @@ ScoreListing::Entry ScoreListing::read(const std::filesystem::path& path)
     try {
         return {path, ScoreStore::load(path), {}};
     } catch (const std::exception& error) {
-        return {path, std::nullopt, error.what()};
+        return {path, std::nullopt, fileProblemOf(error, FileProblem::Kind::content)};
     }
 }
 
@@ -34,7 +29,7 @@ void ScoreListing::add(Entry entry)
     if (entry.score)
         addScore(std::move(*entry.score), std::move(entry.path));
     else
-        addFailure({std::move(entry.path), std::move(entry.reason), std::nullopt});
+        addFailure({std::move(entry.path), entry.problem, std::nullopt});
 }
 
 void ScoreListing::addScore(Score score, std::filesystem::path path)
@@ -48,10 +43,10 @@ void ScoreListing::addScore(Score score, std::filesystem::path path)
         const bool otherNamed = isNamedAfter(other, id);
         const bool otherStays = otherNamed != isNamedAfter(path, id) ? otherNamed : other < path;
         if (otherStays) {
-            addFailure({std::move(path), duplicateReason(id), id});
+            addFailure({std::move(path), {FileProblem::Kind::duplicate}, id});
             return;
         }
-        ScoreStore::Failure demoted{other, duplicateReason(id), id};
+        ScoreStore::Failure demoted{other, {FileProblem::Kind::duplicate}, id};
         scores_.erase(held);
         paths_.erase(paths_.begin() + index);
         addFailure(std::move(demoted));

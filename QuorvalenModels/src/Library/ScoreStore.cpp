@@ -10,15 +10,20 @@
 
 namespace qv {
 
-ScoreStoreError::ScoreStoreError(Kind kind, const std::string& description, std::int64_t found,
-                                 std::int64_t supported)
-    : std::runtime_error(description), kind_(kind), found_(found), supported_(supported)
+ScoreStoreError::ScoreStoreError(Kind kind, const std::string& description, FileProblem problem,
+                                 std::int64_t found, std::int64_t supported)
+    : FileProblemError(description, problem), kind_(kind), found_(found), supported_(supported)
 {
 }
 
-ScoreStoreError ScoreStoreError::unreadable(const std::string& description)
+ScoreStoreError ScoreStoreError::unreadable(const std::exception& error)
 {
-    return {Kind::unreadable, description, 0, 0};
+    return unreadable(error.what(), fileProblemOf(error, FileProblem::Kind::content));
+}
+
+ScoreStoreError ScoreStoreError::unreadable(const std::string& description, FileProblem problem)
+{
+    return {Kind::unreadable, description, problem, 0, 0};
 }
 
 ScoreStoreError ScoreStoreError::tooNew(std::int64_t found, std::int64_t supported)
@@ -27,7 +32,9 @@ ScoreStoreError ScoreStoreError::tooNew(std::int64_t found, std::int64_t support
     return {Kind::tooNew,
             fmt::format("format de version {}, cette version de l'application en lit jusqu'à {}", found,
                         supported),
-            found, supported};
+            {FileProblem::Kind::tooNew, found, supported},
+            found,
+            supported};
 }
 
 Bytes ScoreStore::encode(const Score& score)
@@ -43,11 +50,11 @@ Score ScoreStore::decode(const Bytes& bytes)
         const Bytes text = QuorvalenFileCodec::decode(bytes);
         score = readScoreDocument(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
     } catch (const QuorvalenFileCodec::CodecError& error) {
-        throw ScoreStoreError::unreadable(error.what());
+        throw ScoreStoreError::unreadable(error);
     } catch (const JsonReadError& error) {
-        throw ScoreStoreError::unreadable(error.what());
+        throw ScoreStoreError::unreadable(error);
     } catch (const nlohmann::json::exception& error) {
-        throw ScoreStoreError::unreadable(error.what());
+        throw ScoreStoreError::unreadable(error);
     }
     if (score->formatVersion > Score::currentFormatVersion) {
         throw ScoreStoreError::tooNew(score->formatVersion, Score::currentFormatVersion);
@@ -71,7 +78,8 @@ void checkReplaceable(const std::filesystem::path& path, const Uuid& id)
         return;
     }
     if (ScoreStore::load(path).id() != id) {
-        throw ScoreStoreError::unreadable(path.filename().string() + " holds another score");
+        throw ScoreStoreError::unreadable(path.filename().string() + " holds another score",
+                                          {FileProblem::Kind::holdsAnother});
     }
 }
 
@@ -94,7 +102,7 @@ Score ScoreStore::load(const std::filesystem::path& path)
         // A framed file cannot inflate beyond the payload limit, and a plain one is the payload.
         bytes = readWholeFile(path, QuorvalenFileCodec::maximumPayloadSize);
     } catch (const std::system_error& error) {
-        throw ScoreStoreError::unreadable(error.what());
+        throw ScoreStoreError::unreadable(error);
     }
     return decode(bytes);
 }

@@ -3,12 +3,35 @@
 #include "QuorvalenModels/Storage/JsonFields.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace qv {
+
+namespace {
+
+// Beyond this many sharps or flats a count only matters by its class of 12 and its side.
+constexpr std::int64_t farCount = 1200;
+
+} // namespace
 
 KeySignature::KeySignature(std::int64_t fifths, bool isMinor)
     : fifths_(std::clamp<std::int64_t>(fifths, -7, 7)), isMinor_(isMinor)
 {
+}
+
+KeySignature KeySignature::stored(std::int64_t fifths, bool isMinor)
+{
+    KeySignature key(0, isMinor);
+    key.fifths_ = fifths;
+    return key;
+}
+
+std::int64_t KeySignature::accidentalCount() const
+{
+    if (fifths_ == std::numeric_limits<std::int64_t>::min()) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    return fifths_ < 0 ? -fifths_ : fifths_;
 }
 
 const std::vector<KeySignature>& KeySignature::all()
@@ -56,7 +79,8 @@ int KeySignature::alteration(int letter) const
 
 int KeySignature::tonicPitchClass() const
 {
-    const int major = static_cast<int>(((7 * fifths_) % 12 + 12) % 12);
+    // Reduced first, so that no count overflows the product.
+    const int major = static_cast<int>(((7 * (fifths_ % 12)) % 12 + 12) % 12);
     return isMinor_ ? (major + 9) % 12 : major;
 }
 
@@ -75,8 +99,16 @@ KeySignature KeySignature::transposed(std::int64_t semitones) const
     if (semitones == 0) {
         return *this;
     }
-    // Only the semitones modulo 12 matter; reducing first keeps the arithmetic bounded.
-    std::int64_t e = fifths_ + 7 * (semitones % 12);
+    // Only the semitones modulo 12 matter. A stored count far outside the range stands, before
+    // the steps of 12 below, for the nearest count of its class on the same side, so that the
+    // steps end where they would have, soon and without overflow.
+    std::int64_t fifths = fifths_;
+    if (fifths > farCount) {
+        fifths = farCount + (fifths - farCount) % 12;
+    } else if (fifths < -farCount) {
+        fifths = -farCount - (-farCount - fifths) % 12;
+    }
+    std::int64_t e = fifths + 7 * (semitones % 12);
     while (e > 7) {
         e -= 12;
     }
@@ -100,7 +132,7 @@ KeySignature keySignatureFromJson(const nlohmann::json& value)
 {
     using namespace jsonfields;
     const auto& json = object(value, "keySignature");
-    return {requiredInt(json, "fifths"), requiredBool(json, "isMinor")};
+    return KeySignature::stored(requiredInt(json, "fifths"), requiredBool(json, "isMinor"));
 }
 
 } // namespace qv

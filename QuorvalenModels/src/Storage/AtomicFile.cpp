@@ -212,16 +212,16 @@ void writeFileAtomically(const std::filesystem::path& path, const std::vector<st
     removeLeftOverTemporaries(folderOf(path), {path.filename().string()});
 }
 
-std::vector<std::optional<std::string>> writeFilesAtomically(const std::vector<FileWrite>& files)
+std::vector<std::optional<FileProblem>> writeFilesAtomically(const std::vector<FileWrite>& files)
 {
-    std::vector<std::optional<std::string>> errors(files.size());
+    std::vector<std::optional<FileProblem>> errors(files.size());
     std::vector<std::optional<std::string>> temporaries(files.size());
     const bool flushTogether = files.size() > filesFlushedOneByOne;
     for (std::size_t at = 0; at < files.size(); ++at) {
         try {
             temporaries[at] = writeTemporary(files[at].path, files[at].bytes, !flushTogether);
         } catch (const std::exception& error) {
-            errors[at] = error.what();
+            errors[at] = fileProblemOf(error);
         }
     }
     if (flushTogether) {
@@ -242,7 +242,7 @@ std::vector<std::optional<std::string>> writeFilesAtomically(const std::vector<F
             } catch (const std::exception& error) {
                 ::unlink(temporaries[at]->c_str());
                 temporaries[at].reset();
-                errors[at] = error.what();
+                errors[at] = fileProblemOf(error);
             }
         }
     }
@@ -254,7 +254,7 @@ std::vector<std::optional<std::string>> writeFilesAtomically(const std::vector<F
             replaceWith(*temporaries[at], files[at].path);
             written[folderOf(files[at].path)].insert(files[at].path.filename().string());
         } catch (const std::exception& error) {
-            errors[at] = error.what();
+            errors[at] = fileProblemOf(error);
         }
     }
     for (const auto& [folder, names] : written) {

@@ -81,10 +81,10 @@ bool isNewerVersion(const nlohmann::json& object, std::int64_t current)
         return version->get<std::int64_t>() > current;
     }
     if (!version->is_number_float()) {
-        return true;
+        return false;
     }
     const double number = version->get<double>();
-    return !(number == std::trunc(number)) || number > static_cast<double>(current);
+    return number == std::trunc(number) && number > static_cast<double>(current);
 }
 
 double toDouble(const nlohmann::json& value, std::string_view key)

@@ -77,7 +77,9 @@ void JsonTextParser::run()
 
 void JsonTextParser::fail(std::string_view problem) const
 {
-    throw JsonReadError("syntax error at byte " + std::to_string(p_ - begin_) + ": " + std::string(problem));
+    const std::int64_t byte = p_ - begin_;
+    throw JsonReadError("syntax error at byte " + std::to_string(byte) + ": " + std::string(problem),
+                        {FileProblem::Kind::syntax, byte});
 }
 
 void JsonTextParser::skipSpace()
@@ -115,7 +117,7 @@ void JsonTextParser::value(int depth)
     case '{':
     case '[':
         if (depth + 1 > maximumDepth_) {
-            throw JsonReadError("the document nests values too deeply");
+            throw JsonReadError("the document nests values too deeply", {FileProblem::Kind::tooLarge});
         }
         *p_ == '{' ? object(depth + 1) : array(depth + 1);
         return;
@@ -181,7 +183,7 @@ void JsonTextParser::string(std::string& out)
             ++p_;
         }
         if (out.size() + static_cast<std::size_t>(p_ - run) > maximumDocumentTextBytes) {
-            throw JsonReadError("the document holds a text too long");
+            throw JsonReadError("the document holds a text too long", {FileProblem::Kind::tooLarge});
         }
         out.append(run, p_);
         if (p_ == end_) {

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 const fs::path listingFixtures = fs::path(QV_TEST_DATA_DIR) / "ScoreStore";
 
 // What a listing shows, in its order: each score with its title and date, each failure
-// with its reason.
+// with its problem.
 std::vector<std::string> listed(const std::vector<Score>& scores,
                                 const std::vector<ScoreStore::Failure>& failures)
 {
@@ -25,7 +25,9 @@ std::vector<std::string> listed(const std::vector<Score>& scores,
         lines.push_back(score.id().toString() + " " + score.title + " "
                         + std::to_string(score.modified.time_since_epoch().count()));
     for (const ScoreStore::Failure& failure : failures)
-        lines.push_back(failure.path.filename().string() + ": " + failure.reason);
+        lines.push_back(failure.path.filename().string() + ": "
+                        + std::to_string(static_cast<int>(failure.problem.kind)) + " "
+                        + std::to_string(failure.problem.number));
     return lines;
 }
 

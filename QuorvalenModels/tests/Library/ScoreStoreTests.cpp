@@ -9,6 +9,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <map>
 #include <string>
@@ -79,14 +80,22 @@ TEST_F(ScoreStoreTest, RefusesNonFiniteNumbersWithoutWriting)
 
 TEST_F(ScoreStoreTest, DecodeReportsUnreadableAndTooNew)
 {
-    for (const std::string& bad :
-         {std::string(), std::string("text"), std::string("{\"id\":"), std::string("QVF1{}")}) {
+    using Kind = FileProblem::Kind;
+    // What the user is told: where the text breaks off, or that the compressed data is
+    // damaged; the parser's own words only go to `what()`.
+    const std::pair<std::string, FileProblem> cases[] = {{"", {Kind::syntax, 0}},
+                                                         {"text", {Kind::syntax, 0}},
+                                                         {"{\"id\":", {Kind::syntax, 6}},
+                                                         {"{\"id\": 3}", {Kind::content}},
+                                                         {"QVF1{}", {Kind::damaged}}};
+    for (const auto& [bad, problem] : cases) {
         try {
             ScoreStore::decode(Bytes(bad.begin(), bad.end()));
             ADD_FAILURE() << bad;
         } catch (const ScoreStoreError& error) {
             EXPECT_EQ(error.kind(), StoreErrorKind::unreadable);
             EXPECT_NE(std::string(error.what()), "");
+            EXPECT_EQ(error.problem(), problem) << bad;
         }
     }
     try {
@@ -97,6 +106,7 @@ TEST_F(ScoreStoreTest, DecodeReportsUnreadableAndTooNew)
         EXPECT_EQ(error.foundVersion(), 2);
         EXPECT_EQ(error.supportedVersion(), 1);
         EXPECT_STREQ(error.what(), "format de version 2, cette version de l'application en lit jusqu'à 1");
+        EXPECT_EQ(error.problem(), (FileProblem{FileProblem::Kind::tooNew, 2, 1}));
     }
 }
 
@@ -113,15 +123,18 @@ TEST_F(ScoreStoreTest, ListingReportsBadFilesAndLeavesThemUntouched)
     ASSERT_EQ(listing.scores.size(), 1u);
     EXPECT_EQ(listing.scores[0].id().toString(), goodId);
     EXPECT_EQ(listing.scores[0].title, "Good");
-    std::vector<std::string> failed;
-    for (const auto& failure : listing.failures) {
-        failed.push_back(failure.path.filename().string());
-        EXPECT_FALSE(failure.reason.empty());
-    }
-    // Failures stay in listing order, the duplicate among them.
-    EXPECT_EQ(failed,
-              (std::vector<std::string>{"5A5A5A5A-1B1B-4C2C-8D3D-4E4E4E4E4E4E.quorvalen", "corrupt.quorvalen",
-                                        "folder.quorvalen", "pipe.quorvalen", "renamed.quorvalen"}));
+    std::vector<std::pair<std::string, FileProblem>> failed;
+    for (const auto& failure : listing.failures)
+        failed.emplace_back(failure.path.filename().string(), failure.problem);
+    // Failures stay in listing order, the duplicate among them, each with what the user is
+    // told of it: a newer version, damaged data, what the system answered.
+    using Kind = FileProblem::Kind;
+    EXPECT_EQ(failed, (std::vector<std::pair<std::string, FileProblem>>{
+                          {"5A5A5A5A-1B1B-4C2C-8D3D-4E4E4E4E4E4E.quorvalen", {Kind::tooNew, 2, 1}},
+                          {"corrupt.quorvalen", {Kind::damaged}},
+                          {"folder.quorvalen", {Kind::system, EISDIR}},
+                          {"pipe.quorvalen", {Kind::system, EINVAL}},
+                          {"renamed.quorvalen", {Kind::duplicate}}}));
     EXPECT_EQ(folder.read(partitions / "corrupt.quorvalen"), corruptBefore);
 }
 
@@ -211,7 +224,7 @@ TEST_F(ScoreStoreTest, CodecBombIsUnreadable)
     const auto listing = ScoreStore(folder.path()).list();
     EXPECT_TRUE(listing.scores.empty());
     ASSERT_EQ(listing.failures.size(), 1u);
-    EXPECT_NE(listing.failures[0].reason.find("too large"), std::string::npos);
+    EXPECT_EQ(listing.failures[0].problem, FileProblem{FileProblem::Kind::tooLarge});
 }
 
 // A save killed between writing its temporary and renaming it leaves the temporary; the

@@ -121,7 +121,9 @@ TEST(ScoreDocumentTest, HostileValuesAreMadeSafe)
     EXPECT_EQ(score.formatVersion, 2);
     EXPECT_EQ(score.referenceA4, 440);
     EXPECT_EQ(score.tempo.bpm(), 400);
-    EXPECT_EQ(score.keySignature.fifths(), -7);
+    EXPECT_EQ(score.keySignature.fifths(), -40) << "a key is read as stored";
+    EXPECT_EQ(score.displayedKeySignature().alteredLetters().size(), 7u)
+        << "and drawn with the signs there are";
     document["notes"] = {noteJson(1e300)};
     EXPECT_EQ(scoreFromJson(document).measureCount(), maximumMeasureNumber);
 }

@@ -6,6 +6,8 @@
 #include "QuorvalenModels/Text/TextTrimming.h"
 
 #include <gtest/gtest.h>
+
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace qv {
@@ -89,10 +91,29 @@ TEST(KeySignatureTest, Transposition)
     }
 }
 
-TEST(KeySignatureTest, JsonClampsFifthsOnReading)
+// A file's key is read as it stands, however many signs it holds, and written back so; its
+// queries hold for any count, the largest included.
+TEST(KeySignatureTest, JsonReadsFifthsAsStored)
 {
-    EXPECT_EQ(keySignatureFromJson(json{{"fifths", 12}, {"isMinor", false}}).fifths(), 7);
-    EXPECT_EQ(keySignatureFromJson(json{{"fifths", -99}, {"isMinor", true}}), KeySignature(-7, true));
+    const KeySignature nine = keySignatureFromJson(json{{"fifths", 9}, {"isMinor", false}});
+    EXPECT_EQ(nine.fifths(), 9);
+    EXPECT_EQ(nine.tonicPitchClass(), 3) << "nine sharps are D sharp major";
+    EXPECT_EQ(nine.alteredLetters().size(), 7u);
+    EXPECT_EQ(nine.name(), "do♯ majeur") << "the name clamps";
+    EXPECT_EQ(toJson(nine), (json{{"fifths", 9}, {"isMinor", false}}));
+    EXPECT_EQ(nine.transposed(1).fifths(), 4);
+    EXPECT_EQ(keySignatureFromJson(json{{"fifths", -99}, {"isMinor", true}}).fifths(), -99);
+
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    constexpr auto least = std::numeric_limits<std::int64_t>::min();
+    const KeySignature far = KeySignature::stored(most, false);
+    EXPECT_EQ(far.tonicPitchClass(), static_cast<int>((7 * (most % 12)) % 12));
+    // Transposed as a count of the same class of 12 on the same side, small enough to step.
+    EXPECT_EQ(far.transposed(1), KeySignature::stored(1188 + most % 12, false).transposed(1));
+    const KeySignature farFlats = KeySignature::stored(least, true);
+    EXPECT_EQ(farFlats.accidentalCount(), most);
+    EXPECT_EQ(farFlats.transposed(-1), KeySignature::stored(-1188 + least % 12, true).transposed(-1));
+
     EXPECT_THROW(keySignatureFromJson(json{{"fifths", 1}}), JsonReadError);
     EXPECT_EQ(toJson(KeySignature(-3, true)), (json{{"fifths", -3}, {"isMinor", true}}));
 }

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <system_error>
 
@@ -131,6 +132,10 @@ TEST_F(AtomicFileTest, ABatchWritesEveryFileItCanAndTellsWhichItCouldNot)
         ASSERT_EQ(errors.size(), count);
         for (std::size_t at = 0; at < count; ++at) {
             EXPECT_EQ(errors[at].has_value(), at == 1 || at == 2) << at;
+            if (errors[at]) {
+                EXPECT_EQ(errors[at], (FileProblem{FileProblem::Kind::system, at == 1 ? EISDIR : ENOENT}))
+                    << at;
+            }
             if (!errors[at]) {
                 const auto read = readWholeFile(files[at].path, 100);
                 EXPECT_EQ(std::string(read.begin(), read.end()), contents[at]);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,8 +37,7 @@ int openRegularFile(const std::filesystem::path& path)
 struct OpenedFile {
     FileHandle file;
     SF_INFO info{};
-    std::string error;
-    bool isTooLong = false;
+    std::optional<AudioFile::Failure> failure;
 };
 
 OpenedFile openChecked(const std::filesystem::path& path, long long maximumFrames)
@@ -45,22 +45,20 @@ OpenedFile openChecked(const std::filesystem::path& path, long long maximumFrame
     OpenedFile opened;
     const int fd = openRegularFile(path);
     if (fd < 0) {
-        opened.error = "not a readable regular file";
+        opened.failure = AudioFile::Failure::notAFile;
         return opened;
     }
     opened.file.reset(sf_open_fd(fd, SFM_READ, &opened.info, SF_TRUE));
     const SF_INFO& info = opened.info;
     if (!opened.file)
-        opened.error = sf_strerror(nullptr);
+        opened.failure = AudioFile::Failure::notAudio;
     else if (info.channels <= 0 || info.channels > 64 || info.samplerate <= 0)
-        opened.error = "unsupported channel count or rate";
+        opened.failure = AudioFile::Failure::unsupportedLayout;
     else if (info.frames <= 0)
-        opened.error = "empty file";
-    else if (info.frames > maximumFrames) {
-        opened.error = "file too long";
-        opened.isTooLong = true;
-    }
-    if (!opened.error.empty())
+        opened.failure = AudioFile::Failure::empty;
+    else if (info.frames > maximumFrames)
+        opened.failure = AudioFile::Failure::tooLong;
+    if (opened.failure)
         opened.file.reset();
     return opened;
 }
@@ -71,13 +69,13 @@ AudioFile::ReadResult AudioFile::read(const std::filesystem::path& path)
 {
     OpenedFile opened = openChecked(path, maximumFrames);
     if (!opened.file)
-        return {std::nullopt, std::move(opened.error), opened.isTooLong};
+        return {std::nullopt, opened.failure};
     const SF_INFO& info = opened.info;
     const auto channels = static_cast<std::size_t>(info.channels);
     std::vector<float> interleaved(static_cast<std::size_t>(info.frames) * channels);
     const auto read = sf_readf_float(opened.file.get(), interleaved.data(), info.frames);
     if (read <= 0)
-        return {std::nullopt, "unreadable samples"};
+        return {std::nullopt, AudioFile::Failure::unreadableSamples};
     SampleBuffer buffer =
         SampleBuffer::silent(info.samplerate, info.channels, static_cast<std::size_t>(read));
     for (std::size_t frame = 0; frame < static_cast<std::size_t>(read); ++frame) {
@@ -93,11 +91,10 @@ AudioFile::ReadResult AudioFile::readMono(const std::filesystem::path& path, dou
     const SF_INFO& info = opened.info;
     if (opened.file && static_cast<double>(info.frames) > maximumSeconds * info.samplerate) {
         opened.file.reset();
-        opened.error = "file too long";
-        opened.isTooLong = true;
+        opened.failure = AudioFile::Failure::tooLong;
     }
     if (!opened.file)
-        return {std::nullopt, std::move(opened.error), opened.isTooLong};
+        return {std::nullopt, opened.failure};
     // Read a slice at a time, so that only the mixed channel is ever held whole.
     constexpr sf_count_t sliceFrames = 8192;
     const auto channels = static_cast<std::size_t>(info.channels);
@@ -116,7 +113,7 @@ AudioFile::ReadResult AudioFile::readMono(const std::filesystem::path& path, dou
         }
     }
     if (mono.empty())
-        return {std::nullopt, "unreadable samples"};
+        return {std::nullopt, AudioFile::Failure::unreadableSamples};
     return {std::move(buffer), {}};
 }
 

@@ -8,6 +8,8 @@
 #include <lv2/ui/ui.h>
 #include <lv2/worker/worker.h>
 
+#include <QLoggingCategory>
+
 #include <dlfcn.h>
 
 #include <algorithm>
@@ -20,6 +22,8 @@ namespace qv {
 
 namespace {
 
+Q_LOGGING_CATEGORY(pluginLog, "quorvalen.plugins", QtInfoMsg)
+
 constexpr std::size_t atomCapacityWords = 1024; // 8 KiB of events per atom port
 
 std::string nodeText(LilvNode* node)
@@ -29,25 +33,24 @@ std::string nodeText(LilvNode* node)
     return text;
 }
 
-// Why lilv could not instantiate the plug-in: its library does not load (the loader says why: a
-// missing file, a missing symbol of a library it needs), or the plug-in itself refused.
+// Why lilv could not instantiate the plug-in: its library does not load (the loader says why, in
+// English, for the log: a missing file, a missing symbol of a library it needs), or the plug-in
+// itself refused.
 PluginLoadError instantiationError(const LilvPlugin* plugin, const std::string& uri)
 {
     const LilvNode* library = lilv_plugin_get_library_uri(plugin);
-    char* path = library ? lilv_file_uri_parse(lilv_node_as_uri(library), nullptr) : nullptr;
-    std::string reason;
-    if (!path)
-        reason = "no library";
-    else if (void* handle = dlopen(path, RTLD_NOW | RTLD_LOCAL))
+    char* parsed = library ? lilv_file_uri_parse(lilv_node_as_uri(library), nullptr) : nullptr;
+    if (!parsed)
+        return PluginLoadError{PluginLoadError::Kind::libraryNotLoaded, {}};
+    const std::string path = parsed;
+    lilv_free(parsed);
+    if (void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) {
         dlclose(handle);
-    else if (const char* error = dlerror())
-        reason = error;
-    else
-        reason = path;
-    lilv_free(path);
-    if (reason.empty())
         return PluginLoadError{PluginLoadError::Kind::instantiationFailed, uri};
-    return PluginLoadError{PluginLoadError::Kind::libraryNotLoaded, reason};
+    }
+    const char* error = dlerror();
+    qCInfo(pluginLog, "%s does not load: %s", path.c_str(), error ? error : "no reason given");
+    return PluginLoadError{PluginLoadError::Kind::libraryNotLoaded, path};
 }
 
 // The folder where plug-ins make the files of their state: this user's own, so that no other
@@ -58,8 +61,8 @@ std::variant<std::string, PluginLoadError> privateStateFolder()
     const std::filesystem::path parent = PrivateFolder::temporaryFolder();
     const std::filesystem::path folder = parent / "plugin-state";
     for (const auto& each : {parent, folder}) {
-        if (PrivateFolder::ensure(each))
-            return PluginLoadError{PluginLoadError::Kind::stateFolderRefused, each.string()};
+        if (const auto refusal = PrivateFolder::ensure(each))
+            return PluginLoadError{PluginLoadError::Kind::stateFolderRefused, each.string(), refusal};
     }
     return folder.string();
 }
@@ -114,8 +117,8 @@ std::optional<PluginLoadError> PluginInstance::Impl::connectPorts()
         } else if (lilv_port_is_a(plugin, port, classes.atom))
             atoms.push_back({std::vector<std::uint64_t>(atomCapacityWords, 0), isInput});
         else if (!lilv_port_has_property(plugin, port, classes.optional))
-            return PluginLoadError{PluginLoadError::Kind::unsupported,
-                                   "port " + std::to_string(index) + " has a type the host does not know"};
+            return PluginLoadError{PluginLoadError::Kind::unknownPortType,
+                                   lilv_node_as_string(lilv_port_get_symbol(plugin, port))};
     }
     requested = std::make_unique<std::atomic<float>[]>(controls.size());
     for (std::size_t i = 0; i < controls.size(); ++i)
@@ -264,7 +267,7 @@ std::optional<PluginLoadError> PluginInstance::Impl::checkRequiredFeatures() con
     {
         const std::string feature = lilv_node_as_uri(lilv_nodes_get(required, i));
         if (!offered.count(feature) && !missing)
-            missing = PluginLoadError{PluginLoadError::Kind::unsupported, "requires " + feature};
+            missing = PluginLoadError{PluginLoadError::Kind::unsupported, feature};
     }
     lilv_nodes_free(required);
     return missing;

@@ -23,7 +23,7 @@ TEST_F(AudioFileTest, WavRoundTripKeepsChannelsRateAndSamples)
     buffer.channels.push_back(std::vector<float>(buffer.frameCount(), -0.25f));
     ASSERT_TRUE(AudioFile::writeWav(folder / "tone.wav", buffer));
     const auto read = AudioFile::read(folder / "tone.wav");
-    ASSERT_TRUE(read.buffer) << read.error;
+    ASSERT_TRUE(read.buffer);
     EXPECT_EQ(read.buffer->sampleRate, 44100);
     ASSERT_EQ(read.buffer->channelCount(), 2);
     EXPECT_EQ(read.buffer->channels, buffer.channels);
@@ -32,14 +32,15 @@ TEST_F(AudioFileTest, WavRoundTripKeepsChannelsRateAndSamples)
 
 TEST_F(AudioFileTest, RefusesMissingAndMalformedFiles)
 {
-    EXPECT_FALSE(AudioFile::read(folder / "absent.wav").buffer);
+    using Failure = AudioFile::Failure;
+    EXPECT_EQ(AudioFile::read(folder / "absent.wav").failure, Failure::notAFile);
     folder.write("broken.wav", "RIFF\x10\0\0\0WAVEfmt nonsense");
     const auto read = AudioFile::read(folder / "broken.wav");
     EXPECT_FALSE(read.buffer);
-    EXPECT_FALSE(read.error.empty());
+    EXPECT_EQ(read.failure, Failure::notAudio);
     // A named pipe with no writer must not block the read.
     ASSERT_EQ(::mkfifo((folder / "pipe.wav").c_str(), 0600), 0);
-    EXPECT_FALSE(AudioFile::read(folder / "pipe.wav").buffer);
+    EXPECT_EQ(AudioFile::read(folder / "pipe.wav").failure, Failure::notAFile);
 }
 
 TEST_F(AudioFileTest, MonoReadingAveragesTheChannelsAndRefusesLongFiles)
@@ -49,7 +50,7 @@ TEST_F(AudioFileTest, MonoReadingAveragesTheChannelsAndRefusesLongFiles)
     stereo.channels[0][19999] = -1.0f;
     ASSERT_TRUE(AudioFile::writeWav(folder / "stereo.wav", stereo));
     const auto mono = AudioFile::readMono(folder / "stereo.wav", 10);
-    ASSERT_TRUE(mono.buffer) << mono.error;
+    ASSERT_TRUE(mono.buffer);
     EXPECT_EQ(mono.buffer->sampleRate, 8000);
     ASSERT_EQ(mono.buffer->channelCount(), 1);
     // Past one slice of the reader, to the last frame.
@@ -60,10 +61,10 @@ TEST_F(AudioFileTest, MonoReadingAveragesTheChannelsAndRefusesLongFiles)
 
     const auto tooLong = AudioFile::readMono(folder / "stereo.wav", 2.4);
     EXPECT_FALSE(tooLong.buffer);
-    EXPECT_TRUE(tooLong.isTooLong);
+    EXPECT_EQ(tooLong.failure, AudioFile::Failure::tooLong);
     const auto absent = AudioFile::readMono(folder / "absent.wav", 10);
     EXPECT_FALSE(absent.buffer);
-    EXPECT_FALSE(absent.isTooLong);
+    EXPECT_EQ(absent.failure, AudioFile::Failure::notAFile);
 }
 
 TEST(AudioConverterTest, ResamplingKeepsPitchAndDuration)

@@ -69,7 +69,7 @@ TEST(PluginCatalogue, ListsValidEffectsSortedByNameWithStableCodes)
 struct BrokenBundle {
     const char* uri;
     PluginLoadError::Kind kind;
-    const char* detail; // a part of the reason given
+    const char* detail; // how the detail ends: a name or a path, never the loader's English
 };
 
 class BrokenBundles : public testing::TestWithParam<BrokenBundle> {};
@@ -81,7 +81,7 @@ TEST_P(BrokenBundles, FailWithTheirReasonAndNeverCrash)
     ASSERT_TRUE(std::holds_alternative<PluginLoadError>(result));
     const auto& error = std::get<PluginLoadError>(result);
     EXPECT_EQ(error.kind, GetParam().kind);
-    EXPECT_NE(error.detail.find(GetParam().detail), std::string::npos) << error.detail;
+    EXPECT_TRUE(error.detail.ends_with(GetParam().detail)) << error.detail;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenBundle{"urn:quorvalen:test:missing-port", PluginLoadError::Kind::invalid, "missing-port"},
         BrokenBundle{"urn:quorvalen:test:bad-turtle", PluginLoadError::Kind::notFound, "bad-turtle"},
         BrokenBundle{"urn:quorvalen:test:no-binary", PluginLoadError::Kind::libraryNotLoaded,
-                     "no-binary.so: cannot open shared object file"},
+                     "/no-binary.so"},
         BrokenBundle{"urn:quorvalen:test:nowhere", PluginLoadError::Kind::notFound, "nowhere"},
         BrokenBundle{"urn:quorvalen:test:needs-unknown-feature", PluginLoadError::Kind::unsupported,
                      "urn:quorvalen:test:unknown-feature"}));
@@ -126,6 +126,7 @@ TEST(PluginInstanceTest, TheFolderOfStateFilesIsThisUsersAlone)
     ASSERT_TRUE(std::holds_alternative<PluginLoadError>(refused));
     EXPECT_EQ(std::get<PluginLoadError>(refused).kind, PluginLoadError::Kind::stateFolderRefused);
     EXPECT_EQ(std::get<PluginLoadError>(refused).detail, parent.string());
+    EXPECT_EQ(std::get<PluginLoadError>(refused).folderRefusal, PrivateFolder::Refusal::openToOthers);
 }
 
 // A plug-in's worker job may still run when the plug-in is removed, replaced or the app quits: the

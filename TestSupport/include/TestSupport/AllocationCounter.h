@@ -43,4 +43,24 @@ private:
     std::size_t largeFromBefore_;
 };
 
+// While it lives, every block of at least `from` bytes asked of a throwing operator new fails
+// with std::bad_alloc, as a large allocation fails once the memory or the address space is
+// spent: on every thread, or with `elsewhere` on every thread but the one that made it. The
+// C allocator and the nothrow forms are left alone.
+class AllocationFailure {
+public:
+    explicit AllocationFailure(std::size_t from, bool elsewhere = false);
+    ~AllocationFailure();
+    AllocationFailure(const AllocationFailure&) = delete;
+    AllocationFailure& operator=(const AllocationFailure&) = delete;
+
+    // The blocks refused since it began.
+    [[nodiscard]] long refused() const;
+
+private:
+    std::size_t fromBefore_;
+    long refusedBefore_;
+    bool spareBefore_;
+};
+
 } // namespace qv::test

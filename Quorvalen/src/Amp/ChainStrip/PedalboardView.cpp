@@ -11,6 +11,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/SettingsForm.h"
 
+#include "QuorvalenAudio/Pedalboard/PedalChain.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -238,20 +239,19 @@ QWidget* PedalboardView::makeTile(const std::string& entry,
 
 void PedalboardView::setMoveActions(TileAccessibility& tileAccess, const std::string& entry)
 {
+    // One place among the active entries of the chain, "@amp" and "@cab" included: a move across
+    // the amplifier changes the sound though the strip looks the same.
     std::vector<TileAccessibility::Action> actions;
-    const auto shown = ChainStripOrder::shownEntries(engine_.chainOrder(), switchedOn(), loadedTokens());
     for (const auto& [step, key] :
          {std::pair{-1, "pedalwindow.chain.earlier"}, std::pair{1, "pedalwindow.chain.later"}}) {
-        if (!ChainStripOrder::stepOrder(entry, step, shown, engine_.chainOrder()))
+        if (!PedalChain::stepOrder(entry, step, switchedOn(), engine_.chainOrder()))
             continue;
         // The move is worked out again when it runs, from the chain as it is then.
-        actions.push_back(
-            {localized(key), [this, entry, step] {
-                 const auto now =
-                     ChainStripOrder::shownEntries(engine_.chainOrder(), switchedOn(), loadedTokens());
-                 if (auto moved = ChainStripOrder::stepOrder(entry, step, now, engine_.chainOrder()))
-                     engine_.setChainOrder(*moved);
-             }});
+        actions.push_back({localized(key), [this, entry, step] {
+                               if (auto moved =
+                                       PedalChain::stepOrder(entry, step, switchedOn(), engine_.chainOrder()))
+                                   engine_.setChainOrder(*moved);
+                           }});
     }
     tileAccess.setAccessibleActions(std::move(actions));
 }
@@ -379,8 +379,7 @@ void PedalboardView::moveDrag(QPoint global)
         frames[entry] = {double(frame.x()), double(frame.y()), double(frame.width()), double(frame.height())};
     const QPointF corner = content_->mapFromGlobal(global) - grab_;
     const QPointF centre = corner + QPointF(dragged->width() / 2.0, dragged->height() / 2.0);
-    auto next =
-        ChainStripOrder::dragOrder(*dragging_, frames, shownEntries(), *liveOrder_, centre.x(), centre.y());
+    auto next = PedalChain::dragOrder(*dragging_, frames, switchedOn(), *liveOrder_, centre.x(), centre.y());
     if (next != *liveOrder_) {
         liveOrder_ = std::move(next);
         layoutTiles(liveSlide);

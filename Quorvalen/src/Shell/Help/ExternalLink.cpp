@@ -9,6 +9,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStringList>
+#include <QUrlQuery>
 
 namespace qv::ExternalLink {
 
@@ -39,8 +41,34 @@ bool openWithDesktop(const QUrl& url)
     return desktopHasLauncher() && QDesktopServices::openUrl(url);
 }
 
-QMessageBox* open(const QUrl& url, QWidget* parent, const Opener& opener)
+QUrl handedOver(const QUrl& url)
 {
+    if (url.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) != 0)
+        return url;
+    QUrl mail;
+    mail.setScheme(QStringLiteral("mailto"));
+    mail.setPath(url.path(QUrl::FullyEncoded), QUrl::StrictMode);
+    // The fields' encoded texts are kept as they are, so that an "&" or "=" written in a
+    // subject stays part of it.
+    QStringList kept;
+    const QUrlQuery query(url.query(QUrl::FullyEncoded));
+    for (const char* field : {"subject", "body"}) {
+        const QString name = QString::fromLatin1(field);
+        for (const auto& [key, value] : query.queryItems(QUrl::FullyEncoded)) {
+            if (key.compare(name, Qt::CaseInsensitive) == 0) {
+                kept << name + QLatin1Char('=') + value;
+                break;
+            }
+        }
+    }
+    if (!kept.isEmpty())
+        mail.setQuery(kept.join(QLatin1Char('&')), QUrl::StrictMode);
+    return mail;
+}
+
+QMessageBox* open(const QUrl& link, QWidget* parent, const Opener& opener)
+{
+    const QUrl url = handedOver(link);
     if (opener(url))
         return nullptr;
     const QString address = url.toString();

@@ -1,10 +1,6 @@
 #include "Shell/Localization/NoteNaming.h"
 
-#include "Shell/Localization/LocalizedFormat.h"
-
 #include <MusicTheory/NotationCore.h>
-
-#include <algorithm>
 
 namespace qv::NoteNaming {
 
@@ -28,15 +24,6 @@ std::string pitchName(int midiNote, const Localizer& localizer)
 {
     const int octave = (midiNote >= 0 ? midiNote / 12 : (midiNote - 11) / 12) - 1;
     return pitchClassName(midiNote, false, localizer) + std::to_string(octave);
-}
-
-std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localizer)
-{
-    // On the line of fifths C stands at 1 and A at 4: the tonics of the key without signs.
-    const auto limited = static_cast<int>(std::clamp<std::int64_t>(fifths, -7, 7));
-    const Note tonic = Note::fromFifthsPosition(limited + (isMinor ? 4 : 1)).value_or(Note{});
-    const std::string mode = localizer.text(isMinor ? "key.minor" : "key.major");
-    return formatLocalized(mode, {noteName(tonic, localizer)});
 }
 
 std::string chordName(const Chord& chord, const Localizer& localizer)

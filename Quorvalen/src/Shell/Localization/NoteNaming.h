@@ -7,7 +7,6 @@
 #include <MusicTheory/Note.h>
 #include <QuorvalenModels/Theory/Tuning.h>
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,9 +25,6 @@ std::string noteName(const Note& note, const Localizer& localizer = Localizer::s
 std::string pitchClassName(int pitchClass, bool flats, const Localizer& localizer = Localizer::shared());
 // A MIDI note with its octave, black keys sharp as the score names them: "C♯2", "Do♯2".
 std::string pitchName(int midiNote, const Localizer& localizer = Localizer::shared());
-// "F♯ minor", "Fa♯ mineur": the key's tonic and "key.major" or "key.minor"; fifths beyond
-// ±7 count as ±7.
-std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localizer = Localizer::shared());
 // "B♭7", "Si♭ 7": a chord the theory spelt, written in the system.
 std::string chordName(const Chord& chord, const Localizer& localizer = Localizer::shared());
 // A chord as a chart stores it ("Bb7", "F#m7/C#") written in the system: "B♭7", "Si♭ 7"; a

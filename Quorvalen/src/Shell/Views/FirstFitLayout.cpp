@@ -105,6 +105,8 @@ int FirstFitLayout::arrange(const QRect& rect, bool apply) const
             int width = item->sizeHint().width();
             if (lastFillsRow_ && item == visible.back())
                 width = std::max(width, rect.right() + 1 - static_cast<int>(std::lround(x)));
+            if (lastAtRowEnd_ && item == visible.back())
+                x = std::max(x, static_cast<double>(rect.right() + 1 - width));
             const int itemH = std::min(itemHeight(item, width), height);
             int y = rect.y();
             if (rowAlignment_ & Qt::AlignBottom)

@@ -9,7 +9,7 @@ namespace qv {
 // Lays its items out in the first of two arrangements that fits the width: a
 // single row at the items' ideal widths, else a column at the leading edge, each
 // with its own spacing. In the row, items are aligned vertically as asked and any
-// width left over stays empty at the trailing edge; in the column each item keeps
+// width left over stays empty at the trailing edge unless asked otherwise; in the column each item keeps
 // its ideal width unless `stretchInColumn` makes it fill the width.
 // [main thread]
 class FirstFitLayout : public QLayout {
@@ -26,6 +26,9 @@ public:
     void setColumnTrailing(bool trailing) { columnTrailing_ = trailing; }
     // In the row, the last item also takes the width left over.
     void setLastFillsRow(bool fills) { lastFillsRow_ = fills; }
+    // In the row, the width left over stands before the last item, which ends the row at the
+    // trailing edge (a flexible space between them).
+    void setLastAtRowEnd(bool atEnd) { lastAtRowEnd_ = atEnd; }
     // Whether the items stand in a row at this width.
     bool fitsRow(int width) const;
 
@@ -53,6 +56,7 @@ private:
     bool stretchInColumn_ = false;
     bool columnTrailing_ = false;
     bool lastFillsRow_ = false;
+    bool lastAtRowEnd_ = false;
 };
 
 } // namespace qv

@@ -2,17 +2,22 @@
 
 #include "Shell/Views/AppIconRepaint.h"
 
+#include "QuorvalenDesign/ContinuousCorners.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSvgRenderer>
+
+#include <algorithm>
 
 namespace qv {
 
 void LogoIcon::paintGlyph(QPainter& painter, const QRectF& box)
 {
-    paintLogo(painter, box);
+    paintLogoMark(painter, box);
 }
 
 LogoIcon::LogoIcon(double size, QWidget* parent) : BrandGlyph({size, size}, parent)
@@ -37,6 +42,16 @@ void paintLogo(QPainter& painter, const QRectF& rect)
     const QRectF target(rect.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(target, pixmap, pixmap.rect());
+}
+
+void paintLogoMark(QPainter& painter, const QRectF& rect)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(continuousRoundedRect(rect, logoCornerRadius(std::min(rect.width(), rect.height()))),
+                        Qt::IntersectClip);
+    paintLogo(painter, rect);
+    painter.restore();
 }
 
 } // namespace qv

@@ -97,11 +97,55 @@ QLayoutItem* WrappingRow::takeAt(int index)
     return item;
 }
 
+namespace {
+
+// A widget added to a row that is already on screen stays hidden until Qt shows it on the
+// next turn of the event loop; it is no hidden child, and a row fitted to its lines before
+// then must already make room for it. Only a widget hidden on purpose takes no room.
+bool takesNoRoom(const QLayoutItem& item)
+{
+    const QWidget* widget = item.widget();
+    if (widget == nullptr)
+        return item.isEmpty();
+    return widget->isWindow()
+           || (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide)
+               && !widget->sizePolicy().retainSizeWhenHidden());
+}
+
+// The item's ideal size, asked of a widget itself: a layout item reports none for a widget
+// that is still waiting to be shown.
+QSizeF idealSize(const QLayoutItem& item)
+{
+    const QWidget* widget = item.widget();
+    if (widget == nullptr)
+        return QSizeF(item.sizeHint());
+    return QSizeF(widget->sizeHint()
+                      .expandedTo(widget->minimumSizeHint())
+                      .boundedTo(widget->maximumSize())
+                      .expandedTo(widget->minimumSize()));
+}
+
+} // namespace
+
+QLayoutItem* WrappingRow::replaceChild(QWidget& from, QWidget& to)
+{
+    const auto found = std::find_if(items_.begin(), items_.end(),
+                                    [&](QLayoutItem* item) { return item->widget() == &from; });
+    if (found == items_.end())
+        return nullptr;
+    QLayoutItem* previous = *found;
+    addChildWidget(&to);
+    *found = new QWidgetItem(&to);
+    (*found)->setAlignment(previous->alignment());
+    invalidate();
+    return previous;
+}
+
 std::vector<QSizeF> WrappingRow::idealSizes() const
 {
     std::vector<QSizeF> sizes;
-    for (QLayoutItem* item : items_)
-        sizes.emplace_back(item->isEmpty() ? QSizeF() : QSizeF(item->sizeHint()));
+    for (const QLayoutItem* item : items_)
+        sizes.emplace_back(takesNoRoom(*item) ? QSizeF() : idealSize(*item));
     return sizes;
 }
 
@@ -129,7 +173,7 @@ void WrappingRow::setGeometry(const QRect& rect)
     QLayout::setGeometry(rect);
     const std::vector<QRectF> frames = place(idealSizes(), QRectF(rect), spacing_, lineSpacing_);
     for (std::size_t index = 0; index < items_.size(); ++index)
-        if (!items_[index]->isEmpty())
+        if (!takesNoRoom(*items_[index]))
             items_[index]->setGeometry(frames[index].toRect());
 }
 

@@ -36,6 +36,9 @@ public:
     int count() const override { return static_cast<int>(items_.size()); }
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
+    // Puts `to` where `from` stands and hands back the item that held `from` (the caller's to
+    // delete); nothing when `from` is not one of this row's children.
+    QLayoutItem* replaceChild(QWidget& from, QWidget& to);
     QSize sizeHint() const override;
     QSize minimumSize() const override;
     bool hasHeightForWidth() const override { return true; }

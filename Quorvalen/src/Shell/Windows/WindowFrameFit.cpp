@@ -1,6 +1,6 @@
 #include "Shell/Windows/WindowFrameFit.h"
 
-#include "Shell/Windows/PopupPlace.h"
+#include "QuorvalenDesign/PopupPlace.h"
 
 #include <QEvent>
 #include <QTimer>

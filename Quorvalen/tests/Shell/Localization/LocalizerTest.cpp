@@ -1,6 +1,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "QuorvalenModels/Theory/Scale.h"
 #include "QuorvalenModels/Theory/ScaleCategory.h"
+#include "Shell/Localization/LocalizedNames.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -142,6 +143,30 @@ TEST(LocalizerTest, FrenchSaysVousEverywhere)
             list += "\n  " + key + ": " + match.captured().toStdString();
     }
     EXPECT_TRUE(list.empty()) << "French texts that say tu:" << list;
+}
+
+// A count of one is singular in French, whose "one" holds 0 and 1 too.
+TEST(LocalizerTest, CountedMessagesOfTheScoresAndPluginsTakeTheCountsNumber)
+{
+    const Localizer french(
+        {{"fr", Localizer::readTable(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/fr.json"))}},
+        {"fr"});
+    const struct {
+        const char* key;
+        std::int64_t count;
+        std::vector<FormatArgument> more;
+        const char* expected;
+    } cases[] = {
+        {"plugins.rack.count", 1, {std::int64_t{3}}, "1 actif sur 3"},
+        {"plugins.rack.count", 2, {std::int64_t{3}}, "2 actifs sur 3"},
+        {"plugins.detected", 1, {}, "1 plug-in détecté"},
+        {"plugins.detected", 12, {}, "12 plug-ins détectés"},
+        {"partitions.grid.count", 1, {}, "1 accord dans la grille"},
+        {"partitions.grid.count", 12, {}, "12 accords dans la grille"},
+        {"scores.import.track.strings", 1, {}, "1 corde"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(localizedCount(c.key, c.count, c.more, french), c.expected) << c.key << " " << c.count;
 }
 
 } // namespace

@@ -75,6 +75,9 @@ public:
                std::optional<double> heldNote) noexcept;
     // The mains found, if any.
     std::optional<double> mains() const noexcept;
+    // The mains whose series (its first three harmonics, within `toleranceCents`) holds the
+    // frequency, if any.
+    static std::optional<double> seriesOf(double frequency) noexcept;
     // One sample through the notches (unchanged until the mains is found). QV_REALTIME
     float filter(float sample) noexcept;
     // Clears the notches' history, the lines followed and the input kept; the mains found stays.
@@ -110,7 +113,6 @@ private:
     static constexpr std::size_t probesPerLine = 3; // below, at, above the harmonic
     static constexpr std::size_t lineCount = mainsFrequencies.size() * lineHarmonics;
 
-    std::optional<double> seriesOf(double frequency) const noexcept;
     void setNotches(double mains) noexcept;
     void follow(double sample) noexcept;
     // Whether no partial of the note lies within `clearanceHz` of `harmonic`.

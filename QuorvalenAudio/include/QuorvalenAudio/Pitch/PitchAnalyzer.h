@@ -8,6 +8,8 @@
 #include "QuorvalenAudio/Pitch/PhaseRefiner.h"
 #include "QuorvalenAudio/Pitch/PitchDSP.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>
@@ -106,6 +108,13 @@ private:
     static constexpr double restShare = 0.25;
     // How far an estimate of hum heard alone may lie from the one a hop before.
     static constexpr double humSteadyCents = 2.0;
+    // Hum that begins after silence (or over a note) starts like a note, yet unlike a string it
+    // never decays: a sound on the mains series whose level, over whole periods of the mains,
+    // holds within `steadyHumDecibels` from hop to hop is hum heard alone, however loud it rose.
+    // A plucked string falls by more than that in every hop. The level is judged over the
+    // latest `MainsHum::confirmSeconds` at most, from the second hop after an onset on.
+    static constexpr double steadyHumDecibels = 0.05;
+    static constexpr std::size_t steadyCapacity = 16;
     void clearWindow();
     bool append(float sample) noexcept;
     PitchReading analyse();
@@ -118,6 +127,11 @@ private:
     // An estimate of the note refined over the window, while the refinement has none; none
     // when the fit cannot refine it.
     std::optional<double> fitted(double note) noexcept;
+    // Whether the sound since the last onset, on the series of `mains` (none: off the series),
+    // holds its level as hum does; takes this hop's level in.
+    bool holdsLevelAsHum(std::optional<double> mains) noexcept;
+    // The mean square of the latest hop over as many whole periods of `mains` as it holds.
+    double wholePeriodsLevel(double mains) const noexcept;
     // Whether this hop's estimate, were it on the mains series, moved too far to be hum.
     bool isFallingThroughSeries(const std::optional<PitchDSP::Result>& estimate) const noexcept;
     // Whether an accepted estimate of the note (Hz) shows a slide into it come to rest.
@@ -165,6 +179,13 @@ private:
     double jumpCents_ = 0;
     double heardEstimate_ = 0; // the last hop's estimate (Hz), 0 for none
     int sinceSlideHops_ = 0;
+    // The levels of the latest hops on one mains series since the last onset, at most
+    // `steadyHops_` of them, oldest overwritten first.
+    std::array<double, steadyCapacity> steadyLevels_{};
+    std::size_t steadyHops_;
+    std::size_t steadyCount_ = 0;
+    std::size_t nextSteady_ = 0;
+    double steadyMains_ = 0;
 };
 
 } // namespace qv

@@ -56,10 +56,8 @@ std::optional<Reference> load(const std::filesystem::path& path);
 /// An XML event list: one `event` element per note with `onsetSec` and `pitch` children,
 /// sorted by onset.
 std::optional<Reference> readEventXML(std::span<const std::uint8_t> data, std::string name);
-/// The sounding notes of a partwise score as the score import reads them: the first voice
-/// of staff 1 in the first part, with string, fret and link lent by a second (tablature)
-/// staff, in document order. A document the import refuses, or with divisions of 0 or less,
-/// is refused.
+/// The first part of a partwise score: the first voice of staff 1, with string, fret and
+/// link lent by a second (tablature) staff, in document order.
 std::optional<Reference> readMusicXML(std::span<const std::uint8_t> data, std::string name);
 /// One note per line: onset, then pitch (second field of two, else the third), fret in the
 /// fifth, style in the sixth and "DN" for a dead note in the seventh; sorted by onset.

@@ -38,6 +38,9 @@ struct ArrangedParts {
     std::int64_t endTick = 0;
     /// Downbeat ticks of the arranged bars, ascending, the first at `songStart`.
     std::vector<std::int64_t> barStarts{};
+    /// In a slice, the song's tick at the slice's tick 0 (0 in a whole song): what turns with
+    /// the song's time, the organ's rotor, stands there as in the whole song's render.
+    std::int64_t sliceTick = 0;
 
     std::vector<DrumHit> drums{};
     /// In a slice, the song's hits before the slice's song start (none in a whole song): the
@@ -50,6 +53,9 @@ struct ArrangedParts {
     std::vector<NoteEvent> countInNotes{};
     std::vector<TickRange> fastLeslie{};
     std::vector<GuitarStrum> guitar{};
+    /// In a slice, the song's strums before it (none in a whole song), at the slice's ticks: the
+    /// guitar's round robins and strum jitter go through them first, as `drumsPassed`.
+    std::vector<GuitarStrum> guitarPassed{};
     bool guitarDrive = false;
     /// Ranges where the guitar drive is inverted; std::int64_t max runs to the end.
     std::vector<TickRange> driveSwitches{};
@@ -73,6 +79,13 @@ struct ArrangedParts {
     {
         return static_cast<std::int64_t>(
             std::round(static_cast<double>(tick) * secondsPerTick() * sampleRate));
+    }
+    /// The song's frame at tick 0 (`sliceTick`'s), halves away from zero: where the sweeps of
+    /// the effects that turn with the song's time stand at a slice's first frame.
+    std::int64_t sliceFrame(double sampleRate) const
+    {
+        return static_cast<std::int64_t>(
+            std::round(static_cast<double>(sliceTick) * secondsPerTick() * sampleRate));
     }
     /// The parts from bar `first` up to bar `end` (exclusive, or the song's end), moved so that
     /// `lead` ticks before bar `first` become tick 0: no count-in, the loop ending at bar `end`.

@@ -13,10 +13,12 @@ namespace qv {
 namespace Phaser {
 
 /// The phaser over one channel handed over block by block: the blocks in order give the samples
-/// of one `process` over their whole, each output in the place of its input. [any thread]
+/// of one `process` over their whole, each output in the place of its input. The sweep stands
+/// where it would `startFrame` frames into the song (a stem that begins partway into it).
+/// [any thread]
 class Running {
 public:
-    Running(double sampleRate, float amount, double phase);
+    Running(double sampleRate, float amount, double phase, std::size_t startFrame = 0);
 
     void process(std::span<float> samples);
 
@@ -30,12 +32,14 @@ private:
 };
 
 /// The buffer at `amount` 0…1 with the 0.35 Hz sweep offset by `phase` radians. [any thread]
-std::vector<float> process(std::vector<float> samples, double sampleRate, float amount, double phase);
+std::vector<float> process(std::vector<float> samples, double sampleRate, float amount, double phase,
+                           std::size_t startFrame = 0);
 
-/// Left at phase 0 and right a quarter cycle ahead; untouched when `amount` is 0 or less.
-/// [any thread]
-std::pair<std::vector<float>, std::vector<float>>
-stereo(const std::vector<float>& left, const std::vector<float>& right, double sampleRate, float amount);
+/// Left at phase 0 and right a quarter cycle ahead, in the channels' own storage; untouched
+/// when `amount` is 0 or less. [any thread]
+std::pair<std::vector<float>, std::vector<float>> stereo(std::vector<float> left, std::vector<float> right,
+                                                         double sampleRate, float amount,
+                                                         std::size_t startFrame = 0);
 
 } // namespace Phaser
 

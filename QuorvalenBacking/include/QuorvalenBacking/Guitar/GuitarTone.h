@@ -10,6 +10,8 @@
 
 namespace qv {
 
+class PeakTaker;
+
 /// The amplifier-and-pedal colour of the rendered rhythm guitar, one preset per style.
 struct GuitarTone {
     /// A centre frequency in Hz and a gain in dB; a gain of 0 is off.
@@ -61,6 +63,10 @@ struct GuitarTone {
     /// One channel through the filters, saturation, compressor and echo, its peak restored.
     /// [any thread]
     std::vector<float> processChannel(std::vector<float> samples, double sampleRate) const;
+    /// The same, with the peaks the saturation, the compressor and the restore work from taken
+    /// from `peaks` (at "input", "fuzz", "drive", "compressor" and "output"). [any thread]
+    std::vector<float> processChannel(std::vector<float> samples, double sampleRate,
+                                      const PeakTaker& peaks) const;
     /// Both channels, then the phaser and the chorus; the neutral tone returns them unchanged.
     /// [any thread]
     std::pair<std::vector<float>, std::vector<float>>

@@ -24,9 +24,12 @@ public:
                                            double sampleRate) override;
 
     /// The rotary speaker over a whole stem: slow, or fast inside `fast`, easing between the
-    /// two. [any thread]
-    static std::pair<std::vector<float>, std::vector<float>>
-    leslie(std::vector<float> left, std::vector<float> right, FastRanges fast, double sampleRate);
+    /// two. The rotor starts at rest `startFrame` frames before the stem's first (the song's
+    /// start, for a stem that begins partway into the song), where the ranges may begin.
+    /// [any thread]
+    static std::pair<std::vector<float>, std::vector<float>> leslie(std::vector<float> left,
+                                                                    std::vector<float> right, FastRanges fast,
+                                                                    double sampleRate, double startFrame = 0);
 
     std::size_t cachedNotes() const { return cache_.size(); }
 

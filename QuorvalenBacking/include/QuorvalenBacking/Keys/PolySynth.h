@@ -2,6 +2,7 @@
 
 #include "QuorvalenBacking/Keys/KeysNoteCache.h"
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -17,9 +18,10 @@ public:
 
     /// A slow two-voice stereo chorus: each side gets the other side read through a swaying
     /// 4.5–9.5 ms delay, written over the channels' own storage. Samples past the shorter
-    /// channel keep their values. [any thread]
+    /// channel keep their values. The sway stands where it would `startFrame` frames into the
+    /// song. [any thread]
     static std::pair<std::vector<float>, std::vector<float>>
-    chorus(std::vector<float> left, std::vector<float> right, double sampleRate);
+    chorus(std::vector<float> left, std::vector<float> right, double sampleRate, std::size_t startFrame = 0);
 
     std::size_t cachedNotes() const { return cache_.size(); }
 

@@ -2,6 +2,8 @@
 
 #include "QuorvalenBacking/Library/BackingSong.h"
 
+#include <QuorvalenModels/Storage/FileProblem.h>
+
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -26,7 +28,7 @@ class BackingSongStore {
 public:
     struct Failure {
         enum class Kind {
-            /// The file could not be read or holds no valid song; `detail` says why.
+            /// The file could not be read or holds no valid song; `problem` says why.
             unreadable,
             /// The song was written by a newer version of the program.
             tooNew,
@@ -35,7 +37,7 @@ public:
         };
         std::filesystem::path path;
         Kind kind = Kind::unreadable;
-        std::string detail;
+        FileProblem problem{};
         bool operator==(const Failure&) const = default;
     };
 
@@ -52,7 +54,7 @@ public:
     struct Error {
         enum class Operation { save, remove };
         Operation operation = Operation::save;
-        std::string description;
+        FileProblem problem{};
         bool operator==(const Error&) const = default;
     };
 
@@ -67,7 +69,7 @@ public:
         Listing listing;
     };
     /// Songs made ready by `prepare`, in order: ready, or why one cannot be written.
-    using Prepared = std::vector<std::variant<PreparedSong, std::string>>;
+    using Prepared = std::vector<std::variant<PreparedSong, FileProblem>>;
 
     using Clock = std::function<Timestamp()>;
 

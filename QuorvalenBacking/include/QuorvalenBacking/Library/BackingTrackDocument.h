@@ -44,7 +44,7 @@ struct BackingTrackDocument {
     static Bytes encode(const BackingSong& song, const std::optional<Score>& bassLine);
     /// The document with its song normalised; the versions are probed before the content is
     /// decoded, so a newer document is told as such even when its content changed shape. A
-    /// version that is not a whole number counts as newer.
+    /// version that is not a whole number is unreadable.
     /// Throws ReadFailure. [any thread]
     static BackingTrackDocument read(const Bytes& data);
     /// Whether the data is a backing-track document, of any version. Never throws.

@@ -3,6 +3,7 @@
 #include "QuorvalenBacking/Library/BackingSong.h"
 
 #include <QuorvalenModels/Score/Score.h>
+#include <QuorvalenModels/Storage/FileProblem.h>
 #include <QuorvalenModels/Storage/QuorvalenFileCodec.h>
 
 #include <filesystem>
@@ -32,7 +33,7 @@ std::optional<Bytes> exportedData(const BackingSong& song, Format format, const 
 struct FolderExport {
     std::vector<std::filesystem::path> written;
     /// The first write that failed; the other songs were still written.
-    std::optional<std::string> firstError;
+    std::optional<FileProblem> firstError;
 };
 
 /// One file per song in `folder`, never over an existing file: a taken name gets " 2",

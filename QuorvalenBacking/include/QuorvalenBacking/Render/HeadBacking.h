@@ -23,8 +23,11 @@ struct HeadBacking {
     /// Whole bars from `fromBar` (limited to the song's bars) lasting at least `seconds` when
     /// the song allows; a head that reaches the song's end early goes on from bar 0, never
     /// reaching its own first bar. Rendered without the stem cache, with the standard mix.
-    /// The drum kit goes through the song's hits before the head's, so that the head's hits
-    /// sound as the song's do. The parts must have at least one bar. [render thread]
+    /// The drum kit goes through the song's hits before the head's and the guitar through its
+    /// strums, the effects that turn with time stand where the song's do, and the guitar takes
+    /// the levels of `sources.guitarPeaks` when given (those of a render of the song), so that
+    /// the head's keys and guitar sound as the song's render does there. The parts must have at
+    /// least one bar. [render thread]
     static HeadBacking render(const ArrangedParts& parts, std::int64_t fromBar, const RenderSources& sources,
                               double seconds, double sampleRate);
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "QuorvalenBacking/Guitar/GuitarPeaks.h"
 #include "QuorvalenBacking/Render/Stems.h"
 
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -15,6 +17,9 @@ struct PreparedBacking {
     /// Linear playback gain per group.
     std::vector<double> gains{};
     double sampleRate = 44100;
+    /// The guitar's whole-song peaks when this render made the guitar's stem (none when the stem
+    /// came from the cache): what a head of the song takes its guitar's levels from.
+    std::optional<GuitarPeaks> guitarPeaks{};
 
     bool operator==(const PreparedBacking&) const = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuorvalenBacking/Arrangement/ArrangedParts.h"
+#include "QuorvalenBacking/Guitar/GuitarPeaks.h"
 #include "QuorvalenBacking/Render/Stems.h"
 #include "QuorvalenBacking/Samples/RenderSources.h"
 
@@ -26,6 +27,8 @@ struct GroupStems {
     std::vector<StemView> groups{};
     double drumsBoost = 1;
     StemView drumsReference{};
+    /// The guitar's peaks when its stem was rendered now, not found in the cache.
+    std::optional<GuitarPeaks> guitarPeaks{};
 };
 
 /// Renders every group of `parts` into stems of `frames` frames, one job per group that has

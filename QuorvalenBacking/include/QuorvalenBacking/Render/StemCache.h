@@ -8,6 +8,7 @@
 #include "QuorvalenBacking/Core/NoteEvent.h"
 #include "QuorvalenBacking/Core/Stem.h"
 #include "QuorvalenBacking/Drums/DrumHit.h"
+#include "QuorvalenBacking/Guitar/GuitarPeaks.h"
 #include "QuorvalenBacking/Guitar/GuitarStrum.h"
 #include "QuorvalenBacking/Percussion/PercussionNote.h"
 #include "QuorvalenBacking/Render/BackingRender.h"
@@ -77,6 +78,7 @@ public:
         std::vector<ChordEvent> comping{};
         std::vector<NoteEvent> countIn{};
         std::vector<TickRange> fastLeslie{};
+        std::int64_t sliceTick = 0;
         double tempo = 0;
         double bright = 0;
         float wet = 0;
@@ -92,6 +94,9 @@ public:
         double spread = 0;
         double bright = 0;
         float wet = 0;
+        std::vector<GuitarStrum> passed{};
+        std::int64_t sliceTick = 0;
+        std::optional<GuitarPeaks> songPeaks{};
         bool operator==(const GuitarKey&) const = default;
     };
     struct PercussionKey {

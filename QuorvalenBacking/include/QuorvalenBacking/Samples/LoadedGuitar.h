@@ -46,6 +46,11 @@ public:
                                              double seconds, double sampleRate, double release,
                                              RoundRobin& counters) const;
 
+    /// Counts one note in `counters` as `render` does, without playing it: a render that starts
+    /// partway into a song passes over the notes before it, so that it picks the recordings the
+    /// whole song's render picks there. [any thread]
+    void pass(int string, int fret, GuitarInstrument::Kind kind, int velocity, RoundRobin& counters) const;
+
     const GuitarInstrument& instrument() const { return instrument_; }
     /// Bytes of decoded audio the cache holds. [any thread]
     std::size_t cachedBytes() const;
@@ -59,6 +64,14 @@ public:
     static std::vector<float> trimOnset(std::vector<float> audio, double rate);
 
 private:
+    /// The recording a note plays and its gain in dB, counted in `counters`; none when nothing
+    /// can play it.
+    struct Pick {
+        GuitarInstrument::Sample sample;
+        double gain = 0;
+    };
+    std::optional<Pick> pick(int string, int fret, GuitarInstrument::Kind kind, int velocity,
+                             RoundRobin& counters) const;
     /// The cached audio of a file, read on first use; null when it cannot be read. Shared, so
     /// that a render keeps the audio it plays when the cache is emptied meanwhile.
     std::shared_ptr<const std::vector<float>> audioOf(const std::string& file) const;

@@ -10,6 +10,7 @@ namespace qv {
 
 class BrassSampleSet;
 class DrumKitSource;
+struct GuitarPeaks;
 class KeysSource;
 class LoadedGuitar;
 class PercussionSampleSet;
@@ -35,6 +36,9 @@ struct RenderSources {
     const RoomSource* room = nullptr;
     StringsSampleSet* strings = nullptr;
     BrassSampleSet* brass = nullptr;
+    /// For a render of a stretch of a song: the guitar peaks a render of the whole song
+    /// measured, so that the stretch's guitar sounds at the song's levels.
+    const GuitarPeaks* guitarPeaks = nullptr;
 };
 
 } // namespace qv

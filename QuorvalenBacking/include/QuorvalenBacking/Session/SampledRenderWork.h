@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QuorvalenBacking/Guitar/GuitarPeaks.h"
 #include "QuorvalenBacking/Render/StemCache.h"
 #include "QuorvalenBacking/Samples/BackingInstruments.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
@@ -44,6 +45,9 @@ private:
     std::string instrumentsStyle_;
     StemCache stems_{};
     std::optional<RenderedNotes> lastNotes_{};
+    // The guitar peaks of the stem the cache holds, measured when it was rendered: a head takes
+    // its guitar's levels from them, those of the song playing.
+    std::optional<GuitarPeaks> guitarPeaks_{};
 };
 
 } // namespace qv

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "QuorvalenModels/Library/ScoreStore.h"
+#include "QuorvalenModels/Storage/FileProblem.h"
 
 #include <filesystem>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace qv {
@@ -20,7 +20,7 @@ public:
     struct Entry {
         std::filesystem::path path;
         std::optional<Score> score;
-        std::string reason;
+        FileProblem problem;
     };
 
     /// Reads the document at `path`. Never throws. [any thread]

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "QuorvalenModels/Score/Score.h"
+#include "QuorvalenModels/Storage/FileProblem.h"
 #include "QuorvalenModels/Storage/QuorvalenFileCodec.h"
 #include "QuorvalenModels/Storage/Uuid.h"
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -14,13 +16,16 @@
 
 namespace qv {
 
-/// A score document could not be used. `what()` is the text shown to the user: the
-/// underlying error for `unreadable`, a fixed French sentence for `tooNew`.
-class ScoreStoreError : public std::runtime_error {
+/// A score document could not be used. `what()` is the underlying error's text for
+/// `unreadable` and a fixed French sentence for `tooNew`; `problem()` is what the user is
+/// told, in the app's language.
+class ScoreStoreError : public FileProblemError {
 public:
     enum class Kind { unreadable, tooNew };
 
-    static ScoreStoreError unreadable(const std::string& description);
+    /// The underlying `error`, with its problem (`content` when it names none).
+    static ScoreStoreError unreadable(const std::exception& error);
+    static ScoreStoreError unreadable(const std::string& description, FileProblem problem);
     static ScoreStoreError tooNew(std::int64_t found, std::int64_t supported);
 
     Kind kind() const { return kind_; }
@@ -28,7 +33,8 @@ public:
     std::int64_t supportedVersion() const { return supported_; }
 
 private:
-    ScoreStoreError(Kind kind, const std::string& description, std::int64_t found, std::int64_t supported);
+    ScoreStoreError(Kind kind, const std::string& description, FileProblem problem, std::int64_t found,
+                    std::int64_t supported);
     Kind kind_;
     std::int64_t found_;
     std::int64_t supported_;
@@ -43,7 +49,8 @@ public:
 
     struct Failure {
         std::filesystem::path path;
-        std::string reason;
+        /// Why it failed, for the user in the app's language.
+        FileProblem problem;
         /// The score a copy holds when another document of the folder holds it too.
         std::optional<Uuid> heldScore;
     };

@@ -16,6 +16,9 @@ class KeySignature {
 public:
     /// Clamps fifths to −7…7.
     KeySignature(std::int64_t fifths = 0, bool isMinor = false);
+    /// The key as a file holds it: fifths taken as they stand, even outside −7…7 (nine sharps
+    /// are D♯ major). Every query below holds for any count.
+    static KeySignature stored(std::int64_t fifths, bool isMinor);
 
     static KeySignature cMajor() { return {}; }
     /// For fifths −7…7, the major then the minor key.
@@ -27,7 +30,8 @@ public:
     std::int64_t fifths() const { return fifths_; }
     bool isMinor() const { return isMinor_; }
 
-    std::int64_t accidentalCount() const { return fifths_ < 0 ? -fifths_ : fifths_; }
+    /// |fifths|; the most negative count, whose size has no 64-bit value, counts the largest one.
+    std::int64_t accidentalCount() const;
     bool usesFlats() const { return fifths_ < 0; }
     std::vector<int> alteredLetters() const;
     /// +1, −1 or 0: what the signature does to the letter.
@@ -47,8 +51,7 @@ private:
 };
 
 nlohmann::json toJson(const KeySignature& key);
-/// Both keys are required. Fifths outside −7…7 are clamped on reading so that no table is
-/// ever indexed out of range. Throws JsonReadError.
+/// Both keys are required; fifths are read as stored, without clamping. Throws JsonReadError.
 KeySignature keySignatureFromJson(const nlohmann::json& value);
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenModels/Storage/FileProblem.h"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -27,9 +29,9 @@ struct FileWrite {
 
 /// Writes each file as writeFileAtomically does, complete or not at all, but flushes them to
 /// disk together: a batch of thousands of small files costs about one flush instead of one
-/// per file. Answers, for each file in order, none when it was written, else the error that
+/// per file. Answers, for each file in order, none when it was written, else the problem that
 /// left its old content as it was. [any thread]
-std::vector<std::optional<std::string>> writeFilesAtomically(const std::vector<FileWrite>& files);
+std::vector<std::optional<FileProblem>> writeFilesAtomically(const std::vector<FileWrite>& files);
 
 /// A temporary this old is no write in progress: its writer was killed before renaming it.
 inline constexpr auto staleTemporaryAge = std::chrono::minutes(1);

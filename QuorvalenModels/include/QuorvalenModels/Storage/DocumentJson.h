@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenModels/Storage/FileProblem.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstddef>
@@ -11,11 +13,15 @@
 
 namespace qv {
 
-/// A document's JSON could not be read: bad syntax, a missing key, a wrong type or an
-/// unknown case name. The text says which.
-class JsonReadError : public std::runtime_error {
+/// A document's JSON could not be read: bad syntax (a `syntax` problem at the byte where
+/// reading stopped), a missing key, a wrong type or an unknown case name (`content`). The
+/// text says which, for the log.
+class JsonReadError : public FileProblemError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit JsonReadError(const std::string& what, FileProblem problem = {FileProblem::Kind::content})
+        : FileProblemError(what, problem)
+    {
+    }
 };
 
 /// A value cannot be written as JSON (a number that is not finite, text that is not UTF-8).

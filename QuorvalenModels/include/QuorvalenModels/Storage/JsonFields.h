@@ -47,10 +47,11 @@ std::optional<double> optionalDouble(const nlohmann::json& object, std::string_v
 std::optional<bool> optionalBool(const nlohmann::json& object, std::string_view key);
 std::optional<std::string> optionalString(const nlohmann::json& object, std::string_view key);
 
-/// The object's "formatVersion" is present and not one this build reads: above `current`,
-/// or not a whole number at all (2.5, "2"), which no version of the program writes. A
-/// whole number written with a fraction part (2.0, 1e1) counts by its value. Reading such a
-/// document would misread a newer program's shape, so its user is told it is too new.
+/// The object's "formatVersion" is a whole number above `current`: a newer program wrote it,
+/// and reading it would misread that program's shape, so its user is told it is too new. A
+/// whole number written with a fraction part (2.0, 1e1) counts by its value; a version that is
+/// no whole number (1.5, "1") is no version any program writes, and is left to the reader
+/// to refuse as unreadable.
 bool isNewerVersion(const nlohmann::json& object, std::int64_t current);
 
 /// The double whose shortest text is the float's shortest text, so that 0.8f is written

@@ -249,9 +249,7 @@ void Reader::classifyWords(std::string_view text)
 void Reader::endAttributes(std::string_view name, std::string_view text)
 {
     if (name == "divisions") {
-        const auto divisions = realValue(text);
-        invalidDivisions = invalidDivisions || !divisions || !(*divisions > 0);
-        divisions_ = std::max(divisions.value_or(1), 1.0);
+        divisions_ = std::max(realValue(text).value_or(1), 1.0);
     } else if (name == "fifths" && inside("key")) {
         fifths = integerValue(text).value_or(0);
     } else if (name == "mode" && inside("key")) {

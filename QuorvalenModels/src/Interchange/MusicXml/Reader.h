@@ -95,8 +95,6 @@ public:
     std::vector<Event> events;
     std::map<std::int64_t, StringFret> tabByOnset;
     std::map<std::int64_t, StringFret> graceTabByOnset;
-    /// The slide or legato into a note that another staff (a tablature) marks, by onset.
-    std::map<std::int64_t, NoteLink> linkByOnset;
     std::string title;
     std::string workTitle;
     ScoreCredits credits;
@@ -108,9 +106,6 @@ public:
     bool invalidBeatType = false;
     /// A note or rest of the line with a duration of 0 or less, or before the start.
     bool invalidTiming = false;
-    /// Divisions of 0 or less, or not a number: positions were counted in single
-    /// divisions instead.
-    bool invalidDivisions = false;
     /// More measures or notes than a score can hold; reading stopped collecting.
     bool tooLarge = false;
     std::vector<SignatureChange> timeChanges;

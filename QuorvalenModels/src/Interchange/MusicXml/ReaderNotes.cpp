@@ -262,9 +262,6 @@ void Reader::finishNote()
         position_ += duration_;
     }
     if (staff_ != 1) {
-        if (!isRest_ && !isChord_ && !isGrace_ && stopLink() != NoteLink::none) {
-            linkByOnset[onsetKey(onset)] = stopLink();
-        }
         if (string_ && fret_ && !isRest_) {
             auto& places = isGrace_ ? graceTabByOnset : tabByOnset;
             const auto kept = places.find(onsetKey(onset));

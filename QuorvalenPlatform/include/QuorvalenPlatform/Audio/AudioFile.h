@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <optional>
-#include <string>
 
 namespace qv {
 
@@ -15,11 +14,20 @@ public:
     // refused rather than trusted with a huge allocation.
     static constexpr long long maximumFrames = 10LL * 60 * 192000;
 
+    // Why a file gives no buffer, for the app to word in the user's language (what the
+    // library says of it is English).
+    enum class Failure {
+        notAFile,          // missing, or no regular file that can be opened
+        notAudio,          // no sound format the library reads
+        unsupportedLayout, // a channel count or a rate the reader does not take
+        empty,             // no frames
+        tooLong,           // longer than the reader takes
+        unreadableSamples, // the samples cannot be read
+    };
+
     struct ReadResult {
         std::optional<SampleBuffer> buffer;
-        std::string error;
-        // The file is longer than the reader takes.
-        bool isTooLong = false;
+        std::optional<Failure> failure;
     };
 
     // [any thread] The whole file, planar float. Fails on missing, unreadable, empty or

@@ -14,7 +14,7 @@ enum class AudioHostErrorCode {
 
 struct AudioHostError {
     AudioHostErrorCode code = AudioHostErrorCode::startFailed;
-    std::string description; // the driver's own words, for diagnostics and alert arguments
+    std::string description; // the driver's own words (English), for the log; never shown
 };
 
 } // namespace qv

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenPlatform/Paths/PrivateFolder.h"
+
 #include <atomic>
 #include <cstdint>
 #include <memory>
@@ -20,13 +22,17 @@ struct PluginLoadError {
     enum class Kind {
         notFound,            // no valid bundle describes the URI (also a bundle whose Turtle does not parse)
         invalid,             // the description is incomplete (a port without its index, type or symbol)
-        unsupported,         // a required feature or port type the host does not offer
-        libraryNotLoaded,    // the plug-in's library is missing or cannot be loaded (detail: why)
+        unsupported,         // a required feature the host does not offer (detail: its URI)
+        unknownPortType,     // a port of a type the host does not know (detail: its symbol)
+        libraryNotLoaded,    // the plug-in's library is missing or cannot be loaded (detail: its path,
+                             // empty when the description names none; the loader's words go to the log)
         instantiationFailed, // the library loaded but the plug-in refused to start
         stateFolderRefused,  // the folder for the files of its state is not this user's alone (detail: it)
     };
     Kind kind;
     std::string detail;
+    // Why the folder was refused, for stateFolderRefused.
+    std::optional<PrivateFolder::Refusal> folderRefusal{};
 };
 
 // A control input as an editor offers it: its range, its kind and, for an enumeration, its choices.
