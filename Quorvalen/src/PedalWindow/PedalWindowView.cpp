@@ -2,7 +2,6 @@
 
 #include "PedalWindow/CaseTolex.h"
 #include "PedalWindow/PedalWindowContent.h"
-#include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Windows/AmpWindows.h"
 
 #include <QScrollBar>
@@ -19,7 +18,6 @@ PedalWindowView::PedalWindowView(const PedalWindowServices& services, QWidget* p
     setWidgetResizable(true);
     // The case lies behind the scrolled content, which draws no background of its own.
     tolex_->setParent(viewport());
-    markAsDecorative(*tolex_);
     tolex_->lower();
     viewport()->setAutoFillBackground(false);
     setWidget(content_);

@@ -39,6 +39,7 @@
 #include "BackingEditor/SongEditorController.h"
 #include "BackingEditor/SongEditorWindow.h"
 #include "BackingLibrary/BackingCarnetView.h"
+#include "BackingLibrary/BackingExportChoice.h"
 #include "BackingLibrary/BridgeButtons.h"
 #include "BackingLibrary/CarnetItem.h"
 #include "BackingLibrary/DiscardQuestion.h"
@@ -92,17 +93,19 @@
 #include "ScoreExport/ExportFixtures.h"
 #include "ScoreExport/QtScoreExportDialogs.h"
 #include "ScoreExport/ScoreExportButton.h"
+#include "ScorePanels/RootChip.h"
 #include "ScorePanels/ScalePalettePicker.h"
-#include "ScorePanels/SheetChip.h"
 #include "ScoreReader/ScoreReaderWindow.h"
 #include "ScoreSections/SectionBarGrid.h"
 #include "ScoreSections/SectionsWidgets.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
+#include "ScoreWidgets/ToolMenuButton.h"
 #include "Scores/LibraryBrowserView.h"
 #include "Scores/QtScoreDialogs.h"
 #include "Scores/ScoreImporters.h"
 #include "Scores/ScoreItem.h"
 #include "Scores/ScoreLibrary.h"
+#include "Scores/ScoreTooLargeAlert.h"
 #include "Scores/ScoreWindows.h"
 #include "ScoresTab/ScoresTab.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
@@ -157,7 +160,7 @@ std::optional<bool> paintsChosen(const QObject& object)
     for (const auto look :
          {&shownBy<BrandSegmentCell, &BrandSegmentCell::isChosen>,
           &shownBy<BrandChoice, &BrandChoice::isChosen>, &shownBy<BrandChip, &BrandChip::isChosen>,
-          &shownBy<BrandToggle, &BrandToggle::isOn>, &shownBy<SheetChip, &SheetChip::isChosen>,
+          &shownBy<BrandToggle, &BrandToggle::isOn>, &shownBy<RootChip, &RootChip::isChosen>,
           &shownBy<GridCountButton, &GridCountButton::isChosen>,
           &shownBy<ToolbarIconButton, &ToolbarIconButton::isChosen>,
           &shownBy<SectionsOptionButton, &SectionsOptionButton::isChosen>,
@@ -579,6 +582,9 @@ protected:
         if (!tools.lyricsToggle()->isOn())
             tools.lyricsToggle()->click();
         walk(QStringLiteral("score-editor with its panels"), *editor);
+        // A panel's menu, waited for: among the openers the walk presses, none is waited for.
+        if (auto* panelMenu = editor->findChild<ToolMenuButton*>(QStringLiteral("toolPanelMenu")))
+            walkOpened(QStringLiteral("panel menu"), [panelMenu] { panelMenu->click(); });
         for (ToolPanelHost* panel : {editor->palettes(), editor->fretboards()}) {
             panel->setDocked(false);
             ASSERT_TRUE(QTest::qWaitFor(
@@ -737,6 +743,9 @@ protected:
         walkOpened(QStringLiteral("backing delete"),
                    [&] { backing.confirmDelete({QStringLiteral("Sweep")}); },
                    {QStringLiteral("QtBackingFileDialogs::confirmDelete")});
+        BackingExportChoice exportChoice(main, {song});
+        walkOpened(QStringLiteral("backing export choice"), [&] { exportChoice.ask(); },
+                   {QStringLiteral("BackingExportChoice")});
         walkOpened(QStringLiteral("backing import choice"), [&] { backing.chooseImport(true); },
                    {QStringLiteral("QtBackingFileDialogs::chooseImport")});
         walkOpened(QStringLiteral("backing title"), [&] { backing.askTitle(QStringLiteral("Sweep")); },
@@ -767,9 +776,11 @@ protected:
         walkOpened(QStringLiteral("audio system"), [&] { app->audioAlert().show(main); },
                    {QStringLiteral("AudioSystemAlert::show")});
         app->audioAlert().dismiss();
+        walkOpened(QStringLiteral("score too large"), [] { ScoreTooLargeAlert::show(); },
+                   {QStringLiteral("ScoreTooLargeAlert::show")});
         walkOpened(QStringLiteral("instance guard"),
                    [] {
-                       InstanceGuardAlert::make(InstanceGuardAlert::Reason::folderNotPrivate,
+                       InstanceGuardAlert::make(InstanceGuardAlert::Reason::folderOpenToOthers,
                                                 QStringLiteral("/tmp"))
                            ->open();
                    },
