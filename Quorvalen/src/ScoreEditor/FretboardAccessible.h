@@ -2,6 +2,10 @@
 
 #include "QuorvalenDesign/AccessibleValueText.h"
 
+#include <vector>
+
+class QWidget;
+
 namespace qv {
 
 class FretboardEntry;
@@ -9,8 +13,8 @@ class FretboardEntry;
 // The entry neck as one accessible button: named by what a tap does, its value the entry
 // string, the fret walked to and the note there; increase and decrease walk the frets,
 // press taps there, and two named actions change the entry string. The drawing's parts are
-// not offered; the range button of its header, a control of its own, is its one child while it
-// shows. [main thread]
+// not offered; the controls of its header (the range button and the accessory beside it), each
+// of its own, are its children while they show. [main thread]
 class FretboardAccessible : public AccessibleValueWidget {
 public:
     using AccessibleValueWidget::text;
@@ -28,6 +32,7 @@ public:
 
 private:
     FretboardEntry* entry() const;
+    std::vector<QWidget*> headerControls() const;
 };
 
 } // namespace qv
