@@ -391,7 +391,8 @@ private:
     }
 
     // An element that speaks for its children offers none of them, and none of them takes the
-    // keyboard where the screen reader could not follow.
+    // keyboard where the screen reader could not follow: only the one that the element hands its
+    // focus to, the element being told focused while that one has the keyboard.
     void checkCombined(QAccessibleInterface* element)
     {
         auto* control = dynamic_cast<AccessibleControl*>(element->object());
@@ -402,10 +403,10 @@ private:
                   QStringLiteral("speaks for its children but offers %1 of them").arg(element->childCount()));
         if (element->text(QAccessible::Name).isEmpty() && element->text(QAccessible::Value).isEmpty())
             fault(element, QStringLiteral("speaks for its children but says nothing"));
-        const auto inside = static_cast<QWidget*>(element->object())->findChildren<QWidget*>();
-        for (const QWidget* child : inside)
+        const auto* combined = static_cast<QWidget*>(element->object());
+        for (const QWidget* child : combined->findChildren<QWidget*>())
             if (child->isVisibleTo(&window_) && (child->focusPolicy() & Qt::TabFocus) != 0
-                && child->isEnabled())
+                && child->isEnabled() && child != combined->focusProxy())
                 fault(element, QStringLiteral("speaks for its children but %1 inside it takes the keyboard")
                                    .arg(typeName(*child)));
     }
