@@ -96,6 +96,9 @@ TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysN
              auto* split = new QSplitter(&w);
              split->addWidget(new QLabel(QStringLiteral("Left")));
              split->addWidget(new QLabel(QStringLiteral("Right")));
+             // The app's style hides a handle; this one is shown as a style that does not would.
+             split->handle(1)->ensurePolished();
+             markAsDecorative(*split->handle(1), false);
              w.layout()->addWidget(split);
          },
          QStringLiteral("an element that the desktop's bus tells with no role")},
