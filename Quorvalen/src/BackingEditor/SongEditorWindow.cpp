@@ -78,6 +78,8 @@ QWidget* editorRule(QWidget* parent)
 {
     auto* line = new QWidget(parent);
     line->setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*line);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, BrandColor::line().color(parent));

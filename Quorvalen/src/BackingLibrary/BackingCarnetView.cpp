@@ -6,6 +6,7 @@
 #include "BackingLibrary/CarnetItem.h"
 #include "BackingLibrary/QtBackingFileDialogs.h"
 #include "BackingLibrary/SongListTexts.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSearchField.h"
@@ -380,6 +381,8 @@ void BackingCarnetView::showEntries()
         column->addWidget(item);
         auto* separator = new QFrame(content);
         separator->setFixedHeight(1);
+        // A line between parts: a drawing, nothing to tell.
+        markAsDecorative(*separator);
         separator->setAutoFillBackground(true);
         QPalette palette = separator->palette();
         palette.setColor(QPalette::Window, BrandColor::line().color(this));

@@ -4,6 +4,7 @@
 #include "Help/HelpPages.h"
 #include "Help/HelpSections.h"
 #include "Help/HelpSymbols.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -168,6 +169,8 @@ QWidget* HelpView::makeSidebar()
     column->addLayout(logoRow);
     auto* rule = new QWidget(sidebar);
     rule->setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*rule);
     rule->setAutoFillBackground(true);
     QPalette palette = rule->palette();
     palette.setColor(QPalette::Window, BrandColor::line().color(sidebar));

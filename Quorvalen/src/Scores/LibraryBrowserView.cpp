@@ -1,5 +1,6 @@
 #include "Scores/LibraryBrowserView.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -263,6 +264,8 @@ void LibraryBrowserView::rebuild()
             column->addWidget(holder(std::move(score)));
             auto* separator = new QFrame(content);
             separator->setFixedHeight(1);
+            // A line between parts: a drawing, nothing to tell.
+            markAsDecorative(*separator);
             separator->setAutoFillBackground(true);
             QPalette palette = separator->palette();
             palette.setColor(QPalette::Window, BrandColor::line().color(this));

@@ -344,7 +344,8 @@ private:
         const QString value = element->text(QAccessible::Value).trimmed();
         const QAccessible::Role role = element->role();
         const QRect area = element->rect();
-        const bool takesSpace = area.width() > 1 && area.height() > 1;
+        // A rule one point high shows too: the desktop's bus offers it as a nameless filler.
+        const bool takesSpace = area.width() > 0 && area.height() > 0;
         const bool acts = actionable(element) && role != QAccessible::ScrollBar;
         const QAccessible::State state = element->state();
 
