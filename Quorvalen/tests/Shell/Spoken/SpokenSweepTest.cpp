@@ -8,6 +8,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSlider>
@@ -40,6 +41,23 @@ QLabel* picture(QWidget& window)
     window.layout()->addWidget(label);
     return label;
 }
+
+// One element for a field and what it holds, as a number with its unit is told.
+class CombinedField : public QWidget, public AccessibleControl {
+public:
+    explicit CombinedField(QWidget* parent) : QWidget(parent), edit_(new QLineEdit(this))
+    {
+        setAccessibleName(QStringLiteral("Tempo"));
+        (new QHBoxLayout(this))->addWidget(edit_);
+    }
+
+    QLineEdit* edit() const { return edit_; }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    bool accessibleCombinesChildren() const override { return true; }
+
+private:
+    QLineEdit* edit_;
+};
 
 TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysNothing)
 {
@@ -102,6 +120,16 @@ TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysN
              w.layout()->addWidget(split);
          },
          QStringLiteral("an element that the desktop's bus tells with no role")},
+        {"a one-point rule that is not hidden",
+         [](QWidget& w) {
+             auto* rule = new QWidget(&w);
+             rule->setFixedSize(60, 1);
+             w.layout()->addWidget(rule);
+         },
+         QStringLiteral("Client \"\" in QWidget > QWidget: a visible part with nothing to say")},
+        {"one element for its children, one of which keeps the keyboard to itself",
+         [](QWidget& w) { w.layout()->addWidget(new CombinedField(&w)); },
+         QStringLiteral("speaks for its children but QLineEdit inside it takes the keyboard")},
         {"a chooser whose class says it is chosen, not told so",
          [ground](QWidget& w) {
              chip(w, QStringLiteral("Chosen"), ground)->setObjectName(QStringLiteral("chosen"));
@@ -138,6 +166,10 @@ TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysN
         markAsDecorative(*picture(w));
         for (const char* name : {"Soft", "Normal", "Full"})
             chip(w, QString::fromLatin1(name), ground);
+        // Told focused while its field has the keyboard.
+        auto* field = new CombinedField(&w);
+        field->setFocusProxy(field->edit());
+        w.layout()->addWidget(field);
     });
     EXPECT_TRUE(clean.isEmpty()) << clean.join(QLatin1Char('\n')).toStdString();
 }
