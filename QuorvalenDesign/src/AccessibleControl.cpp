@@ -4,7 +4,9 @@
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
+#include <QByteArray>
 #include <QLabel>
+#include <QScrollArea>
 #include <QWidget>
 
 namespace qv {
@@ -133,6 +135,32 @@ private:
     AccessibleControl& control_;
 };
 
+// Whether the widget's first class of Qt's own is QWidget itself, or a scroll area, whose element
+// as a window tells nothing more than a plain widget's.
+bool isPlainWidget(const QWidget& widget)
+{
+    const QMetaObject* type = widget.metaObject();
+    while (type != nullptr && QByteArray(type->className()).startsWith("qv::"))
+        type = type->superClass();
+    return type == &QWidget::staticMetaObject || type == &QScrollArea::staticMetaObject;
+}
+
+// A window made of a plain widget, told as a window and named by its title as Qt tells its main
+// windows and dialogs: the desktop's bus would otherwise tell it as a filler, which a screen
+// reader does not announce as a window. Asked of while it has no parent yet, a widget may be put
+// in another later: it is a window only while it is one.
+class PlainWindowInterface : public QAccessibleWidget {
+public:
+    explicit PlainWindowInterface(QWidget* widget) : QAccessibleWidget(widget) {}
+
+    QAccessible::Role role() const override
+    {
+        const Qt::WindowType type = widget()->windowType();
+        return widget()->isWindow() && (type == Qt::Window || type == Qt::Tool) ? QAccessible::Window
+                                                                                : QAccessibleWidget::role();
+    }
+};
+
 QAccessibleInterface* designFactory(const QString&, QObject* object)
 {
     auto* widget = qobject_cast<QWidget*>(object);
@@ -150,6 +178,9 @@ QAccessibleInterface* designFactory(const QString&, QObject* object)
     }
     if (widget->property(groupProperty).toBool()) {
         return new QAccessibleWidget(widget, QAccessible::Grouping);
+    }
+    if (widget->isWindow() && isPlainWidget(*widget)) {
+        return new PlainWindowInterface(widget);
     }
     return nullptr;
 }

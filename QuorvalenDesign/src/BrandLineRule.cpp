@@ -1,4 +1,5 @@
 #include "QuorvalenDesign/BrandLineRule.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 
@@ -9,6 +10,8 @@ namespace qv {
 BrandLineRule::BrandLineRule(QWidget* parent) : QWidget(parent)
 {
     setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*this);
 }
 
 void BrandLineRule::paintEvent(QPaintEvent*)

@@ -1,5 +1,6 @@
 #include "QuorvalenDesign/BrandStyle.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -7,6 +8,9 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollArea>
+#include <QSizeGrip>
+#include <QSplitterHandle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QToolTip>
@@ -115,6 +119,20 @@ int BrandStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWid
     default:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
+}
+
+void BrandStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // Only a nameless scroll area still taking Qt's own default: one its owner set otherwise
+    // keeps it, and a named one is a page that the keyboard scrolls, which a screen reader names.
+    if (auto* scroll = qobject_cast<QScrollArea*>(widget);
+        scroll != nullptr && scroll->focusPolicy() == Qt::StrongFocus && scroll->accessibleName().isEmpty())
+        scroll->setFocusPolicy(Qt::NoFocus);
+    // A splitter's handle and a size grip are only dragged by the pointer: a screen reader would
+    // meet them as elements of no role.
+    if (qobject_cast<QSplitterHandle*>(widget) != nullptr || qobject_cast<QSizeGrip*>(widget) != nullptr)
+        markAsDecorative(*widget);
 }
 
 void applyBrandChromeFonts()

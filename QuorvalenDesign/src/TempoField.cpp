@@ -2,6 +2,7 @@
 
 #include "KnobText.h"
 #include "Painting.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMetrics.h"
@@ -10,6 +11,7 @@
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -81,9 +83,12 @@ TempoField::TempoField(double bpm, double step, TempoRange range, bool showsStep
       edit_(new QLineEdit(this))
 {
     setAccessibleName(DesignText::text("a11y.metronome.bpm.label"));
-    // The field speaks as one element; should the typing focus still be announced on its
-    // own, it carries the same name.
+    // The field speaks as one element, so the keyboard that lands in its number lands in the
+    // field: it is told focused while typing goes there. Should the number still be announced
+    // on its own, it carries the same name.
     edit_->setAccessibleName(accessibleName());
+    setFocusProxy(edit_);
+    setFocusPolicy(edit_->focusPolicy());
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(
         0, 0,
@@ -185,6 +190,9 @@ bool TempoField::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) {
             edit_->setText(TempoFieldRules::displayText(bpm_));
             update();
+            // The number is not offered on its own: a screen reader follows the field.
+            QAccessibleEvent focus(this, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
         } else if (event->type() == QEvent::FocusOut) {
             if (!stepping_) {
                 commit();

@@ -5,9 +5,13 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStyleFactory>
 #include <QTest>
 #include <QToolTip>
@@ -117,6 +121,40 @@ TEST_P(ChromeTest, ToolTipsAreRoundedSurfacePanelsInTheInterfaceFont)
     EXPECT_TRUE(test::colorsClose(image.pixelColor(image.width() / 2, 0),
                                   over(BrandColor::line().color(GetParam()), surface), 3));
     EXPECT_TRUE(test::colorsClose(image.pixelColor(2, image.height() / 2), surface, 3));
+}
+
+// A nameless scroll area leaves the keyboard to what it holds; a named page that the keyboard
+// scrolls and one whose owner chose its focus keep theirs, and a text editor, a scroll area of
+// another kind, stays a Tab stop.
+TEST(BrandStyleFocusTest, ScrollAreasAreNoTabStopsUnlessTheirOwnerSaysSo)
+{
+    BrandStyle style;
+    QScrollArea plain;
+    QScrollArea page;
+    page.setAccessibleName(QStringLiteral("Getting started"));
+    QScrollArea chosen;
+    chosen.setFocusPolicy(Qt::ClickFocus);
+    QPlainTextEdit editor;
+    for (QWidget* widget : std::initializer_list<QWidget*>{&plain, &page, &chosen, &editor}) {
+        widget->setStyle(&style);
+        widget->ensurePolished();
+    }
+    EXPECT_EQ(plain.focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(page.focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(chosen.focusPolicy(), Qt::ClickFocus);
+    EXPECT_EQ(editor.focusPolicy(), Qt::StrongFocus);
+}
+
+// Only the pointer drags a splitter's handle: assistive technology does not meet it.
+TEST(BrandStyleFocusTest, SplitterHandlesAreHiddenFromAssistiveTechnology)
+{
+    BrandStyle style;
+    QSplitter split;
+    split.setStyle(&style);
+    split.addWidget(new QWidget);
+    split.addWidget(new QWidget);
+    split.handle(1)->ensurePolished();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(split.handle(1))->state().invisible);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothSchemes, ChromeTest, ::testing::Values(ColorScheme::dark, ColorScheme::light),

@@ -355,6 +355,24 @@ TEST(AccessibleControls, AValueIsReadAsTheControlsText)
     EXPECT_EQ(cell->textInterface(), nullptr);
 }
 
+// A window made of a plain widget is a window, named by its title, for as long as it is one:
+// put inside another, it is a plain part again; a label, which Qt tells of itself, is left alone.
+TEST(AccessibleControls, APlainWindowIsToldAsAWindowWhileItIsOne)
+{
+    installDesignAccessibility();
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Settings"));
+    QAccessibleInterface* element = QAccessible::queryAccessibleInterface(&window);
+    EXPECT_EQ(element->role(), QAccessible::Window);
+    EXPECT_EQ(element->text(QAccessible::Name), QStringLiteral("Settings"));
+    QWidget host;
+    window.setParent(&host);
+    EXPECT_EQ(element->role(), QAccessible::Client);
+    window.setParent(nullptr);
+    QLabel label(QStringLiteral("Tempo"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->role(), QAccessible::StaticText);
+}
+
 TEST(SearchField, ClearButtonFollowsTheText)
 {
     BrandSearchField without("Search", std::nullopt);

@@ -129,6 +129,10 @@ TEST_F(TempoFieldWidget, IsOneAccessibilityElementWithOrWithoutSteppers)
         names << stepper->accessibleName();
     names.sort();
     EXPECT_EQ(names, (QStringList{"a11y.tempo.faster", "a11y.tempo.slower"}));
+
+    // Typing lands in the number, which is not offered: the field is what has the keyboard.
+    field->lineEdit()->setFocus();
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(field)->state().focused);
 }
 
 } // namespace

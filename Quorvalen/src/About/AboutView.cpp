@@ -191,6 +191,8 @@ void AboutView::showTab()
         break;
     }
     page_->setWidget(content);
+    // The page keeps the keyboard for its scrolling: it is named by its tab.
+    page_->setAccessibleName(tabs_->cells().at(static_cast<std::size_t>(state_->tab))->text());
 }
 
 } // namespace qv

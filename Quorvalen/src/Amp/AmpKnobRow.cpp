@@ -2,6 +2,7 @@
 
 #include "Amp/Skin/AmpSkinRule.h"
 #include "Pedalboard/PedalboardEngine.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 

@@ -114,6 +114,8 @@ AmpModelPicker::AmpModelPicker(AmpModel current, std::function<void(AmpModel)> c
 
     auto* divider = new QFrame;
     divider->setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*divider);
     divider->setAutoFillBackground(true);
     palette = divider->palette();
     palette.setColor(QPalette::Window, BrandColor::line().color(this));

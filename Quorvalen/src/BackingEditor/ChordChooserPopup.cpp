@@ -8,6 +8,8 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandSurfaces.h>
 #include <QuorvalenDesign/BrandType.h>
@@ -125,6 +127,8 @@ QWidget* separatorLine(QWidget* parent)
     auto* line = new QWidget(parent);
     line->setObjectName(QStringLiteral("ChordChooserSeparator"));
     line->setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*line);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, BrandColor::textTertiary().color(parent, 0.3));

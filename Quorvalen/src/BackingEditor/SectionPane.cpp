@@ -6,6 +6,7 @@
 #include "BackingSound/SoundPanelParts.h"
 #include "BackingWidgets/SectionLook.h"
 #include "QuorvalenBacking/Editing/ChartSectionEdits.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -37,7 +38,12 @@ constexpr std::array<const char*, 2> rowCaptions{"backing.repeat", "backing.ener
 // The section's colour as a narrow rounded bar.
 class ColorBar : public QWidget {
 public:
-    explicit ColorBar(QWidget* parent) : QWidget(parent) { setFixedSize(5, 30); }
+    // The section's colour beside its name, which says it.
+    explicit ColorBar(QWidget* parent) : QWidget(parent)
+    {
+        setFixedSize(5, 30);
+        markAsDecorative(*this);
+    }
     void setLabel(std::optional<std::string> label)
     {
         label_ = std::move(label);
@@ -280,7 +286,8 @@ QWidget* SectionPane::repeatRow()
         options.push_back(
             {QVariant::fromValue(static_cast<int>(i)),
              QString::fromUtf8(choices[i].title.data(), static_cast<int>(choices[i].title.size()))});
-    repeat_ = new BrandSegment(QString(), options, QVariant(), row);
+    // Named by its caption, which a screen reader meets apart from it.
+    repeat_ = new BrandSegment(localized("backing.repeat"), options, QVariant(), row);
     repeat_->setOptionsHelp([](const QVariant& value) {
         return localized(sectionRepeatChoices()[static_cast<std::size_t>(value.toInt())].helpKey);
     });
@@ -307,7 +314,7 @@ QWidget* SectionPane::energyRow()
     for (const auto energy : allSectionEnergies)
         options.push_back({QVariant(static_cast<int>(energy)),
                            localized(std::string("backing.energy.") + std::string(rawValue(energy)))});
-    energy_ = new BrandSegment(QString(), options, QVariant(), row);
+    energy_ = new BrandSegment(localized("backing.energy"), options, QVariant(), row);
     connect(energy_, &BrandSegment::selected, this, [this](const QVariant& value) {
         const auto chosen = static_cast<SectionEnergy>(value.toInt());
         const auto shown = controller_.selectedBlock();

@@ -5,6 +5,7 @@
 #include "BackingEditor/SongEditorController.h"
 #include "BackingWidgets/SectionLook.h"
 #include "QuorvalenBacking/Editing/ChartFormEdits.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/PopupPlace.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
@@ -317,6 +318,8 @@ void SectionSidebar::buildExpanded(QVBoxLayout* outer)
 
     auto* rule = new QWidget(inner);
     rule->setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*rule);
     rule->setAutoFillBackground(true);
     QPalette rulePalette = rule->palette();
     rulePalette.setColor(QPalette::Window, BrandColor::line().color(this));

@@ -79,6 +79,8 @@ QWidget* editorRule(QWidget* parent)
 {
     auto* line = new QWidget(parent);
     line->setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*line);
     line->setAutoFillBackground(true);
     QPalette palette = line->palette();
     palette.setColor(QPalette::Window, BrandColor::line().color(parent));
@@ -470,6 +472,8 @@ void SongEditorWindow::refresh()
             title_->setText(QString::fromStdString(controller_->fieldTitle()));
         const auto key = controller_->pendingMessageKey();
         pendingMessage_->setText(key.empty() ? QString() : localized(key));
+        // Without a message the row's label says nothing: it is not there to be met.
+        pendingMessage_->setVisible(!key.empty());
         setEditorTextColour(pendingMessage_, key == "backing.editor.pending.outside"
                                                  ? BrandColor::warning()
                                                  : BrandColor::textSecondary());

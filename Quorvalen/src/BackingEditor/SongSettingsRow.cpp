@@ -11,6 +11,8 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/SeparatedRowLayout.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QuorvalenBacking/Bass/BassMode.h>
 #include <QuorvalenBacking/Editing/KeyMenuChoices.h>
 #include <QuorvalenBacking/Keys/KeysInstrument.h>
@@ -43,7 +45,12 @@ constexpr std::array<BackingResources::Keys, 7> allKeys{
 // The thin vertical rule between two groups of the row.
 class GroupRule final : public QWidget {
 public:
-    explicit GroupRule(QWidget* parent) : QWidget(parent) { setFixedWidth(1); }
+    explicit GroupRule(QWidget* parent) : QWidget(parent)
+    {
+        setFixedWidth(1);
+        // A line between parts: a drawing, nothing to tell.
+        markAsDecorative(*this);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

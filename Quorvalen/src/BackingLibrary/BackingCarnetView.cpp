@@ -6,6 +6,7 @@
 #include "BackingLibrary/CarnetItem.h"
 #include "BackingLibrary/QtBackingFileDialogs.h"
 #include "BackingLibrary/SongListTexts.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -115,6 +116,9 @@ BackingCarnetView::BackingCarnetView(BackingSongLibrary& library, DefaultsStore&
 {
     setObjectName(QStringLiteral("BackingCarnetView"));
     setFocusPolicy(Qt::StrongFocus);
+    // The keyboard lands on the notebook itself (its arrows move the selection): a screen reader
+    // names it as the tab's switch does.
+    setAccessibleName(localized("backing.carnet.mode.carnet"));
     collection_ = carnet::collectionFromRaw(defaults_.text(carnetCollectionKey).value_or(""))
                       .value_or(carnet::Collection::mine);
     sort_ = carnet::sortFromRaw(defaults_.text(carnetSortKey).value_or("")).value_or(carnet::Sort::modified);
@@ -380,6 +384,8 @@ void BackingCarnetView::showEntries()
         column->addWidget(item);
         auto* separator = new QFrame(content);
         separator->setFixedHeight(1);
+        // A line between parts: a drawing, nothing to tell.
+        markAsDecorative(*separator);
         separator->setAutoFillBackground(true);
         QPalette palette = separator->palette();
         palette.setColor(QPalette::Window, BrandColor::line().color(this));

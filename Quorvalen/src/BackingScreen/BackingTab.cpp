@@ -8,6 +8,7 @@
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingSound/BackingSoundPanel.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/State/AppState.h"
@@ -35,6 +36,7 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
 
     background_ = new BrandPage(this);
     background_->lower();
+    markAsDecorative(*background_);
     mode_ = new BrandSegment(
         QString(),
         {{false, localized("backing.carnet.mode.player")}, {true, localized("backing.carnet.mode.carnet")}},

@@ -43,6 +43,9 @@ BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const 
     : QWidget(parent), controller_(controller)
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The keyboard lands on the page itself (Space plays): a screen reader names it as the
+    // tab's switch does.
+    setAccessibleName(localized("backing.carnet.mode.player"));
     auto* content = new QWidget;
     content->setAutoFillBackground(false);
     auto* page = new QVBoxLayout(content);

@@ -39,6 +39,8 @@ QWidgetAction* explanation(const QString& text, QMenu& menu)
     label->setFont(BrandType::textFont(BrandType::control()));
     auto* action = new QWidgetAction(&menu);
     action->setDefaultWidget(label);
+    // The menu item assistive technology reads is the action, not the label it shows.
+    action->setText(text);
     return action;
 }
 

@@ -55,6 +55,7 @@ class SoundDivider : public QWidget {
 public:
     SoundDivider(Qt::Orientation orientation, int length)
     {
+        // A line between parts: a drawing, nothing to tell.
         markAsDecorative(*this);
         if (orientation == Qt::Vertical) {
             setFixedWidth(1);

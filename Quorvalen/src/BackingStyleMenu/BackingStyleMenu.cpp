@@ -1,6 +1,7 @@
 #include "BackingStyleMenu/BackingStyleMenu.h"
 
 #include "Backing/CarnetEntries.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "Scores/TitleCollation.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -80,7 +81,8 @@ BackingStyleMenu::BackingStyleMenu(std::function<BackingStyle()> style, OnStyle 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
     auto* caption = new BrandSectionLabel(localized("backing.style"), this);
-    caption->setAccessibleName(QString());
+    // The button below is named by the same words.
+    markAsDecorative(*caption);
     layout->addWidget(caption);
     button_ = new StyleButton([this] { return carnet::styleName(style_().id); }, this);
     button_->setAccessibleName(localized("backing.style"));

@@ -173,6 +173,8 @@ QWidget* HelpView::makeSidebar()
     column->addLayout(logoRow);
     auto* rule = new QWidget(sidebar);
     rule->setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*rule);
     rule->setAutoFillBackground(true);
     QPalette palette = rule->palette();
     palette.setColor(QPalette::Window, BrandColor::line().color(sidebar));
@@ -228,6 +230,8 @@ void HelpView::showSection(HelpSection section)
     column->addWidget(HelpPages::page(section, content));
     column->addStretch(1);
     detail_->setWidget(content);
+    // The page keeps the keyboard for its scrolling: it is named by its section.
+    detail_->setAccessibleName(helpSectionTitle(section));
 }
 
 } // namespace qv

@@ -65,6 +65,13 @@ std::vector<Key> ScoreViewAccessible::shownKeys() const
     return keys;
 }
 
+QAccessible::State ScoreViewAccessible::state() const
+{
+    QAccessible::State state = PaintedContainer::state();
+    state.invisible = state.invisible || view_->spokenParts().empty();
+    return state;
+}
+
 PaintedElement* ScoreViewAccessible::makeElement(Key key) const
 {
     return new SpokenPartAccessible(widget(), view_, key);

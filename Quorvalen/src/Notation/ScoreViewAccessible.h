@@ -13,6 +13,10 @@ class ScoreViewAccessible : public PaintedContainer {
 public:
     ScoreViewAccessible(QWidget* canvas, const ScoreView* view);
 
+    // Hidden while the page has no band or lyric text to say: the lines' drawings are not
+    // offered, and an empty page would be a nameless pane.
+    QAccessible::State state() const override;
+
 private:
     std::vector<Key> shownKeys() const override;
     PaintedElement* makeElement(Key key) const override;

@@ -1,5 +1,6 @@
 #include "PedalWindow/CaseTolex.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
@@ -43,6 +44,8 @@ QWidget* onCaseTolex(QWidget* content, QWidget* parent)
 CaseTolex::CaseTolex(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Only the case's covering: what lies on it speaks for itself.
+    markAsDecorative(*this);
     connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, [this] { update(); });
 }
 

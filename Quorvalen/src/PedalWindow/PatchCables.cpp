@@ -2,6 +2,7 @@
 
 #include "PedalWindow/PatchCableGeometry.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 
@@ -12,7 +13,8 @@ namespace qv {
 PatchCables::PatchCables(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAccessibleName(QString());
+    // Only a drawing over the board: the stages it joins speak for themselves.
+    markAsDecorative(*this);
 }
 
 void PatchCables::setStages(std::vector<QRectF> stages, double scale)

@@ -85,6 +85,8 @@ PedalEditorPanel::PedalEditorPanel(const PedalSpec& spec, QWidget* parent) : QWi
     column->addWidget(makeHeader());
     auto* divider = new QWidget(this);
     divider->setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*divider);
     divider->setObjectName(QStringLiteral("divider"));
     column->addWidget(divider);
 

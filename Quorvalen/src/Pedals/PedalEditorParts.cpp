@@ -1,5 +1,6 @@
 #include "Pedals/PedalEditorParts.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "Pedals/PedalDisplayPainter.h"

@@ -376,8 +376,11 @@ void ExternalPluginsView::remakeList(const std::vector<CatalogueSection>& sectio
         auto* rows = new QVBoxLayout(widget);
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(4);
-        rows->addWidget(label(section.maker, BrandType::font(BrandType::caption().size, BrandWeight::bold),
-                              BrandColor::music()));
+        QLabel* maker = label(section.maker, BrandType::font(BrandType::caption().size, BrandWeight::bold),
+                              BrandColor::music());
+        // An LV2 plug-in may name no maker: its section then has no empty header.
+        maker->setVisible(!section.maker.isEmpty());
+        rows->addWidget(maker);
         Block block{widget, {}};
         for (const auto& plugin : section.plugins) {
             CatalogueRow* row = nullptr;

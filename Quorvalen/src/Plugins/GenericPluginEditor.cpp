@@ -3,6 +3,7 @@
 #include "Pedalboard/PedalboardEngine.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <functional>
 
 namespace qv {
 
@@ -27,6 +29,22 @@ QString number(float value)
     const auto end = std::to_chars(text, text + sizeof text, std::round(value * 100.0f) / 100.0f).ptr;
     return QString::fromLatin1(text, static_cast<int>(end - text));
 }
+
+// A control port's slider as a screen reader hears it: the value shown beside it rather than the
+// slider's step count, stepped one step at a time.
+class PortSlider : public QSlider, public AccessibleControl {
+public:
+    explicit PortSlider(std::function<QString()> shown) : QSlider(Qt::Horizontal), shown_(std::move(shown)) {}
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Slider; }
+    QString accessibleValue() const override { return shown_(); }
+    bool accessibleAdjustable() const override { return true; }
+    void accessibleIncrement() override { triggerAction(SliderSingleStepAdd); }
+    void accessibleDecrement() override { triggerAction(SliderSingleStepSub); }
+
+private:
+    std::function<QString()> shown_;
+};
 
 } // namespace
 
@@ -97,12 +115,12 @@ QWidget* GenericPluginEditor::makeControl(const PluginControlPort& port)
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* slider = new QSlider(Qt::Horizontal);
+    auto* shown = new QLabel(number(current));
+    auto* slider = new PortSlider([shown] { return shown->text(); });
     slider->setAccessibleName(QString::fromStdString(port.name));
     slider->setRange(0, steps(port));
     slider->setValue(positionOf(port, current));
     slider->setMinimumWidth(240);
-    auto* shown = new QLabel(number(current));
     shown->setMinimumWidth(56);
     layout->addWidget(slider, 1);
     layout->addWidget(shown);

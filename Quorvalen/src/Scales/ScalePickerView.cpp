@@ -1,5 +1,6 @@
 #include "Scales/ScalePickerView.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandMusicText.h"
@@ -185,6 +186,8 @@ void ScalePickerView::addHeader(const QString& title, bool star)
         Symbols::paint(painter, "star.fill", QPointF(5, 5), 9, BrandColor::accent().color(this));
         painter.end();
         symbol->setPixmap(picture);
+        // The header's title says what its star shows.
+        markAsDecorative(*symbol);
         row->addWidget(symbol);
     }
     row->addWidget(new BrandSectionLabel(title));

@@ -1,5 +1,6 @@
 #include "Scales/ScalesView.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
 #include "QuorvalenDesign/BrandSegment.h"
@@ -60,6 +61,7 @@ ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& p
     auto* background = new BrandPage(this);
     background->lower();
     background->setObjectName(QStringLiteral("scalesBackground"));
+    markAsDecorative(*background);
     scroll_ = new QScrollArea(this);
     scroll_->setAccessibleName(localized("a11y.module.scales"));
     scroll_->setWidgetResizable(true);

@@ -1,5 +1,6 @@
 #include "ScoreEditor/EmbeddedEditorBar.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreFileGroup.h"
 #include "ScoreEditor/ToolbarIconButton.h"
@@ -20,6 +21,7 @@ QFrame* embeddedBarDivider(QWidget* parent)
     auto* divider = new QFrame(parent);
     divider->setFrameShape(QFrame::VLine);
     divider->setFixedHeight(18);
+    markAsDecorative(*divider);
     return divider;
 }
 

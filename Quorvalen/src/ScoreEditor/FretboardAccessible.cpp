@@ -5,6 +5,15 @@
 #include "ScoreEditor/ScoreEditorController.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/BrandChoice.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstddef>
+
 namespace qv {
 
 FretboardAccessible::FretboardAccessible(FretboardEntry* entry)
@@ -35,6 +44,37 @@ QString FretboardAccessible::text(QAccessible::Text kind) const
     default:
         return AccessibleValueWidget::text(kind);
     }
+}
+
+std::vector<QWidget*> FretboardAccessible::headerControls() const
+{
+    std::vector<QWidget*> shown;
+    for (QWidget* control : {static_cast<QWidget*>(entry()->rangeButton()), entry()->accessory()})
+        if (control != nullptr && control->isVisible())
+            shown.push_back(control);
+    return shown;
+}
+
+int FretboardAccessible::childCount() const
+{
+    return static_cast<int>(headerControls().size());
+}
+
+QAccessibleInterface* FretboardAccessible::child(int index) const
+{
+    const std::vector<QWidget*> controls = headerControls();
+    return index >= 0 && index < static_cast<int>(controls.size())
+               ? QAccessible::queryAccessibleInterface(controls[static_cast<std::size_t>(index)])
+               : nullptr;
+}
+
+int FretboardAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    if (child == nullptr)
+        return -1;
+    const std::vector<QWidget*> controls = headerControls();
+    const auto found = std::find(controls.begin(), controls.end(), child->object());
+    return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
 }
 
 QStringList FretboardAccessible::actionNames() const

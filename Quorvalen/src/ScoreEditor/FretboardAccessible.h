@@ -2,13 +2,19 @@
 
 #include "QuorvalenDesign/AccessibleValueText.h"
 
+#include <vector>
+
+class QWidget;
+
 namespace qv {
 
 class FretboardEntry;
 
 // The entry neck as one accessible button: named by what a tap does, its value the entry
 // string, the fret walked to and the note there; increase and decrease walk the frets,
-// press taps there, and two named actions change the entry string. [main thread]
+// press taps there, and two named actions change the entry string. The drawing's parts are
+// not offered; the controls of its header (the range button and the accessory beside it), each
+// of its own, are its children while they show. [main thread]
 class FretboardAccessible : public AccessibleValueWidget {
 public:
     using AccessibleValueWidget::text;
@@ -18,13 +24,15 @@ public:
     static void install();
 
     QString text(QAccessible::Text kind) const override;
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
     QStringList actionNames() const override;
     void doAction(const QString& name) override;
 
 private:
     FretboardEntry* entry() const;
+    std::vector<QWidget*> headerControls() const;
 };
 
 } // namespace qv

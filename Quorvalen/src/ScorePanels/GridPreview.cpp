@@ -2,12 +2,14 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 
 #include "MusicTheory/Chord.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +19,7 @@ namespace qv {
 GridPreview::GridPreview(QWidget* parent) : QWidget(parent)
 {
     setFixedHeight(56);
+    setAccessibleName(localized("scores.grid.preview"));
 }
 
 namespace {
@@ -65,6 +68,21 @@ std::vector<double> GridPreview::cellWidths() const
 std::int64_t GridPreview::cellCount() const
 {
     return std::max<std::int64_t>(1, grid_.lastMeasure());
+}
+
+QString GridPreview::accessibleValue() const
+{
+    QStringList cells;
+    for (std::int64_t n = 1; n <= cellCount(); ++n) {
+        QStringList cell{QString::number(n)};
+        for (const ChordEntry& entry : grid_.chordsInMeasure(n)) {
+            cell << QString::fromStdString(NoteNaming::chordSymbol(entry.symbol()));
+            if (entry.beat() >= 2)
+                cell << QString::number(entry.beat());
+        }
+        cells << cell.join(QLatin1Char(' '));
+    }
+    return cells.join(QStringLiteral(", "));
 }
 
 QSize GridPreview::sizeHint() const

@@ -2,6 +2,8 @@
 
 #include "QuorvalenModels/Score/HarmonicGrid.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -10,8 +12,9 @@ namespace qv {
 
 // The measures a chord-grid text gives: one cell per measure from 1 to the last chord,
 // numbered, with its chords (the beat after a chord that is not on beat 1) and chords the
-// parser does not read in the accent colour. [main thread]
-class GridPreview : public QWidget {
+// parser does not read in the accent colour. A screen reader reads the cells' texts in order
+// as its value. [main thread]
+class GridPreview : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -23,6 +26,10 @@ public:
     // Each cell is at least 58 points wide, wider when a chord line needs it.
     std::vector<double> cellWidths() const;
     QSize sizeHint() const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+    // Each cell's number, then its chords with the beat of each that is not on beat 1.
+    QString accessibleValue() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "ScorePanels/ScalePaletteRows.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/RoundedFrame.h"
@@ -208,6 +209,8 @@ void CatalogueScaleRow::paintEvent(QPaintEvent*)
 PaletteDivider::PaletteDivider(QWidget* parent) : QWidget(parent)
 {
     setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*this);
 }
 
 void PaletteDivider::paintEvent(QPaintEvent*)

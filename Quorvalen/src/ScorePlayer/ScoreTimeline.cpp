@@ -1,5 +1,6 @@
 #include "ScorePlayer/ScoreTimeline.h"
 
+#include "Accessibility/PaintedElement.h"
 #include "ScorePlayer/TimelineAccessible.h"
 
 #include "Notation/ScorePlayheadClock.h"
@@ -172,6 +173,13 @@ void ScoreTimeline::keyPressEvent(QKeyEvent* event)
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ScoreTimeline::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The keys move the playhead: a screen reader is told that the ruler has the keyboard.
+    announceFocusedElement(this);
 }
 
 bool ScoreTimeline::event(QEvent* event)

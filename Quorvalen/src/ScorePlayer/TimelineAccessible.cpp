@@ -104,6 +104,11 @@ PaintedElement* TimelineAccessible::makeElement(Key key) const
     return new TimelinePartAccessible(timeline(), key);
 }
 
+QAccessibleInterface* TimelineAccessible::focusChild() const
+{
+    return element(rulerKey);
+}
+
 QAccessibleInterface* TimelineAccessible::childAt(int x, int y) const
 {
     const QPoint point = timeline()->mapFromGlobal(QPoint(x, y));

@@ -17,6 +17,8 @@ public:
     static void install();
 
     QAccessibleInterface* childAt(int x, int y) const override;
+    // The ruler: the strip's keys move the playhead.
+    QAccessibleInterface* focusChild() const override;
 
 private:
     ScoreTimeline* timeline() const;

@@ -1,5 +1,6 @@
 #include "ScoreSections/SectionNameHeader.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QBoxLayout>
@@ -81,6 +82,8 @@ void SectionNameHeader::resizeEvent(QResizeEvent* event)
 SectionColourBar::SectionColourBar(QColor colour, QWidget* parent) : QWidget(parent), colour_(colour)
 {
     setFixedSize(5, 30);
+    // The section's colour beside its name, which says it.
+    markAsDecorative(*this);
 }
 
 void SectionColourBar::paintEvent(QPaintEvent*)

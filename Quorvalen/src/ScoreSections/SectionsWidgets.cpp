@@ -1,5 +1,6 @@
 #include "ScoreSections/SectionsWidgets.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ChoiceFrame.h"
@@ -18,6 +19,8 @@ namespace qv {
 QWidget* designRule(QWidget* parent, int width, int height)
 {
     auto* rule = new QWidget(parent);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*rule);
     if (width > 0)
         rule->setFixedWidth(width);
     if (height > 0)

@@ -3,6 +3,7 @@
 #include "ScoreWidgets/PaletteRubrics.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AnimatedValue.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -33,7 +34,12 @@ constexpr Motion rubricMotion{Motion::Kind::easeInOut, 0.15};
 // The hairline under a rubric.
 class RubricSeparator final : public QWidget {
 public:
-    explicit RubricSeparator(QWidget* parent) : QWidget(parent) { setFixedHeight(1); }
+    explicit RubricSeparator(QWidget* parent) : QWidget(parent)
+    {
+        setFixedHeight(1);
+        // A line between parts: a drawing, nothing to tell.
+        markAsDecorative(*this);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override

@@ -66,6 +66,9 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
       actions_(std::move(actions))
 {
     setFocusPolicy(Qt::StrongFocus);
+    // The keyboard lands on the library itself (its arrows move the selection): a screen reader
+    // names it by the tab's title.
+    setAccessibleName(localized("partitions.title"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(18);
@@ -269,6 +272,8 @@ void LibraryBrowserView::rebuild()
             column->addWidget(holder(std::move(score)));
             auto* separator = new QFrame(content);
             separator->setFixedHeight(1);
+            // A line between parts: a drawing, nothing to tell.
+            markAsDecorative(*separator);
             separator->setAutoFillBackground(true);
             QPalette palette = separator->palette();
             palette.setColor(QPalette::Window, BrandColor::line().color(this));

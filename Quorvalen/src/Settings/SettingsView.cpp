@@ -35,6 +35,9 @@ SettingsView::SettingsView(AppState& appState, DefaultsStore& defaults, AudioDev
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
     tabs_->setDocumentMode(true);
+    // Its tab bar takes the keyboard for it; the desktop's bus still offers it as focusable, by
+    // the window's name.
+    tabs_->setAccessibleName(localized("settings.title"));
     tabs_->addTab(new GeneralSettingsTab(appState, defaults), localized("settings.tab.general"));
     tabs_->addTab(new AudioSettingsTab(devices, host), localized("settings.tab.audio"));
     tabs_->addTab(new AppearanceSettingsTab(defaults, PaletteManager::of(defaults)),

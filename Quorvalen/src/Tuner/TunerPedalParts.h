@@ -40,7 +40,8 @@ public:
     const QString& shownNote() const { return note_; }
     QSize sizeHint() const override { return {500, 162}; }
 
-    QAccessible::Role accessibleRole() const override { return QAccessible::Indicator; }
+    // Read as a text: the desktop's bus tells an indicator as an element of no role.
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
     QString accessibleValue() const override { return spoken_; }
 
 protected:

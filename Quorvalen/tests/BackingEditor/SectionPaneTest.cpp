@@ -28,6 +28,7 @@
 #include <QTest>
 
 #include <set>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,11 @@ TEST_F(SectionPaneTest, TheRepeatRowShowsTheSectionsMarks)
     EXPECT_EQ(pane->repeatControl()->mapTo(pane.get(), QPoint()).x(),
               pane->energyControl()->mapTo(pane.get(), QPoint()).x())
         << "both rows' controls start after captions of one width";
+    // Each choice is named by its row's caption, which a screen reader meets apart from it.
+    for (const auto& [segment, caption] : {std::pair{pane->repeatControl(), "backing.repeat"},
+                                           std::pair{pane->energyControl(), "backing.energy"}})
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(segment)->text(QAccessible::Name),
+                  localized(caption));
 }
 
 TEST_F(SectionPaneTest, PartsAndTheAdvancedSwitch)

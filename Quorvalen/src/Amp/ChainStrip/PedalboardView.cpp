@@ -12,6 +12,7 @@
 #include "Shell/Views/SettingsForm.h"
 
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -84,6 +85,8 @@ PedalboardView::PedalboardView(PedalboardEngine& engine, QWidget* parent) : QWid
 
     auto* rule = new QWidget;
     rule->setFixedHeight(1);
+    // A line between parts: a drawing, nothing to tell.
+    markAsDecorative(*rule);
     rule->setAutoFillBackground(true);
     QPalette rulePalette = rule->palette();
     rulePalette.setColor(QPalette::Window, BrandColor::line().color(this));

@@ -1,5 +1,6 @@
 #include "App/MainWindow/DetailColumn.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 
 #include <QGraphicsOpacityEffect>
@@ -18,6 +19,8 @@ DetailColumn::DetailColumn(ViewFactory factory, AppTab initial, QWidget* parent)
     : QWidget(parent), factory_(std::move(factory)), page_(new BrandPage(this)), tab_(initial)
 {
     setObjectName(QStringLiteral("detail"));
+    // The backdrop is only painted: assistive technology meets the tab's view over it.
+    markAsDecorative(*page_);
     view_ = factory_(initial);
     view_->setParent(this);
 }

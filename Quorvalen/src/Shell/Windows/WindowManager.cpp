@@ -45,6 +45,22 @@ void WindowManager::registerGroup(const QString& id, GroupFactory factory)
     groupFactories_[id] = std::move(factory);
 }
 
+std::vector<QString> WindowManager::windowIDs() const
+{
+    std::vector<QString> ids;
+    for (const auto& [id, factory] : windowFactories_)
+        ids.push_back(id);
+    return ids;
+}
+
+std::vector<QString> WindowManager::groupIDs() const
+{
+    std::vector<QString> ids;
+    for (const auto& [id, factory] : groupFactories_)
+        ids.push_back(id);
+    return ids;
+}
+
 QWidget* WindowManager::present(const QString& id, QWidget* window)
 {
     if (window == nullptr)

@@ -47,6 +47,10 @@ public:
     // The open windows of group `id`, oldest first.
     std::vector<QWidget*> groupWindows(const QString& id) const;
 
+    // The identifiers of the single windows and of the window groups that can open, in order.
+    std::vector<QString> windowIDs() const;
+    std::vector<QString> groupIDs() const;
+
 signals:
     void windowOpened(const QString& id, QWidget* window);
 
