@@ -433,9 +433,11 @@ protected:
     {
         MainWindow& main = *app->mainWindow();
         showTab(AppTab::amp);
-        walk(QStringLiteral("amp"), main);
         auto* amp = shown<AmpTabView>();
         ASSERT_NE(amp, nullptr);
+        // The engine starts on its own thread: on a busy machine the page may still be off.
+        ASSERT_TRUE(QTest::qWaitFor([amp] { return amp->head() != nullptr; }, test::patientMilliseconds));
+        walk(QStringLiteral("amp"), main);
         walkOpened(QStringLiteral("amp model"), [amp] { amp->head()->togglePicker(); });
         auto* presets = main.findChild<PresetSelectorView*>();
         ASSERT_NE(presets, nullptr);
@@ -458,6 +460,8 @@ protected:
         app->audio().pedalboard->stop();
         walk(QStringLiteral("amp off"), main);
         app->audio().pedalboard->start();
+        ASSERT_TRUE(QTest::qWaitFor([this] { return app->audio().pedalboard->isRunning(); },
+                                    test::patientMilliseconds));
     }
 
     void sweepPedalWindow()
