@@ -26,11 +26,12 @@ void EditorSectionsLink::publish()
     if (editor_.score().id() != published_)
         channel_.withdraw(published_);
     published_ = editor_.score().id();
-    channel_.publish(
-        published_,
-        {editor_.score(), editor_.measureAt(editor_.draft().cursor), [editor](const ScoreSections& sections) {
-             editor->applyDraftEdit([&](ScoreDraft& draft) { draft.setSections(sections); });
-         }});
+    channel_.publish(published_,
+                     {editor_.score(), editor_.measureAt(editor_.draft().cursor),
+                      [editor](const ScoreSections& sections) {
+                          editor->applyDraftEdit([&](ScoreDraft& draft) { draft.setSections(sections); });
+                      },
+                      editor_.draft().canUndo(), [editor] { editor->undo(); }});
 }
 
 } // namespace qv

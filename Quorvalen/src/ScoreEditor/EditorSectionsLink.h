@@ -9,10 +9,10 @@ namespace qv {
 class ScoreEditorController;
 class ScoreSectionsChannel;
 
-// Offers an open score editor to the sections window: its score and cursor measure are
-// published again at every change of the editor, and new sections from the window go
-// into the editor's draft as one undoable edit. Withdrawn when the link goes (with its
-// editor window). [main thread]
+// Offers an open score editor to the sections window: its score, cursor measure and
+// whether it can undo are published again at every change of the editor; new sections
+// from the window go into the editor's draft as one undoable edit, and the window's undo
+// is the editor's. Withdrawn when the link goes (with its editor window). [main thread]
 class EditorSectionsLink : public QObject {
     Q_OBJECT
 

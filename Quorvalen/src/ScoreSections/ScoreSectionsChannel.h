@@ -11,9 +11,9 @@
 namespace qv {
 
 // Where each open score editor offers its score to the sections window: the score as
-// edited, the measure under the cursor and the action that puts new sections into the
-// editor as one undoable edit. The sections window follows the entries as editors come
-// and go. [main thread]
+// edited, the measure under the cursor, the action that puts new sections into the
+// editor as one undoable edit, and the editor's own undo. The sections window follows
+// the entries as editors come and go. [main thread]
 class ScoreSectionsChannel : public QObject {
     Q_OBJECT
 
@@ -22,6 +22,9 @@ public:
         Score score;
         std::int64_t cursorMeasure = 1;
         std::function<void(const ScoreSections&)> apply;
+        bool canUndo = false;
+        // Undoes the editor's last edit, whatever it was.
+        std::function<void()> undo;
     };
 
     static ScoreSectionsChannel& shared();

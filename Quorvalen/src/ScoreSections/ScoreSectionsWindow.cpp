@@ -4,16 +4,16 @@
 #include "ScoreSections/ScoreSectionsEditor.h"
 #include "ScoreSections/SectionsSymbols.h"
 #include "ScoreSections/SectionsWidgets.h"
+#include "ScoreSections/SectionsWindowBar.h"
 #include "Scores/ScoreLibrary.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenBackdrop.h"
+#include "Shell/Views/TokenLabel.h"
 
-#include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QShortcut>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -38,13 +38,10 @@ ScoreSectionsWindow::ScoreSectionsWindow(const Uuid& scoreID, ScoreSectionsChann
     bar->setContentsMargins(20, 20, 20, 20);
     bar->setSpacing(10);
     auto* caption =
-        new QLabel(BrandType::styledText(BrandType::label(), localized("scores.sections.edit")), editorPage_);
-    caption->setFont(BrandType::textFont(BrandType::label()));
-    title_ = new QLabel(editorPage_);
-    title_->setFont(BrandType::font(BrandType::sectionTitle().size, QFont::DemiBold));
-    title_->setMaximumWidth(360);
-    undo_ = new BrandIconButton("arrow.uturn.backward", localized("commands.undo"), editorPage_);
-    undo_->setToolTip(localized("commands.undo"));
+        new TokenLabel(BrandType::styledText(BrandType::label(), localized("scores.sections.edit")),
+                       BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), editorPage_);
+    title_ = new SectionsTitleTag(editorPage_);
+    undo_ = new SectionsUndoButton(editorPage_);
     connect(undo_, &QAbstractButton::clicked, this, &ScoreSectionsWindow::undo);
     bar->addWidget(caption);
     bar->addWidget(title_);
@@ -54,9 +51,9 @@ ScoreSectionsWindow::ScoreSectionsWindow(const Uuid& scoreID, ScoreSectionsChann
     column->addWidget(designRule(editorPage_, 0, 1));
     pages_->addWidget(editorPage_);
 
-    missing_ = new QLabel(localized("scores.sections.missing"), this);
+    missing_ = new TokenLabel(localized("scores.sections.missing"), BrandType::font(BrandType::body()),
+                              BrandColor::textTertiary(), this);
     missing_->setAlignment(Qt::AlignCenter);
-    missing_->setFont(BrandType::font(BrandType::body()));
     pages_->addWidget(missing_);
 
     auto* undoKey = new QShortcut(QKeySequence::Undo, this);
@@ -76,6 +73,12 @@ bool ScoreSectionsWindow::editsThroughEditor() const
     return channel_.editor(scoreID_) != nullptr;
 }
 
+bool ScoreSectionsWindow::canUndo() const
+{
+    const ScoreSectionsChannel::Editor* entry = channel_.editor(scoreID_);
+    return entry != nullptr && entry->canUndo && entry->undo;
+}
+
 std::optional<Score> ScoreSectionsWindow::currentScore() const
 {
     if (const ScoreSectionsChannel::Editor* entry = channel_.editor(scoreID_))
@@ -89,22 +92,17 @@ void ScoreSectionsWindow::refresh()
 {
     const std::optional<Score> score = currentScore();
     if (!score) {
-        history_.clear();
         pages_->setCurrentWidget(missing_);
         setWindowTitle(QString());
         return;
     }
-    // Sections changed from elsewhere (the editor's own undo, another window): this
-    // window's steps no longer describe the score, and undoing them would lose that edit.
-    if (!history_.empty() && !(history_.back().after == score->sections))
-        history_.clear();
     const QString title = QString::fromStdString(score->title);
     title_->setText(title);
     setWindowTitle(localizedFormat("scores.sections.window", {score->title}));
     const std::int64_t cursor = editsThroughEditor() ? channel_.editor(scoreID_)->cursorMeasure : 1;
     if (editor_ == nullptr) {
         editor_ = new ScoreSectionsEditor(
-            *score, cursor, [this](const ScoreSections& sections) { apply(sections, true); }, editorPage_);
+            *score, cursor, [this](const ScoreSections& sections) { apply(sections); }, editorPage_);
         static_cast<QVBoxLayout*>(editorPage_->layout())->addWidget(editor_, 1);
     } else {
         editor_->setScore(*score, cursor);
@@ -113,33 +111,30 @@ void ScoreSectionsWindow::refresh()
     pages_->setCurrentWidget(editorPage_);
 }
 
-void ScoreSectionsWindow::apply(const ScoreSections& sections, bool recorded)
+void ScoreSectionsWindow::apply(const ScoreSections& sections)
 {
     std::optional<Score> score = currentScore();
     if (!score)
         return;
-    if (recorded)
-        history_.push_back({score->sections, sections});
     if (const ScoreSectionsChannel::Editor* entry = channel_.editor(scoreID_)) {
         // Copied first: applying republishes the entry.
         const auto applyToEditor = entry->apply;
         applyToEditor(sections);
-    } else {
-        score->sections = sections;
-        if (!library_.save(*score) && recorded)
-            history_.pop_back();
+        return;
     }
-    undo_->setEnabled(canUndo());
+    // A failed save is the library's to report; the window goes back to what it keeps.
+    score->sections = sections;
+    if (!library_.save(*score))
+        refresh();
 }
 
 void ScoreSectionsWindow::undo()
 {
-    if (history_.empty())
+    if (!canUndo())
         return;
-    const Step step = history_.back();
-    history_.pop_back();
-    apply(step.before, false);
-    refresh();
+    // Copied first: undoing republishes the entry.
+    const auto undoInEditor = channel_.editor(scoreID_)->undo;
+    undoInEditor();
 }
 
 } // namespace qv

@@ -543,10 +543,15 @@ TEST_F(ScoreEditorWindowTest, TheEditorOffersItsSectionsWhileOpen)
     EXPECT_EQ(editor.score().sections, sections);
     EXPECT_EQ(channel.editor(id)->score.sections, sections);
     EXPECT_TRUE(editor.draft().canUndo());
+    EXPECT_TRUE(channel.editor(id)->canUndo);
     EXPECT_TRUE(editor.hasUnsavedChanges());
 
-    editor.undo();
+    // The sections window's undo is the editor's.
+    const auto undo = channel.editor(id)->undo;
+    undo();
+    EXPECT_TRUE(editor.score().sections.isEmpty());
     EXPECT_TRUE(channel.editor(id)->score.sections.isEmpty());
+    EXPECT_EQ(channel.editor(id)->canUndo, editor.draft().canUndo());
     window->setCloseQuestion([](QWidget&) { return ScoreEditorWindow::CloseAnswer::discard; });
     windows.clear();
     EXPECT_EQ(channel.editor(id), nullptr);

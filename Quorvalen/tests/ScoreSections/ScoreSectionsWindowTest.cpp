@@ -9,6 +9,7 @@
 #include "ScoreSections/SectionBarGrid.h"
 #include "ScoreSections/SectionNameHeader.h"
 #include "ScoreSections/SectionsWidgets.h"
+#include "ScoreSections/SectionsWindowBar.h"
 #include "ScoreSections/SongOrderDrag.h"
 #include "ScoreSections/SongOrderRows.h"
 #include "ScoreWidgets/ScoreDropDelegate.h"
@@ -54,13 +55,22 @@ protected:
         EXPECT_EQ(score.measureCount(), 12);
     }
 
-    // An editor on the score: every apply becomes its score (as an undoable edit would)
-    // and is published again, as the score editor does after each change.
+    // An editor on the score: every apply becomes its score as an undoable edit would, and
+    // the entry is published again, as the score editor does after each change; its undo
+    // takes back its last edit.
     void openEditor()
     {
-        channel.publish(score.id(), {score, 5, [this](const ScoreSections& sections) {
+        channel.publish(score.id(), {score, 5,
+                                     [this](const ScoreSections& sections) {
                                          ++editorApplies;
+                                         editorHistory.push_back(score);
                                          score.sections = sections;
+                                         openEditor();
+                                     },
+                                     !editorHistory.empty(),
+                                     [this] {
+                                         score = editorHistory.back();
+                                         editorHistory.pop_back();
                                          openEditor();
                                      }});
     }
@@ -79,21 +89,21 @@ protected:
     ScoreSectionsChannel channel;
     Score score = test::makeScore("Form", 48);
     int editorApplies = 0;
+    std::vector<Score> editorHistory;
 };
 
-TEST_F(ScoreSectionsWindowTest, WithoutAnEditorChangesAreSavedAndUndoneHere)
+TEST_F(ScoreSectionsWindowTest, WithoutAnEditorChangesAreSavedAndNothingIsUndone)
 {
     const auto shown = window(score.id());
     EXPECT_FALSE(shown->editsThroughEditor());
-    EXPECT_FALSE(shown->undoButton()->isEnabled());
     EXPECT_EQ(shown->windowTitle(), localizedFormat("scores.sections.window", {std::string("Form")}));
     EXPECT_EQ(shown->editor()->state().focusedBlock()->label, "Verse") << "cursor measure 1";
     ASSERT_TRUE(shown->editor()->state().setPasses(2));
     EXPECT_EQ(library.score(score.id())->sections.section("Verse")->passes, 2);
-    EXPECT_TRUE(shown->undoButton()->isEnabled());
-    shown->undo();
-    EXPECT_EQ(library.score(score.id())->sections.section("Verse")->passes, 1);
+    EXPECT_FALSE(shown->canUndo());
     EXPECT_FALSE(shown->undoButton()->isEnabled());
+    shown->undo();
+    EXPECT_EQ(library.score(score.id())->sections.section("Verse")->passes, 2);
 }
 
 TEST_F(ScoreSectionsWindowTest, AnOpenWindowsBackdropFollowsAChangeOfAppearance)
@@ -124,30 +134,37 @@ TEST_F(ScoreSectionsWindowTest, AStretchNamedWithoutASongOrderStaysASection)
     EXPECT_EQ(stored()->sections.section("Verse")->passes, 2);
 }
 
-TEST_F(ScoreSectionsWindowTest, UndoTakesBackOnlyThisWindowsChangesAndNeverAnEditorsEdit)
+TEST_F(ScoreSectionsWindowTest, UndoIsTheEditorsAndTakesBackItsLastEditWhateverItWas)
 {
     openEditor();
     const auto shown = window(score.id());
     ASSERT_TRUE(shown->editsThroughEditor());
     EXPECT_EQ(shown->editor()->state().focusedBlock()->label, "Chorus") << "the editor's cursor measure";
-    ASSERT_TRUE(shown->editor()->state().setPasses(3));
-    ASSERT_TRUE(shown->editor()->state().addToSong("Verse"));
-    EXPECT_EQ(editorApplies, 2);
-    shown->undo();
-    EXPECT_EQ(editorApplies, 3) << "the undo goes through the editor, as an edit of its own";
-    EXPECT_EQ(score.sections.form(), (std::vector<std::string>{"Verse", "Chorus"}));
-    EXPECT_EQ(score.sections.section("Chorus")->passes, 3);
-    EXPECT_TRUE(shown->canUndo());
+    EXPECT_FALSE(shown->undoButton()->isEnabled()) << "the editor has nothing to undo yet";
 
-    // The editor changes the sections itself (its own undo, say): this window's history no
-    // longer describes the score and is dropped rather than overwrite that edit.
-    score.sections.renameSection("Chorus", "Bridge");
+    // An edit made in the editor itself, such as a note entered there.
+    editorHistory.push_back(score);
+    score.title = "Renamed";
     openEditor();
+    EXPECT_TRUE(shown->undoButton()->isEnabled());
+    ASSERT_TRUE(shown->editor()->state().setPasses(3));
+    EXPECT_EQ(editorApplies, 1);
+
+    shown->undo();
+    EXPECT_EQ(score.sections.section("Chorus")->passes, 1);
+    EXPECT_TRUE(shown->undoButton()->isEnabled());
+    shown->undoButton()->click();
+    EXPECT_EQ(score.title, "Form") << "the editor's own edit, undone from here";
     EXPECT_FALSE(shown->canUndo());
     EXPECT_FALSE(shown->undoButton()->isEnabled());
-    shown->undo();
-    EXPECT_EQ(editorApplies, 3);
-    EXPECT_NE(score.sections.section("Bridge"), nullptr);
+    EXPECT_EQ(editorApplies, 1) << "undo goes through the editor's history, not as a new edit";
+
+    // Closing the editor leaves the stored score, with nothing to undo.
+    editorHistory.push_back(score);
+    openEditor();
+    EXPECT_TRUE(shown->undoButton()->isEnabled());
+    channel.withdraw(score.id());
+    EXPECT_FALSE(shown->undoButton()->isEnabled());
 }
 
 TEST_F(ScoreSectionsWindowTest, TheWindowFollowsEditorsAndTheLibrary)
@@ -164,7 +181,25 @@ TEST_F(ScoreSectionsWindowTest, TheWindowFollowsEditorsAndTheLibrary)
     const auto missing = window(Uuid::random());
     EXPECT_TRUE(missing->windowTitle().isEmpty());
     EXPECT_EQ(missing->missingText()->text(), localized("scores.sections.missing"));
+    EXPECT_EQ(missing->missingText()->palette().color(QPalette::WindowText),
+              BrandColor::textTertiary().color(missing->missingText()));
     EXPECT_EQ(static_cast<QStackedLayout*>(missing->layout())->currentWidget(), missing->missingText());
+}
+
+TEST_F(ScoreSectionsWindowTest, ALongTitleIsCutToOneLineWithin360Points)
+{
+    score.title = std::string(120, 'W');
+    ASSERT_TRUE(library.save(score));
+    const auto shown = window(score.id());
+    shown->resize(1400, 600);
+    shown->show();
+    QApplication::processEvents();
+    const SectionsTitleTag* tag = shown->titleTag();
+    EXPECT_LE(tag->width(), 360);
+    EXPECT_EQ(tag->contentsMargins(), QMargins(8, 5, 8, 5));
+    EXPECT_TRUE(tag->shownText().endsWith(QChar(0x2026)));
+    EXPECT_EQ(tag->text(), QString::fromStdString(score.title)) << "read whole";
+    EXPECT_EQ(shown->undoButton()->size(), QSize(30, 26));
 }
 
 // Lets the editor rebuild after a queued change, and its old rows go.
