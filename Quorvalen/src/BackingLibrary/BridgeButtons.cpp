@@ -12,6 +12,7 @@
 #include <QuorvalenBacking/Library/SongScore.h>
 #include <QuorvalenDesign/Symbols.h>
 
+#include <QGraphicsOpacityEffect>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -138,11 +139,13 @@ BackingToScoresButton::BackingToScoresButton(BackingSongLibrary& songs, ScoreLib
                                              const ScoreLibrary& bassLines,
                                              std::function<bool(const Uuid&)> isOpen,
                                              std::unique_ptr<BridgeDialogs> dialogs, QWidget* parent)
-    : BrandButton(BrandButtonKind::secondary, localized("backing.toScores"), parent), songs_(songs),
+    : BackingActionButton(localized("backing.toScores"), "music.note.list", QString(), parent), songs_(songs),
       scores_(scores), bassLines_(bassLines), isOpen_(std::move(isOpen)),
       dialogs_(dialogs ? std::move(dialogs) : makeQtBridgeDialogs(this))
 {
-    setSymbol("music.note.list");
+    dimming_ = new QGraphicsOpacityEffect(this);
+    dimming_->setOpacity(disabledOpacity);
+    setGraphicsEffect(dimming_);
     reportBridgeHover(this, "guide.backing.sound.perso");
     connect(this, &QAbstractButton::clicked, this, [this] { press(); });
     refresh();
@@ -158,6 +161,7 @@ void BackingToScoresButton::refresh()
 {
     const bool saved = song_ && song_->saved;
     setEnabled(saved);
+    dimming_->setEnabled(!saved);
     const QString help = localized(saved ? "backing.toScores.help" : "backing.toScores.unsaved");
     setToolTip(help);
     setAccessibleDescription(help);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "BackingLibrary/BackingScoreBridge.h"
+#include "BassLines/BackingActionButton.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
+
+class QGraphicsOpacityEffect;
 
 namespace qv {
 
@@ -61,12 +64,14 @@ private:
 
 // On the backing song being played: writes it as a score (asking first when its linked score
 // exists), records the link on the saved song, and hands the score over to be opened in an
-// editor. Disabled for a song that was never saved.
+// editor. Disabled, and dimmed, for a song that was never saved.
 // [main thread]
-class BackingToScoresButton : public BrandButton {
+class BackingToScoresButton : public BackingActionButton {
     Q_OBJECT
 
 public:
+    static constexpr double disabledOpacity = 0.45;
+
     struct Song {
         // The song as saved in the library; none when the playing song was never saved.
         std::optional<BackingSong> saved;
@@ -99,6 +104,7 @@ private:
     std::unique_ptr<BridgeDialogs> dialogs_;
     std::optional<Song> song_;
     std::string tuningID_ = "standard";
+    QGraphicsOpacityEffect* dimming_ = nullptr;
 };
 
 } // namespace qv

@@ -99,6 +99,8 @@ public:
         switch (kind) {
         case QAccessible::Name:
             return BarCell::slotLabel(bar(), beat());
+        // The description is what a screen reader reads of the tooltip.
+        case QAccessible::Description:
         case QAccessible::Help:
             return localized("backing.grid.readonly.help");
         case QAccessible::Value:

@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -204,6 +205,12 @@ TEST_F(BackingScoreBridgeTest, ASongBecomesAScoreAndRecordsItsLinkOnce)
         std::unique_ptr<BridgeDialogs>(dialogs));
     EXPECT_FALSE(button.isEnabled());
     EXPECT_EQ(button.toolTip(), QStringLiteral("Save the song first: only a saved song can become a score."));
+    // The small plate of the backing screens' actions, dimmed while it cannot be used.
+    EXPECT_EQ(button.sizeHint().height(), 22);
+    const auto* dimming = qobject_cast<QGraphicsOpacityEffect*>(button.graphicsEffect());
+    ASSERT_NE(dimming, nullptr);
+    EXPECT_TRUE(dimming->isEnabled());
+    EXPECT_DOUBLE_EQ(dimming->opacity(), 0.45);
 
     BackingSong song;
     song.id = Uuid::random();
@@ -216,6 +223,7 @@ TEST_F(BackingScoreBridgeTest, ASongBecomesAScoreAndRecordsItsLinkOnce)
     button.setSong({saved, playing});
     button.setTuningID("fiveString");
     ASSERT_TRUE(button.isEnabled());
+    EXPECT_FALSE(dimming->isEnabled()) << "drawn at full opacity once it can be used";
 
     std::vector<BackingSong> linked;
     QObject::connect(&button, &BackingToScoresButton::linkRecorded,

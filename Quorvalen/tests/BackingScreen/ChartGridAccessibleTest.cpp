@@ -101,6 +101,7 @@ TEST_F(ChartGridAccessibleTest, TheChipsTheEditButtonThenEveryBeatOfEveryCellInP
         EXPECT_EQ(beat->role(), QAccessible::Button);
         EXPECT_EQ(beat->text(QAccessible::Name), BarCell::slotLabel(c.bar, c.beat)) << c.child;
         EXPECT_EQ(beat->text(QAccessible::Help), localized("backing.grid.readonly.help"));
+        EXPECT_EQ(beat->text(QAccessible::Description), localized("backing.grid.readonly.help"));
         EXPECT_EQ(beat->text(QAccessible::Value), c.value) << c.child;
         EXPECT_EQ(beat->state().selected, c.selected) << c.child;
         EXPECT_EQ(shown->childAt(beat->rect().center().x(), beat->rect().center().y()), beat) << c.child;
