@@ -438,7 +438,11 @@ protected:
         // The engine starts on its own thread: on a busy machine the page may still be off.
         ASSERT_TRUE(QTest::qWaitFor([amp] { return amp->head() != nullptr; }, test::patientMilliseconds));
         walk(QStringLiteral("amp"), main);
-        walkOpened(QStringLiteral("amp model"), [amp] { amp->head()->togglePicker(); });
+        // The engine may restart meanwhile (a device that appears late): its head is made anew.
+        walkOpened(QStringLiteral("amp model"), [amp] {
+            if (QTest::qWaitFor([amp] { return amp->head() != nullptr; }, test::patientMilliseconds))
+                amp->head()->togglePicker();
+        });
         auto* presets = main.findChild<PresetSelectorView*>();
         ASSERT_NE(presets, nullptr);
         walkOpened(QStringLiteral("amp save preset"), [presets] { presets->saveButton()->click(); });
