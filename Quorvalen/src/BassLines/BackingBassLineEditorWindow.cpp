@@ -23,6 +23,7 @@
 #include "Shell/Windows/WindowManager.h"
 
 #include <QHBoxLayout>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -77,9 +78,11 @@ void BackingBassLineEditorWindow::buildLayout()
     column->addWidget(header_);
     auto* main = new QHBoxLayout;
     main->setSpacing(14);
-    QWidget* palette = EditorWindowParts::paletteColumn(*editor_, services_.defaults, this);
-    // The palette's keys and their padding, as in the editor window's palette column.
-    palette->setFixedWidth(paletteWidth);
+    QWidget* palette = EditorWindowParts::paletteColumn(*editor_, services_.defaults, this, 0);
+    // The palette's content without a card's padding; the scroll bar takes its own room beside
+    // it rather than covering the last key of a row.
+    palette->setFixedWidth(paletteWidth
+                           + palette->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, palette));
     main->addWidget(palette);
     main->addWidget(rightColumn(), 1);
     column->addLayout(main, 1);

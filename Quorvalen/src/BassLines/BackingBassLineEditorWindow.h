@@ -65,9 +65,9 @@ public:
     EditorMenuActions* menuActions() const { return menuActions_; }
     void setCloseQuestion(CloseQuestion question) { wiring_->setCloseQuestion(std::move(question)); }
 
-    // The height of the fretboard area under the canvas, and the palette column's width.
+    // The height of the fretboard area under the canvas, and the width of the palette's content.
     static constexpr int fretboardHeight = 178;
-    static constexpr int paletteWidth = 230;
+    static constexpr int paletteWidth = 202;
 
 protected:
     void showEvent(QShowEvent* event) override;

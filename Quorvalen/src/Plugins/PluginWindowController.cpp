@@ -133,8 +133,10 @@ void PluginWindowController::openWindow(const QUuid& plugin)
     window->show();
     window->raise();
     window->activateWindow();
+    // Timed on the controller, not the window: closing the window early still leaves the kept
+    // editor to be captured; removing the plug-in deletes the editor and so skips the capture.
     QPointer<QWidget> kept(editor);
-    QTimer::singleShot(snapshotDelayMs, window, [this, kept, plugin] {
+    QTimer::singleShot(snapshotDelayMs, this, [this, kept, plugin] {
         if (kept && hooks_.snapshot)
             hooks_.snapshot(*kept, plugin);
     });

@@ -40,23 +40,24 @@ QWidget* canvasPanel(ScoreEditorCanvas* canvas, QWidget* parent)
     return panel;
 }
 
-QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent)
+QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent, int padding)
 {
     auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(QStringLiteral("paletteColumn"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     // The palette grows and shrinks as its sections open and close.
     scroll->setWidgetResizable(true);
     auto* padded = new QWidget(scroll);
-    auto* padding = new QVBoxLayout(padded);
-    padding->setContentsMargins(14, 14, 14, 14);
-    padding->addWidget(EditorPickers::signaturePalette(editor, defaults, padded));
-    padding->addWidget(new EditorPalette(editor, defaults, padded));
+    auto* column = new QVBoxLayout(padded);
+    column->setContentsMargins(padding, padding, padding, padding);
+    column->addWidget(EditorPickers::signaturePalette(editor, defaults, padded));
+    column->addWidget(new EditorPalette(editor, defaults, padded));
     if (defaults != nullptr)
-        padding->addWidget(new EditorMarksPalette(editor, *defaults, padded));
+        column->addWidget(new EditorMarksPalette(editor, *defaults, padded));
     // The column keeps its content at the top.
-    padding->addStretch(1);
+    column->addStretch(1);
     scroll->setWidget(padded);
     // The card or the floating panel shows through, as the scroll area would fill it with
     // the window's colour otherwise.

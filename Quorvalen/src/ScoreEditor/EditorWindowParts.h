@@ -16,8 +16,10 @@ namespace EditorWindowParts {
 // The canvas, scrolled down its lines, on the paper of an inset panel.
 QWidget* canvasPanel(ScoreEditorCanvas* canvas, QWidget* parent);
 // The palette column, scrolled: time signatures, durations and marks (the marks only with
-// a defaults store, which keeps their sections open or closed).
-QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent);
+// a defaults store, which keeps their sections open or closed), `padding` points in from
+// every side: the tool panels' card padding, none where the column stands on its own.
+QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent,
+                       int padding = 14);
 
 // The entry neck with its scale palette at the end of its header row, scrolled sideways
 // when it does not fit, `padding` around it. In a floating panel it zooms with the panel

@@ -33,6 +33,9 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -359,6 +362,12 @@ TEST_F(BassLineEditorWindowTest, TheEmbeddedEditorHasOneHeaderRowAndItsControlsA
     EXPECT_GT(top(window->bar()), top(window->canvas())) << "the row of controls sits under the canvas";
     EXPECT_TRUE(header.title()->text().startsWith(QStringLiteral("Line")));
     EXPECT_FALSE(header.drumsToggle()->isVisibleTo(&header)) << "a line without drums";
+    const auto* palette = window->findChild<QScrollArea*>(QStringLiteral("paletteColumn"));
+    ASSERT_NE(palette, nullptr);
+    EXPECT_EQ(palette->widget()->layout()->contentsMargins(), QMargins()) << "no card around it";
+    EXPECT_EQ(palette->width(),
+              BackingBassLineEditorWindow::paletteWidth
+                  + palette->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, palette));
 
     ScoreEditorController& editor = window->editor();
     editor.setSelection({editor.score().notes[0].id(), editor.score().notes[1].id()});

@@ -85,6 +85,22 @@ TEST_F(PluginWindowControllerTest, OpensOneWindowRaisesItAndReopensTheKeptEditor
     EXPECT_FALSE(controller->keepsEditor(plugin));
 }
 
+TEST_F(PluginWindowControllerTest, AWindowClosedBeforeTheSnapshotStillHasItsEditorCaptured)
+{
+    controller->show(plugin);
+    provider->answer(QSize(300, 200));
+    controller->window(plugin)->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !snapshots.empty(); }, 10000));
+    EXPECT_EQ(snapshots, std::vector<QUuid>{plugin});
+
+    // Removed before the delay ran out: its editor is gone, so nothing is captured.
+    snapshots.clear();
+    controller->show(plugin);
+    controller->closeWindow(plugin);
+    QTest::qWait(PluginWindowController::snapshotDelayMs + 300);
+    EXPECT_TRUE(snapshots.empty());
+}
+
 TEST_F(PluginWindowControllerTest, ALargeEditorSetsTheWindowSize)
 {
     controller->show(plugin);
