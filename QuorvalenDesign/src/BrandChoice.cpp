@@ -135,6 +135,11 @@ QSize BrandToggle::sizeHint() const
     return toggleFaceSize(text());
 }
 
+bool BrandToggle::hitButton(const QPoint& pos) const
+{
+    return insideRounded(QRectF(rect()), pos);
+}
+
 void BrandToggle::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

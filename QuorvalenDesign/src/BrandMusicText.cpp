@@ -209,6 +209,14 @@ double fittedScale(const QString& text, const BrandTextStyle& style, const Optio
     return scale;
 }
 
+double baselineIn(const QRectF& rect, const QString& text, const BrandTextStyle& style,
+                  const Options& options)
+{
+    const double scale = fittedScale(text, style, options, rect.width());
+    const QFontMetricsF metrics(runFont(false, style, scale, options.weight));
+    return rect.center().y() - metrics.height() / 2 + metrics.ascent();
+}
+
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const BrandTextStyle& style,
           const Options& options)
 {
@@ -219,14 +227,13 @@ void draw(QPainter& painter, const QRectF& rect, const QString& text, const Bran
         all = truncated(std::move(all), style, options, scale, rect.width());
         width = runsWidth(all, style, options, scale);
     }
-    const QFontMetricsF metrics(runFont(false, style, scale, options.weight));
     double x = rect.left();
     if (options.alignment & Qt::AlignHCenter) {
         x = rect.center().x() - width / 2;
     } else if (options.alignment & Qt::AlignRight) {
         x = rect.right() - width;
     }
-    const double baseline = rect.center().y() - metrics.height() / 2 + metrics.ascent();
+    const double baseline = baselineIn(rect, text, style, options);
     painter.save();
     for (const MusicRun& run : all) {
         if (!run.isSymbol) {
@@ -285,6 +292,11 @@ QSize BrandMusicLabel::sizeHint() const
 {
     const QSizeF natural = BrandMusicText::size(text_, style_, options_);
     return {static_cast<int>(std::ceil(natural.width())), static_cast<int>(std::ceil(natural.height()))};
+}
+
+double BrandMusicLabel::firstBaseline(const QSize& size) const
+{
+    return BrandMusicText::baselineIn(QRectF(QPointF(0, 0), QSizeF(size)), text_, style_, options_);
 }
 
 void BrandMusicLabel::paintEvent(QPaintEvent*)

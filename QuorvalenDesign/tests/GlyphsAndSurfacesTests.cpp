@@ -221,6 +221,9 @@ TEST(Toggle, ShowsTheOnSymbolOnlyWhileOnAndNeverFlipsItself)
     toggle.resize(toggle.sizeHint());
     QTest::mouseClick(&toggle, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
+    // The very corner lies outside the rounded face.
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(clicks.count(), 1);
     EXPECT_FALSE(toggle.isOn());
     toggle.setOn(true);
     EXPECT_EQ(toggle.shownSystemImage(), "metronome.fill");

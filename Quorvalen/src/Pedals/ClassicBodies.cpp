@@ -8,6 +8,7 @@
 
 #include "QuorvalenDesign/ContinuousCorners.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -37,7 +38,34 @@ double nameBlock(BodyPainter& body, double top, const TextStyle& title, const Te
                          withOpacity(color, nicknameOpacity));
 }
 
+// The dynamics body's lettering, knob cells and switch block.
+const TextStyle dynamicsTitle{11, QFont::ExtraBold, 2.5};
+const TextStyle dynamicsNickname{8, QFont::Medium, 2};
+const TextStyle dynamicsCaption{7, QFont::Bold};
+const TextStyle dynamicsKnobLabel{5.5, QFont::Bold, 0.3, false, false, false, 0.7};
+constexpr double dynamicsSwitchHeight = 7 + 6 + 34;
+
 } // namespace
+
+DynamicsBodyLayout dynamicsBodyLayout(const QRectF& frame)
+{
+    const QRectF content = frame.adjusted(14, 14, -14, -14);
+    const QFontMetricsF title(StompParts::font(dynamicsTitle));
+    const QFontMetricsF nickname(StompParts::font(dynamicsNickname));
+    const double headerHeight = title.height();
+    const double meterHeight = StompParts::textHeight(dynamicsCaption);
+    const double cellHeight = 24 + 3 + StompParts::textHeight(dynamicsKnobLabel);
+    const double rowHeight = std::max(dynamicsSwitchHeight, cellHeight);
+    const double stackHeight = headerHeight + 10 + meterHeight + 10 + rowHeight;
+    const double top = content.top() + (content.height() - stackHeight) / 2;
+    DynamicsBodyLayout layout;
+    layout.title = QRectF(content.left(), top, content.width(), headerHeight);
+    layout.nickname =
+        QRectF(content.left(), top + title.ascent() - nickname.ascent(), content.width(), nickname.height());
+    layout.meter = QRectF(content.left(), layout.title.bottom() + 10, content.width(), meterHeight);
+    layout.controls = QRectF(content.left(), layout.meter.bottom() + 10, content.width(), rowHeight);
+    return layout;
+}
 
 void paintGainBody(BodyPainter& body)
 {
@@ -72,48 +100,38 @@ void paintDynamicsBody(BodyPainter& body)
                         PedalArtwork::paintArtLayer(body.painter, frame, body.spec);
                     },
                     rimGradient(frame, 0.3, 0.5), 1.5});
-    const QRectF content = frame.adjusted(14, 14, -14, -14);
-    const TextStyle title{11, QFont::ExtraBold, 2.5};
-    const TextStyle nickname{8, QFont::Medium, 2};
-    const double headerHeight = StompParts::textHeight(title);
-    StompParts::text(body.painter, QRectF(content.left(), content.top(), content.width(), headerHeight),
-                     body.spec.design.title, title, body.label, Qt::AlignLeft | Qt::AlignVCenter);
-    StompParts::text(body.painter, QRectF(content.left(), content.top(), content.width(), headerHeight),
-                     body.spec.design.nickname.toUpper(), nickname, withOpacity(body.label, 0.7),
-                     Qt::AlignRight | Qt::AlignVCenter);
+    const DynamicsBodyLayout layout = dynamicsBodyLayout(frame);
+    StompParts::text(body.painter, layout.title, body.spec.design.title, dynamicsTitle, body.label,
+                     Qt::AlignLeft | Qt::AlignTop);
+    StompParts::text(body.painter, layout.nickname, body.spec.design.nickname.toUpper(), dynamicsNickname,
+                     withOpacity(body.label, 0.7), Qt::AlignRight | Qt::AlignTop);
 
-    const TextStyle caption{7, QFont::Bold};
-    const double meterHeight = StompParts::textHeight(caption);
-    const double meterTop = content.top() + headerHeight + 10;
+    const QRectF& meter = layout.meter;
     const float level = gainReductionLevel(body.spec, body.values, body.isOn);
     for (int segment = 0; segment < 10; ++segment) {
         const bool lit = gainReductionSegmentLit(level, segment);
-        const QPainterPath shape = continuousRoundedRect(
-            QRectF(content.left() + segment * 15, meterTop + (meterHeight - 5) / 2, 12, 5), 1);
+        const QPainterPath shape =
+            continuousRoundedRect(QRectF(meter.left() + segment * 15, meter.center().y() - 2.5, 12, 5), 1);
         if (lit)
             body.glow(shape, withOpacity(body.look().accent, 0.8), 3);
         body.painter.fillPath(shape, lit ? body.look().accent : grey(0, 0.45));
     }
-    StompParts::text(body.painter, QRectF(content.left(), meterTop, content.width(), meterHeight),
-                     localized("GR"), caption, withOpacity(body.label, 0.7),
+    StompParts::text(body.painter, meter, localized("GR"), dynamicsCaption, withOpacity(body.label, 0.7),
                      Qt::AlignRight | Qt::AlignVCenter);
 
-    const double rowTop = meterTop + meterHeight + 10;
-    const double switchHeight = 7 + 6 + 34;
-    const double rowHeight = std::max(switchHeight, content.bottom() - rowTop);
-    const double rowCenter = rowTop + rowHeight / 2;
-    const TextStyle labelStyle{5.5, QFont::Bold, 0.3, false, false, false, 0.7};
-    const double cellHeight = 24 + 3 + StompParts::textHeight(labelStyle);
+    const QRectF& row = layout.controls;
+    const double rowCenter = row.center().y();
+    const double cellHeight = 24 + 3 + StompParts::textHeight(dynamicsKnobLabel);
     for (int index = 0; index < body.knobCount(); ++index) {
-        const double left = content.left() + index * (34 + 10);
+        const double left = row.left() + index * (34 + 10);
         const double top = rowCenter - cellHeight / 2;
         body.machinedKnob(index, QPointF(left + 17, top + 12), 24);
-        StompParts::text(body.painter, QRectF(left, top + 27, 34, StompParts::textHeight(labelStyle)),
-                         body.spec.knobs[std::size_t(index)].label, labelStyle,
+        StompParts::text(body.painter, QRectF(left, top + 27, 34, StompParts::textHeight(dynamicsKnobLabel)),
+                         body.spec.knobs[std::size_t(index)].label, dynamicsKnobLabel,
                          withOpacity(body.label, 0.85));
     }
-    const double switchLeft = content.right() - 40;
-    const double switchTop = rowCenter - switchHeight / 2;
+    const double switchLeft = row.right() - 40;
+    const double switchTop = rowCenter - dynamicsSwitchHeight / 2;
     StompParts::led(body.painter, QPointF(switchLeft + 20, switchTop + 3.5), 7, body.isOn,
                     body.look().accent);
     const QRectF button(switchLeft, switchTop + 13, 40, 34);

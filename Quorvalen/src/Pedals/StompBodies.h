@@ -2,7 +2,20 @@
 
 #include "Pedals/PedalBody.h"
 
+#include <QRectF>
+
 namespace qv {
+
+// Where the dynamics body's rows stand in a body of `frame`: the header, the gain-reduction meter and
+// the controls row, 10 apart, as one stack centred inside the 14-point padding. The nickname's line
+// is placed so that its baseline meets the title's.
+struct DynamicsBodyLayout {
+    QRectF title;
+    QRectF nickname;
+    QRectF meter;
+    QRectF controls;
+};
+DynamicsBodyLayout dynamicsBodyLayout(const QRectF& frame);
 
 // The gain, dynamics, modulation and time bodies. [main thread]
 void paintGainBody(BodyPainter& body);

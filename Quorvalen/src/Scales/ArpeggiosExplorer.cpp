@@ -13,6 +13,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/FirstBaselineRow.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
 
@@ -314,12 +315,10 @@ void ArpeggiosExplorer::rebuild()
     stack->addWidget(degrees);
 
     auto* header = new QWidget(content_);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(0, 0, 0, 0);
-    headerRow->setSpacing(14);
+    auto* headerRow = new FirstBaselineRow(header, 14);
     auto* name = new BrandMusicLabel(qs(chord.name), BrandType::sectionTitle(), BrandColor::music(), header);
     ContentScaled::follow(*name, textScale);
-    headerRow->addWidget(name, 0, Qt::AlignBaseline);
+    headerRow->addWidget(name, FirstBaselineRow::musicTextBaseline);
     const auto labels = chord.roleLabels();
     auto* roles =
         new BrandMusicLabel(qs(labels[0] + " · " + labels[1] + " · " + labels[2] + " · " + labels[3]),
@@ -328,8 +327,7 @@ void ArpeggiosExplorer::rebuild()
     semibold.weight = BrandWeight::semibold;
     roles->setOptions(semibold);
     ContentScaled::follow(*roles, textScale);
-    headerRow->addWidget(roles, 0, Qt::AlignBaseline);
-    headerRow->addStretch(1);
+    headerRow->addWidget(roles, FirstBaselineRow::musicTextBaseline);
     stack->addWidget(header);
 
     auto* positionRow = new QWidget(content_);

@@ -9,6 +9,7 @@
 #include "Scales/ScaleInfoTexts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/FirstBaselineRow.h"
 #include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/TokenLabel.h"
 
@@ -46,9 +47,7 @@ SpokenElement* infoRow(std::string_view titleKey, BrandMusicLabel*& value, const
                        double scale, QWidget* parent)
 {
     auto* row = new SpokenElement(localized(titleKey), parent);
-    auto* line = new QHBoxLayout(row);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(8);
+    auto* line = new FirstBaselineRow(row, 8);
     auto* title = new TokenLabel(BrandType::styledText(BrandType::label(), localized(titleKey)),
                                  BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), row);
     value = new BrandMusicLabel(QString(), BrandType::body(), color, row);
@@ -56,8 +55,8 @@ SpokenElement* infoRow(std::string_view titleKey, BrandMusicLabel*& value, const
     options.weight = BrandWeight::semibold;
     value->setOptions(options);
     ContentScaled::follow(*value, scale);
-    line->addWidget(title, 0, Qt::AlignBaseline);
-    line->addWidget(value, 0, Qt::AlignBaseline);
+    line->addWidget(title, FirstBaselineRow::centredTextBaseline);
+    line->addWidget(value, FirstBaselineRow::musicTextBaseline);
     return row;
 }
 

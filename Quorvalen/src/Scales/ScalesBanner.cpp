@@ -18,6 +18,7 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/FirstBaselineRow.h"
 #include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/KeyMonitor.h"
 #include "Shell/Views/QuickHelpHover.h"
@@ -136,9 +137,7 @@ ScalesBanner::ScalesBanner(ScalesController& controller, double contentFontScale
 QWidget* ScalesBanner::makeFact(std::string_view captionKey, BrandMusicLabel*& value, double contentFontScale)
 {
     auto* fact = new QWidget(this);
-    auto* row = new QHBoxLayout(fact);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    auto* row = new FirstBaselineRow(fact, 8);
     auto* caption = new TokenLabel(BrandType::styledText(BrandType::label(), localized(captionKey)),
                                    BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), fact);
     value = new BrandMusicLabel(QString(), BrandType::sectionTitle(), BrandColor::music(), fact);
@@ -146,8 +145,8 @@ QWidget* ScalesBanner::makeFact(std::string_view captionKey, BrandMusicLabel*& v
     options.minimumScale = 0.7;
     value->setOptions(options);
     ContentScaled::follow(*value, contentFontScale);
-    row->addWidget(caption, 0, Qt::AlignBaseline);
-    row->addWidget(value, 0, Qt::AlignBaseline);
+    row->addWidget(caption, FirstBaselineRow::centredTextBaseline);
+    row->addWidget(value, FirstBaselineRow::musicTextBaseline);
     fact->setAccessibleName(localized(captionKey));
     return fact;
 }

@@ -121,6 +121,12 @@ void TunerPedalScreen::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame = QRectF(rect()).adjusted(1, 1, -1, -1);
     painter.setPen(Qt::NoPen);
+    // The glass darkens a ground of its own, not whatever lies behind the screen.
+    QLinearGradient ground(frame.topLeft(), frame.bottomLeft());
+    ground.setColorAt(0, TunerPalette::white(0.2));
+    ground.setColorAt(1, TunerPalette::white(0.09));
+    painter.setBrush(ground);
+    painter.drawRoundedRect(frame, 10, 10);
     painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.85f));
     painter.drawPath(continuousRoundedRect(frame, 10));
     painter.setPen(QPen(QBrush(brass(frame)), 2));

@@ -2,11 +2,14 @@
 
 #include "Pedals/PedalArtwork.h"
 #include "Pedals/PedalStompbox.h"
+#include "Pedals/StompBodies.h"
+#include "Pedals/StompParts.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTest>
 
@@ -70,6 +73,22 @@ TEST(PedalBodies, TheDelaysFiveCellsFitTheTimePanel)
     EXPECT_LE(5 * cell + 4 * 4, 152);
     EXPECT_GE(cell, 22) << "room for the 22-point knob";
     EXPECT_EQ(timeBodyCellWidth(4), 30) << "the reverb keeps its 30-point cells";
+}
+
+TEST(PedalBodies, TheDynamicsRowsStandAsOneCentredStackOnTheTitlesBaseline)
+{
+    const DynamicsBodyLayout layout = dynamicsBodyLayout(QRectF(0, 0, 300, 140));
+    EXPECT_NEAR(layout.meter.top() - layout.title.bottom(), 10, 1e-9);
+    EXPECT_NEAR(layout.controls.top() - layout.meter.bottom(), 10, 1e-9);
+    EXPECT_GE(layout.controls.height(), 47) << "the switch block: lamp, 6 points, footswitch";
+    EXPECT_NEAR(layout.title.top() - 14, 126 - layout.controls.bottom(), 1e-9)
+        << "centred inside the padding";
+    EXPECT_GT(layout.title.top(), 14 + 5);
+
+    const QFontMetricsF title(StompParts::font({11, QFont::ExtraBold, 2.5}));
+    const QFontMetricsF nickname(StompParts::font({8, QFont::Medium, 2}));
+    EXPECT_NEAR(layout.nickname.top() + nickname.ascent(), layout.title.top() + title.ascent(), 1e-9);
+    EXPECT_GT(layout.nickname.top(), layout.title.top()) << "the smaller text stands lower, on the same line";
 }
 
 TEST(PedalArtwork, TablesAndMasks)

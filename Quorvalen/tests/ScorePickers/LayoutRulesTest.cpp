@@ -1,6 +1,11 @@
 #include "ScorePickers/PanelSizing.h"
+#include "Shell/Views/FirstBaselineRow.h"
 #include "Shell/Views/WrappingRow.h"
 #include "Shell/Windows/PanelPlacement.h"
+
+#include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandType.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -8,6 +13,8 @@
 #include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace qv {
 namespace {
@@ -18,6 +25,39 @@ std::vector<QSizeF> widths(std::initializer_list<double> list, double height = 1
     for (double width : list)
         sizes.emplace_back(width, height);
     return sizes;
+}
+
+// A caption and a larger music text beside it share their baseline, as a row aligned on the first
+// text baseline asks; centring each in the row would leave the smaller one standing higher.
+TEST(FirstBaselineRowTest, TextsOfDifferentSizesStandOnOneBaseline)
+{
+    QWidget row;
+    auto* layout = new FirstBaselineRow(&row, 8);
+    auto* caption = new QLabel(QStringLiteral("FORMULA"));
+    QFont small = caption->font();
+    small.setPixelSize(10);
+    caption->setFont(small);
+    auto* value =
+        new BrandMusicLabel(QStringLiteral("1 ♭3 4 5 ♭7"), BrandType::sectionTitle(), BrandColor::music());
+    layout->addWidget(caption, FirstBaselineRow::centredTextBaseline);
+    layout->addWidget(value, FirstBaselineRow::musicTextBaseline);
+    const auto baselines = [&](QSize size) {
+        layout->setGeometry(QRect(QPoint(), size));
+        return std::pair(caption->y() + FirstBaselineRow::centredTextBaseline(*caption, caption->size()),
+                         value->y() + value->firstBaseline(value->size()));
+    };
+    const QSize hint = layout->sizeHint();
+    const auto [captionBaseline, valueBaseline] = baselines(hint);
+    EXPECT_NEAR(captionBaseline, valueBaseline, 0.51);
+    EXPECT_GT(caption->y(), value->y()) << "the smaller text is lowered";
+    EXPECT_EQ(value->x(), caption->x() + caption->width() + 8);
+    EXPECT_GE(hint.height(), value->height());
+
+    // Narrower than its hint, the row gives its last text what is left, and it still stands on the line.
+    const auto [narrowCaption, narrowValue] =
+        baselines({caption->sizeHint().width() + 8 + 30, hint.height()});
+    EXPECT_EQ(value->width(), 30);
+    EXPECT_NEAR(narrowCaption, narrowValue, 0.51);
 }
 
 TEST(WrappingRowTest, LinesBreakWhenTheNextChildWouldPassTheWidth)

@@ -295,6 +295,22 @@ TEST_F(TunerViewTest, ThePedalAndItsFootswitchCastSoftShadows)
         ground.value() - 10);
 }
 
+// The screen's glass lies over a ground of its own: drawn alone, it hides what is behind it, and
+// its top is lighter than its bottom (black at 0.85 over white 0.2 above and 0.09 below).
+TEST_F(TunerViewTest, TheScreenDarkensItsOwnGradient)
+{
+    auto view = makeView();
+    TunerPedalScreen& screen = *view->pedal()->screen();
+    QImage image(screen.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    screen.render(&image, {}, {}, QWidget::RenderFlags());
+    const int x = screen.width() - 8;
+    const QColor top = image.pixelColor(x, 12);
+    const QColor bottom = image.pixelColor(x, screen.height() - 12);
+    EXPECT_LT(top.value(), 20) << "nothing of the white behind shows through";
+    EXPECT_LT(bottom.value(), top.value());
+}
+
 // The deviation and the frequency keep their places as their digits change: their last
 // characters end where they did, although the interface font's own one is narrower than its
 // other digits.

@@ -72,6 +72,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Presses land inside the rounded face only, not in its corners.
+    bool hitButton(const QPoint& pos) const override;
 
 private:
     std::string systemImage_;

@@ -70,6 +70,9 @@ QSizeF size(const QString& text, const BrandTextStyle& style, const Options& opt
 // The scale at which the text is drawn `width` wide: the options' own when it fits, else
 // the largest down to the least allowed at which it fits, else that least one.
 double fittedScale(const QString& text, const BrandTextStyle& style, const Options& options, double width);
+// Where `draw` puts the text's baseline in `rect`: its line centred in the rect's height.
+double baselineIn(const QRectF& rect, const QString& text, const BrandTextStyle& style,
+                  const Options& options = {});
 // Draws the text on one line in `rect` in the painter's pen colour, shrinking and
 // then truncating it with an ellipsis when it does not fit.
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const BrandTextStyle& style,
@@ -88,6 +91,8 @@ public:
     void setOptions(const BrandMusicText::Options& options);
     const BrandMusicText::Options& options() const { return options_; }
     QSize sizeHint() const override;
+    // The baseline of the text, from the label's top, were the label `size` large.
+    double firstBaseline(const QSize& size) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
