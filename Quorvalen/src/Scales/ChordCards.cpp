@@ -64,8 +64,9 @@ QGridLayout* fourColumns(QWidget* parent)
     return grid;
 }
 
-// The message shown in place of the chips: an info symbol, a title and a hint.
-QWidget* emptyState(const QString& title, const QString& hint)
+// The message shown in place of the chips: an info symbol, a title and a hint, the two
+// texts at the text size's `scale`.
+QWidget* emptyState(const QString& title, const QString& hint, double scale)
 {
     auto* state = new QWidget;
     state->setAccessibleName(title);
@@ -78,6 +79,8 @@ QWidget* emptyState(const QString& title, const QString& hint)
                                       BrandColor::text(), state);
     auto* hintLabel =
         new TokenLabel(hint, BrandType::font(BrandType::caption()), BrandColor::textSecondary(), state);
+    ContentScaled::follow(*titleLabel, BrandType::body().size, scale);
+    ContentScaled::follow(*hintLabel, BrandType::caption().size, scale);
     for (TokenLabel* label : {titleLabel, hintLabel}) {
         label->setWordWrap(true);
         texts->addWidget(label);
@@ -167,9 +170,10 @@ ChordCard* ChordCard::positionChip(const QString& title, QWidget* parent)
     return chip;
 }
 
-QFont ChordCard::chipSubtitleFont()
+QFont ChordCard::chipSubtitleFont() const
 {
-    return BrandType::monospacedDigits(BrandType::font(BrandType::caption()));
+    return BrandType::monospacedDigits(
+        BrandType::font(BrandType::caption().size * textScale(), BrandType::caption().weight));
 }
 
 const BrandTextStyle& ChordCard::titleStyle() const
@@ -184,7 +188,7 @@ const BrandTextStyle& ChordCard::titleStyle() const
 
 double ChordCard::textScale() const
 {
-    return isChip_ ? 1.0 : ContentScaled::scaleAt(*this);
+    return ContentScaled::scaleAt(*this);
 }
 
 void ChordCard::setActive(bool active)
@@ -224,7 +228,9 @@ double ChordCard::subtitleHeight() const
 QSize ChordCard::sizeHint() const
 {
     if (isChip_) {
-        const QSizeF title = BrandMusicText::size(text(), titleStyle());
+        BrandMusicText::Options scaled;
+        scaled.scale = textScale();
+        const QSizeF title = BrandMusicText::size(text(), titleStyle(), scaled);
         const double subtitle = QFontMetricsF(chipSubtitleFont()).horizontalAdvance(subtitle_);
         const double width = std::max(title.width(), subtitle) + 2 * chipInsetX;
         const double height = std::max(cardMinimumHeight, 2 * chipInsetY + title.height() + subtitleHeight());
@@ -310,7 +316,8 @@ void ChordCard::paintChip(QPainter& painter)
     BrandMusicText::Options title;
     title.alignment = Qt::AlignCenter;
     title.minimumScale = 0.7;
-    const double titleHeight = BrandMusicText::size(text(), titleStyle()).height();
+    title.scale = textScale();
+    const double titleHeight = BrandMusicText::size(text(), titleStyle(), title).height();
     double y = content.top() + (content.height() - titleHeight - subtitleHeight()) / 2;
     painter.setPen(BrandColor::text().color(this));
     BrandMusicText::draw(painter, QRectF(content.left(), y, content.width(), titleHeight), text(),
@@ -413,7 +420,7 @@ void ChordPositionBar::refresh()
             const char* hint =
                 degree ? "scales.positionbar.noposition.hint" : "scales.positionbar.nochord.hint";
             emptyTitle_ = localized(title);
-            body_ = emptyState(emptyTitle_, localized(hint));
+            body_ = emptyState(emptyTitle_, localized(hint), ContentScaled::scaleAt(*this));
         } else {
             body_ = new QWidget(this);
             QGridLayout* grid = fourColumns(body_);

@@ -68,8 +68,6 @@ public:
     PlayMiniButton* arpeggioButton() const { return arpeggio_; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    // The font of a chip's fret range.
-    static QFont chipSubtitleFont();
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     bool accessibleSelected() const override { return active_; }
@@ -86,8 +84,11 @@ private:
     // that room clear, so that the titles of a row line up.
     bool keepsPlayRow() const { return block_ != nullptr || symbol_.has_value(); }
     const BrandTextStyle& titleStyle() const;
-    // A card's numeral and name follow the text-size setting; a position chip's title does not.
+    // A card's numeral and name, and a position chip's title and fret range, follow the
+    // text-size setting; a card's subtitle keeps its own size.
     double textScale() const;
+    // The font of a chip's fret range.
+    QFont chipSubtitleFont() const;
     void paintChip(QPainter& painter);
 
     QString caption_;

@@ -336,8 +336,9 @@ void CircleOfFifthsExplorer::refreshPanel()
     }
     links_.clear();
     const CircleKey key = currentKey();
-    auto* title =
-        new TokenLabel(panelTitle(), BrandType::font(BrandType::sectionTitle()), BrandColor::music(), panel_);
+    const double textScale = ContentScaled::scaleAt(*this);
+    auto* title = new BrandMusicLabel(panelTitle(), BrandType::sectionTitle(), BrandColor::music(), panel_);
+    ContentScaled::follow(*title, textScale);
     panelLayout_->addWidget(title);
 
     // Each row is spoken once: the signature's as one element, its label then its value; a
@@ -400,7 +401,7 @@ void CircleOfFifthsExplorer::refreshPanel()
     auto* hint = new TokenLabel(localized("scales.circle.hint"), BrandType::font(BrandType::caption()),
                                 BrandColor::textSecondary(), panel_);
     hint->setWordWrap(true);
-    ContentScaled::follow(*hint, BrandType::caption().size, ContentScaled::scaleAt(*this));
+    ContentScaled::follow(*hint, BrandType::caption().size, textScale);
     panelLayout_->addWidget(hint);
     panelLayout_->addStretch(1);
 }

@@ -12,6 +12,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/ArpeggiosExplorer.h"
 #include "Scales/ChordCards.h"
+#include "Scales/CircleOfFifthsExplorer.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Scales/FretboardView.h"
 #include "Scales/PaletteLegend.h"
@@ -42,6 +43,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
 
 namespace qv {
 namespace {
@@ -267,6 +271,74 @@ TEST_F(ScalesViewTest, ChordBlockTextsFollowTheTextSize)
             EXPECT_EQ(label->font().pixelSize(), 13);
         }
     EXPECT_TRUE(hintSeen);
+}
+
+// More texts of the chord block, each measured at the normal size, after the setting moves
+// to the largest size, and in a page made at the largest size: those that follow the text
+// size grow by its factor (a label's whole pixels round 19.5 and 16.5 up), the others stay.
+TEST_F(ScalesViewTest, ThePositionBarAndTheCirclePanelFollowTheTextSize)
+{
+    using Measure = std::function<double(QWidget & block)>;
+    const auto label = [](std::string_view key) -> Measure {
+        return [key](QWidget& block) {
+            for (const QLabel* each : block.findChildren<QLabel*>())
+                if (each->text() == localized(key))
+                    return double(each->font().pixelSize());
+            return 0.0;
+        };
+    };
+    // The chip's text width: the wider of its title and its fret range, within its insets.
+    const auto chip = [](std::size_t index) -> Measure {
+        return [index](QWidget& block) {
+            const auto& chips = block.findChild<ChordPositionBar*>()->chips();
+            return index < chips.size() ? chips[index]->sizeHint().width() - 20.0 : 0.0;
+        };
+    };
+    const auto circleLabel = [](bool title) -> Measure {
+        return [title](QWidget& block) {
+            const auto* circle = block.findChild<CircleOfFifthsExplorer*>();
+            for (const BrandMusicLabel* each : block.findChildren<BrandMusicLabel*>())
+                if (title ? each->text() == circle->panelTitle()
+                          : each->options().weight == BrandWeight::medium)
+                    return each->options().scale;
+            return 0.0;
+        };
+    };
+    struct Case {
+        const char* text;
+        ChordBlockMode mode;
+        std::optional<int> degree;
+        Measure measure;
+        double growth;
+    };
+    const Case cases[] = {
+        {"no chord's title", ChordBlockMode::scale, std::nullopt, label("scales.positionbar.nochord.title"),
+         20.0 / 13},
+        {"no chord's hint", ChordBlockMode::scale, std::nullopt, label("scales.positionbar.nochord.hint"),
+         17.0 / 11},
+        {"all-positions chip", ChordBlockMode::scale, 1, chip(0), 1.5},
+        {"position chip with its frets", ChordBlockMode::scale, 1, chip(1), 1.5},
+        {"circle panel's title", ChordBlockMode::circle, std::nullopt, circleLabel(true), 1.5},
+        {"circle signature, unscaled", ChordBlockMode::circle, std::nullopt, circleLabel(false), 1.0},
+    };
+    app.setSelectedScale(*Scale::withID("major"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        app.setSelectedDiatonicDegree(c.degree);
+        const auto measured = [&](double openedAt, std::optional<double> movedTo) {
+            auto view = open(1300, openedAt);
+            view->controller().setChordsMode(c.mode);
+            if (movedTo) {
+                EXPECT_GT(c.measure(*view->chordBlockContent()), 0) << "shown";
+                view->setContentFontScale(*movedTo);
+            }
+            return c.measure(*view->chordBlockContent());
+        };
+        const double normal = measured(1.0, std::nullopt);
+        ASSERT_GT(normal, 0);
+        EXPECT_NEAR(measured(1.0, 1.5) / normal, c.growth, 0.03) << "after the setting changes";
+        EXPECT_NEAR(measured(1.5, std::nullopt) / normal, c.growth, 0.03) << "made at the largest size";
+    }
 }
 
 TEST_F(ScalesViewTest, ThePickerSearchesSelectsAndKeepsFavourites)
