@@ -478,6 +478,15 @@ TEST_F(SongEditorWindowTest, TheSidebarRowsSpeakTheirStateAndDoTheirActions)
     ASSERT_NE(remove, nullptr);
     remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window->controller().chart().form, (std::vector<std::string>{"B"}));
+    QApplication::processEvents();
+
+    // A block the structure no longer plays says so, as its row shows it.
+    const auto spoken = [&](std::size_t row) {
+        return element(sidebar.sectionRows()[row])->text(QAccessible::Description);
+    };
+    const QString unused = localized("backing.editor.unused");
+    EXPECT_FALSE(spoken(0).contains(unused)) << spoken(0).toStdString();
+    EXPECT_TRUE(spoken(1).startsWith(unused + QStringLiteral(", "))) << spoken(1).toStdString();
 }
 
 TEST_F(SongEditorWindowTest, ADraggedPassageMarksTheRowItWouldLandBeforeAndShowsItsName)
