@@ -120,7 +120,11 @@ ChartTextSheet::ChartTextSheet(ReadChart read, WriteChart write, QWidget* parent
     editor_->setAccessibleName(localized("backing.text"));
     wellLayout->addWidget(editor_);
     well->setFixedHeight(70 + 2 * 6);
-    layout->addWidget(well);
+    // The editor and its footer are one block, closer together than the sheet's parts.
+    auto* textBlock = new QVBoxLayout;
+    textBlock->setSpacing(6);
+    textBlock->addWidget(well);
+    layout->addLayout(textBlock);
 
     auto* footer = new QHBoxLayout;
     warning_ = new WarningLine({"exclamationmark.triangle.fill", 11, 5, BrandColor::warning()}, this);
@@ -131,7 +135,7 @@ ChartTextSheet::ChartTextSheet(ReadChart read, WriteChart write, QWidget* parent
     apply_ = new BrandButton(BrandButtonKind::primary, localized("backing.text.apply"), this);
     connect(apply_, &QAbstractButton::clicked, this, &ChartTextSheet::apply);
     footer->addWidget(apply_);
-    layout->addLayout(footer);
+    textBlock->addLayout(footer);
     layout->addWidget(legend());
 
     state_.load(read_());
@@ -164,6 +168,9 @@ QWidget* ChartTextSheet::legend()
         grid->addWidget(meaning, row, 1);
         ++row;
     }
+    // The examples keep their own width: the explanations start one column gap after the
+    // widest of them, and the plate's spare width stays after the explanations.
+    grid->setColumnStretch(1, 1);
     return box;
 }
 

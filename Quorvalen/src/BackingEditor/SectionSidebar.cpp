@@ -411,9 +411,13 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
         },
         QSize(expandedWidth - 36, 34), nullptr);
     row->setAccessibleName(name);
-    QStringList description{repeat.spoken, feel.key.empty() ? QString() : localized(feel.key),
+    // Spoken in the order drawn: the unused tag follows the name, the marks come after it.
+    QStringList description{used ? QString() : localized("backing.editor.unused"),
+                            repeat.spoken,
+                            feel.key.empty() ? QString() : localized(feel.key),
                             crash ? localized("backing.drums.crash") : QString(),
-                            energy.key.empty() ? QString() : localized(energy.key), bars};
+                            energy.key.empty() ? QString() : localized(energy.key),
+                            bars};
     description.removeAll(QString());
     row->setAccessibleDescription(description.join(QStringLiteral(", ")));
     row->setSelected(selected);

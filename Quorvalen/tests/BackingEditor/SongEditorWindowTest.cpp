@@ -40,6 +40,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -53,6 +54,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -315,6 +317,22 @@ TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
     auto* sheet = window->findChild<ChartTextSheet*>();
     ASSERT_NE(sheet, nullptr);
     EXPECT_FALSE(sheet->applyButton()->isEnabled());
+
+    // The legend's explanations start one column gap after the widest example, and the footer
+    // stands closer to the editor than the sheet's parts stand to each other.
+    sheet->layout()->activate();
+    const auto labels = sheet->findChildren<QLabel*>();
+    const auto bar = std::ranges::find(labels, localized("backing.text.legend.bar"), &QLabel::text);
+    ASSERT_NE(bar, labels.end());
+    auto* legend = qobject_cast<QGridLayout*>((*bar)->parentWidget()->layout());
+    ASSERT_NE(legend, nullptr);
+    int widest = 0;
+    for (int row = 0; row < legend->rowCount(); ++row)
+        widest = std::max(widest, legend->itemAtPosition(row, 0)->widget()->sizeHint().width());
+    EXPECT_EQ(legend->itemAtPosition(0, 1)->geometry().left(),
+              legend->itemAtPosition(0, 0)->geometry().left() + widest + 14);
+    EXPECT_EQ(
+        sheet->applyButton()->geometry().top() - sheet->editor()->parentWidget()->geometry().bottom() - 1, 6);
     sheet->editor()->setPlainText(QStringLiteral("[A] D | E |"));
     ASSERT_TRUE(sheet->applyButton()->isEnabled());
     sheet->applyButton()->click();
@@ -478,6 +496,15 @@ TEST_F(SongEditorWindowTest, TheSidebarRowsSpeakTheirStateAndDoTheirActions)
     ASSERT_NE(remove, nullptr);
     remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window->controller().chart().form, (std::vector<std::string>{"B"}));
+    QApplication::processEvents();
+
+    // A block the structure no longer plays says so, as its row shows it.
+    const auto spoken = [&](std::size_t row) {
+        return element(sidebar.sectionRows()[row])->text(QAccessible::Description);
+    };
+    const QString unused = localized("backing.editor.unused");
+    EXPECT_FALSE(spoken(0).contains(unused)) << spoken(0).toStdString();
+    EXPECT_TRUE(spoken(1).startsWith(unused + QStringLiteral(", "))) << spoken(1).toStdString();
 }
 
 TEST_F(SongEditorWindowTest, ADraggedPassageMarksTheRowItWouldLandBeforeAndShowsItsName)

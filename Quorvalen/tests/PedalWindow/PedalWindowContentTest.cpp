@@ -297,6 +297,8 @@ TEST_F(PedalWindowContentTest, TheRunsStagesSpeakAndMoveThroughAccessibility)
     EXPECT_EQ(fuzz->role(), QAccessible::Button);
     EXPECT_EQ(fuzz->text(QAccessible::Value), localized("a11y.enabled"));
     EXPECT_EQ(fuzz->text(QAccessible::Help), localized("a11y.pedalwindow.chain.drag"));
+    EXPECT_EQ(fuzz->text(QAccessible::Description), localized("a11y.pedalwindow.chain.drag"))
+        << "what a screen reader reads of the hint";
     EXPECT_TRUE(fuzz->state().selected);
     EXPECT_EQ(actions(fuzz), (QStringList{QAccessibleActionInterface::pressAction(), earlier, later}));
     QAccessibleInterface* gate = stages.at("Noise Gate");
