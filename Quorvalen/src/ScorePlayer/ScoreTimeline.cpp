@@ -9,6 +9,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 
 #include <QHelpEvent>
@@ -223,7 +224,7 @@ void ScoreTimeline::paintLane(QPainter& painter) const
     const double w = lane.width();
     painter.setPen(Qt::NoPen);
     painter.setBrush(BrandColor::text().color(this, 0.06));
-    painter.drawRoundedRect(lane, 3, 3);
+    painter.drawPath(continuousRoundedRect(lane, 3));
     std::optional<std::pair<double, double>> span;
     double opacity = 0.55;
     if (sketch_) {
@@ -237,7 +238,7 @@ void ScoreTimeline::paintLane(QPainter& painter) const
     const double x1 = scale_.xOfTime(span->first, w);
     const double x2 = scale_.xOfTime(span->second, w);
     painter.setBrush(BrandColor::accent().color(this, opacity));
-    painter.drawRoundedRect(QRectF(x1, lane.top(), std::max(x2 - x1, 2.0), lane.height()), 3, 3);
+    painter.drawPath(continuousRoundedRect(QRectF(x1, lane.top(), std::max(x2 - x1, 2.0), lane.height()), 3));
 }
 
 void ScoreTimeline::paintRuler(QPainter& painter) const
@@ -248,16 +249,16 @@ void ScoreTimeline::paintRuler(QPainter& painter) const
     painter.save();
     painter.translate(ruler.topLeft());
     paintRoundedFrame(painter, QRectF(0, 0, w, h), 4.5, BrandColor::text().color(this, 0.07),
-                      BrandColor::text().color(this, 0.22), 1);
+                      BrandColor::text().color(this, 0.22), 1, CornerStyle::continuous);
     if (region_) {
         const double x1 = scale_.xOfTime(region_->start, w);
         const double x2 = scale_.xOfTime(region_->end, w);
         painter.setPen(Qt::NoPen);
         painter.setBrush(BrandColor::accent().color(this, 0.14));
-        painter.drawRoundedRect(QRectF(x1, 0, std::max(x2 - x1, 2.0), h), 3, 3);
+        painter.drawPath(continuousRoundedRect(QRectF(x1, 0, std::max(x2 - x1, 2.0), h), 3));
     }
     const auto ticks = scale_.ticks(w);
-    painter.setFont(BrandType::font(9, QFont::Normal));
+    painter.setFont(BrandType::monospacedDigits(BrandType::font(9, QFont::Normal)));
     for (const auto& tick : ticks) {
         painter.setPen(QPen(BrandColor::text().color(this, tick.major ? 0.28 : 0.14), 1));
         painter.drawLine(QPointF(tick.x, tick.major ? 8 : 0.55 * h), QPointF(tick.x, h - 4));
