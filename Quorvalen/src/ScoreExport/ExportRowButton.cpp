@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "ScoreExport/ExportSymbols.h"
 
@@ -32,7 +33,7 @@ QFont titleFont()
 
 QFont smallFont()
 {
-    return BrandType::font(10, QFont::Normal);
+    return BrandType::monospacedDigits(BrandType::font(10, QFont::Normal));
 }
 
 } // namespace
@@ -96,10 +97,9 @@ void ExportRowButton::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     // A row that cannot act is dimmed as a whole.
     painter.setOpacity(isEnabled() ? 1.0 : 0.45);
-    QPainterPath plate;
-    plate.addRoundedRect(QRectF(rect()), 6, 6);
-    painter.fillPath(plate, highlighted_ ? BrandColor::accent().color(this, 0.12)
-                                         : BrandColor::text().color(this, 0.05));
+    painter.fillPath(continuousRoundedRect(QRectF(rect()), 6), highlighted_
+                                                                   ? BrandColor::accent().color(this, 0.12)
+                                                                   : BrandColor::text().color(this, 0.05));
     const double textWidth = width() - textLeft - padX - (hasDisclosure_ ? chevronRoom : 0);
     const QFontMetricsF titleMetrics(titleFont());
     const double titleMiddle = padY + titleMetrics.height() / 2;
