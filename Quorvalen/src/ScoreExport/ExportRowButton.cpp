@@ -33,7 +33,7 @@ QFont titleFont()
 
 QFont smallFont()
 {
-    return BrandType::font(10, QFont::Normal);
+    return BrandType::monospacedDigits(BrandType::font(10, QFont::Normal));
 }
 
 } // namespace

@@ -258,7 +258,7 @@ QWidget* ScoreExportSheet::makePDFSection()
         lyricsLine->setSpacing(6);
         includeLyrics_ = checkbox(localized("scores.lyrics"), true, lyricsRow);
         auto* count = new QLabel(QStringLiteral("(%1)").arg(score_.lyrics.lines().size()), lyricsRow);
-        count->setFont(BrandType::font(10, QFont::Normal));
+        count->setFont(BrandType::monospacedDigits(BrandType::font(10, QFont::Normal)));
         tint(count, BrandColor::textSecondary());
         lyricsLine->addWidget(includeLyrics_);
         lyricsLine->addWidget(count);

@@ -266,7 +266,7 @@ void ScoreTimeline::paintRuler(QPainter& painter) const
         painter.drawPath(continuousRoundedRect(QRectF(x1, 0, std::max(x2 - x1, 2.0), h), 3));
     }
     const auto ticks = scale_.ticks(w);
-    painter.setFont(BrandType::font(9, QFont::Normal));
+    painter.setFont(BrandType::monospacedDigits(BrandType::font(9, QFont::Normal)));
     for (const auto& tick : ticks) {
         painter.setPen(QPen(BrandColor::text().color(this, tick.major ? 0.28 : 0.14), 1));
         painter.drawLine(QPointF(tick.x, tick.major ? 8 : 0.55 * h), QPointF(tick.x, h - 4));

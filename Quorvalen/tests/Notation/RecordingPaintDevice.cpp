@@ -62,6 +62,7 @@ QString RecordingPaintEngine::style() const
 void RecordingPaintEngine::drawPath(const QPainterPath& path)
 {
     const QPainterPath mapped = transform_.map(path);
+    paths_ << mapped;
     lines_ << QStringLiteral("path %1 n%2%3")
                   .arg(rect(mapped.boundingRect()))
                   .arg(path.elementCount())
@@ -94,6 +95,8 @@ void RecordingPaintEngine::drawTextItem(const QPointF& point, const QTextItem& i
                   .arg(item.text(), number(at.x()), number(at.y()))
                   .arg(item.font().pixelSize())
                   .arg(colour(pen_.color()));
+    const QStringList families = item.font().families();
+    textFamilies_ << (families.isEmpty() ? item.font().family() : families.front());
 }
 
 void RecordingPaintEngine::drawPixmap(const QRectF& r, const QPixmap&, const QRectF&)

@@ -2,8 +2,10 @@
 
 #include "FixedSizePaintDevice.h"
 
+#include <QList>
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainterPath>
 #include <QString>
 #include <QStringList>
 
@@ -31,11 +33,17 @@ public:
     Type type() const override { return QPaintEngine::User; }
 
     const QStringList& lines() const { return lines_; }
+    /// Every path drawn, in device coordinates, in the order of the path lines.
+    const QList<QPainterPath>& paths() const { return paths_; }
+    /// The first font family of every text drawn, in the order of the text lines.
+    const QStringList& textFamilies() const { return textFamilies_; }
 
 private:
     QString style() const;
 
     QStringList lines_;
+    QList<QPainterPath> paths_;
+    QStringList textFamilies_;
     QPen pen_;
     QBrush brush_;
     QTransform transform_;
@@ -49,6 +57,8 @@ public:
 
     QPaintEngine* paintEngine() const override { return engine_.get(); }
     const QStringList& lines() const { return engine_->lines(); }
+    const QList<QPainterPath>& paths() const { return engine_->paths(); }
+    const QStringList& textFamilies() const { return engine_->textFamilies(); }
 
 private:
     std::unique_ptr<RecordingPaintEngine> engine_;

@@ -1,3 +1,4 @@
+#include "../Notation/RecordingPaintDevice.h"
 #include "ExportFixtures.h"
 #include "Scores/ScoreFixtures.h"
 
@@ -6,6 +7,8 @@
 #include "ScoreExport/ScoreExportSheet.h"
 #include "ScoreExport/ScorePagePreview.h"
 
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "ScoreReader/ScoreReaderWindow.h"
 #include "Shell/Localization/LocalizedNames.h"
@@ -18,7 +21,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QPainterPath>
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalSpy>
@@ -152,6 +157,34 @@ TEST_F(ScoreExportSheetTest, ThePDFSectionRemembersItsSettingsAndPreviewsTheFirs
     // The next sheet opens with the settings chosen in this one.
     ScoreExportSheet next(test::writtenScore("Other", 1), defaults);
     EXPECT_EQ(next.layout(), (PDFLayout{3, PDFLayout::Size::large, PDFLayout::Paper::letter, std::nullopt}));
+}
+
+TEST_F(ScoreExportSheetTest, FormatRowsHaveContinuousCornersAndCountsHaveEvenDigits)
+{
+    Score score = test::writtenScore("Rows", 4);
+    score.lyrics = Lyrics({LyricLine(Uuid::random(), "first words", 1)});
+    ScoreExportSheet sheet(score, defaults);
+    sheet.show();
+    QAbstractButton* row = sheet.formatRow(ScoreExportFormat::midi);
+    test::RecordingPaintDevice device(row->size());
+    row->render(&device);
+    const QPainterPath plate = continuousRoundedRect(QRectF(row->rect()), 6);
+    EXPECT_EQ(std::count(device.paths().begin(), device.paths().end(), plate), 1);
+    // The texts in drawing order: the title, then the dot and extension after it.
+    QStringList texts = device.lines().filter(QRegularExpression(QStringLiteral("^text ")));
+    const QString tabular = QString::fromLatin1(BrandType::tabularDigitsFamily);
+    ASSERT_EQ(texts.size(), device.textFamilies().size());
+    const auto extension = std::find_if(texts.begin(), texts.end(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("text \"."));
+    });
+    ASSERT_NE(extension, texts.end());
+    EXPECT_EQ(device.textFamilies().at(extension - texts.begin()), tabular);
+    const auto labels = sheet.findChildren<QLabel*>();
+    const auto count = std::find_if(labels.begin(), labels.end(), [](const QLabel* label) {
+        return label->text() == QStringLiteral("(1)");
+    });
+    ASSERT_NE(count, labels.end());
+    EXPECT_EQ((*count)->font().families().value(0), tabular);
 }
 
 TEST_F(ScoreExportSheetTest, APlayedTakeShowsTheRefusalInPlaceOfThePage)

@@ -1,5 +1,6 @@
 #include "OfflinePlayerFixture.h"
 
+#include "../Notation/RecordingPaintDevice.h"
 #include "../Scores/ScoreFixtures.h"
 
 #include "Notation/ScoreView.h"
@@ -10,14 +11,19 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QImage>
 #include <QLabel>
+#include <QPainterPath>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -85,6 +91,31 @@ TEST(ScoreTimelineTest, TheLaneChoosesTheRegionAndTheRulerMovesThePlayhead)
     clock.setPosition(6);
     clock.setPlaying(true);
     EXPECT_NEAR(columnOf(timeline.grab().toImage()), 600, 1);
+}
+
+TEST(ScoreTimelineTest, TheStripHasContinuousCornersAndMeasureNumbersOfEvenWidth)
+{
+    ScorePlayheadClock clock;
+    ScoreTimeline timeline(clock);
+    timeline.resize(800, ScoreTimeline::stripHeight);
+    timeline.setScale(TimelineScale(8, Tempo(120, TimeSignature())));
+    timeline.setRegion(PlaybackRegion{2, 4});
+    test::RecordingPaintDevice device(timeline.size());
+    timeline.render(&device);
+    const double ruler = ScoreTimeline::laneHeight + ScoreTimeline::gap;
+    const double rulerHeight = ScoreTimeline::stripHeight - ruler;
+    // The lane's track and highlight, the ruler's frame and its region.
+    for (const QPainterPath& shape :
+         {continuousRoundedRect(QRectF(0, 0, 800, ScoreTimeline::laneHeight), 3),
+          continuousRoundedRect(QRectF(200, 0, 200, ScoreTimeline::laneHeight), 3),
+          continuousRoundedRect(QRectF(0, ruler, 800, rulerHeight), 4.5),
+          continuousRoundedRect(QRectF(200, ruler, 200, rulerHeight), 3)})
+        EXPECT_EQ(std::count(device.paths().begin(), device.paths().end(), shape), 1)
+            << shape.boundingRect().x() << "," << shape.boundingRect().y();
+    // Four measures of 200 points: every one is numbered, each digit as wide as the others.
+    ASSERT_EQ(device.textFamilies().size(), 4);
+    for (const QString& family : device.textFamilies())
+        EXPECT_EQ(family, QString::fromLatin1(BrandType::tabularDigitsFamily));
 }
 
 TEST(ScoreTimelineTest, AssistiveTechnologyStepsThePlayheadAndShapesTheRegion)
