@@ -1,4 +1,5 @@
 #include "App/AppDelegate.h"
+#include "Accessibility/TabBarAccessible.h"
 
 #include "App/ToolTipDelayStyle.h"
 #include "Metronome/MetronomeEngine.h"
@@ -49,6 +50,7 @@ void AppDelegate::willFinishLaunching()
     applyBrandChromeFonts();
     // Every control can be reached and pressed without a mouse.
     KeyboardReach::install();
+    installTabBarAccessibility();
     applyBrandAppearance();
     defaults_.registerDefaults({{ToolTipDelayStyle::key, defaultToolTipDelay}});
 }

@@ -205,6 +205,17 @@ QWidget* tagged(QWidget* block, const char* kind, const std::string& key)
     return tagged(block, kind, QString::fromStdString(key));
 }
 
+// What a command's effect says beyond the command: an effect that opens by naming its command
+// ("Search: shows…") would have it heard twice, once as the row's name.
+QString effectAfterCommand(const QString& command, const QString& effect)
+{
+    const QString plain = HelpRichText::plainText(effect);
+    if (!plain.startsWith(command, Qt::CaseInsensitive))
+        return plain;
+    const QString rest = plain.mid(command.size()).trimmed();
+    return rest.startsWith(QLatin1Char(':')) ? rest.mid(1).trimmed() : plain;
+}
+
 } // namespace
 
 QString blockTag(const QWidget* block)
@@ -374,6 +385,8 @@ QWidget* table(const std::vector<std::string>& headerKeys, const std::vector<int
         if (rows[i].spokenAs) {
             // Made before the cells, so that it lies under them and takes no click from them.
             auto* spoken = new SpokenElement(rows[i].spokenAs(), card);
+            if (rows[i].spokenDetail)
+                spoken->setAccessibleDescription(rows[i].spokenDetail());
             spoken->setObjectName(QStringLiteral("helpSpokenRow"));
             grid->addWidget(spoken, line, 0, 1, columns);
         }
@@ -411,10 +424,8 @@ QWidget* commandTable(const std::vector<std::pair<QString, QString>>& rows, QWid
                                  effectLabel->setContentsMargins(0, 7, 0, 7);
                                  return {commandLabel, effectLabel};
                              },
-                             true, Qt::AlignTop,
-                             [command, effect] {
-                                 return spokenTogether({command, effect});
-                             }});
+                             true, Qt::AlignTop, [command] { return command; },
+                             [command, effect] { return effectAfterCommand(command, effect); }});
     }
     return table({std::string(), std::string()}, {180}, tableRows, parent);
 }

@@ -56,8 +56,9 @@ struct HelpTableRow {
     bool ruleBefore = true;
     Qt::Alignment alignment = Qt::AlignVCenter;
     // When given, a screen reader hears the row as one element with this name, its cells
-    // not on their own.
+    // not on their own; `spokenDetail`, when given too, is that element's description.
     std::function<QString()> spokenAs;
+    std::function<QString()> spokenDetail;
 };
 // A card of columns under upper-case headers (localisation keys; empty ones show no
 // text but keep their space); a column with an entry in `widths` has that width.

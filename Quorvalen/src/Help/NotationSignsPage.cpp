@@ -124,7 +124,10 @@ HelpBlocks::HelpTableRow signRow(SignRowFacts facts)
                     HelpBlocks::richText(facts.meaning, BrandType::body(), BrandColor::textSecondary(), card);
                 return {holder, name, meaning};
             },
-            ruleBefore, Qt::AlignVCenter, [spoken = std::move(spoken)] { return spoken; }};
+            ruleBefore,
+            Qt::AlignVCenter,
+            [spoken = std::move(spoken)] { return spoken; },
+            {}};
 }
 
 SignRowFacts keyedRow(const std::string& prefix, SignSample sign, int chipWidth = 34)

@@ -11,7 +11,7 @@
 namespace qv {
 namespace {
 
-ChordChart chart(std::string_view text)
+ChordChart readChart(std::string_view text)
 {
     return std::get<ChordChart>(parseChartText(text, "Song", Meter::fourFour));
 }
@@ -38,14 +38,14 @@ TEST(ChartReadingTest, NextChordLooksThroughTheRestOfTheBarThenThePlayedBarsRoun
         {"| C | G |", {0, 1}, 0, 5, 0, std::nullopt},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ChartReading::nextChord(chart(c.text), c.order, c.played, c.bar, c.beat), c.next)
+        EXPECT_EQ(ChartReading::nextChord(readChart(c.text), c.order, c.played, c.bar, c.beat), c.next)
             << c.text << " played " << c.played << " bar " << c.bar << " beat " << c.beat;
     }
 }
 
 TEST(ChartReadingTest, BarPositionKeepsBarAndBeatInTheChartAndFindsTheFirstPlayedIndex)
 {
-    const ChordChart song = chart("| C | F | G |");
+    const ChordChart song = readChart("| C | F | G |");
     const std::vector<std::int64_t> order{0, 2, 0, 2};
     struct Case {
         std::int64_t bar, beat;

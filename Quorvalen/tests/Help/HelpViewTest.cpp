@@ -27,6 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <utility>
+
 namespace qv {
 namespace {
 
@@ -209,9 +212,12 @@ TEST(HelpBlocksTest, AScreenReaderHearsHeadingsAndOneElementPerBoxAndRowWithoutT
     QWidget* title = HelpBlocks::partTitle("guide.start.part.tabs", &page);
     QWidget* subtitle = HelpBlocks::subtitle("guide.scales.start.title", &page);
     QWidget* howTo = HelpBlocks::howTo("guide.signs.figures.howto", &page);
-    QWidget* table = HelpBlocks::commandTable({{QStringLiteral("Tap"), QStringLiteral("Plays **loud**")},
-                                               {QStringLiteral("Hold"), QStringLiteral("Stops")}},
-                                              &page);
+    QWidget* table =
+        HelpBlocks::commandTable({{QStringLiteral("Tap"), QStringLiteral("Plays **loud**")},
+                                  {QStringLiteral("Search"), QStringLiteral("Search: finds **it**")},
+                                  {QStringLiteral("Tuning"), QStringLiteral("tuning\u00a0: steps")},
+                                  {QStringLiteral("Play"), QStringLiteral("Plays it")}},
+                                 &page);
     QWidget* tip = HelpBlocks::tip("guide.start.tip", &page);
     QWidget* signs = NotationSignsPage::make(&page, Qt::black);
     for (QWidget* block : {title, subtitle, howTo, table, tip, signs})
@@ -233,13 +239,19 @@ TEST(HelpBlocksTest, AScreenReaderHearsHeadingsAndOneElementPerBoxAndRowWithoutT
     EXPECT_EQ(box->childCount(), 0);
     EXPECT_FALSE(box->text(QAccessible::Name).contains(QLatin1Char('*')));
 
-    // A command row is one element, command then effect; the headers and rules are silent.
+    // A command row is one element named by its command, its effect the description; an
+    // effect that opens by naming its command is not heard saying it twice.
     const auto rows = table->findChildren<QWidget*>(QStringLiteral("helpSpokenRow"));
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(rows[0])->text(QAccessible::Name),
-              QStringLiteral("Tap, Plays loud"));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(rows[1])->text(QAccessible::Name),
-              QStringLiteral("Hold, Stops"));
+    const std::pair<QString, QString> spokenRows[] = {{QStringLiteral("Tap"), QStringLiteral("Plays loud")},
+                                                      {QStringLiteral("Search"), QStringLiteral("finds it")},
+                                                      {QStringLiteral("Tuning"), QStringLiteral("steps")},
+                                                      {QStringLiteral("Play"), QStringLiteral("Plays it")}};
+    ASSERT_EQ(rows.size(), std::size(spokenRows));
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        QAccessibleInterface* row = QAccessible::queryAccessibleInterface(rows[i]);
+        EXPECT_EQ(row->text(QAccessible::Name), spokenRows[i].first);
+        EXPECT_EQ(row->text(QAccessible::Description), spokenRows[i].second);
+    }
     EXPECT_TRUE(heard(rows[0]));
     for (QLabel* label : table->findChildren<QLabel*>())
         EXPECT_FALSE(heard(label)) << label->text().toStdString();

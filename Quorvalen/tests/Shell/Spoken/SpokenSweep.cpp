@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QMetaEnum>
 #include <QSet>
+#include <QTabBar>
 #include <QTest>
 #include <QWidget>
 
@@ -386,9 +387,30 @@ private:
                     fault(element, QStringLiteral("is told as selected but does not show itself chosen"));
             }
         }
+        checkTabs(element);
         if (opensPopup(element) && !state.disabled && !opensByAction(element))
             fault(element, QStringLiteral("opens a menu or a list that assistive technology cannot open"));
         checkCombined(element);
+    }
+
+    // A tab bar knows its current tab: that one alone is told as selected. Being told focused
+    // is no choice: a screen reader reads the choice from the selected state.
+    void checkTabs(QAccessibleInterface* element)
+    {
+        const auto* bar = qobject_cast<const QTabBar*>(element->object());
+        if (bar == nullptr)
+            return;
+        const int count = std::min(bar->count(), element->childCount());
+        for (int i = 0; i < count; ++i) {
+            QAccessibleInterface* tab = element->child(i);
+            if (tab == nullptr || tab->role() != QAccessible::PageTab || tab->state().invisible)
+                continue;
+            const bool current = i == bar->currentIndex();
+            if (current && !toldChosen(tab))
+                fault(tab, QStringLiteral("is the current tab but is not told as selected"));
+            else if (!current && toldChosen(tab))
+                fault(tab, QStringLiteral("is told as selected but is not the current tab"));
+        }
     }
 
     // An element that speaks for its children offers none of them, and none of them takes the

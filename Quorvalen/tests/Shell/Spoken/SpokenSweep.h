@@ -42,8 +42,9 @@ private:
 // element and down, hidden ones left out) and tells, one line each naming the element, what a
 // screen reader would get wrong: a control with no name or with a symbol's name, a key or a
 // text of the other language for a name; a visible part with neither name, value nor role;
-// a painted choice not told as selected; an adjustable control whose value is not read out
-// as text; an element that speaks for its children and offers them all the same.
+// a painted choice not told as selected (a tab bar's current tab among them, whatever focus it
+// is told to have); an adjustable control whose value is not read out as text; an element that
+// speaks for its children and offers them all the same.
 //
 // `paintsChosen` tells, for the widgets whose class knows it, whether the widget shows itself as
 // the chosen one (none: the class does not say); the others' choices are told by their look, the

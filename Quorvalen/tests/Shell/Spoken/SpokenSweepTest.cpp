@@ -2,22 +2,31 @@
 // anywhere would pass every screen without reading one.
 #include "SpokenSweep.h"
 
+#include "Accessibility/TabBarAccessible.h"
+
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Localization/Localizer.h"
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessibleWidget>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QSlider>
 #include <QSplitter>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -59,10 +68,88 @@ private:
     QLineEdit* edit_;
 };
 
+// A tab bar whose current tab is told focused and never selected, as Qt's own tab bar tells it.
+class FocusOnlyTabBar : public QTabBar {
+public:
+    using QTabBar::QTabBar;
+};
+
+class FocusOnlyTab : public QAccessibleInterface {
+public:
+    FocusOnlyTab(QTabBar* bar, int index) : bar_(bar), index_(index) {}
+    bool isValid() const override { return index_ < bar_->count(); }
+    QObject* object() const override { return nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(bar_); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::PageTab; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.focusable = true;
+        s.focused = index_ == bar_->currentIndex();
+        return s;
+    }
+    QRect rect() const override { return bar_->tabRect(index_).translated(bar_->mapToGlobal(QPoint(0, 0))); }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? bar_->tabText(index_) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+private:
+    QTabBar* bar_;
+    int index_;
+};
+
+class FocusOnlyTabBarElement : public QAccessibleWidget {
+public:
+    explicit FocusOnlyTabBarElement(FocusOnlyTabBar* bar) : QAccessibleWidget(bar, QAccessible::PageTabList)
+    {
+    }
+    int childCount() const override { return bar()->count(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        while (static_cast<int>(tabs_.size()) <= index)
+            tabs_.push_back(std::make_unique<FocusOnlyTab>(bar(), static_cast<int>(tabs_.size())));
+        return tabs_[static_cast<std::size_t>(index)].get();
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? bar()->tabText(bar()->currentIndex()) : QString();
+    }
+
+private:
+    QTabBar* bar() const { return static_cast<QTabBar*>(widget()); }
+
+    mutable std::vector<std::unique_ptr<FocusOnlyTab>> tabs_;
+};
+
+QTabBar* tabBar(QWidget& window, QTabBar* bar)
+{
+    for (const char* name : {"General", "Audio", "Appearance"})
+        bar->addTab(QString::fromLatin1(name));
+    window.layout()->addWidget(bar);
+    return bar;
+}
+
 TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysNothing)
 {
     // As the app does before its first window.
     installDesignAccessibility();
+    installTabBarAccessibility();
+    static const bool focusOnly =
+        (QAccessible::installFactory([](const QString&, QObject* object) {
+             auto* bar = dynamic_cast<FocusOnlyTabBar*>(object);
+             return bar != nullptr ? static_cast<QAccessibleInterface*>(new FocusOnlyTabBarElement(bar))
+                                   : nullptr;
+         }),
+         true);
+    (void)focusOnly;
     const QString french =
         QString::fromStdString(Localizer::readTable(QStringLiteral(":/l10n/fr.json")).at("scores.save"));
     const QColor ground(40, 40, 40);
@@ -94,6 +181,10 @@ TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysN
          QStringLiteral(
              "Slider \"Level\" in QWidget > QSlider: an adjustable control whose value is not read out "
              "as text")},
+        {"a tab bar whose current tab is told focused only",
+         [](QWidget& w) { tabBar(w, new FocusOnlyTabBar(&w)); },
+         QStringLiteral("PageTab \"General\" in QWidget > FocusOnlyTabBar (a part it paints): is the current "
+                        "tab but is not told as selected")},
         {"a chip painted as the chosen one, not told so",
          [ground](QWidget& w) {
              chip(w, QStringLiteral("Soft"), ground);
@@ -170,6 +261,7 @@ TEST(SpokenSweepTest, EachFaultIsToldWithTheElementThatHasItAndACleanWindowSaysN
         auto* field = new CombinedField(&w);
         field->setFocusProxy(field->edit());
         w.layout()->addWidget(field);
+        tabBar(w, new QTabBar(&w));
     });
     EXPECT_TRUE(clean.isEmpty()) << clean.join(QLatin1Char('\n')).toStdString();
 }
