@@ -1,7 +1,5 @@
 #include "Scales/Arpeggios.h"
 
-#include "Shell/Localization/NoteNaming.h"
-
 #include "MusicTheory/NotationCore.h"
 
 #include <algorithm>
@@ -59,8 +57,10 @@ ArpeggioChord makeChord(int degree, const std::vector<int>& p, const SpellingMap
     chord.intervals = {mod12(at(degree + 2) - chord.rootPC), mod12(at(degree + 4) - chord.rootPC),
                        mod12(at(degree + 6) - chord.rootPC)};
     const auto root = spelling.find(chord.rootPC);
-    chord.name = (root == spelling.end() ? std::string("?") : NoteNaming::noteName(root->second))
-                 + suffix(chord.intervals);
+    // Chord names keep their letters in every language, as chord charts write them.
+    chord.name =
+        (root == spelling.end() ? std::string("?") : displayText(root->second, NotationSystem::anglo))
+        + suffix(chord.intervals);
     static constexpr std::array<const char*, 7> numerals{"I", "II", "III", "IV", "V", "VI", "VII"};
     std::string roman = numerals[static_cast<std::size_t>(degree)];
     if (chord.intervals[0] == 3)

@@ -11,7 +11,6 @@
 #include "Scales/ContentScaled.h"
 #include "Scales/ScalesController.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
@@ -372,8 +371,9 @@ void DiatonicChordsBar::refresh()
     for (int degree = 1; degree <= 7; ++degree) {
         ChordCard* card = cards_[static_cast<std::size_t>(degree - 1)];
         const auto& chord = chords[static_cast<std::size_t>(degree - 1)];
+        // Chord names keep their letters in every language, as chord charts write them.
         const QString name =
-            chord ? QString::fromStdString(displayText(*chord, NoteNaming::system())) : QStringLiteral("—");
+            chord ? QString::fromStdString(displayText(*chord, NotationSystem::anglo)) : QStringLiteral("—");
         const QString numeral = QString::fromStdString(state.diatonicDegreeName(degree));
         card->setCaption(numeral);
         card->setTitle(name);

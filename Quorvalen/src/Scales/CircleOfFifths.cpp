@@ -1,7 +1,5 @@
 #include "Scales/CircleOfFifths.h"
 
-#include "Shell/Localization/NoteNaming.h"
-
 #include "MusicTheory/NotationCore.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
@@ -22,11 +20,6 @@ const Scale* keyScale(bool minor)
     static const Scale* const major = Scale::withID("major");
     static const Scale* const naturalMinor = Scale::withID("minorNatural");
     return minor ? naturalMinor : major;
-}
-
-std::string text(const Note& note)
-{
-    return NoteNaming::noteName(note);
 }
 
 // The place of a letter in the order of sharps: F C G D A E B.
@@ -89,10 +82,15 @@ std::vector<Note> keyNotes(const CircleKey& key)
     return notes;
 }
 
+std::string noteText(const Note& note)
+{
+    return displayText(note, NotationSystem::anglo);
+}
+
 std::string keyName(const CircleKey& key)
 {
     const auto notes = keyNotes(key);
-    return (notes.empty() ? std::string() : text(notes.front())) + (key.minor ? "m" : "");
+    return (notes.empty() ? std::string() : noteText(notes.front())) + (key.minor ? "m" : "");
 }
 
 std::string cellLabel(const CircleKey& key)
@@ -102,7 +100,7 @@ std::string cellLabel(const CircleKey& key)
     const std::string suffix = key.minor ? "m" : "";
     const Note sharp = Note::makeFromPitchClass(tonic(key), false);
     const Note flat = Note::makeFromPitchClass(tonic(key), true);
-    return text(sharp) + suffix + "\n" + text(flat) + suffix;
+    return noteText(sharp) + suffix + "\n" + noteText(flat) + suffix;
 }
 
 std::vector<Note> signatureNotes(const CircleKey& key)
@@ -153,7 +151,7 @@ std::vector<std::pair<std::string, std::string>> keyChords(const CircleKey& key)
     std::vector<std::pair<std::string, std::string>> chords;
     const auto notes = keyNotes(key);
     for (std::size_t i = 0; i < notes.size() && i < table.size(); ++i)
-        chords.emplace_back(table[i].first, text(notes[i]) + table[i].second);
+        chords.emplace_back(table[i].first, noteText(notes[i]) + table[i].second);
     return chords;
 }
 

@@ -30,6 +30,9 @@ int tonic(const CircleKey& key);
 // The seven spelled notes of the key, tonic first: the spelling with fewer
 // accidentals, flats on a tie. Empty when the library lacks the key's scale.
 std::vector<Note> keyNotes(const CircleKey& key);
+// The circle names its keys, notes and chords with letters in every language, as chord
+// charts do: "B♭", never "Si♭".
+std::string noteText(const Note& note);
 // "G♭", "E♭m"; the place-6 cells show both spellings on two lines.
 std::string keyName(const CircleKey& key);
 std::string cellLabel(const CircleKey& key);

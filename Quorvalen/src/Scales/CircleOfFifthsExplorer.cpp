@@ -11,7 +11,6 @@
 #include "Scales/ContentScaled.h"
 #include "Scales/ScalesPlayer.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/QuickHelpHover.h"
@@ -323,7 +322,7 @@ QString CircleOfFifthsExplorer::panelTitle() const
 {
     const CircleKey key = currentKey();
     const auto notes = CircleOfFifths::keyNotes(key);
-    const std::string tonic = notes.empty() ? std::string() : NoteNaming::noteName(notes.front());
+    const std::string tonic = notes.empty() ? std::string() : CircleOfFifths::noteText(notes.front());
     return localizedFormat(key.minor ? "scales.circle.key.minor" : "scales.circle.key.major", {tonic});
 }
 
@@ -358,7 +357,7 @@ void CircleOfFifthsExplorer::refreshPanel()
     };
     QStringList signature;
     for (const Note& note : CircleOfFifths::signatureNotes(key))
-        signature << circleText(NoteNaming::noteName(note));
+        signature << circleText(CircleOfFifths::noteText(note));
     const QString signatureValue = signature.isEmpty()
                                        ? signatureText(key)
                                        : signatureText(key) + QStringLiteral(" — ") + signature.join(u' ');
