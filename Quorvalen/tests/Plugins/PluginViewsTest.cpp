@@ -370,6 +370,13 @@ TEST_F(PluginViewsTest, AnEmptyChainShowsItsTextInsteadOfTiles)
     settled<QWidget>(strip);
     EXPECT_TRUE(strip.shownEntries().empty());
     EXPECT_FALSE(strip.stripContent()->isVisibleTo(&strip));
+    QStringList headings;
+    for (QWidget* widget : strip.findChildren<QWidget*>()) {
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
+        if (element != nullptr && element->role() == QAccessible::Heading)
+            headings << element->text(QAccessible::Name);
+    }
+    EXPECT_EQ(headings, QStringList{localized("pedalboard.chain.title")});
     engine.setEffectEnabled("Wah", true);
     settled<QWidget>(strip);
     EXPECT_EQ(strip.shownEntries(), std::vector<std::string>{"Wah"});

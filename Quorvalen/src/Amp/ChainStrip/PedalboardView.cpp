@@ -13,6 +13,7 @@
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -77,6 +78,7 @@ PedalboardView::PedalboardView(PedalboardEngine& engine, QWidget* parent) : QWid
     titleRow_->setSpacing(16);
     auto* title = new TokenLabel(localized("pedalboard.chain.title"),
                                  BrandType::textFont(BrandType::sectionTitle()), BrandColor::text());
+    markAsHeader(*title);
     titleRow_->addWidget(title);
     titleRow_->addStretch(1);
     column->addLayout(titleRow_);
