@@ -22,11 +22,8 @@ void PluginLoadController::load(const std::string& uri, const QString& name)
         if (!self)
             return;
         self->isLoading_ = false;
-        if (!loaded) {
-            const bool stopped = !self->isRunning_();
-            self->failure_ =
-                PluginLoadFailure{name, stopped, stopped || !self->refusal_ ? QString() : self->refusal_()};
-        }
+        if (!loaded && self->isRunning_())
+            self->failure_ = PluginLoadFailure{name, self->refusal_ ? self->refusal_() : QString()};
         emit self->changed();
     });
 }

@@ -14,6 +14,7 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -46,22 +47,14 @@ QString sectionsBars(std::int64_t count)
 
 QLabel* sectionsTitle(const char* key, QWidget* parent)
 {
-    auto* title = new QLabel(BrandType::styledText(BrandType::label(), localized(key)), parent);
-    title->setFont(BrandType::textFont(BrandType::label()));
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
-    title->setPalette(palette);
-    return title;
+    return new TokenLabel(BrandType::styledText(BrandType::label(), localized(key)),
+                          BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), parent);
 }
 
 QLabel* sectionsHint(const QString& text, QWidget* parent)
 {
-    auto* hint = new QLabel(text, parent);
+    auto* hint = new TokenLabel(text, BrandType::font(10, QFont::Normal), BrandColor::textTertiary(), parent);
     hint->setWordWrap(true);
-    hint->setFont(BrandType::font(10, QFont::Normal));
-    QPalette palette = hint->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
-    hint->setPalette(palette);
     return hint;
 }
 
@@ -213,13 +206,11 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(6);
-    auto* position = new QLabel(localizedFormat("%lld", {index + 1}), row);
+    auto* position = new TokenLabel(localizedFormat("%lld", {index + 1}),
+                                    BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)),
+                                    BrandColor::textTertiary(), row);
     position->setFixedWidth(16);
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    position->setFont(BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)));
-    QPalette positionPalette = position->palette();
-    positionPalette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(row));
-    position->setPalette(positionPalette);
     auto* chip = new PlayedSectionChip(block, row);
     SongOrderDrag::makeDraggable(
         chip, SongOrderDrag::rowPayload(index), localizedScoreSectionName(block.label),
@@ -306,13 +297,10 @@ QWidget* ScoreSectionsEditor::detailPane()
                  Qt::QueuedConnection);
          }},
         160, 200.0, nameRow);
-    auto* bars = new QLabel(sectionsBars(focused->measures.last - focused->measures.first + 1), nameRow);
     QFont barsFont = BrandType::font(BrandType::control());
     barsFont.setWeight(QFont::Medium);
-    bars->setFont(barsFont);
-    QPalette barsPalette = bars->palette();
-    barsPalette.setColor(QPalette::WindowText, BrandColor::textSecondary().color(this));
-    bars->setPalette(barsPalette);
+    auto* bars = new TokenLabel(sectionsBars(focused->measures.last - focused->measures.first + 1), barsFont,
+                                BrandColor::textSecondary(), nameRow);
     names->addWidget(new SectionColourBar(SectionChip::tint(focused->label).color(this), nameRow));
     names->addWidget(name_);
     names->addWidget(bars);

@@ -1,5 +1,7 @@
 #include "ScoreSections/SectionsWidgets.h"
 
+#include "Shell/Views/TokenLabel.h"
+
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -65,13 +67,9 @@ void SectionsCapsule::paintEvent(QPaintEvent*)
 SectionsStepper::SectionsStepper(const QString& text, int textPadding, QWidget* parent)
     : SectionsCapsule(parent)
 {
-    label_ = new QLabel(text, this);
     QFont font = BrandType::font(BrandType::caption());
     font.setWeight(QFont::DemiBold);
-    label_->setFont(BrandType::monospacedDigits(font));
-    QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::text().color(this));
-    label_->setPalette(palette);
+    label_ = new TokenLabel(text, BrandType::monospacedDigits(font), BrandColor::text(), this);
     label_->setContentsMargins(textPadding, 0, textPadding, 0);
     add(label_);
 }

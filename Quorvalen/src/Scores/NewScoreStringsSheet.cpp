@@ -7,10 +7,10 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -54,7 +54,7 @@ void StringsChoiceCard::paintEvent(QPaintEvent*)
     p.setFont(titleFont);
     p.setPen(ink);
     p.drawText(QRectF(0, 16, width(), 20), Qt::AlignCenter, text());
-    p.setFont(BrandType::font(10, QFont::Black, 1.2));
+    p.setFont(BrandType::font(10, QFont::ExtraBold, 1.2));
     p.setOpacity(0.75);
     p.drawText(QRectF(0, 44, width(), 14), Qt::AlignCenter, stringNames(tuning_));
 }
@@ -67,10 +67,10 @@ NewScoreStringsSheet::NewScoreStringsSheet(std::function<void(const Tuning&)> on
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(18);
-    auto* title = new QLabel(localized("scores.newStrings.title"), this);
-    title->setFont(BrandType::font(18, BrandWeight::bold));
-    auto* prompt = new QLabel(localized("scores.newStrings.prompt"), this);
-    prompt->setFont(BrandType::font(BrandType::control()));
+    auto* title = new TokenLabel(localized("scores.newStrings.title"), BrandType::font(18, BrandWeight::bold),
+                                 BrandColor::text(), this);
+    auto* prompt = new TokenLabel(localized("scores.newStrings.prompt"),
+                                  BrandType::font(BrandType::control()), BrandColor::textTertiary(), this);
     prompt->setWordWrap(true);
     auto* header = new QVBoxLayout;
     header->setSpacing(4);
@@ -85,15 +85,10 @@ NewScoreStringsSheet::NewScoreStringsSheet(std::function<void(const Tuning&)> on
     cards->addWidget(four_, 1);
     cards->addWidget(five_, 1);
     column->addLayout(cards);
-    auto* later = new QLabel(localized("scores.newStrings.later"), this);
-    later->setFont(BrandType::font(10, BrandWeight::regular));
+    auto* later = new TokenLabel(localized("scores.newStrings.later"),
+                                 BrandType::font(10, BrandWeight::regular), BrandColor::textTertiary(), this);
     later->setWordWrap(true);
     column->addWidget(later);
-    for (QLabel* label : {prompt, later}) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
-        label->setPalette(palette);
-    }
     connect(four_, &QPushButton::clicked, this, [this] { choose(four_->tuning()); });
     connect(five_, &QPushButton::clicked, this, [this] { choose(five_->tuning()); });
     HoverReporter::attach(

@@ -15,6 +15,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/AmpWindows.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 
@@ -369,10 +370,39 @@ TEST_F(PluginViewsTest, AnEmptyChainShowsItsTextInsteadOfTiles)
     settled<QWidget>(strip);
     EXPECT_TRUE(strip.shownEntries().empty());
     EXPECT_FALSE(strip.stripContent()->isVisibleTo(&strip));
+    QStringList headings;
+    for (QWidget* widget : strip.findChildren<QWidget*>()) {
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(widget);
+        if (element != nullptr && element->role() == QAccessible::Heading)
+            headings << element->text(QAccessible::Name);
+    }
+    EXPECT_EQ(headings, QStringList{localized("pedalboard.chain.title")});
     engine.setEffectEnabled("Wah", true);
     settled<QWidget>(strip);
     EXPECT_EQ(strip.shownEntries(), std::vector<std::string>{"Wah"});
     EXPECT_TRUE(strip.stripContent()->isVisibleTo(&strip));
+}
+
+TEST_F(PluginViewsTest, AStripBuiltBeforeAnAppearanceChangeLooksLikeOneBuiltAfterIt)
+{
+    engine.disableAllEffects();
+    BrandAppearance::setAdaptive(true);
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    PedalboardView before(engine);
+    const auto image = [](PedalboardView& strip) {
+        strip.resize(600, 140);
+        strip.show();
+        settled<QWidget>(strip);
+        return strip.grab().toImage();
+    };
+    const QImage dark = image(before);
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    PedalboardView after(engine);
+    const QImage light = image(after);
+    EXPECT_NE(light, dark);
+    EXPECT_EQ(image(before), light) << "the title, the rule and the empty text follow the scheme";
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    BrandAppearance::setAdaptive(false);
 }
 
 std::unique_ptr<QWidget> editorOf(PedalboardEngine& engine, const QUuid& plugin)

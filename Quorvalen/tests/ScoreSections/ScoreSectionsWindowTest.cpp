@@ -119,6 +119,27 @@ TEST_F(ScoreSectionsWindowTest, AnOpenWindowsBackdropFollowsAChangeOfAppearance)
     BrandAppearance::setAdaptive(false);
 }
 
+TEST_F(ScoreSectionsWindowTest, AnOpenWindowsTextsTakeTheColoursOfOneOpenedAfterAChangeOfAppearance)
+{
+    const auto colours = [](const ScoreSectionsWindow& shown) {
+        std::vector<std::pair<QString, QRgb>> texts;
+        for (const QLabel* label : shown.findChildren<QLabel*>())
+            texts.emplace_back(label->text(), label->palette().color(QPalette::WindowText).rgba());
+        return texts;
+    };
+    BrandAppearance::setAdaptive(true);
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    const auto before = window(score.id());
+    const auto dark = colours(*before);
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    const auto light = colours(*window(score.id()));
+    const auto followed = colours(*before);
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    BrandAppearance::setAdaptive(false);
+    EXPECT_NE(light, dark);
+    EXPECT_EQ(followed, light);
+}
+
 TEST_F(ScoreSectionsWindowTest, AStretchNamedWithoutASongOrderStaysASection)
 {
     const Score plain = test::makeScore("Plain", 16);

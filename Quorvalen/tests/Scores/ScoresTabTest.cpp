@@ -666,5 +666,25 @@ TEST(NewScoreStringsSheetTest, ReturnAndEscapeTakeFourStringsAndEachWayChoosesOn
     EXPECT_EQ(chosen, std::vector<std::string>{"fiveString"});
 }
 
+TEST(NewScoreStringsSheetTest, ASheetOpenAcrossAnAppearanceChangeLooksLikeOneOpenedAfterIt)
+{
+    const auto image = [](NewScoreStringsSheet& sheet) {
+        sheet.show();
+        return sheet.grab().toImage();
+    };
+    BrandAppearance::setAdaptive(true);
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    NewScoreStringsSheet before([](const Tuning&) {});
+    const QImage dark = image(before);
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    NewScoreStringsSheet after([](const Tuning&) {});
+    const QImage light = image(after);
+    const QImage followed = image(before);
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    BrandAppearance::setAdaptive(false);
+    EXPECT_NE(light, dark);
+    EXPECT_EQ(followed, light) << "the title, prompt and footnote follow the scheme";
+}
+
 } // namespace
 } // namespace qv

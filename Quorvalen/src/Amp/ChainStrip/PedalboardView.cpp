@@ -10,10 +10,12 @@
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/SettingsForm.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenAudio/Pedalboard/PedalChain.h"
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
@@ -74,30 +76,18 @@ PedalboardView::PedalboardView(PedalboardEngine& engine, QWidget* parent) : QWid
 
     titleRow_ = new QHBoxLayout;
     titleRow_->setSpacing(16);
-    auto* title = new QLabel(localized("pedalboard.chain.title"));
-    title->setFont(BrandType::textFont(BrandType::sectionTitle()));
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::WindowText, BrandColor::text().color(this));
-    title->setPalette(titlePalette);
+    auto* title = new TokenLabel(localized("pedalboard.chain.title"),
+                                 BrandType::textFont(BrandType::sectionTitle()), BrandColor::text());
+    markAsHeader(*title);
     titleRow_->addWidget(title);
     titleRow_->addStretch(1);
     column->addLayout(titleRow_);
 
-    auto* rule = new QWidget;
-    rule->setFixedHeight(1);
-    // A line between parts: a drawing, nothing to tell.
-    markAsDecorative(*rule);
-    rule->setAutoFillBackground(true);
-    QPalette rulePalette = rule->palette();
-    rulePalette.setColor(QPalette::Window, BrandColor::line().color(this));
-    rule->setPalette(rulePalette);
-    column->addWidget(rule);
+    column->addWidget(new BrandLineRule);
 
-    empty_ = new QLabel(localized("pedalboard.chain.empty"));
-    empty_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::medium));
-    QPalette emptyPalette = empty_->palette();
-    emptyPalette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
-    empty_->setPalette(emptyPalette);
+    empty_ = new TokenLabel(localized("pedalboard.chain.empty"),
+                            BrandType::font(BrandType::caption().size, BrandWeight::medium),
+                            BrandColor::textTertiary());
     column->addWidget(empty_);
 
     scroll_ = new QScrollArea;
