@@ -77,8 +77,9 @@ void showLoadFailure(QWidget& parent, PluginLoadController& controller)
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Warning);
     box->setText(localizedFormat("plugins.failed.title", {failure->pluginName.toStdString()}));
-    box->setInformativeText(failure->reason.isEmpty() ? localized("plugins.failed.message")
-                                                      : failure->reason);
+    box->setInformativeText(failure->engineStopped      ? localized("plugins.failed.stopped")
+                            : failure->reason.isEmpty() ? localized("plugins.failed.message")
+                                                        : failure->reason);
     auto* more = box->addButton(localized("plugins.failed.more"), QMessageBox::HelpRole);
     box->addButton(localized("plugins.failed.ok"), QMessageBox::RejectRole);
     QObject::connect(box, &QMessageBox::finished, &controller, [box, more, &controller] {

@@ -22,8 +22,11 @@ void PluginLoadController::load(const std::string& uri, const QString& name)
         if (!self)
             return;
         self->isLoading_ = false;
-        if (!loaded && self->isRunning_())
-            self->failure_ = PluginLoadFailure{name, self->refusal_ ? self->refusal_() : QString()};
+        if (!loaded) {
+            const bool stopped = !self->isRunning_();
+            self->failure_ =
+                PluginLoadFailure{name, stopped, stopped || !self->refusal_ ? QString() : self->refusal_()};
+        }
         emit self->changed();
     });
 }

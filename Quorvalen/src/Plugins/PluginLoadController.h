@@ -12,13 +12,14 @@ namespace qv {
 // Why a load the user asked for did not put the plug-in into the chain.
 struct PluginLoadFailure {
     QString pluginName;
+    // The amplifier was off: nothing was tried.
+    bool engineStopped = false;
     // Why the plug-in could not be hosted, as a sentence; empty when not known.
     QString reason;
     bool operator==(const PluginLoadFailure&) const = default;
 };
 
-// The catalogue's loading: one load at a time, and every refusal of a running engine told; with the
-// amplifier off nothing was tried, so nothing is told.
+// The catalogue's loading: one load at a time, and every refusal told, a stopped engine included.
 // [main thread]
 class PluginLoadController : public QObject {
     Q_OBJECT

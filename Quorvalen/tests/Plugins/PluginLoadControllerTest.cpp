@@ -39,7 +39,7 @@ TEST(PluginLoadController, OneLoadAtATimeAndFailuresNamedUntilDismissed)
 
     controller->load("urn:b", "B");
     loads.pending(false);
-    EXPECT_EQ(controller->failure(), (PluginLoadFailure{"B", {}}));
+    EXPECT_EQ(controller->failure(), (PluginLoadFailure{"B", false, {}}));
     controller->clearFailure();
     EXPECT_FALSE(controller->failure());
 }
@@ -50,18 +50,18 @@ TEST(PluginLoadController, ARefusalCarriesItsReason)
     auto controller = controllerFor(loads, "Its library does not load: undefined symbol");
     controller->load("urn:a", "A");
     loads.pending(false);
-    EXPECT_EQ(controller->failure(), (PluginLoadFailure{"A", "Its library does not load: undefined symbol"}));
+    EXPECT_EQ(controller->failure(),
+              (PluginLoadFailure{"A", false, "Its library does not load: undefined symbol"}));
 }
 
-TEST(PluginLoadController, ALoadRefusedBecauseTheAmplifierIsOffTellsNothing)
+TEST(PluginLoadController, ALoadRefusedBecauseTheAmplifierIsOffSaysSo)
 {
     Loads loads;
     loads.running = false;
     auto controller = controllerFor(loads, "stale reason");
     controller->load("urn:a", "A");
     EXPECT_FALSE(controller->isLoading());
-    EXPECT_EQ(loads.asked, std::vector<std::string>{"urn:a"});
-    EXPECT_FALSE(controller->failure());
+    EXPECT_EQ(controller->failure(), (PluginLoadFailure{"A", true, {}}));
 }
 
 } // namespace
