@@ -2,8 +2,10 @@
 
 #include "QuorvalenModels/Score/HarmonicGrid.h"
 
+#include <QRectF>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -23,6 +25,13 @@ public:
     // Each cell is at least 58 points wide, wider when a chord line needs it.
     std::vector<double> cellWidths() const;
     QSize sizeHint() const override;
+    // The line boxes of one chord line of a cell: the symbol and, after a chord that is not on
+    // beat 1, its beat number, the two centred on each other in their row.
+    struct ChordLine {
+        QRectF symbol;
+        std::optional<QRectF> beat;
+    };
+    std::vector<ChordLine> chordLines(std::int64_t measure) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
