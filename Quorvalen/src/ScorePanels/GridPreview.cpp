@@ -93,6 +93,32 @@ QSize GridPreview::sizeHint() const
     return {static_cast<int>(std::ceil(total)), 56};
 }
 
+std::vector<GridPreview::ChordLine> GridPreview::chordLines(std::int64_t measure) const
+{
+    const QFontMetricsF chord(previewChordFont());
+    const QFontMetricsF number(previewNumberFont());
+    const std::vector<double> widths = cellWidths();
+    double x = 6;
+    for (std::int64_t n = 1; n < measure && n <= static_cast<std::int64_t>(widths.size()); ++n)
+        x += widths[static_cast<std::size_t>(n - 1)];
+    // Below the cell's number: 4 of padding, the number's line, then 2 of spacing.
+    double y = 4 + number.height() + 2;
+    std::vector<ChordLine> lines;
+    for (const ChordEntry& entry : grid_.chordsInMeasure(measure)) {
+        const QString symbol = QString::fromStdString(NoteNaming::chordSymbol(entry.symbol()));
+        const double rowHeight = std::max(chord.height(), number.height());
+        ChordLine line{
+            QRectF(x, y + (rowHeight - chord.height()) / 2, chord.horizontalAdvance(symbol), chord.height()),
+            std::nullopt};
+        if (entry.beat() >= 2)
+            line.beat = QRectF(line.symbol.right() + 3, y + (rowHeight - number.height()) / 2,
+                               number.horizontalAdvance(QString::number(entry.beat())), number.height());
+        lines.push_back(line);
+        y += rowHeight + 2;
+    }
+    return lines;
+}
+
 void GridPreview::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -107,23 +133,23 @@ void GridPreview::paintEvent(QPaintEvent*)
         painter.fillRect(QRectF(x, 0, 1, height()), BrandColor::text().color(this, 0.25));
         painter.setFont(number);
         painter.setPen(BrandColor::textTertiary().color(this));
-        double y = 4 + numberMetrics.ascent();
-        painter.drawText(QPointF(x + 6, y), QString::number(n));
-        y += numberMetrics.descent() + 2;
-        for (const ChordEntry& entry : grid_.chordsInMeasure(n)) {
-            const QString symbol = QString::fromStdString(NoteNaming::chordSymbol(entry.symbol()));
+        painter.drawText(QPointF(x + 6, 4 + numberMetrics.ascent()), QString::number(n));
+        const std::vector<ChordEntry> entries = grid_.chordsInMeasure(n);
+        const std::vector<ChordLine> lines = chordLines(n);
+        for (std::size_t i = 0; i < entries.size() && i < lines.size(); ++i) {
+            const QString symbol = QString::fromStdString(NoteNaming::chordSymbol(entries[i].symbol()));
             painter.setFont(chordFont);
-            painter.setPen(Chord::parse(entry.symbol()) ? BrandColor::text().color(this)
-                                                        : BrandColor::accent().color(this));
-            painter.drawText(QPointF(x + 6, y + chordMetrics.ascent()), symbol);
-            if (entry.beat() >= 2) {
+            painter.setPen(Chord::parse(entries[i].symbol()) ? BrandColor::text().color(this)
+                                                             : BrandColor::accent().color(this));
+            painter.drawText(QPointF(lines[i].symbol.left(), lines[i].symbol.top() + chordMetrics.ascent()),
+                             symbol);
+            if (lines[i].beat) {
                 painter.setFont(number);
                 painter.setPen(BrandColor::textTertiary().color(this));
                 painter.drawText(
-                    QPointF(x + 6 + chordMetrics.horizontalAdvance(symbol) + 3, y + chordMetrics.ascent()),
-                    QString::number(entry.beat()));
+                    QPointF(lines[i].beat->left(), lines[i].beat->top() + numberMetrics.ascent()),
+                    QString::number(entries[i].beat()));
             }
-            y += chordMetrics.height() + 2;
         }
     }
 }

@@ -4,8 +4,10 @@
 
 #include "QuorvalenDesign/AccessibleControl.h"
 
+#include <QRectF>
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace qv {
@@ -26,6 +28,13 @@ public:
     // Each cell is at least 58 points wide, wider when a chord line needs it.
     std::vector<double> cellWidths() const;
     QSize sizeHint() const override;
+    // The line boxes of one chord line of a cell: the symbol and, after a chord that is not on
+    // beat 1, its beat number, the two centred on each other in their row.
+    struct ChordLine {
+        QRectF symbol;
+        std::optional<QRectF> beat;
+    };
+    std::vector<ChordLine> chordLines(std::int64_t measure) const;
 
     QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
     // Each cell's number, then its chords with the beat of each that is not on beat 1.

@@ -7,6 +7,7 @@
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScorePanels/GridPreview.h"
 #include "ScorePanels/HarmonicGridSheet.h"
 #include "ScorePanels/LyricsSheet.h"
 #include "ScorePanels/MarkHelpTexts.h"
@@ -256,6 +257,23 @@ TEST_F(ScorePanelsTest, GridSheetRowsStayTogetherInATallerPanel)
     ASSERT_GE(labels.size(), 2);
     EXPECT_EQ(labels[1]->geometry().top() - labels[0]->geometry().bottom() - 1, 12) << "title, then hint";
     EXPECT_EQ(sheet.editor()->geometry().top() - labels[1]->geometry().bottom() - 1, 12);
+}
+
+// A chord off beat 1 is followed by its beat number, the small number centred on the symbol's
+// line rather than standing on its baseline; the chords of a measure are stacked from its cell.
+TEST_F(ScorePanelsTest, GridPreviewCentresABeatNumberOnItsChord)
+{
+    GridPreview preview;
+    preview.setGrid(HarmonicGrid::fromText("| Am | C G |", 4));
+    const std::vector<GridPreview::ChordLine> lines = preview.chordLines(2);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_FALSE(lines[0].beat) << "C is on beat 1";
+    ASSERT_TRUE(lines[1].beat);
+    EXPECT_NEAR(lines[1].beat->center().y(), lines[1].symbol.center().y(), 1e-9);
+    EXPECT_LT(lines[1].beat->height(), lines[1].symbol.height());
+    EXPECT_DOUBLE_EQ(lines[1].beat->left(), lines[1].symbol.right() + 3);
+    EXPECT_DOUBLE_EQ(lines[0].symbol.left(), preview.cellWidths()[0] + 6);
+    EXPECT_DOUBLE_EQ(lines[1].symbol.top(), lines[0].symbol.bottom() + 2);
 }
 
 TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)
