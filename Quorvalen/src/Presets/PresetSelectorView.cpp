@@ -3,6 +3,7 @@
 #include "Presets/ManagePresetsSheet.h"
 #include "Presets/PresetManager.h"
 #include "Presets/PresetMenuButton.h"
+#include "Presets/PresetMenuStyle.h"
 #include "Presets/PresetSymbols.h"
 #include "Presets/QtPresetDialogs.h"
 #include "Presets/RenamePresetSheet.h"
@@ -45,8 +46,10 @@ QAction* addDestructiveCommand(QMenu& menu, const QString& text, const char* sym
 PresetSelectorView::PresetSelectorView(PresetManager& presets, PresetEngine& engine, QWidget* parent)
     : QWidget(parent), ownDialogs_(std::make_unique<QtPresetDialogs>()),
       controller_(presets, engine, *ownDialogs_), menuButton_(new PresetMenuButton(this)),
-      saveButton_(new BrandIconButton("plus", localized("a11y.preset.save.label"), this))
+      saveButton_(new BrandIconButton("plus", localized("a11y.preset.save.label"), this)),
+      menuStyle_(new PresetMenuStyle)
 {
+    menuStyle_->setParent(this);
     registerPresetSymbols();
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -106,6 +109,7 @@ void PresetSelectorView::openMenu()
 QMenu* PresetSelectorView::makeMenu()
 {
     auto* menu = new QMenu(this);
+    menu->setStyle(menuStyle_);
     menu->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(menu, &QMenu::customContextMenuRequested, this,
             [this, menu](const QPoint& position) { showContextMenu(*menu, position); });
@@ -143,20 +147,13 @@ void PresetSelectorView::addPresetSection(QMenu& menu, const QString& title,
                                           const std::vector<Preset>& presets)
 {
     menu.addSection(title);
-    // Qt's menus have one place for a mark: the current preset's checkmark takes it, the factory
-    // lock shows on the others.
-    const QIcon check = presetSymbolIcon("checkmark", BrandColor::accent().color(this), 12);
-    const QIcon lock = presetSymbolIcon("lock.fill", BrandColor::textSecondary().color(this), 10);
     for (const Preset& preset : presets) {
         QAction* entry = menu.addAction(QString::fromStdString(preset.name));
         entry->setCheckable(true);
         entry->setChecked(controller_.isCurrent(preset));
-        if (entry->isChecked()) {
-            entry->setIcon(check);
+        PresetMenuStyle::setMarks(*entry, entry->isChecked(), preset.isFactory);
+        if (entry->isChecked())
             entry->setStatusTip(localized("a11y.amp.preset.current"));
-        } else if (preset.isFactory) {
-            entry->setIcon(lock);
-        }
         entry->setData(QString::fromStdString(preset.id.toString()));
         connect(entry, &QAction::triggered, this, [this, preset] { controller_.choose(preset); });
     }

@@ -18,6 +18,7 @@ class PresetDialogs;
 class PresetEngine;
 class PresetManager;
 class PresetMenuButton;
+class PresetMenuStyle;
 class RenamePresetSheet;
 class SavePresetSheet;
 
@@ -66,6 +67,7 @@ private:
     PresetSelectorController controller_;
     PresetMenuButton* menuButton_;
     QAbstractButton* saveButton_;
+    PresetMenuStyle* menuStyle_;
     QPointer<QMenu> menu_;
     QPointer<SavePresetSheet> saveSheet_;
     QPointer<ManagePresetsSheet> manageSheet_;

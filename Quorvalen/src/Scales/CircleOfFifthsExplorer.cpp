@@ -12,6 +12,7 @@
 #include "Scales/ScalesPlayer.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/FirstBaselineRow.h"
 #include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/TokenLabel.h"
@@ -24,6 +25,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace qv {
 
@@ -197,9 +199,14 @@ public:
     }
     QSize sizeHint() const override
     {
-        BrandMusicText::Options options;
-        options.weight = BrandWeight::semibold;
-        return BrandMusicText::size(text(), BrandType::body(), options).toSize() + QSize(2, 2);
+        return BrandMusicText::size(text(), BrandType::body(), textOptions()).toSize() + QSize(2, 2);
+    }
+
+    // The baseline of the key's text, drawn above the underline's 2 points.
+    static double baseline(const QWidget& link, const QSize& size)
+    {
+        return BrandMusicText::baselineIn(textRect(size), static_cast<const KeyLink&>(link).text(),
+                                          BrandType::body(), textOptions());
     }
 
 protected:
@@ -207,12 +214,21 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(BrandColor::accent().color(this));
+        BrandMusicText::draw(painter, textRect(size()), text(), BrandType::body(), textOptions());
+        painter.drawLine(QPointF(0, height() - 1.5), QPointF(width(), height() - 1.5));
+    }
+
+private:
+    static BrandMusicText::Options textOptions()
+    {
         BrandMusicText::Options options;
         options.weight = BrandWeight::semibold;
-        painter.setPen(BrandColor::accent().color(this));
-        BrandMusicText::draw(painter, QRectF(rect()).adjusted(0, 0, 0, -2), text(), BrandType::body(),
-                             options);
-        painter.drawLine(QPointF(0, height() - 1.5), QPointF(width(), height() - 1.5));
+        return options;
+    }
+    static QRectF textRect(const QSize& size)
+    {
+        return QRectF(QPointF(), QSizeF(size)).adjusted(0, 0, 0, -2);
     }
 };
 
@@ -342,17 +358,17 @@ void CircleOfFifthsExplorer::refreshPanel()
 
     // Each row is spoken once: the signature's as one element, its label then its value; a
     // link's by the link, which says its label before its key.
-    const auto row = [&](std::string_view labelKey, QWidget* line, QWidget* value) {
-        auto* layout = new QHBoxLayout(line);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(10);
+    const auto row = [&](std::string_view labelKey, QWidget* line, QWidget* value,
+                         FirstBaselineRow::Baseline valueBaseline) {
+        auto* layout = new FirstBaselineRow(line, 10);
         auto* label = new BrandSectionLabel(localized(labelKey), line);
+        // The label paints in the caption font: its baseline is measured in that font.
+        label->setFont(BrandType::textFont(BrandType::label()));
         label->setFixedWidth(130);
         markAsDecorative(*label);
         value->setParent(line);
-        layout->addWidget(label, 0, Qt::AlignVCenter);
-        layout->addWidget(value, 0, Qt::AlignVCenter);
-        layout->addStretch(1);
+        layout->addWidget(label, FirstBaselineRow::centredTextBaseline);
+        layout->addWidget(value, std::move(valueBaseline));
         panelLayout_->addWidget(line);
     };
     QStringList signature;
@@ -367,7 +383,7 @@ void CircleOfFifthsExplorer::refreshPanel()
     value->setOptions(medium);
     auto* signatureRow = new SpokenElement(localized("scales.circle.signature"), panel_);
     signatureRow->setSpokenValue(signatureValue);
-    row("scales.circle.signature", signatureRow, value);
+    row("scales.circle.signature", signatureRow, value, FirstBaselineRow::musicTextBaseline);
     const std::pair<std::string_view, CircleKey> linked[] = {
         {"scales.circle.relative", CircleKey{key.position, !key.minor}},
         {"scales.circle.fifth", CircleKey{(key.position + 1) % 12, key.minor}},
@@ -379,7 +395,7 @@ void CircleOfFifthsExplorer::refreshPanel()
         const CircleKey chosen = target;
         connect(link, &QAbstractButton::clicked, this, [this, chosen] { pick(chosen); });
         links_.push_back(link);
-        row(labelKey, new QWidget(panel_), link);
+        row(labelKey, new QWidget(panel_), link, KeyLink::baseline);
     }
 
     auto* chords = new QWidget(panel_);

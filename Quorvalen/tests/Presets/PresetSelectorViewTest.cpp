@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace qv::test {
 namespace {
 
@@ -131,6 +133,46 @@ TEST_F(PresetSelectorTest, WithoutACurrentPresetTheFaceShowsThePlaceholderAndNot
     const QStringList lines = describe(openMenu());
     EXPECT_FALSE(lines.join('\n').contains(" *"));
     EXPECT_EQ(view.menuButton()->accessibleValue(), localized("presets.placeholder"));
+}
+
+// Whether the entry's row of the shown menu holds pixels of this colour, within `tolerance`.
+bool rowShows(QMenu& menu, const QString& text, const QColor& colour, int tolerance)
+{
+    const QImage image = menu.grab().toImage();
+    const QRect row = menu.actionGeometry(entry(menu, text));
+    const qreal ratio = image.devicePixelRatio();
+    for (int y = int(row.top() * ratio); y < int((row.bottom() + 1) * ratio); ++y)
+        for (int x = int(row.left() * ratio); x < int((row.right() + 1) * ratio); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.red() - colour.red()) + std::abs(pixel.green() - colour.green())
+                    + std::abs(pixel.blue() - colour.blue())
+                < tolerance)
+                return true;
+        }
+    return false;
+}
+
+TEST_F(PresetSelectorTest, APresetEntryEndsWithTheCheckmarkOfTheCurrentAndTheLockOfAFactoryPreset)
+{
+    const Preset groove = selectorUserPreset("Groove");
+    manager->save(groove);
+    manager->apply(factoryPresets()[0]);
+    QMenu& menu = openMenu();
+    const QColor check = BrandColor::accent().color(&menu), lock = BrandColor::textSecondary().color(&menu);
+    struct Case {
+        QString entry;
+        bool checked, locked;
+    };
+    const QString current = QString::fromStdString(factoryPresets()[0].name);
+    const QString other = QString::fromStdString(factoryPresets()[1].name);
+    for (const Case& c :
+         {Case{current, true, true}, Case{other, false, true}, Case{"Groove", false, false}}) {
+        // The thin checkmark is all edges; the filled lock has a core of its own colour, which the
+        // names' lighter text never gives.
+        EXPECT_EQ(rowShows(menu, c.entry, check, 90), c.checked) << c.entry.toStdString();
+        EXPECT_EQ(rowShows(menu, c.entry, lock, 12), c.locked) << c.entry.toStdString();
+    }
+    EXPECT_TRUE(entry(menu, current)->isChecked());
 }
 
 TEST_F(PresetSelectorTest, ChoosingUpdatingAndDuplicatingActOnTheEngineAndTheList)

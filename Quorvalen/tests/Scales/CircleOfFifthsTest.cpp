@@ -1,5 +1,8 @@
 #include "Scales/CircleOfFifths.h"
 #include "MusicTheory/NotationCore.h"
+#include "QuorvalenDesign/BrandMusicText.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Theory/Scale.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/CircleOfFifthsExplorer.h"
@@ -12,6 +15,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -186,6 +190,40 @@ TEST_F(CircleExplorerTest, EachCellIsAnAccessibleButtonSpeakingItsKeyAndSignatur
     ASSERT_FALSE(player.calls.empty());
     EXPECT_EQ(player.calls.back().action, "playSequence");
     EXPECT_EQ(selected(), QStringList{QStringLiteral("E\u266D, 3\u266D")});
+}
+
+// Each info row stands its caption and its value on one baseline, whatever their sizes.
+TEST_F(CircleExplorerTest, TheInfoRowsStandTheirLabelAndValueOnOneBaseline)
+{
+    app.setRootNote(0);
+    app.setSelectedScale(*Scale::withID("major"));
+    CircleOfFifthsExplorer explorer(app, player);
+    explorer.resize(900, 420);
+    test::renderWidget(explorer);
+    BrandMusicText::Options semibold;
+    semibold.weight = BrandWeight::semibold;
+    const QFontMetricsF caption(BrandType::textFont(BrandType::label()));
+    int rows = 0;
+    for (const BrandSectionLabel* label : explorer.findChildren<BrandSectionLabel*>()) {
+        if (label->width() != 130)
+            continue;
+        const double labelBaseline = label->y() + (label->height() - caption.height()) / 2 + caption.ascent();
+        for (const QWidget* value :
+             label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (value == label)
+                continue;
+            double valueBaseline = value->y();
+            if (const auto* music = qobject_cast<const BrandMusicLabel*>(value))
+                valueBaseline += music->firstBaseline(music->size());
+            else
+                valueBaseline += BrandMusicText::baselineIn(
+                    QRectF(0, 0, value->width(), value->height() - 2),
+                    static_cast<const QAbstractButton*>(value)->text(), BrandType::body(), semibold);
+            EXPECT_NEAR(labelBaseline, valueBaseline, 0.51) << label->accessibleName().toStdString();
+            ++rows;
+        }
+    }
+    EXPECT_EQ(rows, 4);
 }
 
 } // namespace
