@@ -23,6 +23,7 @@ BackingDropdown::BackingDropdown(const QString& title, std::vector<Option> optio
     field_ =
         new ScoreDropdown(title, std::move(options), std::move(binding), look.width, look.listWidth, this);
     field_->setCompact(look.compact);
+    field_->setFace(ScoreDropdown::Face::backing);
     layout->addWidget(field_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -109,6 +109,12 @@ void ScoreDropdown::setCompact(bool compact)
     update();
 }
 
+void ScoreDropdown::setFace(Face face)
+{
+    face_ = face;
+    update();
+}
+
 QSize ScoreDropdown::sizeHint() const
 {
     return {static_cast<int>(std::lround(width_)), compact_ ? 22 : 30};
@@ -121,6 +127,8 @@ void ScoreDropdown::open()
     auto* list = new ScoreDropdownList(
         options_, chosenIndex(), listWidthFor(width_, listWidth_), [this](std::size_t index) { pick(index); },
         this);
+    if (face_ == Face::backing)
+        list->setBackground(BrandColor::surface());
     list_ = list;
     connect(list, &QObject::destroyed, this, [this] {
         list_ = nullptr;
@@ -143,6 +151,10 @@ void ScoreDropdown::pick(std::size_t index)
 
 void ScoreDropdown::keyPressEvent(QKeyEvent* event)
 {
+    if (face_ == Face::backing) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -163,12 +175,14 @@ void ScoreDropdown::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(frame, 6, 6);
     painter.fillPath(shape, BrandColor::well().color(this));
+    const bool accentBorder = isOpen() && face_ == Face::score;
     painter.setPen(
-        QPen(isOpen() ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25), 1));
+        QPen(accentBorder ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25), 1));
     painter.drawPath(shape);
     const double padding = compact_ ? 8 : 10;
     const QRectF inner = QRectF(rect()).adjusted(padding, 0, -padding, 0);
-    const double chevron = compact_ ? 8 : 9;
+    const bool backing = face_ == Face::backing;
+    const double chevron = compact_ ? 8 : backing ? 10 : 9;
     painter.setPen(BrandColor::text().color(this));
     BrandMusicText::Options text;
     text.minimumScale = 0.85;
@@ -179,7 +193,7 @@ void ScoreDropdown::paintEvent(QPaintEvent*)
                          shownLabel(), compact_ ? BrandType::caption() : BrandType::body(), text);
     Symbols::paint(painter, "chevron.up.chevron.down",
                    QPointF(inner.right() - chevron / 2, inner.center().y()), chevron,
-                   BrandColor::textSecondary().color(this), QFont::DemiBold);
+                   BrandColor::textSecondary().color(this), backing ? QFont::Normal : QFont::DemiBold);
 }
 
 } // namespace qv

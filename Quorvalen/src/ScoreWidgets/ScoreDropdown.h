@@ -54,6 +54,12 @@ public:
     // The smaller face: caption text in semibold, a smaller chevron, tighter padding.
     void setCompact(bool compact);
     bool isCompact() const { return compact_; }
+    // The backing screens' face: a plain chevron of 10 points (8 compact), a border that stays
+    // quiet while the list is open, the list on the surface colour, and no keys of its own, so
+    // that the keys go on to the editor around it.
+    enum class Face { score, backing };
+    void setFace(Face face);
+    Face face() const { return face_; }
 
     QSize sizeHint() const override;
 
@@ -69,6 +75,7 @@ private:
     double width_;
     std::optional<double> listWidth_;
     bool compact_ = false;
+    Face face_ = Face::score;
     QFrame* list_ = nullptr;
 };
 
