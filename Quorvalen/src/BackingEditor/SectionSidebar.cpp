@@ -616,6 +616,7 @@ ScoreDropdownList* SectionSidebar::showAddPassage()
                 pickPassage(options[index].value.toString().toStdString());
         },
         this);
+    list->setBackground(BrandColor::surface());
     addingPassage_ = list;
     // Beside the button, on its trailing side.
     list->move(popupplace::keptOnScreen(

@@ -211,6 +211,7 @@ void BackingTransportBar::chooseKey()
                 keyList_->close();
         },
         this);
+    list->setBackground(BrandColor::surface());
     keyList_ = list;
     list->adjustSize();
     list->move(popupplace::below(*key_, key_->rect(), list->size(), 0));

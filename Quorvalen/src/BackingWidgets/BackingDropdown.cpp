@@ -25,6 +25,7 @@ BackingDropdown::BackingDropdown(const QString& title, std::vector<Option> optio
     field_->setCompact(look.compact);
     // A backing field's label shrinks a little before it is cut.
     field_->setShrinksToFit(true);
+    field_->setFace(ScoreDropdown::Face::backing);
     layout->addWidget(field_);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

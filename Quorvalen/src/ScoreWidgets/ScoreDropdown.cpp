@@ -63,9 +63,9 @@ const BrandTextStyle& fieldLabelStyle(bool compact)
     return compact ? BrandType::caption() : BrandType::body();
 }
 
-double fieldChevronSize(bool compact)
+double fieldChevronSize(bool compact, bool backing)
 {
-    return compact ? 8 : 9;
+    return compact ? 8 : backing ? 10 : 9;
 }
 
 } // namespace
@@ -139,13 +139,20 @@ QRectF ScoreDropdown::labelRect() const
 {
     const double padding = compact_ ? 8 : 10;
     const QRectF inner = QRectF(rect()).adjusted(padding, 0, -padding, 0);
-    return {inner.left(), inner.top(), inner.width() - fieldChevronSize(compact_) - 4, inner.height()};
+    return {inner.left(), inner.top(), inner.width() - fieldChevronSize(compact_, face_ == Face::backing) - 4,
+            inner.height()};
 }
 
 double ScoreDropdown::shownLabelScale() const
 {
     return BrandMusicText::fittedScale(shownLabel(), fieldLabelStyle(compact_),
                                        fieldLabelOptions(compact_, shrinks_), labelRect().width());
+}
+
+void ScoreDropdown::setFace(Face face)
+{
+    face_ = face;
+    update();
 }
 
 QSize ScoreDropdown::sizeHint() const
@@ -160,6 +167,8 @@ void ScoreDropdown::open()
     auto* list = new ScoreDropdownList(
         options_, chosenIndex(), listWidthFor(width_, listWidth_), [this](std::size_t index) { pick(index); },
         this);
+    if (face_ == Face::backing)
+        list->setBackground(BrandColor::surface());
     list_ = list;
     connect(list, &QObject::destroyed, this, [this] {
         list_ = nullptr;
@@ -182,6 +191,10 @@ void ScoreDropdown::pick(std::size_t index)
 
 void ScoreDropdown::keyPressEvent(QKeyEvent* event)
 {
+    if (face_ == Face::backing) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
     switch (event->key()) {
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -201,17 +214,19 @@ void ScoreDropdown::paintEvent(QPaintEvent*)
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QPainterPath shape = continuousRoundedRect(frame, 6);
     painter.fillPath(shape, BrandColor::well().color(this));
+    const bool accentBorder = isOpen() && face_ == Face::score;
     painter.setPen(
-        QPen(isOpen() ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25), 1));
+        QPen(accentBorder ? BrandColor::accent().color(this) : BrandColor::text().color(this, 0.25), 1));
     painter.drawPath(shape);
+    const bool backing = face_ == Face::backing;
     painter.setPen(BrandColor::text().color(this));
     const QRectF label = labelRect();
     BrandMusicText::draw(painter, label, shownLabel(), fieldLabelStyle(compact_),
                          fieldLabelOptions(compact_, shrinks_));
-    const double chevron = fieldChevronSize(compact_);
+    const double chevron = fieldChevronSize(compact_, backing);
     Symbols::paint(painter, "chevron.up.chevron.down",
                    QPointF(label.right() + 4 + chevron / 2, label.center().y()), chevron,
-                   BrandColor::textSecondary().color(this), QFont::DemiBold);
+                   BrandColor::textSecondary().color(this), backing ? QFont::Normal : QFont::DemiBold);
 }
 
 } // namespace qv

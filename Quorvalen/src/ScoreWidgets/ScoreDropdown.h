@@ -59,6 +59,12 @@ public:
     void setShrinksToFit(bool shrinks);
     // The size the chosen label is drawn at, 1 for its own.
     double shownLabelScale() const;
+    // The backing screens' face: a plain chevron of 10 points (8 compact), a border that stays
+    // quiet while the list is open, the list on the surface colour, and no keys of its own, so
+    // that the keys go on to the editor around it.
+    enum class Face { score, backing };
+    void setFace(Face face);
+    Face face() const { return face_; }
 
     QSize sizeHint() const override;
 
@@ -76,6 +82,7 @@ private:
     std::optional<double> listWidth_;
     bool compact_ = false;
     bool shrinks_ = false;
+    Face face_ = Face::score;
     QFrame* list_ = nullptr;
 };
 

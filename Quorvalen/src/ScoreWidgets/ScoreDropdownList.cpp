@@ -111,9 +111,7 @@ ScoreDropdownList::ScoreDropdownList(const std::vector<ScoreDropdown::Option>& o
     DropdownListAccessible::install();
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("scoreDropdownList"));
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, BrandColor::editor().color(parent));
-    setPalette(colours);
+    setBackground(BrandColor::editor());
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -136,6 +134,13 @@ ScoreDropdownList::ScoreDropdownList(const std::vector<ScoreDropdown::Option>& o
     if (chosen)
         scroll_->ensureVisible(0, rowRect(*chosen).center().y(), 0,
                                static_cast<int>(ScoreDropdown::rowHeight));
+}
+
+void ScoreDropdownList::setBackground(const BrandColor& colour)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colour.color(parentWidget()));
+    setPalette(colours);
 }
 
 QRect ScoreDropdownList::rowRect(std::size_t index) const

@@ -8,6 +8,8 @@ class QScrollArea;
 
 namespace qv {
 
+struct BrandColor;
+
 // The scrolling list a dropdown opens: one row per option, the chosen one marked; arrow
 // keys move a highlight, a typed letter moves it to the next option starting with it,
 // Return or Space picks it, Escape closes without a pick. A screen reader finds every row,
@@ -28,6 +30,8 @@ public:
     // The row's rectangle inside the list's content.
     QRect rowRect(std::size_t index) const;
     QWidget* content() const { return content_; }
+    // The colour behind the rows: the editor colour unless set otherwise.
+    void setBackground(const BrandColor& colour);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

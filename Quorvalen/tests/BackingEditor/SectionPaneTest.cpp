@@ -88,7 +88,7 @@ TEST_F(SectionPaneTest, TheHeaderNamesDuplicatesAndDeletesTheSection)
     EXPECT_EQ(names.shownLabel(), QStringLiteral("\u2014"));
 
     controller->select(0, 0);
-    QTest::keyClick(&names, Qt::Key_Down);
+    QTest::keyClick(&names, Qt::Key_Space);
     ASSERT_TRUE(names.isOpen()) << "the keyboard opens the list";
     QFrame* list = names.list();
     EXPECT_EQ(list->width(), 200);

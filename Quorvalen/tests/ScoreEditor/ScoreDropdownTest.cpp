@@ -1,8 +1,12 @@
 #include "ScoreWidgets/ScoreDropdown.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 
+#include "QuorvalenDesign/BrandColor.h"
+
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -139,6 +143,25 @@ TEST_F(ScoreDropdownTest, KeyboardOpensMovesPicksAndEscapes)
         EXPECT_EQ(writes, c.writes) << c.name;
         EXPECT_TRUE(QTest::qWaitFor([&] { return !dropdown->isOpen(); })) << c.name;
     }
+}
+
+TEST_F(ScoreDropdownTest, TheBackingFaceLeavesItsKeysToTheEditorAndListsOnTheSurface)
+{
+    auto dropdown = make();
+    dropdown->setFace(ScoreDropdown::Face::backing);
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Enter}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(dropdown.get(), &press);
+        EXPECT_FALSE(dropdown->isOpen()) << "the key is left to the editor around it: " << key;
+    }
+    QTest::keyClick(dropdown.get(), Qt::Key_Space);
+    EXPECT_TRUE(dropdown->isOpen()) << "a press of the button still opens it";
+    QTest::keyClick(dropdown->list(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dropdown->isOpen(); }));
+    QTest::mouseClick(dropdown.get(), Qt::LeftButton);
+    ASSERT_TRUE(dropdown->isOpen());
+    EXPECT_EQ(dropdown->list()->palette().color(QPalette::Window),
+              BrandColor::surface().color(dropdown.get()));
 }
 
 TEST_F(ScoreDropdownTest, TheListOpensInsideTheScreenNearItsEdges)
