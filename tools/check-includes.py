@@ -340,7 +340,9 @@ class Digests:
 
     def __init__(self, compiler, graph, build):
         version = subprocess.run([compiler, "--version"], capture_output=True, text=True).stdout
-        self.compiler = version.encode()
+        # The first word is the name the compiler was called by (c++, g++, a wrapper's exec):
+        # the same compiler under another name is the same input.
+        self.compiler = version.partition(" ")[2].encode()
         self.graph = graph
         self.build = build
         self.files = {}
