@@ -4,12 +4,10 @@
 // wrong scheme's colour or a mark that fades into its panel is found.
 #include "ContrastSurvey.h"
 
-#include "App/LaunchedAppFixture.h"
+#include "App/ScreensAppFixture.h"
 
 #include "About/AboutView.h"
-#include "Amp/AmpDocks.h"
 #include "App/MainWindow/ContentView.h"
-#include "Audio/AudioHostService.h"
 #include "Metronome/FloatingMetronomeView.h"
 #include "PedalWindow/PedalWindowContent.h"
 #include "PedalWindow/PedalWindowController.h"
@@ -24,14 +22,10 @@
 #include "Scores/ScoreWindows.h"
 #include "Settings/SettingsView.h"
 #include "Shell/Navigation/AppTab.h"
-#include "Shell/Navigation/Navigator.h"
 #include "Shell/Windows/WindowManager.h"
 
-#include <QAbstractAnimation>
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGraphicsEffect>
-#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -41,17 +35,13 @@ namespace {
 
 using Mode = BrandAppearance::Mode;
 
-class ScreenContrastTest : public test::LaunchedAppTest, public ::testing::WithParamInterface<Mode> {
+class ScreenContrastTest : public test::ScreensAppTest, public ::testing::WithParamInterface<Mode> {
 protected:
     void SetUp() override
     {
         defaults.setText(std::string(BrandAppearance::storageKey),
                          std::string(BrandAppearance::rawValue(GetParam())));
-        defaults.setBoolean(AmpDocks::pedalExpandedKey, true);
-        defaults.setBoolean(AmpDocks::pluginExpandedKey, true);
-        test::LaunchedAppTest::SetUp();
-        app->audio().host->host().startOffline(48000, 256);
-        app->audio().pedalboard->start();
+        test::ScreensAppTest::SetUp();
     }
 
     void TearDown() override
@@ -73,32 +63,6 @@ protected:
             if (reading.isLow())
                 low.push_back(mode + QStringLiteral(" ") + screen + QStringLiteral(": ")
                               + reading.description());
-    }
-
-    // Shows `tab` and waits for the tab it replaces to have slid away. The slides are taken to
-    // their ends at once: the page is read as it stands once it has come in, not while it moves.
-    void showTab(AppTab tab)
-    {
-        Navigator::shared().requestTab(tab);
-        QWidget* detail = app->mainWindow()->findChild<QWidget*>(QStringLiteral("detail"));
-        ASSERT_NE(detail, nullptr);
-        QList<QPointer<QAbstractAnimation>> slides;
-        for (const QWidget* view : detail->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            for (QAbstractAnimation* slide :
-                 view->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly))
-                if (slide->state() == QAbstractAnimation::Running && slide->totalDuration() > 0)
-                    slides.append(slide);
-        for (const QPointer<QAbstractAnimation>& slide : slides)
-            if (slide)
-                slide->setCurrentTime(slide->totalDuration());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [detail] {
-                const auto views = detail->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-                return views.size() == 2 && std::none_of(views.begin(), views.end(), [](const QWidget* view) {
-                           return view->graphicsEffect() != nullptr;
-                       });
-            },
-            test::patientMilliseconds));
     }
 
     void readWindow(const QString& id)
@@ -138,7 +102,7 @@ protected:
         app->audio().pedalboard->stop();
         metronome->hide();
         read(QStringLiteral("amp off"), main);
-        app->audio().pedalboard->start();
+        startAmplifier();
 
         showTab(AppTab::scales);
         metronome->show();

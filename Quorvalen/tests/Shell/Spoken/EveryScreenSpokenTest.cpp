@@ -15,10 +15,9 @@
 #include "SpokenSweep.h"
 #include "WindowSites.h"
 
-#include "App/LaunchedAppFixture.h"
+#include "App/ScreensAppFixture.h"
 
 #include "Amp/AmpButton.h"
-#include "Amp/AmpDocks.h"
 #include "Amp/AmpHeadView.h"
 #include "Amp/AmpTabView.h"
 #include "App/AppDelegate.h"
@@ -29,7 +28,6 @@
 #include "App/MainWindow/NavigationRow.h"
 #include "App/Notices/SettingsFileNotice.h"
 #include "App/SampleLoadAlert.h"
-#include "Audio/AudioHostService.h"
 #include "Audio/BassSampleLibrary.h"
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
@@ -112,19 +110,16 @@
 #include "Shell/Help/ExternalLink.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Navigation/AppTab.h"
-#include "Shell/Navigation/Navigator.h"
 #include "Shell/Windows/WindowManager.h"
 #include "Tuner/TunerPedal.h"
 #include "Tuner/TunerPedalParts.h"
 #include "Tuner/TunerServices.h"
 #include "Tuner/TunerView.h"
 
-#include <QAbstractAnimation>
 #include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDialog>
-#include <QGraphicsEffect>
 #include <QMenu>
 #include <QPointer>
 #include <QProgressDialog>
@@ -180,17 +175,8 @@ public:
     void requestAccess(std::function<void(bool)> answer) override { answer(false); }
 };
 
-class EveryScreenSpoken : public test::LaunchedAppTest {
+class EveryScreenSpoken : public test::ScreensAppTest {
 protected:
-    void SetUp() override
-    {
-        defaults.setBoolean(AmpDocks::pedalExpandedKey, true);
-        defaults.setBoolean(AmpDocks::pluginExpandedKey, true);
-        test::LaunchedAppTest::SetUp();
-        app->audio().host->host().startOffline(48000, 256);
-        app->audio().pedalboard->start();
-    }
-
     void TearDown() override
     {
         if (!app)
@@ -325,26 +311,6 @@ protected:
         QApplication::sendEvent(&widget, &event);
     }
 
-    void showTab(AppTab tab)
-    {
-        Navigator::shared().requestTab(tab);
-        QWidget* detail = app->mainWindow()->findChild<QWidget*>(QStringLiteral("detail"));
-        ASSERT_NE(detail, nullptr);
-        for (const QWidget* view : detail->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            for (QAbstractAnimation* slide :
-                 view->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly))
-                if (slide->state() == QAbstractAnimation::Running && slide->totalDuration() > 0)
-                    slide->setCurrentTime(slide->totalDuration());
-        ASSERT_TRUE(QTest::qWaitFor(
-            [detail] {
-                const auto views = detail->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-                return views.size() == 2 && std::none_of(views.begin(), views.end(), [](const QWidget* view) {
-                           return view->graphicsEffect() != nullptr;
-                       });
-            },
-            test::patientMilliseconds));
-    }
-
     template <class View> View* shown() const { return app->mainWindow()->findChild<View*>(); }
     template <class View> View* windowOf(const QString& id) const
     {
@@ -463,9 +429,7 @@ protected:
         }
         app->audio().pedalboard->stop();
         walk(QStringLiteral("amp off"), main);
-        app->audio().pedalboard->start();
-        ASSERT_TRUE(QTest::qWaitFor([this] { return app->audio().pedalboard->isRunning(); },
-                                    test::patientMilliseconds));
+        startAmplifier();
     }
 
     void sweepPedalWindow()
