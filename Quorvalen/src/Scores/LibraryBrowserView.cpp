@@ -20,6 +20,7 @@
 #include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/LassoArea.h"
 #include "Shell/Views/TabChain.h"
+#include "Shell/Views/TokenColor.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QGridLayout>
@@ -275,9 +276,7 @@ void LibraryBrowserView::rebuild()
             // A line between parts: a drawing, nothing to tell.
             markAsDecorative(*separator);
             separator->setAutoFillBackground(true);
-            QPalette palette = separator->palette();
-            palette.setColor(QPalette::Window, BrandColor::line().color(this));
-            separator->setPalette(palette);
+            keepTokenColor(*separator, QPalette::Window, BrandColor::line());
             // A drawn line, not an element a screen reader stops on.
             markAsDecorative(*separator);
             column->addWidget(separator);
