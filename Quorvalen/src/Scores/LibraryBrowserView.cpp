@@ -91,7 +91,8 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
     auto* layout = new BrandSegment(QString(), layouts, int(browser_.layout()), this);
     reportHover(layout, "guide.partitions.carnet.sort");
     // The texts take their colours again when the appearance changes.
-    count_ = new TokenLabel(QString(), BrandType::font(BrandType::label()), BrandColor::textTertiary(), this);
+    count_ =
+        new TokenLabel(QString(), BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), this);
     header->addWidget(search_);
     header->addWidget(sort);
     header->addWidget(layout);
