@@ -209,9 +209,14 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     // Spoken with the caption's words as its label and the grouping shown as its value.
     EXPECT_EQ(grouping.menu()->accessibleName(), localized("scores.signature.grouping"));
     EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("2+2+3"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(grouping.menu());
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::ComboBox);
+    EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("2+2+3"));
     grouping.menu()->menu()->actions()[2]->trigger();
     EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
     EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("3+2+2"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("3+2+2"));
     EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
     // Screen readers hear the value, then the hint.
     EXPECT_EQ(metre.signatureMenu()->accessibleDescription(),
