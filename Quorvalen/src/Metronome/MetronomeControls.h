@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -103,7 +104,9 @@ public:
     QAccessible::Role accessibleRole() const override { return QAccessible::ComboBox; }
     QString accessibleValue() const override { return text(); }
     bool accessiblePressable() const override { return true; }
-    void accessiblePress() override { showMenu(); }
+    // The menu opens on the next turn of the event loop: its own loop would hold back the
+    // answer to the assistive technology that pressed.
+    void accessiblePress() override { QTimer::singleShot(0, this, &QPushButton::showMenu); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
