@@ -968,6 +968,26 @@ TEST_F(ScoreReaderWindowTest, StopInOneReaderStopsThePlaybackOfAnother)
     EXPECT_TRUE(other->playbackBar()->playback().showsPlayhead);
 }
 
+TEST_F(ScoreReaderWindowTest, TheLoopSwitchOfOneReaderRestartsThePlayerWithItsOwnScore)
+{
+    const Score first = test::makeScore("First", 16);
+    const Score second = test::makeScore("Second", 16);
+    std::unique_ptr<ScoreReaderWindow> playing = read(first);
+    std::unique_ptr<ScoreReaderWindow> other = read(second);
+    other->playbackBar()->timeline().setPlayhead(2.5);
+    other->playbackBar()->timeline().regionOnCurrentMeasure();
+    const PlaybackRegion region = other->playbackBar()->playback().region.value();
+    playing->controls().playButton()->click();
+    advance(ScorePlayer::lead + 1.0);
+    ASSERT_EQ(player.playingID(), first.id());
+    other->controls().loopToggle()->click();
+    EXPECT_TRUE(other->playbackBar()->playback().looping);
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.playingID(), second.id()) << "the first reader's playback stopped, this one's started";
+    EXPECT_GE(player.position(), region.start - 1e-9);
+    EXPECT_TRUE(other->controls().loopToggle()->isOn());
+}
+
 TEST_F(ScoreReaderWindowTest, SpaceOnAScoreWithoutNotesGoesOnToTheRestOfTheWindow)
 {
     Score score = test::makeScore("Silent", 8);
