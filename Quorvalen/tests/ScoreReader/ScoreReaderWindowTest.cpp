@@ -988,6 +988,19 @@ TEST_F(ScoreReaderWindowTest, TheLoopSwitchOfOneReaderRestartsThePlayerWithItsOw
     EXPECT_TRUE(other->controls().loopToggle()->isOn());
 }
 
+TEST_F(ScoreReaderWindowTest, SpaceOnAControlReachedByTabPressesThatControl)
+{
+    const Score score = test::makeScore("Tabbed", 8);
+    std::unique_ptr<ScoreReaderWindow> window = read(score);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->editButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), window->editButton());
+    QTest::keyClick(window->editButton(), Qt::Key_Space);
+    EXPECT_EQ(edited, std::vector<Uuid>{score.id()}) << "the focused button took the key";
+    EXPECT_FALSE(player.isPlaying());
+}
+
 TEST_F(ScoreReaderWindowTest, SpaceOnAScoreWithoutNotesGoesOnToTheRestOfTheWindow)
 {
     Score score = test::makeScore("Silent", 8);
