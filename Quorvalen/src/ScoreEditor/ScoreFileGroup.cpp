@@ -44,8 +44,12 @@ ScoreFileGroup::ScoreFileGroup(ScoreEditorController& editor, DefaultsStore* def
         export_ = new ScoreExportButton(editor_.score(), *defaults, this);
     save_ = new BrandButton(BrandButtonKind::secondary, localized("scores.save"), this);
     connect(save_, &QAbstractButton::clicked, &editor_, [this] { editor_.save(); });
-    error_ = new TokenLabel(QString(), BrandType::font(BrandType::caption()), BrandColor::danger(), this);
-    error_->setObjectName(QStringLiteral("editorErrorLine"));
+    auto* error =
+        new TokenLabel(QString(), BrandType::font(BrandType::caption()), BrandColor::danger(), this);
+    error->setObjectName(QStringLiteral("editorErrorLine"));
+    // One line that ends in an ellipsis: a long message never widens the row past its window.
+    error->setElided(true);
+    error_ = error;
     for (QWidget* control : std::initializer_list<QWidget*>{sections_, lyrics_, export_, save_, error_})
         if (control != nullptr)
             row->addWidget(control, 0, Qt::AlignVCenter);

@@ -105,11 +105,9 @@ void ScorePlaybackBar::toggleLooping()
     const Score* score = score_();
     if (score == nullptr)
         return;
-    if (isPlayingThisScore()) {
-        playback_.toggleLooping(ScorePlayedOrder(*score).score(), player_);
-    } else {
-        playback_.looping = !playback_.looping;
-    }
+    // As the play button, the switch acts on the one player whichever window's score it
+    // plays: while it plays, playback starts again here with the new setting.
+    playback_.toggleLooping(ScorePlayedOrder(*score).score(), player_);
     timeline_->setPlayhead(playback_.playhead);
     refreshControls();
 }

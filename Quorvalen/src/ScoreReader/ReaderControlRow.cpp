@@ -7,19 +7,28 @@
 #include "Scores/PartitionsFacts.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QBoxLayout>
-#include <QLabel>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace qv {
 
 namespace {
+
+// The title block's ideal width: a longer title ends in an ellipsis rather than pushing
+// the view group onto a line of its own.
+constexpr int titleBlockWidth = 200;
+// Between the two groups of the one row: its spacing, a space of at least 12, its spacing.
+constexpr int wideGap = 16 + 12 + 16;
 
 // Controls of the row take the keyboard by Tab only: a click leaves the focus with the
 // reader, so the space key keeps playing and stopping.
@@ -60,18 +69,19 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
     steps->addWidget(rewind_);
     steps->addWidget(loop_);
     QWidget* divider = designRule(transport_, 1, 30);
-    title_ = new QLabel(transport_);
-    title_->setFont(BrandType::font(BrandType::sectionTitle()));
+    title_ =
+        new TokenLabel(QString(), BrandType::font(BrandType::sectionTitle()), BrandColor::text(), transport_);
+    title_->setElided(true);
     facts_ = new PartitionsFacts(transport_);
-    auto* titleBlock = new QVBoxLayout;
-    titleBlock->setSpacing(3);
-    titleBlock->addWidget(title_);
-    titleBlock->addWidget(facts_);
-    title_->setMinimumWidth(200);
+    titleBlock_ = new QVBoxLayout;
+    titleBlock_->setSpacing(3);
+    titleBlock_->addWidget(title_);
+    titleBlock_->addWidget(facts_);
+    title_->setMinimumWidth(titleBlockWidth);
     transportRow->addWidget(play_);
     transportRow->addLayout(steps);
     transportRow->addWidget(divider);
-    transportRow->addLayout(titleBlock, 1);
+    transportRow->addLayout(titleBlock_, 1);
 
     view_ = new QWidget(this);
     viewRow_ = readerGroupRow(view_, 10);
@@ -145,14 +155,17 @@ void ReaderControlRow::resizeEvent(QResizeEvent* event)
 
 void ReaderControlRow::arrange()
 {
-    // The one row needs the transport at its natural size, 12 points and the view group.
-    const int wide = transport_->sizeHint().width() + 12 + view_->sizeHint().width();
+    // The one row needs the transport with its title block at its ideal width, the gap and
+    // the view group; the title's own length does not count.
+    const int block = std::max(titleBlockWidth, titleBlock_->minimumSize().width());
+    const int transport = transport_->sizeHint().width() - titleBlock_->sizeHint().width() + block;
+    const int wide = transport + wideGap + view_->sizeHint().width();
     const bool compact = width() < wide;
     if (compact == compact_ && layout_->count() > 0)
         return;
     compact_ = compact;
     layout_->setDirection(compact ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    layout_->setSpacing(compact ? 12 : 16);
+    layout_->setSpacing(compact ? 12 : wideGap);
     layout_->setAlignment(view_, compact ? Qt::AlignLeft : Qt::AlignRight);
 }
 

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 class QBoxLayout;
-class QLabel;
 
 namespace qv {
 
@@ -15,6 +14,7 @@ class BrandSegment;
 class BrandToggle;
 class DrumToggle;
 class PartitionsFacts;
+class TokenLabel;
 
 // The row above a reader's page: play and stop, rewind and loop, the score's title and
 // facts, then the notation shown, the drum switch and the way into the editor. It keeps
@@ -51,7 +51,7 @@ public:
     BrandSegment* displaySegment() const { return display_; }
     DrumToggle* drumsToggle() const { return drums_; }
     BrandButton* editButton() const { return edit_; }
-    QLabel* titleLabel() const { return title_; }
+    TokenLabel* titleLabel() const { return title_; }
     PartitionsFacts* facts() const { return facts_; }
 
 signals:
@@ -75,7 +75,8 @@ private:
     BrandButton* play_;
     BrandIconButton* rewind_;
     BrandToggle* loop_;
-    QLabel* title_;
+    TokenLabel* title_;
+    QBoxLayout* titleBlock_;
     PartitionsFacts* facts_;
     BrandSegment* display_;
     DrumToggle* drums_;

@@ -64,10 +64,16 @@ std::optional<double> ReaderSpoken::stepTarget(const Score& score, std::optional
     const TranscribedNote* current = currentNote(score, written);
     const auto found = std::find(notes.begin(), notes.end(), current);
     const auto count = static_cast<std::int64_t>(notes.size());
-    const std::int64_t index =
-        current == nullptr || found == notes.end()
-            ? 0
-            : std::clamp<std::int64_t>(static_cast<std::int64_t>(found - notes.begin()) + step, 0, count - 1);
+    if (current == nullptr || found == notes.end())
+        return notes.front()->onset();
+    std::int64_t index =
+        std::clamp<std::int64_t>(static_cast<std::int64_t>(found - notes.begin()) + step, 0, count - 1);
+    // The playhead names the last note of a chord: stepping back onto another note of it
+    // would land on the same onset and name the same note again, so the step goes on to
+    // the note before the chord.
+    while (step < 0 && index > 0
+           && notes[static_cast<std::size_t>(index)]->onset() >= current->onset() - 1e-6)
+        --index;
     return notes[static_cast<std::size_t>(index)]->onset();
 }
 

@@ -23,7 +23,7 @@ std::int64_t measureOf(const Score& score, double time);
 // The spoken value: the note at the playhead and its measure, or "before the first note".
 QString value(const Score& score, std::optional<double> written);
 // The onset of the note a step (+1 or −1) from the current one; the first note without
-// one. None for a score without notes.
+// one. A step back from a chord goes to the note before it. None for a score without notes.
 std::optional<double> stepTarget(const Score& score, std::optional<double> written, int step);
 
 // Where a click at written time t puts the playhead: the onset of a note sounding there,

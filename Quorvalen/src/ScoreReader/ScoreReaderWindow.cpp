@@ -32,6 +32,7 @@
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -119,11 +120,6 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
         connect(songStrip_, &SongStrip::selected, playbackBar_, &ScorePlaybackBar::selectRegion);
         connect(playback_.clock, &ScorePlayheadClock::positionChanged, this, &ScoreReaderWindow::followClock);
         connect(playback_.clock, &ScorePlayheadClock::playingChanged, this, &ScoreReaderWindow::followClock);
-        // On a score without notes the shortcut stands aside, so that the key reaches the
-        // rest of the window.
-        space_ = new QShortcut(QKeySequence(Qt::Key_Space), this);
-        space_->setContext(Qt::WindowShortcut);
-        connect(space_, &QShortcut::activated, playbackBar_, &ScorePlaybackBar::togglePlayback);
     }
     auto* close = new QShortcut(QKeySequence::Close, this);
     close->setContext(Qt::WindowShortcut);
@@ -177,6 +173,21 @@ void ScoreReaderWindow::mousePressEvent(QMouseEvent* event)
     // back to the reader, so that the space key plays and stops again.
     setFocus(Qt::MouseFocusReason);
     QWidget::mousePressEvent(event);
+}
+
+void ScoreReaderWindow::keyPressEvent(QKeyEvent* event)
+{
+    // The space key reaches the reader when nothing that has the keyboard took it: not a text
+    // field being edited, not a control reached by Tab, which it presses. On a score without
+    // notes it goes on to the rest of the window.
+    const Score* shown = score();
+    if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier && playbackBar_ != nullptr
+        && shown != nullptr && !shown->isEmpty()) {
+        playbackBar_->togglePlayback();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool ScoreReaderWindow::eventFilter(QObject* watched, QEvent* event)
@@ -382,8 +393,6 @@ void ScoreReaderWindow::refreshControls()
     ReaderControlRow::State state;
     state.playing = player_ != nullptr && player_->isPlaying();
     state.hasNotes = !score->isEmpty() && playbackBar_ != nullptr;
-    if (space_ != nullptr)
-        space_->setEnabled(state.hasNotes);
     if (playbackBar_ != nullptr) {
         state.looping = playbackBar_->playback().looping;
         state.hasRegion = playbackBar_->playback().region.has_value();

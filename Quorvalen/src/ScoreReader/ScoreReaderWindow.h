@@ -13,7 +13,6 @@
 class QLabel;
 class QMessageBox;
 class QScrollArea;
-class QShortcut;
 class QVBoxLayout;
 
 namespace qv {
@@ -89,6 +88,7 @@ public:
     QMessageBox* importAlert() const { return importAlert_; }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,7 +126,6 @@ private:
     // The player may go before a window that is still open when the application quits.
     QPointer<ScorePlayer> player_;
     ScorePlaybackBar* playbackBar_ = nullptr;
-    QShortcut* space_ = nullptr;
     DefaultsStore* defaults_;
     ScoreExportButton* exportButton_ = nullptr;
     std::function<void(const Score&)> edit_;

@@ -204,7 +204,7 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     reportQuickHelpHover(row, "guide.partitions.sections.order");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(6);
+    layout->setSpacing(8);
     auto* position = new TokenLabel(localizedFormat("%lld", {index + 1}),
                                     BrandType::monospacedDigits(BrandType::font(10, QFont::DemiBold)),
                                     BrandColor::textTertiary(), row);

@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QSignalSpy>
@@ -196,12 +197,19 @@ TEST_F(EmbeddedEditorBarTest, SavingTurnsTheLabelBackAndAFailureShowsItsText)
     EXPECT_EQ(bar->saveButton()->text(), localized("scores.save.pending"));
     EXPECT_EQ(bar->saveButton()->symbol(), "square.and.arrow.down.fill");
 
+    bar->show();
+    QCoreApplication::processEvents();
+    const int narrowest = bar->minimumSizeHint().width();
     const auto blocker = folder.write("Partitions/" + editor->score().id().toString() + ".quorvalen", "x");
     library().reload();
     bar->saveButton()->click();
     EXPECT_EQ(bar->saveButton()->text(), localized("scores.save.pending"));
     EXPECT_TRUE(bar->errorLine()->isVisibleTo(bar.get()));
     EXPECT_FALSE(bar->errorLine()->text().isEmpty());
+    // The message keeps to one line that can shrink to an ellipsis, so the row needs hardly
+    // more room with it than without.
+    QCoreApplication::processEvents();
+    EXPECT_LT(bar->minimumSizeHint().width(), narrowest + 10 + 20) << bar->errorLine()->text().toStdString();
 
     std::filesystem::remove(blocker);
     bar->saveButton()->click();

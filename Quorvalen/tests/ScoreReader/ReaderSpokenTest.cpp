@@ -55,7 +55,7 @@ TEST(ReaderSpokenTest, TheValueNamesTheNoteAtThePlayhead)
                   + QStringLiteral(", ") + localizedFormat("a11y.timeline.measure", {std::int64_t(2)}));
 }
 
-TEST(ReaderSpokenTest, StepsStayWithinTheNotes)
+TEST(ReaderSpokenTest, StepsStayWithinTheNotesAndStepBackPastAChord)
 {
     const Score score = spokenScore();
     struct Case {
@@ -63,8 +63,9 @@ TEST(ReaderSpokenTest, StepsStayWithinTheNotes)
         int step;
         double target;
     };
-    for (const Case& c : {Case{std::nullopt, +1, 0}, Case{std::nullopt, -1, 0}, Case{0, -1, 0},
-                          Case{0, +1, 1}, Case{1, +1, 2 - 1e-10}, Case{5, +1, 2 - 1e-10}, Case{1, -1, 1}}) {
+    for (const Case& c :
+         {Case{std::nullopt, +1, 0}, Case{std::nullopt, -1, 0}, Case{0, -1, 0}, Case{0, +1, 1},
+          Case{1, +1, 2 - 1e-10}, Case{5, +1, 2 - 1e-10}, Case{1, -1, 0}, Case{2 - 1e-10, -1, 1}}) {
         EXPECT_EQ(ReaderSpoken::stepTarget(score, c.written, c.step), c.target)
             << c.written.value_or(-99) << " " << c.step;
     }

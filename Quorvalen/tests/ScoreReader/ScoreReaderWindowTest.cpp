@@ -27,6 +27,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/Views/ColumnScroll.h"
+#include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandButton.h"
@@ -115,6 +116,32 @@ TEST(ReaderControlRowTest, TheTempoNoteValueOfTheFactsStandsAsTallAsItsDigits)
     const auto tops = test::tempoMarkTops(render(120), render(350));
     ASSERT_TRUE(tops);
     EXPECT_NEAR(tops->note, tops->digits, 1);
+}
+
+// A title longer than the room is cut with an ellipsis: it neither pushes the view group onto
+// a second line nor runs past the column's edge.
+TEST(ReaderControlRowTest, ALongTitleEndsInAnEllipsisAndKeepsTheRowOnOneLine)
+{
+    // In a host, as in the reader's column: a window of its own would not shrink below the row.
+    QWidget host;
+    auto& row = *new ReaderControlRow(&host);
+    ReaderControlRow::State state;
+    state.title =
+        QStringLiteral("A title that goes on and on, far past the room the row keeps for it, and on");
+    state.facts = ScoreFacts::text(test::makeScore("Long", 1));
+    row.show(state);
+    row.resize(900, row.sizeHint().height());
+    host.show();
+    QApplication::processEvents();
+    ASSERT_FALSE(row.isCompact());
+    const TokenLabel& title = *row.titleLabel();
+    EXPECT_TRUE(title.shownText().endsWith(QStringLiteral("…"))) << title.shownText().toStdString();
+    const int segmentLeft = row.displaySegment()->mapTo(&row, QPoint()).x();
+    EXPECT_LE(title.mapTo(&row, QPoint()).x() + title.width(), segmentLeft - 16 - 12 - 16);
+
+    row.resize(500, row.height());
+    QApplication::processEvents();
+    EXPECT_TRUE(row.isCompact()) << "too narrow for the title block's 200 points beside the view group";
 }
 
 // The reader's facts line is the library's: the facts and the chord count's badge, read as
@@ -939,6 +966,39 @@ TEST_F(ScoreReaderWindowTest, StopInOneReaderStopsThePlaybackOfAnother)
     other->controls().playButton()->click();
     EXPECT_FALSE(player.isPlaying());
     EXPECT_TRUE(other->playbackBar()->playback().showsPlayhead);
+}
+
+TEST_F(ScoreReaderWindowTest, TheLoopSwitchOfOneReaderRestartsThePlayerWithItsOwnScore)
+{
+    const Score first = test::makeScore("First", 16);
+    const Score second = test::makeScore("Second", 16);
+    std::unique_ptr<ScoreReaderWindow> playing = read(first);
+    std::unique_ptr<ScoreReaderWindow> other = read(second);
+    other->playbackBar()->timeline().setPlayhead(2.5);
+    other->playbackBar()->timeline().regionOnCurrentMeasure();
+    const PlaybackRegion region = other->playbackBar()->playback().region.value();
+    playing->controls().playButton()->click();
+    advance(ScorePlayer::lead + 1.0);
+    ASSERT_EQ(player.playingID(), first.id());
+    other->controls().loopToggle()->click();
+    EXPECT_TRUE(other->playbackBar()->playback().looping);
+    ASSERT_TRUE(player.isPlaying());
+    EXPECT_EQ(player.playingID(), second.id()) << "the first reader's playback stopped, this one's started";
+    EXPECT_GE(player.position(), region.start - 1e-9);
+    EXPECT_TRUE(other->controls().loopToggle()->isOn());
+}
+
+TEST_F(ScoreReaderWindowTest, SpaceOnAControlReachedByTabPressesThatControl)
+{
+    const Score score = test::makeScore("Tabbed", 8);
+    std::unique_ptr<ScoreReaderWindow> window = read(score);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->editButton()->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), window->editButton());
+    QTest::keyClick(window->editButton(), Qt::Key_Space);
+    EXPECT_EQ(edited, std::vector<Uuid>{score.id()}) << "the focused button took the key";
+    EXPECT_FALSE(player.isPlaying());
 }
 
 TEST_F(ScoreReaderWindowTest, SpaceOnAScoreWithoutNotesGoesOnToTheRestOfTheWindow)

@@ -358,6 +358,8 @@ TEST_F(ScoreSectionsWindowTest, APlayedChipCarriesItsRemoveCrossInside)
     ScoreSectionsEditor& editor = *shown->editor();
     auto* chip = editor.playedRows()[0]->findChild<PlayedSectionChip*>();
     ASSERT_NE(chip, nullptr);
+    // The chip follows the row's 16-point position number, 8 points after it.
+    EXPECT_EQ(chip->x(), 16 + 8);
     ChipRemoveButton* remove = chip->removeButton();
     EXPECT_EQ(remove->parentWidget(), chip);
     EXPECT_EQ(remove->geometry(), QRect(chip->width() - 8 - 16, (chip->height() - 16) / 2, 16, 16));
