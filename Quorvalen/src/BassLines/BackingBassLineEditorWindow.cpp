@@ -26,8 +26,6 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <algorithm>
-
 namespace qv {
 
 void BackingBassLineEditorWindow::showLine(WindowManager& windows, const Uuid& id)
@@ -111,12 +109,9 @@ QWidget* BackingBassLineEditorWindow::rightColumn()
     column->addWidget(EditorWindowParts::canvasPanel(canvas_, right), 1);
     column->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, right));
     QWidget* fretboard = EditorWindowParts::fretboard(*editor_, right);
-    // At least the embedded editor's usual height, more for a neck of many strings.
-    const auto fitFretboard = [this, fretboard] {
-        fretboard->setFixedHeight(std::max(fretboardHeight, EditorWindowParts::fretboardHeight(*editor_)));
-    };
-    fitFretboard();
-    connect(editor_.get(), &ScoreEditorController::changed, fretboard, fitFretboard);
+    // The neck keeps its own size in the area's fixed height: a neck of five or six strings
+    // scrolls to its lowest strings rather than pushing the canvas up.
+    fretboard->setFixedHeight(fretboardHeight);
     column->addWidget(fretboard);
     WindowManager* windows = services_.windows;
     bar_ = new EmbeddedEditorBar(

@@ -113,7 +113,6 @@ QWidget* fretboard(ScoreEditorController& editor, QWidget* parent, QMargins padd
     column->setSpacing(0);
     auto* scroll = new QScrollArea(area);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto* entry = new FretboardEntry(editor, scroll);
     entry->setAccessory(new FretboardAccessory(editor, entry));

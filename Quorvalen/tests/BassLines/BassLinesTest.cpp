@@ -8,6 +8,7 @@
 #include "ScoreEditor/EditorMenuActions.h"
 #include "ScoreEditor/EditorStatusLine.h"
 #include "ScoreEditor/EmbeddedEditorBar.h"
+#include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreTitleButton.h"
@@ -28,6 +29,7 @@
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenModels/Library/ScoreStore.h"
+#include "QuorvalenModels/Theory/Tuning.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -35,6 +37,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
@@ -42,7 +45,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -381,6 +386,38 @@ TEST_F(BassLineEditorWindowTest, TheEmbeddedEditorHasOneHeaderRowAndItsControlsA
     EXPECT_EQ(window->canvas()->display(), TranscriptionDisplay::staff);
     EXPECT_EQ(storedTranscriptionDisplay(&defaults), TranscriptionDisplay::staff)
         << "shared with the editor window";
+}
+
+// The neck under the canvas keeps its area's height whatever the tuning: five and six strings
+// keep their own spacing and scroll to the lowest string, and the canvas above keeps its room.
+TEST_F(BassLineEditorWindowTest, TheNeckAreaKeepsItsHeightAndScrollsToTheLowStringsOfALargerTuning)
+{
+    const Uuid id = Uuid::random();
+    store.prepare(lineScoreOf(id, {lineNote(0)}));
+    std::unique_ptr<BackingBassLineEditorWindow> window = openWindow(id);
+    window->resize(900, 760);
+    window->show();
+    auto* entry = window->findChild<FretboardEntry*>();
+    ASSERT_NE(entry, nullptr);
+    auto* scroll = qobject_cast<QScrollArea*>(entry->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* area = scroll->parentWidget();
+    const int canvasHeight = window->canvas()->height();
+    const struct {
+        const Tuning& tuning;
+        int strings;
+    } cases[] = {{Tuning::sixString(), 6}, {Tuning::fiveString(), 5}, {Tuning::standard(), 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strings);
+        window->editor().chooseTuning(c.tuning);
+        QApplication::processEvents();
+        EXPECT_EQ(area->height(), BackingBassLineEditorWindow::fretboardHeight);
+        EXPECT_EQ(window->canvas()->height(), canvasHeight);
+        EXPECT_EQ(entry->zoom(), 1);
+        EXPECT_EQ(entry->height(), static_cast<int>(std::ceil(FretboardEntry::heightFor(c.strings))));
+        const int hidden = entry->height() - scroll->viewport()->height();
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), std::max(hidden, 0));
+    }
 }
 
 // The line's editor offers the menu bar what the editor window offers. Its Open reads the
