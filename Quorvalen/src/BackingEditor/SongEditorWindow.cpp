@@ -180,6 +180,7 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, BrandColor::editor().color(this));
     setPalette(palette);
+    brandEditorWindow(*this);
 
     if (mode == SongEditorController::Mode::library) {
         soundCopy_ =

@@ -22,6 +22,8 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/WindowManager.h"
 
+#include "QuorvalenDesign/BrandSurfaces.h"
+
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -51,6 +53,7 @@ BackingBassLineEditorWindow::BackingBassLineEditorWindow(std::unique_ptr<ScoreEd
     : QWidget(parent), editor_(std::move(editor)), services_(services)
 {
     setMinimumSize(720, 720);
+    brandEditorWindow(*this);
     wiring_ = new EditorWindowWiring(*this, *editor_, services_.player);
     buildLayout();
     if (services_.player != nullptr)

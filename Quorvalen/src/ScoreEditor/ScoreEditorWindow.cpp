@@ -30,6 +30,7 @@
 #include "Shell/Windows/WindowFrameMemory.h"
 
 #include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
@@ -70,6 +71,7 @@ ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorController> edit
       openedID_(editor_->score().id())
 {
     setMinimumSize(720, 480);
+    brandEditorWindow(*this);
     wiring_ = new EditorWindowWiring(*this, *editor_, services_.player, [this] { windowWillClose(); });
     buildLayout();
     if (services_.defaults != nullptr)

@@ -28,6 +28,7 @@
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Theory/Tuning.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -366,6 +367,9 @@ TEST_F(BassLineEditorWindowTest, TheEmbeddedEditorHasOneHeaderRowAndItsControlsA
     EXPECT_LT(top(&header), top(window->canvas()));
     EXPECT_GT(top(window->bar()), top(window->canvas())) << "the row of controls sits under the canvas";
     EXPECT_TRUE(header.title()->text().startsWith(QStringLiteral("Line")));
+    EXPECT_TRUE(test::colorsClose(test::renderWidget(*window).pixel(window->width() / 2, 1),
+                                  BrandColor::accent().color(window.get()), 2))
+        << "the editor backdrop's accent edge along the top";
     EXPECT_FALSE(header.drumsToggle()->isVisibleTo(&header)) << "a line without drums";
     const auto* palette = window->findChild<QScrollArea*>(QStringLiteral("paletteColumn"));
     ASSERT_NE(palette, nullptr);
