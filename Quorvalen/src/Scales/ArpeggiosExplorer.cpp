@@ -112,8 +112,10 @@ protected:
             QColor fill = dim ? palette_.scaleToneColor() : roles[static_cast<std::size_t>(note.role)];
             if (dim)
                 fill.setAlphaF(fill.alphaF() * 0.15f);
-            const QColor ink =
-                dim ? BrandColor::textSecondary().color(this) : brandLabel(fill, std::nullopt, this);
+            // The neck keeps its dark wood in both appearances, so the faint discs on it take
+            // the text colour of the dark scheme.
+            const QColor ink = dim ? BrandColor::textSecondary().color(ColorScheme::dark)
+                                   : brandLabel(fill, std::nullopt, this);
             const QPointF centre(slot(note.fret), stringY(note.string));
             painter.setPen(Qt::NoPen);
             painter.setBrush(fill);
@@ -370,6 +372,7 @@ void ArpeggiosExplorer::rebuild()
     stack->addWidget(positionRow);
 
     neck_ = new ArpeggioNeck(*this, state_, palette_, content_);
+    neck_->setObjectName(QStringLiteral("scales.arpeggios.neck"));
     markAsDecorative(*neck_);
     stack->addWidget(neck_);
 }
