@@ -124,12 +124,6 @@ QWidget* fretboard(ScoreEditorController& editor, QWidget* parent, QMargins padd
     return area;
 }
 
-int fretboardHeight(const ScoreEditorController& editor, QMargins padding)
-{
-    const auto strings = static_cast<std::int64_t>(editor.score().tuning().strings.size());
-    return static_cast<int>(std::ceil(FretboardEntry::heightFor(strings))) + padding.top() + padding.bottom();
-}
-
 void playOnSpace(QWidget& window, ScoreEditorController& editor)
 {
     // A window shortcut: a focused button or list takes no Space of its own here, while a line

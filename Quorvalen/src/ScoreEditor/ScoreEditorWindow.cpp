@@ -179,14 +179,13 @@ void ScoreEditorWindow::buildLayout()
         services_.clock = idleClock_;
     }
     scoreColumn->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, this));
-    // The docked neck grows and shrinks with the tuning's strings, under the panel's header.
+    // The docked neck keeps its 178 points under the panel's header whatever the tuning: a
+    // five- or six-string neck scrolls to its lowest strings, and the score keeps its room.
     constexpr int panelHeader = 34;
-    const auto fitFretboard = [this] {
-        fretboards_->dockedCard()->setFixedHeight(
-            EditorWindowParts::fretboardHeight(*editor_, dockedFretboardPadding) + panelHeader);
-    };
-    fitFretboard();
-    connect(editor_.get(), &ScoreEditorController::changed, this, fitFretboard);
+    constexpr int neckArea = 178;
+    constexpr int cardOutline = 2; // one point above and below
+    fretboards_->dockedCard()->setFixedHeight(neckArea + dockedFretboardPadding.top()
+                                              + dockedFretboardPadding.bottom() + panelHeader + cardOutline);
     scoreColumn->addWidget(fretboards_->dockedCard());
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->place(false);
