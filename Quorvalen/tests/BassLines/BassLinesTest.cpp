@@ -421,6 +421,7 @@ TEST_F(BassLineEditorWindowTest, TheNeckAreaKeepsItsHeightAndScrollsToTheLowStri
         EXPECT_EQ(entry->height(), static_cast<int>(std::ceil(FretboardEntry::heightFor(c.strings))));
         const int hidden = entry->height() - scroll->viewport()->height();
         EXPECT_EQ(scroll->verticalScrollBar()->maximum(), std::max(hidden, 0));
+        EXPECT_EQ(hidden > 0, c.strings > 4) << "a four-string neck shows whole";
     }
 }
 
