@@ -175,6 +175,7 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     setMinimumSize(900, 560);
     setAutoFillBackground(true);
     keepTokenColor(*this, QPalette::Window, BrandColor::editor());
+    brandEditorWindow(*this);
 
     if (mode == SongEditorController::Mode::library) {
         soundCopy_ =

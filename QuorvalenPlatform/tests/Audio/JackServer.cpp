@@ -65,7 +65,7 @@ bool JackServer::start(int sampleRate, int periodFrames)
     // can take many seconds to answer, and the wait ends as soon as it does.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (!listAudioDevices(AudioBackend::jack).empty())
+        if (const auto listed = probeAudioDevices(AudioBackend::jack); listed && !listed->devices.empty())
             return true;
         int status = 0;
         if (::waitpid(process_, &status, WNOHANG) == process_) {
