@@ -230,6 +230,24 @@ TEST_F(ScoreRenderTest, ViewLaysTheScoreOutOnItsWidth)
     EXPECT_GT(inkedPixels(shot, shot.rect().adjusted(0, 0, -1, -1)), 1000);
 }
 
+// A played score is notated on the grid, as its lengths were played; a written one keeps the
+// exact lengths it was written with.
+TEST_F(ScoreRenderTest, TheReadersPageNotatesAPlayedScoreOnTheGrid)
+{
+    for (const auto origin : {ScoreContent::Origin::written, ScoreContent::Origin::played}) {
+        Score shown = score;
+        shown.origin = origin;
+        ScoreView view;
+        view.resize(900, 600);
+        view.show();
+        view.setScore(shown);
+        ASSERT_FALSE(view.lines().empty());
+        for (const ScoreView::Line& line : view.lines()) {
+            EXPECT_EQ(line.staff.exactDurations, origin == ScoreContent::Origin::written) << line.start;
+        }
+    }
+}
+
 TEST_F(ScoreRenderTest, AssistiveTechnologyHearsEveryLineAsItsStaffThenItsTablature)
 {
     ScoreView view;
