@@ -158,8 +158,10 @@ QWidget* KeySignaturePicker::makeChoices()
         for (const bool minor : {false, true}) {
             const KeySignature key(row.fifths, minor);
             const bool selected = minor ? row.minorSelected : row.majorSelected;
+            // The name in a 96-point frame, 6 points either side and 3 above and below.
+            const double nameHeight = BrandMusicText::size(keyName(key), BrandType::caption()).height();
             auto* button = new ChoiceRow(
-                QSize(108, 22), selected,
+                QSize(108, static_cast<int>(std::ceil(nameHeight + 6))), selected,
                 [name = keyName(key), selected](QPainter& painter, const QRectF& box, const QWidget& widget) {
                     if (selected) {
                         painter.setPen(Qt::NoPen);
