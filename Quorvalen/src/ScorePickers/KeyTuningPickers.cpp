@@ -207,7 +207,9 @@ void TuningPicker::refresh()
 
 QSize TuningPicker::sizeHint() const
 {
-    return headerButtonSize(TuningChoices::stringText(binding_.get()), stringsCaption(), 26);
+    // The strings with 5 points above and below them.
+    return headerButtonSize(TuningChoices::stringText(binding_.get()), stringsCaption(),
+                            static_cast<int>(std::ceil(QFontMetricsF(stringsCaption()).height() + 10)));
 }
 
 void TuningPicker::paintEvent(QPaintEvent*)

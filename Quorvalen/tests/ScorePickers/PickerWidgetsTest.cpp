@@ -362,6 +362,11 @@ TEST(KeyTuningPickersTest, TuningRowsAndTheSpelledValue)
     QTest::mouseClick(rows[5], Qt::LeftButton);
     EXPECT_EQ(bound.id, "fiveStringHighC");
     EXPECT_EQ(spokenValue(picker), QStringLiteral("E A D G C"));
+    // The button holds its strings with 5 points above and below (the key button is 26 high).
+    QFont strings = BrandType::font(BrandType::caption());
+    strings.setWeight(QFont::DemiBold);
+    EXPECT_EQ(picker.sizeHint().height(),
+              static_cast<int>(std::ceil(QFontMetricsF(BrandType::monospacedDigits(strings)).height() + 10)));
     picker.openPopover();
     rows = popupButtons<QAbstractButton>(picker);
     ASSERT_EQ(rows.size(), 6u) << "the custom tuning left the list";
