@@ -502,11 +502,10 @@ void ScoreView::setPlayheadClock(const ScorePlayheadClock* clock, std::function<
 
 std::optional<std::pair<std::size_t, double>> ScoreView::lineAtTime(double t) const
 {
+    // A time on a boundary belongs to the later line; the end of the last line is on none.
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto& line = lines_[i];
-        const bool last = i + 1 == lines_.size();
-        if (t >= line.start - 1e-9
-            && (t < line.start + line.duration - 1e-9 || (last && t <= line.start + line.duration)))
+        if (t >= line.start - 1e-9 && t < line.start + line.duration - 1e-9)
             return std::pair{i, t - line.start};
     }
     return std::nullopt;

@@ -230,6 +230,44 @@ TEST_F(ScoreRenderTest, ViewLaysTheScoreOutOnItsWidth)
     EXPECT_GT(inkedPixels(shot, shot.rect().adjusted(0, 0, -1, -1)), 1000);
 }
 
+// The moving playhead shows on the line it is in, a boundary belonging to the later line; at the
+// end of the last line it is on none.
+TEST_F(ScoreRenderTest, ThePlayingMarkShowsOnOneLineAtMost)
+{
+    ScoreView view;
+    view.resize(900, 600);
+    view.show();
+    view.setScore(score);
+    ASSERT_GT(view.lines().size(), 1u);
+    const ScoreView::Line& second = view.lines()[1];
+    const ScoreView::Line& last = view.lines().back();
+    const auto onLine = [&](double t) {
+        const auto found = view.lineAtTime(t);
+        return found ? std::optional<std::size_t>(found->first) : std::nullopt;
+    };
+    EXPECT_EQ(onLine(second.start - 5e-10), std::optional<std::size_t>(1));
+    EXPECT_EQ(onLine(last.start + last.duration - 5e-10), std::nullopt);
+    EXPECT_EQ(onLine(last.start + last.duration), std::nullopt);
+}
+
+// A played score is notated on the grid, as its lengths were played; a written one keeps the
+// exact lengths it was written with.
+TEST_F(ScoreRenderTest, TheReadersPageNotatesAPlayedScoreOnTheGrid)
+{
+    for (const auto origin : {ScoreContent::Origin::written, ScoreContent::Origin::played}) {
+        Score shown = score;
+        shown.origin = origin;
+        ScoreView view;
+        view.resize(900, 600);
+        view.show();
+        view.setScore(shown);
+        ASSERT_FALSE(view.lines().empty());
+        for (const ScoreView::Line& line : view.lines()) {
+            EXPECT_EQ(line.staff.exactDurations, origin == ScoreContent::Origin::written) << line.start;
+        }
+    }
+}
+
 TEST_F(ScoreRenderTest, AssistiveTechnologyHearsEveryLineAsItsStaffThenItsTablature)
 {
     ScoreView view;
