@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/PopupPlace.h"
 #include "ScorePanels/LinkGlyph.h"
+#include "ScoreWidgets/PopupRim.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -147,6 +148,7 @@ LinkChoices::LinkChoices(NoteLink current, std::function<void(NoteLink)> choose,
     hintPalette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
     hint->setPalette(hintPalette);
     column->addWidget(hint);
+    PopupRim::attach(*this);
 }
 
 QAbstractButton* LinkChoices::button(NoteLink link) const
