@@ -39,7 +39,7 @@ RackModule::RackModule(RackModuleState state, QWidget* parent) : QWidget(parent)
 {
     SpokenPartsAccessible::install<RackModule>();
     setFixedHeight(height);
-    setMinimumWidth(520);
+    setMinimumWidth(RackModule::leastWidth);
     setAccessibleName(state_.name + QStringLiteral(", ") + state_.maker);
 }
 
@@ -213,7 +213,7 @@ bool RackModule::event(QEvent* event)
 
 RackBlank::RackBlank(bool isEmpty, QWidget* parent) : QWidget(parent)
 {
-    setMinimumWidth(520);
+    setMinimumWidth(RackModule::leastWidth);
     setEmpty(isEmpty);
 }
 

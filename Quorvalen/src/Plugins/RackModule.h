@@ -33,6 +33,9 @@ class RackModule : public QWidget, public SpokenParts {
 public:
     enum class Part { none, power, editor, moveUp, moveDown, remove };
     static constexpr int height = 64;
+    // Ears, number, power, LED, move and remove buttons (208) and the plate with its gap (178)
+    // leave a name at least 74 wide; the plug-ins window at its smallest gives a module 494.
+    static constexpr int leastWidth = 460;
 
     explicit RackModule(RackModuleState state, QWidget* parent = nullptr);
     const RackModuleState& state() const { return state_; }

@@ -2,6 +2,7 @@
 
 #include "QuorvalenDesign/PopupPlace.h"
 #include "ScorePanels/LinkGlyph.h"
+#include "ScoreWidgets/PopupRim.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -142,6 +143,7 @@ LinkChoices::LinkChoices(NoteLink current, std::function<void(NoteLink)> choose,
     hint->setMaximumWidth(304);
     keepTokenColor(*hint, QPalette::WindowText, BrandColor::textTertiary());
     column->addWidget(hint);
+    PopupRim::attach(*this);
 }
 
 QAbstractButton* LinkChoices::button(NoteLink link) const

@@ -4,6 +4,7 @@
 #include "Scales/ScaleTexts.h"
 #include "ScorePanels/ScalePaletteNames.h"
 #include "ScorePanels/ScalePaletteRows.h"
+#include "ScoreWidgets/PopupRim.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/AppearancePalette.h"
@@ -142,6 +143,7 @@ ScalePaletteChoices::ScalePaletteChoices(ScalePalette palette, Actions actions, 
     catalogueSection->addWidget(scroll);
     column->addLayout(catalogueSection);
     refreshRows();
+    PopupRim::attach(*this);
 }
 
 void ScalePaletteChoices::setTonic(int tonic)

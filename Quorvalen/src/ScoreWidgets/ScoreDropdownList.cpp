@@ -1,6 +1,7 @@
 #include "ScoreWidgets/ScoreDropdownList.h"
 
 #include "ScoreWidgets/DropdownListAccessible.h"
+#include "ScoreWidgets/PopupRim.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
@@ -127,6 +128,7 @@ ScoreDropdownList::ScoreDropdownList(const std::vector<ScoreDropdown::Option>& o
     layout->addWidget(scroll_);
     setFixedSize(static_cast<int>(std::lround(width)),
                  static_cast<int>(std::lround(ScoreDropdown::listHeightFor(options.size()))));
+    PopupRim::attach(*this);
     for (const auto& option : options) {
         labels_ << option.label;
         spoken_ << (option.note ? option.label + QStringLiteral(", ") + *option.note : option.label);

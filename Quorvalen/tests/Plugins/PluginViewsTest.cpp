@@ -91,6 +91,24 @@ protected:
     PluginThumbnailStore thumbnails{folder / "thumbnails"};
 };
 
+// At the plug-ins window's smallest size the rack still fits its area: both rails and the
+// modules' right ears show, nothing runs past the scroll area's edge.
+TEST_F(PluginViewsTest, TheRackFitsThePluginsWindowAtItsSmallestSize)
+{
+    ASSERT_TRUE(load(eq));
+    PluginsWindowView window(engine);
+    window.resize(window.minimumSize());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const auto modules = settled<RackModule>(window);
+    ASSERT_EQ(modules.size(), 1);
+    const QWidget* area = modules.front()->parentWidget();
+    ASSERT_NE(area, nullptr);
+    const QWidget* viewport = area->parentWidget();
+    EXPECT_LE(area->width(), viewport->width());
+    EXPECT_LE(modules.front()->geometry().right(), viewport->width() - 26);
+}
+
 TEST_F(PluginViewsTest, TheCatalogueLoadsAndTheRackBypassesMovesAndRemoves)
 {
     ExternalPluginsView view(engine, thumbnails, nullptr);

@@ -23,6 +23,7 @@
 #include "Shell/Views/TokenLabel.h"
 #include "Shell/Views/ValueStepper.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
 #include <QAccessible>
@@ -610,6 +611,40 @@ TEST_F(ScorePanelsTest, ScalePalettePopoverShowsItsSections)
         EXPECT_LT(dividerTop, choices.tonicCells()[0]->geometry().top());
         picker.popover()->close();
     }
+}
+
+// The popups of the editor lie on a page of their own colour: each draws an edge of its own,
+// so the pixel on its border differs from the one just inside it, in both appearances.
+TEST(EditorPopupsTest, EachPopupShowsItsEdgeAgainstThePage)
+{
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> popups = {
+        {"dropdown list",
+         [] {
+             return std::make_unique<ScoreDropdownList>(
+                 std::vector<ScoreDropdown::Option>{{QVariant(0), QStringLiteral("Intro"), std::nullopt},
+                                                    {QVariant(1), QStringLiteral("Verse"), std::nullopt}},
+                 std::nullopt, 150, [](std::size_t) {});
+         }},
+        {"link choices", [] { return std::make_unique<LinkChoices>(NoteLink::none, [](NoteLink) {}); }},
+        {"scale palette choices",
+         [] {
+             return std::make_unique<ScalePaletteChoices>(ScalePalette(), ScalePaletteChoices::Actions{});
+         }},
+    };
+    BrandAppearance::setAdaptive(true);
+    for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        for (const auto& [name, make] : popups) {
+            const std::unique_ptr<QWidget> popup = make();
+            popup->show();
+            const QImage image = popup->grab().toImage();
+            const int middle = image.height() / 2;
+            EXPECT_NE(image.pixelColor(0, middle), image.pixelColor(3, middle)) << name << " left edge";
+            EXPECT_NE(image.pixelColor(image.width() / 2, 0), image.pixelColor(image.width() / 2, 3))
+                << name << " top edge";
+        }
+    }
+    BrandAppearance::setAdaptive(false);
 }
 
 } // namespace
