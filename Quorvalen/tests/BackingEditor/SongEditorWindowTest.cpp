@@ -41,6 +41,7 @@
 #include <QDropEvent>
 #include <QFontMetricsF>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -51,6 +52,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -505,6 +507,26 @@ TEST_F(SongEditorWindowTest, TheSidebarRowsSpeakTheirStateAndDoTheirActions)
     const QString unused = localized("backing.editor.unused");
     EXPECT_FALSE(spoken(0).contains(unused)) << spoken(0).toStdString();
     EXPECT_TRUE(spoken(1).startsWith(unused + QStringLiteral(", "))) << spoken(1).toStdString();
+}
+
+TEST_F(SongEditorWindowTest, ASectionRowsMarksTellWhatTheyMeanWhereThePointerRests)
+{
+    stored = test::songWithChart("Marked", "[Verse:half,crash] C | F | [B] G | C |");
+    auto window = open(uuidOf(stored));
+    SidebarRow* row = window->sidebar()->sectionRows()[0];
+    QStringList tips;
+    for (int x = 0; x < row->width(); ++x)
+        if (const QString tip = row->toolTipAt(QPoint(x, row->height() / 2)); !tips.contains(tip))
+            tips << tip;
+    // From the leading side: the handle and the name, then the feel, the crash and the energy;
+    // the length says no more than the row's help.
+    EXPECT_EQ(tips, (QStringList{localized("backing.section.drag.help"), localized("backing.drums.half"),
+                                 localized("backing.drums.crash"), localized("backing.energy.soft")}))
+        << tips.join(QStringLiteral(" | ")).toStdString();
+    QHelpEvent help(QEvent::ToolTip, QPoint(row->width() - 12, row->height() / 2),
+                    row->mapToGlobal(QPoint()));
+    QApplication::sendEvent(row, &help);
+    EXPECT_EQ(QToolTip::text(), localized("backing.section.drag.help")) << "over the length";
 }
 
 TEST_F(SongEditorWindowTest, ADraggedPassageMarksTheRowItWouldLandBeforeAndShowsItsName)
