@@ -275,13 +275,17 @@ SidebarRow* SectionSidebar::makeToggle(std::string_view tip)
 
 void SectionSidebar::buildCollapsed(QVBoxLayout* column)
 {
+    // The chips are 30 pt and stand 10 pt apart; each one's widget reaches `ring` further on
+    // every side for the selection ring drawn round it, which takes no room of its own.
+    constexpr int ring = 3;
     column->setContentsMargins(0, 12, 0, 12);
-    column->setSpacing(10);
+    column->setSpacing(10 - 2 * ring);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const ChordChart chart = controller_.chart();
     const auto selected = controller_.selectedBlock();
     SidebarRow* toggleRow = makeToggle("backing.editor.sidebar.show");
     column->addWidget(toggleRow, 0, Qt::AlignHCenter);
+    column->addSpacing(ring);
     for (const auto& block : sectionBlocks(chart)) {
         if (!block.label)
             continue;
@@ -289,7 +293,7 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
         const QString name = SectionLook::name(block.label);
         auto* chip = new SidebarRow(
             [this, label = block.label, name, isSelected](QPainter& painter, const QRect& rect, bool) {
-                const QRectF box = QRectF(rect).adjusted(3, 3, -3, -3);
+                const QRectF box = QRectF(rect).adjusted(ring, ring, -ring, -ring);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(SectionLook::color(label, this));
                 painter.drawPath(continuousRoundedRect(box, 6));
@@ -300,8 +304,8 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
                 painter.setFont(BrandType::font(11, QFont::Bold));
                 painter.drawText(box, Qt::AlignCenter, sidebarlook::chipText(name));
             },
-            QSize(36, 36), content_);
-        chip->setFixedSize(36, 36);
+            QSize(30 + 2 * ring, 30 + 2 * ring), content_);
+        chip->setFixedSize(30 + 2 * ring, 30 + 2 * ring);
         chip->setToolTip(name);
         chip->setAccessibleName(name);
         chip->setSelected(isSelected);

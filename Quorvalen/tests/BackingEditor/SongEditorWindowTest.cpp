@@ -633,6 +633,13 @@ TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
     EXPECT_EQ(sidebar.width(), SectionSidebar::collapsedWidth);
     EXPECT_EQ(sidebar.toggleButton()->toolTip(), QStringLiteral("Show Sections"));
     ASSERT_EQ(sidebar.sectionRows().size(), 2u);
+    // The chips' 30 pt faces stand 10 pt apart and 10 pt under the toggle; the selection ring
+    // round a chip takes no room.
+    const auto face = [](const QWidget* chip) { return chip->geometry().adjusted(3, 3, -3, -3); };
+    const QRect first = face(sidebar.sectionRows()[0]);
+    EXPECT_EQ(first.size(), QSize(30, 30));
+    EXPECT_EQ(first.top() - sidebar.toggleButton()->geometry().bottom() - 1, 10);
+    EXPECT_EQ(face(sidebar.sectionRows()[1]).top() - first.bottom() - 1, 10);
     SidebarRow& chip = *sidebar.sectionRows()[1];
     const QImage image = chip.grab().toImage();
     const QColor drawn = image.pixelColor(chip.width() / 2, 6);
