@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -241,7 +242,11 @@ void SectionPane::arrangeHeader()
     // The header asks only for the width of its stacked form, so that the pane can become
     // narrower than the single row and the groups then stand one above the other.
     headerLayout_->parentWidget()->setMinimumWidth(std::max(title, actions));
-    const int needed = title + 8 + actions;
+    // In one row the groups keep their spacing of 14 on both sides of a flexible space of at
+    // least 8; the spacing stands once between the two groups, so the space holds the rest.
+    constexpr int spacing = 14;
+    constexpr int leastSpace = 8;
+    const int needed = title + spacing + leastSpace + spacing + actions;
     const int available = width() - layout()->contentsMargins().left() - layout()->contentsMargins().right();
     const bool wide = width() == 0 || needed <= available;
     if (headerLayout_->count() > 0 && wide == headerIsWide())
@@ -249,10 +254,11 @@ void SectionPane::arrangeHeader()
     while (headerLayout_->count() > 0)
         delete headerLayout_->takeAt(0);
     headerLayout_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    headerLayout_->setSpacing(wide ? 14 : 10);
+    headerLayout_->setSpacing(wide ? spacing : 10);
     headerLayout_->addWidget(titleGroup_, 0, Qt::AlignLeft | Qt::AlignVCenter);
     if (wide)
-        headerLayout_->addStretch();
+        headerLayout_->addSpacerItem(
+            new QSpacerItem(leastSpace + spacing, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     headerLayout_->addWidget(actionGroup_, 0, Qt::AlignLeft | Qt::AlignVCenter);
 }
 

@@ -32,6 +32,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace qv {
 
@@ -99,15 +101,37 @@ QString fittedText(const QString& text, const QFont& font, double width)
     return QFontMetricsF(font).elidedText(text, Qt::ElideRight, std::max(0.0, width));
 }
 
-// Draws `text` ending at `right` and answers where it starts.
-double drawRowTextBefore(QPainter& painter, double right, const QRect& rect, const QString& text,
-                         const QFont& font, const QColor& color)
+// A mark at the trailing side of a section row: a text, or the crash symbol when it has none.
+struct RowMark {
+    QString text;
+    QFont font;
+    // The length is drawn in the tertiary colour, the other marks in the music colour.
+    bool quiet = false;
+    // Its own help; none for the length, which the row's help covers.
+    std::string tipKey;
+    QRectF box{};
+};
+
+struct PlacedMarks {
+    std::vector<RowMark> marks;
+    // Where the room left for the name ends.
+    double start = 0;
+};
+
+// Lays the marks from the trailing edge inwards, 8 pt apart (6 after the crash symbol).
+PlacedMarks placeMarks(std::vector<RowMark> marks, const QRect& rect)
 {
-    if (text.isEmpty())
-        return right;
-    const double width = QFontMetricsF(font).horizontalAdvance(text);
-    drawRowText(painter, right - width, rect, text, font, color);
-    return right - width - 8;
+    PlacedMarks placed;
+    double right = rect.right() - 8;
+    for (RowMark& mark : marks) {
+        const bool symbol = mark.text.isEmpty();
+        const double width = symbol ? 10 : QFontMetricsF(mark.font).horizontalAdvance(mark.text);
+        mark.box = QRectF(right - width, rect.top(), width, rect.height());
+        right -= width + (symbol ? 6 : 8);
+        placed.marks.push_back(std::move(mark));
+    }
+    placed.start = right;
+    return placed;
 }
 
 // What follows the pointer while a row is dragged: its name on its section's colour.
@@ -250,13 +274,17 @@ SidebarRow* SectionSidebar::makeToggle(std::string_view tip)
 
 void SectionSidebar::buildCollapsed(QVBoxLayout* column)
 {
+    // The chips are 30 pt and stand 10 pt apart; each one's widget reaches `ring` further on
+    // every side for the selection ring drawn round it, which takes no room of its own.
+    constexpr int ring = 3;
     column->setContentsMargins(0, 12, 0, 12);
-    column->setSpacing(10);
+    column->setSpacing(10 - 2 * ring);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     const ChordChart chart = controller_.chart();
     const auto selected = controller_.selectedBlock();
     SidebarRow* toggleRow = makeToggle("backing.editor.sidebar.show");
     column->addWidget(toggleRow, 0, Qt::AlignHCenter);
+    column->addSpacing(ring);
     for (const auto& block : sectionBlocks(chart)) {
         if (!block.label)
             continue;
@@ -264,19 +292,19 @@ void SectionSidebar::buildCollapsed(QVBoxLayout* column)
         const QString name = SectionLook::name(block.label);
         auto* chip = new SidebarRow(
             [this, label = block.label, name, isSelected](QPainter& painter, const QRect& rect, bool) {
-                const QRectF box = QRectF(rect).adjusted(3, 3, -3, -3);
+                const QRectF box = QRectF(rect).adjusted(ring, ring, -ring, -ring);
                 painter.setPen(Qt::NoPen);
                 painter.setBrush(SectionLook::color(label, this));
                 painter.drawPath(continuousRoundedRect(box, 6));
                 if (isSelected)
-                    paintRoundedFrame(painter, QRectF(rect), 9, Qt::transparent,
+                    paintRoundedFrame(painter, QRectF(rect), 6, Qt::transparent,
                                       BrandColor::accent().color(this), 2, CornerStyle::continuous);
                 painter.setPen(Qt::white);
                 painter.setFont(BrandType::font(11, QFont::Bold));
                 painter.drawText(box, Qt::AlignCenter, sidebarlook::chipText(name));
             },
-            QSize(36, 36), content_);
-        chip->setFixedSize(36, 36);
+            QSize(30 + 2 * ring, 30 + 2 * ring), content_);
+        chip->setFixedSize(30 + 2 * ring, 30 + 2 * ring);
         chip->setToolTip(name);
         chip->setAccessibleName(name);
         chip->setSelected(isSelected);
@@ -359,6 +387,19 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
     const QString name = SectionLook::name(block.label);
     const QString bars =
         QString::fromStdString(localizedCount("backing.section.bars", block.end - block.first));
+    // From the trailing edge: the length, the energy, the crash, the feel and the repeat.
+    std::vector<RowMark> marks{{bars, BrandType::font(10, QFont::Normal), true, {}}};
+    QFont energyFont = BrandType::font(11, QFont::Black);
+    energyFont.setItalic(true);
+    if (!energy.shown.isEmpty())
+        marks.push_back({energy.shown, energyFont, false, energy.key});
+    if (crash)
+        marks.push_back({QString(), QFont(), false, "backing.drums.crash"});
+    const QFont markFont = BrandType::monospacedDigits(BrandType::font(10, QFont::Black));
+    if (!feel.shown.isEmpty())
+        marks.push_back({feel.shown, markFont, false, feel.key});
+    if (!repeat.shown.isEmpty())
+        marks.push_back({repeat.shown, markFont, false, {}});
     auto* row = new SidebarRow(
         [=, this](QPainter& painter, const QRect& rect, bool marked) {
             painter.setOpacity(used ? 1 : 0.55);
@@ -377,20 +418,16 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
             painter.setBrush(SectionLook::color(block.label, this));
             painter.drawPath(continuousRoundedRect(QRectF(x, rect.center().y() - 11, 4, 22), 2));
             x += 12;
-            double right = rect.right() - 8;
-            right =
-                drawRowTextBefore(painter, right, rect, bars, BrandType::font(10, QFont::Normal), tertiary);
-            QFont energyFont = BrandType::font(11, QFont::Black);
-            energyFont.setItalic(true);
-            right = drawRowTextBefore(painter, right, rect, energy.shown, energyFont, music);
-            if (crash) {
-                Symbols::paint(painter, "circle.circle", QPointF(right - 5, rect.center().y()), 9, music,
-                               QFont::Bold);
-                right -= 16;
+            const PlacedMarks placed = placeMarks(marks, rect);
+            for (const RowMark& mark : placed.marks) {
+                if (mark.text.isEmpty())
+                    Symbols::paint(painter, "circle.circle", QPointF(mark.box.right() - 5, rect.center().y()),
+                                   9, music, QFont::Bold);
+                else
+                    drawRowText(painter, mark.box.left(), rect, mark.text, mark.font,
+                                mark.quiet ? tertiary : music);
             }
-            const QFont marks = BrandType::monospacedDigits(BrandType::font(10, QFont::Black));
-            right = drawRowTextBefore(painter, right, rect, feel.shown, marks, music);
-            right = drawRowTextBefore(painter, right, rect, repeat.shown, marks, music);
+            const double right = placed.start;
             // The name keeps to one line and gives way to the marks: cut short, never over them.
             const QString unused = used ? QString() : localized("backing.editor.unused");
             const QFont unusedFont = BrandType::font(9, QFont::DemiBold);
@@ -418,6 +455,13 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
         return namePicture(name, BrandType::font(12, QFont::DemiBold), SectionLook::color(label, this), this);
     });
     row->setToolTip(localized("backing.section.drag.help"));
+    // The feel, crash and energy marks tell what they mean; the rest of the row is dragged.
+    row->setToolTipAt([row, marks](QPoint point) {
+        for (const RowMark& mark : placeMarks(marks, row->rect()).marks)
+            if (!mark.tipKey.empty() && mark.box.contains(point))
+                return localized(mark.tipKey);
+        return QString();
+    });
     row->setPayload(QString::fromStdString(SidebarPayload{SidebarPayload::Kind::section, block.index}.text()),
                     windowID_);
     row->setClicked([this, block](QPoint) { controller_.selectBlock(block); });

@@ -7,9 +7,11 @@
 #include <QApplication>
 #include <QDrag>
 #include <QDragEnterEvent>
+#include <QHelpEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace qv {
 
@@ -91,6 +93,25 @@ void SidebarRow::setMarked(bool marked)
         return;
     marked_ = marked;
     update();
+}
+
+QString SidebarRow::toolTipAt(QPoint point) const
+{
+    const QString part = toolTipAt_ ? toolTipAt_(point) : QString();
+    return part.isEmpty() ? toolTip() : part;
+}
+
+bool SidebarRow::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip || !toolTipAt_)
+        return QWidget::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = toolTipAt(help->pos());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, this);
+    return true;
 }
 
 void SidebarRow::paintEvent(QPaintEvent*)

@@ -49,8 +49,13 @@ public:
     // The drag target's mark, set by the owner's hover rule.
     void setMarked(bool marked);
     QSize sizeHint() const override { return size_; }
+    // The help of the part of the row at a point, such as one of its marks; where it gives
+    // none the row's own tooltip shows.
+    void setToolTipAt(std::function<QString(QPoint)> tip) { toolTipAt_ = std::move(tip); }
+    QString toolTipAt(QPoint point) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -68,6 +73,7 @@ private:
     ScoreDropDelegate drop_;
     std::function<void(QPoint)> clicked_;
     std::function<QPixmap()> dragPicture_;
+    std::function<QString(QPoint)> toolTipAt_;
     QString chooseAction_;
     bool selectable_ = false;
     bool selected_ = false;

@@ -34,10 +34,8 @@ SongEditorController::SongEditorController(Mode mode, Ports ports, SongDraft dra
 
 void SongEditorController::select(std::int64_t bar, std::int64_t beat)
 {
-    // The grid shows every section: a bar chosen outside the chosen section picks its own.
-    if (const auto shown = selectedBlock();
-        chosenSection_ && shown && (bar < shown->first || bar >= shown->end))
-        chosenSection_.reset();
+    // A section chosen in the sidebar stays shown wherever the cursor goes: only another
+    // choice there, or the loss of its label, changes it.
     selectedBar_ = bar;
     selectedBeat_ = beat;
     keepSelectionInChart();

@@ -25,6 +25,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
+#include <QMargins>
 #include <QTest>
 
 #include <set>
@@ -117,14 +119,23 @@ TEST_F(SectionPaneTest, TheHeaderStacksItsActionsWhenNarrow)
     QWidget holder;
     pane->setParent(&holder);
     holder.show();
-    for (const int width : {900, 300, 900}) {
+    // One row holds the groups with 14 on each side of a space of at least 8 between them.
+    const QWidget& titleGroup = *pane->nameMenu()->parentWidget();
+    const QWidget& actionGroup = *pane->duplicateButton()->parentWidget();
+    const QMargins margins = pane->layout()->contentsMargins();
+    const int oneRow = margins.left() + titleGroup.sizeHint().width() + 14 + 8 + 14
+                       + actionGroup.sizeHint().width() + margins.right();
+    for (const int width : {900, 300, oneRow, oneRow - 1, 900}) {
         pane->setGeometry(0, 0, width, 900);
         QApplication::processEvents();
-        const bool wide = width == 900;
+        const bool wide = width >= oneRow;
         EXPECT_EQ(pane->headerIsWide(), wide) << width;
         const QPoint title = pane->nameMenu()->mapTo(pane.get(), QPoint());
         const QPoint action = pane->duplicateButton()->mapTo(pane.get(), QPoint());
         EXPECT_EQ(action.y() > title.y() + pane->nameMenu()->height() / 2, !wide) << width;
+        if (wide) {
+            EXPECT_GE(actionGroup.geometry().left() - titleGroup.geometry().right() - 1, 36) << width;
+        }
     }
     pane->setParent(nullptr);
 }

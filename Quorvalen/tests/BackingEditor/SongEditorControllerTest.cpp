@@ -2,6 +2,8 @@
 
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
+#include "QuorvalenBacking/Editing/ChartSectionEdits.h"
+#include "QuorvalenBacking/Library/BackingPassage.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "SongEditorFakes.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -104,6 +106,22 @@ TEST_F(SongEditorControllerTest, AMeterChangeDropsChordsAndKeepsTheSelectionInTh
     editor->undo();
     editor->undo();
     EXPECT_EQ(editor->chart().bars[0].chords.size(), 2u);
+}
+
+TEST_F(SongEditorControllerTest, TheSectionChosenInTheSidebarStaysWhereverTheCursorGoes)
+{
+    auto editor = stored(test::songWithChart("Song", "[A] C | D | [B] E | F | [C] G | A |"));
+    const auto shown = [&] { return editor->selectedBlock()->label.value_or("-"); };
+    editor->selectBlock(sectionBlocks(editor->chart())[1]);
+    editor->select(4, 0);
+    EXPECT_EQ(shown(), "B") << "a bar chosen in another section, as the chord chooser does";
+    editor->moveSelection(Move::left);
+    EXPECT_EQ(shown(), "B") << "an arrow key";
+    editor->selectBlock(sectionBlocks(editor->chart())[0]);
+    EXPECT_EQ(shown(), "A");
+    editor->select(4, 0);
+    editor->editChart([](ChordChart& chart) { chartedit::renameSection(chart, "D", 0); });
+    EXPECT_EQ(shown(), "C") << "once its label is gone the cursor decides again";
 }
 
 TEST_F(SongEditorControllerTest, ArrowsMoveThroughBeatsAndRows)

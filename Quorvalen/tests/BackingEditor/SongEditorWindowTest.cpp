@@ -42,6 +42,7 @@
 #include <QDropEvent>
 #include <QFontMetricsF>
 #include <QGridLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -52,6 +53,7 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -521,6 +523,26 @@ TEST_F(SongEditorWindowTest, TheSidebarRowsSpeakTheirStateAndDoTheirActions)
     EXPECT_TRUE(spoken(1).startsWith(unused + QStringLiteral(", "))) << spoken(1).toStdString();
 }
 
+TEST_F(SongEditorWindowTest, ASectionRowsMarksTellWhatTheyMeanWhereThePointerRests)
+{
+    stored = test::songWithChart("Marked", "[Verse:half,crash] C | F | [B] G | C |");
+    auto window = open(uuidOf(stored));
+    SidebarRow* row = window->sidebar()->sectionRows()[0];
+    QStringList tips;
+    for (int x = 0; x < row->width(); ++x)
+        if (const QString tip = row->toolTipAt(QPoint(x, row->height() / 2)); !tips.contains(tip))
+            tips << tip;
+    // From the leading side: the handle and the name, then the feel, the crash and the energy;
+    // the length says no more than the row's help.
+    EXPECT_EQ(tips, (QStringList{localized("backing.section.drag.help"), localized("backing.drums.half"),
+                                 localized("backing.drums.crash"), localized("backing.energy.soft")}))
+        << tips.join(QStringLiteral(" | ")).toStdString();
+    QHelpEvent help(QEvent::ToolTip, QPoint(row->width() - 12, row->height() / 2),
+                    row->mapToGlobal(QPoint()));
+    QApplication::sendEvent(row, &help);
+    EXPECT_EQ(QToolTip::text(), localized("backing.section.drag.help")) << "over the length";
+}
+
 TEST_F(SongEditorWindowTest, ADraggedPassageMarksTheRowItWouldLandBeforeAndShowsItsName)
 {
     stored = test::songWithChart("Stored", "[A] C | [B] F | [C] G | C |");
@@ -625,6 +647,13 @@ TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
     EXPECT_EQ(sidebar.width(), SectionSidebar::collapsedWidth);
     EXPECT_EQ(sidebar.toggleButton()->toolTip(), QStringLiteral("Show Sections"));
     ASSERT_EQ(sidebar.sectionRows().size(), 2u);
+    // The chips' 30 pt faces stand 10 pt apart and 10 pt under the toggle; the selection ring
+    // round a chip takes no room.
+    const auto face = [](const QWidget* chip) { return chip->geometry().adjusted(3, 3, -3, -3); };
+    const QRect first = face(sidebar.sectionRows()[0]);
+    EXPECT_EQ(first.size(), QSize(30, 30));
+    EXPECT_EQ(first.top() - sidebar.toggleButton()->geometry().bottom() - 1, 10);
+    EXPECT_EQ(face(sidebar.sectionRows()[1]).top() - first.bottom() - 1, 10);
     SidebarRow& chip = *sidebar.sectionRows()[1];
     const QImage image = chip.grab().toImage();
     const QColor drawn = image.pixelColor(chip.width() / 2, 6);
