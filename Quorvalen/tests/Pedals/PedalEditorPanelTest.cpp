@@ -2,9 +2,11 @@
 
 #include "Pedals/PedalEditorPanel.h"
 #include "Pedals/PedalEditorParts.h"
+#include "Pedals/PedalSpec.h"
 #include "Shell/Localization/LocalizedFormat.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenDesign/EffectKnob.h"
 
 #include <QAbstractButton>
@@ -15,6 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
 
 namespace qv {
 namespace {
@@ -87,6 +93,39 @@ TEST_F(PedalEditorPanelTest, PowerButtonRunsTheToggle)
     delay.resize(delay.sizeHint());
     QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
     EXPECT_TRUE(delay.grab().save(QStringLiteral(QV_TEST_OUTPUT_DIR "/pedal-editor-delay.png")));
+}
+
+// A screen reader names each knob in the app's language, and no two knobs of a pedal alike.
+// The octaver's "OCT -1" and "OCT +1" share one name key, so they keep their own labels.
+TEST_F(PedalEditorPanelTest, EveryKnobIsSpokenUnderANameOfItsOwnInEachLanguage)
+{
+    for (const char* language : {"en", "fr"}) {
+        const Localizer localizer(
+            {{language, Localizer::readTable(QStringLiteral(":/l10n/%1.json").arg(QLatin1String(language)))}},
+            {language});
+        DesignText::setLookup([&localizer](std::string_view key) {
+            return localizer.translation(key).value_or(std::string());
+        });
+        for (const PedalSpec& spec : PedalSpec::catalogue()) {
+            PedalEditorPanel panel(spec);
+            std::map<QString, int> keyUses;
+            for (const EffectKnob* knob : panel.knobs())
+                ++keyUses[knob->model().accessibilityNameKey()];
+            std::set<QString> names;
+            for (EffectKnob* knob : panel.knobs()) {
+                const QString key = knob->model().accessibilityNameKey();
+                const QString name = QAccessible::queryAccessibleInterface(knob)->text(QAccessible::Name);
+                EXPECT_TRUE(names.insert(name).second)
+                    << language << " " << spec.id().toStdString() << ": " << name.toStdString() << " twice";
+                if (keyUses[key] == 1) {
+                    EXPECT_EQ(name.toStdString(), localizer.translation(key.toStdString()).value_or("(none)"))
+                        << language << " " << spec.id().toStdString() << " "
+                        << knob->model().label.toStdString();
+                }
+            }
+        }
+    }
+    DesignText::setLookup({});
 }
 
 } // namespace
