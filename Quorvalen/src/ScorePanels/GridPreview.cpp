@@ -52,17 +52,36 @@ std::vector<double> GridPreview::cellWidths() const
     const QFontMetricsF number(previewNumberFont());
     std::vector<double> widths;
     for (std::int64_t n = 1; n <= cellCount(); ++n) {
-        double width = cellWidth;
+        // The column is at least 58 wide, then padded 6 on either side.
+        double column = std::max(cellWidth, number.horizontalAdvance(QString::number(n)));
         for (const ChordEntry& entry : grid_.chordsInMeasure(n)) {
             double line =
                 chord.horizontalAdvance(QString::fromStdString(NoteNaming::chordSymbol(entry.symbol())));
             if (entry.beat() >= 2)
                 line += 3 + number.horizontalAdvance(QString::number(entry.beat()));
-            width = std::max(width, line + 12);
+            column = std::max(column, line);
         }
-        widths.push_back(width);
+        widths.push_back(column + 2 * cellPadding);
     }
     return widths;
+}
+
+std::vector<QRectF> GridPreview::cellFrames() const
+{
+    const QFontMetricsF chord(previewChordFont());
+    const QFontMetricsF number(previewNumberFont());
+    const double row = std::max(chord.height(), number.height());
+    const std::vector<double> widths = cellWidths();
+    std::vector<QRectF> frames;
+    double x = 0;
+    for (std::int64_t n = 1; n <= cellCount(); ++n) {
+        const double width = widths[static_cast<std::size_t>(n - 1)];
+        // 4 above and below, the number, then each chord line 2 below the line before it.
+        const auto lines = static_cast<double>(grid_.chordsInMeasure(n).size());
+        frames.emplace_back(x, 0, width, 4 + number.height() + lines * (2 + row) + 4);
+        x += width;
+    }
+    return frames;
 }
 
 std::int64_t GridPreview::cellCount() const
@@ -98,7 +117,7 @@ std::vector<GridPreview::ChordLine> GridPreview::chordLines(std::int64_t measure
     const QFontMetricsF chord(previewChordFont());
     const QFontMetricsF number(previewNumberFont());
     const std::vector<double> widths = cellWidths();
-    double x = 6;
+    double x = cellPadding;
     for (std::int64_t n = 1; n < measure && n <= static_cast<std::int64_t>(widths.size()); ++n)
         x += widths[static_cast<std::size_t>(n - 1)];
     // Below the cell's number: 4 of padding, the number's line, then 2 of spacing.
@@ -127,13 +146,14 @@ void GridPreview::paintEvent(QPaintEvent*)
     const QFont chordFont = previewChordFont();
     const QFontMetricsF chordMetrics(chordFont);
     const QFontMetricsF numberMetrics(number);
-    const std::vector<double> widths = cellWidths();
-    double x = 0;
-    for (std::int64_t n = 1; n <= cellCount(); x += widths[static_cast<std::size_t>(n - 1)], ++n) {
-        painter.fillRect(QRectF(x, 0, 1, height()), BrandColor::text().color(this, 0.25));
+    const std::vector<QRectF> frames = cellFrames();
+    for (std::int64_t n = 1; n <= cellCount(); ++n) {
+        const QRectF& frame = frames[static_cast<std::size_t>(n - 1)];
+        // The bar line runs down the cell's own height, not the strip's.
+        painter.fillRect(QRectF(frame.left(), 0, 1, frame.height()), BrandColor::text().color(this, 0.25));
         painter.setFont(number);
         painter.setPen(BrandColor::textTertiary().color(this));
-        painter.drawText(QPointF(x + 6, 4 + numberMetrics.ascent()), QString::number(n));
+        painter.drawText(QPointF(frame.left() + cellPadding, 4 + numberMetrics.ascent()), QString::number(n));
         const std::vector<ChordEntry> entries = grid_.chordsInMeasure(n);
         const std::vector<ChordLine> lines = chordLines(n);
         for (std::size_t i = 0; i < entries.size() && i < lines.size(); ++i) {

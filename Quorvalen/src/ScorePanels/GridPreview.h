@@ -21,12 +21,17 @@ class GridPreview : public QWidget, public AccessibleControl {
 
 public:
     static constexpr double cellWidth = 58;
+    static constexpr double cellPadding = 6;
 
     explicit GridPreview(QWidget* parent = nullptr);
     void setGrid(HarmonicGrid grid);
     std::int64_t cellCount() const;
-    // Each cell is at least 58 points wide, wider when a chord line needs it.
+    // Each cell's column is at least 58 points wide, wider when a chord line needs it, and
+    // padded 6 on either side.
     std::vector<double> cellWidths() const;
+    // Each cell's frame in the strip: as wide as above, as high as its number and chord lines
+    // with 4 above and below. Its bar line runs down its leading edge.
+    std::vector<QRectF> cellFrames() const;
     QSize sizeHint() const override;
     // The line boxes of one chord line of a cell: the symbol and, after a chord that is not on
     // beat 1, its beat number, the two centred on each other in their row.

@@ -106,6 +106,8 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     auto* preview = new GridPreview(scroll);
     preview_ = preview;
     scroll->setWidget(preview);
+    // The scroll area fills the widget it is given; the cells lie on the plate like the rest.
+    preview->setAutoFillBackground(false);
     scroll->setWidgetResizable(false);
     reportQuickHelpHover(scroll, "guide.partitions.grid.preview");
     column->addWidget(scroll);

@@ -29,6 +29,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -275,6 +276,42 @@ TEST_F(ScorePanelsTest, GridPreviewCentresABeatNumberOnItsChord)
     EXPECT_DOUBLE_EQ(lines[1].beat->left(), lines[1].symbol.right() + 3);
     EXPECT_DOUBLE_EQ(lines[0].symbol.left(), preview.cellWidths()[0] + 6);
     EXPECT_DOUBLE_EQ(lines[1].symbol.top(), lines[0].symbol.bottom() + 2);
+}
+
+// A cell is its column (at least 58 wide) padded 6 on either side, as high as its number and
+// chord lines with 4 above and below; its bar line runs down that height, not the whole strip's.
+TEST_F(ScorePanelsTest, GridPreviewCellsArePaddedAndTheirBarLinesKeepToTheirCell)
+{
+    GridPreview preview;
+    preview.setGrid(HarmonicGrid::fromText("| | C G |", 4));
+    const std::vector<QRectF> frames = preview.cellFrames();
+    ASSERT_EQ(frames.size(), 2U);
+    EXPECT_DOUBLE_EQ(frames[0].width(), GridPreview::cellWidth + 2 * GridPreview::cellPadding) << "empty";
+    EXPECT_DOUBLE_EQ(frames[1].left(), frames[0].right());
+    EXPECT_DOUBLE_EQ(frames[1].bottom(), preview.chordLines(2).back().symbol.bottom() + 4);
+    ASSERT_LT(frames[0].bottom() + 4, preview.height());
+
+    QImage drawn(preview.size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    preview.render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    EXPECT_GT(qAlpha(drawn.pixel(0, static_cast<int>(frames[0].center().y()))), 0);
+    EXPECT_EQ(qAlpha(drawn.pixel(0, static_cast<int>(frames[0].bottom()) + 3)), 0)
+        << "the empty cell's bar line stops at its foot";
+    EXPECT_GT(
+        qAlpha(drawn.pixel(static_cast<int>(frames[1].left()), static_cast<int>(frames[1].bottom()) - 2)), 0);
+
+    // In the sheet the cells lie on the preview's plate, with nothing filled behind them.
+    HarmonicGridSheet sheet(
+        EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
+    sheet.editor()->setPlainText(QStringLiteral("| C |"));
+    sheet.resize(sheet.sizeHint());
+    sheet.layout()->activate();
+    const QImage shown = sheet.grab().toImage();
+    const QRect strip(sheet.preview()->mapTo(&sheet, QPoint()), sheet.preview()->size());
+    const QPoint insideCell(strip.left() + 40, strip.bottom() - 3);
+    const QPoint pastCells(strip.right() + 40, strip.bottom() - 3);
+    ASSERT_TRUE(shown.rect().contains(pastCells));
+    EXPECT_EQ(shown.pixelColor(insideCell), shown.pixelColor(pastCells));
 }
 
 TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)
