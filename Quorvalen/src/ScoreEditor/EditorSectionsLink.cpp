@@ -27,7 +27,7 @@ void EditorSectionsLink::publish()
         channel_.withdraw(published_);
     published_ = editor_.score().id();
     channel_.publish(published_,
-                     {editor_.score(), editor_.measureAt(editor_.draft().cursor),
+                     {editor_.score(), editor_.measureAt(editor_.writeCursor()),
                       [editor](const ScoreSections& sections) {
                           editor->applyDraftEdit([&](ScoreDraft& draft) { draft.setSections(sections); });
                       },

@@ -31,14 +31,17 @@ void ScoreEditorController::toggleLoop()
     emit changed();
 }
 
+// The steps start from the cursor the canvas shows, which a click may have moved.
 void ScoreEditorController::stepCursorBack()
 {
+    syncCursorToPlayhead();
     draft_.moveCursor(-1);
     publish();
 }
 
 void ScoreEditorController::stepCursorForward()
 {
+    syncCursorToPlayhead();
     draft_.moveCursor(1);
     publish();
 }
@@ -64,7 +67,7 @@ ScoreEditorController::StatusLine ScoreEditorController::statusLine() const
         return {QString::fromStdString(
                     localizedCount("scores.selected", static_cast<std::int64_t>(selection_.size()))),
                 true, true};
-    const auto [measure, beat] = draft_.cursorPosition();
+    const auto [measure, beat] = draft_.positionAt(writeCursor());
     return {localizedFormat("scores.cursor", {measure, decimalText(beat, 2).toStdString()}), false, false};
 }
 

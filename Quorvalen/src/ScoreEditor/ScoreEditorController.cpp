@@ -171,6 +171,11 @@ double ScoreEditorController::shownTime() const
     return draft_.cursor;
 }
 
+double ScoreEditorController::writeCursor() const
+{
+    return transport_.showsPlayhead ? draft_.cursorFor(shownTime()) : draft_.cursor;
+}
+
 void ScoreEditorController::togglePlayback()
 {
     if (player_ == nullptr)

@@ -94,6 +94,9 @@ public:
     // The written time the canvas shows the cursor at: the playhead while shown, else the
     // draft's cursor.
     double shownTime() const;
+    // The cursor the next entry writes at: where the shown cursor snaps to while the playhead
+    // is shown, else the draft's cursor.
+    double writeCursor() const;
 
     // Runs one draft operation on the draft and publishes the result.
     void applyDraftEdit(const std::function<void(ScoreDraft&)>& operation);

@@ -23,7 +23,7 @@ std::optional<ChordEntry> ScoreEditorController::chordAtCursor() const
     if (!(beatSeconds > 0) || beats <= 0)
         return std::nullopt;
     const TranscribedNote* single = singleSelectedNote();
-    const double time = single != nullptr ? single->onset() : draft_.cursor;
+    const double time = single != nullptr ? single->onset() : writeCursor();
     const double index = std::floor(time / beatSeconds);
     if (!std::isfinite(index))
         return std::nullopt;

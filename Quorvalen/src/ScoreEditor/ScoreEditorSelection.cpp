@@ -59,7 +59,7 @@ MeasureRange ScoreEditorController::targetMeasures() const
     }
     if (first)
         return {measureAt(*first), measureAt(*last)};
-    const std::int64_t cursor = measureAt(draft_.cursor);
+    const std::int64_t cursor = measureAt(writeCursor());
     return {cursor, cursor};
 }
 

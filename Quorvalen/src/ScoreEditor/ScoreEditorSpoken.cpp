@@ -14,7 +14,7 @@ QString ScoreEditorController::accessibilityValue() const
     if (selection_.size() < 2) {
         if (score().isEmpty())
             return localized("a11y.score.empty");
-        const auto [measure, beat] = draft_.cursorPosition();
+        const auto [measure, beat] = draft_.positionAt(writeCursor());
         return localizedFormat("scores.cursor", {measure, decimalText(beat, 2).toStdString()});
     }
     return QString::fromStdString(

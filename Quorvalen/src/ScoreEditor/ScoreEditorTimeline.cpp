@@ -33,7 +33,7 @@ void ScoreEditorController::setRegion(const std::optional<PlaybackRegion>& regio
 
 std::optional<double> ScoreEditorController::playedWriteCursor() const
 {
-    return ScorePlayedOrder(score()).firstPlayedTime(draft_.cursor);
+    return ScorePlayedOrder(score()).firstPlayedTime(writeCursor());
 }
 
 } // namespace qv

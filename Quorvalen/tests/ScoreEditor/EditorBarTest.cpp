@@ -23,6 +23,8 @@
 #include <QPainter>
 #include <QSignalSpy>
 
+#include <string>
+
 #include <TestSupport/QtTestSupport.h>
 
 #include <gtest/gtest.h>
@@ -175,6 +177,34 @@ TEST_F(EditorBarTest, CursorStepsStopAtZeroAndMoveByTheFigure)
     bar->cursorForwardButton()->click();
     EXPECT_DOUBLE_EQ(editor->draft().cursor, 0.5) << "a quarter at 120 bpm";
     EXPECT_FALSE(editor->draft().canUndo()) << "steps record no undo";
+}
+
+// A click into the notation and the rewind move the shown cursor without touching the draft's
+// until an entry: the status, the spoken value, the ruler's write cursor and the steps follow the
+// shown one.
+TEST_F(EditorBarTest, TheCursorReadoutsAndStepsFollowTheShownCursor)
+{
+    open(4);
+    const auto reads = [&](const std::string& expected, double time) {
+        EXPECT_TRUE(bar->statusText()->text().toStdString().starts_with(expected))
+            << bar->statusText()->text().toStdString();
+        EXPECT_EQ(editor->accessibilityValue().toStdString(), expected);
+        EXPECT_EQ(editor->playedWriteCursor(), time);
+    };
+    editor->placeCursor(0.7); // inside the second quarter
+    ASSERT_TRUE(editor->transport().showsPlayhead);
+    reads("Cursor at measure 1, beat 2.00", 0.5);
+    bar->cursorBackButton()->click();
+    EXPECT_DOUBLE_EQ(editor->draft().cursor, 0.0) << "one quarter before the clicked note";
+    reads("Cursor at measure 1, beat 1.00", 0.0);
+
+    bar->cursorForwardButton()->click();
+    bar->cursorForwardButton()->click();
+    bar->rewindButton()->click();
+    reads("Cursor at measure 1, beat 1.00", 0.0);
+    bar->cursorForwardButton()->click();
+    EXPECT_DOUBLE_EQ(editor->draft().cursor, 0.5);
+    reads("Cursor at measure 1, beat 2.00", 0.5);
 }
 
 TEST_F(EditorBarTest, LoopAndRewindFollowTheRegion)

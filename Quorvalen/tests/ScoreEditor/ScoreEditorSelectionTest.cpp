@@ -236,6 +236,21 @@ TEST_F(ScoreEditorSelectionTest, MeasurePicksSelectTheirNotes)
     EXPECT_EQ(editor->targetMeasures(), (MeasureRange{1, 1}));
 }
 
+// A click into the notation moves the shown cursor, not yet the draft's: the measure the marks
+// go to and the chord the neck shows are those of the shown cursor.
+TEST_F(ScoreEditorSelectionTest, TheMeasureAndChordAtTheCursorFollowAClick)
+{
+    Score score = makeScore("Lookups", 16); // four measures of 2 s, the cursor at the end
+    score.grid = HarmonicGrid({ChordEntry(Uuid::random(), 1, 1, "C"), ChordEntry(Uuid::random(), 3, 1, "G7"),
+                               ChordEntry(Uuid::random(), 4, 1, "F")});
+    const auto lookups = openStored(score);
+    lookups->placeCursor(4.2); // a note of measure 3
+    ASSERT_TRUE(lookups->transport().showsPlayhead);
+    EXPECT_EQ(lookups->targetMeasures(), (MeasureRange{3, 3}));
+    const std::optional<ChordEntry> chord = lookups->chordAtCursor();
+    EXPECT_EQ(chord ? std::optional(chord->symbol()) : std::nullopt, "G7");
+}
+
 TEST_F(ScoreEditorSelectionTest, MeasureNumbersOfTimes)
 {
     EXPECT_EQ(editor->measureAt(0), 1);

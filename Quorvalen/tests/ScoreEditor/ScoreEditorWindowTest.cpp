@@ -535,6 +535,8 @@ TEST_F(ScoreEditorWindowTest, TheEditorOffersItsSectionsWhileOpen)
     const double inSecondMeasure = editor.score().tempo.secondsPerMeasure() * 1.5;
     editor.applyDraftEdit([&](ScoreDraft& draft) { draft.placeCursor(inSecondMeasure); });
     EXPECT_EQ(channel.editor(id)->cursorMeasure, 2) << "a cursor move alone republishes";
+    editor.placeCursor(0.2);
+    EXPECT_EQ(channel.editor(id)->cursorMeasure, 1) << "so does a click into the notation";
 
     ScoreSections sections;
     ASSERT_TRUE(sections.addSection(1, "A"));

@@ -69,17 +69,17 @@ double ScoreDraft::cursorInUnits() const
     return unit > 0 ? cursor / unit : 0;
 }
 
-std::pair<std::int64_t, double> ScoreDraft::cursorPosition() const
+std::pair<std::int64_t, double> ScoreDraft::positionAt(double time) const
 {
     // The measure lookup's bar line tolerance: a cursor a rounding error short of a bar
     // line (after a triplet, say) stands on the next measure's first beat.
     const MeasureMap map = score.measureMap();
-    const std::int64_t measure = map.measureAtTime(cursor);
+    const std::int64_t measure = map.measureAtTime(time);
     const double unit = score.tempo.secondsPerQuarter() * lengthInQuarters(map.signatureAt(measure).unit());
     if (!(unit > 0)) {
         return {measure, 1.0};
     }
-    return {measure, std::max(1.0, (cursor - map.timeOfMeasure(measure)) / unit + 1)};
+    return {measure, std::max(1.0, (time - map.timeOfMeasure(measure)) / unit + 1)};
 }
 
 void ScoreDraft::pushHistory(Snapshot snapshot)
@@ -130,21 +130,23 @@ void ScoreDraft::redo()
 
 double ScoreDraft::placeCursor(double time)
 {
+    cursor = cursorFor(time);
+    return cursor;
+}
+
+double ScoreDraft::cursorFor(double time) const
+{
     const double t = std::max(time, 0.0);
     const auto inside =
         std::find_if(score.notes.begin(), score.notes.end(), [t](const TranscribedNote& note) {
             return note.onset() - 1e-6 <= t && t < note.endTime() - 1e-6;
         });
     if (inside != score.notes.end()) {
-        cursor = inside->onset();
-        return cursor;
+        return inside->onset();
     }
-    cursor = endOfScore();
+    const double end = endOfScore();
     const double step = figureDuration();
-    if (cursor > t && step > 0) {
-        cursor = std::floor(t / step) * step;
-    }
-    return cursor;
+    return end > t && step > 0 ? std::floor(t / step) * step : end;
 }
 
 void ScoreDraft::moveCursor(std::int64_t steps)

@@ -4,13 +4,6 @@
 
 namespace qv {
 
-namespace {
-
-// The highest fret of a bass neck: a grace note is never set above it.
-constexpr std::int64_t highestGraceFret = 24;
-
-} // namespace
-
 std::vector<std::size_t> ScoreDraft::selectedNotes(const std::set<Uuid>& selection) const
 {
     std::vector<std::size_t> indices;
@@ -109,9 +102,9 @@ void ScoreDraft::setGrace(std::int64_t offset, bool remove, NoteLink link, const
         }
         std::optional<TabPosition> position;
         if (note.position()) {
-            // Checked for every note, also those read from files with frets off the neck.
+            // A grace below the open string cannot be fretted: that note goes without one.
             position = TabPosition{note.position()->string, note.position()->fret + offset};
-            if (position->fret < 0 || position->fret > highestGraceFret) {
+            if (position->fret < 0) {
                 return std::nullopt;
             }
         }

@@ -92,25 +92,18 @@ TEST(ScoreDraftDecorationTest, GraceNotesFollowTheFret)
     EXPECT_FALSE(draft.score.notes[3].grace());
 }
 
-// A grace is given only where its fret stays on the neck, whatever fret the main note
-// came with (an imported file may name frets past the neck).
-TEST(ScoreDraftDecorationTest, GraceFretsStayOnTheNeck)
+// A grace is given only where its fret stays at or above the open string; above, it
+// follows the main note wherever that is (an imported file may name frets past the 24th).
+TEST(ScoreDraftDecorationTest, GraceFretsNeverGoBelowTheOpenString)
 {
     struct Case {
         std::int64_t fret;
         std::int64_t offset;
         std::optional<std::int64_t> graceFret;
     };
-    const Case cases[] = {{5, -2, 3},
-                          {1, -2, std::nullopt},
-                          {2, -2, 0},
-                          {0, -1, std::nullopt},
-                          {22, 2, 24},
-                          {23, 2, std::nullopt},
-                          {24, 1, std::nullopt},
-                          {30, -2, std::nullopt},
-                          {26, -2, 24},
-                          {-3, 2, std::nullopt}};
+    const Case cases[] = {{5, -2, 3},   {1, -2, std::nullopt}, {2, -2, 0},  {0, -1, std::nullopt},
+                          {22, 2, 24},  {23, 2, 25},           {24, 1, 25}, {30, -2, 28},
+                          {26, -2, 24}, {-3, 2, std::nullopt}};
     for (const Case& c : cases) {
         auto draft = draftOfFive();
         draft.score.notes[0] = draft.score.notes[0].withPosition(TabPosition{1, c.fret});

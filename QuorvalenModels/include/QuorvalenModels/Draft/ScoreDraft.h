@@ -54,12 +54,16 @@ public:
     double cursorInBeats() const;
     double cursorInUnits() const;
     /// 1-based measure and fractional beat of the cursor.
-    std::pair<std::int64_t, double> cursorPosition() const;
+    std::pair<std::int64_t, double> cursorPosition() const { return positionAt(cursor); }
+    /// 1-based measure and fractional beat of a cursor at `time`.
+    std::pair<std::int64_t, double> positionAt(double time) const;
     bool canUndo() const { return !history.empty(); }
     bool canRedo() const { return !future.empty(); }
     void undo();
     void redo();
     double placeCursor(double time);
+    /// Where `placeCursor` of `time` would put the cursor.
+    double cursorFor(double time) const;
     void moveCursor(std::int64_t steps);
     void moveCursorToEnd();
     void recordHistory();

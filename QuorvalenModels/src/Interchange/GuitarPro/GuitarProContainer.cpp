@@ -121,7 +121,9 @@ Outcome<Bytes, Failure> open(ByteView bytes)
         return openZip(bytes);
     }
     if (hasTag(bytes, "BCFZ")) {
-        if (bytes.size() >= 8 && GuitarProBytes::u32(bytes, 4) > maximumEntrySize + 4) {
+        // Only a length the format allows can be too large for us; a header announcing 64 MiB
+        // or more is a damaged file, as the decompressor finds it.
+        if (bytes.size() > 8 && bytes[7] <= 3 && GuitarProBytes::u32(bytes, 4) > maximumEntrySize + 4) {
             return Failure::tooLarge;
         }
         return openSectors(unpackBCFZ(bytes));

@@ -116,22 +116,27 @@ TEST(GuitarProContainerTest, ClaimedEntrySizeIsNeverAllocatedUpFront)
     EXPECT_LT(guard.largestAllocation(), std::size_t{1} << 20);
 }
 
-// A package whose directory claims 64 MB for the score, or a BCFZ file announcing as much
+// A package whose directory claims 64 MB for the score, or a BCFZ file announcing 48 MB
 // (a few kilobytes of back references would give it): refused before anything is unpacked.
+// A BCFZ length of 64 MiB or more is beyond what the format allows: a damaged file.
 TEST(GuitarProContainerTest, ScoresBeyondTheEntryLimitAreRefusedUnpacked)
 {
-    constexpr std::uint32_t claimed = 64U << 20;
-    const auto zip = zipPackage({{std::string(scoreEntry), bytesOf("<GPIF/>"), 8, claimed}});
-    test::BCFZWriter writer(claimed);
-    writer.literals("BCFSabc");
-    for (int i = 0; i < 1000; ++i) {
-        writer.backReference(15, 3, 32767);
-    }
-    const test::Bytes bcfz = writer.finish();
+    const auto zip = zipPackage({{std::string(scoreEntry), bytesOf("<GPIF/>"), 8, 64U << 20}});
+    const auto bcfzAnnouncing = [](std::uint32_t length) {
+        test::BCFZWriter writer(length);
+        writer.literals("BCFSabc");
+        for (int i = 0; i < 1000; ++i) {
+            writer.backReference(15, 3, 32767);
+        }
+        return writer.finish();
+    };
+    const test::Bytes bcfz = bcfzAnnouncing(48U << 20);
+    const test::Bytes beyondTheFormat = bcfzAnnouncing(64U << 20);
     test::AllocationGuard guard;
     EXPECT_EQ(failureOf(zip), Failure::tooLarge);
     EXPECT_EQ(failureOf(bcfz), Failure::tooLarge);
     EXPECT_EQ(Container::unpackBCFZ(bcfz), std::nullopt);
+    EXPECT_EQ(failureOf(beyondTheFormat), Failure::damaged);
     EXPECT_LT(guard.largestAllocation(), std::size_t{1} << 20);
 }
 
