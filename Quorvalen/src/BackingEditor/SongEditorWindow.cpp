@@ -67,7 +67,9 @@ public:
                         localized("backing.editor.replace.why"), QMessageBox::NoButton, &window_);
         QAbstractButton* load =
             box.addButton(localized("backing.editor.replace.load"), QMessageBox::DestructiveRole);
-        box.addButton(localized("backing.editor.replace.keep"), QMessageBox::RejectRole);
+        // Loading drops the open edits: Return keeps them.
+        box.setDefaultButton(
+            box.addButton(localized("backing.editor.replace.keep"), QMessageBox::RejectRole));
         box.exec();
         return box.clickedButton() == load;
     }

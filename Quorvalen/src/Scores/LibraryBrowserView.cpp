@@ -457,7 +457,8 @@ void LibraryBrowserView::requestDelete(const Score& score)
     if (LibraryBrowser::isAnyEdited(deleting))
         box->setInformativeText(localized("partitions.delete.editing"));
     QPushButton* remove = box->addButton(localized("partitions.delete"), QMessageBox::DestructiveRole);
-    box->addButton(localized("scores.cancel"), QMessageBox::RejectRole);
+    // Deleted scores are gone for good: Return keeps them, only a deliberate press deletes.
+    box->setDefaultButton(box->addButton(localized("scores.cancel"), QMessageBox::RejectRole));
     connect(box, &QMessageBox::buttonClicked, this, [this, remove, deleting](QAbstractButton* button) {
         if (button == remove)
             browser_.deleteScores(deleting);

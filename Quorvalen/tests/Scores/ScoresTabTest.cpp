@@ -37,9 +37,11 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPropertyAnimation>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStringList>
@@ -274,6 +276,24 @@ TEST_F(ScoresTabTest, TheRenameAlertOpensOnTheTitleAndSavesTheTrimmedText)
     // Listed once the library has written it.
     EXPECT_TRUE(QTest::qWaitFor([&] { return library.score(score.id())->title == "New title"; },
                                 test::patientMilliseconds));
+}
+
+// A deleted score is gone for good, so the question's Return keeps it: only a press on
+// Delete deletes.
+TEST_F(ScoresTabTest, ReturnInTheDeleteQuestionKeepsTheScore)
+{
+    ASSERT_TRUE(library.save(makeScore("Kept")));
+    ScoresTab tab(library, services);
+    tab.show();
+    tab.browserView()->requestDelete(library.scores().front());
+    auto* box = tab.browserView()->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->defaultButton(), nullptr);
+    EXPECT_EQ(box->defaultButton()->text(), localized("scores.cancel"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box));
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(library.scores().size(), 1u);
 }
 
 // Thumbnails stand the grid's 28 points apart and 4 in from its top and side, the room each
