@@ -35,6 +35,8 @@ QString MetronomePresetsSection::displayName(std::string_view name)
 
 MetronomePresetsSection::MetronomePresetsSection(MetronomeEngine& engine, QWidget* parent) : QWidget(parent)
 {
+    // Made first, so that a screen reader meets the header before the buttons it heads.
+    TokenLabel* header = metronomeHeader("metronome.section.presets", true, this);
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(6);
     grid->setHorizontalSpacing(6);
@@ -57,7 +59,7 @@ MetronomePresetsSection::MetronomePresetsSection(MetronomeEngine& engine, QWidge
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(metronomeHeader("metronome.section.presets", true, this));
+    column->addWidget(header);
     column->addLayout(grid);
 }
 
