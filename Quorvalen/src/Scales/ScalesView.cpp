@@ -48,6 +48,15 @@ QLabel* messageLabel(const QString& text, const BrandTextStyle& style, std::opti
     return label;
 }
 
+// A screen reader walks a widget's children in the order they were made: put them in the
+// order the page stands in, the chord block rebuilt in the middle of it included.
+void followLayoutOrder(QLayout& layout)
+{
+    for (int i = 0; i < layout.count(); ++i)
+        if (QWidget* widget = layout.itemAt(i)->widget())
+            widget->raise();
+}
+
 } // namespace
 
 ScalesView::ScalesView(AppState& state, DefaultsStore& defaults, ScalesPlayer& player,
@@ -159,10 +168,13 @@ void ScalesView::showChordBlock()
     const int index = page_->indexOf(modeSwitch_) + 1;
     if (chordContent_) {
         page_->removeWidget(chordContent_);
+        // Out of sight and out of the page's reading order until it is gone.
+        chordContent_->hide();
         chordContent_->deleteLater();
     }
     chordContent_ = makeChordBlockContent();
     page_->insertWidget(index, chordContent_);
+    followLayoutOrder(*page_);
     chordContent_->setVisible(state_.showChordExplorer());
 }
 
