@@ -43,8 +43,9 @@ MetronomePresetsSection::MetronomePresetsSection(MetronomeEngine& engine, QWidge
     int index = 0;
     for (const std::string_view name : metronomePresetNames) {
         const QString shown = displayName(name);
+        // The name may take the whole width of its column; only its height is inset.
         auto* button = new OutlinedButton(
-            shown, {{}, BrandType::font(BrandType::caption()), QMargins(4, 6, 4, 6), QSize(), true}, this);
+            shown, {{}, BrandType::font(BrandType::caption()), QMargins(0, 6, 0, 6), QSize(), true}, this);
         button->setMinimumWidth(10);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setAccessibleName(localizedFormat("a11y.metronome.preset.label", {shown.toStdString()}));

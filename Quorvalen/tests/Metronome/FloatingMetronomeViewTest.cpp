@@ -397,11 +397,14 @@ TEST_F(FloatingMetronomeViewTest, PresetButtons)
     EXPECT_EQ(panel().lamps().size(), 2u);
 }
 
-// A name too long for its button takes the largest whole size that fits, down to 0.8 of the
-// caption's, and is cut only below that.
+// A preset's name may take the whole width of its button; too long for it, the name takes the
+// largest whole size that fits, down to 0.8 of the caption's, and is cut only below that.
 TEST_F(FloatingMetronomeViewTest, PresetNameShrinksOnlyAsFarAsItMust)
 {
+    expandUnguarded();
+    OutlinedButton& button = *panel().presetsSection()->buttons()[7];
     const QString name = QStringLiteral("Ballade lente du soir");
+    button.setText(name);
     const QFont caption = BrandType::font(BrandType::caption());
     const auto advanceAt = [&](int pixels) {
         QFont font = caption;
@@ -413,21 +416,20 @@ TEST_F(FloatingMetronomeViewTest, PresetNameShrinksOnlyAsFarAsItMust)
     // The ink's extent across the button, between its outline's columns.
     const auto inkWidth = [](const QImage& image) {
         int left = image.width(), right = -1;
-        for (int x = 3; x < image.width() - 3; ++x)
-            for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 1; x < image.width() - 1; ++x)
+            for (int y = 6; y < image.height() - 6; ++y)
                 if (image.pixelColor(x, y).alpha() > 60) {
                     left = std::min(left, x);
                     right = std::max(right, x);
                 }
         return right - left + 1;
     };
-    OutlinedButton button(name, {{}, caption, QMargins(4, 6, 4, 6), QSize(), true});
     const struct {
         double room;
         int pixels;
-    } cases[] = {{advanceAt(10) + 1, 10}, {advanceAt(9) + 1, 9}};
+    } cases[] = {{advanceAt(11) + 1, 11}, {advanceAt(10) + 1, 10}, {advanceAt(9) + 1, 9}};
     for (const auto& c : cases) {
-        button.resize(static_cast<int>(std::ceil(c.room)) + 8, button.sizeHint().height());
+        button.setFixedWidth(static_cast<int>(std::ceil(c.room)));
         QImage image(button.size(), QImage::Format_ARGB32);
         image.fill(Qt::transparent);
         button.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
