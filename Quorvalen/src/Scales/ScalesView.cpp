@@ -22,6 +22,7 @@
 #include "Scales/TriadsExplorer.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/ReadingOrder.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QEvent>
@@ -46,15 +47,6 @@ QLabel* messageLabel(const QString& text, const BrandTextStyle& style, std::opti
     label->setWordWrap(true);
     ContentScaled::follow(*label, style.size, scale);
     return label;
-}
-
-// A screen reader walks a widget's children in the order they were made: put them in the
-// order the page stands in, the chord block rebuilt in the middle of it included.
-void followLayoutOrder(QLayout& layout)
-{
-    for (int i = 0; i < layout.count(); ++i)
-        if (QWidget* widget = layout.itemAt(i)->widget())
-            widget->raise();
 }
 
 } // namespace
@@ -174,6 +166,7 @@ void ScalesView::showChordBlock()
     }
     chordContent_ = makeChordBlockContent();
     page_->insertWidget(index, chordContent_);
+    // The block was made after the page below it: read in the order the page stands in.
     followLayoutOrder(*page_);
     chordContent_->setVisible(state_.showChordExplorer());
 }
