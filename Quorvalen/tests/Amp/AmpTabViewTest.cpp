@@ -1,5 +1,7 @@
 #include "AmpPageFixture.h"
 
+#include "../Shell/Spoken/ReadingOrderCheck.h"
+
 #include "Amp/AmpErrorChip.h"
 #include "Amp/AmpHeadView.h"
 #include "Amp/AmpPageController.h"
@@ -154,32 +156,6 @@ TEST_F(AmpTabViewTest, ThePageFollowsTheEngineBetweenRunningAndOff)
     EXPECT_FALSE(page.docks());
 }
 
-// Elements of one container, as a screen reader walks them, that stand before an element it met
-// earlier: wholly above it, or on its line and wholly to its left.
-std::vector<std::string> readAgainstTheLayout(QAccessibleInterface* container)
-{
-    std::vector<std::string> found;
-    std::vector<QAccessibleInterface*> shown;
-    for (int i = 0; i < container->childCount(); ++i)
-        if (QAccessibleInterface* child = container->child(i);
-            child && !child->state().invisible && !child->rect().isEmpty())
-            shown.push_back(child);
-    for (std::size_t later = 0; later < shown.size(); ++later) {
-        const QRect b = shown[later]->rect();
-        for (std::size_t earlier = 0; earlier < later; ++earlier) {
-            const QRect a = shown[earlier]->rect();
-            const bool above = b.bottom() < a.top();
-            const bool sameLine = b.top() <= a.bottom() && a.top() <= b.bottom();
-            if (above || (sameLine && b.right() < a.left()))
-                found.push_back(shown[later]->text(QAccessible::Name).toStdString() + " before "
-                                + shown[earlier]->text(QAccessible::Name).toStdString());
-        }
-        for (const std::string& deeper : readAgainstTheLayout(shown[later]))
-            found.push_back(deeper);
-    }
-    return found;
-}
-
 TEST_F(AmpTabViewTest, AScreenReaderWalksTheRunningPageAsItStands)
 {
     AmpTabView page(services);
@@ -187,7 +163,7 @@ TEST_F(AmpTabViewTest, AScreenReaderWalksTheRunningPageAsItStands)
     engine.start();
     QCoreApplication::processEvents();
     ASSERT_TRUE(page.cabinet());
-    EXPECT_EQ(readAgainstTheLayout(QAccessible::queryAccessibleInterface(page.widget())),
+    EXPECT_EQ(test::readAgainstTheLayout(QAccessible::queryAccessibleInterface(page.widget())),
               std::vector<std::string>{});
 }
 
