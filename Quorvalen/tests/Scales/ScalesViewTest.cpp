@@ -208,6 +208,21 @@ TEST_F(ScalesViewTest, TheModeSwitchStoresTheModeAndRebuildsTheBlock)
     EXPECT_NE(view->chordBlockContent(), before);
 }
 
+// With no chord picked the positions bar shows one element named by its title; the info symbol
+// and the two texts are not read apart.
+TEST_F(ScalesViewTest, ThePositionsEmptyStateIsOneElement)
+{
+    app.setSelectedScale(*Scale::withID("major"));
+    auto view = open();
+    auto* bar = view->chordBlockContent()->findChild<ChordPositionBar*>();
+    ASSERT_NE(bar, nullptr);
+    const auto states = bar->findChildren<SpokenElement*>();
+    ASSERT_EQ(states.size(), 1);
+    QAccessibleInterface* state = QAccessible::queryAccessibleInterface(states[0]);
+    EXPECT_EQ(state->text(QAccessible::Name), localized("scales.positionbar.nochord.title"));
+    EXPECT_EQ(state->childCount(), 0);
+}
+
 // A screen reader walks the page as it stands, from the tab's title down, also after the chord
 // block in its middle was made anew; the banner's play button comes after the fields.
 TEST_F(ScalesViewTest, AScreenReaderWalksThePageTopDown)
