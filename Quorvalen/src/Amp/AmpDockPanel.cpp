@@ -12,6 +12,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/ReadingOrder.h"
 #include "Shell/Views/TokenColor.h"
 
 #include <QAbstractButton>
@@ -106,6 +107,7 @@ AmpDockPanel::AmpDockPanel(Texts texts, Content content, QWidget* parent)
     fading_->setEasingCurve(BrandMotion::springMedium.easing());
     connect(chevron_, &QAbstractButton::clicked, this, [this] { emit expansionToggled(!expanded_); });
     connect(windowButton_, &QAbstractButton::clicked, this, [this] { emit windowToggled(!detached_); });
+    followLayoutOrder(*header_);
     refresh();
 }
 

@@ -15,6 +15,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/KeyMonitor.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/ReadingOrder.h"
 #include "Tuner/TunerBanner.h"
 #include "Tuner/TunerSymbols.h"
 
@@ -199,6 +200,7 @@ void AmpTabView::showRunning()
     if (!running) {
         offPage_ = new AmpOffPage;
         column_->insertWidget(place, offPage_);
+        followLayoutOrder(*column_);
         return;
     }
     levels_ = new LevelStrip(*services_.engine);
@@ -226,6 +228,8 @@ void AmpTabView::showRunning()
     docks_ = new AmpDocks(services_);
     sections->addWidget(docks_);
     column_->insertWidget(place, running_);
+    // The running sections and the level strip are made after the page around them.
+    followLayoutOrder(*column_);
 }
 
 void AmpTabView::showError()

@@ -7,6 +7,7 @@
 #include "Pedalboard/PedalboardEngine.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/ReadingOrder.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
@@ -227,6 +228,8 @@ CabView::CabView(PedalboardEngine& engine, QWidget* parent)
     direct->addStretch();
     direct_->setSpokenValue(localized("cab.di.subtitle"));
     panel->addWidget(direct_, 1);
+
+    followLayoutOrder(*this);
 
     connect(&engine_, &PedalboardEngine::ampChanged, this, &CabView::showEngine);
     showEngine();

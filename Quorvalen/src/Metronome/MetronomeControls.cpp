@@ -95,9 +95,10 @@ void OutlinedButton::paintEvent(QPaintEvent*)
     QFontMetricsF metrics(font);
     const double symbolWidth = face_.symbol.empty() ? 0 : font.pixelSize() + 5;
     const QRectF content = QRectF(rect()).marginsRemoved(QMarginsF(face_.insets));
-    // Long names shrink to 0.8 of their size before they are cut.
-    if (metrics.horizontalAdvance(text()) + symbolWidth > content.width()) {
-        font.setPixelSize(std::max(1, static_cast<int>(std::round(face_.font.pixelSize() * 0.8))));
+    // A long name takes the largest size that fits, down to 0.8 of its own, before it is cut.
+    const int smallest = std::max(1, static_cast<int>(std::round(face_.font.pixelSize() * 0.8)));
+    while (font.pixelSize() > smallest && metrics.horizontalAdvance(text()) + symbolWidth > content.width()) {
+        font.setPixelSize(font.pixelSize() - 1);
         metrics = QFontMetricsF(font);
     }
     const QString shown = metrics.elidedText(text(), Qt::ElideRight, content.width() - symbolWidth);

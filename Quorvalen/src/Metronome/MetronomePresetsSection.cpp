@@ -35,14 +35,17 @@ QString MetronomePresetsSection::displayName(std::string_view name)
 
 MetronomePresetsSection::MetronomePresetsSection(MetronomeEngine& engine, QWidget* parent) : QWidget(parent)
 {
+    // Made first, so that a screen reader meets the header before the buttons it heads.
+    TokenLabel* header = metronomeHeader("metronome.section.presets", true, this);
     auto* grid = new QGridLayout;
     grid->setVerticalSpacing(6);
     grid->setHorizontalSpacing(6);
     int index = 0;
     for (const std::string_view name : metronomePresetNames) {
         const QString shown = displayName(name);
+        // The name may take the whole width of its column; only its height is inset.
         auto* button = new OutlinedButton(
-            shown, {{}, BrandType::font(BrandType::caption()), QMargins(4, 6, 4, 6), QSize(), true}, this);
+            shown, {{}, BrandType::font(BrandType::caption()), QMargins(0, 6, 0, 6), QSize(), true}, this);
         button->setMinimumWidth(10);
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         button->setAccessibleName(localizedFormat("a11y.metronome.preset.label", {shown.toStdString()}));
@@ -57,7 +60,7 @@ MetronomePresetsSection::MetronomePresetsSection(MetronomeEngine& engine, QWidge
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    column->addWidget(metronomeHeader("metronome.section.presets", true, this));
+    column->addWidget(header);
     column->addLayout(grid);
 }
 

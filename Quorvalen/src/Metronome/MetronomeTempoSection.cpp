@@ -37,18 +37,21 @@ QString spokenTempo(int wholeBpm)
 MetronomeTempoSection::MetronomeTempoSection(MetronomeEngine& engine, QWidget* parent)
     : QWidget(parent), engine_(engine)
 {
+    // The controls are made in reading order (a screen reader walks them in that order):
+    // the header, the field beside it, then the row of steps and slider.
+    TokenLabel* header = metronomeHeader("metronome.section.tempo", true, this);
     field_ = new TempoField(engine.bpm(), 1, {MetronomeEngine::minimumBpm, MetronomeEngine::maximumBpm},
                             false, 13, BrandColor::accent(), this);
     auto* title = new QHBoxLayout;
     title->setSpacing(10);
-    title->addWidget(metronomeHeader("metronome.section.tempo", true, this));
+    title->addWidget(header);
     title->addStretch(1);
     title->addWidget(field_);
 
     slower_ = stepButton("-5", "a11y.metronome.bpm.decrement", this);
-    faster_ = stepButton("+5", "a11y.metronome.bpm.increment", this);
     slider_ = new MetronomeSlider(30, 300, 1, spokenTempo, this);
     slider_->setAccessibleName(localized("a11y.metronome.bpm.label"));
+    faster_ = stepButton("+5", "a11y.metronome.bpm.increment", this);
     auto* steps = new QHBoxLayout;
     steps->setSpacing(8);
     steps->addWidget(slower_);

@@ -9,6 +9,7 @@
 #include "Pedals/PedalEditorPanel.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/ReadingOrder.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
@@ -133,6 +134,8 @@ void PedalWindowContent::showSelection()
             column_->insertWidget(column_->indexOf(run_), editor);
         }
         editor_ = editor;
+        // Made after the signal run below it: read in the order the window stands in.
+        followLayoutOrder(*column_);
     }
     showBoardState();
 }

@@ -7,6 +7,7 @@
 #include "Pedalboard/LoadedPlugin.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/ReadingOrder.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandColor.h"
@@ -102,6 +103,7 @@ SignalRun::SignalRun(PedalWindowController& controller, QWidget* parent)
     strip_->setAutoFillBackground(false);
     held_ = new HeldPedal(scroll_->viewport());
     column->addWidget(scroll_);
+    followLayoutOrder(*this);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     reportQuickHelpHover(this, "guide.amp.pedals.order");
 

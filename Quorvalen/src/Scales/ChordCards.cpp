@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenDesign/RoundedFrame.h"
+#include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "Scales/ContentScaled.h"
 #include "Scales/ScalesController.h"
@@ -64,11 +65,10 @@ QGridLayout* fourColumns(QWidget* parent)
 }
 
 // The message shown in place of the chips: an info symbol, a title and a hint, the two
-// texts at the text size's `scale`.
+// texts at the text size's `scale`; one element for assistive technology, named by the title.
 QWidget* emptyState(const QString& title, const QString& hint, double scale)
 {
-    auto* state = new QWidget;
-    state->setAccessibleName(title);
+    auto* state = new SpokenElement(title);
     auto* row = new QHBoxLayout(state);
     row->setContentsMargins(0, 8, 0, 8);
     row->setSpacing(10);

@@ -110,6 +110,8 @@ ScalesBanner::ScalesBanner(ScalesController& controller, double contentFontScale
     controls->setLastAtRowEnd(true);
     controls->addWidget(fields);
     controls->addWidget(play_);
+    // Read as it stands: the fields, then the play button at the row's end.
+    fields->stackUnder(play_);
 
     category_ = new BrandSectionLabel(QString(), this);
     // The scale field already names the scale; its family is only for the eye.

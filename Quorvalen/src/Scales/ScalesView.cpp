@@ -22,6 +22,7 @@
 #include "Scales/TriadsExplorer.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/ReadingOrder.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QEvent>
@@ -159,10 +160,14 @@ void ScalesView::showChordBlock()
     const int index = page_->indexOf(modeSwitch_) + 1;
     if (chordContent_) {
         page_->removeWidget(chordContent_);
+        // Out of sight and out of the page's reading order until it is gone.
+        chordContent_->hide();
         chordContent_->deleteLater();
     }
     chordContent_ = makeChordBlockContent();
     page_->insertWidget(index, chordContent_);
+    // The block was made after the page below it: read in the order the page stands in.
+    followLayoutOrder(*page_);
     chordContent_->setVisible(state_.showChordExplorer());
 }
 

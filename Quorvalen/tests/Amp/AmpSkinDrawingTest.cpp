@@ -149,6 +149,25 @@ TEST(SkinPilotLightTest, OnlyALitLightHasItsHalo)
     }
 }
 
+// The ring LED's halo is a circle of diameter 20 stroked 7 wide in the glow at 0.35, blurred by 3:
+// just past the opaque ring it holds nearly its full strength, and two points past the band's
+// outer edge (radius 13.5) little is left of it.
+TEST(SkinPilotLightTest, RingLedHaloIsTheBlurredWideStroke)
+{
+    const QImage lit = draw({40, 40}, [](QPainter& p) {
+        paintAmpSkinPilotLight(p, {20, 20}, AmpSkin::eclipse().light, true);
+    });
+    const double full = 0.35 * 255;
+    const struct {
+        int x;              // the pixel's centre lies x + 0.5 - 20 right of the light's centre
+        double least, most; // of the halo's full strength
+    } cases[] = {{30, 0.85, 1.0}, {35, 0.0, 0.12}, {37, 0.0, 0.02}};
+    for (const auto& c : cases) {
+        EXPECT_GE(qAlpha(lit.pixel(c.x, 20)), c.least * full) << c.x;
+        EXPECT_LE(qAlpha(lit.pixel(c.x, 20)), c.most * full) << c.x;
+    }
+}
+
 TEST(SkinNameplateTest, OrnamentsKeepTheirWidthsWhateverTheName)
 {
     AmpSkin velvet = AmpSkin::velvet();

@@ -1,5 +1,7 @@
 #include "AmpPageFixture.h"
 
+#include "../Shell/Spoken/ReadingOrderCheck.h"
+
 #include "Amp/AmpErrorChip.h"
 #include "Amp/AmpHeadView.h"
 #include "Amp/AmpPageController.h"
@@ -21,6 +23,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -149,6 +154,17 @@ TEST_F(AmpTabViewTest, ThePageFollowsTheEngineBetweenRunningAndOff)
     EXPECT_FALSE(engine.isRunning());
     EXPECT_TRUE(page.offPage());
     EXPECT_FALSE(page.docks());
+}
+
+TEST_F(AmpTabViewTest, AScreenReaderWalksTheRunningPageAsItStands)
+{
+    AmpTabView page(services);
+    showPage(page);
+    engine.start();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(page.cabinet());
+    EXPECT_EQ(test::readAgainstTheLayout(QAccessible::queryAccessibleInterface(page.widget())),
+              std::vector<std::string>{});
 }
 
 TEST_F(AmpTabViewTest, TheEngineErrorShowsInTheChip)

@@ -3,6 +3,7 @@
 #include "App/AudioSystemAlert.h"
 #include "App/MainWindow/ContentView.h"
 #include "App/MainWindow/MainWindow.h"
+#include "App/MainWindow/Sidebar.h"
 #include "App/SingleInstance.h"
 #include "App/Splash/SplashView.h"
 #include "Audio/AudioFixtures.h"
@@ -26,6 +27,7 @@
 
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -264,6 +266,23 @@ TEST_F(QuorvalenAppTest, ControlBacktickTogglesTheSidebarOfTheMainWindow)
     EXPECT_FALSE(main->content()->isSidebarShown());
     QTest::keyClick(main, Qt::Key_QuoteLeft, Qt::ControlModifier);
     EXPECT_TRUE(main->content()->isSidebarShown());
+    deleteMainWindow(*app);
+}
+
+// A screen reader meets the sidebar before the tab beside it, as they stand.
+TEST_F(QuorvalenAppTest, TheSidebarIsReadBeforeTheTab)
+{
+    auto app = makeApp();
+    app->launch();
+    MainWindow* main = app->mainWindow();
+    QWidget* sidebar = main->content()->sidebar();
+    QAccessibleInterface* split = QAccessible::queryAccessibleInterface(sidebar->parentWidget());
+    ASSERT_NE(split, nullptr);
+    QObject* first = nullptr;
+    for (int i = 0; i < split->childCount() && !first; ++i)
+        if (!split->child(i)->state().invisible)
+            first = split->child(i)->object();
+    EXPECT_EQ(first, sidebar);
     deleteMainWindow(*app);
 }
 

@@ -30,6 +30,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
@@ -37,6 +39,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
 
 namespace qv {
 namespace {
@@ -404,6 +410,71 @@ TEST_F(FloatingMetronomeViewTest, PresetButtons)
     EXPECT_EQ(engine().bpm(), 80);
     EXPECT_EQ(engine().signature(), TimeSignature(6, RhythmicValue::eighth));
     EXPECT_EQ(panel().lamps().size(), 2u);
+}
+
+// A preset's name may take the whole width of its button; too long for it, the name takes the
+// largest whole size that fits, down to 0.8 of the caption's, and is cut only below that.
+TEST_F(FloatingMetronomeViewTest, PresetNameShrinksOnlyAsFarAsItMust)
+{
+    expandUnguarded();
+    OutlinedButton& button = *panel().presetsSection()->buttons()[7];
+    const QString name = QStringLiteral("Ballade lente du soir");
+    button.setText(name);
+    const QFont caption = BrandType::font(BrandType::caption());
+    const auto advanceAt = [&](int pixels) {
+        QFont font = caption;
+        font.setPixelSize(pixels);
+        return QFontMetricsF(font).horizontalAdvance(name);
+    };
+    ASSERT_EQ(caption.pixelSize(), 11);
+    ASSERT_GT(advanceAt(11) - advanceAt(10), 3);
+    // The ink's extent across the button, between its outline's columns.
+    const auto inkWidth = [](const QImage& image) {
+        int left = image.width(), right = -1;
+        for (int x = 1; x < image.width() - 1; ++x)
+            for (int y = 6; y < image.height() - 6; ++y)
+                if (image.pixelColor(x, y).alpha() > 60) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        return right - left + 1;
+    };
+    const struct {
+        double room;
+        int pixels;
+    } cases[] = {{advanceAt(11) + 1, 11}, {advanceAt(10) + 1, 10}, {advanceAt(9) + 1, 9}};
+    for (const auto& c : cases) {
+        button.setFixedWidth(static_cast<int>(std::ceil(c.room)));
+        QImage image(button.size(), QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        button.render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+        EXPECT_NEAR(inkWidth(image), advanceAt(c.pixels), 2.5) << c.pixels;
+    }
+}
+
+// Each section is read from its header on, and the tempo's steps in the order they stand.
+TEST_F(FloatingMetronomeViewTest, SectionsReadFromTheirHeaderOn)
+{
+    expandUnguarded();
+    for (QWidget* section : std::initializer_list<QWidget*>{panel().tempoSection(), panel().volumeSection(),
+                                                            panel().presetsSection()}) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(section);
+        ASSERT_NE(face, nullptr);
+        // Decorative views are hidden from assistive technology: the first one it meets counts.
+        QAccessibleInterface* first = nullptr;
+        for (int i = 0; i < face->childCount() && !first; ++i)
+            if (!face->child(i)->state().invisible)
+                first = face->child(i);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->role(), QAccessible::Heading) << first->text(QAccessible::Name).toStdString();
+    }
+    MetronomeTempoSection& tempo = *panel().tempoSection();
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&tempo);
+    const auto at = [face](QWidget* widget) {
+        return face->indexOfChild(QAccessible::queryAccessibleInterface(widget));
+    };
+    EXPECT_LT(at(tempo.slower()), at(tempo.slider()));
+    EXPECT_LT(at(tempo.slider()), at(tempo.faster()));
 }
 
 // The sections are parted by gold hairlines across the whole column, which assistive

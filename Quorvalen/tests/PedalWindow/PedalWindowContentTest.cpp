@@ -1,5 +1,7 @@
 #include "PedalWindowFixture.h"
 
+#include "../Shell/Spoken/ReadingOrderCheck.h"
+
 #include "PedalWindow/BoardStompbox.h"
 #include "PedalWindow/CategoryChips.h"
 #include "PedalWindow/HeldPedal.h"
@@ -31,6 +33,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -116,6 +121,17 @@ TEST_F(PedalWindowContentTest, FirstStartShowsTheDynamicsCategory)
     content.chips()->chip(PedalCategory::time)->click();
     EXPECT_EQ(content.editor()->spec().id(), "Delay");
     EXPECT_EQ(content.board()->slotOrder(), (std::vector<std::string>{"Delay", "Reverb"}));
+}
+
+// A screen reader walks the window as it stands: the header, the pedals, the selected pedal's
+// editor, then the signal run under its caption, also after the editor was made anew.
+TEST_F(PedalWindowContentTest, AScreenReaderWalksTheWindowAsItStands)
+{
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&content);
+    EXPECT_EQ(test::readAgainstTheLayout(window), std::vector<std::string>{});
+    content.chips()->chip(PedalCategory::time)->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(test::readAgainstTheLayout(window), std::vector<std::string>{});
 }
 
 TEST_F(PedalWindowContentTest, BoardModeShowsTheBoardWithItsStagesAndTheSelectionStrip)

@@ -46,6 +46,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -205,6 +206,59 @@ TEST_F(ScalesViewTest, TheModeSwitchStoresTheModeAndRebuildsTheBlock)
     EXPECT_EQ(view->controller().chordsMode(), ChordBlockMode::circle);
     EXPECT_EQ(defaults.text("Quorvalen.scales.chordsMode"), "circle");
     EXPECT_NE(view->chordBlockContent(), before);
+}
+
+// With no chord picked the positions bar shows one element named by its title; the info symbol
+// and the two texts are not read apart.
+TEST_F(ScalesViewTest, ThePositionsEmptyStateIsOneElement)
+{
+    app.setSelectedScale(*Scale::withID("major"));
+    auto view = open();
+    auto* bar = view->chordBlockContent()->findChild<ChordPositionBar*>();
+    ASSERT_NE(bar, nullptr);
+    const auto states = bar->findChildren<SpokenElement*>();
+    ASSERT_EQ(states.size(), 1);
+    QAccessibleInterface* state = QAccessible::queryAccessibleInterface(states[0]);
+    EXPECT_EQ(state->text(QAccessible::Name), localized("scales.positionbar.nochord.title"));
+    EXPECT_EQ(state->childCount(), 0);
+}
+
+// A screen reader walks the page as it stands, from the tab's title down, also after the chord
+// block in its middle was made anew; the banner's play button comes after the fields.
+TEST_F(ScalesViewTest, AScreenReaderWalksThePageTopDown)
+{
+    auto view = open();
+    view->show();
+    // The page's elements a screen reader meets, in its order.
+    const auto shown = [&view] {
+        QAccessibleInterface* page = QAccessible::queryAccessibleInterface(view->scrollArea()->widget());
+        std::vector<QAccessibleInterface*> children;
+        for (int i = 0; i < page->childCount(); ++i)
+            if (!page->child(i)->state().invisible)
+                children.push_back(page->child(i));
+        return children;
+    };
+    const auto walksDown = [&](const char* when) {
+        const auto children = shown();
+        ASSERT_GT(children.size(), 5u) << when;
+        EXPECT_EQ(children.front()->role(), QAccessible::Heading) << when;
+        for (std::size_t i = 1; i < children.size(); ++i)
+            EXPECT_LE(children[i - 1]->rect().top(), children[i]->rect().top()) << when << ", element " << i;
+    };
+    walksDown("opened");
+    app.setSelectedScale(*Scale::withID("major"));
+    test::renderWidget(*view);
+    walksDown("rebuilt");
+    ScalesBanner& banner = *view->banner();
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(&banner);
+    const auto indexOf = [row](QWidget* widget) {
+        for (int i = 0; i < row->childCount(); ++i)
+            if (row->child(i)->object() == widget || widget->parentWidget() == row->child(i)->object())
+                return i;
+        return -1;
+    };
+    EXPECT_GE(indexOf(banner.tonicField()), 0);
+    EXPECT_LT(indexOf(banner.tonicField()), indexOf(banner.playButton()));
 }
 
 // The chord block's texts that follow the text size: made at the page's factor, kept in step

@@ -9,6 +9,7 @@
 #include "Plugins/PluginWindowController.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/ReadingOrder.h"
 #include "Shell/Views/SettingsForm.h"
 #include "Shell/Views/TokenLabel.h"
 
@@ -112,8 +113,10 @@ void PedalboardView::setHeaderAccessory(QWidget* accessory)
 {
     delete accessory_.data();
     accessory_ = accessory;
-    if (accessory)
+    if (accessory) {
         titleRow_->addWidget(accessory);
+        followLayoutOrder(*titleRow_->parentWidget());
+    }
 }
 
 std::set<std::string> PedalboardView::switchedOn() const

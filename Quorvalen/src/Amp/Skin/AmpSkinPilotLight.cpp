@@ -2,10 +2,12 @@
 
 #include "Amp/Skin/SkinPaint.h"
 
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 namespace qv {
 
@@ -166,13 +168,12 @@ struct Light {
     void operator()(const AmpSkin::RingLED& s) const
     {
         if (on) {
-            // The soft ring: the stroke widened by its blur, fading outwards.
-            QRadialGradient soft(QPointF(0, 0), 16.5);
-            soft.setColorAt(0.1, clear);
-            soft.setColorAt(0.6, at(s.glow, 0.35));
-            soft.setColorAt(1, clear);
-            p.setBrush(soft);
-            p.drawEllipse(box(33, 33));
+            // The soft ring: a wide stroke of the glow, blurred.
+            QPainterPath circle;
+            circle.addEllipse(box(20, 20));
+            QPainterPathStroker stroker;
+            stroker.setWidth(7);
+            paintBlurred(p, stroker.createStroke(circle), at(s.glow, 0.35), 3);
         }
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(on ? s.glow : grey(0.3), 1.8));

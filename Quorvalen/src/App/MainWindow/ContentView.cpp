@@ -87,6 +87,9 @@ ContentView::ContentView(AppState& appState, ContentController& controller, QWid
     split_->setHandleWidth(1);
     split_->addWidget(sidebar_);
     split_->addWidget(detail_);
+    // The splitter keeps the later widget first among its children, where a screen reader
+    // starts: the sidebar leads, as it stands.
+    sidebar_->stackUnder(detail_);
     split_->setStretchFactor(0, 0);
     split_->setStretchFactor(1, 1);
     split_->setSizes({Sidebar::idealWidth, 1220});
