@@ -606,6 +606,8 @@ TEST_F(TrackScreenWidgetsTest, ThePlayerPlaysTheOpenedEntryAfterAskingAboutUnsav
 TEST_F(TrackScreenWidgetsTest, TheNotebookLinesUpUnderTheTabsHeader)
 {
     tab.showNotebook(true);
+    // The header has just moved off the player's page: its layout settles before it is drawn.
+    QApplication::processEvents();
     const auto edges = [this](const QWidget& widget) {
         return std::pair(widget.mapTo(&tab, QPoint(0, 0)).x(),
                          widget.mapTo(&tab, QPoint(widget.width(), 0)).x());
