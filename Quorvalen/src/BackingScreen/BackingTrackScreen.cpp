@@ -85,6 +85,9 @@ BackingTrackScreen::BackingTrackScreen(TrackScreenController& controller, const 
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The neck grows with the page's width: a scroll bar that came and went with the height
+    // would narrow and widen the page without end at some window sizes.
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setAutoFillBackground(false);
     scroll->setWidget(content);

@@ -7,6 +7,7 @@
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/VolumeKnobScale.h"
 #include "BackingStyleMenu/BackingStyleMenu.h"
+#include "BackingWidgets/PillIconButton.h"
 #include "Notation/ScoreFacts.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "QuorvalenBacking/Editing/KeyMenuChoices.h"
@@ -19,7 +20,6 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BackingKnob.h"
 #include "QuorvalenDesign/BrandButton.h"
-#include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/BusySpinner.h"
@@ -82,8 +82,9 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     key_ = new BrandButton(BrandButtonKind::quiet, QString());
     key_->setAccessibleName(localized("backing.key"));
     reportQuickHelpHover(key_, "guide.backing.transport.key");
-    auto* down = new BrandIconButton("minus", localized("backing.transpose.down"));
-    auto* up = new BrandIconButton("plus", localized("backing.transpose.up"));
+    const PillFace step{QSize(24, 22), 9, QFont::Bold};
+    auto* down = new PillIconButton("minus", localized("backing.transpose.down"), step);
+    auto* up = new PillIconButton("plus", localized("backing.transpose.up"), step);
     down_ = down;
     up_ = up;
     for (QWidget* step : {down_, up_})

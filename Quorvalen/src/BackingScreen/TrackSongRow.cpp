@@ -4,15 +4,17 @@
 #include "BackingLibrary/DiscardQuestion.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingWidgets/AccentDot.h"
+#include "BackingWidgets/PillIconButton.h"
 #include "ScoreWidgets/EditorSymbols.h"
 #include "ScoreWidgets/SymbolStrokes.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/TokenColor.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
-#include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/PlateBehind.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QHBoxLayout>
@@ -69,9 +71,16 @@ TrackSongRow::TrackSongRow(TrackScreenController& controller, QWidget* parent)
     title_->setPlaceholderText(localized("backing.untitled"));
     title_->setFixedWidth(200);
     title_->setFont(BrandType::font(BrandType::body().size, BrandWeight::semibold));
+    // No chrome: the text sits on a rounded well, 8 pt in from the sides and 4 pt from top and bottom.
+    title_->setFrame(false);
+    title_->setTextMargins(8, 4, 8, 4);
+    keepTokenColor(*title_, QPalette::Text, BrandColor::text());
+    keepTokenColor(*title_, QPalette::Base, BrandColor::well(), 0);
+    layPlateBehind(*title_, 6, [field = title_] { return BrandColor::well().color(field); });
     title_->setAccessibleName(localized("backing.untitled"));
-    save_ = new BrandIconButton("square.and.arrow.down", localized("backing.save"), this);
-    revert_ = new BrandIconButton("arrow.uturn.backward", localized("backing.revert"), this);
+    const PillFace pill{QSize(30, 24), 12, QFont::Normal};
+    save_ = new PillIconButton("square.and.arrow.down", localized("backing.save"), pill, this);
+    revert_ = new PillIconButton("arrow.uturn.backward", localized("backing.revert"), pill, this);
     confirmRevert_ = [this] {
         return confirmDiscard(this, localized("backing.revert.title"), localized("backing.revert.message"),
                               localized("backing.revert"));

@@ -10,7 +10,7 @@ class QLineEdit;
 
 namespace qv {
 
-class BrandIconButton;
+class PillIconButton;
 class TrackScreenController;
 
 // The song at the end of the transport: a mark while it has unsaved changes, its title,
@@ -22,7 +22,7 @@ public:
     explicit TrackSongRow(TrackScreenController& controller, QWidget* parent = nullptr);
 
     QLineEdit* titleField() const { return title_; }
-    BrandIconButton* saveButton() const { return save_; }
+    PillIconButton* saveButton() const { return save_; }
     bool showsModified() const { return modified_; }
     // The mark of unsaved changes.
     QWidget* modifiedMark() const { return mark_; }
@@ -40,8 +40,8 @@ private:
     TrackScreenController& controller_;
     AccentDot* mark_ = nullptr;
     QLineEdit* title_;
-    BrandIconButton* save_;
-    BrandIconButton* revert_;
+    PillIconButton* save_;
+    PillIconButton* revert_;
     bool modified_ = false;
     std::function<bool()> confirmRevert_;
 };

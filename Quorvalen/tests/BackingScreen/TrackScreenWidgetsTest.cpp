@@ -17,6 +17,7 @@
 #include "BackingWidgets/BackingDropdown.h"
 #include "BackingWidgets/BalancedRows.h"
 #include "BackingWidgets/ChordLabels.h"
+#include "BackingWidgets/PillIconButton.h"
 #include "Notation/ScoreFacts.h"
 #include "Scales/NoteMarker.h"
 #include "ScoreWidgets/FloatingToolPanel.h"
@@ -49,7 +50,9 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -62,6 +65,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace qv {
@@ -535,6 +539,44 @@ TEST_F(TrackScreenWidgetsTest, TheSongsModifiedMarkIsToldOnlyWhileLit)
               localized("backing.library.modified"));
 }
 
+// The step pair and the song's save and revert are capsules, which also take the pointer; the
+// title sits on its well without a field's frame.
+TEST_F(TrackScreenWidgetsTest, TheTransportStepsAndSongButtonsAreCapsulesAndTheTitleSitsOnItsWell)
+{
+    tab.showNotebook(false);
+    BackingTransportBar& transport = *tab.screen()->transport();
+    TrackSongRow& row = *tab.screen()->songRow();
+    const struct {
+        QWidget* button;
+        QSize frame;
+    } pills[] = {
+        {transport.stepDown(), {24, 22}}, {transport.stepUp(), {24, 22}}, {row.saveButton(), {30, 24}}};
+    for (const auto& pill : pills)
+        EXPECT_EQ(pill.button->size(), pill.frame) << pill.button->toolTip().toStdString();
+    // A corner of the frame lies outside the capsule; its flat middle reaches the frame's ends.
+    QTest::mouseClick(transport.stepDown(), Qt::LeftButton, {}, QPoint(1, 1));
+    EXPECT_EQ(session.transposition(), 0);
+    QTest::mouseClick(transport.stepDown(), Qt::LeftButton, {}, QPoint(2, 11));
+    EXPECT_EQ(session.transposition(), 11);
+
+    // Beside the field lies the page; 2 pt inside it, the page under the well's tint.
+    const QLineEdit& title = *row.titleField();
+    const QImage face = tab.grab().toImage();
+    const double ratio = face.devicePixelRatio();
+    const QPoint left = title.mapTo(&tab, QPoint(0, title.height() / 2));
+    const QColor page = face.pixelColor((left + QPoint(-3, 0)) * ratio);
+    const QColor inside = face.pixelColor((left + QPoint(2, 0)) * ratio);
+    const QColor well = BrandColor::well().color(&title);
+    const auto tinted = [&](int under, int over) {
+        return static_cast<int>(std::lround(under * (1 - well.alphaF()) + over * well.alphaF()));
+    };
+    EXPECT_LE(std::abs(inside.red() - tinted(page.red(), well.red()))
+                  + std::abs(inside.green() - tinted(page.green(), well.green()))
+                  + std::abs(inside.blue() - tinted(page.blue(), well.blue())),
+              9)
+        << inside.name().toStdString() << " over " << page.name().toStdString();
+}
+
 // The rules between the page's groups are drawn, not told.
 TEST_F(TrackScreenWidgetsTest, ThePagesDividersAreHiddenFromScreenReaders)
 {
@@ -606,6 +648,8 @@ TEST_F(TrackScreenWidgetsTest, ThePlayerPlaysTheOpenedEntryAfterAskingAboutUnsav
 TEST_F(TrackScreenWidgetsTest, TheNotebookLinesUpUnderTheTabsHeader)
 {
     tab.showNotebook(true);
+    // The header has just moved off the player's page: its layout settles before it is drawn.
+    QApplication::processEvents();
     const auto edges = [this](const QWidget& widget) {
         return std::pair(widget.mapTo(&tab, QPoint(0, 0)).x(),
                          widget.mapTo(&tab, QPoint(widget.width(), 0)).x());
