@@ -7,7 +7,15 @@
 #include "ScorePanels/MarksBandDrawing.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QPoint>
+#include <QPointF>
 #include <QStringList>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstddef>
+#include <tuple>
+#include <vector>
 
 namespace qv {
 
@@ -130,29 +138,76 @@ ScoreCanvasAccessible::ScoreCanvasAccessible(ScoreEditorCanvas* canvas)
 {
 }
 
+std::vector<ScoreCanvasAccessible::Entry> ScoreCanvasAccessible::entries() const
+{
+    const auto& lines = canvas()->extras().lines();
+    // The line a y of the canvas lies on: the last whose strip starts at or above it.
+    const auto lineAt = [&lines](double y) {
+        const auto after = std::upper_bound(
+            lines.begin(), lines.end(), y, [](double at, const auto& line) { return at < line.strip.top(); });
+        return static_cast<std::size_t>(std::max<std::ptrdiff_t>(after - lines.begin() - 1, 0));
+    };
+    struct Placed {
+        std::size_t line;
+        QPointF at;
+        Entry entry;
+    };
+    std::vector<Placed> placed;
+    const auto& bands = canvas()->sectionBands().placed();
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const auto band = static_cast<std::int64_t>(i);
+        const std::size_t line = lineAt(bands[i].origin.y());
+        for (std::size_t c = 0; c < bands[i].sections.size(); ++c)
+            placed.push_back({line, bands[i].origin, {{band, firstChipPart - static_cast<std::int64_t>(c)}}});
+        if (!bands[i].endings.empty())
+            placed.push_back({line, bands[i].origin, {{band, endingsPart}}});
+    }
+    // The bands stand under the strip and over the lyric fields of their line.
+    const std::size_t bandCount = placed.size();
+    for (int j = 0; j < QAccessibleWidget::childCount(); ++j) {
+        QAccessibleInterface* own = QAccessibleWidget::child(j);
+        const auto* field = own != nullptr ? qobject_cast<const QWidget*>(own->object()) : nullptr;
+        const QPointF at = field != nullptr ? QPointF(field->mapTo(canvas(), QPoint())) : QPointF();
+        placed.push_back({lineAt(at.y()), at, {{}, j}});
+    }
+    std::stable_sort(placed.begin() + static_cast<std::ptrdiff_t>(bandCount), placed.end(),
+                     [](const Placed& a, const Placed& b) {
+                         return std::tuple(a.line, a.at.y(), a.at.x())
+                                < std::tuple(b.line, b.at.y(), b.at.x());
+                     });
+    std::vector<Entry> order;
+    auto nextBand = placed.begin();
+    const auto bandsEnd = placed.begin() + static_cast<std::ptrdiff_t>(bandCount);
+    auto nextField = bandsEnd;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const auto line = static_cast<std::int64_t>(i);
+        for (std::size_t c = 0; c < lines[i].cells.size(); ++c)
+            order.push_back({{line, static_cast<std::int64_t>(c)}});
+        if (lines[i].marks)
+            order.push_back({{line, marksPart}});
+        for (; nextBand != bandsEnd && nextBand->line == i; ++nextBand)
+            order.push_back(nextBand->entry);
+        for (; nextField != placed.end() && nextField->line == i; ++nextField)
+            order.push_back(nextField->entry);
+        if (lines[i].lyrics)
+            order.push_back({{line, lyricsPart}});
+    }
+    if (!canvas()->extras().trailing().empty())
+        order.push_back({{trailingLine, 0}});
+    // Without lines, nothing stands over them: what there is comes in its own order.
+    for (; nextBand != bandsEnd; ++nextBand)
+        order.push_back(nextBand->entry);
+    for (; nextField != placed.end(); ++nextField)
+        order.push_back(nextField->entry);
+    return order;
+}
+
 std::vector<PaintedElement::Key> ScoreCanvasAccessible::shownKeys() const
 {
     std::vector<Key> keys;
-    const auto& lines = canvas()->extras().lines();
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto line = static_cast<std::int64_t>(i);
-        if (lines[i].marks)
-            keys.push_back({line, marksPart});
-        for (std::size_t c = 0; c < lines[i].cells.size(); ++c)
-            keys.push_back({line, static_cast<std::int64_t>(c)});
-        if (lines[i].lyrics)
-            keys.push_back({line, lyricsPart});
-    }
-    if (!canvas()->extras().trailing().empty())
-        keys.push_back({trailingLine, 0});
-    const auto& bands = canvas()->sectionBands().placed();
-    for (std::size_t i = 0; i < bands.size(); ++i) {
-        const auto placed = static_cast<std::int64_t>(i);
-        for (std::size_t c = 0; c < bands[i].sections.size(); ++c)
-            keys.push_back({placed, firstChipPart - static_cast<std::int64_t>(c)});
-        if (!bands[i].endings.empty())
-            keys.push_back({placed, endingsPart});
-    }
+    for (const Entry& entry : entries())
+        if (entry.widget < 0)
+            keys.push_back(entry.key);
     return keys;
 }
 
@@ -170,21 +225,30 @@ void* ScoreCanvasAccessible::interface_cast(QAccessible::InterfaceType type)
 
 int ScoreCanvasAccessible::childCount() const
 {
-    return PaintedContainer::childCount() + QAccessibleWidget::childCount();
+    return static_cast<int>(entries().size());
 }
 
 QAccessibleInterface* ScoreCanvasAccessible::child(int index) const
 {
-    const int painted = PaintedContainer::childCount();
-    return index < painted ? PaintedContainer::child(index) : QAccessibleWidget::child(index - painted);
+    const auto order = entries();
+    if (index < 0 || index >= static_cast<int>(order.size()))
+        return nullptr;
+    const Entry& entry = order[static_cast<std::size_t>(index)];
+    return entry.widget >= 0 ? QAccessibleWidget::child(entry.widget) : element(entry.key);
 }
 
 int ScoreCanvasAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    if (const int painted = PaintedContainer::indexOfChild(child); painted >= 0)
-        return painted;
-    const int own = QAccessibleWidget::indexOfChild(child);
-    return own < 0 ? -1 : PaintedContainer::childCount() + own;
+    const auto* painted = dynamic_cast<const PaintedElement*>(child);
+    const bool ours = painted != nullptr && painted->parent() == this;
+    const int own = ours ? -1 : QAccessibleWidget::indexOfChild(child);
+    if (!ours && own < 0)
+        return -1;
+    const auto order = entries();
+    const auto found = std::ranges::find_if(order, [&](const Entry& entry) {
+        return ours ? entry.widget < 0 && entry.key == painted->key() : entry.widget == own;
+    });
+    return found == order.end() ? -1 : static_cast<int>(found - order.begin());
 }
 
 void ScoreCanvasAccessible::install()

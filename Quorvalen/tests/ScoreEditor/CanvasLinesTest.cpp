@@ -21,7 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -263,6 +266,72 @@ TEST_F(CanvasLinesTest, TheSectionChipsAndTheEndingBandAreSpoken)
     }
     EXPECT_EQ(texts, (QStringList{SectionChip::text(std::string("Verse"), 2),
                                   SectionChip::text(std::string("Chorus"), 1), QStringLiteral("1. 2.")}));
+}
+
+// Assistive technology reads the canvas line by line, as the lines stand: a line's measure
+// cells, the bands under them (marks, or the song form), then its lyric fields, and only
+// then the next line.
+TEST_F(CanvasLinesTest, TheCanvasIsReadLineByLine)
+{
+    struct Case {
+        const char* name;
+        std::function<void(Score&)> dress;
+    };
+    const Case cases[] = {
+        {"song form",
+         [](Score& score) {
+             score.sections = ScoreSections({{"Verse", 1, 2}, {"Chorus", 3}});
+         }},
+        {"rehearsal marks",
+         [](Score& score) {
+             score.marks = ScoreMarks(ScoreMarks::ByMeasure{{1, ScoreMarks::Mark{.rehearsal = "A"}},
+                                                            {5, ScoreMarks::Mark{.rehearsal = "B"}}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Score score = chromaticScore(32);
+        c.dress(score);
+        auto editor = open(score);
+        QScrollArea area;
+        auto* canvas = new ScoreEditorCanvas(*editor);
+        area.setWidget(canvas);
+        area.setWidgetResizable(true);
+        area.resize(700, 900);
+        area.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !canvas->findChildren<QLineEdit*>().isEmpty(); },
+                                    test::patientMilliseconds));
+        const auto& lines = canvas->extras().lines();
+        ASSERT_GE(lines.size(), 2u);
+        const auto lineOf = [&](QAccessibleInterface* child) {
+            const int top = canvas->mapFromGlobal(child->rect().topLeft()).y();
+            std::size_t line = 0;
+            while (line + 1 < lines.size() && lines[line + 1].strip.top() <= top)
+                ++line;
+            return line;
+        };
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(canvas);
+        ASSERT_NE(spoken, nullptr);
+        std::vector<std::string> kinds(lines.size());
+        std::vector<std::size_t> read;
+        std::string names;
+        for (int i = 0; i < spoken->childCount(); ++i) {
+            QAccessibleInterface* child = spoken->child(i);
+            ASSERT_NE(child, nullptr);
+            EXPECT_EQ(spoken->indexOfChild(child), i);
+            const std::size_t line = lineOf(child);
+            read.push_back(line);
+            names += std::to_string(line) + ' ' + child->text(QAccessible::Name).toStdString() + "; ";
+            const char kind = child->role() == QAccessible::Button         ? 'M'
+                              : child->role() == QAccessible::EditableText ? 'L'
+                                                                           : 'B';
+            if (kinds[line].empty() || kinds[line].back() != kind)
+                kinds[line] += kind;
+        }
+        EXPECT_TRUE(std::is_sorted(read.begin(), read.end())) << names;
+        EXPECT_EQ(kinds.front(), "MBL") << "cells, then the bands under them, then the lyric fields";
+    }
 }
 
 // In its scroll area, the canvas of a long score has lyric fields for the slots near the
