@@ -44,11 +44,11 @@ void ScoreDraft::applyFigure(const NotatedDuration& newFigure, const std::set<Uu
             continue;
         }
         first = std::min(first, note.onset());
-        // The line ripples by the length the note is stored with, floor included, so that a
-        // note lengthened to the floor never runs into the next one.
-        const double stored = std::max(target(note), shortestStoredNote);
-        shift += stored - note.duration();
-        note = note.updating({.onset = onset, .duration = stored});
+        // The line ripples by the written length, not by the stored floor, so that the notes
+        // after a very short figure stay on their beats.
+        const double written = target(note);
+        shift += written - note.duration();
+        note = note.updating({.onset = onset, .duration = std::max(written, shortestStoredNote)});
     }
     if (cursor >= first - 1e-9) {
         cursor = std::max(0.0, cursor + shift);

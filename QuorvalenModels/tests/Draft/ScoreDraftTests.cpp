@@ -312,7 +312,7 @@ TEST(ScoreDraftTest, SignaturesKeysAndTunings)
     EXPECT_EQ(draft.history.size(), 5u);
 }
 
-TEST(ScoreDraftTest, FiguresRippleWithoutOverlaps)
+TEST(ScoreDraftTest, FiguresRippleByTheirWrittenLength)
 {
     auto draft = draftOf({noteAt(0, 0.5), noteAt(0.5, 0.5), noteAt(1, 0.5)});
     const auto first = draft.score.notes[0].id();
@@ -323,13 +323,14 @@ TEST(ScoreDraftTest, FiguresRippleWithoutOverlaps)
     EXPECT_EQ(spans(draft), (std::vector<std::pair<double, double>>{{0, 0.5}, {0.5, 1.5}, {1.5, 2}}));
     EXPECT_EQ(draft.cursor, 0);
 
-    // At 240 bpm a 128th lasts 0.0078 s but is stored as 0.02 s: the next note follows it.
+    // At 240 bpm a 128th lasts 0.0078125 s but is stored as 0.02 s; the next note and the
+    // cursor move by the written change, so they stay on the beat grid.
     auto fast = ScoreDraft(scoreWithNotes({noteAt(0, 0.25), noteAt(0.25, 0.25)}, Tempo(240)),
                            NotatedDuration(quarter));
     fast.applyFigure(NotatedDuration(oneHundredTwentyEighth), {fast.score.notes[0].id()});
     EXPECT_EQ(fast.score.notes[0].duration(), 0.02);
-    EXPECT_GE(fast.score.notes[1].onset(), fast.score.notes[0].endTime() - 1e-12);
-    EXPECT_NEAR(fast.cursor, 0.27, 1e-12);
+    EXPECT_NEAR(fast.score.notes[1].onset(), 0.0078125, 1e-12);
+    EXPECT_NEAR(fast.cursor, 0.2578125, 1e-12);
 
     auto triplet = draftOf({noteAt(0, 1.0 / 3).withTuplet(Tuplet(3, 2))});
     triplet.applyFigure(NotatedDuration(quarter), {triplet.score.notes[0].id()});
