@@ -44,8 +44,15 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         setToolTip(localized("backing.mini.open"));
-        setAccessibleName(localized("backing.title"));
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        songChanged();
+    }
+
+    // A screen reader hears both lines, as they read on screen; the symbol is left out.
+    void songChanged()
+    {
+        setAccessibleName(localized("backing.title") + QStringLiteral(", ") + subtitle());
+        update();
     }
 
     QSize sizeHint() const override { return {120, 28}; }
@@ -59,23 +66,25 @@ protected:
                        QFont::DemiBold);
         const double x = 20;
         const QFont title = BrandType::font(BrandType::caption().size, BrandWeight::semibold);
-        const QFont subtitle = BrandType::font(10, BrandWeight::regular);
+        const QFont subtitleFont = BrandType::font(10, BrandWeight::regular);
         const QFontMetricsF titleMetrics(title);
-        const QFontMetricsF subtitleMetrics(subtitle);
+        const QFontMetricsF subtitleMetrics(subtitleFont);
         const double top = (height() - titleMetrics.height() - 1 - subtitleMetrics.height()) / 2;
         p.setFont(title);
         p.setPen(BrandColor::text().color(this));
         p.drawText(QRectF(x, top, width() - x, titleMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
                    localized("backing.title"));
-        p.setFont(subtitle);
+        p.setFont(subtitleFont);
         p.setPen(BrandColor::textSecondary().color(this));
-        const QString text = BackingMiniTransport::subtitle(session_.style().id, session_.tempo());
+        const QString text = subtitle();
         p.drawText(QRectF(x, top + titleMetrics.height() + 1, width() - x, subtitleMetrics.height()),
                    Qt::AlignLeft | Qt::AlignVCenter,
                    subtitleMetrics.elidedText(text, Qt::ElideRight, width() - x));
     }
 
 private:
+    QString subtitle() const { return BackingMiniTransport::subtitle(session_.style().id, session_.tempo()); }
+
     const BackingSession& session_;
 };
 
@@ -109,7 +118,8 @@ BackingMiniTransport::BackingMiniTransport(BackingSession& session, QWidget* par
 {
     registerWaveformSymbol();
     setObjectName(QStringLiteral("backingMiniTransport"));
-    open_ = new OpenButton(session_, this);
+    auto* open = new OpenButton(session_, this);
+    open_ = open;
     stop_ = new StopButton(this);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 8, 10, 8);
@@ -118,7 +128,7 @@ BackingMiniTransport::BackingMiniTransport(BackingSession& session, QWidget* par
     row->addWidget(stop_, 0, Qt::AlignVCenter);
     connect(open_, &QAbstractButton::clicked, this, &BackingMiniTransport::openRequested);
     connect(stop_, &QAbstractButton::clicked, &session_, &BackingSession::stop);
-    connect(&session_, &BackingSession::songChanged, open_, qOverload<>(&QWidget::update));
+    connect(&session_, &BackingSession::songChanged, open, [open] { open->songChanged(); });
 }
 
 QString BackingMiniTransport::subtitle(const std::string& styleID, double tempo)

@@ -192,20 +192,7 @@ SoundKnob* drumsLevelKnob(BackingSession& session)
 
 QWidget* drumsControlCell(SoundPanelContext& context)
 {
-    auto* cell = new QWidget;
-    cell->setMinimumWidth(112);
-    auto* layout = new QVBoxLayout(cell);
-    layout->setContentsMargins(16, 16, 16, 16);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    for (QWidget* control : drumsControls(context))
-        row->addWidget(control);
-    layout->addLayout(row);
-    layout->addStretch();
-    layout->addWidget(drumsLevelKnob(context.session), 0, Qt::AlignHCenter);
-    layout->addStretch();
-    cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    return cell;
+    return controlCell(drumsControls(context), drumsLevelKnob(context.session), {112, 0});
 }
 
 QWidget* drumsWideForm(SoundPanelContext& context, QWidget* pieces)

@@ -186,20 +186,9 @@ QWidget* percussionWithChoice(BackingSession& session, const PercussionBoard& bo
 
 QWidget* percussionWideForm(BackingSession& session, const PercussionBoard& board, QWidget* instruments)
 {
-    auto* cell = new QWidget;
-    cell->setMinimumSize(112, 170);
-    cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-    auto* cellLayout = new QVBoxLayout(cell);
-    cellLayout->setContentsMargins(16, 16, 16, 16);
-    auto* row = new QHBoxLayout;
-    row->setSpacing(8);
-    for (QWidget* control : percussionControlRow(session, board))
-        row->addWidget(control);
-    cellLayout->addLayout(row);
-    cellLayout->addStretch();
-    cellLayout->addWidget(groupSoundKnob(session, Group::percussion, localized("backing.mixer.percussion")),
-                          0, Qt::AlignHCenter);
-    cellLayout->addStretch();
+    QWidget* cell = controlCell(
+        percussionControlRow(session, board),
+        groupSoundKnob(session, Group::percussion, localized("backing.mixer.percussion")), {112, 170});
 
     auto* content = new QWidget;
     auto* layout = new QHBoxLayout(content);

@@ -20,6 +20,8 @@
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QPainter>
@@ -179,6 +181,25 @@ void reportHover(QWidget& widget, const QString& topic)
 QWidget* divider(Qt::Orientation orientation, int length)
 {
     return new SoundDivider(orientation, length);
+}
+
+QWidget* controlCell(const std::vector<QWidget*>& controls, QWidget* knob, QSize minimum)
+{
+    auto* cell = new QWidget;
+    cell->setMinimumSize(minimum);
+    cell->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    // Both share the one grid cell: the knob is centred in all of it, the row keeps its corner;
+    // the row comes first for the keyboard and a screen reader.
+    auto* stack = new QGridLayout(cell);
+    stack->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(8);
+    for (QWidget* control : controls)
+        row->addWidget(control);
+    stack->addLayout(row, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+    stack->addWidget(knob, 0, 0, Qt::AlignCenter);
+    return cell;
 }
 
 BackingIconKnob* levelKnob(BackingSession& session, BackingRenderer::Group group)

@@ -3,6 +3,7 @@
 #include "QuorvalenBacking/Core/StemGroup.h"
 #include "QuorvalenBacking/Percussion/BackingSound.h"
 
+#include <QSize>
 #include <QString>
 #include <QVariant>
 
@@ -43,6 +44,10 @@ void reportHover(QWidget& widget, const QString& topic);
 // A 1 point line in the line colour at a quarter opacity, across `length` points (0: as long
 // as the layout makes it).
 QWidget* divider(Qt::Orientation orientation, int length = 0);
+// A kit's control cell, at its own width and at least `minimum`: the controls in a row
+// 8 points apart at the top-leading corner, 16 points in, and the level knob centred in the
+// whole cell behind them.
+QWidget* controlCell(const std::vector<QWidget*>& controls, QWidget* knob, QSize minimum);
 
 // A panel as wide as its place, its content spread over the whole width (`alignment` none)
 // or kept at its own width and aligned.

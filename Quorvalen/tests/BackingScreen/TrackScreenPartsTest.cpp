@@ -143,6 +143,10 @@ TEST_F(TrackScreenPartsTest, MiniTransportNamesStyleAndTempoOpensAndStops)
     bar.show();
     QSignalSpy opened(&bar, &BackingMiniTransport::openRequested);
     QAbstractButton& open = *bar.openButton();
+    session.setTempo(99.9);
+    EXPECT_EQ(open.accessibleName(), localized("backing.title") + QStringLiteral(", ")
+                                         + BackingMiniTransport::subtitle(session.style().id, 99.9))
+        << "a screen reader hears both lines, the tempo as it is now";
     QTest::mouseClick(&open, Qt::LeftButton, {}, QPoint(open.width() - 3, open.height() / 2));
     EXPECT_EQ(opened.size(), 1) << "the empty stretch before the stop button opens";
     QTest::mouseClick(bar.stopButton(), Qt::LeftButton);

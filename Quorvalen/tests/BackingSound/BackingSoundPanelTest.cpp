@@ -403,6 +403,28 @@ TEST_F(BackingSoundPanelTest, ANarrowWindowMovesTheTabsUnderTheHeader)
     EXPECT_FALSE(header->showsWide());
 }
 
+// A kit's control cell holds its row of controls in the top-leading corner, 16 points in,
+// and its level knob centred in the whole cell, not in the room the row leaves.
+TEST_F(BackingSoundPanelTest, AKitsLevelKnobIsCentredInItsControlCell)
+{
+    for (const auto& [tab, knobKey] : {std::pair{SoundTab::drums, "backing.mixer.drums"},
+                                       std::pair{SoundTab::percussion, "backing.mixer.percussion"}}) {
+        auto panel = open(Presentation::inlined, tab);
+        test::renderWidget(*panel, QSize(1300, 700));
+        auto* knob = findNamed<SoundKnob>(*panel, localized(knobKey));
+        ASSERT_NE(knob, nullptr) << knobKey;
+        QWidget* cell = knob->parentWidget();
+        EXPECT_GE(cell->height(), tab == SoundTab::percussion ? 170 : 0) << knobKey;
+        EXPECT_NEAR(knob->geometry().center().y(), cell->rect().center().y(), 1) << knobKey;
+        EXPECT_NEAR(knob->geometry().center().x(), cell->rect().center().x(), 1) << knobKey;
+        QRect row;
+        for (QWidget* control : cell->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (control != knob)
+                row |= control->geometry();
+        EXPECT_EQ(row.topLeft(), QPoint(16, 16)) << knobKey;
+    }
+}
+
 template <typename Container> Container* containerIn(QWidget& root)
 {
     for (QLayout* layout : root.findChildren<QLayout*>()) {
