@@ -267,8 +267,11 @@ QString StaffDrawing::accessibilityText(const StaffRenderer& renderer)
     }
     QStringList names;
     for (std::size_t i = 0; i < renderer.notes.size() && i < 12; ++i) {
-        names << QString::fromStdString(
-            NoteNaming::pitchName(static_cast<int>(renderer.notes[i].midiNote())));
+        // A rest keeps a pitch of no meaning: a listener would hear a note that is not there.
+        const TranscribedNote& note = renderer.notes[i];
+        names << (note.isRest()
+                      ? localized("transcription.staff.rest")
+                      : QString::fromStdString(NoteNaming::pitchName(static_cast<int>(note.midiNote()))));
     }
     const QString joined = names.join(QStringLiteral(", "));
     if (renderer.notes.size() > 12) {

@@ -4,6 +4,7 @@
 #include "RecordingPaintDevice.h"
 
 #include "QuorvalenDesign/BrandType.h"
+#include "Shell/Localization/Localizer.h"
 
 #include <QPainter>
 
@@ -39,6 +40,17 @@ QStringList record(const StaffRenderer& line)
 }
 
 using test::linesWith;
+
+// A rest keeps a pitch of no meaning: the line's spoken summary calls it a rest.
+TEST(StaffDrawingTest, TheSpokenSummaryNamesARestAsARest)
+{
+    const QString text = StaffDrawing::accessibilityText(
+        staffLine({fixtureNote(0, 1, 28), TranscribedNote::rest(1, 1), fixtureNote(2, 1, 33)}));
+    EXPECT_EQ(text,
+              localizedFormat(
+                  "transcription.staff.notes",
+                  {QStringLiteral("E1, %1, A1").arg(localized("transcription.staff.rest")).toStdString()}));
+}
 
 TEST(StaffDrawingTest, SmallLinesMatchTheirReferences)
 {
