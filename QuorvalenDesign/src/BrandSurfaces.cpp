@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandMetrics.h"
 #include "QuorvalenDesign/BrandType.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -137,6 +138,40 @@ void BrandEditorBackdrop::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), BrandColor::editor().color(this));
     p.fillRect(QRectF(0, 0, width(), BrandMetrics::editorEdge), BrandColor::accent().color(this));
+}
+
+namespace {
+
+// Keeps a window's backdrop as large as the window.
+class BackdropFit : public QObject {
+public:
+    BackdropFit(QWidget& window, QWidget& backdrop) : QObject(&backdrop), backdrop_(backdrop)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            backdrop_.setGeometry(static_cast<QWidget*>(watched)->rect());
+        return false;
+    }
+
+private:
+    QWidget& backdrop_;
+};
+
+} // namespace
+
+void brandEditorWindow(QWidget& window)
+{
+    auto* backdrop = new BrandEditorBackdrop(&window);
+    backdrop->setAttribute(Qt::WA_TransparentForMouseEvents);
+    markAsDecorative(*backdrop);
+    backdrop->setGeometry(window.rect());
+    backdrop->lower();
+    new BackdropFit(window, *backdrop);
 }
 
 QPainterPath brandScorePagePath(const QRectF& r)

@@ -1,9 +1,11 @@
 #include "QuorvalenDesign/BrandType.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QStringList>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -166,6 +168,14 @@ QFont monospacedDigits(QFont font)
     families.removeAll(QString::fromLatin1(tabularDigitsFamily));
     families.prepend(QString::fromLatin1(tabularDigitsFamily));
     font.setFamilies(families);
+    return font;
+}
+
+QFont monospaced(double size, QFont::Weight weight)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
+    font.setWeight(weight);
     return font;
 }
 

@@ -1,6 +1,6 @@
 #include "KnobText.h"
 
-#include <QFontDatabase>
+#include "QuorvalenDesign/BrandType.h"
 
 #include <fmt/format.h>
 
@@ -37,10 +37,7 @@ QString formatFloat(std::string_view pattern, float value)
 
 QFont readingFont(double size, QFont::Weight weight)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(size))));
-    font.setWeight(weight);
-    return font;
+    return BrandType::monospaced(size, weight);
 }
 
 } // namespace qv

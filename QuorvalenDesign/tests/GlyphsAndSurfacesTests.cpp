@@ -139,6 +139,40 @@ TEST(Surfaces, PageIsTheTokenGradient)
 
 // The triangle is painted in the line's colour in the room before the text, outlined or
 // filled as the line asks; the text carries no glyph of its own.
+// An editor window lies on the editor colour with the accent edge along its top, under the
+// content added before or after, at every size, and silent to pointers and screen readers.
+TEST(Surfaces, AnEditorWindowKeepsItsBackdropUnderItsContentAtEverySize)
+{
+    QWidget window;
+    auto* before = new QWidget(&window);
+    brandEditorWindow(window);
+    auto* after = new QWidget(&window);
+    for (QWidget* content : {before, after}) {
+        content->setAutoFillBackground(true);
+        QPalette palette = content->palette();
+        palette.setColor(QPalette::Window, Qt::magenta);
+        content->setPalette(palette);
+    }
+    before->setGeometry(0, 40, 20, 20);
+    after->setGeometry(30, 40, 20, 20);
+    for (const QSize size : {QSize(200, 100), QSize(420, 260)}) {
+        window.resize(size);
+        const QImage shown = test::renderWidget(window);
+        const int right = size.width() - 2;
+        EXPECT_TRUE(test::colorsClose(shown.pixel(right, 1), BrandColor::accent().color(&window), 2))
+            << right;
+        EXPECT_TRUE(
+            test::colorsClose(shown.pixel(right, size.height() - 2), BrandColor::editor().color(&window), 2))
+            << right;
+        EXPECT_EQ(shown.pixelColor(10, 50), QColor(Qt::magenta));
+        EXPECT_EQ(shown.pixelColor(40, 50), QColor(Qt::magenta));
+        EXPECT_EQ(window.childAt(right, size.height() - 2), nullptr) << "clicks reach the window";
+    }
+    QWidget* backdrop = window.findChild<BrandEditorBackdrop*>();
+    ASSERT_NE(backdrop, nullptr);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(backdrop)->state().invisible);
+}
+
 TEST(Surfaces, WarningLineLeadsWithItsTriangle)
 {
     struct Drawn {

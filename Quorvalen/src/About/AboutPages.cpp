@@ -8,6 +8,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/SettingsForm.h"
+#include "Shell/Views/TokenColor.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QGridLayout>
@@ -84,9 +85,7 @@ void addFontLicence(QVBoxLayout& card, QHBoxLayout& links, bool shown,
         area->setVisible(visible);
         toggle->setText(
             localized(visible ? "about.v2.licenses.fullText.hide" : "about.v2.licenses.fullText.show"));
-        QPalette colors = toggle->palette();
-        colors.setColor(QPalette::ButtonText, BrandColor::accent().color(toggle));
-        toggle->setPalette(colors);
+        keepTokenColor(*toggle, QPalette::ButtonText, BrandColor::accent());
     };
     show(shown);
     QObject::connect(toggle, &QPushButton::clicked, toggle, [area, show, toggled] {

@@ -12,6 +12,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QAbstractButton>
 #include <QGraphicsOpacityEffect>
@@ -86,14 +87,11 @@ AmpDockPanel::AmpDockPanel(Texts texts, Content content, QWidget* parent)
     row->addWidget(chevron_);
     auto* title = new QLabel(texts_.title, header_);
     title->setFont(BrandType::font(BrandType::sectionTitle()));
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::text().color(this));
-    title->setPalette(palette);
+    keepTokenColor(*title, QPalette::WindowText, BrandColor::text());
     markAsHeader(*title);
     row->addWidget(title);
     caption_->setFont(BrandType::font(BrandType::caption()));
-    palette.setColor(QPalette::WindowText, BrandColor::textSecondary().color(this));
-    caption_->setPalette(palette);
+    keepTokenColor(*caption_, QPalette::WindowText, BrandColor::textSecondary());
     row->addWidget(caption_);
     row->addStretch();
     row->addWidget(windowButton_);

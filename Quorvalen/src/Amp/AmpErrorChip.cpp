@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,9 +21,7 @@ AmpErrorChip::AmpErrorChip(QWidget* parent) : QWidget(parent), label_(new QLabel
     row->setContentsMargins(12 + 12 + 6, 8, 12, 8);
     label_->setFont(BrandType::font(10, QFont::Normal));
     label_->setWordWrap(true);
-    QPalette palette = label_->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textSecondary().color(this));
-    label_->setPalette(palette);
+    keepTokenColor(*label_, QPalette::WindowText, BrandColor::textSecondary());
     row->addWidget(label_);
     setAccessibleName(localized("a11y.tuner.error"));
 }

@@ -11,6 +11,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QAbstractButton>
 #include <QFontMetricsF>
@@ -101,9 +102,7 @@ AmpModelPicker::AmpModelPicker(AmpModel current, std::function<void(AmpModel)> c
     titleBar->setContentsMargins(16, 16, 16, 16);
     auto* title = new QLabel(BrandType::styledText(BrandType::label(), localized("amp.model.select")));
     title->setFont(BrandType::textFont(BrandType::label()));
-    QPalette palette = title->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
-    title->setPalette(palette);
+    keepTokenColor(*title, QPalette::WindowText, BrandColor::textTertiary());
     markAsHeader(*title);
     titleBar->addWidget(title);
     titleBar->addStretch();
@@ -117,9 +116,7 @@ AmpModelPicker::AmpModelPicker(AmpModel current, std::function<void(AmpModel)> c
     // A line between parts: a drawing, nothing to tell.
     markAsDecorative(*divider);
     divider->setAutoFillBackground(true);
-    palette = divider->palette();
-    palette.setColor(QPalette::Window, BrandColor::line().color(this));
-    divider->setPalette(palette);
+    keepTokenColor(*divider, QPalette::Window, BrandColor::line());
     column->addWidget(divider);
 
     auto* list = new QVBoxLayout;

@@ -11,6 +11,7 @@
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/LEDStrip.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -86,9 +87,7 @@ QWidget* LevelStrip::makeRow(Side side)
     parts.slider->setFixedWidth(100);
     parts.slider->setAccessibleName(localized(input ? "a11y.io.input.label" : "a11y.io.output.label"));
     parts.slider->setAccessibleDescription(localized(input ? "a11y.io.input.hint" : "a11y.io.output.hint"));
-    QPalette tint = parts.slider->palette();
-    tint.setColor(QPalette::Highlight, BrandColor::accent().color(this));
-    parts.slider->setPalette(tint);
+    keepTokenColor(*parts.slider, QPalette::Highlight, BrandColor::accent());
     parts.slider->installEventFilter(this);
     parts.spring = new QVariantAnimation(this);
     QSlider* knob = parts.slider;

@@ -1,6 +1,7 @@
 #include "BackingEditor/ChartTextSheet.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QuorvalenDesign/BrandButton.h>
 #include <QuorvalenDesign/BrandColor.h>
@@ -44,10 +45,8 @@ constexpr std::array<std::pair<const char*, const char*>, 15> legendRows{{
 
 void sheetColour(QWidget* widget, const BrandColor& token)
 {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, token.color(widget->parentWidget()));
-    palette.setColor(QPalette::Text, token.color(widget->parentWidget()));
-    widget->setPalette(palette);
+    keepTokenColor(*widget, QPalette::WindowText, token);
+    keepTokenColor(*widget, QPalette::Text, token);
 }
 
 // A faint rounded plate in the text colour behind what it holds, `padding` inside it.
@@ -80,9 +79,7 @@ ChartTextSheet::ChartTextSheet(ReadChart read, WriteChart write, QWidget* parent
     setWindowModality(Qt::WindowModal);
     setWindowTitle(localized("backing.text"));
     setFixedWidth(640);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, BrandColor::editor().color(parent));
-    setPalette(palette);
+    keepTokenColor(*this, QPalette::Window, BrandColor::editor());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 20, 20, 20);

@@ -9,6 +9,7 @@
 #include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandSurfaces.h>
@@ -110,9 +111,7 @@ QLabel* chooserCaption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setFont(BrandType::font(10, BrandWeight::regular));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
-    label->setPalette(palette);
+    keepTokenColor(*label, QPalette::WindowText, BrandColor::textTertiary());
     return label;
 }
 
@@ -130,9 +129,7 @@ QWidget* separatorLine(QWidget* parent)
     // A line between parts: a drawing, nothing to tell.
     markAsDecorative(*line);
     line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, BrandColor::textTertiary().color(parent, 0.3));
-    line->setPalette(palette);
+    keepTokenColor(*line, QPalette::Window, BrandColor::textTertiary(), 0.3);
     return line;
 }
 
@@ -145,9 +142,7 @@ ChordChooserPopup::ChordChooserPopup(Inputs inputs, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(localized("backing.chords"));
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, BrandColor::surface().color(parent));
-    setPalette(palette);
+    keepTokenColor(*this, QPalette::Window, BrandColor::surface());
     setFixedWidth(640);
     rows_ = new QVBoxLayout(this);
     rows_->setContentsMargins(16, 16, 16, 16);
@@ -189,9 +184,7 @@ QWidget* ChordChooserPopup::titleRow()
     if (!inputs_.target.isEmpty()) {
         auto* target = new QLabel(inputs_.target, row);
         target->setFont(BrandType::font(11, BrandWeight::semibold));
-        QPalette palette = target->palette();
-        palette.setColor(QPalette::WindowText, BrandColor::music().color(this));
-        target->setPalette(palette);
+        keepTokenColor(*target, QPalette::WindowText, BrandColor::music());
         layout->addWidget(target);
     }
     layout->addStretch();

@@ -12,6 +12,7 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QuorvalenDesign/BrandColor.h>
 #include <QuorvalenDesign/BrandMotion.h>
@@ -75,9 +76,7 @@ QLabel* sidebarCaption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text.toUpper(), parent);
     label->setFont(BrandType::font(10, QFont::DemiBold, 1.2));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(parent));
-    label->setPalette(palette);
+    keepTokenColor(*label, QPalette::WindowText, BrandColor::textTertiary());
     return label;
 }
 
@@ -321,9 +320,7 @@ void SectionSidebar::buildExpanded(QVBoxLayout* outer)
     // A line between parts: a drawing, nothing to tell.
     markAsDecorative(*rule);
     rule->setAutoFillBackground(true);
-    QPalette rulePalette = rule->palette();
-    rulePalette.setColor(QPalette::Window, BrandColor::line().color(this));
-    rule->setPalette(rulePalette);
+    keepTokenColor(*rule, QPalette::Window, BrandColor::line());
     column->addSpacing(8);
     column->addWidget(rule);
     column->addSpacing(8);
@@ -331,9 +328,7 @@ void SectionSidebar::buildExpanded(QVBoxLayout* outer)
     auto* help = new QLabel(localized("backing.structure.drag.help"), inner);
     help->setWordWrap(true);
     help->setFont(BrandType::font(10, BrandWeight::regular));
-    QPalette palette = help->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
-    help->setPalette(palette);
+    keepTokenColor(*help, QPalette::WindowText, BrandColor::textTertiary());
     column->addWidget(help);
     const auto passages = BackingPassage::makePassages(chart);
     for (const auto& passage : passages)
@@ -345,9 +340,7 @@ void SectionSidebar::buildExpanded(QVBoxLayout* outer)
     outer->addWidget(scroll);
     dropLine_ = new QWidget(inner);
     dropLine_->setAutoFillBackground(true);
-    QPalette linePalette = dropLine_->palette();
-    linePalette.setColor(QPalette::Window, BrandColor::accent().color(this));
-    dropLine_->setPalette(linePalette);
+    keepTokenColor(*dropLine_, QPalette::Window, BrandColor::accent());
     dropLine_->hide();
     // The toggle lies over the sidebar's top-trailing corner and stays there while it scrolls.
     SidebarRow* toggleRow = makeToggle("backing.editor.sidebar.hide");

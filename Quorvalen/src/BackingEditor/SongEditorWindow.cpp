@@ -23,6 +23,7 @@
 #include "Shell/Windows/WindowManager.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenColor.h"
 #include <QuorvalenBacking/Session/BackingRenderService.h>
 
 #include <QuorvalenDesign/AccessibleControl.h>
@@ -82,9 +83,7 @@ QWidget* editorRule(QWidget* parent)
     // A line between parts: a drawing, nothing to tell.
     markAsDecorative(*line);
     line->setAutoFillBackground(true);
-    QPalette palette = line->palette();
-    palette.setColor(QPalette::Window, BrandColor::line().color(parent));
-    line->setPalette(palette);
+    keepTokenColor(*line, QPalette::Window, BrandColor::line());
     return line;
 }
 
@@ -122,9 +121,7 @@ QLineEdit* makeTitleField(QWidget* parent)
 
 void setEditorTextColour(QLabel* label, const BrandColor& token)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, token.color(label->parentWidget()));
-    label->setPalette(palette);
+    keepTokenColor(*label, QPalette::WindowText, token);
 }
 
 std::optional<BackingSong> storedSongOf(const std::vector<BackingSong>& songs, const QUuid& value)
@@ -177,9 +174,8 @@ SongEditorWindow::SongEditorWindow(SongEditorController::Mode mode, std::optiona
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(900, 560);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, BrandColor::editor().color(this));
-    setPalette(palette);
+    keepTokenColor(*this, QPalette::Window, BrandColor::editor());
+    brandEditorWindow(*this);
 
     if (mode == SongEditorController::Mode::library) {
         soundCopy_ =

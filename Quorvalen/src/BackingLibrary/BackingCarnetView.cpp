@@ -20,6 +20,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/LassoArea.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QuorvalenPlatform/Defaults/DefaultsStore.h>
 
@@ -58,9 +59,7 @@ QString sortLabel(carnet::Sort sort)
 
 void paintCarnetLabel(QLabel* label, const BrandColor& token)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, token.color(label));
-    label->setPalette(palette);
+    keepTokenColor(*label, QPalette::WindowText, token);
 }
 
 void reportCarnetHover(QWidget* widget, const char* topic)
@@ -387,9 +386,7 @@ void BackingCarnetView::showEntries()
         // A line between parts: a drawing, nothing to tell.
         markAsDecorative(*separator);
         separator->setAutoFillBackground(true);
-        QPalette palette = separator->palette();
-        palette.setColor(QPalette::Window, BrandColor::line().color(this));
-        separator->setPalette(palette);
+        keepTokenColor(*separator, QPalette::Window, BrandColor::line());
         column->addWidget(separator);
     }
     if (listsFailures) {

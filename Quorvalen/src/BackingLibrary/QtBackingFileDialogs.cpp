@@ -54,7 +54,7 @@ QStringList QtBackingFileDialogs::chooseImportFiles(Files offered)
             QStringLiteral("%1 (*.quorvalen)").arg(localized("scores.open.filter")));
     return QFileDialog::getOpenFileNames(
         parent_, localized("backing.file.import.title"), QString(),
-        QStringLiteral("%1 (*.txt *.html *.htm *.quorvalen)").arg(localized("backing.file.import.filter")));
+        QStringLiteral("%1 (*.txt *.html *.htm)").arg(localized("backing.file.import.filter")));
 }
 
 std::optional<QString> QtBackingFileDialogs::chooseExportFile(const QString& suggestedName,

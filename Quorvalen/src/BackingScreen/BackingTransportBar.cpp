@@ -26,6 +26,7 @@
 #include "QuorvalenDesign/PopupPlace.h"
 #include "QuorvalenDesign/TempoField.h"
 #include "QuorvalenDesign/WarningLine.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -70,6 +71,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     reportQuickHelpHover(play_, "guide.backing.transport.play");
     status_ = new QLabel;
     status_->setFont(BrandType::font(BrandType::caption().size, BrandWeight::semibold));
+    keepTokenColor(*status_, QPalette::WindowText, BrandColor::textSecondary());
     failure_ = new WarningLine(
         {"exclamationmark.triangle.fill", BrandType::caption().size, 5, BrandColor::warning()});
     failure_->setMaximumWidth(220);
@@ -164,7 +166,6 @@ void BackingTransportBar::refresh()
     const BackingSession::Status status = session.status();
     const bool preparing = status == BackingSession::Status::preparing;
     status_->setText(preparing ? localized("backing.status.preparing") : QString());
-    status_->setStyleSheet(QStringLiteral("color: %1").arg(BrandColor::textSecondary().color(this).name()));
     failure_->setText(preparing ? QString() : backingStatusText(session));
     status_->setVisible(preparing);
     failure_->setVisible(!failure_->text().isEmpty());

@@ -38,8 +38,6 @@ public:
         timer_.start();
         tick();
     }
-    // A new reader takes over at the next tick, without restarting the clock.
-    void setReader(Reader read) { read_ = std::move(read); }
 
     // What the content shows: the value found by the last tick while running, else a fresh read.
     Value current() const { return running() && shown_ ? *shown_ : read_(); }

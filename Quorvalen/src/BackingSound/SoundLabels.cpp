@@ -1,5 +1,6 @@
 #include "BackingSound/SoundLabels.h"
 
+#include "Backing/BackingScaleRule.h"
 #include "Shell/Localization/Localizer.h"
 
 #include <QCollator>
@@ -110,7 +111,7 @@ std::string drumPlayIconName(std::string_view drumPlay)
 
 QString scaleRuleName(std::string_view rule)
 {
-    return localized(std::string("backing.scaleRule.") + std::string(rule));
+    return QString::fromStdString(BackingScaleRule::fromStorage(rule).label());
 }
 
 } // namespace qv::SoundLabels

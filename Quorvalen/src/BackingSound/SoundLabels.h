@@ -32,7 +32,7 @@ std::string percussionKitIcon(std::optional<PercussionKit> kit);
 // The picture of a drum play id; "icone-backtrack" for any id it does not know.
 std::string drumPlayIconName(std::string_view drumPlay);
 
-// The label of a stored scale rule name ("chord", "key.blues" …).
+// The label of a stored scale rule name ("chord", "key.blues" …), as the neck's rule menu names it.
 QString scaleRuleName(std::string_view rule);
 
 } // namespace SoundLabels

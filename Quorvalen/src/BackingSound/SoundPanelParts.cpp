@@ -16,6 +16,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -144,9 +145,7 @@ QLabel* styledLabel(const QString& text, const BrandTextStyle& style, const Bran
 {
     auto* label = new QLabel(text, parent);
     label->setFont(BrandType::textFont(style));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color.color(parent));
-    label->setPalette(palette);
+    keepTokenColor(*label, QPalette::WindowText, color);
     return label;
 }
 

@@ -9,6 +9,7 @@
 #include "QuorvalenBacking/Bass/BassLineScore.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -51,9 +52,7 @@ BackingBassLineControls::BackingBassLineControls(BackingSession& session, std::s
     status_->setWordWrap(true);
     status_->setMaximumWidth(220);
     status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette palette = status_->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::warning().color(this));
-    status_->setPalette(palette);
+    keepTokenColor(*status_, QPalette::WindowText, BrandColor::warning());
     column->addWidget(status_, 0, Qt::AlignLeft);
     connect(&store_.library(), &ScoreLibrary::changed, this, &BackingBassLineControls::refresh);
     connect(&session_, &BackingSession::songChanged, this, &BackingBassLineControls::refresh);

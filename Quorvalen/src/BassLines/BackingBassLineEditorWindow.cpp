@@ -22,11 +22,11 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Windows/WindowManager.h"
 
+#include "QuorvalenDesign/BrandSurfaces.h"
+
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace qv {
 
@@ -53,6 +53,7 @@ BackingBassLineEditorWindow::BackingBassLineEditorWindow(std::unique_ptr<ScoreEd
     : QWidget(parent), editor_(std::move(editor)), services_(services)
 {
     setMinimumSize(720, 720);
+    brandEditorWindow(*this);
     wiring_ = new EditorWindowWiring(*this, *editor_, services_.player);
     buildLayout();
     if (services_.player != nullptr)
@@ -111,12 +112,9 @@ QWidget* BackingBassLineEditorWindow::rightColumn()
     column->addWidget(EditorWindowParts::canvasPanel(canvas_, right), 1);
     column->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, right));
     QWidget* fretboard = EditorWindowParts::fretboard(*editor_, right);
-    // At least the embedded editor's usual height, more for a neck of many strings.
-    const auto fitFretboard = [this, fretboard] {
-        fretboard->setFixedHeight(std::max(fretboardHeight, EditorWindowParts::fretboardHeight(*editor_)));
-    };
-    fitFretboard();
-    connect(editor_.get(), &ScoreEditorController::changed, fretboard, fitFretboard);
+    // The neck keeps its own size in the area's fixed height: a neck of five or six strings
+    // scrolls to its lowest strings rather than pushing the canvas up.
+    fretboard->setFixedHeight(fretboardHeight);
     column->addWidget(fretboard);
     WindowManager* windows = services_.windows;
     bar_ = new EmbeddedEditorBar(

@@ -11,6 +11,7 @@
 #include "QuorvalenDesign/Symbols.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/AppearancePalette.h"
+#include "Shell/Views/TokenColor.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>
@@ -176,9 +177,7 @@ QWidget* HelpView::makeSidebar()
     // A line between parts: a drawing, nothing to tell.
     markAsDecorative(*rule);
     rule->setAutoFillBackground(true);
-    QPalette palette = rule->palette();
-    palette.setColor(QPalette::Window, BrandColor::line().color(sidebar));
-    rule->setPalette(palette);
+    keepTokenColor(*rule, QPalette::Window, BrandColor::line());
     markAsDecorative(*rule);
     column->addWidget(rule);
     auto* list = new QVBoxLayout;

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <functional>
 #include <string>
@@ -90,14 +91,22 @@ protected:
 
 // A menu picker: the current choice in the accent colour with up-down chevrons,
 // centred in the button; a click opens the menu of choices. The face can be drawn
-// smaller about the leading edge while the button keeps its size. [main thread]
-class MetronomeMenuButton : public QPushButton {
+// smaller about the leading edge while the button keeps its size. Spoken as a pop-up
+// list whose value is the choice shown; pressing it opens the menu. [main thread]
+class MetronomeMenuButton : public QPushButton, public AccessibleControl {
     Q_OBJECT
 
 public:
     explicit MetronomeMenuButton(QWidget* parent = nullptr);
     QSize sizeHint() const override;
     void setFaceScale(double scale);
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::ComboBox; }
+    QString accessibleValue() const override { return text(); }
+    bool accessiblePressable() const override { return true; }
+    // The menu opens on the next turn of the event loop: its own loop would hold back the
+    // answer to the assistive technology that pressed.
+    void accessiblePress() override { QTimer::singleShot(0, this, &QPushButton::showMenu); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -103,12 +103,6 @@ template <typename Renderer> std::pair<double, double> closingBarOnTimeAxis(Rend
 
 } // namespace
 
-void LinePlanner::justify(std::vector<ScoreView::Line>& lines, double width)
-{
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        justifyLine(lines[i], width, i + 1 == lines.size());
-}
-
 void LinePlanner::justifyLine(ScoreView::Line& line, double width, bool last)
 {
     const double scale = line.tab.scale;

@@ -43,10 +43,9 @@ std::vector<ScoreSystem> systems(const Score& score, double width, double revisi
 // Whether a line of a page or a screen is justified to the width: every line but a last
 // one whose natural width fills less than `shortLastLine` of it.
 bool fillsWidth(double natural, double width, bool last);
-// Stretches the time axis of each line that fills the width (staff and tablature alike)
-// so that the line ends at `width` points; a line is never squeezed.
-void justify(std::vector<ScoreView::Line>& lines, double width);
-// The same for one line; `last` when it closes the page.
+// Stretches the time axis of a line that fills the width (staff and tablature alike) so
+// that the line ends at `width` points; `last` when it closes the page. A line is never
+// squeezed.
 void justifyLine(ScoreView::Line& line, double width, bool last);
 // The time on a line of the written time `shown`, none when the line does not show it.
 std::optional<double> timeInSystem(double shown, double start, double duration);

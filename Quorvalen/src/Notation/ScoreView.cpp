@@ -370,11 +370,25 @@ std::vector<ScoreView::Decor::Spoken> ScoreView::spokenParts() const
                 parts.push_back({QRectF(at, QSizeF(canvas_->contentWidth(), SectionBands::bandHeight)),
                                  titles.join(QLatin1Char(' '))});
         }
-        if (decor_ != nullptr) {
-            const LineFrames framed = frames(i);
+        const LineFrames framed = frames(i);
+        if (decor_ != nullptr)
             place(decor_->spokenAbove(i), framed.above.topLeft());
-            place(decor_->spokenBelow(i), framed.below.topLeft());
+        const Line& line = lines_[i];
+        if (i >= spokenNotation_.size())
+            spokenNotation_.resize(lines_.size());
+        if (!spokenNotation_[i])
+            spokenNotation_[i] = SpokenNotation{StaffDrawing::accessibilityText(line.staff),
+                                                TabDrawing::accessibilityText(line.tab)};
+        QPointF notation(margin, canvas_->lineTop(i) + canvas_->aboveHeight(i));
+        if (display_ != TranscriptionDisplay::tab) {
+            const QSizeF staff = StaffDrawing::size(line.staff);
+            parts.push_back({QRectF(notation, staff), spokenNotation_[i]->staff});
+            notation.ry() += staff.height() + partGap;
         }
+        if (display_ != TranscriptionDisplay::staff)
+            parts.push_back({QRectF(notation, TabDrawing::size(line.tab)), spokenNotation_[i]->tab});
+        if (decor_ != nullptr)
+            place(decor_->spokenBelow(i), framed.below.topLeft());
     }
     if (decor_ != nullptr)
         place(decor_->spokenTrailing(canvas_->contentWidth()),
@@ -488,11 +502,10 @@ void ScoreView::setPlayheadClock(const ScorePlayheadClock* clock, std::function<
 
 std::optional<std::pair<std::size_t, double>> ScoreView::lineAtTime(double t) const
 {
+    // A time on a boundary belongs to the later line; the end of the last line is on none.
     for (std::size_t i = 0; i < lines_.size(); ++i) {
         const auto& line = lines_[i];
-        const bool last = i + 1 == lines_.size();
-        if (t >= line.start - 1e-9
-            && (t < line.start + line.duration - 1e-9 || (last && t <= line.start + line.duration)))
+        if (t >= line.start - 1e-9 && t < line.start + line.duration - 1e-9)
             return std::pair{i, t - line.start};
     }
     return std::nullopt;
@@ -700,6 +713,7 @@ void ScoreView::showPage(std::vector<Line> lines, std::vector<LineBands> bands, 
                          const std::vector<ScoreSystem>& systems, bool whole)
 {
     lines_ = std::move(lines);
+    spokenNotation_.assign(lines_.size(), std::nullopt);
     bands_ = std::move(bands);
     heights_ = std::move(heights);
     // The bands over and under each line are laid out with the lines, on this thread: they
@@ -723,6 +737,7 @@ void ScoreView::failLayout()
     setLayingOut(false);
     lines_.clear();
     lines_.shrink_to_fit();
+    spokenNotation_.clear();
     bands_.clear();
     bands_.shrink_to_fit();
     heights_.clear();

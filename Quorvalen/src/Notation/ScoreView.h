@@ -120,8 +120,9 @@ public:
         QRectF below;
     };
     LineFrames frames(std::size_t line) const;
-    /// The spoken parts of the page's bands and lyrics in reading order, placed on the page:
-    /// the notation itself is not spoken here.
+    /// The spoken parts of the page in reading order, placed on the page: for each line its
+    /// bands, its staff (the notes it shows), its tablature (where they are played) and its
+    /// lyrics, then the block after the last line.
     std::vector<Decor::Spoken> spokenParts() const;
 
     /// While the clock plays this view's score (as `playsHere` tells; always without it),
@@ -185,6 +186,13 @@ private:
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     bool growsWithPage_ = false;
     std::vector<Line> lines_;
+    // What each line's staff and tablature say, worked out when first asked: the
+    // tablature's words need its fingering, too costly to find again at every question.
+    struct SpokenNotation {
+        QString staff;
+        QString tab;
+    };
+    mutable std::vector<std::optional<SpokenNotation>> spokenNotation_;
     std::vector<LineBands> bands_;
     std::vector<double> heights_;
     ScoreViewCanvas* canvas_ = nullptr;

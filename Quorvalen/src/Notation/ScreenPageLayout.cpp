@@ -7,6 +7,7 @@
 #include "Notation/TabDrawing.h"
 
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
+#include "QuorvalenModels/Engraving/StaffRenderer.h"
 #include "QuorvalenModels/Engraving/SystemCutter.h"
 
 #include <algorithm>
@@ -44,8 +45,12 @@ void addLines(Page& page, const Score& score, const std::vector<ScoreSystem>& sy
     part.reserve(to - from);
     for (std::size_t i = from; i < to; ++i)
         part.push_back(&systems[i]);
+    // A played score is notated on the grid, its lengths being as played; a written one keeps
+    // the exact lengths it was written with.
+    StaffRenderer staff = ScoreView::staffBase(score);
+    staff.exactDurations = score.origin == ScoreContent::Origin::written;
     std::vector<ScoreView::Line> lines =
-        ScoreView::linesFor(score, part, ScoreView::staffBase(score), ScoreView::tabBase(score));
+        ScoreView::linesFor(score, part, std::move(staff), ScoreView::tabBase(score));
     const bool bands = SectionBandsLayer::showsOver(score);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ScoreView::Line& line = lines[i];

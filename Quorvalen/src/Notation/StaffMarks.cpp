@@ -94,7 +94,7 @@ void StaffPasses::drawTechniqueBand(const StaffPassContext& c)
         const char* letter = EngravingGlyphs::techniqueLetter(p.note.techniques());
         if (letter) {
             EngravingGlyphs::drawText(c.painter, QString::fromLatin1(letter),
-                                      EngravingGlyphs::font(1.25 * ls, QFont::Black), c.ink.primary, p.x,
+                                      EngravingGlyphs::font(1.25 * ls, QFont::ExtraBold), c.ink.primary, p.x,
                                       rowY);
         }
         if (p.note.techniques().contains(PlayingTechniques::vibrato)) {

@@ -277,7 +277,7 @@ void TabPasses::drawTechniqueBand(const TabPassContext& c)
         const char* letter = EngravingGlyphs::techniqueLetter(note.techniques());
         if (letter) {
             EngravingGlyphs::drawText(c.painter, QString::fromLatin1(letter),
-                                      EngravingGlyphs::font(9.5, QFont::Black), c.ink.primary, p.x, rowY);
+                                      EngravingGlyphs::font(9.5, QFont::ExtraBold), c.ink.primary, p.x, rowY);
         }
         if (note.techniques().contains(PlayingTechniques::vibrato)) {
             const double start = letter ? p.x + 6 : p.x - 4;

@@ -8,6 +8,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,10 +52,8 @@ void CategoryChips::setChosen(PedalCategory category)
         auto* label = chip->findChild<QLabel*>();
         label->setFont(
             BrandType::font(BrandType::caption().size, chosen ? BrandWeight::semibold : BrandWeight::medium));
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText,
-                         (chosen ? BrandColor::text() : BrandColor::textSecondary()).color(this));
-        label->setPalette(palette);
+        keepTokenColor(*label, QPalette::WindowText,
+                       chosen ? BrandColor::text() : BrandColor::textSecondary());
     }
 }
 

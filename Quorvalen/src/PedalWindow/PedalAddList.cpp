@@ -11,6 +11,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -82,9 +83,7 @@ PedalAddList::PedalAddList(const std::set<std::string>& onBoard, std::function<v
 {
     setFixedSize(320, 460);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, BrandColor::surface().color(this));
-    setPalette(palette);
+    keepTokenColor(*this, QPalette::Window, BrandColor::surface());
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -43,7 +43,8 @@ std::optional<Preset> SavePresetFlow::save(const QString& typed)
         return lowerCased(p.name) == lowerCased(name);
     });
     if (sameName != stored.end()) {
-        const QString message = localizedFormat("presets.overwrite.message", {name});
+        // The question quotes the name as it stands in the field.
+        const QString message = localizedFormat("presets.overwrite.message", {typed.toStdString()});
         if (!dialogs_.confirmDestructive(localized("presets.overwrite.title") + "\n" + message,
                                          localized("common.replace")))
             return std::nullopt;

@@ -1,6 +1,7 @@
 #include "Scales/Arpeggios.h"
 
 #include "MusicTheory/NotationCore.h"
+#include "QuorvalenModels/Theory/NoteName.h"
 
 #include <algorithm>
 #include <cctype>
@@ -124,6 +125,15 @@ std::vector<ArpeggioPosition> positions(const ArpeggioChord& chord, const std::v
         result.push_back(std::move(position));
     }
     return result;
+}
+
+std::vector<std::string> stringNames(const std::vector<int>& open)
+{
+    std::vector<std::string> names;
+    names.reserve(open.size());
+    for (int note : open)
+        names.emplace_back(NoteName::name(note, false));
+    return names;
 }
 
 std::vector<ArpeggioNote> playedSequence(const ArpeggioPosition& position)

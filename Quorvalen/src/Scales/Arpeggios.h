@@ -53,6 +53,9 @@ std::vector<ArpeggioNote> arpeggioNotes(const ArpeggioChord& chord, const std::v
 // The windows around the roots up to fret 15 (not on the highest string), one
 // per start at least two frets after the previous one.
 std::vector<ArpeggioPosition> positions(const ArpeggioChord& chord, const std::vector<int>& openLowestFirst);
+// The open strings' names, lowest first, with sharp letters in every language, as the
+// chord names beside them ("E", "A#").
+std::vector<std::string> stringNames(const std::vector<int>& openLowestFirst);
 // The notes a position plays: each pitch once (from the lower string), up and
 // back down with the top note once.
 std::vector<ArpeggioNote> playedSequence(const ArpeggioPosition& position);

@@ -11,7 +11,6 @@
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/FirstBaselineRow.h"
 #include "Shell/Views/QuickHelpHover.h"
@@ -91,6 +90,7 @@ protected:
             painter.setPen((isMarked ? BrandColor::music() : BrandColor::textTertiary()).color(this));
             painter.drawText(QRectF(slot(i) - 12, H - 16, 24, 16), Qt::AlignCenter, QString::number(i));
         }
+        const auto names = Arpeggios::stringNames(open);
         for (int s = 0; s < n; ++s) {
             painter.setPen(QPen(BrandColor::string().color(this, 0.8), 1 + 0.4 * (n - 1 - s)));
             painter.drawLine(QPointF(x(26), stringY(s)), QPointF(x(W - 8), stringY(s)));
@@ -98,10 +98,9 @@ protected:
             name.weight = BrandWeight::bold;
             name.alignment = Qt::AlignCenter;
             painter.setPen(BrandColor::music().color(this));
-            BrandMusicText::draw(
-                painter, QRectF(x(10) - 10, stringY(s) - 8, 20, 16),
-                QString::fromStdString(NoteNaming::pitchClassName(open[static_cast<std::size_t>(s)], false)),
-                BrandType::caption(), name);
+            BrandMusicText::draw(painter, QRectF(x(10) - 10, stringY(s) - 8, 20, 16),
+                                 QString::fromStdString(names[static_cast<std::size_t>(s)]),
+                                 BrandType::caption(), name);
         }
         const std::array<QColor, 4> roles{palette_.rootColor(), palette_.thirdColor(), palette_.fifthColor(),
                                           palette_.seventhColor()};
@@ -113,8 +112,10 @@ protected:
             QColor fill = dim ? palette_.scaleToneColor() : roles[static_cast<std::size_t>(note.role)];
             if (dim)
                 fill.setAlphaF(fill.alphaF() * 0.15f);
-            const QColor ink =
-                dim ? BrandColor::textSecondary().color(this) : brandLabel(fill, std::nullopt, this);
+            // The neck keeps its dark wood in both appearances, so the faint discs on it take
+            // the text colour of the dark scheme.
+            const QColor ink = dim ? BrandColor::textSecondary().color(ColorScheme::dark)
+                                   : brandLabel(fill, std::nullopt, this);
             const QPointF centre(slot(note.fret), stringY(note.string));
             painter.setPen(Qt::NoPen);
             painter.setBrush(fill);
@@ -355,11 +356,10 @@ void ArpeggiosExplorer::rebuild()
     // An index the chord lacks shows the whole neck but marks no chip.
     chip(localized("scales.arpeggios.whole"), QStringLiteral("0–20"), !positionIndex_, std::nullopt);
     const auto found = positions();
-    const auto open = openLowestFirst();
+    const auto names = Arpeggios::stringNames(openLowestFirst());
     for (std::size_t k = 0; k < found.size(); ++k) {
         const ArpeggioPosition& position = found[k];
-        const QString name = QString::fromStdString(
-            NoteNaming::pitchClassName(open[static_cast<std::size_t>(position.anchorString)], false));
+        const QString name = QString::fromStdString(names[static_cast<std::size_t>(position.anchorString)]);
         chip(localizedFormat("scales.arpeggios.position", {static_cast<std::int64_t>(k + 1)}),
              name + QStringLiteral(" · ") + QString::number(position.firstFret) + QStringLiteral("–")
                  + QString::number(position.lastFret),
@@ -372,6 +372,7 @@ void ArpeggiosExplorer::rebuild()
     stack->addWidget(positionRow);
 
     neck_ = new ArpeggioNeck(*this, state_, palette_, content_);
+    neck_->setObjectName(QStringLiteral("scales.arpeggios.neck"));
     markAsDecorative(*neck_);
     stack->addWidget(neck_);
 }

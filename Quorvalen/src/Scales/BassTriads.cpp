@@ -1,8 +1,7 @@
 #include "Scales/BassTriads.h"
 
-#include "Shell/Localization/NoteNaming.h"
-
 #include <MusicTheory/NamedChordSymbols.h>
+#include <MusicTheory/NotationCore.h>
 
 namespace qv {
 
@@ -15,15 +14,22 @@ int mod12(int value)
 
 constexpr int highestFifth = 55;
 
+// The explorer names notes and chords with letters in every language, as chord charts
+// write them.
+std::string letterName(const Note& note)
+{
+    return displayText(note, NotationSystem::anglo);
+}
+
 // The explorer writes a double flat as its one sign, as it writes a double
 // sharp, where the theory's texts write two flats.
-std::string spelledName(const Note& note, const Localizer& localizer)
+std::string spelledName(const Note& note)
 {
     if (note.accidental != Accidental::doubleFlat)
-        return NoteNaming::noteName(note, localizer);
+        return letterName(note);
     Note natural = note;
     natural.accidental = Accidental::natural;
-    return NoteNaming::noteName(natural, localizer) + "𝄫";
+    return letterName(natural) + "𝄫";
 }
 
 } // namespace
@@ -149,38 +155,43 @@ std::optional<BassTriadShape> TriadsView::displayedShape() const
     return std::nullopt;
 }
 
-std::vector<std::string> TriadsView::stringNames(const Localizer& localizer) const
+std::string triadRootName(int pitchClass)
+{
+    return letterName(triadRoot(pitchClass));
+}
+
+std::vector<std::string> TriadsView::stringNames() const
 {
     std::vector<std::string> names;
     for (int open : openLowestFirst)
-        names.push_back(NoteNaming::noteName(triadRoot(open), localizer));
+        names.push_back(triadRootName(open));
     return names;
 }
 
-std::string TriadsView::titleText(const BassTriadShape& shape, const Localizer& localizer) const
+std::string TriadsView::titleText(const BassTriadShape& shape) const
 {
     const Chord chord = triadChord(root, shape.quality);
-    std::string text = NoteNaming::chordName(chord, localizer) + " —";
+    std::string text = displayText(chord, NotationSystem::anglo) + " —";
     const char* separator = " ";
     for (const Note& note : chord.notes()) {
-        text += separator + spelledName(note, localizer);
+        text += separator + spelledName(note);
         separator = " · ";
     }
     return text;
 }
 
-std::string TriadsView::positionsText(const BassTriadShape& shape, const Localizer& localizer) const
+std::string TriadsView::positionsText(const BassTriadShape& shape) const
 {
-    const auto names = stringNames(localizer);
+    const auto names = stringNames();
     const auto& low = names[static_cast<std::size_t>(shape.lowString)];
     const auto& high = names[static_cast<std::size_t>(shape.lowString + 1)];
     return low + std::to_string(shape.rootFret) + " · " + high + std::to_string(shape.thirdFret) + " · "
            + high + std::to_string(shape.fifthFret);
 }
 
-std::string TriadsView::pairName(int lowString, const Localizer& localizer) const
+std::string TriadsView::pairName(int lowString) const
 {
-    const auto names = stringNames(localizer);
+    const auto names = stringNames();
     return names[static_cast<std::size_t>(lowString)] + "-" + names[static_cast<std::size_t>(lowString + 1)];
 }
 

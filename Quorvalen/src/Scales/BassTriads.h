@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Shell/Localization/Localizer.h"
-
 #include <MusicTheory/Chord.h>
 #include <MusicTheory/Note.h>
 
@@ -52,6 +50,8 @@ struct BassTriadShape {
 // The root the explorer spells on a pitch class whatever the spelling preference:
 // C C♯ D E♭ E F F♯ G A♭ A B♭ B.
 Note triadRoot(int pitchClass);
+// That root's name, with its letter in every language.
+std::string triadRootName(int pitchClass);
 // The triad on that root as the theory spells it: its notes stand on every other letter
 // from the root (A♭ C♭ E𝄫, F♯ A♯ C𝄪).
 Chord triadChord(int root, BassTriadQuality quality);
@@ -59,8 +59,8 @@ Chord triadChord(int root, BassTriadQuality quality);
 std::array<int, 3> triadPitchClasses(int root, BassTriadQuality quality);
 
 // What the explorer shows: its own root or the tab's, the selected shape kept on
-// its pair and quality for the current root, and its texts, which name notes in the
-// language's naming. [any thread; the texts on the main thread with the shared localizer]
+// its pair and quality for the current root, and its texts, which name notes and
+// chords with letters in every language. [any thread]
 struct TriadsView {
     int root = 0;
     std::vector<int> openLowestFirst;
@@ -68,15 +68,13 @@ struct TriadsView {
     std::optional<BassTriadShape> selected;
 
     std::optional<BassTriadShape> displayedShape() const;
-    std::vector<std::string> stringNames(const Localizer& localizer = Localizer::shared()) const;
-    // "Cm — C · E♭ · G", "Do m — Do · Mi♭ · Sol".
-    std::string titleText(const BassTriadShape& shape,
-                          const Localizer& localizer = Localizer::shared()) const;
+    std::vector<std::string> stringNames() const;
+    // "Cm — C · E♭ · G".
+    std::string titleText(const BassTriadShape& shape) const;
     // "A3 · D1 · D5": each note's string and fret.
-    std::string positionsText(const BassTriadShape& shape,
-                              const Localizer& localizer = Localizer::shared()) const;
-    // "D-G", "Re-Sol".
-    std::string pairName(int lowString, const Localizer& localizer = Localizer::shared()) const;
+    std::string positionsText(const BassTriadShape& shape) const;
+    // "D-G".
+    std::string pairName(int lowString) const;
     std::array<bool, 3> outOfScale(const BassTriadShape& shape) const;
     // Root, third and fifth as MIDI notes, lowest first.
     std::array<int, 3> midiNotes(const BassTriadShape& shape) const;

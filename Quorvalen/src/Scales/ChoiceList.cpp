@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QPainter>
 #include <QVBoxLayout>
@@ -51,9 +52,7 @@ QWidget* makeChoiceList(const std::vector<QString>& titles, int selected, int wi
     auto* list = new QWidget;
     list->setFixedWidth(width);
     list->setAutoFillBackground(true);
-    QPalette background = list->palette();
-    background.setColor(QPalette::Window, BrandColor::surface().color(list));
-    list->setPalette(background);
+    keepTokenColor(*list, QPalette::Window, BrandColor::surface());
     auto* column = new QVBoxLayout(list);
     column->setContentsMargins(0, 6, 0, 6);
     column->setSpacing(0);

@@ -14,6 +14,7 @@
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/State/AppState.h"
+#include "Shell/Views/TokenColor.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include <QLabel>
@@ -114,9 +115,7 @@ void ScalePickerRow::paintEvent(QPaintEvent*)
 ScalePickerView::ScalePickerView(AppState& state, QWidget* parent) : QWidget(parent), state_(state)
 {
     setAutoFillBackground(true);
-    QPalette background = palette();
-    background.setColor(QPalette::Window, BrandColor::surface().color(this));
-    setPalette(background);
+    keepTokenColor(*this, QPalette::Window, BrandColor::surface());
     setAccessibleName(localized("scales.picker.title"));
 
     search_ = new BrandSearchField(localized("scales.picker.search.placeholder"),

@@ -14,7 +14,6 @@
 #include "Scales/ScalesPlayer.h"
 #include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/QuickHelpHover.h"
@@ -85,7 +84,7 @@ public:
     RootButton(int pitchClass, QWidget* parent)
         : QAbstractButton(parent), spoken_(qs(spokenNoteName(pitchClass)))
     {
-        setText(qs(NoteNaming::noteName(triadRoot(pitchClass))));
+        setText(qs(triadRootName(pitchClass)));
         setCursor(Qt::PointingHandCursor);
         setAccessibleName(localized("palette.role.root"));
     }
@@ -367,10 +366,12 @@ protected:
                 const QPointF centre(x(26 + fret * F + F / 2), y);
                 const double diameter = inShape ? 22 : 16;
                 const auto r = static_cast<std::size_t>(role);
+                // The neck keeps its dark wood in both appearances, so the faint discs on it
+                // take the text colour of the dark scheme.
                 paintNote(painter, centre, diameter, inShape ? colors[r] : other, labels[r],
                           inShape ? 10.0 / 11 : 8.0 / 11,
                           inShape ? brandLabel(colors[r], std::nullopt, this)
-                                  : BrandColor::text().color(this));
+                                  : BrandColor::text().color(ColorScheme::dark));
                 if (inShape && explorer_.playingMidi() == midi) {
                     painter.setPen(QPen(Qt::white, 2.5));
                     painter.setBrush(Qt::NoBrush);
@@ -613,7 +614,7 @@ void TriadsExplorer::rebuild()
             QWidget* cell = nullptr;
             if (entry) {
                 cell = new ShapeCell(*entry, *this, palette_, grid_);
-                cell->setAccessibleName(qs(NoteNaming::noteName(triadRoot(current.root))) + u' '
+                cell->setAccessibleName(qs(triadRootName(current.root)) + u' '
                                         + localized(nameKey(entry->quality)) + QStringLiteral(", ")
                                         + qs(current.positionsText(*entry)));
             } else {

@@ -36,7 +36,7 @@ QLabel* paletteTextLabel(const QString& text, const BrandTextStyle& style, const
                          QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
-    label->setFont(BrandType::font(style));
+    label->setFont(BrandType::textFont(style));
     TokenStyle::colourLabel(label, color);
     label->setWordWrap(true);
     return label;

@@ -113,7 +113,6 @@ QWidget* fretboard(ScoreEditorController& editor, QWidget* parent, QMargins padd
     column->setSpacing(0);
     auto* scroll = new QScrollArea(area);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->viewport()->setAutoFillBackground(false);
     auto* entry = new FretboardEntry(editor, scroll);
     entry->setAccessory(new FretboardAccessory(editor, entry));
@@ -123,12 +122,6 @@ QWidget* fretboard(ScoreEditorController& editor, QWidget* parent, QMargins padd
     column->addWidget(scroll, 1);
     new NeckPadding(*area, *entry, padding);
     return area;
-}
-
-int fretboardHeight(const ScoreEditorController& editor, QMargins padding)
-{
-    const auto strings = static_cast<std::int64_t>(editor.score().tuning().strings.size());
-    return static_cast<int>(std::ceil(FretboardEntry::heightFor(strings))) + padding.top() + padding.bottom();
 }
 
 void playOnSpace(QWidget& window, ScoreEditorController& editor)

@@ -21,13 +21,10 @@ QWidget* canvasPanel(ScoreEditorCanvas* canvas, QWidget* parent);
 QWidget* paletteColumn(ScoreEditorController& editor, DefaultsStore* defaults, QWidget* parent,
                        int padding = 14);
 
-// The entry neck with its scale palette at the end of its header row, scrolled sideways
-// when it does not fit, `padding` around it. In a floating panel it zooms with the panel
+// The entry neck with its scale palette at the end of its header row, scrolled when it does
+// not fit the area's width or height, `padding` around it. In a floating panel it zooms with the panel
 // instead, padded 14 points zoomed on every side.
 QWidget* fretboard(ScoreEditorController& editor, QWidget* parent, QMargins padding = {});
-// The height that shows the whole neck of the score's tuning with its header row and fret
-// numbers, and `padding`'s top and bottom.
-int fretboardHeight(const ScoreEditorController& editor, QMargins padding = {});
 
 // Space plays or stops the score from anywhere in `window`, whatever control has the keyboard;
 // a text field being edited takes it as a typed space.

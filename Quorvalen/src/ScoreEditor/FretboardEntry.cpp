@@ -50,7 +50,14 @@ FretboardEntry::FretboardEntry(ScoreEditorController& editor, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setMinimumWidth(static_cast<int>(gutter + narrowestFret * windowFrets));
     reportQuickHelpHover(this, "guide.partitions.fretboard.modes");
-    connect(&editor_, &ScoreEditorController::changed, this, qOverload<>(&QWidget::update));
+    connect(&editor_, &ScoreEditorController::changed, this, [this] {
+        // A tuning of another string count changes the neck's height.
+        if (stringCount() != laidOutStrings_) {
+            laidOutStrings_ = stringCount();
+            updateGeometry();
+        }
+        update();
+    });
 
     rangeText_ = new QLabel;
     rangeText_->setFont(BrandType::monospacedDigits(BrandType::font(10, BrandWeight::semibold)));
@@ -185,6 +192,13 @@ QSize FretboardEntry::sizeHint() const
 {
     return {static_cast<int>(std::ceil((gutter + fretWidth_ * shownFretCount()) * zoom_)),
             static_cast<int>(std::ceil(heightFor(stringCount()) * zoom_))};
+}
+
+QSize FretboardEntry::minimumSizeHint() const
+{
+    // The whole neck's height: an area lower than the neck scrolls to its lowest strings
+    // instead of squeezing them out of sight.
+    return {minimumWidth(), sizeHint().height()};
 }
 
 QPointF FretboardEntry::place(std::int64_t string, std::int64_t fret) const

@@ -94,6 +94,7 @@ public:
     // Every place of the highlighted scale on the neck, string by string; none without a scale.
     std::vector<ScaleMark> scaleMarks() const;
     QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Assistive technologies walk the entry string fret by fret: the fret they stand on
     // (0, the open string, to the last fret), what it is, and a tap there.
@@ -134,6 +135,7 @@ private:
     QLabel* rangeText_ = nullptr;
     QWidget* accessory_ = nullptr;
     std::int64_t spokenFret_ = 0;
+    std::int64_t laidOutStrings_ = stringCount();
 };
 
 } // namespace qv

@@ -30,6 +30,7 @@
 #include "Shell/Windows/WindowFrameMemory.h"
 
 #include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
@@ -70,6 +71,7 @@ ScoreEditorWindow::ScoreEditorWindow(std::unique_ptr<ScoreEditorController> edit
       openedID_(editor_->score().id())
 {
     setMinimumSize(720, 480);
+    brandEditorWindow(*this);
     wiring_ = new EditorWindowWiring(*this, *editor_, services_.player, [this] { windowWillClose(); });
     buildLayout();
     if (services_.defaults != nullptr)
@@ -177,14 +179,13 @@ void ScoreEditorWindow::buildLayout()
         services_.clock = idleClock_;
     }
     scoreColumn->addWidget(new EditorTimelineStrip(*editor_, *services_.clock, this));
-    // The docked neck grows and shrinks with the tuning's strings, under the panel's header.
+    // The docked neck keeps its 178 points under the panel's header whatever the tuning: a
+    // five- or six-string neck scrolls to its lowest strings, and the score keeps its room.
     constexpr int panelHeader = 34;
-    const auto fitFretboard = [this] {
-        fretboards_->dockedCard()->setFixedHeight(
-            EditorWindowParts::fretboardHeight(*editor_, dockedFretboardPadding) + panelHeader);
-    };
-    fitFretboard();
-    connect(editor_.get(), &ScoreEditorController::changed, this, fitFretboard);
+    constexpr int neckArea = 178;
+    constexpr int cardOutline = 2; // one point above and below
+    fretboards_->dockedCard()->setFixedHeight(neckArea + dockedFretboardPadding.top()
+                                              + dockedFretboardPadding.bottom() + panelHeader + cardOutline);
     scoreColumn->addWidget(fretboards_->dockedCard());
     for (ToolPanelHost* host : {palettes_, fretboards_})
         host->place(false);

@@ -60,11 +60,12 @@ void ScoreTitleButton::refresh()
     const Score& score = editor_.score();
     const QString title = QString::fromStdString(score.title);
     const QString byline = CreditLines::byline(score.credits).value_or(QString());
-    setText(byline.isEmpty() ? title
-                             : QStringLiteral("%1  <span style='font-size:11px; color:%2'>%3</span>")
-                                   .arg(title.toHtmlEscaped(),
-                                        BrandColor::textSecondary().color(this).name(QColor::HexArgb),
-                                        byline.toHtmlEscaped()));
+    setText(byline.isEmpty()
+                ? title
+                : QStringLiteral("%1  <span style='font-size:11px; font-weight:400; color:%2'>%3</span>")
+                      .arg(title.toHtmlEscaped(),
+                           BrandColor::textSecondary().color(this).name(QColor::HexArgb),
+                           byline.toHtmlEscaped()));
     setStyleSheet(QStringLiteral("color: %1;").arg(BrandColor::text().color(this).name(QColor::HexArgb)));
     setAccessibleName(byline.isEmpty() ? title : title + QStringLiteral(", ") + byline);
 }

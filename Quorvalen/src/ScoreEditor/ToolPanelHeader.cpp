@@ -25,7 +25,7 @@ ToolPanelHeader::ToolPanelHeader(const QString& title, const QString& menuHelp, 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 0, 8, 0);
     auto* label = new QLabel(title.toUpper(), this);
-    label->setFont(BrandType::font(BrandType::label()));
+    label->setFont(BrandType::textFont(BrandType::label()));
     TokenStyle::colourLabel(label, BrandColor::textSecondary());
     row->addWidget(label);
     row->addStretch(1);

@@ -13,6 +13,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
 #include "Shell/Views/ScreenBoundScroll.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -87,9 +88,7 @@ void reportHover(QWidget* widget, const QString& key)
 
 void tint(QLabel* label, const BrandColor& color)
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, color.color(label));
-    label->setPalette(palette);
+    keepTokenColor(*label, QPalette::WindowText, color);
 }
 
 QCheckBox* checkbox(const QString& text, bool checked, QWidget* parent)
@@ -171,9 +170,7 @@ ScoreExportSheet::ScoreExportSheet(const Score& score, DefaultsStore& defaults, 
     previewColumn_->hide();
 
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, BrandColor::editor().color(this));
-    setPalette(palette);
+    keepTokenColor(*this, QPalette::Window, BrandColor::editor());
 }
 
 QWidget* ScoreExportSheet::makeFormatRow(ScoreExportFormat format)

@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -28,9 +29,7 @@ ScorePagePreview::ScorePagePreview(const Score& score, double width, QWidget* pa
     image_->setAccessibleName(localized("a11y.pdf.preview"));
     caption_->setAlignment(Qt::AlignCenter);
     caption_->setWordWrap(true);
-    QPalette palette = caption_->palette();
-    palette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
-    caption_->setPalette(palette);
+    keepTokenColor(*caption_, QPalette::WindowText, BrandColor::textTertiary());
     progress_->setRange(0, 0);
     progress_->setTextVisible(false);
     progress_->setFixedWidth(60);

@@ -10,6 +10,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -116,17 +117,13 @@ LinkChoices::LinkChoices(NoteLink current, std::function<void(NoteLink)> choose,
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAutoFillBackground(true);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, BrandColor::editor().color(this));
-    setPalette(palette);
+    keepTokenColor(*this, QPalette::Window, BrandColor::editor());
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
     auto* title = new QLabel(BrandType::styledText(BrandType::label(), localized("link.title")), this);
     title->setFont(BrandType::textFont(BrandType::label()));
-    QPalette titlePalette = title->palette();
-    titlePalette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
-    title->setPalette(titlePalette);
+    keepTokenColor(*title, QPalette::WindowText, BrandColor::textTertiary());
     column->addWidget(title);
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
@@ -143,9 +140,7 @@ LinkChoices::LinkChoices(NoteLink current, std::function<void(NoteLink)> choose,
     hint->setFont(BrandType::font(9, BrandWeight::regular));
     hint->setWordWrap(true);
     hint->setMaximumWidth(304);
-    QPalette hintPalette = hint->palette();
-    hintPalette.setColor(QPalette::WindowText, BrandColor::textTertiary().color(this));
-    hint->setPalette(hintPalette);
+    keepTokenColor(*hint, QPalette::WindowText, BrandColor::textTertiary());
     column->addWidget(hint);
 }
 

@@ -158,8 +158,10 @@ QWidget* KeySignaturePicker::makeChoices()
         for (const bool minor : {false, true}) {
             const KeySignature key(row.fifths, minor);
             const bool selected = minor ? row.minorSelected : row.majorSelected;
+            // The name in a 96-point frame, 6 points either side and 3 above and below.
+            const double nameHeight = BrandMusicText::size(keyName(key), BrandType::caption()).height();
             auto* button = new ChoiceRow(
-                QSize(108, 22), selected,
+                QSize(108, static_cast<int>(std::ceil(nameHeight + 6))), selected,
                 [name = keyName(key), selected](QPainter& painter, const QRectF& box, const QWidget& widget) {
                     if (selected) {
                         painter.setPen(Qt::NoPen);
@@ -205,7 +207,9 @@ void TuningPicker::refresh()
 
 QSize TuningPicker::sizeHint() const
 {
-    return headerButtonSize(TuningChoices::stringText(binding_.get()), stringsCaption(), 26);
+    // The strings with 5 points above and below them.
+    return headerButtonSize(TuningChoices::stringText(binding_.get()), stringsCaption(),
+                            static_cast<int>(std::ceil(QFontMetricsF(stringsCaption()).height() + 10)));
 }
 
 void TuningPicker::paintEvent(QPaintEvent*)

@@ -79,17 +79,10 @@ std::optional<double> ReaderSpoken::stepTarget(const Score& score, std::optional
 
 double ReaderSpoken::snapToNotes(const Score& score, double t)
 {
-    const TranscribedNote* sounding = nullptr;
-    for (const TranscribedNote* note : orderedNotes(score))
-        if (note->onset() - 1e-6 <= t && t < note->onset() + note->duration() - 1e-6)
-            sounding = note;
-    if (sounding != nullptr)
-        return sounding->onset();
-    const double end = score.endTime();
-    const double quarter = 60.0 / score.tempo.bpm();
-    if (t < end && quarter > 0)
-        return std::max(0.0, std::floor(t / quarter + 1e-9) * quarter);
-    return end;
+    // The editor's cursor rule on a quarter-note draft, so that a click puts the playhead
+    // where the editor's cursor would go.
+    ScoreDraft draft(score, NotatedDuration(RhythmicValue::quarter));
+    return draft.placeCursor(t);
 }
 
 } // namespace qv

@@ -27,6 +27,7 @@
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/InsetPanel.h"
 #include "QuorvalenModels/Score/ScorePlayedOrder.h"
@@ -61,6 +62,7 @@ ScoreReaderWindow::ScoreReaderWindow(ScoreLibrary& library, const Uuid& id, Nota
     setFocusPolicy(Qt::StrongFocus);
     // The page lies on the editor's own backdrop, as in the editor.
     keepTokenBackdrop(*this, BrandColor::editor());
+    brandEditorWindow(*this);
     // The notation and the drum part are one choice for every window that shows scores: a
     // change made in any of them shows here.
     storedDisplay_ = new StoredDisplay(defaults_, TranscriptionDisplay::both, this);

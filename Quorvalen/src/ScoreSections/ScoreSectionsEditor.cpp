@@ -18,6 +18,7 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -92,9 +93,7 @@ ScoreSectionsEditor::ScoreSectionsEditor(Score score, std::int64_t cursorMeasure
     leftArea->setFixedWidth(290);
     auto* leftContent = new QWidget(leftArea);
     leftContent->setAutoFillBackground(true);
-    QPalette well = leftContent->palette();
-    well.setColor(QPalette::Window, BrandColor::well().color(this));
-    leftContent->setPalette(well);
+    keepTokenColor(*leftContent, QPalette::Window, BrandColor::well());
     left_ = new QVBoxLayout(leftContent);
     left_->setContentsMargins(18, 18, 18, 18);
     left_->setSpacing(10);

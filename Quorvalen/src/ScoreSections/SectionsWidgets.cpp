@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ChoiceFrame.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -28,9 +29,7 @@ QWidget* designRule(QWidget* parent, int width, int height)
     if (height > 0)
         rule->setFixedHeight(height);
     rule->setAutoFillBackground(true);
-    QPalette line = rule->palette();
-    line.setColor(QPalette::Window, BrandColor::line().color(parent));
-    rule->setPalette(line);
+    keepTokenColor(*rule, QPalette::Window, BrandColor::line());
     return rule;
 }
 

@@ -11,6 +11,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
@@ -123,9 +124,7 @@ SongOrderRow::SongOrderRow(QWidget* parent) : QWidget(parent), mark_(new QWidget
 {
     mark_->setAttribute(Qt::WA_TransparentForMouseEvents);
     mark_->setAutoFillBackground(true);
-    QPalette palette = mark_->palette();
-    palette.setColor(QPalette::Window, BrandColor::accent().color(mark_));
-    mark_->setPalette(palette);
+    keepTokenColor(*mark_, QPalette::Window, BrandColor::accent());
     mark_->hide();
     // The mark goes with the row when the list is rebuilt.
     connect(this, &QObject::destroyed, mark_, &QObject::deleteLater);

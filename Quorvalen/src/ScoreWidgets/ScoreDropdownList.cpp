@@ -6,6 +6,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/Symbols.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -138,9 +139,7 @@ ScoreDropdownList::ScoreDropdownList(const std::vector<ScoreDropdown::Option>& o
 
 void ScoreDropdownList::setBackground(const BrandColor& colour)
 {
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colour.color(parentWidget()));
-    setPalette(colours);
+    keepTokenColor(*this, QPalette::Window, colour);
 }
 
 QRect ScoreDropdownList::rowRect(std::size_t index) const

@@ -1,8 +1,8 @@
 #include "Scores/LibraryBrowserView.h"
 
-#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandLineRule.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
@@ -91,7 +91,8 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
     auto* layout = new BrandSegment(QString(), layouts, int(browser_.layout()), this);
     reportHover(layout, "guide.partitions.carnet.sort");
     // The texts take their colours again when the appearance changes.
-    count_ = new TokenLabel(QString(), BrandType::font(BrandType::label()), BrandColor::textTertiary(), this);
+    count_ =
+        new TokenLabel(QString(), BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), this);
     header->addWidget(search_);
     header->addWidget(sort);
     header->addWidget(layout);
@@ -102,6 +103,7 @@ LibraryBrowserView::LibraryBrowserView(LibraryBrowser& browser, ScoreVignetteCac
     if (actions_.newScore) {
         auto* newButton = new BrandButton(BrandButtonKind::primary, localized("scores.new"), this);
         newButton->setSymbol("plus");
+        newButton->setLabelFont(BrandType::font(BrandType::body().size, BrandWeight::semibold));
         reportHover(newButton, "guide.partitions.files.new");
         connect(newButton, &QAbstractButton::clicked, this, [this] { actions_.newScore(); });
         header->addWidget(newButton);
@@ -270,17 +272,8 @@ void LibraryBrowserView::rebuild()
     } else {
         for (Score& score : shown) {
             column->addWidget(holder(std::move(score)));
-            auto* separator = new QFrame(content);
-            separator->setFixedHeight(1);
-            // A line between parts: a drawing, nothing to tell.
-            markAsDecorative(*separator);
-            separator->setAutoFillBackground(true);
-            QPalette palette = separator->palette();
-            palette.setColor(QPalette::Window, BrandColor::line().color(this));
-            separator->setPalette(palette);
-            // A drawn line, not an element a screen reader stops on.
-            markAsDecorative(*separator);
-            column->addWidget(separator);
+            // Drawn in the line colour of the appearance in force, not the one it was made in.
+            column->addWidget(new BrandLineRule(content));
         }
         placesLayout_ = column;
     }
@@ -295,6 +288,8 @@ void LibraryBrowserView::rebuild()
     if (QWidget* old = scroll_->takeWidget())
         old->deleteLater();
     scroll_->setWidget(content);
+    // The page shows through, as above the scores: a scroll area fills what it holds.
+    content->setAutoFillBackground(false);
     scroll_->verticalScrollBar()->setValue(scrolled);
     makeItemsNearView();
     // And again once the page has taken its size.

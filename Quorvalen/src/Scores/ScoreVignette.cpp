@@ -2,7 +2,6 @@
 
 #include "Scores/ThumbnailWorker.h"
 
-#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
@@ -11,6 +10,8 @@
 #include <QPointer>
 
 #include <cmath>
+#include <functional>
+#include <utility>
 
 namespace qv {
 
@@ -19,6 +20,27 @@ namespace {
 constexpr double pageRatio = 1.1;
 const QColor paper = QColor::fromRgbF(0.96f, 0.96f, 0.96f);
 const QColor faint = QColor::fromRgbF(0.42f, 0.42f, 0.42f);
+
+// What the page holds, painted by the vignette; the page cuts it along its fold.
+class PageContent : public QWidget {
+public:
+    PageContent(QSize size, std::function<void(QPainter&)> paint) : paint_(std::move(paint))
+    {
+        setFixedSize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        paint_(p);
+    }
+
+private:
+    std::function<void(QPainter&)> paint_;
+};
 
 } // namespace
 
@@ -32,6 +54,8 @@ ScoreVignette::ScoreVignette(const Score& score, ScoreVignetteCache::Shown shown
     timer_.setInterval(debounceMilliseconds);
     connect(&timer_, &QTimer::timeout, this, &ScoreVignette::render);
     setFixedSize(sizeHint());
+    content_ = new PageContent(sizeHint(), [this](QPainter& p) { paintContent(p); });
+    new BrandDocumentPage(paper, width_, width_ * pageRatio, content_, this);
     loadImage();
 }
 
@@ -45,7 +69,7 @@ void ScoreVignette::render()
     const ScoreVignetteCache::Key key = ScoreVignetteCache::Key::of(score_, shown_);
     if (worker_ == nullptr) {
         image_ = cache_.render(score_, key, renderer_, width_);
-        update();
+        content_->update();
         return;
     }
     rendering_ = std::make_shared<std::atomic<bool>>(false);
@@ -59,7 +83,7 @@ void ScoreVignette::render()
                         if (image)
                             cache_.store(key, *image);
                         image_ = std::move(image);
-                        update();
+                        content_->update();
                     });
 }
 
@@ -87,7 +111,7 @@ void ScoreVignette::loadImage()
     const ScoreVignetteCache::Key key = ScoreVignetteCache::Key::of(score_, shown_);
     if (std::optional<QImage> hit = cache_.cached(key)) {
         image_ = std::move(hit);
-        update();
+        content_->update();
         return;
     }
     if (score_.isEmpty() || !renderer_)
@@ -104,18 +128,12 @@ QSize ScoreVignette::sizeHint() const
     return {int(std::lround(width_)), int(std::lround(width_ * pageRatio))};
 }
 
-void ScoreVignette::paintEvent(QPaintEvent*)
+void ScoreVignette::paintContent(QPainter& p) const
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF page(0, 0, width_, width_ * pageRatio);
-    p.fillPath(brandDocumentPath(page), paper);
-    p.fillPath(brandDocumentFoldPath(page), BrandColor::brass().color(this));
     if (image_) {
         const QRectF box = page.adjusted(0.06 * width_, 0.08 * width_, -0.06 * width_, 0);
         QSizeF fitted = QSizeF(image_->size()).scaled(box.size(), Qt::KeepAspectRatio);
-        p.setClipPath(brandDocumentPath(page));
         p.drawImage(QRectF(QPointF(box.left() + (box.width() - fitted.width()) / 2, box.top()), fitted),
                     *image_);
     } else if (score_.isEmpty()) {

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class QPainter;
+
 namespace qv {
 
 class ThumbnailWorker;
@@ -42,10 +44,8 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
+    void paintContent(QPainter& p) const;
     void loadImage();
     void render();
     void dropRendering();
@@ -60,6 +60,7 @@ private:
     QTimer timer_;
     // Raised when the render on the worker is no longer wanted.
     std::shared_ptr<std::atomic<bool>> rendering_;
+    QWidget* content_ = nullptr;
 };
 
 } // namespace qv

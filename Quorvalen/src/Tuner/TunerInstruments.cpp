@@ -69,7 +69,7 @@ void drawNeedle(QPainter& painter, QSizeF size, std::optional<double> cents)
                          pointAt(pivot, 0.94 * radius, angle));
     }
 
-    painter.setFont(BrandType::monospacedDigits(BrandType::font(9, QFont::Bold)));
+    painter.setFont(BrandType::monospaced(9, QFont::Bold));
     QColor labelColor = TunerPalette::amber();
     labelColor.setAlphaF(0.8f);
     painter.setPen(labelColor);

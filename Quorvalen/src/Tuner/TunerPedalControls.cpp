@@ -1,5 +1,6 @@
 #include "Tuner/TunerPedalControls.h"
 
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "Shell/Localization/Localizer.h"
 #include "Tuner/TunerPalette.h"
@@ -9,6 +10,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 
@@ -26,7 +28,7 @@ QFont captionFont()
 
 QFont valueFont()
 {
-    return BrandType::monospacedDigits(BrandType::font(10, QFont::Black));
+    return BrandType::monospaced(10, QFont::Black);
 }
 
 // The caption and the value under a control's face, from `top`.
@@ -201,8 +203,9 @@ void TunerSteppedKnob::paintEvent(QPaintEvent*)
         painter.drawRoundedRect(QRectF(-1, -33 - 2.5, 2, 5), 1, 1);
         painter.restore();
     }
-    painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.6f));
-    painter.drawEllipse(centre + QPointF(0, 2), 25, 25);
+    QPainterPath cap;
+    cap.addEllipse(centre, 24, 24);
+    paintBlurred(painter, cap, QColor::fromRgbF(0, 0, 0, 0.6f), 3, {0, 2});
     // From the right-hand side round clockwise; Qt's conical gradient turns the other way.
     QConicalGradient metal(centre, 0);
     const double levels[] = {0.92, 0.55, 0.85, 0.5, 0.92};

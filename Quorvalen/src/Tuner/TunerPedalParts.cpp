@@ -44,11 +44,6 @@ QLinearGradient brass(const QRectF& rect)
     return gradient;
 }
 
-QFont monospaced(double size, QFont::Weight weight)
-{
-    return BrandType::monospacedDigits(BrandType::font(size, weight));
-}
-
 } // namespace
 
 TunerPedalHeader::TunerPedalHeader(QWidget* parent) : QWidget(parent)
@@ -143,11 +138,11 @@ void TunerPedalScreen::paintEvent(QPaintEvent*)
     const QRectF noteRect(readout.left(), readout.top(), readoutWidth, 84);
     painter.drawText(noteRect, Qt::AlignCenter, note_);
     if (reading_.isListening) {
-        painter.setFont(monospaced(16, QFont::Black));
+        painter.setFont(BrandType::monospaced(16, QFont::Black));
         painter.setPen(TunerPalette::amber());
         painter.drawText(QRectF(readout.left(), noteRect.bottom() + 2, readoutWidth, 22), Qt::AlignCenter,
                          TunerReadings::deviationText(reading_));
-        painter.setFont(monospaced(10, QFont::Medium));
+        painter.setFont(BrandType::monospaced(10, QFont::Medium));
         painter.setPen(TunerPalette::white(0.6));
         painter.drawText(QRectF(readout.left(), noteRect.bottom() + 26, readoutWidth, 14), Qt::AlignCenter,
                          TunerReadings::frequencyText(reading_));

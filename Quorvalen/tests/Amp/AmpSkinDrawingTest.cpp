@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace qv {
@@ -158,6 +159,45 @@ TEST(SkinNameplateTest, OrnamentsKeepTheirWidthsWhateverTheName)
     EXPECT_GT(ampSkinNameplateSize(velvet).width(), 128);
     for (const AmpSkin& skin : AmpSkin::all())
         EXPECT_GT(ampSkinNameplateSize(skin).height(), 15) << skin.name;
+}
+
+// The plates' shadows and glows are blurred to their radii: the engraved plate's shadow (radius 2,
+// 1 point down) still shows past its offset, and the glow of the rounded letters (radius 4) reaches
+// further than a couple of points beside them.
+TEST(SkinNameplateTest, ShadowsAndGlowsFadeOverTheirRadii)
+{
+    constexpr int room = 20;
+    const auto painted = [](const AmpSkin& skin) {
+        const QSizeF size = ampSkinNameplateSize(skin);
+        QImage image(static_cast<int>(std::ceil(size.width())) + 2 * room,
+                     static_cast<int>(std::ceil(size.height())) + 2 * room,
+                     QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintAmpSkinNameplate(painter, QRectF(QPointF(room, room), size), skin);
+        return image;
+    };
+
+    const QImage engraved = painted(AmpSkin::thunder());
+    const QSizeF plate = ampSkinNameplateSize(AmpSkin::thunder());
+    const int middle = room + static_cast<int>(plate.width() / 2);
+    const int pastOffset = static_cast<int>(std::ceil(room + plate.height() + 1));
+    EXPECT_GT(engraved.pixelColor(middle, pastOffset).alpha(), 4);
+    EXPECT_EQ(engraved.pixelColor(middle, pastOffset + 8).alpha(), 0);
+
+    const QImage glowing = painted(AmpSkin::mirage());
+    const int nameRow = room + 12;
+    int firstInk = -1, firstLetter = -1;
+    for (int x = 0; x < glowing.width() && firstLetter < 0; ++x) {
+        const int alpha = glowing.pixelColor(x, nameRow).alpha();
+        if (alpha > 0 && firstInk < 0)
+            firstInk = x;
+        if (alpha > 200)
+            firstLetter = x;
+    }
+    ASSERT_GE(firstInk, 0);
+    ASSERT_GE(firstLetter, 0);
+    EXPECT_GE(firstLetter - firstInk, 4);
 }
 
 } // namespace

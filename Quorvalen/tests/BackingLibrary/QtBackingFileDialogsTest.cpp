@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPointer>
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace qv {
 namespace {
@@ -36,6 +39,28 @@ TEST(QtBackingFileDialogsTest, TheExportDialogKeepsTheFormatsExtension)
     EXPECT_EQ(corrected, QStringLiteral("Song.txt"));
     ASSERT_TRUE(chosen);
     EXPECT_EQ(*chosen, folder.filePath(QStringLiteral("Song.txt")));
+}
+
+// The import command's panel offers chart texts and link pages; documents come in through the
+// open command's panel, which offers nothing else.
+TEST(QtBackingFileDialogsTest, TheImportAndOpenPanelsOfferTheirOwnFiles)
+{
+    using Files = BackingFileDialogs::Files;
+    QtBackingFileDialogs dialogs(nullptr);
+    for (const auto& [offered, filter] :
+         {std::pair{Files::importable, QStringLiteral("(*.txt *.html *.htm)")},
+          std::pair{Files::documents, QStringLiteral("(*.quorvalen)")}}) {
+        QStringList filters;
+        QTimer::singleShot(0, [&] {
+            auto* panel = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(panel, nullptr);
+            filters = panel->nameFilters();
+            panel->reject();
+        });
+        EXPECT_TRUE(dialogs.chooseImportFiles(offered).isEmpty());
+        ASSERT_EQ(filters.size(), 1);
+        EXPECT_TRUE(filters.front().endsWith(filter)) << filters.front().toStdString();
+    }
 }
 
 // A long import shows its progress over the window once it lasts, counts the files read

@@ -102,12 +102,9 @@ TEST_F(TrackSessionTest, ChangeClockReportsOnlyChangesWhileRunning)
     EXPECT_EQ(shown.size(), 1u) << "an equal value is not shown again";
     value = 3;
     EXPECT_EQ(clock.current(), 2) << "running, the content keeps the value of the last tick";
-    clock.setReader([] { return 7; });
-    clock.tick();
-    EXPECT_EQ(shown.back(), 7);
     clock.setRunning(false);
     clock.setRunning(true);
-    EXPECT_EQ(shown.size(), 3u) << "starting again reads afresh";
+    EXPECT_EQ(shown, (std::vector<int>{2, 3})) << "starting again reads afresh";
 }
 
 class TrackSongTest : public TrackSessionTest {

@@ -1,7 +1,9 @@
 #include "BackingSound/BackingSoundPanel.h"
+#include "Backing/BackingScaleRule.h"
 #include "Backing/SoundReplacement.h"
 #include "BackingSound/BackingSoundRestoreBanner.h"
 #include "BackingSound/DrumDrawButton.h"
+#include "BackingSound/InstrumentControls.h"
 #include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
@@ -741,6 +743,32 @@ TEST_F(BackingSoundPanelTest, UnavailableControlsExplainInsteadOfActing)
     panel->rebuildNow();
     EXPECT_EQ(findMenu(*panel, "backing.sound.drumPlay")->accessibleValue(),
               localized("backing.drumPlay.none"));
+}
+
+TEST_F(BackingSoundPanelTest, ScaleMenusNameEachRuleAsTheNecksRuleMenuDoes)
+{
+    session.setStyle(*BackingStyle::named("funk"));
+    BackingSound sound;
+    sound.guitarSchool = GuitarSchools::ids().front();
+    session.setSound(sound);
+    auto panel = open(Presentation::editor, SoundTab::instruments);
+    for (const auto& [tab, nameKey] : {std::pair{SoundTab::instruments, "backing.guitar.scale"},
+                                       std::pair{SoundTab::brass, "backing.brass.scale"}}) {
+        panel->selectTab(tab);
+        panel->rebuildNow();
+        SoundChoiceMenu* menu = findMenu(*panel, nameKey);
+        ASSERT_NE(menu, nullptr) << nameKey;
+        menu->click();
+        ASSERT_NE(menu->list(), nullptr) << nameKey;
+        const QList<QAction*> choices = choicesOf(*menu->list());
+        const auto& rules = scaleChoices();
+        ASSERT_EQ(choices.size(), static_cast<qsizetype>(rules.size())) << nameKey;
+        for (std::size_t i = 1; i < rules.size(); ++i)
+            EXPECT_EQ(choices[static_cast<qsizetype>(i)]->text(),
+                      QString::fromStdString(BackingScaleRule::fromStorage(rules[i]).label()))
+                << nameKey << " " << rules[i];
+        menu->list()->close();
+    }
 }
 
 // The widgets a screen reader meets walking the panel's tree, and those it passes by as hidden.

@@ -8,6 +8,7 @@
 #include "ScoreEditor/EditorMenuActions.h"
 #include "ScoreEditor/EditorStatusLine.h"
 #include "ScoreEditor/EmbeddedEditorBar.h"
+#include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreTitleButton.h"
@@ -27,7 +28,9 @@
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BrandButton.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenModels/Library/ScoreStore.h"
+#include "QuorvalenModels/Theory/Tuning.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -35,6 +38,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTest>
 
@@ -42,7 +46,9 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -361,6 +367,9 @@ TEST_F(BassLineEditorWindowTest, TheEmbeddedEditorHasOneHeaderRowAndItsControlsA
     EXPECT_LT(top(&header), top(window->canvas()));
     EXPECT_GT(top(window->bar()), top(window->canvas())) << "the row of controls sits under the canvas";
     EXPECT_TRUE(header.title()->text().startsWith(QStringLiteral("Line")));
+    EXPECT_TRUE(test::colorsClose(test::renderWidget(*window).pixel(window->width() / 2, 1),
+                                  BrandColor::accent().color(window.get()), 2))
+        << "the editor backdrop's accent edge along the top";
     EXPECT_FALSE(header.drumsToggle()->isVisibleTo(&header)) << "a line without drums";
     const auto* palette = window->findChild<QScrollArea*>(QStringLiteral("paletteColumn"));
     ASSERT_NE(palette, nullptr);
@@ -381,6 +390,39 @@ TEST_F(BassLineEditorWindowTest, TheEmbeddedEditorHasOneHeaderRowAndItsControlsA
     EXPECT_EQ(window->canvas()->display(), TranscriptionDisplay::staff);
     EXPECT_EQ(storedTranscriptionDisplay(&defaults), TranscriptionDisplay::staff)
         << "shared with the editor window";
+}
+
+// The neck under the canvas keeps its area's height whatever the tuning: five and six strings
+// keep their own spacing and scroll to the lowest string, and the canvas above keeps its room.
+TEST_F(BassLineEditorWindowTest, TheNeckAreaKeepsItsHeightAndScrollsToTheLowStringsOfALargerTuning)
+{
+    const Uuid id = Uuid::random();
+    store.prepare(lineScoreOf(id, {lineNote(0)}));
+    std::unique_ptr<BackingBassLineEditorWindow> window = openWindow(id);
+    window->resize(900, 760);
+    window->show();
+    auto* entry = window->findChild<FretboardEntry*>();
+    ASSERT_NE(entry, nullptr);
+    auto* scroll = qobject_cast<QScrollArea*>(entry->parentWidget()->parentWidget());
+    ASSERT_NE(scroll, nullptr);
+    QWidget* area = scroll->parentWidget();
+    const int canvasHeight = window->canvas()->height();
+    const struct {
+        const Tuning& tuning;
+        int strings;
+    } cases[] = {{Tuning::sixString(), 6}, {Tuning::fiveString(), 5}, {Tuning::standard(), 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strings);
+        window->editor().chooseTuning(c.tuning);
+        QApplication::processEvents();
+        EXPECT_EQ(area->height(), BackingBassLineEditorWindow::fretboardHeight);
+        EXPECT_EQ(window->canvas()->height(), canvasHeight);
+        EXPECT_EQ(entry->zoom(), 1);
+        EXPECT_EQ(entry->height(), static_cast<int>(std::ceil(FretboardEntry::heightFor(c.strings))));
+        const int hidden = entry->height() - scroll->viewport()->height();
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum(), std::max(hidden, 0));
+        EXPECT_EQ(hidden > 0, c.strings > 4) << "a four-string neck shows whole";
+    }
 }
 
 // The line's editor offers the menu bar what the editor window offers. Its Open reads the

@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -209,9 +210,23 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     // Spoken with the caption's words as its label and the grouping shown as its value.
     EXPECT_EQ(grouping.menu()->accessibleName(), localized("scores.signature.grouping"));
     EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("2+2+3"));
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(grouping.menu());
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::ComboBox);
+    EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("2+2+3"));
+    // A press from assistive technology opens the menu after the press has been answered.
+    bool menuShown = false;
+    QTimer::singleShot(100, [&] {
+        menuShown = grouping.menu()->menu()->isVisible();
+        grouping.menu()->menu()->close();
+    });
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_FALSE(menuShown);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menuShown; }, 2000));
     grouping.menu()->menu()->actions()[2]->trigger();
     EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
     EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("3+2+2"));
+    EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("3+2+2"));
     EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
     // Screen readers hear the value, then the hint.
     EXPECT_EQ(metre.signatureMenu()->accessibleDescription(),

@@ -132,7 +132,8 @@ std::vector<ScoreView::Line> justifiedLines(const Score& score, double width)
 {
     ScreenLinesMemo memo;
     auto lines = ScoreView::linesFor(score, LinePlanner::systems(score, width, 0, true, &memo));
-    LinePlanner::justify(lines, width);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        LinePlanner::justifyLine(lines[i], width, i + 1 == lines.size());
     return lines;
 }
 

@@ -118,19 +118,14 @@ TEST(MusicTermNamesTest, NotesKeysChordsAndStringsShareTheLanguagesNaming)
     }
 }
 
-// The screens that spell notes themselves name them in the language too: the triads explorer,
-// the chord chooser's lists, the tunings and their strings, the notes of a score.
+// The screens that spell notes themselves name them in the language too: the chord chooser's
+// lists, the tunings and their strings, the notes of a score.
 TEST(MusicTermNamesTest, EveryScreenNamesItsNotesInTheLanguagesNaming)
 {
     const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
     const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
     const struct {
         const Localizer& localizer;
-        const char* triadTitle;
-        const char* triadPair;
-        const char* triadPositions;
-        const char* flatDiminished;
-        const char* aMajor;
         std::vector<std::string> chooserRoots;
         std::vector<std::string> chooserBeats;
         std::vector<std::string> tuningNames;
@@ -138,45 +133,21 @@ TEST(MusicTermNamesTest, EveryScreenNamesItsNotesInTheLanguagesNaming)
         const char* pitch;
     } languages[] = {
         {english,
-         "Cm — C · E♭ · G",
-         "D-G",
-         "A3 · D1 · D5",
-         "A♭dim — A♭ · C♭ · E𝄫",
-         "A — A · C♯ · E",
          {"C", "D♭", "D", "E♭", "E", "F", "G♭", "G", "A♭", "A", "B♭", "B"},
          {"B♭7", "·", "Em7♭5", "N.C.", "D"},
          {"Standard (EADG)", "Drop D", "5 strings (BEADG)", "6 strings (BEADGC)"},
          {"G♭", "D♭", "A♭", "E♭"},
          "C♯2"},
         {french,
-         "Do m — Do · Mi♭ · Sol",
-         "Re-Sol",
-         "La3 · Re1 · Re5",
-         "La♭ dim — La♭ · Do♭ · Mi𝄫",
-         "La — La · Do♯ · Mi",
          {"Do", "Re♭", "Re", "Mi♭", "Mi", "Fa", "Sol♭", "Sol", "La♭", "La", "Si♭", "Si"},
          {"Si♭ 7", "·", "Mi m7♭5", "N.C.", "Re"},
          {"Standard (Mi La Re Sol)", "Drop Re", "5 cordes (Si grave)", "6 cordes (Si Mi La Re Sol Do)"},
          {"Sol♭", "Re♭", "La♭", "Mi♭"},
          "Do♯2"},
     };
-    const std::vector<int> standard{28, 33, 38, 43};
     for (const auto& language : languages) {
         const Localizer& localizer = language.localizer;
         SCOPED_TRACE(localizer.languageCode());
-        TriadsView triads{0, standard, {}, std::nullopt};
-        const BassTriadShape cMinor = *BassTriadShape::generate(0, BassTriadQuality::minor, standard)[1];
-        EXPECT_EQ(triads.titleText(cMinor, localizer), language.triadTitle);
-        EXPECT_EQ(triads.pairName(2, localizer), language.triadPair);
-        EXPECT_EQ(triads.positionsText(cMinor, localizer), language.triadPositions);
-        triads.root = 8;
-        const BassTriadShape aFlatDim =
-            *BassTriadShape::generate(8, BassTriadQuality::diminished, standard)[0];
-        EXPECT_EQ(triads.titleText(aFlatDim, localizer), language.flatDiminished);
-        triads.root = 9;
-        const BassTriadShape aMajor = *BassTriadShape::generate(9, BassTriadQuality::major, standard)[0];
-        EXPECT_EQ(triads.titleText(aMajor, localizer), language.aMajor) << "no space after a bare root";
-
         EXPECT_EQ(chordchooser::rootNames(KeySignature(-1, false), localizer), language.chooserRoots);
         EXPECT_EQ(chordchooser::tonicNames(false, localizer), language.chooserRoots);
         EXPECT_EQ(chordchooser::beatTexts({"Bb7", std::nullopt, "Em7b5", "N.C.", "D"}, localizer),

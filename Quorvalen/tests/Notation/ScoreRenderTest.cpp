@@ -8,6 +8,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenModels/Engraving/DrumVisibility.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -227,6 +228,80 @@ TEST_F(ScoreRenderTest, ViewLaysTheScoreOutOnItsWidth)
     const QImage shot = view.grab().toImage();
     EXPECT_TRUE(shot.save(QStringLiteral(QV_TEST_OUTPUT_DIR "/notation-score-view.png")));
     EXPECT_GT(inkedPixels(shot, shot.rect().adjusted(0, 0, -1, -1)), 1000);
+}
+
+// The moving playhead shows on the line it is in, a boundary belonging to the later line; at the
+// end of the last line it is on none.
+TEST_F(ScoreRenderTest, ThePlayingMarkShowsOnOneLineAtMost)
+{
+    ScoreView view;
+    view.resize(900, 600);
+    view.show();
+    view.setScore(score);
+    ASSERT_GT(view.lines().size(), 1u);
+    const ScoreView::Line& second = view.lines()[1];
+    const ScoreView::Line& last = view.lines().back();
+    const auto onLine = [&](double t) {
+        const auto found = view.lineAtTime(t);
+        return found ? std::optional<std::size_t>(found->first) : std::nullopt;
+    };
+    EXPECT_EQ(onLine(second.start - 5e-10), std::optional<std::size_t>(1));
+    EXPECT_EQ(onLine(last.start + last.duration - 5e-10), std::nullopt);
+    EXPECT_EQ(onLine(last.start + last.duration), std::nullopt);
+}
+
+// A played score is notated on the grid, as its lengths were played; a written one keeps the
+// exact lengths it was written with.
+TEST_F(ScoreRenderTest, TheReadersPageNotatesAPlayedScoreOnTheGrid)
+{
+    for (const auto origin : {ScoreContent::Origin::written, ScoreContent::Origin::played}) {
+        Score shown = score;
+        shown.origin = origin;
+        ScoreView view;
+        view.resize(900, 600);
+        view.show();
+        view.setScore(shown);
+        ASSERT_FALSE(view.lines().empty());
+        for (const ScoreView::Line& line : view.lines()) {
+            EXPECT_EQ(line.staff.exactDurations, origin == ScoreContent::Origin::written) << line.start;
+        }
+    }
+}
+
+TEST_F(ScoreRenderTest, AssistiveTechnologyHearsEveryLineAsItsStaffThenItsTablature)
+{
+    ScoreView view;
+    view.resize(900, 600);
+    view.show();
+    view.setScore(score);
+    ASSERT_GT(view.lines().size(), 1u);
+    QAccessibleInterface* page = QAccessible::queryAccessibleInterface(view.widget());
+    ASSERT_NE(page, nullptr);
+    struct Case {
+        TranscriptionDisplay display;
+        std::vector<QString> parts; // what each line says, in order
+    };
+    const QString staff = QStringLiteral("Staff");
+    const QString tab = QStringLiteral("string");
+    for (const Case& c :
+         {Case{TranscriptionDisplay::both, {staff, tab}}, Case{TranscriptionDisplay::staff, {staff}},
+          Case{TranscriptionDisplay::tab, {tab}}}) {
+        view.setDisplay(c.display);
+        const std::size_t lines = view.lines().size();
+        ASSERT_EQ(page->childCount(), static_cast<int>(lines * c.parts.size()));
+        QRect above;
+        for (int i = 0; i < page->childCount(); ++i) {
+            QAccessibleInterface* part = page->child(i);
+            const QString heard = part->text(QAccessible::Name);
+            const QString& kind = c.parts[static_cast<std::size_t>(i) % c.parts.size()];
+            EXPECT_TRUE(kind == staff ? heard.startsWith(kind) : heard.contains(kind)) << heard.toStdString();
+            // Each part lies where it is drawn, down the page in reading order.
+            const QRect area = part->rect();
+            EXPECT_FALSE(area.isEmpty());
+            EXPECT_GE(area.top(), above.bottom()) << heard.toStdString();
+            above = area;
+        }
+    }
 }
 
 } // namespace

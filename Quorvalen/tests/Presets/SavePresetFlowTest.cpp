@@ -1,6 +1,7 @@
 #include "PresetFixture.h"
 
 #include "Presets/SavePresetFlow.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenModels/Effects/FactoryPresets.h"
 
@@ -34,7 +35,10 @@ TEST_F(SavePresetFlowTest, ANameInOtherCaseReplacesInPlaceOnlyAfterConfirmation)
     flow.save("Other");
     engine.setEffectEnabled("Fuzz", true);
     dialogs.confirmAnswers = {false, true};
-    EXPECT_FALSE(flow.save("warm"));
+    EXPECT_FALSE(flow.save(" warm "));
+    ASSERT_EQ(dialogs.confirmations.size(), 1);
+    EXPECT_TRUE(dialogs.confirmations[0].contains(
+        localizedFormat("presets.overwrite.message", {std::string(" warm ")})));
     EXPECT_EQ(manager->userPresets()[0].name, "Warm");
     const Preset replaced = *flow.save("warm");
     EXPECT_EQ(replaced.id, warm.id);

@@ -1,5 +1,7 @@
 #include "Scales/ArpeggiosExplorer.h"
 #include "Audio/FakeScheduler.h"
+#include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/ArpeggioPositionChip.h"
 #include "Scales/FakeScalesPlayer.h"
@@ -9,10 +11,17 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAccessible>
+#include <QColor>
 #include <QDir>
+#include <QImage>
+#include <QPoint>
 #include <QScrollArea>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 namespace qv {
 namespace {
@@ -99,6 +108,34 @@ TEST_F(ArpeggiosExplorerTest, PositionChipsSpeakTheirWindowAndScrollRatherThanWi
     test::renderWidget(*explorer);
     EXPECT_LT(explorer->positionPicker()->width(), wide);
     EXPECT_EQ(explorer->positionPicker()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+// The neck keeps its dark wood in the light appearance: the "3" on the faint disc of the open
+// E string, outside the first window of C major 7, reads on it as it does in the dark one.
+TEST_F(ArpeggiosExplorerTest, TheFaintDiscsLabelsReadOnTheDarkNeckInBothAppearances)
+{
+    explorer->selectPosition(0);
+    auto* neck = explorer->findChild<QWidget*>(QStringLiteral("scales.arpeggios.neck"));
+    ASSERT_NE(neck, nullptr);
+    const double slot = (neck->width() - 34) / 21.0;
+    const double spacing = (neck->height() - 48) / 3.0;
+    const QPoint centre(static_cast<int>(std::lround(26 + slot / 2)),
+                        static_cast<int>(std::lround(3 * spacing + 14)));
+    std::map<BrandAppearance::Mode, double> lightest;
+    for (const auto mode : {BrandAppearance::Mode::dark, BrandAppearance::Mode::light}) {
+        BrandAppearance::setAdaptive(true);
+        BrandAppearance::apply(mode);
+        const QImage picture = test::renderWidget(*neck);
+        for (int dy = -4; dy <= 4; ++dy)
+            for (int dx = -4; dx <= 4; ++dx)
+                lightest[mode] =
+                    std::max(lightest[mode],
+                             brandLuminance(QColor(picture.pixel(centre + QPoint(dx, dy)))).value_or(0));
+    }
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    BrandAppearance::setAdaptive(false);
+    EXPECT_GT(lightest[BrandAppearance::Mode::dark], 0.2);
+    EXPECT_NEAR(lightest[BrandAppearance::Mode::light], lightest[BrandAppearance::Mode::dark], 0.02);
 }
 
 } // namespace

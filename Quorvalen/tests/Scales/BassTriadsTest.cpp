@@ -39,7 +39,7 @@ TEST(BassTriadsTest, SpellingKeepsTheLettersOfTheTriad)
     // The title writes the double flat as its one sign.
     const TriadsView view{8, standard, {}, std::nullopt};
     const auto shape = *BassTriadShape::generate(8, BassTriadQuality::diminished, standard)[0];
-    const std::string title = view.titleText(shape, english);
+    const std::string title = view.titleText(shape);
     EXPECT_EQ(title.substr(title.find(" — ")), " — A♭ · C♭ · E𝄫");
 }
 

@@ -1,12 +1,16 @@
 #include "QuorvalenModels/Theory/Scale.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "QuorvalenPlatform/Review/ReviewRequester.h"
+#include "Scales/ArpeggioPositionChip.h"
 #include "Scales/Arpeggios.h"
+#include "Scales/ArpeggiosExplorer.h"
 #include "Scales/ChordCards.h"
 #include "Scales/CircleOfFifths.h"
 #include "Scales/CircleOfFifthsExplorer.h"
 #include "Scales/FakeScalesPlayer.h"
 #include "Scales/ScalesController.h"
+#include "Scales/TriadsExplorer.h"
+#include "Settings/PaletteManager.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
@@ -16,6 +20,9 @@
 #include <QAccessible>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -38,6 +45,7 @@ protected:
     test::FakeScalesPlayer player;
     ReviewRequester review;
     ScalesController controller{app, defaults, player, review};
+    PaletteManager palette{defaults};
 };
 
 // The chord cards, the arpeggios and the circle write chords and keys with letters, seen and
@@ -77,6 +85,36 @@ TEST_F(ChordExplorerNamesInFrench, ChordAndKeyNamesKeepTheirLetters)
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.shown.toStdString(), c.expected.toStdString()) << c.what;
+}
+
+// The arpeggio and triad explorers are chord explorers too: their strings, roots, titles and
+// positions keep the letters of the chord names beside them.
+TEST_F(ChordExplorerNamesInFrench, TheArpeggioAndTriadExplorersNameStringsAndRootsWithLetters)
+{
+    ArpeggiosExplorer arpeggios(app, player, palette);
+    QStringList chips;
+    for (auto* chip : arpeggios.findChildren<ArpeggioPositionChip*>())
+        chips << QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Value);
+    EXPECT_EQ(chips.join(QStringLiteral(" | ")).toStdString(), "0–20 | A · 3–7 | E · 8–12 | D · 10–14");
+    EXPECT_EQ(Arpeggios::stringNames({27, 32, 37, 42}), (std::vector<std::string>{"D#", "G#", "C#", "F#"}))
+        << "the neck's string names";
+
+    TriadsExplorer triads(app, player, palette);
+    EXPECT_EQ(triads.title().toStdString(), "C♯ — C♯ · E♯ · G♯");
+    std::vector<QAbstractButton*> roots;
+    for (auto* button : triads.findChildren<QAbstractButton*>())
+        if (button->accessibleName() == localized("palette.role.root"))
+            roots.push_back(button);
+    ASSERT_EQ(roots.size(), 12u);
+    EXPECT_EQ(roots[3]->text().toStdString(), "E♭");
+    EXPECT_EQ(roots[7]->text().toStdString(), "G");
+    triads.setRoot(9);
+    EXPECT_EQ(triads.title().toStdString(), "A — A · C♯ · E") << "no space after a bare root";
+    const auto cells = triads.shapeCells();
+    ASSERT_FALSE(cells.empty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(cells.back())->text(QAccessible::Name).toStdString(),
+              "A Augmenté, E5 · A4 · A8")
+        << "spoken as seen";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "Scales/TriadsExplorer.h"
 #include "Audio/FakeScheduler.h"
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -11,8 +12,11 @@
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAbstractButton>
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QPoint>
 
 #include <QAccessible>
 
@@ -187,6 +191,29 @@ TEST_F(TriadsExplorerTest, TheNeckOverviewIsASilentPictureWithTheNutOnThePlaying
         EXPECT_FALSE(test::colorsClose(picture.pixel(leftHanded ? nut : mirrored, 33), brass, 10))
             << leftHanded;
     }
+}
+
+// The neck keeps its dark wood in the light appearance: the "5" on the faint disc of the open
+// E string's third fret (G, outside the displayed C shape) must still read on it.
+TEST_F(TriadsExplorerTest, TheFaintDiscsLabelsReadOnTheDarkNeckInBothAppearances)
+{
+    auto* neck = explorer->findChild<QWidget*>(QStringLiteral("scales.triads.neck"));
+    ASSERT_NE(neck, nullptr);
+    const double slot = (neck->width() - 34) / 16.0;
+    const QPoint centre(static_cast<int>(std::lround(26 + 3 * slot + slot / 2)), 3 * 38 + 14);
+    for (const auto mode : {BrandAppearance::Mode::dark, BrandAppearance::Mode::light}) {
+        BrandAppearance::setAdaptive(true);
+        BrandAppearance::apply(mode);
+        const QImage picture = test::renderWidget(*neck);
+        double lightest = 0;
+        for (int dy = -5; dy <= 5; ++dy)
+            for (int dx = -5; dx <= 5; ++dx)
+                lightest = std::max(
+                    lightest, brandLuminance(QColor(picture.pixel(centre + QPoint(dx, dy)))).value_or(0));
+        EXPECT_GT(lightest, 0.4) << (mode == BrandAppearance::Mode::light ? "light" : "dark");
+    }
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    BrandAppearance::setAdaptive(false);
 }
 
 } // namespace

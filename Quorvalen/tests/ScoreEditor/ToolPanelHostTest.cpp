@@ -28,6 +28,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "TestSupport/QtTestSupport.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -42,6 +43,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -88,6 +91,17 @@ protected:
     Score score = makeScore("Panels", 4);
     std::unique_ptr<ScoreEditorWindow> window;
 };
+
+TEST_F(ToolPanelHostTest, TheEditorLiesOnTheEditorBackdrop)
+{
+    ScoreEditorWindow* shown = show();
+    const QImage picture = test::renderWidget(*shown);
+    EXPECT_TRUE(test::colorsClose(picture.pixel(shown->width() / 2, 1), BrandColor::accent().color(shown), 2))
+        << "the accent edge along the top";
+    EXPECT_TRUE(
+        test::colorsClose(picture.pixel(4, shown->height() - 4), BrandColor::editor().color(shown), 2))
+        << "the editor colour";
+}
 
 TEST_F(ToolPanelHostTest, PaletteFloatsByDefaultAndDocksThroughItsMenu)
 {
@@ -346,16 +360,27 @@ TEST_F(ToolPanelHostTest, AModalSheetOfTheEditorComesAboveItsFloatingPanels)
     EXPECT_TRUE(neck->staysAbove());
 }
 
-TEST_F(ToolPanelHostTest, TheDockedNeckFitsTheStringsOfTheTuning)
+// The panel's header, then the neck's 178 points padded 10 above and below inside the card's
+// outline, whatever the tuning: a larger neck scrolls to its lowest strings at its own spacing.
+TEST_F(ToolPanelHostTest, TheDockedNeckKeepsItsHeightAndScrollsToTheLowStringsOfALargerTuning)
 {
+    defaults->setBoolean(ScoreToolSettings::fretboardDockedKey, true);
     ScoreEditorWindow* shown = show();
     QFrame* card = shown->fretboards()->dockedCard();
-    // The panel's header, then the neck of four strings in 178 points padded 10 above and below.
-    EXPECT_EQ(card->height(), 34 + 178 + 20);
-    shown->editor().chooseTuning(Tuning::sixString());
-    EXPECT_EQ(card->height(), 34 + 178 + 20 + 2 * 34);
-    shown->editor().chooseTuning(Tuning::fiveString());
-    EXPECT_EQ(card->height(), 34 + 178 + 20 + 34);
+    auto* entry = card->findChild<FretboardEntry*>();
+    ASSERT_NE(entry, nullptr);
+    auto* scroll = card->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    for (const Tuning& tuning : {Tuning::standard(), Tuning::sixString(), Tuning::fiveString()}) {
+        SCOPED_TRACE(tuning.strings.size());
+        shown->editor().chooseTuning(tuning);
+        QApplication::processEvents();
+        EXPECT_EQ(card->height(), 34 + 178 + 20 + 2);
+        EXPECT_DOUBLE_EQ(entry->zoom(), 1);
+        EXPECT_EQ(entry->height(), static_cast<int>(std::ceil(FretboardEntry::heightFor(
+                                       static_cast<std::int64_t>(tuning.strings.size())))));
+        EXPECT_EQ(scroll->verticalScrollBar()->maximum() > 0, tuning.strings.size() > 4);
+    }
 }
 
 // Floating, the neck zooms to its panel's body by min(height / 206, width / 1100), and the

@@ -15,6 +15,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
 
 #include <QAccessible>
@@ -29,6 +30,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace qv {
 namespace {
@@ -331,9 +334,14 @@ TEST(KeyTuningPickersTest, KeyChoicesWriteAndClose)
     picker.openPopover();
     const auto buttons = popupButtons<QAbstractButton>(picker);
     ASSERT_EQ(buttons.size(), 30u);
-    for (std::size_t index = 0; index < buttons.size(); ++index)
+    // Each key's name in its 96-point frame with 3 points above and below, 6 either side.
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
         EXPECT_EQ(QAccessible::queryAccessibleInterface(buttons[index])->state().selected, index == 4 * 2 + 1)
             << index;
+        const QSizeF name = BrandMusicText::size(buttons[index]->accessibleName(), BrandType::caption());
+        EXPECT_EQ(buttons[index]->size(), QSize(108, static_cast<int>(std::ceil(name.height() + 6))))
+            << index;
+    }
     QTest::mouseClick(buttons[4 * 2 + 1], Qt::LeftButton);
     EXPECT_EQ(bound, KeySignature(-3, true)) << "the selected key written again";
     EXPECT_FALSE(picker.isShowing());
@@ -354,6 +362,11 @@ TEST(KeyTuningPickersTest, TuningRowsAndTheSpelledValue)
     QTest::mouseClick(rows[5], Qt::LeftButton);
     EXPECT_EQ(bound.id, "fiveStringHighC");
     EXPECT_EQ(spokenValue(picker), QStringLiteral("E A D G C"));
+    // The button holds its strings with 5 points above and below (the key button is 26 high).
+    QFont strings = BrandType::font(BrandType::caption());
+    strings.setWeight(QFont::DemiBold);
+    EXPECT_EQ(picker.sizeHint().height(),
+              static_cast<int>(std::ceil(QFontMetricsF(BrandType::monospacedDigits(strings)).height() + 10)));
     picker.openPopover();
     rows = popupButtons<QAbstractButton>(picker);
     ASSERT_EQ(rows.size(), 6u) << "the custom tuning left the list";

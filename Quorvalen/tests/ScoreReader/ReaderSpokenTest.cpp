@@ -5,6 +5,8 @@
 #include "ScoreReader/ReaderSpoken.h"
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenModels/Draft/ScoreDraft.h"
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -84,6 +86,17 @@ TEST(ReaderSpokenTest, AClickSnapsToTheNoteOrTheBeatBeforeIt)
          {Case{0.2, 0}, Case{0.7, 0.5}, Case{1.3, 1}, Case{2.2, 2 - 1e-10}, Case{9, 2.5 - 1e-10}}) {
         EXPECT_DOUBLE_EQ(ReaderSpoken::snapToNotes(score, c.clicked), c.snapped) << c.clicked;
     }
+}
+
+TEST(ReaderSpokenTest, AClickWhereNotesOverlapSnapsAsTheEditorsCursorDoes)
+{
+    // A note held from 0 to 2 s under a short one at 1: a click at 1.2 lands on the held note,
+    // where the editor's cursor would go for the same time.
+    Score score = test::makeScore("Held", 0);
+    score.notes = {spokenNote(0, 40).withDuration(2), spokenNote(1, 45)};
+    EXPECT_DOUBLE_EQ(ReaderSpoken::snapToNotes(score, 1.2), 0);
+    EXPECT_DOUBLE_EQ(ReaderSpoken::snapToNotes(score, 1.2),
+                     ScoreDraft(score, NotatedDuration(RhythmicValue::quarter)).placeCursor(1.2));
 }
 
 } // namespace

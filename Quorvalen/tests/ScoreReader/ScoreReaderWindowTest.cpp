@@ -146,6 +146,19 @@ TEST(ReaderControlRowTest, ALongTitleEndsInAnEllipsisAndKeepsTheRowOnOneLine)
 
 // The reader's facts line is the library's: the facts and the chord count's badge, read as
 // two elements, the count in its plural form.
+TEST_F(ScoreReaderWindowTest, TheReaderLiesOnTheEditorBackdrop)
+{
+    const auto window = read(test::makeScore("Backdrop", 4));
+    window->resize(900, 700);
+    const QImage picture = test::renderWidget(*window);
+    EXPECT_TRUE(test::colorsClose(picture.pixel(window.get()->width() / 2, 1),
+                                  BrandColor::accent().color(window.get()), 2))
+        << "the accent edge along the top";
+    EXPECT_TRUE(test::colorsClose(picture.pixel(4, window.get()->height() - 4),
+                                  BrandColor::editor().color(window.get()), 2))
+        << "the editor colour";
+}
+
 TEST_F(ScoreReaderWindowTest, TheFactsLineCarriesTheChordCountsBadge)
 {
     Score score = test::makeScore("Changes", 8);

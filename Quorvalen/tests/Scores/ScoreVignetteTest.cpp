@@ -3,6 +3,7 @@
 #include "Scores/ScoreVignette.h"
 #include "Scores/ScoreVignetteCache.h"
 
+#include "QuorvalenDesign/BrandColor.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QTest>
@@ -136,6 +137,24 @@ TEST(ScoreVignetteTest, AScoreWithoutNotesShowsTheEmptyTextAndRendersNothing)
     }
     EXPECT_TRUE(hasText);
     EXPECT_EQ(*renderer.renders, 0);
+}
+
+// The page is cut along its fold and the gold flap lies over whatever the engraving puts in
+// the top right corner.
+TEST(ScoreVignetteTest, TheFoldsFlapCoversThePageImageInTheCorner)
+{
+    CountingRenderer renderer;
+    ScoreVignetteCache cache;
+    const Score score = makeScore("Corner");
+    ASSERT_TRUE(cache.render(score, Key::of(score, Shown{}), renderer.function(), 180));
+    ScoreVignette vignette(score, Shown{}, 180, cache, renderer.function());
+    ASSERT_TRUE(vignette.image().has_value());
+    const QImage shown = test::renderWidget(vignette);
+    const QColor flap = BrandColor::music().color(&vignette);
+    // Inside the flap (the corner's 25.2 points) and inside the image's box, which starts 14.4
+    // points down and ends 10.8 points before the right edge.
+    EXPECT_TRUE(test::colorsClose(shown.pixel(160, 22), flap.rgb(), 10)) << "the flap";
+    EXPECT_EQ(shown.pixelColor(100, 100), QColor(Qt::black)) << "the page image";
 }
 
 TEST(ScoreMeasureLengthTest, EveryUnitHasALengthDownToTheHundredTwentyEighth)

@@ -38,6 +38,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -191,6 +192,60 @@ TEST_F(ScoresTabTest, TheTextsOfTheTabFollowAChangeOfAppearance)
     EXPECT_EQ(textColour(emptyText), BrandColor::text().color(emptyText));
     BrandAppearance::apply(BrandAppearance::Mode::dark);
     EXPECT_EQ(textColour(title), darkText);
+}
+
+// A list made in the dark appearance and switched to light draws as one made in light: its
+// separators too take the line colour of the appearance in force.
+TEST_F(ScoresTabTest, AListMadeBeforeAChangeOfAppearanceLooksLikeOneMadeAfterIt)
+{
+    struct Adaptive {
+        Adaptive() { BrandAppearance::setAdaptive(true); }
+        ~Adaptive()
+        {
+            BrandAppearance::apply(BrandAppearance::Mode::dark);
+            BrandAppearance::setAdaptive(false);
+        }
+    } adaptive;
+    for (const char* title : {"One", "Two", "Three"})
+        ASSERT_TRUE(library.save(makeScore(title)));
+    const auto image = [](ScoresTab& tab) {
+        tab.resize(900, 500);
+        tab.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&tab));
+        QApplication::processEvents();
+        return tab.browserView()->findChild<QScrollArea*>()->grab().toImage();
+    };
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    ScoresTab before(library, services);
+    before.browser().setLayout(LibraryLayout::list);
+    const QImage dark = image(before);
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    ScoresTab after(library, services);
+    const QImage light = image(after);
+    EXPECT_NE(light, dark);
+    EXPECT_EQ(image(before), light);
+}
+
+// The page the tab stands on shows through the scores' scroll area, below the last row as
+// around the header: the area draws no panel of its own.
+TEST_F(ScoresTabTest, ThePageShowsThroughTheScoresScrollArea)
+{
+    struct Page : QWidget {
+        void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), QColor(200, 40, 40)); }
+    } page;
+    ASSERT_TRUE(library.save(makeScore("One")));
+    auto* tab = new ScoresTab(library, services, &page);
+    tab->browser().setLayout(LibraryLayout::list);
+    page.resize(900, 500);
+    tab->resize(page.size());
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QApplication::processEvents();
+    const QScrollArea* scroll = tab->browserView()->findChild<QScrollArea*>();
+    const QImage shown = page.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(2, 2), QColor(200, 40, 40));
+    const QPoint belowTheRows = scroll->mapTo(&page, QPoint(scroll->width() / 2, scroll->height() - 10));
+    EXPECT_EQ(shown.pixelColor(belowTheRows), QColor(200, 40, 40));
 }
 
 // The rename alert opens on the current title in a field that its placeholder names, and

@@ -5,7 +5,10 @@
 #include "Settings/SettingsView.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QAccessible>
+#include <QComboBox>
 #include <QImage>
+#include <QLabel>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -33,6 +36,27 @@ TEST_F(SettingsViewTest, ThreeTabsAndAFreshDeviceListAtEachShowing)
     // A page that sends the user to the input choice opens the audio tab.
     view.showSection(SettingsView::Section::audio);
     EXPECT_EQ(view.tabs()->tabText(view.tabs()->currentIndex()), localized("settings.tab.audio"));
+}
+
+// Qt names a pop-up picker on this desktop by its current entry: what it chooses is heard
+// from the label beside it, the picker's labelling relation.
+TEST_F(SettingsViewTest, EveryPickerIsLabelledByTheTextBesideIt)
+{
+    SettingsView view(appState, defaults, deviceManager, hostService);
+    const QList<QComboBox*> pickers = view.findChildren<QComboBox*>();
+    ASSERT_GE(pickers.size(), 4);
+    for (QComboBox* picker : pickers) {
+        const auto labels = QAccessible::queryAccessibleInterface(picker)->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << picker->objectName().toStdString();
+        const auto* label = qobject_cast<QLabel*>(labels.front().first->object());
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->parentWidget(), picker->parentWidget()) << picker->objectName().toStdString();
+        EXPECT_FALSE(label->text().isEmpty());
+    }
+    const auto sound = QAccessible::queryAccessibleInterface(child<QComboBox>(view, "metronomeSound"))
+                           ->relations(QAccessible::Label);
+    ASSERT_EQ(sound.size(), 1);
+    EXPECT_EQ(sound.front().first->text(QAccessible::Name), localized("settings.general.metronome.sound"));
 }
 
 // How many pixels of an icon's state its shape covers, and the colour of the most opaque one.

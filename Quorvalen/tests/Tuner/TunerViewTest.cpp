@@ -295,6 +295,27 @@ TEST_F(TunerViewTest, ThePedalAndItsFootswitchCastSoftShadows)
         ground.value() - 10);
 }
 
+// The stepped knob's value is lettered in the monospaced face, so every name of one length takes
+// one width; its cap casts a soft shadow (radius 3, 2 points down) that fades past the cap's edge.
+TEST(TunerPedalControlsTest, TheKnobsValueIsMonospacedAndItsCapShadowIsSoft)
+{
+    const QString narrow(24, QLatin1Char('i'));
+    const QString wide(24, QLatin1Char('M'));
+    EXPECT_EQ(TunerSteppedKnob(QStringLiteral("TUNING"), {narrow}, 0).sizeHint().width(),
+              TunerSteppedKnob(QStringLiteral("TUNING"), {wide}, 0).sizeHint().width());
+
+    TunerSteppedKnob knob(QStringLiteral("TUNING"), {QStringLiteral("A"), QStringLiteral("B")}, 0);
+    knob.resize(knob.sizeHint());
+    const QColor ground = QColor::fromRgbF(0.5f, 0.5f, 0.5f);
+    QImage image(knob.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(ground);
+    knob.render(&image, {}, {}, QWidget::RenderFlags());
+    // The cap has a radius of 24 about (width / 2, 38); its shadow's edge lies at y = 64.
+    const int x = knob.width() / 2;
+    EXPECT_LT(image.pixelColor(x, 65).value(), ground.value() - 4);
+    EXPECT_EQ(image.pixelColor(x, 73).value(), ground.value());
+}
+
 // The screen's glass lies over a ground of its own: drawn alone, it hides what is behind it, and
 // its top is lighter than its bottom (black at 0.85 over white 0.2 above and 0.09 below).
 TEST_F(TunerViewTest, TheScreenDarkensItsOwnGradient)

@@ -211,30 +211,7 @@ void pruneForm(ChordChart& chart)
 SectionRepeat sectionRepeat(const ChordChart& chart, std::int64_t block)
 {
     const auto found = findBlock(chart, block);
-    if (!found)
-        return {};
-    std::vector<std::int64_t> starts, ends, endings;
-    for (auto index = found->first; index < found->end; ++index) {
-        const auto& bar = chart.bars[static_cast<std::size_t>(index)];
-        if (bar.repeatStart)
-            starts.push_back(index);
-        if (bar.repeatEnd)
-            ends.push_back(index);
-        if (bar.ending)
-            endings.push_back(index);
-    }
-    if (starts.empty() && ends.empty() && endings.empty())
-        return {};
-    const auto last = found->end - 1;
-    if (starts == std::vector{found->first} && ends.size() == 1) {
-        const auto& end = chart.bars[static_cast<std::size_t>(ends.front())];
-        if (endings.empty() && ends.front() == last)
-            return {SectionRepeat::Times{*end.repeatEnd}};
-        if (endings.size() == 2 && endings[0] == ends.front() && endings[1] == last && end.ending == 1
-            && chart.bars[static_cast<std::size_t>(last)].ending == 2 && end.repeatEnd == 2)
-            return {SectionRepeat::WithEndings{}};
-    }
-    return {SectionRepeat::Custom{}};
+    return found ? qv::sectionRepeat(chart, *found) : SectionRepeat{};
 }
 
 void setSectionRepeat(ChordChart& chart, const SectionRepeat& repeat, std::int64_t block)

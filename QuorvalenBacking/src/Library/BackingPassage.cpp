@@ -1,5 +1,7 @@
 #include "QuorvalenBacking/Library/BackingPassage.h"
 
+#include "QuorvalenBacking/Library/SectionRepeat.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -26,23 +28,7 @@ std::vector<SectionBlock> sectionBlocks(const ChordChart& chart)
 
 std::int64_t sectionRepeatCount(const ChordChart& chart, const SectionBlock& block)
 {
-    if (block.end <= block.first)
-        return 1;
-    const auto bar = [&](std::int64_t index) -> const ChartBar& {
-        return chart.bars[static_cast<std::size_t>(index)];
-    };
-    bool endings = false;
-    std::int64_t marks = 0;
-    for (std::int64_t index = block.first; index < block.end; ++index) {
-        endings = endings || bar(index).ending.has_value();
-        marks += (bar(index).repeatStart ? 1 : 0) + (bar(index).repeatEnd ? 1 : 0);
-    }
-    const ChartBar& last = bar(block.end - 1);
-    if (endings && last.ending && *last.ending >= 2)
-        return 2;
-    if (!endings && marks == 2 && bar(block.first).repeatStart && last.repeatEnd)
-        return std::max<std::int64_t>(*last.repeatEnd, 1);
-    return 1;
+    return sectionRepeat(chart, block).passes();
 }
 
 std::vector<BackingPassage> BackingPassage::makePassages(const ChordChart& chart)

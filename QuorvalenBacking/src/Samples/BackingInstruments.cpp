@@ -8,7 +8,7 @@ namespace qv {
 
 std::unique_ptr<BackingInstruments>
 BackingInstruments::open(const std::optional<std::filesystem::path>& backing, BackingResources::Keys keys,
-                         BassNoteRenderer bassNote)
+                         BassNoteRenderer bassNote, SharedSampleSets* shared)
 {
     auto set = std::make_unique<BackingInstruments>();
     set->bassNote_ = std::move(bassNote);
@@ -19,9 +19,9 @@ BackingInstruments::open(const std::optional<std::filesystem::path>& backing, Ba
     set->kit_ = BackingResources::loadKit(*backing);
     set->keys_ = BackingResources::loadKeys(*backing, keys);
     set->guitar_ = BackingResources::loadGuitar(*backing);
-    set->percussion_ = BackingResources::loadPercussion(*backing);
-    set->strings_ = BackingResources::loadStrings(*backing);
-    set->brass_ = BackingResources::loadBrass(*backing);
+    set->percussion_ = shared != nullptr ? shared->percussion() : BackingResources::loadPercussion(*backing);
+    set->strings_ = shared != nullptr ? shared->strings() : BackingResources::loadStrings(*backing);
+    set->brass_ = shared != nullptr ? shared->brass() : BackingResources::loadBrass(*backing);
     return set;
 }
 

@@ -9,6 +9,8 @@ namespace qv {
 SampledRenderWork::SampledRenderWork(std::optional<std::filesystem::path> backing, BassNoteRenderer bassNote)
     : backing_(std::move(backing)), bassNote_(std::move(bassNote)), arranger_(backing_)
 {
+    if (backing_)
+        shared_ = std::make_unique<SharedSampleSets>(*backing_);
 }
 
 RenderSources SampledRenderWork::sourcesFor(const ArrangedParts& parts, const BackingRequest& request)
@@ -19,7 +21,7 @@ RenderSources SampledRenderWork::sourcesFor(const ArrangedParts& parts, const Ba
     // again changes nothing heard; it lets go of the files and notes of another style's parts.
     if (!instruments_ || keys != instrumentsKeys_ || parts.style.id != instrumentsStyle_) {
         instruments_.reset();
-        instruments_ = BackingInstruments::open(backing_, keys, bassNote_);
+        instruments_ = BackingInstruments::open(backing_, keys, bassNote_, shared_.get());
         instrumentsKeys_ = keys;
         instrumentsStyle_ = parts.style.id;
     }

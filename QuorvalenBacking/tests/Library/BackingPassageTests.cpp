@@ -1,5 +1,8 @@
 #include "SongFixtures.h"
 
+#include <cstdint>
+#include <utility>
+
 #include "QuorvalenBacking/Library/BackingPassage.h"
 
 namespace qv {
@@ -38,10 +41,19 @@ TEST(BackingPassage, BlocksWithoutFormAndFormEntriesSharingBlocks)
     EXPECT_FALSE(played[3].block);
 }
 
-TEST(BackingPassage, EndingsCountTwice)
+TEST(BackingPassage, TimesFollowTheSectionsRepeatChoice)
 {
-    const ChordChart chart = chartFromText("[A] |: C | F | 1. G :| 2. C |");
-    EXPECT_EQ(BackingPassage::makePassages(chart).front().times, 2);
+    // Marks that the repeat menu shows as custom play once, whatever endings they hold.
+    const std::pair<const char*, std::int64_t> cases[] = {
+        {"[A] C | D |", 1},
+        {"[A] |: C | D :|4", 4},
+        {"[A] |: C | F | 1. G :| 2. C |", 2},
+        {"[A] |: C | 1. D :| 2. E | 3. F |", 1},
+        {"[A] C | 1. D | 2. E |", 1},
+        {"[A] C | |: D :|", 1},
+    };
+    for (const auto& [text, times] : cases)
+        EXPECT_EQ(BackingPassage::makePassages(chartFromText(text)).front().times, times) << text;
 }
 
 TEST(BackingPassage, SectionNamesAndColours)

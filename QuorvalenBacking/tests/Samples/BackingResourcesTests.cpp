@@ -1,5 +1,6 @@
 #include "QuorvalenBacking/Samples/AttackFileLevels.h"
 #include "QuorvalenBacking/Samples/AudioFileReader.h"
+#include "QuorvalenBacking/Samples/BackingInstruments.h"
 #include "QuorvalenBacking/Samples/BackingResources.h"
 #include "QuorvalenBacking/Samples/DrumKitMap.h"
 #include "QuorvalenBacking/Samples/LoadedStrings.h"
@@ -238,6 +239,26 @@ TEST_F(BackingResourcesTest, sharedSetsLoadOnceAndAFailedLoadIsNotRetried)
     fs::copy(backing() / "percussion" / "congas", backing() / "percussion" / "claves");
     EXPECT_FALSE(sets.percussion());
     EXPECT_TRUE(SharedSampleSets(backing()).percussion());
+}
+
+// The percussion, strings and brass are loaded once for every render; each set of instruments
+// still opens a kit, keys and guitar of its own.
+TEST_F(BackingResourcesTest, instrumentSetsOverOneSharedStoreShareItsSampleSets)
+{
+    SharedSampleSets sets(backing());
+    const auto first = BackingInstruments::open(backing(), BackingResources::Keys::piano, {}, &sets);
+    const auto second = BackingInstruments::open(backing(), BackingResources::Keys::vibes, {}, &sets);
+    const RenderSources a = first->sources();
+    const RenderSources b = second->sources();
+    ASSERT_NE(a.percussion, nullptr);
+    ASSERT_NE(a.strings, nullptr);
+    ASSERT_NE(a.brass, nullptr);
+    EXPECT_EQ(a.percussion, b.percussion);
+    EXPECT_EQ(a.strings, b.strings);
+    EXPECT_EQ(a.brass, b.brass);
+    EXPECT_NE(a.kit, b.kit);
+    const RenderSources alone = BackingInstruments::open(backing(), BackingResources::Keys::piano)->sources();
+    EXPECT_NE(alone.percussion, a.percussion) << "without the store a set loads its own";
 }
 
 TEST(BackingResourcesFolders, theBassRecordingsLieBesideTheBackingFolder)

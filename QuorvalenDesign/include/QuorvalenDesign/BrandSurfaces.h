@@ -83,6 +83,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
+// Lays an editor backdrop under every other child of an editor window, as large as the
+// window whatever its size, and silent and transparent to the pointer.
+void brandEditorWindow(QWidget& window);
+
 // A score page: left edge bound, right corners rounded (radius 10 or less).
 QPainterPath brandScorePagePath(const QRectF& rect);
 // A document sheet: top right corner cut for the fold, bottom right rounded.

@@ -70,6 +70,9 @@ QFont textFont(const BrandTextStyle& style);
 // changing reading keeps its place. The digits come from the interface font's
 // tabular figures; any other character from the font itself.
 QFont monospacedDigits(QFont font);
+// The system's monospaced face, every character as wide as the others, at a size
+// (points) and weight: readings drawn like instrument lettering.
+QFont monospaced(double size, QFont::Weight weight);
 // The text as the style shows it: upper-cased when the style says so.
 QString styledText(const BrandTextStyle& style, const QString& text);
 // The text wrapped at words into lines of `width` in `font`, at most `lines` of

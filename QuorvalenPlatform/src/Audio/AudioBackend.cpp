@@ -101,13 +101,6 @@ std::optional<ProbedDevices> probeServerDevices(AudioBackend backend)
 
 } // namespace
 
-AudioBackend resolveAudioBackend(AudioBackend requested)
-{
-    if (requested != AudioBackend::automatic)
-        return requested;
-    return probeJackDevices() ? AudioBackend::jack : resolveWithoutJack();
-}
-
 std::optional<AudioDeviceList> probeAudioDevices(AudioBackend backend)
 {
     // The answer that a JACK server runs is its device list: one client gives both.
@@ -127,12 +120,6 @@ std::optional<AudioDeviceList> probeAudioDevices(AudioBackend backend)
             list.devices.push_back(std::move(*listed));
     }
     return list;
-}
-
-std::vector<AudioDeviceDescription> listAudioDevices(AudioBackend backend)
-{
-    auto list = probeAudioDevices(backend);
-    return list ? std::move(list->devices) : std::vector<AudioDeviceDescription>();
 }
 
 } // namespace qv

@@ -45,13 +45,4 @@ std::int64_t HostClock::frameHeardAt(Clock::time_point t) const
     return stamp.frame + static_cast<std::int64_t>(std::round(seconds * sampleRate())) - latencyFrames();
 }
 
-HostClock::Clock::time_point HostClock::timeFrameIsHeard(std::int64_t frame) const
-{
-    const auto stamp = read();
-    const double seconds = static_cast<double>(frame - stamp.frame + latencyFrames()) / sampleRate();
-    const auto nanoseconds = stamp.nanoseconds + static_cast<std::int64_t>(std::round(seconds * 1e9));
-    return Clock::time_point(
-        std::chrono::duration_cast<Clock::duration>(std::chrono::nanoseconds(nanoseconds)));
-}
-
 } // namespace qv

@@ -70,7 +70,7 @@ TEST_F(AudioFileTest, MonoReadingAveragesTheChannelsAndRefusesLongFiles)
 TEST(AudioConverterTest, ResamplingKeepsPitchAndDuration)
 {
     const auto source = test::sineBuffer(441, 44100, 0.5);
-    const auto converted = AudioConverter::resample(source, 48000);
+    const auto converted = AudioConverter::convert(source, source.sampleRate, 48000);
     ASSERT_TRUE(converted);
     EXPECT_EQ(converted->sampleRate, 48000);
     EXPECT_NEAR(static_cast<double>(converted->frameCount()), 24000, 2);

@@ -134,8 +134,6 @@ TEST(HostClockTest, MapsTimeToHeardFramesThroughTheLatency)
     clock.stamp(96000, now);
     EXPECT_EQ(clock.frameHeardAt(now), 96000 - 480);
     EXPECT_EQ(clock.frameHeardAt(now + std::chrono::milliseconds(500)), 96000 + 24000 - 480);
-    const auto heard = clock.timeFrameIsHeard(96000 + 4800);
-    EXPECT_NEAR(std::chrono::duration<double>(heard - now).count(), 0.11, 1e-6);
 }
 
 TEST(AudioHostTest, StartWithoutAnyDeviceFailsCleanly)

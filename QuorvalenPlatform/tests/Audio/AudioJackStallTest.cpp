@@ -59,8 +59,10 @@ void AudioJackStall::TestBody()
     EXPECT_EQ(refused->code, AudioHostErrorCode::notAnswering);
     // Looking for a server (as the device list does every few seconds) does not wait on
     // the hung one either: it counts as no JACK server.
-    EXPECT_NE(resolveAudioBackend(AudioBackend::automatic), AudioBackend::jack);
-    EXPECT_NE(resolveAudioBackend(AudioBackend::automatic), AudioBackend::jack);
+    for (int poll = 0; poll < 2; ++poll) {
+        const auto listed = probeAudioDevices(AudioBackend::automatic);
+        EXPECT_TRUE(!listed || listed->backend != AudioBackend::jack) << poll;
+    }
 
     // The graph left the abandoned stream: it renders offline meanwhile.
     host.startOffline(48000, 256);
@@ -74,9 +76,12 @@ void AudioJackStall::TestBody()
     server.resume();
     ASSERT_TRUE(test::waitUntil([&] { return !host.isAwaitingAbandonedStream(); }, std::chrono::seconds(30)))
         << "the abandoned stream never stopped after the server came back";
-    EXPECT_TRUE(
-        test::waitUntil([] { return resolveAudioBackend(AudioBackend::automatic) == AudioBackend::jack; },
-                        std::chrono::seconds(30)));
+    EXPECT_TRUE(test::waitUntil(
+        [] {
+            const auto listed = probeAudioDevices(AudioBackend::automatic);
+            return listed && listed->backend == AudioBackend::jack;
+        },
+        std::chrono::seconds(30)));
     const auto restarted = host.start(jackRequest());
     ASSERT_FALSE(restarted) << restarted->description;
     const auto counted = host.callbackCount();

@@ -61,9 +61,11 @@ bool JackServer::start(int sampleRate, int periodFrames)
         process_ = -1;
         return false;
     }
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    // Only a bound for a server that never comes up: on a loaded machine a dummy server
+    // can take many seconds to answer, and the wait ends as soon as it does.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (std::chrono::steady_clock::now() < deadline) {
-        if (!listAudioDevices(AudioBackend::jack).empty())
+        if (const auto listed = probeAudioDevices(AudioBackend::jack); listed && !listed->devices.empty())
             return true;
         int status = 0;
         if (::waitpid(process_, &status, WNOHANG) == process_) {
@@ -93,7 +95,9 @@ void JackServer::stop()
         return;
     resume(); // a suspended server would not act on the request to end
     ::kill(process_, SIGTERM);
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    // A server killed before it has ended leaves its files behind, and the next one of the
+    // same name would not start: give it time to end on its own, even on a loaded machine.
+    for (int attempt = 0; attempt < 200; ++attempt) {
         int status = 0;
         if (::waitpid(process_, &status, WNOHANG) == process_) {
             process_ = -1;

@@ -16,6 +16,8 @@ namespace {
 
 constexpr double chevronSize = 10;
 constexpr double gap = 10;
+// The widest glow of a nameplate, radius 4, fades out within 10 points of its letters.
+constexpr int glowRoom = 10;
 
 } // namespace
 
@@ -77,14 +79,16 @@ void AmpModelBadge::paintEvent(QPaintEvent*)
     painter.translate(-centre);
     const QSizeF plate = ampSkinNameplateSize(skin_);
     const double top = (height() - plate.height()) / 2;
-    // The lettering is drawn once per skin and screen, then copied.
-    const QSize extent(static_cast<int>(std::ceil(plate.width())) + 2,
-                       static_cast<int>(std::ceil(plate.height())) + 2);
+    // The lettering is drawn once per skin and screen, then copied, with room around it
+    // for the plates' shadows and glows.
+    const QSize extent(static_cast<int>(std::ceil(plate.width())) + 2 * glowRoom,
+                       static_cast<int>(std::ceil(plate.height())) + 2 * glowRoom);
     painter.drawPixmap(
-        QPointF(0, top - 1),
-        SkinLayerCache::layer(
-            QStringLiteral("nameplate:") + QString::fromStdString(skin_.name), extent, devicePixelRatioF(),
-            [&](QPainter& p) { paintAmpSkinNameplate(p, QRectF(QPointF(1, 1), plate), skin_); }));
+        QPointF(1 - glowRoom, top - glowRoom),
+        SkinLayerCache::layer(QStringLiteral("nameplate:") + QString::fromStdString(skin_.name), extent,
+                              devicePixelRatioF(), [&](QPainter& p) {
+                                  paintAmpSkinNameplate(p, QRectF(QPointF(glowRoom, glowRoom), plate), skin_);
+                              }));
     const QPointF chevron(1 + plate.width() + gap + chevronSize / 2, height() / 2.0);
     painter.translate(chevron);
     painter.rotate(chevronTurn_.value());

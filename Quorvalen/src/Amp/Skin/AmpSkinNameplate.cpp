@@ -3,6 +3,7 @@
 #include "Amp/Skin/SkinPaint.h"
 #include "Amp/Skin/SkinShapes.h"
 
+#include "QuorvalenDesign/BlurCache.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 
@@ -115,7 +116,7 @@ struct NameplateLayout {
         if (p) {
             const QRectF plate(origin, size);
             const QPainterPath shape = continuousRoundedRect(plate, 4);
-            p->fillPath(shape.translated(0, 1), at(Qt::black, 0.5));
+            paintBlurred(*p, shape, at(Qt::black, 0.5), 2, {0, 1});
             p->fillPath(shape, linear(plate.topLeft(), plate.bottomLeft(),
                                       s.metal.empty() ? Colors{Qt::gray} : s.metal));
             p->strokePath(shape, QPen(at(Qt::black, 0.5), 1));
@@ -232,9 +233,7 @@ struct NameplateLayout {
                           title.size().height(),
                           [title, colors, first](QPainter& p, QRectF r) {
                               const QPainterPath letters = title.path(r.topLeft());
-                              for (const double spread : {2.0, 1.0})
-                                  p.strokePath(letters, QPen(at(first, 0.18), 2 * spread, Qt::SolidLine,
-                                                             Qt::RoundCap, Qt::RoundJoin));
+                              paintBlurred(p, letters, at(first, 0.35), 4);
                               p.fillPath(letters, linear(r.topLeft(), r.bottomLeft(), colors));
                           },
                           title.size().width()),
@@ -265,8 +264,7 @@ struct NameplateLayout {
              ornament(3,
                       [s](QPainter& p, QRectF r) {
                           const QPainterPath blade = bladePath(r);
-                          p.strokePath(
-                              blade, QPen(at(s.accent, 0.3), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                          paintBlurred(p, blade, at(s.accent, 0.6), 2);
                           p.fillPath(blade, linear(r.topLeft(), r.topRight(), {s.accent, at(s.accent, 0.4)}));
                       }),
              text({era(), letterFont(8, QFont::ExtraBold, Design::standard, 3, true), at(s.ink, 0.6)})},

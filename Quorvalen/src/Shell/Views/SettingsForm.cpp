@@ -10,6 +10,7 @@
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 
 namespace qv {
@@ -85,7 +86,11 @@ QWidget* makeLabelledRow(std::string_view labelKey, QWidget* control, QWidget* p
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(bodyLabel(labelKey, row));
+    QLabel* label = bodyLabel(labelKey, row);
+    // A screen reader on this desktop names a pop-up picker by its value and finds what it is
+    // for through the label that labels it.
+    label->setBuddy(control);
+    layout->addWidget(label);
     layout->addStretch(1);
     layout->addWidget(control);
     return row;

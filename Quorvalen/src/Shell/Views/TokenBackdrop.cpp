@@ -1,7 +1,6 @@
 #include "Shell/Views/TokenBackdrop.h"
 
-#include "QuorvalenDesign/BrandAppearance.h"
-#include "QuorvalenDesign/BrandColor.h"
+#include "Shell/Views/TokenColor.h"
 
 #include <QWidget>
 
@@ -10,13 +9,7 @@ namespace qv {
 void keepTokenBackdrop(QWidget& widget, const BrandColor& color)
 {
     widget.setAutoFillBackground(true);
-    const auto fill = [&widget, &color] {
-        QPalette backdrop = widget.palette();
-        backdrop.setColor(QPalette::Window, color.color(&widget));
-        widget.setPalette(backdrop);
-    };
-    fill();
-    QObject::connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, &widget, fill);
+    keepTokenColor(widget, QPalette::Window, color);
 }
 
 } // namespace qv

@@ -1,9 +1,8 @@
 #include "Shell/Views/TokenLabel.h"
 
-#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "Shell/Views/TokenColor.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -14,14 +13,12 @@ TokenLabel::TokenLabel(const QString& text, const QFont& font, const BrandColor&
 {
     setTextFormat(Qt::PlainText);
     setFont(font);
-    applyColor();
-    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &TokenLabel::applyColor);
+    keepTokenColor(*this, QPalette::WindowText, color_);
 }
 
 void TokenLabel::setOpacity(double opacity)
 {
-    opacity_ = opacity;
-    applyColor();
+    keepTokenColor(*this, QPalette::WindowText, color_, opacity);
 }
 
 void TokenLabel::setElided(bool elided)
@@ -55,26 +52,6 @@ void TokenLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
                           palette(), isEnabled(), shownText(), foregroundRole());
-}
-
-void TokenLabel::changeEvent(QEvent* event)
-{
-    QLabel::changeEvent(event);
-    if (event->type() == QEvent::ParentChange)
-        applyColor();
-}
-
-void TokenLabel::showEvent(QShowEvent* event)
-{
-    QLabel::showEvent(event);
-    applyColor();
-}
-
-void TokenLabel::applyColor()
-{
-    QPalette colors = palette();
-    colors.setColor(QPalette::WindowText, color_.color(this, opacity_));
-    setPalette(colors);
 }
 
 } // namespace qv

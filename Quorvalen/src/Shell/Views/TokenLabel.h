@@ -28,15 +28,10 @@ public:
     QSize minimumSizeHint() const override;
 
 protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void applyColor();
-
     const BrandColor& color_;
-    double opacity_ = 1;
     bool elided_ = false;
 };
 

@@ -66,8 +66,11 @@ void WindowFrameMemory::restore()
     if (const auto placed = placeRestoredFrame(*stored, sameKind, available)) {
         restoring_ = true;
         window_->setGeometry(*placed);
-        // A frame left on a larger screen still fits this one's free area.
-        if (available)
+        // A window larger than this screen's free area, its borders included (a frame left on
+        // a larger screen, or a minimum size beyond it), is made to fit the area; one that fits
+        // stays where the placement put it, partly past an edge if it was left so.
+        const QSize size = window_->frameGeometry().size();
+        if (available && (size.width() > available->width() || size.height() > available->height()))
             WindowFrameFit::keepInside(*window_, *available);
         restoring_ = false;
     }

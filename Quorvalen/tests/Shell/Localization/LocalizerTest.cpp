@@ -83,9 +83,9 @@ TEST(LocalizerTest, ShippedTablesNameEveryLibraryScaleAndCategory)
 // has a text in every shipped language.
 TEST(LocalizerTest, EveryKeyUsedInCodeHasAnEnglishAndAFrenchText)
 {
-    const QRegularExpression lookup(QStringLiteral(
-        R"re(\b(?:localized|localizedFormat|localizedKey|localizedCount|PlaceholderView|PlaceholderPanel|)re"
-        R"re(placeholderWindow|DesignText::text|DesignText::format)\(\s*"([^"]+)")re"));
+    const QRegularExpression lookup(
+        QStringLiteral(R"re(\b(?:localized|localizedFormat|localizedKey|localizedCount|PlaceholderView|)re"
+                       R"re(placeholderWindow|DesignText::text|DesignText::format)\(\s*"([^"]+)")re"));
     std::map<std::string, std::string> used;
     for (const char* folder : {QV_SOURCE_DIR "/Quorvalen/src", QV_SOURCE_DIR "/QuorvalenDesign/src"}) {
         QDirIterator files(QString::fromUtf8(folder), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},

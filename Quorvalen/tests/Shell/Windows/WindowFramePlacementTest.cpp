@@ -114,5 +114,20 @@ TEST(WindowFrameMemoryTest, AFrameLeftOnALargerScreenFitsThisOnesFreeArea)
         << "x" << reopened.height();
 }
 
+TEST(WindowFrameMemoryTest, AFrameThatFitsComesBackWhereItWasLeftPartlyPastTheEdge)
+{
+    test::TemporaryFolder folder;
+    DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    // 201 pixels of its width on the screen: the rest past the right edge stays there.
+    const QRect stored(area.left() + area.width() - 201, area.top() + 30, 400, area.height() / 2);
+    defaults.setText("Quorvalen.window.sections", frameText(stored).toStdString());
+    QWidget reopened;
+    WindowFrameMemory memory(&reopened, QStringLiteral("sections"), defaults);
+    reopened.show();
+    QApplication::processEvents();
+    EXPECT_EQ(reopened.geometry(), stored);
+}
+
 } // namespace
 } // namespace qv

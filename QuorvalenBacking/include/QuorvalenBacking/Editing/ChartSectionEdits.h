@@ -2,6 +2,7 @@
 
 #include <QuorvalenBacking/Chart/ChordChart.h>
 #include <QuorvalenBacking/Library/BackingPassage.h>
+#include <QuorvalenBacking/Library/SectionRepeat.h>
 
 #include <cstdint>
 #include <optional>
@@ -10,30 +11,6 @@
 #include <vector>
 
 namespace qv {
-
-// A section's repeat marks read as one choice.
-struct SectionRepeat {
-    // No repeat start, repeat end or ending in the section.
-    struct None {
-        bool operator==(const None&) const = default;
-    };
-    // Repeated as a whole: start on the first bar, the count on the last.
-    struct Times {
-        std::int64_t count = 2;
-        bool operator==(const Times&) const = default;
-    };
-    // Played twice with a first and a second ending closing it.
-    struct WithEndings {
-        bool operator==(const WithEndings&) const = default;
-    };
-    // Anything else, such as marks typed in the chart text; choosing it changes nothing.
-    struct Custom {
-        bool operator==(const Custom&) const = default;
-    };
-
-    std::variant<None, Times, WithEndings, Custom> choice{None{}};
-    bool operator==(const SectionRepeat&) const = default;
-};
 
 // Edits of a chart's sections (runs of bars that open at bar 0 or at a labelled bar), in
 // place on a chart the caller owns. Block arguments are indices of `sectionBlocks` at the

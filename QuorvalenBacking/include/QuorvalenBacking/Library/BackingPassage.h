@@ -37,8 +37,8 @@ struct BackingPassage {
 };
 
 std::vector<SectionBlock> sectionBlocks(const ChordChart& chart);
-/// How many times a block plays: the count of a repeat that wraps it exactly, 2 when it
-/// closes with first and second endings, else 1.
+/// How many times a block plays: the passes of its repeat marks read as one choice, so that
+/// what the repeat menu calls custom marks play once.
 std::int64_t sectionRepeatCount(const ChordChart& chart, const SectionBlock& block);
 /// "Verse 2" has the base "Verse"; a name that is not one word and a whole number is its own.
 std::string sectionBaseName(std::string_view name);

@@ -9,6 +9,7 @@
 #include "QuorvalenBacking/Samples/LoadedStrings.h"
 #include "QuorvalenBacking/Samples/RenderSources.h"
 #include "QuorvalenBacking/Samples/Room.h"
+#include "QuorvalenBacking/Samples/SharedSampleSets.h"
 
 #include <filesystem>
 #include <memory>
@@ -26,11 +27,13 @@ struct ArrangedParts;
 /// and is named in `missing`, and the rest renders.
 class BackingInstruments {
 public:
-    /// Opens everything `keys` needs from `backing`; a missing folder opens nothing.
-    /// [any thread]
+    /// Opens everything `keys` needs from `backing`; a missing folder opens nothing. The
+    /// percussion, string and brass sets come from `shared` when given, which every render
+    /// shares, else they are loaded for this set alone. [any thread]
     static std::unique_ptr<BackingInstruments> open(const std::optional<std::filesystem::path>& backing,
                                                     BackingResources::Keys keys,
-                                                    BassNoteRenderer bassNote = {});
+                                                    BassNoteRenderer bassNote = {},
+                                                    SharedSampleSets* shared = nullptr);
 
     /// The keys voice the song comps on: its keys school's instrument, else the first
     /// school of its style, else the piano.

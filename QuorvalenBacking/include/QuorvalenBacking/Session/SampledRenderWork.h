@@ -3,6 +3,7 @@
 #include "QuorvalenBacking/Guitar/GuitarPeaks.h"
 #include "QuorvalenBacking/Render/StemCache.h"
 #include "QuorvalenBacking/Samples/BackingInstruments.h"
+#include "QuorvalenBacking/Samples/SharedSampleSets.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenBacking/Session/SessionArranger.h"
 
@@ -15,7 +16,8 @@ namespace qv {
 
 /// The render service's work with the real instruments: arranges a request, opens the
 /// instruments of the "Backing" folder once (again only when the keys voice or the style
-/// changes, so that the samples decoded for another style's instruments are let go) and
+/// changes, so that the samples decoded for another style's instruments are let go; the
+/// percussion, strings and brass, the same for every style, are loaded once and kept) and
 /// renders the stems and their mix through a stem cache kept from one render to the next,
 /// so that an edit renders again only the groups it touched. [service thread]
 class SampledRenderWork : public BackingRenderWork {
@@ -40,6 +42,7 @@ private:
     std::optional<std::filesystem::path> backing_;
     BassNoteRenderer bassNote_;
     SessionArranger arranger_;
+    std::unique_ptr<SharedSampleSets> shared_;
     std::unique_ptr<BackingInstruments> instruments_;
     BackingResources::Keys instrumentsKeys_ = BackingResources::Keys::piano;
     std::string instrumentsStyle_;

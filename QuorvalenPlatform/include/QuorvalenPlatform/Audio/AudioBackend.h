@@ -33,13 +33,6 @@ struct AudioDeviceList {
     std::vector<AudioDeviceDescription> devices;
 };
 
-// [any thread] The backend `automatic` resolves to on this machine right now.
-AudioBackend resolveAudioBackend(AudioBackend requested);
-
-// [any thread] The devices of a backend in the order it reports them; empty when the
-// backend is unavailable. Never throws.
-std::vector<AudioDeviceDescription> listAudioDevices(AudioBackend backend);
-
 // [any thread] The devices of a backend (`automatic` resolved first); none when the
 // backend did not answer: no server, an error, or a JACK server that does not answer
 // within a bounded time. A JACK server is asked through one client, whatever the number

@@ -15,12 +15,6 @@ public:
     // lengthens the sound by it. None when a rate is not positive or the conversion fails.
     static std::optional<SampleBuffer> convert(const SampleBuffer& buffer, double sourceRate,
                                                double targetRate);
-
-    // [any thread] The buffer at another rate, same pitch and duration.
-    static std::optional<SampleBuffer> resample(const SampleBuffer& buffer, double targetRate)
-    {
-        return convert(buffer, buffer.sampleRate, targetRate);
-    }
 };
 
 } // namespace qv

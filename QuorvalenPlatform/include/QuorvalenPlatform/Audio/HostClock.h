@@ -21,8 +21,6 @@ public:
 
     // [any thread] The host frame heard at time t (rounded to the nearest frame).
     std::int64_t frameHeardAt(Clock::time_point t) const;
-    // [any thread] The time at which host frame `frame` is heard.
-    Clock::time_point timeFrameIsHeard(std::int64_t frame) const;
 
     double sampleRate() const { return sampleRate_.load(std::memory_order_relaxed); }
     std::int64_t latencyFrames() const { return latencyFrames_.load(std::memory_order_relaxed); }
