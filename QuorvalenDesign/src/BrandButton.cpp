@@ -36,6 +36,14 @@ BrandButton::BrandButton(BrandButtonKind kind, const QString& text, QWidget* par
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void BrandButton::setText(const QString& text)
+{
+    const bool nameFollowsText = accessibleName() == QAbstractButton::text();
+    QAbstractButton::setText(text);
+    if (nameFollowsText)
+        setAccessibleName(text);
+}
+
 void BrandButton::setSymbol(const std::string& name)
 {
     symbol_ = name;

@@ -174,6 +174,21 @@ TEST(Buttons, HeightAndOpacityRules)
     EXPECT_EQ(clicks.count(), 1) << "the side padding takes clicks";
 }
 
+TEST(Buttons, ARelabelledButtonIsSpokenByItsNewLabelUnlessNamedApart)
+{
+    BrandButton play(BrandButtonKind::primary, "Play");
+    play.setText("Stop");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&play)->text(QAccessible::Name), "Stop");
+    play.setText("Play");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&play)->text(QAccessible::Name), "Play");
+
+    BrandButton named(BrandButtonKind::quiet, "3");
+    named.setAccessibleName("Lyrics");
+    named.setText("4");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&named)->text(QAccessible::Name), "Lyrics")
+        << "a name the owner chose stays";
+}
+
 TEST(Buttons, PrimaryFillsWithAccent)
 {
     BrandButton primary(BrandButtonKind::primary, "Go");

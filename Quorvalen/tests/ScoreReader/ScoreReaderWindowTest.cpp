@@ -261,6 +261,9 @@ TEST_F(ScoreReaderWindowTest, TheControlRowFollowsThePlayerAndTheRegion)
     row.playButton()->click();
     EXPECT_TRUE(player.isPlaying());
     EXPECT_EQ(row.playButton()->text(), localized("scores.stop"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(row.playButton())->text(QAccessible::Name),
+              localized("scores.stop"))
+        << "a screen reader hears the label the button shows";
     advance(ScorePlayer::lead + 1.0);
     row.rewindButton()->click();
     EXPECT_FALSE(player.isPlaying());

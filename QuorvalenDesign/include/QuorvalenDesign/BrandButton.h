@@ -23,6 +23,9 @@ class BrandButton : public QAbstractButton, public AccessibleControl {
 public:
     BrandButton(BrandButtonKind kind, const QString& text, QWidget* parent = nullptr);
     BrandButtonKind kind() const { return kind_; }
+    // Relabels the button. A screen reader hears the new text too (Play turning into Stop,
+    // a count added to the label), unless the owner gave the button a name of its own.
+    void setText(const QString& text);
     // The symbol drawn before the text; empty: none.
     void setSymbol(const std::string& name);
     const std::string& symbol() const { return symbol_; }
