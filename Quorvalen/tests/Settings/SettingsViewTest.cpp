@@ -1,9 +1,13 @@
 #include "SettingsFixture.h"
 
+#include "../Shell/Spoken/ReadingOrderCheck.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "Settings/SettingsView.h"
 #include "Shell/Localization/Localizer.h"
+
+#include <QAccessible>
+#include <QCoreApplication>
 
 #include <QImage>
 #include <QTabWidget>
@@ -33,6 +37,18 @@ TEST_F(SettingsViewTest, ThreeTabsAndAFreshDeviceListAtEachShowing)
     // A page that sends the user to the input choice opens the audio tab.
     view.showSection(SettingsView::Section::audio);
     EXPECT_EQ(view.tabs()->tabText(view.tabs()->currentIndex()), localized("settings.tab.audio"));
+}
+
+TEST_F(SettingsViewTest, AScreenReaderMeetsTheTabsBeforeTheOpenPage)
+{
+    SettingsView view(appState, defaults, deviceManager, hostService);
+    view.show();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&view);
+    for (int tab = 0; tab < view.tabs()->count(); ++tab) {
+        view.tabs()->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::readAgainstTheLayout(read), std::vector<std::string>{}) << "tab " << tab;
+    }
 }
 
 // How many pixels of an icon's state its shape covers, and the colour of the most opaque one.
