@@ -9,6 +9,7 @@
 #include "BackingWidgets/BackingDropdown.h"
 #include "ScoreWidgets/ScoreDropDelegate.h"
 
+#include "../Shell/Spoken/ReadingOrderCheck.h"
 #include "SongEditorFakes.h"
 
 #include "QuorvalenDesign/BackingIconControls.h"
@@ -127,6 +128,19 @@ TEST_F(SectionPaneTest, TheHeaderStacksItsActionsWhenNarrow)
         EXPECT_EQ(action.y() > title.y() + pane->nameMenu()->height() / 2, !wide) << width;
     }
     pane->setParent(nullptr);
+}
+
+TEST_F(SectionPaneTest, AScreenReaderMeetsTheBarsWhereTheyStand)
+{
+    open("[Verse] C | F |");
+    // The window hands the pane its bars once the pane is made.
+    auto* bars = new QWidget;
+    bars->setAccessibleName(QStringLiteral("Bars"));
+    bars->setFixedHeight(120);
+    pane->placeBars(bars);
+    QApplication::processEvents();
+    EXPECT_EQ(test::readAgainstTheLayout(QAccessible::queryAccessibleInterface(pane.get())),
+              std::vector<std::string>{});
 }
 
 TEST_F(SectionPaneTest, TheTextButtonShowsItsSymbolBeforeItsTitle)
