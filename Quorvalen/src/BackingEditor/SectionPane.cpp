@@ -9,6 +9,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/ReadingOrder.h"
 
 #include "QuorvalenDesign/ContinuousCorners.h"
 
@@ -386,6 +387,8 @@ void SectionPane::placeBars(QWidget* bars)
 {
     SoundPanelParts::reportHover(*bars, QStringLiteral("guide.backing.editor.bars"));
     static_cast<QVBoxLayout*>(layout())->insertWidget(barsIndex_, bars);
+    // The bars join the pane after the parts under them; a screen reader meets them in place.
+    followLayoutOrder(*this);
     // Writing chords is what the pane is mostly for: the keyboard reaches the bars right
     // after the energy, before the section's instruments that stand above them.
     QWidget::setTabOrder(energy_->cells().back(), bars);

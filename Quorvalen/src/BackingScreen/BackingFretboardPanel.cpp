@@ -15,6 +15,7 @@
 #include "Shell/Localization/NoteNaming.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/ReadingOrder.h"
 
 #include <QVBoxLayout>
 
@@ -62,6 +63,8 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     column->addWidget(neck_, 0, Qt::AlignLeft | Qt::AlignTop);
     column->addWidget(bassTab_);
     column->addWidget(options_);
+    // The header row was made after the neck and the strips under it.
+    followLayoutOrder(*this);
 
     clock_ = std::make_unique<ChangeClock<FretboardNow>>(
         50, [this] { return makeNow(); }, [this](const FretboardNow& now) { show(now); });

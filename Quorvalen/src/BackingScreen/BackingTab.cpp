@@ -13,6 +13,7 @@
 #include "Shell/Menus/FocusedValuesRegistry.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/ReadingOrder.h"
 
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
@@ -125,6 +126,7 @@ void BackingTab::placeHeader(bool notebook)
     if (notebook) {
         header_->layout()->setContentsMargins(24, 24, 24, 8);
         column_->insertWidget(0, header_);
+        followLayoutOrder(*column_);
     } else {
         header_->layout()->setContentsMargins(0, 0, 0, 8);
         screen_->setHeader(header_);

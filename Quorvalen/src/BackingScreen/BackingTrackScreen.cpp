@@ -8,6 +8,7 @@
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackSongRow.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/ReadingOrder.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -122,6 +123,8 @@ BackingTrackScreen::~BackingTrackScreen() = default;
 void BackingTrackScreen::setHeader(QWidget* header)
 {
     page_->insertWidget(0, header);
+    // The header comes to the page after the parts under it were made.
+    followLayoutOrder(*page_);
 }
 
 void BackingTrackScreen::setSoundPanel(QWidget* panel)

@@ -11,6 +11,8 @@
 #include "Settings/SettingsSymbols.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <QVBoxLayout>
@@ -42,6 +44,9 @@ SettingsView::SettingsView(AppState& appState, DefaultsStore& defaults, AudioDev
     tabs_->addTab(new AudioSettingsTab(devices, host), localized("settings.tab.audio"));
     tabs_->addTab(new AppearanceSettingsTab(defaults, PaletteManager::of(defaults)),
                   localized("settings.tab.appearance"));
+    // The tab widget makes its pages before its tab bar: the tabs, above the pages, are read first.
+    if (auto* pages = tabs_->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        tabs_->tabBar()->stackUnder(pages);
     registerSettingsSymbols();
     tabs_->setIconSize(QSize(tabSymbolSize, tabSymbolSize));
     applyTint();

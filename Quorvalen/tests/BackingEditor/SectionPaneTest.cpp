@@ -9,6 +9,7 @@
 #include "BackingWidgets/BackingDropdown.h"
 #include "ScoreWidgets/ScoreDropDelegate.h"
 
+#include "../Shell/Spoken/ReadingOrderCheck.h"
 #include "SongEditorFakes.h"
 
 #include "QuorvalenDesign/BackingIconControls.h"
@@ -138,6 +139,19 @@ TEST_F(SectionPaneTest, TheHeaderStacksItsActionsWhenNarrow)
         }
     }
     pane->setParent(nullptr);
+}
+
+TEST_F(SectionPaneTest, AScreenReaderMeetsTheBarsWhereTheyStand)
+{
+    open("[Verse] C | F |");
+    // The window hands the pane its bars once the pane is made.
+    auto* bars = new QWidget;
+    bars->setAccessibleName(QStringLiteral("Bars"));
+    bars->setFixedHeight(120);
+    pane->placeBars(bars);
+    QApplication::processEvents();
+    EXPECT_EQ(test::readAgainstTheLayout(QAccessible::queryAccessibleInterface(pane.get())),
+              std::vector<std::string>{});
 }
 
 TEST_F(SectionPaneTest, TheTextButtonShowsItsSymbolBeforeItsTitle)

@@ -26,12 +26,14 @@
 
 #include "QuorvalenModels/Theory/Scale.h"
 
+#include "../Shell/Spoken/ReadingOrderCheck.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QScopeGuard>
@@ -237,6 +239,18 @@ TEST_F(BackingTabMenuTest, MenuSavesWhileModifiedAndExportsTheSongsInView)
     EXPECT_EQ(session.title(), "Last");
     EXPECT_TRUE(session.showsCarnet()) << "scores alone leave the mode as it was";
     EXPECT_EQ(read, std::vector<std::string>{"Lead sheet"});
+}
+
+TEST_F(BackingTabMenuTest, AScreenReaderWalksThePlayerAndTheNotebookFromTheirHeader)
+{
+    // The header moves between the two pages; the neck's chord row is made after the neck.
+    tab.resize(1300, 900);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&tab);
+    for (const bool notebook : {false, true, false}) {
+        tab.showNotebook(notebook);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::readAgainstTheLayout(read), std::vector<std::string>{}) << "notebook " << notebook;
+    }
 }
 
 TEST_F(BackingTabMenuTest, TheBassStripTurnsTheSavedSongIntoAScore)

@@ -1,5 +1,6 @@
 #include "SettingsFixture.h"
 
+#include "../Shell/Spoken/ReadingOrderCheck.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "Settings/SettingsView.h"
@@ -7,6 +8,7 @@
 
 #include <QAccessible>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 #include <QTabWidget>
@@ -57,6 +59,18 @@ TEST_F(SettingsViewTest, EveryPickerIsLabelledByTheTextBesideIt)
                            ->relations(QAccessible::Label);
     ASSERT_EQ(sound.size(), 1);
     EXPECT_EQ(sound.front().first->text(QAccessible::Name), localized("settings.general.metronome.sound"));
+}
+
+TEST_F(SettingsViewTest, AScreenReaderMeetsTheTabsBeforeTheOpenPage)
+{
+    SettingsView view(appState, defaults, deviceManager, hostService);
+    view.show();
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&view);
+    for (int tab = 0; tab < view.tabs()->count(); ++tab) {
+        view.tabs()->setCurrentIndex(tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(test::readAgainstTheLayout(read), std::vector<std::string>{}) << "tab " << tab;
+    }
 }
 
 // How many pixels of an icon's state its shape covers, and the colour of the most opaque one.
