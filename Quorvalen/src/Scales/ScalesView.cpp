@@ -33,6 +33,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace qv {
 
 namespace {
@@ -166,9 +168,28 @@ void ScalesView::showChordBlock()
     }
     chordContent_ = makeChordBlockContent();
     page_->insertWidget(index, chordContent_);
-    // The block was made after the page below it: read in the order the page stands in.
-    followLayoutOrder(*page_);
     chordContent_->setVisible(state_.showChordExplorer());
+    keepPageOrder();
+}
+
+// A screen reader meets the page's elements in the order of their widgets, and the Tab key
+// follows the order they were made in: the title is made after the controls it heads, and
+// each mode's explorer after the whole page. Both are put back in the page's top-to-bottom order.
+void ScalesView::keepPageOrder()
+{
+    followLayoutOrder(*page_);
+    QWidget* content = scroll_->widget();
+    std::vector<QWidget*> tabStops;
+    for (int i = 0; i < page_->count(); ++i) {
+        QWidget* element = page_->itemAt(i)->widget();
+        if (!element)
+            continue;
+        for (QWidget* w = content->nextInFocusChain(); w != content; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && (w == element || element->isAncestorOf(w)))
+                tabStops.push_back(w);
+    }
+    for (std::size_t i = 1; i < tabStops.size(); ++i)
+        QWidget::setTabOrder(tabStops[i - 1], tabStops[i]);
 }
 
 QWidget* ScalesView::makeChordBlockContent()

@@ -49,6 +49,7 @@ protected:
 private:
     void refresh();
     void showChordBlock();
+    void keepPageOrder();
     void scrollToModeSwitch();
     QWidget* makeChordBlockContent();
 

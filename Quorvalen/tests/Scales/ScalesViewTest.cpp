@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -37,6 +38,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -259,6 +261,42 @@ TEST_F(ScalesViewTest, AScreenReaderWalksThePageTopDown)
     };
     EXPECT_GE(indexOf(banner.tonicField()), 0);
     EXPECT_LT(indexOf(banner.tonicField()), indexOf(banner.playButton()));
+}
+
+// The explorer a mode brings is made long after the page, and after the window's other panels:
+// a screen reader still meets the page from its title down, and Tab goes from the mode switch
+// into the explorer, not out to the next panel first.
+TEST_F(ScalesViewTest, AScreenReaderAndTheTabKeyMeetThePageFromTopToBottom)
+{
+    QWidget window;
+    auto* view = new ScalesView(app, defaults, player, palette, 1.0, &window);
+    auto* nextPanel = new QPushButton(QStringLiteral("next panel"), &window);
+    nextPanel->setFocusPolicy(Qt::StrongFocus);
+    window.resize(1300, 1400);
+    view->resize(1300, 1400);
+    window.show();
+    QApplication::processEvents();
+    view->modeSwitch()->cells()[1]->click();
+    ASSERT_EQ(view->controller().chordsMode(), ChordBlockMode::triads);
+
+    QWidget* page = view->chordBlockContent()->parentWidget();
+    QAccessibleInterface* pageElement = QAccessible::queryAccessibleInterface(page);
+    const auto position = [&](const QWidget* widget) {
+        for (int i = 0; i < pageElement->childCount(); ++i)
+            if (pageElement->child(i)->object() == widget)
+                return i;
+        return -1;
+    };
+    const std::vector<const QWidget*> expected{page->findChild<BrandTabTitle*>(), view->banner(),
+                                               view->modeSwitch(), view->chordBlockContent(),
+                                               page->findChild<ScaleInfoView*>()};
+    for (std::size_t i = 1; i < expected.size(); ++i)
+        EXPECT_LT(position(expected[i - 1]), position(expected[i])) << i;
+
+    QWidget* next = view->modeSwitch()->cells().back()->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisibleTo(&window))
+        next = next->nextInFocusChain();
+    EXPECT_TRUE(view->chordBlockContent()->isAncestorOf(next)) << next->metaObject()->className();
 }
 
 // The chord block's texts that follow the text size: made at the page's factor, kept in step

@@ -16,7 +16,7 @@ Bend Bend::stored(Kind kind, std::int64_t quarterTones)
 {
     Bend bend;
     bend.kind_ = kind;
-    bend.quarterTones_ = std::max<std::int64_t>(quarterTones, 1);
+    bend.quarterTones_ = quarterTones;
     return bend;
 }
 

@@ -16,7 +16,7 @@ public:
 
     /// Clamps the size to 1…8 quarter tones.
     Bend(Kind kind, std::int64_t quarterTones);
-    /// A bend as a document stores it: larger sizes are kept, sizes below 1 become 1.
+    /// A bend as a document stores it: the size is kept as it stands, whatever it is.
     static Bend stored(Kind kind, std::int64_t quarterTones);
 
     Kind kind() const { return kind_; }
