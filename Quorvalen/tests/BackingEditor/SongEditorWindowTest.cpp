@@ -33,6 +33,7 @@
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/TempoField.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Look/EditorBackdropCheck.h"
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
@@ -131,13 +132,7 @@ TEST_F(SongEditorWindowTest, TheEditorLiesOnTheEditorBackdrop)
 {
     auto window = open(uuidOf(stored));
     window->resize(1000, 700);
-    const QImage picture = test::renderWidget(*window);
-    EXPECT_TRUE(test::colorsClose(picture.pixel(window.get()->width() / 2, 1),
-                                  BrandColor::accent().color(window.get()), 2))
-        << "the accent edge along the top";
-    EXPECT_TRUE(test::colorsClose(picture.pixel(4, window.get()->height() - 4),
-                                  BrandColor::editor().color(window.get()), 2))
-        << "the editor colour";
+    test::expectEditorBackdrop(*window);
 }
 
 TEST_F(SongEditorWindowTest, ChordsAreChosenOnTheSelectedBeat)

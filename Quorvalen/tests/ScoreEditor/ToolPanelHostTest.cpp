@@ -28,6 +28,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Look/EditorBackdropCheck.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QAbstractButton>
@@ -95,12 +96,7 @@ protected:
 TEST_F(ToolPanelHostTest, TheEditorLiesOnTheEditorBackdrop)
 {
     ScoreEditorWindow* shown = show();
-    const QImage picture = test::renderWidget(*shown);
-    EXPECT_TRUE(test::colorsClose(picture.pixel(shown->width() / 2, 1), BrandColor::accent().color(shown), 2))
-        << "the accent edge along the top";
-    EXPECT_TRUE(
-        test::colorsClose(picture.pixel(4, shown->height() - 4), BrandColor::editor().color(shown), 2))
-        << "the editor colour";
+    test::expectEditorBackdrop(*shown);
 }
 
 TEST_F(ToolPanelHostTest, PaletteFloatsByDefaultAndDocksThroughItsMenu)

@@ -38,6 +38,7 @@
 #include "QuorvalenModels/Library/ScoreStore.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "Shell/Look/EditorBackdropCheck.h"
 #include "TestSupport/AllocationCounter.h"
 #include "TestSupport/QtTestSupport.h"
 
@@ -150,13 +151,7 @@ TEST_F(ScoreReaderWindowTest, TheReaderLiesOnTheEditorBackdrop)
 {
     const auto window = read(test::makeScore("Backdrop", 4));
     window->resize(900, 700);
-    const QImage picture = test::renderWidget(*window);
-    EXPECT_TRUE(test::colorsClose(picture.pixel(window.get()->width() / 2, 1),
-                                  BrandColor::accent().color(window.get()), 2))
-        << "the accent edge along the top";
-    EXPECT_TRUE(test::colorsClose(picture.pixel(4, window.get()->height() - 4),
-                                  BrandColor::editor().color(window.get()), 2))
-        << "the editor colour";
+    test::expectEditorBackdrop(*window);
 }
 
 TEST_F(ScoreReaderWindowTest, TheFactsLineCarriesTheChordCountsBadge)
