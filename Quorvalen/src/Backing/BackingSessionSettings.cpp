@@ -2,7 +2,6 @@
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -41,10 +40,10 @@ BackingSessionSettings BackingSessionSettings::read(const DefaultsStore& default
 {
     BackingSessionSettings settings;
     const double volume = defaults.number(volumeKey).value_or(0);
-    // The knob's top is 0 dB: a stored value above it plays at the top the knob shows.
+    // A value above 0 dB is kept as stored: the volume applied to the player stops at 0 dB.
     settings.volumeDB = volume <= silentVolumeDB ? -std::numeric_limits<double>::infinity()
                         : std::isnan(volume)     ? 0.0
-                                                 : std::min(volume, 0.0);
+                                                 : volume;
     settings.keysPlay = storedCase<KeysPlay>(defaults.text(keysPlayKey), storedKeysPlayNames);
     settings.guitarDrive = defaults.boolean(guitarDriveKey).value_or(false);
     settings.guitarPlay = storedCase<GuitarPlay>(defaults.text(guitarPlayKey), storedGuitarPlayNames);

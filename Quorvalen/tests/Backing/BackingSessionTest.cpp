@@ -97,7 +97,7 @@ TEST_F(BackingSessionTest, StoredSettingsReadBackWithFallbacks)
         KeysPlay expectedKeysPlay;
     } cases[] = {
         {-3.0, "arpeggio", -3, KeysPlay::arpeggio},
-        {6.0, "chords", 0, KeysPlay::chords}, // above the knob's top
+        {3.0, "chords", 3, KeysPlay::chords}, // kept; the player stops at 0 dB
         {-150, "sequence", -std::numeric_limits<double>::infinity(), KeysPlay::sequence},
         {-100, "bogus", -std::numeric_limits<double>::infinity(), KeysPlay::chords},
         {"loud", 7, 0, KeysPlay::chords},
