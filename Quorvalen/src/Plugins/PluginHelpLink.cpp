@@ -63,9 +63,11 @@ void PluginHelpLink::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor colour = BrandColor::textSecondary().color(this);
-    Symbols::paint(painter, "questionmark.circle", QPointF(6, fontMetrics().height() / 2.0 + 1), 11, colour);
+    // The symbol stands beside the middle of the text, however many lines it wraps onto.
+    const QRect text = fontMetrics().boundingRect(textBox(width()), Qt::TextWordWrap, this->text());
+    Symbols::paint(painter, "questionmark.circle", QPointF(6, text.center().y() + 0.5), 11, colour);
     painter.setPen(colour);
-    painter.drawText(textBox(width()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text());
+    painter.drawText(textBox(width()), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, this->text());
 }
 
 void showLoadFailure(QWidget& parent, PluginLoadController& controller)

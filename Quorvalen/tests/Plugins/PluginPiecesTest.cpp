@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
@@ -45,6 +46,35 @@ TEST(PluginHelpLink, IsALinkWithItsHint)
     QObject::connect(&link, &QAbstractButton::clicked, [&opened] { ++opened; });
     element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(opened, 1);
+}
+
+// Narrowed until its text wraps, the link keeps its symbol beside the middle of the text, as
+// a row centred vertically does, rather than beside the first line.
+TEST(PluginHelpLink, SymbolStandsBesideTheMiddleOfWrappedText)
+{
+    PluginHelpLink link;
+    const int width = 110;
+    link.resize(width, link.heightForWidth(width));
+    QImage image(link.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    link.render(&image, {}, {}, QWidget::DrawChildren);
+    // The vertical middle of what is painted in a band of columns.
+    const auto inkMiddle = [&image](int left, int right) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = left; x < right; ++x) {
+                if (qAlpha(image.pixel(x, y)) > 64) {
+                    top = top < 0 ? y : top;
+                    bottom = y;
+                    break;
+                }
+            }
+        }
+        return (top + bottom) / 2.0;
+    };
+    ASSERT_GT(link.height(), 2 * link.fontMetrics().height()) << "the text should wrap onto three lines";
+    EXPECT_NEAR(inkMiddle(0, 13), inkMiddle(16, width), 3.0);
 }
 
 // Every button a plug-in view paints is a button of its own to a screen reader, with the
