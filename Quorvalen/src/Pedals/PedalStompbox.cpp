@@ -215,6 +215,9 @@ void PedalStompbox::mouseMoveEvent(QMouseEvent* event)
 
 void PedalStompbox::mouseReleaseEvent(QMouseEvent*)
 {
+    // A knob only claims a press that moves it: a plain click on it is a click on the pedal.
+    if (draggedKnob_ && !drag_.isDragging() && onSelect_)
+        onSelect_();
     draggedKnob_.reset();
     drag_.ended();
 }

@@ -10,6 +10,8 @@
 #include "Tuner/MonitorPolicy.h"
 #include "Tuner/TunerCapture.h"
 
+#include <cmath>
+
 namespace qv {
 
 namespace {
@@ -69,7 +71,9 @@ void TunerEngine::setReferenceA4(double value)
 void TunerEngine::loadReferenceA4()
 {
     const auto stored = services_.defaults->number(referenceKey);
-    if (stored && isStorable(*stored) && *stored != referenceA4_)
+    // A stored value within a hundredth of a hertz of the one in use is the same pitch: taking it
+    // would only announce a change nobody can hear.
+    if (stored && isStorable(*stored) && std::abs(*stored - referenceA4_) > 0.01)
         setReferenceA4(*stored);
 }
 

@@ -211,6 +211,13 @@ TEST_F(PedalStompboxTest, FootswitchTogglesAndABodyClickSelects)
     EXPECT_EQ(selections, 1);
     QTest::mouseClick(&box, Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_EQ(selections, 1) << "outside the body";
+    const QPoint knob = (box.bodyRect().topLeft() + box.layout().knobs.front().center).toPoint();
+    QTest::mouseClick(&box, Qt::LeftButton, {}, knob);
+    EXPECT_EQ(selections, 2) << "a click that does not turn a knob selects";
+    QTest::mousePress(&box, Qt::LeftButton, {}, knob);
+    QTest::mouseMove(&box, knob + QPoint(0, -5));
+    QTest::mouseRelease(&box, Qt::LeftButton, {}, knob + QPoint(0, -5));
+    EXPECT_EQ(selections, 2) << "turning a knob does not";
     EXPECT_EQ(box.accessibleName(), QStringLiteral("Chorus, Lagoon"));
     EXPECT_EQ(PedalStompbox::accessibilityLabel(pedal("Envelope Filter").design),
               QStringLiteral("Envelope Filter, Mantis"));

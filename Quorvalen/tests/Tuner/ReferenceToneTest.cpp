@@ -59,6 +59,18 @@ TEST_F(ReferenceToneTest, RecordingsArePitchedToTheConcertPitch)
     EXPECT_NEAR(1200 * std::log2(measured / (test::midiFrequency(28) * 445.0 / 440.0)), 0.0, 3.0);
 }
 
+TEST_F(ReferenceToneTest, OnlyAStoredPitchInRangeAndAudiblyDifferentIsTaken)
+{
+    library.loadAll();
+    auto engine = makeEngine();
+    engine->setReferenceA4(440);
+    for (const double stored : {460.0, 440.005}) {
+        defaults.setNumber(TunerEngine::referenceKey, stored);
+        engine->playReferenceTone(9, 2);
+        EXPECT_EQ(engine->referenceA4(), 440.0) << stored;
+    }
+}
+
 TEST_F(ReferenceToneTest, ANewNoteFadesThePreviousOneOutFirst)
 {
     library.loadAll();
