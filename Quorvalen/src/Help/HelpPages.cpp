@@ -329,7 +329,7 @@ std::vector<HelpBlockMaker> shortcutsBlocks()
         text(g + "intro"),
         part(g + "part.nav"),
         shortcut("Ctrl+1 … Ctrl+5", g + "nav.tabs"),
-        shortcut("Ctrl+`", g + "nav.sidebar"),
+        shortcut("Ctrl+@", g + "nav.sidebar"),
         shortcut("Ctrl+,", g + "nav.settings"),
         shortcut("Ctrl+?", g + "nav.help"),
         shortcut("Ctrl+Alt+/", g + "nav.quickhelp"),

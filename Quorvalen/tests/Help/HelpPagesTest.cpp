@@ -51,7 +51,7 @@ QStringList shortcutsPage()
     return QStringList{QStringLiteral("richText guide.shortcuts.intro")}
            + shortcutRows(QStringLiteral("nav"),
                           {{QStringLiteral("Ctrl+1 … Ctrl+5"), QStringLiteral("nav.tabs")},
-                           {QStringLiteral("Ctrl+`"), QStringLiteral("nav.sidebar")},
+                           {QStringLiteral("Ctrl+@"), QStringLiteral("nav.sidebar")},
                            {QStringLiteral("Ctrl+,"), QStringLiteral("nav.settings")},
                            {QStringLiteral("Ctrl+?"), QStringLiteral("nav.help")},
                            {QStringLiteral("Ctrl+Alt+/"), QStringLiteral("nav.quickhelp")},

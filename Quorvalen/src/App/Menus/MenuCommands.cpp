@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -105,12 +106,13 @@ void MenuCommands::makeApplicationActions()
                      h.navigate(tab);
              });
     }
-    // The key left of "1": the nearest Linux equivalent of Command-@ that no
-    // keyboard layout turns into a shifted character.
+    // Ctrl+@ is typed on every layout (Shift+2 on QWERTY, AltGr+à on AZERTY); the key
+    // left of "1" gives ` only on QWERTY, where it stays as a second shortcut.
     // Held down, it toggles once.
-    make(MenuCommand::toggleSidebar, "menu.nav.sidebar.toggle", QKeySequence(QStringLiteral("Ctrl+`")), [&h] {
-        call(h.toggleSidebar);
-    })->setAutoRepeat(false);
+    QAction* sidebar =
+        make(MenuCommand::toggleSidebar, "menu.nav.sidebar.toggle", {}, [&h] { call(h.toggleSidebar); });
+    sidebar->setShortcuts({QKeySequence(QStringLiteral("Ctrl+@")), QKeySequence(QStringLiteral("Ctrl+`"))});
+    sidebar->setAutoRepeat(false);
     make(MenuCommand::pedalWindow, "pedalwindow.open", QKeySequence(QStringLiteral("Ctrl+Alt+P")),
          [&h] { call(h.openPedalWindow); });
     make(MenuCommand::pluginsWindow, "pluginswindow.open", QKeySequence(QStringLiteral("Ctrl+Alt+U")),

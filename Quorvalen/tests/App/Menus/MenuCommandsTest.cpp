@@ -3,7 +3,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QList>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -152,6 +154,10 @@ TEST_F(MenuCommandsTest, ApplicationItemsNavigateAndHaveTheirShortcuts)
               QKeySequence(QStringLiteral("Ctrl+5")));
     EXPECT_EQ(commands->action(MenuCommand::pedalWindow)->shortcut(),
               QKeySequence(QStringLiteral("Ctrl+Alt+P")));
+    // The sidebar's key must be one an AZERTY keyboard can type: ` is a dead key there.
+    EXPECT_EQ(commands->action(MenuCommand::toggleSidebar)->shortcuts(),
+              (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl+@")),
+                                   QKeySequence(QStringLiteral("Ctrl+`"))}));
     QMenuBar bar;
     commands->populate(&bar);
     EXPECT_EQ(bar.actions().size(), 6);
