@@ -102,7 +102,9 @@ BackingSoundRestoreBanner::BackingSoundRestoreBanner(BackingSession& session, QW
     restore->setToolTip(localized("backing.sound.restore.help"));
     connect(restore, &QAbstractButton::clicked, this, [this] { replacement_.restore(); });
     row->addWidget(restore);
+    // One element named by the message, holding the message and the button.
     setAccessibleName(localized("backing.sound.restored"));
+    markAsGroup(*this);
     auto* shadow = new FadingShadow(this);
     shadow->setColor(QColor(0, 0, 0, 31));
     shadow->setBlurRadius(10);

@@ -25,7 +25,11 @@ QString name(const std::optional<std::string>& label)
     const auto translated = Localizer::shared().translation("backing.section." + base);
     if (!translated)
         return QString::fromStdString(*label);
-    return QString::fromStdString(*translated + label->substr(base.size()));
+    if (base == *label)
+        return QString::fromStdString(*translated);
+    // The base is the name's first word, which starts after any leading spaces.
+    const std::size_t baseStart = label->find_first_not_of(' ');
+    return QString::fromStdString(*translated + label->substr(baseStart + base.size()));
 }
 
 } // namespace qv::SectionLook

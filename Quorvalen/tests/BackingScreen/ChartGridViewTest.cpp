@@ -12,6 +12,10 @@
 #include <QMouseEvent>
 #include <QToolTip>
 
+#include <optional>
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace qv {
@@ -164,6 +168,26 @@ TEST_F(ChartGridViewTest, TheChipsTheEditButtonAndTheBarsReportTheirQuickHelpAnd
     QApplication::sendEvent(&grid, &help);
     EXPECT_EQ(QToolTip::text(), localized("backing.grid.edit.help"));
     EXPECT_FALSE(localized("backing.grid.edit.help").startsWith("backing."));
+}
+
+// A section's shown name: its translated base word, then whatever the name has after that
+// word, so a number keeps its place; spaces before the name are not part of the word.
+TEST(SectionLookTest, ANameShowsItsTranslatedBaseAndWhatFollowsIt)
+{
+    const QString verse = localized("backing.section.Verse");
+    const QString chorus = localized("backing.section.Chorus");
+    const std::pair<const char*, QString> cases[] = {
+        {"Verse", verse},
+        {"Verse 2", verse + " 2"},
+        {"Chorus 3 ", chorus + " 3 "},
+        {"  Verse 2", verse + " 2"},
+        {"Verse  12", verse + "  12"},
+        {"Pre-chorus", "Pre-chorus"},
+        {"Verse 2b", "Verse 2b"},
+    };
+    for (const auto& [label, shown] : cases)
+        EXPECT_EQ(SectionLook::name(std::string(label)), shown) << label;
+    EXPECT_EQ(SectionLook::name(std::nullopt), localized("backing.section.none"));
 }
 
 } // namespace

@@ -1055,7 +1055,11 @@ TEST_F(BackingSoundPanelTest, TheRestoreBannerShowsWhileAReplacedSoundIsKept)
     EXPECT_TRUE(banner->isVisible());
     const QImage image = test::renderWidget(*banner);
     EXPECT_GT(image.width(), 100);
-    // A screen reader meets the message and the button, not the arrow drawn before them.
+    // A screen reader meets one group named by the message, holding the message and the
+    // button, not the arrow drawn before them.
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(banner);
+    EXPECT_EQ(group->role(), QAccessible::Grouping);
+    EXPECT_EQ(group->text(QAccessible::Name), localized("backing.sound.restored"));
     ToldWidgets told;
     walk(QAccessible::queryAccessibleInterface(banner), told);
     for (QWidget* widget : told.told) {
