@@ -8,9 +8,10 @@
 #include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QuorvalenDesign/BrandColor.h>
-#include <QuorvalenDesign/BrandMusicText.h>
 #include <QuorvalenDesign/BrandType.h>
 
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,6 +25,18 @@ namespace {
 bool inChart(const ChordChart& chart, std::int64_t index)
 {
     return index >= 0 && index < static_cast<std::int64_t>(chart.bars.size());
+}
+
+// One line, shrunk down to half its size before it is cut short.
+void paintChord(QPainter& painter, const QRectF& rect, const QString& symbol, QFont font)
+{
+    const double natural = QFontMetricsF(font).horizontalAdvance(symbol);
+    if (natural > rect.width() && natural > 0)
+        font.setPixelSize(std::max(
+            1, static_cast<int>(std::floor(font.pixelSize() * std::max(0.5, rect.width() / natural)))));
+    painter.setFont(font);
+    const QString shown = QFontMetricsF(font).elidedText(symbol, Qt::ElideRight, rect.width());
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextSingleLine, shown);
 }
 
 std::optional<std::string> chordOn(const ChartBar& bar, std::int64_t beat)
@@ -113,6 +126,17 @@ QStringList BarCell::marks(const ChartBar& bar) const
     return marks;
 }
 
+QFont BarCell::chordFont(double height)
+{
+    // The chords are set in a serif face: the bundled one, which also holds the signs, as
+    // the song thumbnails have it.
+    QFont font;
+    font.setFamilies({QString::fromLatin1(BrandType::musicFamily), QStringLiteral("serif")});
+    font.setPixelSize(height > 40 ? 16 : 13);
+    font.setWeight(qtWeight(BrandWeight::semibold));
+    return font;
+}
+
 QString BarCell::slotLabel(std::int64_t index, std::int64_t beat)
 {
     return localizedFormat("backing.grid.slot", {index + 1, beat + 1});
@@ -185,7 +209,6 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
     paintRepeatColumn(painter, widget,
                       QRectF(content.right() - repeatColumn, content.top(), repeatColumn, content.height()),
                       bar.repeatEnd.has_value(), false);
-    const bool large = height > 40;
     for (std::int64_t beat = 0; beat < beatCount; ++beat) {
         const QRectF slot = slotRect(cell, beatCount, beat);
         if (beat > 0)
@@ -198,14 +221,9 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
             painter.fillPath(back, BrandColor::text().color(widget, 0.12));
         const QRectF text = slot.adjusted(1, 6, -1, 0);
         if (const auto chord = chordOn(bar, beat)) {
-            BrandMusicText::Options options;
-            options.scale = (large ? 16.0 : 13.0) / BrandType::body().size;
-            options.weight = BrandWeight::semibold;
-            options.minimumScale = 0.5;
-            options.alignment = Qt::AlignCenter;
             painter.setPen(BrandColor::text().color(widget));
-            BrandMusicText::draw(painter, text, QString::fromStdString(NoteNaming::chordSymbol(*chord)),
-                                 BrandType::body(), options);
+            paintChord(painter, text, QString::fromStdString(NoteNaming::chordSymbol(*chord)),
+                       chordFont(height));
         } else if (beat == 0 && bar.chords.empty()) {
             // The secondary text, as the bar number: the tertiary one falls below the
             // contrast rule on a dark cell.

@@ -3,6 +3,7 @@
 #include <QuorvalenBacking/Chart/ChordChart.h>
 
 #include <QColor>
+#include <QFont>
 #include <QPointF>
 #include <QRectF>
 #include <QString>
@@ -52,6 +53,9 @@ struct BarCell {
     QStringList marks(const ChartBar& bar) const;
     // What a screen reader says of a slot: its label and its value.
     static QString slotLabel(std::int64_t index, std::int64_t beat);
+    // The font of a slot's chord: larger in the editor's tall cells than in the track
+    // screen's short ones.
+    static QFont chordFont(double height);
     QString slotValue(const ChordChart& chart, std::int64_t beat) const;
 
     // Draws the cell in `cell` (its full height); nothing for a bar outside the chart.

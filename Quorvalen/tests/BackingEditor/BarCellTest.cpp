@@ -5,7 +5,10 @@
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
 
+#include <QFont>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QWidget>
@@ -14,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -82,6 +86,17 @@ TEST(BarCellTest, SlotsSpeakTheirChordOrWhetherTheChordGoesOn)
     EXPECT_NE(cell.slotValue(chart, 2), localized("backing.a11y.slot.empty"));
     EXPECT_EQ(BarCell::slotLabel(0, 2),
               localizedFormat("backing.grid.slot", {std::int64_t{1}, std::int64_t{3}}));
+}
+
+TEST(BarCellTest, ChordsAreSetInASerifFaceSizedByTheCellHeight)
+{
+    for (const auto& [height, size] : {std::pair{26.0, 13}, {40.0, 13}, {41.0, 16}, {52.0, 16}}) {
+        const QFont font = BarCell::chordFont(height);
+        EXPECT_EQ(font.pixelSize(), size) << height;
+        EXPECT_EQ(font.weight(), qtWeight(BrandWeight::semibold)) << height;
+        // The face the system resolves is a serif one, not the interface's sans.
+        EXPECT_NE(QFontInfo(font).family(), QString::fromLatin1(BrandType::family)) << height;
+    }
 }
 
 TEST(BarCellTest, BeatsAreFoundBetweenTheBarlines)
