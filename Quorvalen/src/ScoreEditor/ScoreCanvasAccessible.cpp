@@ -9,12 +9,16 @@
 
 #include <QPoint>
 #include <QPointF>
+#include <QRectF>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace qv {
@@ -23,11 +27,11 @@ namespace {
 
 using Key = PaintedElement::Key;
 
-// Keys: (line, index of a measure cell) for the cells; (line, marksPart) and (line,
-// lyricsPart) for the bands of a line; (trailingLine, 0) for the lyrics after the last line.
-// The song form's bands count by their placed lines instead: (placed line, endingsPart) for
-// an ending band, (placed line, firstChipPart − c) for its line's chip c.
-constexpr std::int64_t marksPart = -1;
+// Keys: (line, index of a measure cell) for the cells; (line, firstMarkArea + k) for the k-th
+// mark over a line (each explains itself); (line, lyricsPart) for the lyrics under it; (trailingLine, 0) for
+// the lyrics after the last line. The song form's bands count by their placed lines instead: (placed line,
+// endingsPart) for an ending band, (placed line, firstChipPart − c) for its line's chip c.
+constexpr std::int64_t firstMarkArea = std::int64_t{1} << 32;
 constexpr std::int64_t lyricsPart = -2;
 constexpr std::int64_t endingsPart = -3;
 constexpr std::int64_t firstChipPart = -4;
@@ -72,9 +76,8 @@ public:
             parts << localized("scores.lyrics");
             for (const LyricLine& lyric : extras().trailing())
                 parts << QString::fromStdString(lyric.text);
-        } else if (key().second == marksPart) {
-            for (const auto& [area, help] : MarksBandDrawing::helpAreas(*line().marks))
-                parts << help;
+        } else if (const auto mark = markArea()) {
+            return mark->second;
         } else {
             for (const LyricLine& lyric : line().lyrics->lines)
                 parts << QString::fromStdString(lyric.text);
@@ -98,6 +101,15 @@ private:
         return canvas()->sectionBands().placed()[static_cast<std::size_t>(key().first)];
     }
     bool isSongForm() const { return key().second <= endingsPart; }
+    // The mark's area over its band and what it explains.
+    std::optional<std::pair<QRectF, QString>> markArea() const
+    {
+        if (!isValid() || key().first == trailingLine || key().second < firstMarkArea || !line().marks)
+            return std::nullopt;
+        const auto areas = MarksBandDrawing::helpAreas(*line().marks);
+        const auto k = static_cast<std::size_t>(key().second - firstMarkArea);
+        return k < areas.size() ? std::optional(areas[k]) : std::nullopt;
+    }
     const ScoreSections::Section* chipSection() const
     {
         if (!isValid() || key().second > firstChipPart)
@@ -106,7 +118,7 @@ private:
     }
     const MeasureStripCell* cell() const
     {
-        if (!isValid() || key().first == trailingLine || key().second < 0)
+        if (!isValid() || key().first == trailingLine || key().second < 0 || key().second >= firstMarkArea)
             return nullptr;
         return &line().cells[static_cast<std::size_t>(key().second)];
     }
@@ -125,8 +137,8 @@ private:
         }
         if (key().first == trailingLine)
             return extras().trailingFrame();
-        if (key().second == marksPart)
-            return {line().marksOrigin, QSizeF(line().marks->width, line().marks->height())};
+        if (const auto mark = markArea())
+            return mark->first.translated(line().marksOrigin);
         return {line().lyricsOrigin, line().lyrics->size()};
     }
 };
@@ -184,7 +196,8 @@ std::vector<ScoreCanvasAccessible::Entry> ScoreCanvasAccessible::entries() const
         for (std::size_t c = 0; c < lines[i].cells.size(); ++c)
             order.push_back({{line, static_cast<std::int64_t>(c)}});
         if (lines[i].marks)
-            order.push_back({{line, marksPart}});
+            for (std::size_t k = 0; k < MarksBandDrawing::helpAreas(*lines[i].marks).size(); ++k)
+                order.push_back({{line, firstMarkArea + static_cast<std::int64_t>(k)}});
         for (; nextBand != bandsEnd && nextBand->line == i; ++nextBand)
             order.push_back(nextBand->entry);
         for (; nextField != placed.end() && nextField->line == i; ++nextField)

@@ -191,8 +191,8 @@ QWidget* ArticulationPicker::makeChoices()
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(14);
     const auto section = [&](const char* titleKey, const std::vector<ArticulationChoices::Choice>& choices) {
-        auto* title = new QLabel(localized(titleKey).toUpper(), content);
-        title->setFont(BrandType::font(BrandType::label()));
+        auto* title = new QLabel(BrandType::styledText(BrandType::label(), localized(titleKey)), content);
+        title->setFont(BrandType::textFont(BrandType::label()));
         title->setStyleSheet(QStringLiteral("color: %1;")
                                  .arg(BrandColor::textTertiary().color(content).name(QColor::HexArgb)));
         auto* block = new QVBoxLayout;

@@ -239,8 +239,9 @@ QWidget* TuningPicker::makeChoices()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
-    column->addWidget(tertiaryText(localized("scores.tuning.title").toUpper(),
-                                   BrandType::font(BrandType::label()), content));
+    column->addWidget(
+        tertiaryText(BrandType::styledText(BrandType::label(), localized("scores.tuning.title")),
+                     BrandType::textFont(BrandType::label()), content));
     for (const Tuning& tuning : rows) {
         const bool chosen = tuning.id == current.id;
         auto* row = new ChoiceRow(

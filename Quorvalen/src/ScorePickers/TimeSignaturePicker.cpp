@@ -123,8 +123,8 @@ private:
 
 QLabel* sectionHeading(const QString& text, QWidget* parent)
 {
-    auto* heading = new QLabel(text.toUpper(), parent);
-    heading->setFont(BrandType::font(BrandType::label()));
+    auto* heading = new QLabel(BrandType::styledText(BrandType::label(), text), parent);
+    heading->setFont(BrandType::textFont(BrandType::label()));
     heading->setStyleSheet(
         QStringLiteral("color: %1;").arg(BrandColor::textTertiary().color(parent).name(QColor::HexArgb)));
     return heading;

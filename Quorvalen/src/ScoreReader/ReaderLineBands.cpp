@@ -100,14 +100,14 @@ std::optional<QString> ReaderLineBands::helpAbove(std::size_t line, QPointF poin
 
 std::vector<ScoreView::Decor::Spoken> ReaderLineBands::spokenAbove(std::size_t line) const
 {
-    // The band is one element that says what each of its marks explains, in order.
+    // Each mark over the line is an element of its own, on its own area, saying what it explains.
     const Line* bands = at(line);
     if (bands == nullptr || !bands->marks)
         return {};
-    QStringList helps;
+    std::vector<Spoken> spoken;
     for (const auto& [area, help] : MarksBandDrawing::helpAreas(*bands->marks))
-        helps << help;
-    return {{QRectF(0, 0, bands->marks->width, bands->marks->height()), helps.join(QLatin1Char('\n'))}};
+        spoken.push_back({area, help});
+    return spoken;
 }
 
 std::vector<ScoreView::Decor::Spoken> ReaderLineBands::spokenBelow(std::size_t line) const

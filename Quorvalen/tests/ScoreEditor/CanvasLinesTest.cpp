@@ -4,6 +4,7 @@
 #include "Notation/SectionChip.h"
 #include "Notation/StaffDrawing.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScorePanels/MarkHelpTexts.h"
 #include "Shell/Help/QuickHelp.h"
 
 #include "Shell/Localization/Localizer.h"
@@ -266,6 +267,40 @@ TEST_F(CanvasLinesTest, TheSectionChipsAndTheEndingBandAreSpoken)
     }
     EXPECT_EQ(texts, (QStringList{SectionChip::text(std::string("Verse"), 2),
                                   SectionChip::text(std::string("Chorus"), 1), QStringLiteral("1. 2.")}));
+}
+
+// Every mark over a line is heard on its own, where it stands, as its tooltip explains it;
+// the band around them is no element.
+TEST_F(CanvasLinesTest, EachMarkOverALineIsAnElementOfItsOwn)
+{
+    Score score = chromaticScore(32);
+    score.marks = ScoreMarks(ScoreMarks::ByMeasure{{1, ScoreMarks::Mark{.rehearsal = "A", .segno = true}},
+                                                   {2, ScoreMarks::Mark{.repeatEnd = 3}}});
+    auto editor = open(score);
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(1400, 400);
+    canvas.relayout();
+    ASSERT_TRUE(canvas.extras().lines().front().marks.has_value());
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&canvas);
+    ASSERT_NE(spoken, nullptr);
+    QStringList texts;
+    std::vector<QRect> rects;
+    for (int i = 0; i < spoken->childCount(); ++i) {
+        QAccessibleInterface* child = spoken->child(i);
+        if (child->role() == QAccessible::StaticText) {
+            texts << child->text(QAccessible::Name);
+            rects.push_back(child->rect());
+        }
+    }
+    EXPECT_EQ(texts, (QStringList{MarkHelpTexts::rehearsal("A"), localized("scores.marks.help.segno"),
+                                  MarkHelpTexts::repeatEnd(3)}));
+    ASSERT_EQ(rects.size(), 3u);
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_FALSE(rects[i].isEmpty()) << i;
+        EXPECT_LT(rects[i].width(), canvas.width() / 4) << "a mark's own area, not the band's: " << i;
+    }
+    EXPECT_LT(rects[0].left(), rects[1].left());
+    EXPECT_LT(rects[1].left(), rects[2].left());
 }
 
 // Assistive technology reads the canvas line by line, as the lines stand: a line's measure

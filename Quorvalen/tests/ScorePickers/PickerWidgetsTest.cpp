@@ -1,5 +1,6 @@
 #include "../Notation/RecordingPaintDevice.h"
 #include "Notation/EngravingGlyphs.h"
+#include "Notation/MusicTermNames.h"
 #include "ScorePickers/ArticulationPicker.h"
 #include "ScorePickers/BendPicker.h"
 #include "ScorePickers/DrumToggle.h"
@@ -22,6 +23,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
@@ -32,6 +34,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 namespace qv {
 namespace {
@@ -374,6 +377,50 @@ TEST(KeyTuningPickersTest, TuningRowsAndTheSpelledValue)
         EXPECT_EQ(QAccessible::queryAccessibleInterface(rows[index])->state().selected, index == 4)
             << "the check mark is heard on the current tuning alone: " << index;
     picker.dismiss();
+}
+
+// A popover's section headings take the label style whole: its upper case and its tracking,
+// not only its size and weight.
+TEST(PickerHeadingsTest, EveryPopoversHeadingsAreInTheLabelStyle)
+{
+    const auto upper = [](const std::string& text) { return QString::fromStdString(text).toUpper(); };
+    Tuning tuning = Tuning::standard();
+    TimeSignature signature;
+    auto tuningPicker = std::make_unique<TuningPicker>(
+        TuningPicker::Binding{[&] { return tuning; }, [&](const Tuning& t) { tuning = t; }});
+    auto signaturePicker = std::make_unique<TimeSignaturePicker>(
+        TimeSignaturePicker::Binding{[&] { return signature; },
+                                     [&](const TimeSignature& s) { signature = s; }},
+        std::nullopt);
+    auto articulationPicker = std::make_unique<ArticulationPicker>([](const Articulation&) {});
+    const struct {
+        PopoverButton* picker;
+        QStringList headings;
+    } cases[] = {
+        {tuningPicker.get(), {localized("scores.tuning.title").toUpper()}},
+        {signaturePicker.get(),
+         {upper(MusicTermNames::familyName(TimeSignature::Family::simple)),
+          upper(MusicTermNames::familyName(TimeSignature::Family::compound)),
+          upper(MusicTermNames::familyName(TimeSignature::Family::asymmetric))}},
+        {articulationPicker.get(),
+         {localized("articulation.axis.attack").toUpper(), localized("articulation.axis.length").toUpper()}},
+    };
+    for (const auto& [picker, headings] : cases) {
+        picker->show();
+        picker->openPopover();
+        ASSERT_NE(picker->popover(), nullptr) << picker->objectName().toStdString();
+        for (const QString& heading : headings) {
+            const QLabel* found = nullptr;
+            for (const QLabel* label : picker->popover()->findChildren<QLabel*>())
+                if (label->text() == heading)
+                    found = label;
+            ASSERT_NE(found, nullptr) << heading.toStdString();
+            EXPECT_EQ(found->font().letterSpacingType(), QFont::AbsoluteSpacing) << heading.toStdString();
+            EXPECT_EQ(found->font().letterSpacing(), BrandType::textFont(BrandType::label()).letterSpacing())
+                << heading.toStdString();
+        }
+        picker->dismiss();
+    }
 }
 
 // The app's language is chosen once, when it starts: this suite runs in a process started in

@@ -865,10 +865,10 @@ TEST_F(ScoreReaderWindowTest, ThePageShowsTheMarksOverItsLinesAndTheLyricsUnderT
     for (int i = 0; i < spoken->childCount(); ++i)
         heard << spoken->child(i)->text(QAccessible::Name);
     ASSERT_FALSE(heard.isEmpty());
-    // One element per band, saying what each of its marks explains.
-    EXPECT_TRUE(heard.front().startsWith(MarkHelpTexts::rehearsal("Intro") + QLatin1Char('\n')));
-    EXPECT_TRUE(heard.front().contains(MarkHelpTexts::ending(QStringLiteral("1."))));
-    EXPECT_TRUE(heard.join(QLatin1Char('\n')).contains(MarkHelpTexts::ending(QStringLiteral("2."))));
+    // Each mark is an element of its own, saying what it explains.
+    EXPECT_EQ(heard.front(), MarkHelpTexts::rehearsal("Intro"));
+    EXPECT_TRUE(heard.contains(MarkHelpTexts::ending(QStringLiteral("1.")))) << heard.join('|').toStdString();
+    EXPECT_TRUE(heard.contains(MarkHelpTexts::ending(QStringLiteral("2.")))) << heard.join('|').toStdString();
     EXPECT_TRUE(heard.contains(QStringLiteral("Tied to bar two")));
     EXPECT_TRUE(heard.back().endsWith(QStringLiteral("Sung after the end")));
 
