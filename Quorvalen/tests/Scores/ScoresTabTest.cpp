@@ -164,15 +164,8 @@ TEST_F(ScoresTabTest, TheTabListsFindsAndOpensScoresAndOffersTheFileCommands)
 TEST_F(ScoresTabTest, TheTextsOfTheTabFollowAChangeOfAppearance)
 {
     const auto textColour = [](const QLabel* label) { return label->palette().color(QPalette::WindowText); };
-    // The process's appearance goes back to its fixed dark one whatever the test finds.
-    struct Adaptive {
-        Adaptive() { BrandAppearance::setAdaptive(true); }
-        ~Adaptive()
-        {
-            BrandAppearance::apply(BrandAppearance::Mode::dark);
-            BrandAppearance::setAdaptive(false);
-        }
-    } adaptive;
+    // The test main sets the appearance back to its fixed dark one after every test.
+    BrandAppearance::setAdaptive(true);
     BrandAppearance::apply(BrandAppearance::Mode::dark);
     ScoresTab empty(library, services);
     ASSERT_TRUE(library.save(makeScore("Slap")));
@@ -200,14 +193,7 @@ TEST_F(ScoresTabTest, TheTextsOfTheTabFollowAChangeOfAppearance)
 // separators too take the line colour of the appearance in force.
 TEST_F(ScoresTabTest, AListMadeBeforeAChangeOfAppearanceLooksLikeOneMadeAfterIt)
 {
-    struct Adaptive {
-        Adaptive() { BrandAppearance::setAdaptive(true); }
-        ~Adaptive()
-        {
-            BrandAppearance::apply(BrandAppearance::Mode::dark);
-            BrandAppearance::setAdaptive(false);
-        }
-    } adaptive;
+    BrandAppearance::setAdaptive(true);
     for (const char* title : {"One", "Two", "Three"})
         ASSERT_TRUE(library.save(makeScore(title)));
     const auto image = [](ScoresTab& tab) {
