@@ -74,6 +74,7 @@
 #include "QuorvalenBacking/Library/BackingSong.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandSegment.h"
 #include "QuorvalenModels/Notation/TimeSignature.h"
 #include "QuorvalenPlatform/Devices/MicrophoneAccess.h"
@@ -111,6 +112,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Navigation/AppTab.h"
 #include "Shell/Windows/WindowManager.h"
+#include "TestSupport/QtTestSupport.h"
 #include "Tuner/TunerPedal.h"
 #include "Tuner/TunerPedalParts.h"
 #include "Tuner/TunerServices.h"
@@ -177,8 +179,17 @@ public:
 
 class EveryScreenSpoken : public test::ScreensAppTest {
 protected:
+    // The screens are read at rest, as a screen reader's user meets them: a highlight still
+    // fading in or out when a window's image is taken would paint a second chosen one, or none.
+    void SetUp() override
+    {
+        BrandMotion::setAnimationsEnabled(false);
+        test::ScreensAppTest::SetUp();
+    }
+
     void TearDown() override
     {
+        BrandMotion::setAnimationsEnabled(true);
         if (!app)
             return;
         app->audio().pedalboard->stop();
@@ -272,7 +283,7 @@ protected:
         QApplication::processEvents();
         // What opens a little later (an editor made off the main thread) is waited for.
         if (required && !opened)
-            opened = QTest::qWaitFor([&opened] { return opened; }, 3000);
+            opened = QTest::qWaitFor([&opened] { return opened; }, test::patientMilliseconds);
         inspect();
         poll.stop();
         for (const QPointer<QWidget>& window : left)
