@@ -98,13 +98,19 @@ void MenuCommands::makeApplicationActions()
         {MenuCommand::navigateBacking, AppTab::backing}};
     const char* navigationKeys[] = {"menu.nav.scales", "menu.nav.tuner", "menu.nav.amp",
                                     "menu.nav.transcription", "menu.nav.backing"};
+    // On AZERTY the digit row types & é " ' ( unshifted: under Ctrl those keys are taken too, so
+    // that Ctrl and the key marked 1 to 5 switch tabs there as well, without Shift.
+    const Qt::Key azertyDigits[] = {Qt::Key_Ampersand, Qt::Key_Eacute, Qt::Key_QuoteDbl, Qt::Key_Apostrophe,
+                                    Qt::Key_ParenLeft};
     for (int index = 0; index < 5; ++index) {
         const auto [command, tab] = navigation[index];
         make(command, navigationKeys[index], QKeySequence(QStringLiteral("Ctrl+%1").arg(index + 1)),
              [&h, tab = tab] {
                  if (h.navigate)
                      h.navigate(tab);
-             });
+             })
+            ->setShortcuts({QKeySequence(QStringLiteral("Ctrl+%1").arg(index + 1)),
+                            QKeySequence(Qt::CTRL | azertyDigits[index])});
     }
     // Ctrl+@ is typed on every layout (Shift+2 on QWERTY, AltGr+à on AZERTY); the key
     // left of "1" gives ` only on QWERTY, where it stays as a second shortcut.

@@ -329,6 +329,21 @@ TEST_F(MainWindowTest, ControlDigitsSwitchTabs)
     }
 }
 
+// The keys marked 1 to 5 type & é " ' ( on AZERTY: under Ctrl they switch tabs as the digits do.
+TEST_F(MainWindowTest, ControlAndTheAzertyDigitRowSwitchTabs)
+{
+    auto window = open();
+    const std::pair<Qt::Key, AppTab> cases[] = {{Qt::Key_QuoteDbl, AppTab::amp},
+                                                {Qt::Key_ParenLeft, AppTab::backing},
+                                                {Qt::Key_Eacute, AppTab::tuner},
+                                                {Qt::Key_Apostrophe, AppTab::transcription},
+                                                {Qt::Key_Ampersand, AppTab::scales}};
+    for (const auto& [key, tab] : cases) {
+        QTest::keyClick(window.get(), key, Qt::ControlModifier);
+        EXPECT_EQ(shownTab(*window), tab);
+    }
+}
+
 // A user without a mouse moves through the controls with Tab and back with Shift+Tab.
 TEST_F(MainWindowTest, TabAndShiftTabMoveTheFocusBetweenControls)
 {
