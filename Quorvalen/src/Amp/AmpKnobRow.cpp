@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/TabChain.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AmpSkinEnvironment.h"
@@ -136,6 +137,7 @@ void AmpKnobRow::resizeEvent(QResizeEvent* event)
 
 void AmpKnobRow::build(int index)
 {
+    QWidget* const before = row_ ? TabChain::stopBefore(*knobs_.front()) : nullptr;
     delete row_;
     skinned_.clear();
     layoutIndex_ = index;
@@ -203,6 +205,9 @@ void AmpKnobRow::build(int index)
     showEngine();
     row_->show();
     updateGeometry();
+    // A row made anew would come last in the window's Tab chain: it takes the old one's place.
+    if (before != nullptr)
+        TabChain::putAfter(*before, TabChain::stops(*this));
 }
 
 void AmpKnobRow::setSkin(const AmpSkin& skin)

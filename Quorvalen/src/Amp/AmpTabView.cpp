@@ -16,6 +16,7 @@
 #include "Shell/Views/KeyMonitor.h"
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/ReadingOrder.h"
+#include "Shell/Views/TabChain.h"
 #include "Tuner/TunerBanner.h"
 #include "Tuner/TunerSymbols.h"
 
@@ -201,6 +202,7 @@ void AmpTabView::showRunning()
         offPage_ = new AmpOffPage;
         column_->insertWidget(place, offPage_);
         followLayoutOrder(*column_);
+        TabChain::followLayout(*column_);
         return;
     }
     levels_ = new LevelStrip(*services_.engine);
@@ -228,8 +230,10 @@ void AmpTabView::showRunning()
     docks_ = new AmpDocks(services_);
     sections->addWidget(docks_);
     column_->insertWidget(place, running_);
-    // The running sections and the level strip are made after the page around them.
+    // The running sections and the level strip are made after the page around them: for a
+    // screen reader and for Tab, they take their places in it.
     followLayoutOrder(*column_);
+    TabChain::followLayout(*column_);
 }
 
 void AmpTabView::showError()

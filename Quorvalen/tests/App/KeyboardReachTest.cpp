@@ -2,6 +2,9 @@
 // mouse would use, Space and Return press them, Ctrl+W and Escape close windows.
 #include "LaunchedAppFixture.h"
 
+#include "Amp/AmpHeadView.h"
+#include "Amp/AmpTabView.h"
+#include "Amp/LevelStrip.h"
 #include "Audio/AudioHostService.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "QuorvalenDesign/BrandMenuField.h"
@@ -16,6 +19,7 @@
 #include "ScoresTab/ScoresTab.h"
 #include "Shell/Navigation/AppTab.h"
 #include "Shell/Navigation/Navigator.h"
+#include "Shell/Views/TabChain.h"
 #include "Shell/Windows/WindowManager.h"
 
 #include "QuorvalenDesign/BrandSearchField.h"
@@ -86,6 +90,40 @@ TEST_F(KeyboardReachTest, SpacePressesTheAmpPowerSwitchReachedByTab)
     QTest::keyClick(power, Qt::Key_Space);
     EXPECT_TRUE(
         QTest::qWaitFor([this] { return app->audio().pedalboard->isRunning(); }, test::patientMilliseconds));
+    app->audio().pedalboard->stop();
+}
+
+// The amplifier's level strip, head, cabinet and pedals are made when it starts, after the rest of
+// the window: Tab still walks them in the page's order, before it leaves the page.
+TEST_F(KeyboardReachTest, TabWalksTheRunningAmpBeforeLeavingItsPage)
+{
+    MainWindow& main = *app->mainWindow();
+    app->audio().host->host().startOffline(48000, 256);
+    Navigator::shared().requestTab(AppTab::amp);
+    auto* page = main.findChild<AmpTabView*>();
+    ASSERT_NE(page, nullptr);
+    app->audio().pedalboard->start();
+    ASSERT_TRUE(QTest::qWaitFor([page] { return page->head() != nullptr && page->head()->isVisible(); },
+                                test::patientMilliseconds));
+    std::vector<QWidget*> reachable;
+    for (QWidget* stop : TabChain::stops(*page))
+        if (stop != page && stop->isVisible() && stop->isEnabled())
+            reachable.push_back(stop);
+    ASSERT_FALSE(reachable.empty());
+    reachable.front()->setFocus(Qt::TabFocusReason);
+    std::vector<QWidget*> walked;
+    for (int press = 0; press < 200 && page->isAncestorOf(QApplication::focusWidget()); ++press) {
+        walked.push_back(QApplication::focusWidget());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(walked.size(), reachable.size()) << "every stop of the page in one walk";
+    const auto reached = [&walked](const QWidget* part) {
+        return std::find_if(walked.begin(), walked.end(),
+                            [part](QWidget* focus) { return focus == part || part->isAncestorOf(focus); });
+    };
+    EXPECT_LT(reached(page->levelStrip()), reached(page->powerButton())) << "the header's levels first";
+    EXPECT_LT(reached(page->powerButton()), reached(page->head()));
+    EXPECT_NE(reached(page->head()), walked.end());
     app->audio().pedalboard->stop();
 }
 

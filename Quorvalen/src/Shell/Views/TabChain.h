@@ -2,6 +2,7 @@
 
 #include <vector>
 
+class QLayout;
 class QWidget;
 
 namespace qv {
@@ -16,6 +17,13 @@ std::vector<QWidget*> stops(QWidget& widget);
 
 // Moves `moved`, keeping their order, to just after `after` in its window's Tab chain.
 void putAfter(QWidget& after, const std::vector<QWidget*>& moved);
+
+// The Tab stop before `stop` in its window's chain, if another comes before it.
+QWidget* stopBefore(QWidget& stop);
+
+// Threads the Tab stops of the widgets `layout` lays out (nested layouts walked) in the order
+// they stand there, where the first of them stood in the window's Tab chain.
+void followLayout(QLayout& layout);
 
 } // namespace TabChain
 
