@@ -5,6 +5,8 @@
 #include "Amp/AmpHeadView.h"
 #include "Amp/AmpTabView.h"
 #include "Amp/LevelStrip.h"
+#include "App/MainWindow/ContentView.h"
+#include "App/MainWindow/DetailColumn.h"
 #include "Audio/AudioHostService.h"
 #include "Pedalboard/PedalboardEngine.h"
 #include "QuorvalenDesign/BrandMenuField.h"
@@ -93,38 +95,78 @@ TEST_F(KeyboardReachTest, SpacePressesTheAmpPowerSwitchReachedByTab)
     app->audio().pedalboard->stop();
 }
 
-// The amplifier's level strip, head, cabinet and pedals are made when it starts, after the rest of
-// the window: Tab still walks them in the page's order, before it leaves the page.
-TEST_F(KeyboardReachTest, TabWalksTheRunningAmpBeforeLeavingItsPage)
+// Tab walks every stop `page` shows, from its first, before it leaves the page; the stops walked.
+std::vector<QWidget*> expectTabWalksTheWholePage(QWidget& page, const char* name)
 {
-    MainWindow& main = *app->mainWindow();
-    app->audio().host->host().startOffline(48000, 256);
-    Navigator::shared().requestTab(AppTab::amp);
-    auto* page = main.findChild<AmpTabView*>();
-    ASSERT_NE(page, nullptr);
-    app->audio().pedalboard->start();
-    ASSERT_TRUE(QTest::qWaitFor([page] { return page->head() != nullptr && page->head()->isVisible(); },
-                                test::patientMilliseconds));
     std::vector<QWidget*> reachable;
-    for (QWidget* stop : TabChain::stops(*page))
-        if (stop != page && stop->isVisible() && stop->isEnabled())
+    for (QWidget* stop : TabChain::stops(page))
+        // A field that hands the keyboard to its editor is reached through it.
+        if (stop != &page && stop->isVisible() && stop->isEnabled() && stop->focusProxy() == nullptr)
             reachable.push_back(stop);
-    ASSERT_FALSE(reachable.empty());
+    EXPECT_FALSE(reachable.empty()) << name;
+    if (reachable.empty())
+        return {};
     reachable.front()->setFocus(Qt::TabFocusReason);
     std::vector<QWidget*> walked;
-    for (int press = 0; press < 200 && page->isAncestorOf(QApplication::focusWidget()); ++press) {
+    for (int press = 0; press < 400 && page.isAncestorOf(QApplication::focusWidget()); ++press) {
         walked.push_back(QApplication::focusWidget());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
-    EXPECT_EQ(walked.size(), reachable.size()) << "every stop of the page in one walk";
+    std::set<QWidget*> missed(reachable.begin(), reachable.end());
+    for (QWidget* focus : walked)
+        missed.erase(focus);
+    QStringList names;
+    for (QWidget* stop : missed)
+        names << QString::fromLatin1(stop->metaObject()->className()) + QLatin1Char(' ')
+                     + stop->accessibleName();
+    EXPECT_TRUE(missed.empty()) << name << ": Tab left the page before " << names.join(", ").toStdString();
+    return walked;
+}
+
+// The widgets a page makes once the window stands (the amplifier's running sections at each start,
+// its knob row made anew for another width, a score's card) would come after the floating
+// metronome in the window's Tab chain: Tab walks each page whole, in its order.
+TEST_F(KeyboardReachTest, TabWalksEachPageWholeBeforeLeavingIt)
+{
+    MainWindow& main = *app->mainWindow();
+    app->audio().host->host().startOffline(48000, 256);
+    const Score score = test::writtenScore("Walked", 2);
+    ASSERT_TRUE(ScoreLibrary::shared().save(score));
+    DetailColumn* detail = main.content()->detail();
+    const auto show = [detail](AppTab tab) {
+        Navigator::shared().requestTab(tab);
+        const bool shown = QTest::qWaitFor(
+            [detail] { return detail->currentView() != nullptr && detail->currentView()->isVisible(); },
+            test::patientMilliseconds);
+        QApplication::processEvents();
+        return shown;
+    };
+    const std::pair<AppTab, const char*> tabs[] = {{AppTab::scales, "scales"},
+                                                   {AppTab::tuner, "tuner"},
+                                                   {AppTab::amp, "amp, off"},
+                                                   {AppTab::transcription, "scores"},
+                                                   {AppTab::backing, "backing"}};
+    for (const auto& [tab, name] : tabs) {
+        ASSERT_TRUE(show(tab)) << name;
+        expectTabWalksTheWholePage(*detail->currentView(), name);
+    }
+    // Switched on from its own page, as a user does.
+    ASSERT_TRUE(show(AppTab::amp));
+    auto* amp = qobject_cast<AmpTabView*>(detail->currentView());
+    ASSERT_NE(amp, nullptr);
+    app->audio().pedalboard->start();
+    ASSERT_TRUE(QTest::qWaitFor([amp] { return amp->head() != nullptr && amp->head()->isVisible(); },
+                                test::patientMilliseconds));
+    QApplication::processEvents();
+    const std::vector<QWidget*> walked = expectTabWalksTheWholePage(*amp, "amp, on");
     const auto reached = [&walked](const QWidget* part) {
         return std::find_if(walked.begin(), walked.end(),
                             [part](QWidget* focus) { return focus == part || part->isAncestorOf(focus); });
     };
-    EXPECT_LT(reached(page->levelStrip()), reached(page->powerButton())) << "the header's levels first";
-    EXPECT_LT(reached(page->powerButton()), reached(page->head()));
-    EXPECT_NE(reached(page->head()), walked.end());
+    EXPECT_LT(reached(amp->levelStrip()), reached(amp->powerButton())) << "the header's levels first";
+    EXPECT_LT(reached(amp->powerButton()), reached(amp->head()));
     app->audio().pedalboard->stop();
+    ScoreLibrary::shared().remove(score);
 }
 
 TEST_F(KeyboardReachTest, TabReachesAScoreInTheLibraryAndReturnReadsIt)
