@@ -18,25 +18,25 @@ namespace {
 
 const QString dot = QStringLiteral(" · ");
 
-QString tempoText(double bpm)
+QString tempoText(double bpm, const Localizer& localizer)
 {
     if (bpm == std::floor(bpm))
         return QString::number(static_cast<long long>(bpm)) + QStringLiteral(" BPM");
-    return QString::fromStdString(formatLocalized("%.1f", {bpm})) + QStringLiteral(" BPM");
+    return decimalText(bpm, 1, localizer) + QStringLiteral(" BPM");
 }
 
 } // namespace
 
-QStringList facts(const Score& score, const QString& instrument)
+QStringList facts(const Score& score, const QString& instrument, const Localizer& localizer)
 {
-    QString tuning = QString::fromStdString(localizedName(score.tuning()));
+    QString tuning = QString::fromStdString(localizedName(score.tuning(), localizer));
     if (score.tuningTransposition() != 0)
-        tuning += dot + localized("scores.header.fingered");
+        tuning += dot + QString::fromStdString(localizer.text("scores.header.fingered"));
     QStringList list{instrument, tuning, QString::fromStdString(score.tempo.signature().label()),
-                     tempoText(score.tempo.bpm())};
+                     tempoText(score.tempo.bpm(), localizer)};
     const KeySignature key = score.displayedKeySignature();
     if (!(key == KeySignature()))
-        list << ScoreFacts::keyName(key);
+        list << ScoreFacts::keyName(key, localizer);
     return list;
 }
 

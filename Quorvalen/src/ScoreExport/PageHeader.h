@@ -2,6 +2,8 @@
 
 #include "ScoreExport/PrintBlock.h"
 
+#include "Shell/Localization/Localizer.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +26,9 @@ struct Lines {
 };
 
 /// Instrument, tuning (with the fingering note when it lies below standard), signature,
-/// tempo and, unless it is C major, the key.
-QStringList facts(const Score& score, const QString& instrument);
+/// tempo (a fraction with the language's decimal mark) and, unless it is C major, the key.
+QStringList facts(const Score& score, const QString& instrument,
+                  const Localizer& localizer = Localizer::shared());
 /// The sections in played order with their pass counts; none without sections.
 std::optional<QString> structureLine(const Score& score);
 /// Artist and album joined; none when both are empty.

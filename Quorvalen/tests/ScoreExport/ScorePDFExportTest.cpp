@@ -8,6 +8,7 @@
 #include "ScoreExport/PrintedSystem.h"
 #include "ScoreExport/ScorePDFExport.h"
 #include "ScoreExport/ScoreThumbnails.h"
+#include "Shell/Localization/Localizer.h"
 
 #include "TestSupport/TemporaryFolder.h"
 
@@ -267,6 +268,9 @@ TEST(PageHeaderTest, FactsNameTempoWithoutNeedlessDecimalsAndTheKeyUnlessCMajor)
     ASSERT_EQ(facts.size(), 5);
     EXPECT_EQ(facts[2], "4/4");
     EXPECT_EQ(facts[3], "92.5 BPM");
+    // A fraction of a tempo takes the language's decimal mark.
+    const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
+    EXPECT_EQ(PageHeader::facts(score, "Basse", french)[3], "92,5 BPM");
     EXPECT_FALSE(PageHeader::byline(score));
     EXPECT_FALSE(PageHeader::authorLine(score));
     EXPECT_FALSE(PageHeader::structureLine(score));

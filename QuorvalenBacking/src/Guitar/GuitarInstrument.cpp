@@ -78,7 +78,7 @@ std::optional<GuitarInstrument> GuitarInstrument::fromJson(std::string_view text
         instrument.name = json.at("name").get<std::string>();
         instrument.sampleRate = json.at("sampleRate").get<double>();
         instrument.channels = integerOf(json.at("channels"));
-        if (!json.at("openStrings").is_array()) {
+        if (!json.at("openStrings").is_array() || !json.at("samples").is_array()) {
             return std::nullopt;
         }
         for (const nlohmann::json& open : json.at("openStrings")) {

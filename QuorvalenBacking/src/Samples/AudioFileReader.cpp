@@ -55,8 +55,8 @@ std::optional<OpenedSoundFile> openSoundFile(const std::filesystem::path& path)
     sound.file.reset(sf_open_fd(opened.descriptor, SFM_READ, &sound.info, SF_TRUE));
     sound.bytes = opened.bytes;
     const SF_INFO& info = sound.info;
-    if (!sound.file || info.channels < 1 || info.channels > maximumChannels || info.samplerate <= 0
-        || info.frames < 0 || info.frames > maximumFrames) {
+    if (!sound.file || info.channels < 1 || info.samplerate <= 0 || info.frames < 0
+        || info.frames > maximumFrames) {
         return std::nullopt;
     }
     return sound;

@@ -52,6 +52,9 @@ std::optional<SampleKit> SampleKit::fromJson(std::string_view text)
             return std::nullopt;
         }
         if (json.contains("gains")) {
+            if (!json.at("gains").is_object()) {
+                return std::nullopt;
+            }
             kit.gains.emplace();
             for (const auto& [file, gain] : json.at("gains").items()) {
                 kit.gains->emplace(file, gain.get<float>());

@@ -7,6 +7,10 @@
 
 #include <sys/stat.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +19,38 @@ namespace {
 
 using test::sampleFixture;
 using test::WavDepth;
+
+// A 16-bit WAV file of `channels` channels and `frames` frames at 48 kHz whose sample of
+// channel c in frame f is 100 × c + f.
+void writeManyChannels(const std::filesystem::path& path, int channels, int frames)
+{
+    std::string data;
+    const auto add = [&data](std::uint32_t value, int bytes) {
+        for (int b = 0; b < bytes; ++b) {
+            data.push_back(static_cast<char>((value >> (8 * b)) & 0xFFU));
+        }
+    };
+    const auto blockBytes = static_cast<std::uint32_t>(2 * channels);
+    const auto dataBytes = blockBytes * static_cast<std::uint32_t>(frames);
+    data += "RIFF";
+    add(36 + dataBytes, 4);
+    data += "WAVEfmt ";
+    add(16, 4);
+    add(1, 2);
+    add(static_cast<std::uint32_t>(channels), 2);
+    add(48000, 4);
+    add(48000 * blockBytes, 4);
+    add(blockBytes, 2);
+    add(16, 2);
+    data += "data";
+    add(dataBytes, 4);
+    for (int f = 0; f < frames; ++f) {
+        for (int c = 0; c < channels; ++c) {
+            add(static_cast<std::uint32_t>(100 * c + f), 2);
+        }
+    }
+    std::ofstream(path, std::ios::binary) << data;
+}
 
 // Both channels as floats, each sample read as the instruments read it.
 std::pair<std::vector<float>, std::vector<float>> floatsOf(const SampleFile& file)
@@ -31,7 +67,7 @@ std::pair<std::vector<float>, std::vector<float>> floatsOf(const SampleFile& fil
     });
 }
 
-TEST(AudioFileReader, monoGivesItsChannelTwiceAndThreeChannelsGiveTheFirstTwo)
+TEST(AudioFileReader, monoGivesItsChannelTwiceAndMoreChannelsGiveTheFirstTwo)
 {
     const auto mono = AudioFileReader::read(sampleFixture("audio/mono.wav"));
     ASSERT_TRUE(mono);
@@ -48,6 +84,19 @@ TEST(AudioFileReader, monoGivesItsChannelTwiceAndThreeChannelsGiveTheFirstTwo)
     EXPECT_FLOAT_EQ(three->right[5], -40.0F / 32768);
     // The file's own rate, not the rate anything renders at.
     EXPECT_EQ(three->sampleRate, 48000);
+
+    // However many channels a file has, its first two are read.
+    const test::TemporaryFolder folder;
+    for (const int channels : {8, 65, 300}) {
+        SCOPED_TRACE(channels);
+        const auto path = folder / "many.wav";
+        writeManyChannels(path, channels, 5);
+        const auto many = AudioFileReader::read(path);
+        ASSERT_TRUE(many);
+        ASSERT_EQ(many->left.size(), 5U);
+        EXPECT_FLOAT_EQ(many->left[3], 3.0F / 32768);
+        EXPECT_FLOAT_EQ(many->right[3], 103.0F / 32768);
+    }
 }
 
 // The same levels at three depths: the 16-bit file is held as its frames, in half the memory,

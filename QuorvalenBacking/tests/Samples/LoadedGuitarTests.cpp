@@ -185,6 +185,12 @@ TEST(LoadedGuitarTest, LoadingTheDescription)
     write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[1e300],"samples":[)" + sample
           + "]}");
     EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
+    // Lists of the wrong type: a sample in an object, an open string alone.
+    write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[64],"samples":{"a":)" + sample
+          + "}}");
+    EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
+    write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":64,"samples":[)" + sample + "]}");
+    EXPECT_FALSE(LoadedGuitar::load(folder, rampReader()).has_value());
     // Valid, but padded past what a description may weigh: refused before it is parsed.
     write(R"({"name":"Test","sampleRate":48000,"channels":2,"openStrings":[64],"samples":[)" + sample + "]}"
           + std::string(17U * 1024 * 1024, ' '));

@@ -100,6 +100,7 @@ TEST(SampleKit, decodesOnlyCompleteWellTypedKits)
         R"({"name": "k", "articulations": {}})",
         R"({"name": "k", "sampleRate": 44100, "articulations": {}, "gains": {"a.wav": "loud"}})",
         R"({"name": "k", "sampleRate": 44100, "articulations": [], "gains": {}})",
+        R"({"name": "k", "sampleRate": 44100, "articulations": {}, "gains": [0.5]})",
         R"([1, 2])",
     };
     for (const std::string& text : refused) {

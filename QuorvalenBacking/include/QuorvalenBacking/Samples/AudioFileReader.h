@@ -22,13 +22,12 @@ struct Audio {
 /// The longest file read, in frames: ten minutes at 192 kHz. Sample files are seconds long;
 /// a longer header is refused before anything is allocated for it.
 inline constexpr std::int64_t maximumFrames = 10LL * 60 * 192000;
-/// The most channels a file may declare.
-inline constexpr int maximumChannels = 64;
 
 /// The whole file (WAV, FLAC, AIFF, Ogg: what libsndfile reads), no conversion of rate or
-/// level. None when the path is not a regular readable file, the format is unknown, the
-/// header declares no channel, too many channels, no rate or more than `maximumFrames`
-/// frames, or the samples cannot be read; a file of zero frames gives two empty channels.
+/// level; of a file of more than two channels, the first two. None when the path is not a
+/// regular readable file, the format is unknown, the header declares no channel, no rate or
+/// more than `maximumFrames` frames, or the samples cannot be read; a file of zero frames
+/// gives two empty channels.
 /// [any thread]
 std::optional<Audio> read(const std::filesystem::path& path);
 
