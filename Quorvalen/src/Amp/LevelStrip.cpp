@@ -1,7 +1,7 @@
 #include "Amp/LevelStrip.h"
 
 #include "Pedalboard/PedalboardEngine.h"
-#include "Shell/Localization/LocalizedFormat.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/FirstFitLayout.h"
 #include "Shell/Views/TokenLabel.h"
@@ -30,10 +30,10 @@ constexpr int stepsPerDecibel = 2;
 
 } // namespace
 
-QString ampGainText(float decibels)
+QString ampGainText(float decibels, const Localizer& localizer)
 {
-    const std::string sign = decibels > 0 ? "+" : "";
-    return QString::fromStdString(formatLocalized("%@%.1f dB", {sign, static_cast<double>(decibels)}));
+    const QString sign = decibels > 0 ? QStringLiteral("+") : QString();
+    return sign + decimalText(decibels, 1, localizer) + QStringLiteral(" dB");
 }
 
 namespace {

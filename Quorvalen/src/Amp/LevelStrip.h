@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Shell/Localization/Localizer.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -11,8 +13,9 @@ namespace qv {
 class LEDStrip;
 class PedalboardEngine;
 
-// "+3.0 dB", "0.0 dB", "-6.5 dB": the gain readout and the slider's spoken value.
-QString ampGainText(float decibels);
+// "+3.0 dB", "0.0 dB", "-6.5 dB" ("+3,0 dB" in French): the gain readout and the slider's
+// spoken value.
+QString ampGainText(float decibels, const Localizer& localizer = Localizer::shared());
 
 // The input and output rows of the Amp page's header: a label, a gain slider over
 // -24...+12 dB in half steps (a double click springs it back to 0 dB), the gain as text and

@@ -53,12 +53,15 @@ TEST(AmpStatusTest, LightsFollowStrictThresholds)
         EXPECT_EQ(AmpStatus::of(c.running, c.gain, c.drive), c.status) << c.gain << " " << c.drive;
 }
 
-TEST(AmpGainTextTest, SignOnlyAboveZero)
+TEST(AmpGainTextTest, SignOnlyAboveZeroAndTheLanguagesDecimalMark)
 {
     const std::pair<float, const char*> cases[] = {{3, "+3.0 dB"},    {0, "0.0 dB"},     {-6.5f, "-6.5 dB"},
                                                    {0.5f, "+0.5 dB"}, {-24, "-24.0 dB"}, {12, "+12.0 dB"}};
     for (const auto& [gain, text] : cases)
         EXPECT_EQ(ampGainText(gain), text);
+    const Localizer french({{"fr", {}}}, {"fr"});
+    EXPECT_EQ(ampGainText(1.5f, french), "+1,5 dB");
+    EXPECT_EQ(ampGainText(-6, french), "-6,0 dB");
 }
 
 TEST(RealCabinetTest, FitsEachTypeAtItsRatioCentred)
