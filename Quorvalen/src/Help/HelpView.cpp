@@ -40,6 +40,15 @@ protected:
     }
 };
 
+// The sidebar's rows as one list: a screen reader counts the sections and finds each row's
+// place among them.
+class HelpSectionList : public QWidget, public AccessibleControl {
+public:
+    using QWidget::QWidget;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::List; }
+};
+
 // A section's symbol beside the page title.
 class HelpHeaderSymbol : public QWidget {
 public:
@@ -180,11 +189,13 @@ QWidget* HelpView::makeSidebar()
     keepTokenColor(*rule, QPalette::Window, BrandColor::line());
     markAsDecorative(*rule);
     column->addWidget(rule);
-    auto* list = new QVBoxLayout;
+    auto* sections = new HelpSectionList(sidebar);
+    sections->setObjectName(QStringLiteral("helpSections"));
+    auto* list = new QVBoxLayout(sections);
     list->setContentsMargins(8, 8, 8, 8);
     list->setSpacing(0);
     for (HelpSection section : allHelpSections) {
-        auto* row = new HelpSectionRow(section, sidebar);
+        auto* row = new HelpSectionRow(section, sections);
         row->setObjectName(
             QString::fromUtf8(rawValue(section).data(), static_cast<int>(rawValue(section).size())));
         connect(row, &QAbstractButton::clicked, this, [this, section] { navigation_.setSection(section); });
@@ -192,7 +203,7 @@ QWidget* HelpView::makeSidebar()
         rows_.push_back(row);
         list->addWidget(row);
     }
-    column->addLayout(list);
+    column->addWidget(sections);
     column->addStretch(1);
     return sidebar;
 }

@@ -48,6 +48,10 @@ HelpSection selectedRow(const HelpView& view)
         // A screen reader hears the same row as selected as the eye sees.
         QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
         EXPECT_EQ(spoken->role(), QAccessible::ListItem);
+        // Its place among the sections is told by the list that holds them all.
+        QAccessibleInterface* list = spoken->parent();
+        EXPECT_TRUE(list != nullptr && list->role() == QAccessible::List
+                    && list->childCount() == static_cast<int>(allHelpSections.size()));
         EXPECT_EQ(bool(spoken->state().selected), row->isSelected())
             << spoken->text(QAccessible::Name).toStdString();
         if (row->isSelected()) {
