@@ -1,5 +1,7 @@
 #include "QuorvalenDesign/DesignText.h"
 
+#include <utility>
+
 namespace qv::DesignText {
 
 namespace {
@@ -8,6 +10,12 @@ Lookup& installed()
 {
     static Lookup lookup;
     return lookup;
+}
+
+QString& installedMark()
+{
+    static QString mark = QStringLiteral(".");
+    return mark;
 }
 
 } // namespace
@@ -36,6 +44,16 @@ QString format(std::string_view key, long long number)
         }
     }
     return pattern;
+}
+
+void setDecimalMark(QString mark)
+{
+    installedMark() = mark.isEmpty() ? QStringLiteral(".") : std::move(mark);
+}
+
+QString decimalMark()
+{
+    return installedMark();
 }
 
 } // namespace qv::DesignText

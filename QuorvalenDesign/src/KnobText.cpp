@@ -1,6 +1,7 @@
 #include "KnobText.h"
 
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/DesignText.h"
 
 #include <fmt/format.h>
 
@@ -32,7 +33,9 @@ QString formatFloat(std::string_view pattern, float value)
     // away from zero. A slight cut keeps its sign ("-0 dB"), as a level just below zero should.
     const float scale = std::pow(10.0f, static_cast<float>(decimalsOf(pattern)));
     const float rounded = std::round(value * scale) / scale;
-    return QString::fromStdString(fmt::format(fmt::runtime(pattern), rounded));
+    QString text = QString::fromStdString(fmt::format(fmt::runtime(pattern), rounded));
+    // The pattern's own words hold no point ("{:.1f}:1", "{:.0f} ms"): a point is the number's.
+    return text.replace(QLatin1Char('.'), DesignText::decimalMark());
 }
 
 QFont readingFont(double size, QFont::Weight weight)

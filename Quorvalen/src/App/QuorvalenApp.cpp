@@ -22,6 +22,7 @@
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/ScalesPlayer.h"
 #include "Scores/ScoresServices.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/QtTranslations.h"
 #include "Shell/State/AppState.h"
@@ -48,10 +49,11 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
           this))
 {
     // Colour tokens with a light variant follow the appearance from the first view on,
-    // and the controls' own words come from the application's tables.
+    // and the controls' own words and decimal mark come from the application's language.
     BrandAppearance::setAdaptive(true);
     DesignText::setLookup(
         [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
+    DesignText::setDecimalMark(decimalMark());
     // Qt's own dialogs speak the same language as the application's tables, and its file
     // dialogs and alerts open wide enough for their columns and titles, with their signs left
     // to the words beside them.

@@ -23,6 +23,11 @@ QString text(std::string_view key);
 // filled with `number`.
 QString format(std::string_view key, long long number);
 
+// The decimal mark of the numbers the controls show ("12,5 ms" in French); "." until the
+// application installs its language's.
+void setDecimalMark(QString mark);
+QString decimalMark();
+
 } // namespace DesignText
 
 } // namespace qv
