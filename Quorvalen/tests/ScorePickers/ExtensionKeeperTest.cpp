@@ -22,6 +22,7 @@ TEST(ExtensionKeeperTest, CorrectedNames)
              Case{"Song.MID", "mid", nullptr},
              Case{"Song.live", "musicxml", nullptr},
              Case{"Take 2.final", "pdf", nullptr},
+             Case{"Take 2.5", "pdf", nullptr},
              Case{"Song.mid.pdf", "musicxml", "Song.mid.musicxml"},
              Case{"Chart.gp5", "pdf", "Chart.pdf"},
              Case{"Chart.GP5", "PDF", "Chart.PDF"},
@@ -42,7 +43,7 @@ TEST(ExtensionKeeperTest, KnownExtensions)
 {
     for (const char* known : {"musicxml", "MXL", "wav", "csv", "gp", "rtf", "png"})
         EXPECT_TRUE(ExtensionKeeper::isKnownFileExtension(QString::fromUtf8(known))) << known;
-    for (const char* unknown : {"", "live", "final", "zzqv"})
+    for (const char* unknown : {"", "live", "final", "zzqv", "5"})
         EXPECT_FALSE(ExtensionKeeper::isKnownFileExtension(QString::fromUtf8(unknown))) << unknown;
 }
 

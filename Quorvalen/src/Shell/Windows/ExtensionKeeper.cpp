@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeDatabase>
+#include <QMimeType>
 #include <QPointer>
 #include <QTimer>
 
@@ -38,9 +39,14 @@ bool ExtensionKeeper::isKnownFileExtension(const QString& extension)
         return true;
     if (extension.isEmpty())
         return false;
+    // Declared by a type as one of its suffixes, not only matched by a pattern: the shared
+    // database also matches "*.[1-9]", which would take the "5" of "Take 2.5" for a kind of file.
     static const QMimeDatabase database;
-    const QList<QMimeType> types = database.mimeTypesForFileName(QStringLiteral("name.") + extension);
-    return !types.isEmpty();
+    for (const QMimeType& type : database.mimeTypesForFileName(QStringLiteral("name.") + extension))
+        for (const QString& suffix : type.suffixes())
+            if (suffix.compare(extension, Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
 }
 
 std::optional<QString> ExtensionKeeper::correctedFileName(const QString& name, const QString& extension)
