@@ -10,15 +10,12 @@
 #include "ScoreWidgets/PaletteGridColumns.h"
 #include "ScoreWidgets/PaletteRubric.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Localization/NoteNaming.h"
-#include "Shell/Views/SteadyRoom.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/WarningLine.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,35 +69,6 @@ void describeKey(PaletteKey& key, const QString& text)
 {
     key.setToolTip(text);
     key.setAccessibleName(text);
-}
-
-// The height of the tallest text the refusal line can show, wrapped in the line's width: the
-// line keeps it while it comes and goes, so that the playing section never moves under the pointer.
-int refusalRoom(const QLabel& line, int width)
-{
-    using Refusal = ScoreDraft::TupletRefusal;
-    std::vector<QString> texts{PaletteTexts::groupRefusal({Refusal::Kind::empty}),
-                               PaletteTexts::groupRefusal({Refusal::Kind::notConsecutive})};
-    for (RhythmicValue unit : allRhythmicValues)
-        texts.push_back(PaletteTexts::groupRefusal({Refusal::Kind::wrongDuration, 88, unit, 88.888}));
-    const QFontMetrics metrics(line.font());
-    // A string change names the note and the string: the widest pitch name stands for both.
-    std::string widestPitch;
-    for (int midi = 0; midi < 128; ++midi) {
-        const std::string name = NoteNaming::pitchName(midi);
-        if (metrics.horizontalAdvance(QString::fromStdString(name))
-            > metrics.horizontalAdvance(QString::fromStdString(widestPitch)))
-            widestPitch = name;
-    }
-    for (const char* key : {"scores.restring.tooHigh", "scores.restring.tooLow"})
-        texts.push_back(localizedFormat(key, {widestPitch, widestPitch}));
-    const QMargins pad = line.contentsMargins();
-    const int textWidth = width - pad.left() - pad.right();
-    int tallest = 0;
-    for (const QString& text : texts)
-        tallest =
-            std::max(tallest, metrics.boundingRect(0, 0, textWidth, 10000, Qt::TextWordWrap, text).height());
-    return tallest + pad.top() + pad.bottom();
 }
 
 } // namespace
@@ -182,8 +150,6 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     refusalLine_->setObjectName(QStringLiteral("paletteRefusal"));
     refusalLine_->setFont(BrandType::font(10, BrandWeight::medium));
     refusalLine_->setContentsMargins(refusal->symbolRoom(), 6, 0, 6);
-    refusalLine_->setFixedHeight(refusalRoom(*refusalLine_, columnWidth));
-    keepRoomWhenHidden(*refusalLine_);
     column->addWidget(refusalLine_);
     playSection_ = new PaletteRubric(localized("scores.palette.play"), "play", defaults, this);
     auto* playing = new QWidget;
@@ -192,9 +158,6 @@ EditorPalette::EditorPalette(ScoreEditorController& editor, DefaultsStore* defau
     playingStack->setSpacing(paletteKeyGap);
     playHint_ = paletteTextLabel(localized("scores.palette.play.hint"), BrandType::caption(),
                                  BrandColor::textTertiary(), playing);
-    // Hidden while notes are selected, the hint keeps its room: the keys under it stay where
-    // the pointer found them.
-    keepRoomWhenHidden(*playHint_);
     playingStack->addWidget(playHint_);
     gracePicker_ = new GracePicker(
         [this](const std::optional<GraceChoice>& choice) {

@@ -29,6 +29,8 @@ ScoreTitleButton::ScoreTitleButton(ScoreEditorController& editor, QWidget* paren
 {
     setObjectName(QStringLiteral("scoreTitleButton"));
     setFont(BrandType::font(BrandType::sectionTitle()));
+    // The byline is set apart as markup; a title is shown as written, whatever it holds.
+    setTextFormat(Qt::RichText);
     setToolTip(localized("scores.credits.edit"));
     setAccessibleDescription(localized("scores.credits.edit"));
     registerSectionsSymbols();
@@ -61,7 +63,7 @@ void ScoreTitleButton::refresh()
     const QString title = QString::fromStdString(score.title);
     const QString byline = CreditLines::byline(score.credits).value_or(QString());
     setText(byline.isEmpty()
-                ? title
+                ? title.toHtmlEscaped()
                 : QStringLiteral("%1  <span style='font-size:11px; font-weight:400; color:%2'>%3</span>")
                       .arg(title.toHtmlEscaped(),
                            BrandColor::textSecondary().color(this).name(QColor::HexArgb),

@@ -450,6 +450,8 @@ void LibraryBrowserView::requestDelete(const Score& score)
     auto* box = new QMessageBox(this);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::Warning);
+    // The question names a score by its title as written, whatever it holds.
+    box->setTextFormat(Qt::PlainText);
     box->setText(deleting.size() == 1
                      ? localizedFormat("partitions.delete.confirm", {deleting.front().title})
                      : localizedFormat("partitions.delete.confirmMany", {std::int64_t(deleting.size())}));

@@ -22,6 +22,8 @@ QStringList QtScoreDialogs::chooseDocuments()
 ConflictChoice QtScoreDialogs::askConflict(const Score& libraryScore, bool isEdited)
 {
     QMessageBox box(parent_);
+    // The question names the score by its title as written, whatever it holds.
+    box.setTextFormat(Qt::PlainText);
     box.setText(localizedFormat("scores.open.conflict.title", {libraryScore.title}));
     box.setInformativeText(
         localized(isEdited ? "scores.open.conflict.editing" : "scores.open.conflict.text"));

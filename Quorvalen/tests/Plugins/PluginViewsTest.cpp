@@ -28,6 +28,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -351,9 +354,22 @@ TEST_F(PluginViewsTest, TheStripMakesAnewOnlyTheTilesThatChanged)
     QPointer<QWidget> gate = strip.tile("Noise Gate");
     QPointer<QWidget> chip = strip.tile(plugin.token());
     ASSERT_TRUE(gate && chip);
+    // A screen reader meets the tiles in the strip's order, those made later included.
+    const auto spokenInStripOrder = [&] {
+        QAccessibleInterface* content = QAccessible::queryAccessibleInterface(gate->parentWidget());
+        std::vector<QObject*> spoken;
+        std::vector<QObject*> shown;
+        for (const auto& entry : strip.shownEntries())
+            shown.push_back(strip.tile(entry));
+        for (int index = 0; index < content->childCount(); ++index)
+            if (std::find(shown.begin(), shown.end(), content->child(index)->object()) != shown.end())
+                spoken.push_back(content->child(index)->object());
+        return spoken == shown;
+    };
     engine.setEffectEnabled("Overdrive", true);
     settled<QWidget>(strip);
     EXPECT_EQ(strip.shownEntries(), (std::vector<std::string>{"Noise Gate", "Overdrive", plugin.token()}));
+    EXPECT_TRUE(spokenInStripOrder()) << "a pedal switched on between two tiles";
     EXPECT_FALSE(gate.isNull());
     EXPECT_FALSE(chip.isNull());
     EXPECT_EQ(dynamic_cast<TileAccessibility*>(gate.data())->accessibleNamedActions().size(), 1)
@@ -362,6 +378,7 @@ TEST_F(PluginViewsTest, TheStripMakesAnewOnlyTheTilesThatChanged)
     settled<QWidget>(strip);
     EXPECT_TRUE(chip.isNull()) << "a tile whose face changed is made anew";
     EXPECT_FALSE(gate.isNull());
+    EXPECT_TRUE(spokenInStripOrder()) << "a chip made anew on a bypass";
 }
 
 TEST_F(PluginViewsTest, ThePluginsWindowTellsTheAmpPageWhileItIsOnScreen)

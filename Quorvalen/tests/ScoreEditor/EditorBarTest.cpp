@@ -17,6 +17,7 @@
 #include "QuorvalenDesign/TempoField.h"
 
 #include <QAccessible>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +100,20 @@ TEST_F(EditorBarTest, TheTitleButtonSpeaksAndOpensTheCreditsSheet)
     ASSERT_NE(element->actionInterface(), nullptr);
     element->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_NE(window.findChild<ScoreHeaderSheet*>(), nullptr);
+}
+
+// A title that looks like markup is shown as written, with or without a byline.
+TEST_F(EditorBarTest, TheTitleButtonShowsATitleAsWritten)
+{
+    for (const char* artist : {"", "Jaco"}) {
+        Score score = makeScore("<i>Riff</i> &amp; co", 2);
+        score.credits.artist = artist;
+        editor = openStored(score);
+        ScoreTitleButton title(*editor);
+        const QFontMetrics metrics(title.font());
+        EXPECT_GE(title.sizeHint().width(), metrics.horizontalAdvance(QStringLiteral("<i>Riff</i> &amp; co")))
+            << "artist '" << artist << "'";
+    }
 }
 
 TEST_F(EditorBarTest, EmptyScoreDisablesPlayOnly)

@@ -18,6 +18,7 @@
 #include "TestSupport/QtTestSupport.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -179,18 +180,24 @@ TEST_F(EditorPaletteTest, RestKeyWithANoteSelectedEntersARestAtTheCursor)
     EXPECT_EQ(editor->selection(), notes({0}));
 }
 
-// The refusal line is led by the painted warning triangle, and coming and going it moves
-// nothing under it.
+// The refusal line is led by the painted warning triangle and takes room only while it has
+// something to say: without it the playing section follows the durations at once.
 TEST_F(EditorPaletteTest, GroupRefusalIsShownAndClearedBySuccess)
 {
     EditorPalette palette(*editor);
     palette.resize(EditorPalette::columnWidth, 1200);
     palette.show();
+    // As in the editor, the palette stands at its own height, with no spare room to share out.
     const auto playingTop = [&] {
         palette.layout()->activate();
+        palette.adjustSize();
         return palette.playSection()->y();
     };
-    const int top = playingTop();
+    const auto followsDurations = [&] {
+        const int top = playingTop();
+        return top == palette.durationSection()->geometry().bottom() + 1 + palette.layout()->spacing();
+    };
+    EXPECT_TRUE(followsDurations()) << "no room kept for a refusal not shown";
     editor->setSelection(notes({0, 2}));
     const std::int64_t revision = editor->draft().revision;
     editor->toggleGroup(Tuplet(3, 2));
@@ -199,7 +206,8 @@ TEST_F(EditorPaletteTest, GroupRefusalIsShownAndClearedBySuccess)
     EXPECT_EQ(editor->draft().revision, revision);
     EXPECT_FALSE(palette.refusalLine()->isHidden());
     EXPECT_EQ(palette.refusalLine()->text(), localized("scores.group.notConsecutive"));
-    EXPECT_EQ(playingTop(), top);
+    EXPECT_GT(playingTop(), palette.refusalLine()->geometry().bottom())
+        << "the line stands above the playing";
     const QImage line = palette.refusalLine()->grab().toImage();
     const QColor warning = BrandColor::warning().color(palette.refusalLine());
     const auto warningPixels = [&](int from, int to) {
@@ -218,15 +226,15 @@ TEST_F(EditorPaletteTest, GroupRefusalIsShownAndClearedBySuccess)
     EXPECT_FALSE(editor->groupRefusal());
     EXPECT_EQ(editor->shownTuplet(), Tuplet(3, 2));
     EXPECT_TRUE(palette.refusalLine()->isHidden());
-    EXPECT_EQ(playingTop(), top);
+    EXPECT_TRUE(followsDurations());
     EXPECT_TRUE(palette.groupKeys()[1]->isOn());
 
-    // A refused string change, the longest text the line shows, takes the same room.
+    // A refused string change, the longest text the line shows, wraps whole above the playing.
     const auto refusal = editor->restringRefusal(ids[0], 0);
     ASSERT_TRUE(refusal);
     editor->setMoveRefusal(refusal);
     EXPECT_EQ(palette.refusalLine()->text(), *refusal);
-    EXPECT_EQ(playingTop(), top);
+    EXPECT_GT(playingTop(), palette.refusalLine()->geometry().bottom());
     EXPECT_LE(palette.refusalLine()->heightForWidth(palette.refusalLine()->width()),
               palette.refusalLine()->height())
         << "the whole text fits";
@@ -362,6 +370,32 @@ TEST_F(EditorPaletteTest, PopoverChoiceCellsWearTheChoiceFrame)
             EXPECT_EQ(inside.alpha(), 0);
         }
     }
+}
+
+// The hint stands only while no sounding note is selected; hidden, it leaves no gap above
+// the playing keys.
+TEST_F(EditorPaletteTest, PlayingHintTakesNoRoomWhileNotesAreSelected)
+{
+    EditorPalette palette(*editor);
+    palette.resize(EditorPalette::columnWidth, 1200);
+    palette.show();
+    // The first row of playing keys, under the hint.
+    QWidget* keys = palette.playHint()->parentWidget()->layout()->itemAt(1)->widget();
+    ASSERT_NE(keys, nullptr);
+    const auto keysTop = [&] {
+        palette.layout()->activate();
+        palette.adjustSize();
+        QApplication::processEvents();
+        return keys->y();
+    };
+    const int withHint = keysTop();
+    const int hintRoom = palette.playHint()->height();
+    ASSERT_GT(hintRoom, 0);
+    editor->setSelection(notes({0}));
+    ASSERT_TRUE(palette.playHint()->isHidden());
+    EXPECT_LE(keysTop(), withHint - hintRoom);
+    editor->setSelection({});
+    EXPECT_EQ(keysTop(), withHint);
 }
 
 TEST_F(EditorPaletteTest, MuteKeyMutesTheNoteOrEntersADeadNote)

@@ -4,6 +4,7 @@
 #include "Notation/ScorePlayheadClock.h"
 #include "ScoreEditor/CanvasLines.h"
 #include "ScoreEditor/DisplayPicker.h"
+#include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/RendererLineGeometry.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
@@ -298,16 +299,23 @@ TEST_F(ScoreEditorWindowTest, SpacePlaysFromAnywhereInTheWindowButATextField)
 }
 
 // A click aimed at a control lands on it whatever the selection: selecting one note, then
-// several, then none moves no button of the header rows, the palette or the panels.
+// several, then none moves no button of the header rows or the panels. The palette's playing
+// keys close up when their hint goes with a selection, which is not asked of them here.
 TEST_F(ScoreEditorWindowTest, SelectingNotesMovesNoControl)
 {
+    const auto isInPalette = [](const QWidget* widget) {
+        for (; widget != nullptr; widget = widget->parentWidget())
+            if (qobject_cast<const EditorPalette*>(widget) != nullptr)
+                return true;
+        return false;
+    };
     ScoreEditorWindow* window = show(openStored(makeScore("Steady", 8)));
-    const auto places = [window] {
+    const auto places = [window, &isInPalette] {
         QApplication::processEvents();
         QApplication::processEvents();
         std::map<const QAbstractButton*, QRect> found;
         for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
-            if (button->isVisible())
+            if (button->isVisible() && !isInPalette(button))
                 found[button] = QRect(button->mapTo(button->window(), QPoint()), button->size());
         return found;
     };

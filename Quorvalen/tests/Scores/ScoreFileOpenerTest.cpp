@@ -3,6 +3,7 @@
 #include "QuorvalenModels/Score/ScoreJson.h"
 #include "QuorvalenModels/Storage/DocumentJson.h"
 #include "Scores/OpenScoreIDs.h"
+#include "Scores/QtScoreDialogs.h"
 #include "Scores/ScoreFileInbox.h"
 #include "Scores/ScoreFileOpener.h"
 #include "Scores/ScoreFileReceiver.h"
@@ -11,11 +12,17 @@
 
 #include "TestSupport/QtTestSupport.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -94,6 +101,27 @@ TEST(DocumentKindTest, OnlyTheOutermostKindCountsAndReadingStopsThere)
     };
     for (const auto& [text, kind] : cases)
         EXPECT_EQ(documentKind(Bytes(text.begin(), text.end())), kind) << text;
+}
+
+// The question about a score already in the library names it by its title as written, also
+// when the title looks like markup.
+TEST(ScoreOpenConflictTest, TheQuestionNamesTheTitleAsWritten)
+{
+    const QString question = localizedFormat("scores.open.conflict.title", {std::string("<b>Blues</b>")});
+    bool spoken = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto labels = box->findChildren<QLabel*>();
+        spoken = std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
+            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(label);
+            return element != nullptr && element->text(QAccessible::Name) == question;
+        });
+        box->reject();
+    });
+    QtScoreDialogs dialogs;
+    EXPECT_EQ(dialogs.askConflict(makeScore("<b>Blues</b>"), false), ConflictChoice::cancel);
+    EXPECT_TRUE(spoken) << "read and shown with its tags";
 }
 
 TEST_F(ScoreFileOpenerTest, WhatCannotBeOpenedIsToldToTheUser)

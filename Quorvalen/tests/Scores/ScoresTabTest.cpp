@@ -282,6 +282,25 @@ TEST_F(ScoresTabTest, ReturnInTheDeleteQuestionKeepsTheScore)
     EXPECT_EQ(library.scores().size(), 1u);
 }
 
+// The question names the score by its title as written, also when the title looks like markup.
+TEST_F(ScoresTabTest, TheDeleteQuestionNamesTheTitleAsWritten)
+{
+    ASSERT_TRUE(library.save(makeScore("<b>Blues</b>")));
+    ScoresTab tab(library, services);
+    tab.show();
+    tab.browserView()->requestDelete(library.scores().front());
+    auto* box = tab.browserView()->findChild<QMessageBox*>();
+    ASSERT_NE(box, nullptr);
+    const QString question = localizedFormat("partitions.delete.confirm", {std::string("<b>Blues</b>")});
+    const auto labels = box->findChildren<QLabel*>();
+    const auto spoken = std::find_if(labels.begin(), labels.end(), [&](QLabel* label) {
+        QAccessibleInterface* element = QAccessible::queryAccessibleInterface(label);
+        return element != nullptr && element->text(QAccessible::Name) == question;
+    });
+    EXPECT_NE(spoken, labels.end()) << "read and shown with its tags";
+    box->reject();
+}
+
 // Thumbnails stand the grid's 28 points apart and 4 in from its top and side, the room each
 // card keeps for its outline counted in.
 TEST_F(ScoresTabTest, GridThumbnailsStandTheGridsSpacingApart)

@@ -201,6 +201,10 @@ void PedalboardView::rebuild()
         }
         setMoveActions(*dynamic_cast<TileAccessibility*>(tiles_[entry]), entry);
     }
+    // Assistive technology reads the strip in the order of its widgets: the chain's, not the
+    // order in which the tiles were made.
+    for (const auto& entry : shown)
+        tiles_[entry]->raise();
     empty_->setVisible(tiles_.empty());
     scroll_->setVisible(!tiles_.empty());
     layoutTiles();

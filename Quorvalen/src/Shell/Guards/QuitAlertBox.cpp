@@ -9,6 +9,8 @@ QuitAlertAnswer ScoreQuitGuard::presentMessageBox(const QuitAlert& alert)
 {
     QMessageBox box;
     box.setIcon(QMessageBox::Warning);
+    // The question names a score by its title as written, whatever it holds.
+    box.setTextFormat(Qt::PlainText);
     box.setText(alert.message);
     box.setInformativeText(alert.informativeText);
     QPushButton* save = box.addButton(alert.saveButton, QMessageBox::AcceptRole);

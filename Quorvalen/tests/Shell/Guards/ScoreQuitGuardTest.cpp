@@ -1,7 +1,15 @@
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace qv {
 namespace {
@@ -73,6 +81,29 @@ TEST_F(ScoreQuitGuardTest, OneEditorIsNamedInTheQuestion)
     EXPECT_EQ(shown.message.toStdString(), "Save the changes to “Blues in F” before quitting?");
     EXPECT_EQ(shown.saveButton.toStdString(), "Save");
     EXPECT_EQ(shown.cancelButton.toStdString(), "Cancel");
+}
+
+// The question shows and reads a title as written, also when it looks like markup.
+TEST(QuitAlertBoxTest, TheQuestionNamesTheTitleAsWritten)
+{
+    QuitAlert alert;
+    alert.message = localizedFormat("scores.quit.title.one", {std::string("<b>Blues</b>")});
+    alert.saveButton = localized("scores.save");
+    alert.discardButton = localized("scores.close.discard");
+    alert.cancelButton = localized("scores.cancel");
+    bool spoken = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const auto labels = box->findChildren<QLabel*>();
+        spoken = std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
+            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(label);
+            return element != nullptr && element->text(QAccessible::Name) == alert.message;
+        });
+        box->reject();
+    });
+    EXPECT_EQ(ScoreQuitGuard::presentMessageBox(alert), QuitAlertAnswer::cancel);
+    EXPECT_TRUE(spoken) << "read and shown with its tags";
 }
 
 TEST_F(ScoreQuitGuardTest, FailedSaveCancelsAfterTryingEveryEditor)
