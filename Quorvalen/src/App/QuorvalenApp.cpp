@@ -27,6 +27,7 @@
 #include "Shell/Localization/QtTranslations.h"
 #include "Shell/State/AppState.h"
 #include "Shell/Windows/AlertIconHiding.h"
+#include "Shell/Windows/AlertPlainText.h"
 #include "Shell/Windows/AlertTitleFit.h"
 #include "Shell/Windows/FileDialogFit.h"
 #include "Shell/Windows/WindowManager.h"
@@ -55,11 +56,12 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
         [](std::string_view key) { return Localizer::shared().translation(key).value_or(std::string()); });
     DesignText::setDecimalMark(decimalMark());
     // Qt's own dialogs speak the same language as the application's tables, and its file
-    // dialogs and alerts open wide enough for their columns and titles, with their signs left
-    // to the words beside them.
+    // dialogs and alerts open wide enough for their columns and titles, with their texts as
+    // written and their signs left to the words beside them.
     installQtTranslations(Localizer::shared());
     new FileDialogFit(this);
     new AlertTitleFit(this);
+    new AlertPlainText(this);
     new AlertIconHiding(this);
     // The main window's floating metronome and the tab rules reach the one metronome.
     MetronomeEngine::setShared(audio_->metronome.get());
