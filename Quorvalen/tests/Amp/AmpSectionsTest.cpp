@@ -13,6 +13,7 @@
 #include "Amp/Skin/AmpSkinPanel.h"
 #include "Amp/Skin/AmpSkinStatusCluster.h"
 #include "Shell/Localization/LocalizedFormat.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -282,7 +283,9 @@ TEST_F(AmpSectionsTest, ThePickerSetsTheModelAndCloses)
     // A row speaks the model and its era, its description as its value, and whether it is current.
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
     EXPECT_EQ(spoken->text(QAccessible::Name), "Velvet, 50s");
-    EXPECT_FALSE(spoken->text(QAccessible::Value).isEmpty());
+    EXPECT_EQ(spoken->text(QAccessible::Value),
+              QString::fromStdString(localizedDescription(AmpModel::bassman)));
+    EXPECT_EQ(spoken->text(QAccessible::Description), QString()) << "the description is said once";
     EXPECT_FALSE(spoken->state().selected);
     EXPECT_TRUE(
         QAccessible::queryAccessibleInterface(head.picker()->row(engine.amp().model))->state().selected);
