@@ -279,6 +279,10 @@ TEST(IconToggle, StatesAndSpokenValues)
         EXPECT_EQ(toggle.isActive(), c.active) << c.spoken;
         EXPECT_EQ(toggle.isHalf(), c.half) << c.spoken;
         EXPECT_EQ(toggle.accessibleValue(), c.spoken);
+        // A switch is read as checked exactly while on, besides its value.
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(&toggle)->state();
+        EXPECT_TRUE(state.checkable) << c.spoken;
+        EXPECT_EQ(state.checked, c.isOn) << c.spoken;
     }
 }
 
