@@ -323,6 +323,19 @@ TEST_F(AmpSectionsTest, AHeadClosedWithItsPickerOpenGoesCleanly)
     EXPECT_FALSE(picker);
 }
 
+// In the page's 312 points every knob of the widest row gets its full height, reading included.
+TEST_F(AmpSectionsTest, TheHeadGivesEveryKnobItsWholeHeight)
+{
+    AmpHeadView head(engine);
+    head.setFixedSize(1100, 312);
+    head.show();
+    QCoreApplication::processEvents();
+    for (int k = 0; k < AmpKnobRow::knobCount; ++k) {
+        ProKnob* knob = head.knobs()->knob(static_cast<AmpKnobRow::Knob>(k));
+        EXPECT_GE(knob->height(), knob->sizeHint().height()) << knob->accessibleName().toStdString();
+    }
+}
+
 TEST_F(AmpSectionsTest, TheKnobRowTakesTheFirstLayoutThatFits)
 {
     AmpKnobRow row(engine, AmpSkin::thunder());
