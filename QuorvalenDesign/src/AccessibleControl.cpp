@@ -9,6 +9,8 @@
 #include <QScrollArea>
 #include <QWidget>
 
+#include <optional>
+
 namespace qv {
 
 namespace {
@@ -83,6 +85,10 @@ public:
         QAccessible::State s = AccessibleValueWidget::state();
         s.selectable = s.selectable || control_.accessibleSelected();
         s.selected = control_.accessibleSelected();
+        if (const std::optional<bool> checked = control_.accessibleChecked()) {
+            s.checkable = true;
+            s.checked = *checked;
+        }
         s.invisible = s.invisible || isDecorative(widget());
         return s;
     }

@@ -5,6 +5,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenDesign/PopupPlace.h"
 #include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenDesign/TemplateImage.h"
@@ -109,7 +110,7 @@ QString BackingIconMenu::accessibleValue() const
 
 void BackingIconMenu::refreshTooltip()
 {
-    setToolTip(name_ + " : " + accessibleValue());
+    setToolTip(DesignText::fill("%@ : %@", name_, accessibleValue()));
 }
 
 void BackingIconMenu::toggleOpen()

@@ -9,6 +9,8 @@
 #include "QuorvalenDesign/NameBubble.h"
 #include "QuorvalenDesign/TemplateImage.h"
 
+#include <QAccessible>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>
@@ -36,7 +38,11 @@ BackingIconToggle::BackingIconToggle(std::string icon, const QString& name, bool
     stateChanged();
     connect(this, &QAbstractButton::clicked, this, [this] {
         isOn_ = !isOn_;
+        announceChecked();
         stateChanged();
+        if (onChange_) {
+            onChange_(isOn_);
+        }
         emit isOnChanged(isOn_);
         bubble_->present(true, *this, bubbleLift);
         // Each click hides the bubble 1.4 s later; earlier clicks are not cancelled.
@@ -53,11 +59,48 @@ BackingIconToggle::~BackingIconToggle()
 void BackingIconToggle::setState(bool isOn, bool partial, bool lit)
 {
     const QString before = accessibleValue();
+    const bool flips = isOn != isOn_;
     isOn_ = isOn;
     partial_ = partial;
     lit_ = lit;
+    if (flips) {
+        announceChecked();
+    }
     AccessibleValueText::announceChange(this, before, accessibleValue());
     stateChanged();
+}
+
+void BackingIconToggle::announceChecked()
+{
+    QAccessible::State checked;
+    checked.checked = true;
+    QAccessibleStateChangeEvent change(this, checked);
+    QAccessible::updateAccessibility(&change);
+}
+
+void BackingIconToggle::takeOver(const BackingIconToggle& fresh)
+{
+    icon_ = fresh.icon_;
+    onChange_ = fresh.onChange_;
+    setToolTip(fresh.toolTip());
+    setAccessibleName(fresh.accessibleName());
+    bubble_->setText(fresh.bubble_->text());
+    setState(fresh.isOn_, fresh.partial_, fresh.lit_);
+}
+
+bool BackingIconToggle::event(QEvent* event)
+{
+    // A shown bubble floats in the window over the toggle: when the toggle moves, or is
+    // shown in another place, the bubble goes with it once the layout has placed it.
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Show) && bubble_ && bubble_->isPresented()) {
+        QTimer::singleShot(0, this, [this] {
+            if (bubble_ && bubble_->isPresented() && isVisible()) {
+                bubble_->present(true, *this, bubbleLift);
+            }
+        });
+    }
+    return QAbstractButton::event(event);
 }
 
 void BackingIconToggle::stateChanged()

@@ -1,5 +1,7 @@
 #include "QuorvalenDesign/DesignText.h"
 
+#include <QStringView>
+
 #include <utility>
 
 namespace qv::DesignText {
@@ -54,6 +56,27 @@ void setDecimalMark(QString mark)
 QString decimalMark()
 {
     return installedMark();
+}
+
+QString fill(std::string_view key, const QString& first, const QString& second)
+{
+    // One pass over the pattern, so that a placeholder inside a filled text stays as it is.
+    const QString pattern = text(key);
+    const QStringView view(pattern);
+    QString filled;
+    int plain = 0;
+    for (qsizetype at = 0; at < view.size();) {
+        if (view.mid(at, 4) == u"%1$@" || view.mid(at, 4) == u"%2$@") {
+            filled += view[at + 1] == u'1' ? first : second;
+            at += 4;
+        } else if (view.mid(at, 2) == u"%@") {
+            filled += plain++ == 0 ? first : second;
+            at += 2;
+        } else {
+            filled += view[at++];
+        }
+    }
+    return filled;
 }
 
 } // namespace qv::DesignText

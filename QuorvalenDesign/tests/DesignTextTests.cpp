@@ -30,6 +30,16 @@ TEST_F(DesignTextTest, ShowsTheKeyWithoutTextAndFillsTheWholeNumber)
     EXPECT_EQ(DesignText::format("a11y.knob.value.percent", 50), "a11y.knob.value.percent");
 }
 
+TEST_F(DesignTextTest, FillsTwoTextsInTheLanguagesOrder)
+{
+    EXPECT_EQ(DesignText::fill("%@ : %@", "Kit", "Rock"), "Kit : Rock");
+    DesignText::setLookup(
+        [](std::string_view key) { return key == "%@ : %@" ? std::string("%2$@ (%1$@)") : std::string(); });
+    EXPECT_EQ(DesignText::fill("%@ : %@", "Kit", "Rock"), "Rock (Kit)");
+    // A filled text that itself holds the placeholder stays as given.
+    EXPECT_EQ(DesignText::fill("%@ : %@", "%2$@", "x"), "x (%2$@)");
+}
+
 // Every key the controls look up themselves has an English text in the
 // application's table, and every format key takes its one whole number.
 TEST_F(DesignTextTest, EveryKeyTheControlsLookUpHasAnEnglishText)
@@ -39,7 +49,7 @@ TEST_F(DesignTextTest, EveryKeyTheControlsLookUpHasAnEnglishText)
     const QJsonObject english = QJsonDocument::fromJson(table.readAll()).object();
     ASSERT_FALSE(english.isEmpty());
 
-    const QRegularExpression call(QStringLiteral(R"re(DesignText::(text|format)\(([^;]*?)\)[;,)])re"));
+    const QRegularExpression call(QStringLiteral(R"re(DesignText::(text|format|fill)\(([^;]*?)\)[;,)])re"));
     const QRegularExpression literal(QStringLiteral(R"re("([^"]+)")re"));
     std::set<std::string> missing;
     int keys = 0;
@@ -54,7 +64,9 @@ TEST_F(DesignTextTest, EveryKeyTheControlsLookUpHasAnEnglishText)
                 ++keys;
                 const QString text = english.value(key.captured(1)).toString();
                 const bool isFormat = match.captured(1) == "format";
-                if (text.isEmpty() || (isFormat && !text.contains("%lld"))) {
+                const bool isPattern = match.captured(1) == "fill";
+                if (text.isEmpty() || (isFormat && !text.contains("%lld"))
+                    || (isPattern && !text.contains("@"))) {
                     missing.insert(key.captured(1).toStdString() + " (" + files.fileName().toStdString()
                                    + ")");
                 }

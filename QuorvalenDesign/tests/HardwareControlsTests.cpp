@@ -12,6 +12,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandRendering.h"
+#include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenDesign/HardwareColor.h"
 #include "TestSupport/QtTestSupport.h"
 
@@ -279,6 +280,10 @@ TEST(IconToggle, StatesAndSpokenValues)
         EXPECT_EQ(toggle.isActive(), c.active) << c.spoken;
         EXPECT_EQ(toggle.isHalf(), c.half) << c.spoken;
         EXPECT_EQ(toggle.accessibleValue(), c.spoken);
+        // A switch is read as checked exactly while on, besides its value.
+        const QAccessible::State state = QAccessible::queryAccessibleInterface(&toggle)->state();
+        EXPECT_TRUE(state.checkable) << c.spoken;
+        EXPECT_EQ(state.checked, c.isOn) << c.spoken;
     }
 }
 
@@ -339,6 +344,13 @@ TEST(IconMenu, ChoosesFromItsPopoverOrExplains)
     QApplication::processEvents();
     EXPECT_FALSE(menu.isOpen());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&menu)->text(QAccessible::Value), "Option 3");
+
+    // The tooltip is the language's pattern with the name and the choice.
+    DesignText::setLookup(
+        [](std::string_view key) { return key == "%@ : %@" ? std::string("%@ — %@") : std::string(); });
+    menu.setSelection(1);
+    EXPECT_EQ(menu.toolTip(), "Mute — Option 1");
+    DesignText::setLookup({});
 
     menu.setUnavailable(QString("Not in this style"));
     menu.click();

@@ -34,7 +34,10 @@ AmpHeadView::AmpHeadView(PedalboardEngine& engine, QWidget* parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->addWidget(panel_);
 
+    // The panel's own insets are the only padding: a style's layout margin on top of them
+    // would squeeze the large knobs until their readings no longer show.
     auto* content = new QVBoxLayout(panel_);
+    content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(16);
     header_ = new QWidget;
     header_->setFixedHeight(headerHeight);

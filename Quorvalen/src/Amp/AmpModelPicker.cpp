@@ -35,8 +35,8 @@ class AmpModelPicker::Row : public AmpButton {
 public:
     Row(AmpModel model, bool current, QWidget* parent) : AmpButton(parent), model_(model)
     {
+        // The description is the row's value only: as a hint too it would be read twice.
         setAccessibleName(ampModelSpokenName(model));
-        setAccessibleDescription(modelDescription(model));
         setSelected(current);
         setFixedSize(324, 64);
     }

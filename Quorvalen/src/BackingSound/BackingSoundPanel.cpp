@@ -19,6 +19,7 @@
 
 #include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/AnimatedValue.h"
+#include "QuorvalenDesign/BackingIconControls.h"
 #include "QuorvalenDesign/BackingIconKnob.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
@@ -36,6 +37,7 @@
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -145,21 +147,22 @@ std::unique_ptr<QLayoutItem> standIn(QLayout& layout, QWidget& from, QWidget& to
     return nullptr;
 }
 
-// A knob built again for the place of one on screen is that one: it takes the new build's
-// setup, binding, value and presence and stands where the new knob would, so that what the
-// user has of it (a name bubble pinned open, the hover, a screen reader's place on it) lasts
-// across a change of value. Knobs are matched by kind and name, in the order they are built.
-template <typename Knob> void keepKnobs(QWidget& shown, QWidget& built)
+// A knob or switch built again for the place of one on screen is that one: it takes the new
+// build's setup, binding, value and presence and stands where the new one would, so that what
+// the user has of it (a name bubble pinned or shown by a click, the hover, the focus, a screen
+// reader's place on it) lasts across a change of value. Controls are matched by kind and name,
+// in the order they are built.
+template <typename Control> void keepControls(QWidget& shown, QWidget& built)
 {
-    std::map<QString, std::deque<Knob*>> standing;
-    for (Knob* knob : shown.findChildren<Knob*>())
-        standing[knob->accessibleName()].push_back(knob);
-    for (Knob* fresh : built.findChildren<Knob*>()) {
-        std::deque<Knob*>& same = standing[fresh->accessibleName()];
+    std::map<QString, std::deque<Control*>> standing;
+    for (Control* control : shown.findChildren<Control*>())
+        standing[control->accessibleName()].push_back(control);
+    for (Control* fresh : built.findChildren<Control*>()) {
+        std::deque<Control*>& same = standing[fresh->accessibleName()];
         QWidget* holder = fresh->parentWidget();
         if (same.empty() || holder == nullptr || holder->layout() == nullptr)
             continue;
-        Knob* kept = same.front();
+        Control* kept = same.front();
         if (!standIn(*holder->layout(), *fresh, *kept))
             continue;
         same.pop_front();
@@ -340,12 +343,19 @@ void BackingSoundPanel::rebuild()
     // change the panel's height along the shared spring.
     const Shape shape{options_.collapsed(), options_.advanced()};
     QWidget* body = buildBody();
+    // A kept control loses the focus as it moves into the new body: it gets it back there.
+    QPointer<QWidget> focused;
     if (QWidget* shown = frame_->content()) {
-        keepKnobs<BackingIconKnob>(*shown, *body);
-        keepKnobs<SoundKnob>(*shown, *body);
+        if (shown->isAncestorOf(QApplication::focusWidget()))
+            focused = QApplication::focusWidget();
+        keepControls<BackingIconKnob>(*shown, *body);
+        keepControls<SoundKnob>(*shown, *body);
+        keepControls<BackingIconToggle>(*shown, *body);
     }
     frame_->setContent(body, shownShape_ && *shownShape_ != shape);
     shownShape_ = shape;
+    if (focused && body->isAncestorOf(focused))
+        focused->setFocus(Qt::OtherFocusReason);
 }
 
 QWidget* BackingSoundPanel::buildBody()

@@ -285,7 +285,7 @@ BackingIconToggle* powerToggle(const QString& name, bool isOn, bool partial, boo
                                std::function<void(bool)> switched, const std::string& icon)
 {
     auto* toggle = new BackingIconToggle(icon, name, isOn, partial, lit);
-    QObject::connect(toggle, &BackingIconToggle::isOnChanged, toggle, std::move(switched));
+    toggle->setOnChange(std::move(switched));
     return toggle;
 }
 

@@ -13,6 +13,7 @@
 #include "Amp/Skin/AmpSkinPanel.h"
 #include "Amp/Skin/AmpSkinStatusCluster.h"
 #include "Shell/Localization/LocalizedFormat.h"
+#include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
 
 #include "QuorvalenDesign/BrandButton.h"
@@ -285,7 +286,9 @@ TEST_F(AmpSectionsTest, ThePickerSetsTheModelAndCloses)
     // A row speaks the model and its era, its description as its value, and whether it is current.
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
     EXPECT_EQ(spoken->text(QAccessible::Name), "Velvet, 50s");
-    EXPECT_FALSE(spoken->text(QAccessible::Value).isEmpty());
+    EXPECT_EQ(spoken->text(QAccessible::Value),
+              QString::fromStdString(localizedDescription(AmpModel::bassman)));
+    EXPECT_EQ(spoken->text(QAccessible::Description), QString()) << "the description is said once";
     EXPECT_FALSE(spoken->state().selected);
     EXPECT_TRUE(
         QAccessible::queryAccessibleInterface(head.picker()->row(engine.amp().model))->state().selected);
@@ -321,6 +324,19 @@ TEST_F(AmpSectionsTest, AHeadClosedWithItsPickerOpenGoesCleanly)
     const QPointer<AmpModelPicker> picker = head->picker();
     head.reset();
     EXPECT_FALSE(picker);
+}
+
+// In the page's 312 points every knob of the widest row gets its full height, reading included.
+TEST_F(AmpSectionsTest, TheHeadGivesEveryKnobItsWholeHeight)
+{
+    AmpHeadView head(engine);
+    head.setFixedSize(1100, 312);
+    head.show();
+    QCoreApplication::processEvents();
+    for (int k = 0; k < AmpKnobRow::knobCount; ++k) {
+        ProKnob* knob = head.knobs()->knob(static_cast<AmpKnobRow::Knob>(k));
+        EXPECT_GE(knob->height(), knob->sizeHint().height()) << knob->accessibleName().toStdString();
+    }
 }
 
 TEST_F(AmpSectionsTest, TheKnobRowTakesTheFirstLayoutThatFits)

@@ -391,6 +391,33 @@ TEST_F(BackingSoundPanelTest, AKnobAndItsPinnedBubbleOutlastTheChangesOfValue)
     EXPECT_FLOAT_EQ(level->value(), 0.5F);
 }
 
+// A click on a switch shows its name for a moment; the change it makes rebuilds the panel,
+// and the switch, its bubble and its focus stay.
+TEST_F(BackingSoundPanelTest, ASwitchAndItsNameBubbleOutlastTheChangeItMakes)
+{
+    session.setStyle(*BackingStyle::named("funk"));
+    auto panel = open(Presentation::window, SoundTab::brass);
+    panel->show();
+    panel->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
+    const QPointer<BackingIconToggle> power =
+        findNamed<BackingIconToggle>(*panel, localized("backing.mixer.brass"));
+    ASSERT_FALSE(power.isNull());
+    power->setFocus();
+    const bool wasOn = power->isOn();
+    power->click();
+    EXPECT_EQ(session.sound().brass, std::optional(!wasOn));
+    panel->rebuildNow();
+    ASSERT_FALSE(power.isNull()) << "the switch went with the rebuild";
+    EXPECT_EQ(findNamed<BackingIconToggle>(*panel, localized("backing.mixer.brass")), power.data());
+    EXPECT_TRUE(power->nameBubble().isPresented());
+    EXPECT_TRUE(power->hasFocus());
+    EXPECT_EQ(power->isOn(), !wasOn);
+    power->click();
+    EXPECT_EQ(session.sound().brass, std::optional(wasOn))
+        << "the kept switch writes through the new build's binding";
+}
+
 TEST_F(BackingSoundPanelTest, ANarrowWindowMovesTheTabsUnderTheHeader)
 {
     SoundPanelOptions::of(defaults).setAdvanced(true);

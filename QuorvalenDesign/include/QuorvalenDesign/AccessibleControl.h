@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QObject;
 class QWidget;
 
@@ -25,6 +27,8 @@ public:
     virtual QAccessible::Role accessibleRole() const = 0;
     virtual QString accessibleValue() const { return {}; }
     virtual bool accessibleSelected() const { return false; }
+    // Whether a switch is on; nothing for controls that are no switch.
+    virtual std::optional<bool> accessibleChecked() const { return std::nullopt; }
     virtual bool accessibleAdjustable() const { return false; }
     virtual void accessibleIncrement() {}
     virtual void accessibleDecrement() {}

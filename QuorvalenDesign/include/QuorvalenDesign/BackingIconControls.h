@@ -31,6 +31,12 @@ public:
     ~BackingIconToggle() override;
 
     void setState(bool isOn, bool partial, bool lit);
+    // What a click writes, told before `isOnChanged`.
+    void setOnChange(std::function<void(bool)> onChange) { onChange_ = std::move(onChange); }
+    // Becomes `fresh`, a toggle built anew for this one's place: its icon, name, binding and
+    // state. What the user has of this one (the name bubble of a click, the focus, a screen
+    // reader's place on it) lasts.
+    void takeOver(const BackingIconToggle& fresh);
     bool isOn() const { return isOn_; }
     // Partial and not lit: half the disc is tinted.
     bool isHalf() const { return partial_ && !lit_; }
@@ -43,6 +49,7 @@ public:
     QSize sizeHint() const override { return {30, 30}; }
 
     QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
+    std::optional<bool> accessibleChecked() const override { return isOn_; }
     QString accessibleValue() const override;
     bool accessiblePressable() const override { return true; }
     void accessiblePress() override { click(); }
@@ -51,13 +58,16 @@ signals:
     void isOnChanged(bool isOn);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:
     void stateChanged();
+    void announceChecked();
 
     std::string icon_;
+    std::function<void(bool)> onChange_;
     bool isOn_;
     bool partial_;
     bool lit_;

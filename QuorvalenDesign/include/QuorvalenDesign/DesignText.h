@@ -22,6 +22,9 @@ QString text(std::string_view key);
 // The text of a format key with its one integer placeholder ("%lld" or "%d")
 // filled with `number`.
 QString format(std::string_view key, long long number);
+// The text of a pattern key with its two text placeholders ("%@", or "%1$@" and
+// "%2$@" where a language puts them in another order) filled with `first` and `second`.
+QString fill(std::string_view key, const QString& first, const QString& second);
 
 // The decimal mark of the numbers the controls show ("12,5 ms" in French); "." until the
 // application installs its language's.
