@@ -43,7 +43,10 @@ void GridCountButton::setCount(std::size_t chords)
         announceSelectedChange(*this);
     }
     setText(chords == 0 ? localized("scores.grid") : QString::number(chords));
-    setAccessibleName(text());
+    // A bare count would be all a screen reader says of it: it is named for what it opens and
+    // tells the count it shows.
+    setAccessibleName(localized("scores.grid.title"));
+    setAccessibleDescription(text());
     updateGeometry();
     update();
 }

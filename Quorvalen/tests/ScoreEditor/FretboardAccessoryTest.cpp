@@ -56,6 +56,8 @@ TEST_F(FretboardAccessoryTest, GridButtonOnlyWhenEmbeddedCountingTheChords)
         EXPECT_EQ(row->gridButton()->text(), c.text);
         EXPECT_EQ(row->gridButton()->isChosen(), c.chosen);
         EXPECT_EQ(row->gridButton()->toolTip(), localized("scores.grid.title"));
+        EXPECT_EQ(row->gridButton()->accessibleName(), localized("scores.grid.title"));
+        EXPECT_EQ(row->gridButton()->accessibleDescription(), c.text);
     }
 }
 
