@@ -26,8 +26,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/QtTranslations.h"
 #include "Shell/State/AppState.h"
-#include "Shell/Windows/AlertIconHiding.h"
-#include "Shell/Windows/AlertPlainText.h"
+#include "Shell/Windows/AlertReading.h"
 #include "Shell/Windows/AlertTitleFit.h"
 #include "Shell/Windows/FileDialogFit.h"
 #include "Shell/Windows/WindowManager.h"
@@ -61,8 +60,7 @@ QuorvalenApp::QuorvalenApp(DefaultsStore& defaults, std::unique_ptr<AudioService
     installQtTranslations(Localizer::shared());
     new FileDialogFit(this);
     new AlertTitleFit(this);
-    new AlertPlainText(this);
-    new AlertIconHiding(this);
+    new AlertReading(this);
     // The main window's floating metronome and the tab rules reach the one metronome.
     MetronomeEngine::setShared(audio_->metronome.get());
     backing_ = makeApplicationBackingSession(defaults_, *audio_->host, *audio_->samples);

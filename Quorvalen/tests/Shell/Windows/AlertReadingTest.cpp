@@ -1,5 +1,6 @@
-#include "Shell/Windows/AlertPlainText.h"
+#include "Shell/Windows/AlertReading.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -9,10 +10,10 @@
 namespace qv {
 namespace {
 
-TEST(AlertPlainTextTest, AnAlertShowsANameThatLooksLikeMarkupAsWritten)
+TEST(AlertReadingTest, AnAlertShowsItsWordsAsWrittenAndHidesItsSign)
 {
     QObject owner;
-    new AlertPlainText(&owner);
+    new AlertReading(&owner);
     QMessageBox alert(QMessageBox::Warning, QStringLiteral("Plug-in"),
                       QStringLiteral("<b>Fuzz</b> has no editor"), QMessageBox::Close);
     alert.setInformativeText(QStringLiteral("<i>by Maker</i>"));
@@ -23,6 +24,11 @@ TEST(AlertPlainTextTest, AnAlertShowsANameThatLooksLikeMarkupAsWritten)
     ASSERT_NE(details, nullptr);
     EXPECT_EQ(details->textFormat(), Qt::PlainText);
     EXPECT_EQ(details->text(), QStringLiteral("<i>by Maker</i>"));
+    auto* icon = alert.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    ASSERT_NE(icon, nullptr);
+    QAccessibleInterface* sign = QAccessible::queryAccessibleInterface(icon);
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->state().invisible);
     alert.hide();
 }
 

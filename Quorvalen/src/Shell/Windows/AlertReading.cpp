@@ -1,4 +1,6 @@
-#include "Shell/Windows/AlertPlainText.h"
+#include "Shell/Windows/AlertReading.h"
+
+#include "QuorvalenDesign/AccessibleControl.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -7,12 +9,12 @@
 
 namespace qv {
 
-AlertPlainText::AlertPlainText(QObject* parent) : QObject(parent)
+AlertReading::AlertReading(QObject* parent) : QObject(parent)
 {
     qApp->installEventFilter(this);
 }
 
-bool AlertPlainText::eventFilter(QObject* watched, QEvent* event)
+bool AlertReading::eventFilter(QObject* watched, QEvent* event)
 {
     // Before the alert's own show lays its labels out.
     if (event->type() != QEvent::Show)
@@ -21,8 +23,11 @@ bool AlertPlainText::eventFilter(QObject* watched, QEvent* event)
     if (alert == nullptr)
         return false;
     alert->setTextFormat(Qt::PlainText);
+    // Qt's message box names the labels that hold its details and its sign.
     if (auto* details = alert->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         details->setTextFormat(Qt::PlainText);
+    if (auto* icon = alert->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        markAsDecorative(*icon);
     return false;
 }
 
