@@ -77,6 +77,14 @@ public:
                 return button->text();
             }
         }
+        // Qt tells a control's tooltip as its description when it has none: a tooltip that
+        // repeats its name or its value would be heard twice.
+        if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+            const QString tip = widget()->toolTip();
+            if (tip == text(QAccessible::Name) || tip == control_.accessibleValue()) {
+                return {};
+            }
+        }
         return AccessibleValueWidget::text(t);
     }
 

@@ -285,6 +285,13 @@ TEST(IconToggle, StatesAndSpokenValues)
         EXPECT_TRUE(state.checkable) << c.spoken;
         EXPECT_EQ(state.checked, c.isOn) << c.spoken;
     }
+    // A tooltip that repeats the name is not heard again as the description; another is.
+    BackingIconToggle toggle("icone-crash", "Crash", false, false, false);
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(&toggle);
+    toggle.setToolTip(QStringLiteral("Crash"));
+    EXPECT_EQ(face->text(QAccessible::Description), "");
+    toggle.setToolTip(QStringLiteral("Cymbal at the first beat"));
+    EXPECT_EQ(face->text(QAccessible::Description), "Cymbal at the first beat");
 }
 
 TEST_F(NoAnimations, IconToggleClickFlipsAndShowsTheNameForAMoment)
