@@ -692,8 +692,12 @@ std::optional<BackingSong> BackingCarnetView::copyToMine(const carnet::Entry& en
     if (!made)
         return std::nullopt;
     auto stored = library_.save(*made);
-    if (stored)
-        reveal(*stored);
+    if (stored) {
+        // The copy bears the title the search found the template by, so the search stays.
+        setCollection(carnet::Collection::mine);
+        const std::string id = stored->id.toString();
+        setSelection({{id}, id});
+    }
     return stored;
 }
 

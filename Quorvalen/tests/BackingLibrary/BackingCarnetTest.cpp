@@ -337,6 +337,7 @@ TEST_F(BackingCarnetTest, MySongsStandWhereTheTemplatesStand)
 
 TEST_F(BackingCarnetTest, ATemplateCopiedToMySongsIsChosenThere)
 {
+    addSongs({song("Slow blues", 100, 10)});
     view.setCollection(carnet::Collection::templates);
     view.setQuery(QStringLiteral("Rock key change"));
     ASSERT_EQ(view.visible().size(), 1u);
@@ -353,10 +354,13 @@ TEST_F(BackingCarnetTest, ATemplateCopiedToMySongsIsChosenThere)
     EXPECT_EQ(first->chart.form, (std::vector<std::string>{"Verse", "Chorus", "Verse", "Chorus", "Final"}));
     EXPECT_EQ(view.collection(), carnet::Collection::mine);
     EXPECT_EQ(view.selection(), std::set<std::string>{first->id.toString()});
+    // The search the template was found by stays, and still shows the copy.
+    ASSERT_EQ(view.visible().size(), 1u);
+    EXPECT_EQ(view.visible().front().id, first->id.toString());
     const auto second = view.copyToMine(chosen);
     ASSERT_TRUE(second);
     EXPECT_NE(second->id, first->id);
-    EXPECT_EQ(songTitles(), (Strings{"Rock key change · G major", "Rock key change · G major"}));
+    EXPECT_EQ(std::ranges::count(songTitles(), std::string("Rock key change · G major")), 2);
 }
 
 TEST_F(BackingCarnetTest, ClicksSelectAloneTogglesOrRangesFromTheAnchor)
