@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QAccessible>
 
 namespace qv {
@@ -11,6 +13,9 @@ namespace qv {
 template <class Widget, class Element> void installAccessibleFactory()
 {
     static const bool installed = [] {
+        // Qt asks the newest factory first: the design's general one goes in before, so that
+        // this one answers for its widgets whichever of them a program meets first.
+        installDesignAccessibility();
         QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
             auto* widget = qobject_cast<Widget*>(object);
             return widget != nullptr ? new Element(widget) : nullptr;
