@@ -125,7 +125,6 @@ BackingCarnetView::BackingCarnetView(BackingSongLibrary& library, DefaultsStore&
         carnet::layoutFromRaw(defaults_.text(carnetLayoutKey).value_or("")).value_or(carnet::Layout::grid);
     buildLayout();
     connect(&library_, &BackingSongLibrary::songsChanged, this, &BackingCarnetView::refresh);
-    connect(&library_, &BackingSongLibrary::errorChanged, this, &BackingCarnetView::refresh);
     connect(&library_, &BackingSongLibrary::adjustedChanged, this, &BackingCarnetView::refresh);
     connect(&library_, &BackingSongLibrary::revealRequested, this, [this](const QString& songID) {
         const auto& songs = library_.songs();
@@ -208,12 +207,6 @@ void BackingCarnetView::buildLayout()
     row->addWidget(importButton);
     column->addWidget(header);
 
-    error_ = new QLabel(this);
-    error_->setWordWrap(true);
-    error_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    error_->setFont(BrandType::font(BrandType::caption()));
-    paintCarnetLabel(error_, BrandColor::danger());
-    column->addWidget(error_);
     // Told once: the notice stays until the user has read it, or every song it names was
     // saved with the values it plays.
     adjusted_ = new QWidget(this);
@@ -321,8 +314,6 @@ void BackingCarnetView::refresh()
     static const std::vector<Score> noScores;
     const std::string style = session_ ? session_->style().id : BackingStyle::blues().id;
     all_ = carnet::entries(collection_, {library_.songs(), scores_ ? scores_->scores() : noScores, style});
-    error_->setText(library_.errorText());
-    error_->setVisible(!error_->text().isEmpty());
     adjustedText_->setText(adjustedNotice(library_.adjusted()));
     adjusted_->setVisible(!adjustedText_->text().isEmpty());
     showEntries();

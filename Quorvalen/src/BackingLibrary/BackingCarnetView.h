@@ -161,7 +161,6 @@ private:
     BrandSegment* layoutChooser_ = nullptr;
     QLabel* count_ = nullptr;
     QLabel* empty_ = nullptr;
-    QLabel* error_ = nullptr;
     QWidget* adjusted_ = nullptr;
     QLabel* adjustedText_ = nullptr;
     QScrollArea* scroll_ = nullptr;

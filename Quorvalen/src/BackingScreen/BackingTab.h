@@ -7,6 +7,7 @@
 
 #include "QuorvalenBacking/Library/SongExport.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include <string>
 #include <vector>
 
+class QMessageBox;
 class QStackedWidget;
 class QVBoxLayout;
 
@@ -130,6 +132,7 @@ private:
     BackingTrackScreen* screen_;
     BackingSoundPanel* sound_;
     FloatingSoundWindow* soundWindow_;
+    QPointer<QMessageBox> libraryAlert_;
 };
 
 } // namespace qv

@@ -101,13 +101,18 @@ void BackingTab::exportSongs()
 
 void BackingTab::showLibraryError()
 {
-    // The notebook shows the library's errors on its page; the player tells them here.
+    // One alert for the player and the notebook alike, while the tab is on screen; a message
+    // that arrives meanwhile waits for it. The text stays the library's until the alert is
+    // dismissed.
     BackingSongLibrary& library = controller_->library();
-    if (!isVisible() || session_.showsCarnet() || library.errorText().isEmpty())
+    if (!isVisible() || libraryAlert_ || library.errorText().isEmpty())
         return;
-    const QString text = library.errorText();
-    library.clearError();
-    QMessageBox::warning(this, localized("backing.library"), text);
+    libraryAlert_ = new QMessageBox(QMessageBox::Warning, localized("backing.library"), library.errorText(),
+                                    QMessageBox::NoButton, this);
+    libraryAlert_->setAttribute(Qt::WA_DeleteOnClose);
+    libraryAlert_->addButton(localized("scores.close"), QMessageBox::RejectRole);
+    connect(libraryAlert_, &QDialog::finished, &library, &BackingSongLibrary::clearError);
+    libraryAlert_->open();
 }
 
 void BackingTab::showEvent(QShowEvent* event)
@@ -115,6 +120,7 @@ void BackingTab::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     publishMenuValues();
     showMode();
+    QMetaObject::invokeMethod(this, &BackingTab::showLibraryError, Qt::QueuedConnection);
 }
 
 void BackingTab::hideEvent(QHideEvent* event)

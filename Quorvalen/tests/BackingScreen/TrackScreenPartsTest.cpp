@@ -35,6 +35,7 @@
 #include <QAccessible>
 #include <QCoreApplication>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -239,6 +240,36 @@ TEST_F(BackingTabMenuTest, MenuSavesWhileModifiedAndExportsTheSongsInView)
     EXPECT_EQ(session.title(), "Last");
     EXPECT_TRUE(session.showsCarnet()) << "scores alone leave the mode as it was";
     EXPECT_EQ(read, std::vector<std::string>{"Lead sheet"});
+}
+
+TEST_F(BackingTabMenuTest, AFailedSaveIsToldInTheLibraryAlertOnTheNotebookAndThePlayer)
+{
+    folder.write("songs", "a file where the songs' folder should be");
+    for (const bool notebook : {true, false}) {
+        tab.showNotebook(notebook);
+        tab.menuValues().scoreEditingActions->save();
+        ASSERT_FALSE(library.errorText().isEmpty());
+        QCoreApplication::processEvents();
+        auto* alert = tab.findChild<QMessageBox*>();
+        ASSERT_NE(alert, nullptr) << "notebook " << notebook;
+        EXPECT_EQ(alert->windowTitle(), localized("backing.library"));
+        EXPECT_EQ(alert->text(), library.errorText());
+        ASSERT_EQ(alert->buttons().size(), 1);
+        EXPECT_EQ(alert->buttons().front()->text(), localized("scores.close"));
+        alert->reject();
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(library.errorText().isEmpty()) << "dismissing the alert clears the text";
+        EXPECT_TRUE(tab.findChildren<QMessageBox*>().empty());
+    }
+
+    tab.hide();
+    tab.menuValues().scoreEditingActions->save();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(tab.findChildren<QMessageBox*>().empty()) << "another tab in front";
+    tab.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.findChildren<QMessageBox*>().size(), 1) << "the message waited for the tab";
 }
 
 TEST_F(BackingTabMenuTest, AScreenReaderWalksThePlayerAndTheNotebookFromTheirHeader)
