@@ -9,8 +9,10 @@
 
 #include "QuorvalenDesign/BrandButton.h"
 
+#include <QBoxLayout>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 
 namespace qv {
 
@@ -33,7 +35,8 @@ EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorController& editor, DefaultsStor
 {
     setObjectName(QStringLiteral("embeddedEditorBar"));
     registerEditorSymbols();
-    auto* row = new QHBoxLayout(this);
+    transport_ = new QWidget(this);
+    auto* row = new QHBoxLayout(transport_);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
 
@@ -76,10 +79,33 @@ EmbeddedEditorBar::EmbeddedEditorBar(ScoreEditorController& editor, DefaultsStor
     for (QWidget* control : std::initializer_list<QWidget*>{rewind_, loop_, play_})
         row->addWidget(control, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    row->addWidget(files_, 0, Qt::AlignVCenter);
+    layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(10);
+    layout_->addWidget(transport_, 1);
+    layout_->addWidget(files_, 0, Qt::AlignRight | Qt::AlignVCenter);
 
     connect(&editor_, &ScoreEditorController::changed, this, &EmbeddedEditorBar::refresh);
     refresh();
+}
+
+void EmbeddedEditorBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void EmbeddedEditorBar::arrange()
+{
+    // Measured at the controls' own sizes, whichever arrangement is shown, so that the choice
+    // depends on the width alone.
+    const int needed = transport_->sizeHint().width() + layout_->spacing() + files_->sizeHint().width();
+    const bool wrapped = width() < needed;
+    if (wrapped == wrapped_)
+        return;
+    wrapped_ = wrapped;
+    layout_->setDirection(wrapped ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    layout_->setAlignment(files_, wrapped ? Qt::AlignLeft : Qt::AlignRight | Qt::AlignVCenter);
 }
 
 BrandButton* EmbeddedEditorBar::sectionsButton() const
@@ -136,6 +162,8 @@ void EmbeddedEditorBar::refresh()
     play_->setSymbol(playing ? "stop.fill" : "play.fill");
     play_->setEnabled(!score.isEmpty());
     files_->refresh();
+    // New labels change the room the controls need.
+    arrange();
 }
 
 } // namespace qv

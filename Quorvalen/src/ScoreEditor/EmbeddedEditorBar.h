@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
 
 namespace qv {
@@ -18,9 +19,10 @@ class ToolbarIconButton;
 
 // The one row of controls of an editor embedded in another screen (an editor without tool
 // windows): delete or backspace, undo, cursor steps, rewind, loop and play, then the
-// song-form window, the lyrics, export and save, and the last failure at the end. It keeps
-// nothing: every control is shown from the editor's state and calls one of its operations.
-// [main thread]
+// song-form window, the lyrics, export and save, and the last failure at the end. Where the
+// row is too narrow for all of them, the file controls go onto a second line rather than
+// over the others. It keeps nothing: every control is shown from the editor's state and
+// calls one of its operations. [main thread]
 class EmbeddedEditorBar : public QWidget {
     Q_OBJECT
 
@@ -50,14 +52,20 @@ public:
 
     // Shows the editor's state again; also called when the player starts or stops.
     void refresh();
+    // Whether the file controls stand on a line of their own, the row being too narrow.
+    bool isWrapped() const { return wrapped_; }
 
 signals:
     // The lyrics button was pressed: the host presents the lyrics sheet.
     void lyricsRequested();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     ToolbarIconButton* iconButton(const char* symbol, std::string_view key);
     void openSections();
+    void arrange();
 
     ScoreEditorController& editor_;
     OpenWindow openWindow_;
@@ -72,6 +80,9 @@ private:
     ToolbarIconButton* loop_ = nullptr;
     BrandButton* play_ = nullptr;
     ScoreFileGroup* files_ = nullptr;
+    QBoxLayout* layout_ = nullptr;
+    QWidget* transport_ = nullptr;
+    bool wrapped_ = false;
 };
 
 } // namespace qv

@@ -269,7 +269,9 @@ QWidget* ScoreSectionsEditor::detailPane()
     name_ = nullptr;
     const auto focused = state_.focusedBlock();
     if (!focused) {
-        column->addWidget(sectionsHint(localized("scores.sections.none"), pane));
+        column->addWidget(new TokenLabel(localized("scores.sections.none"),
+                                         BrandType::font(BrandType::control()), BrandColor::textTertiary(),
+                                         pane));
         return pane;
     }
     reportQuickHelpHover(pane, "guide.partitions.sections.detail");

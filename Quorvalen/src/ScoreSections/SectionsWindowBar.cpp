@@ -4,9 +4,11 @@
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace qv {
 
@@ -37,9 +39,8 @@ void SectionsTitleTag::paintEvent(QPaintEvent* event)
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(BrandColor::text().color(this, 0.07));
-        painter.drawRoundedRect(QRectF(rect()), tagRadius, tagRadius);
+        painter.fillPath(continuousRoundedRect(QRectF(rect()), tagRadius),
+                         BrandColor::text().color(this, 0.07));
     }
     TokenLabel::paintEvent(event);
 }
@@ -57,9 +58,7 @@ void SectionsUndoButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setOpacity(isEnabled() ? 1 : 0.4);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(BrandColor::text().color(this, 0.08));
-    painter.drawRoundedRect(QRectF(rect()), tagRadius, tagRadius);
+    painter.fillPath(continuousRoundedRect(QRectF(rect()), tagRadius), BrandColor::text().color(this, 0.08));
     Symbols::paint(painter, "arrow.uturn.backward", QRectF(rect()).center(), 12,
                    BrandColor::text().color(this), QFont::DemiBold);
 }

@@ -401,6 +401,8 @@ TEST_F(BassLineEditorWindowTest, TheNeckAreaKeepsItsHeightAndScrollsToTheLowStri
     std::unique_ptr<BackingBassLineEditorWindow> window = openWindow(id);
     window->resize(900, 760);
     window->show();
+    // The row under the neck settles on one or two lines once the window has its width.
+    QApplication::processEvents();
     auto* entry = window->findChild<FretboardEntry*>();
     ASSERT_NE(entry, nullptr);
     auto* scroll = qobject_cast<QScrollArea*>(entry->parentWidget()->parentWidget());

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -228,6 +229,41 @@ TEST_F(EmbeddedEditorBarTest, SectionsOpenTheirWindowAndLyricsAskForTheSheet)
     EXPECT_EQ(opened[0].second, QUuid::fromString(QString::fromStdString(editor->score().id().toString())));
     bar->lyricsButton()->click();
     EXPECT_EQ(lyrics.count(), 1);
+}
+
+// A row too narrow for every control puts the file controls on a line of their own rather
+// than over the transport; wide again, they go back to its trailing end.
+TEST_F(EmbeddedEditorBarTest, FileControlsTakeALineOfTheirOwnWhenTheRowIsTooNarrow)
+{
+    open(embeddedBarScore(2, 2, 1));
+    // Inside a screen, as in the app: a window would not let it be narrower than its row.
+    QWidget host;
+    bar->setParent(&host);
+    host.show();
+    bar->resize(2000, 200);
+    const int oneRow = bar->sizeHint().width();
+    const auto frame = [this](const QWidget* control) {
+        return QRect(control->mapTo(bar.get(), QPoint(0, 0)), control->size());
+    };
+    const std::vector<const QWidget*> files{bar->sectionsButton(), bar->lyricsButton(), bar->saveButton()};
+    for (const int width : {oneRow + 40, 480, oneRow}) {
+        SCOPED_TRACE(width);
+        bar->resize(width, 200);
+        bar->layout()->activate();
+        const QRect play = frame(bar->playButton());
+        for (const QWidget* control : files) {
+            const QRect shown = frame(control);
+            EXPECT_FALSE(shown.intersects(play));
+            EXPECT_TRUE(bar->rect().contains(shown));
+            if (width < oneRow)
+                EXPECT_GT(shown.top(), play.bottom());
+            else
+                EXPECT_EQ(shown.center().y(), play.center().y());
+        }
+        EXPECT_EQ(bar->isWrapped(), width < oneRow);
+    }
+    EXPECT_EQ(frame(bar->saveButton()).right(), oneRow - 1);
+    bar->setParent(nullptr);
 }
 
 } // namespace
