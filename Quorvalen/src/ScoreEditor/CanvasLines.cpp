@@ -79,9 +79,7 @@ void CanvasLines::layOut(const Score& score, double width, double revision, bool
         const ScoreSystem& system = systems[i];
         while (old < systems_.size() && systems_[old].start < system.start)
             ++old;
-        const bool last = i + 1 == systems.size();
-        if (sameSurroundings && old < systems_.size() && (old + 1 == systems_.size()) == last
-            && sameSystem(systems_[old], system))
+        if (sameSurroundings && old < systems_.size() && sameSystem(systems_[old], system))
             keptFrom[i] = old;
         else
             changed.push_back(&system);
@@ -95,17 +93,16 @@ void CanvasLines::layOut(const Score& score, double width, double revision, bool
     std::vector<ScoreView::Line> fresh;
     if (!changed.empty())
         fresh = ScoreView::linesFor(score, changed, ScoreView::staffBase(score), ScoreView::tabBase(score));
-    const auto setUp = [&](ScoreView::Line& line, std::size_t i) {
-        LinePlanner::justifyLine(line, width, i + 1 == systems.size());
-        ScoreView::showIn(line, display);
-    };
+    // Editor lines keep the standard spacing, not stretched to the width: the planner has
+    // already fitted their measures into it.
+    const auto setUp = [&](ScoreView::Line& line) { ScoreView::showIn(line, display); };
     std::vector<ScoreView::Line> lines;
     kept_ = 0;
     if (changed.size() == systems.size()) {
         // Every line is new: they stay where they were made, without a second list beside them.
         lines = std::move(fresh);
         for (std::size_t i = 0; i < lines.size(); ++i)
-            setUp(lines[i], i);
+            setUp(lines[i]);
     } else {
         lines.reserve(systems.size());
         auto next = fresh.begin();
@@ -116,7 +113,7 @@ void CanvasLines::layOut(const Score& score, double width, double revision, bool
                 continue;
             }
             ScoreView::Line line = std::move(*next++);
-            setUp(line, i);
+            setUp(line);
             lines.push_back(std::move(line));
         }
     }

@@ -124,6 +124,7 @@ void ScoreEditorCanvas::layOut()
     const bool drums = DrumVisibility::drumsAreVisible();
     laidOutWidth_ = this->width();
     laidOutRevision_ = editor_.draft().revision;
+    laidOutTuning_ = editor_.score().tuningID;
     ++layoutGeneration_;
     try {
         // Nothing to keep from a layout before: a long score is laid out off the main thread.
@@ -224,7 +225,7 @@ std::set<Uuid> selectedAmong(const std::vector<TranscribedNote>& notes,
 // The selection and the cursor of each line, and where each line is drawn.
 void ScoreEditorCanvas::decorate()
 {
-    if (laidOutRevision_ != editor_.draft().revision) {
+    if (laidOutRevision_ != editor_.draft().revision || laidOutTuning_ != editor_.score().tuningID) {
         // A canvas that never showed lays its lines out when it does.
         if (isVisible() || laidOutWidth_ >= 0)
             layOut();

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace qv {
@@ -108,6 +109,8 @@ private:
     SectionBandsLayer sectionBands_;
     int laidOutWidth_ = -1;
     std::int64_t laidOutRevision_ = -1;
+    // Choosing the strings of a new score starts a fresh draft at revision 0 again.
+    std::string laidOutTuning_;
     std::optional<std::size_t> pressBand_;
     QPointF pressPoint_;
     QPointF dragPoint_;

@@ -3,6 +3,7 @@
 
 #include "Notation/SectionChip.h"
 #include "Notation/StaffDrawing.h"
+#include "QuorvalenModels/Engraving/StaffMetrics.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
 #include "ScorePanels/MarkHelpTexts.h"
 #include "Shell/Help/QuickHelp.h"
@@ -206,6 +207,36 @@ TEST_F(CanvasLinesTest, EachDisplayDrawsTheDrumsOnceAndTheBothDisplayDropsTheSta
         EXPECT_EQ(staves, c.display == TranscriptionDisplay::tab ? 0 : 1);
     }
     EXPECT_LT(staffWithoutBand, staffWithBand) << "the band's room goes with it";
+}
+
+// The planner fits the measures of a line into the width; the lines then keep the standard
+// spacing, a full line as much as the last one, and are not stretched to the edge.
+TEST_F(CanvasLinesTest, LinesKeepTheStandardSpacing)
+{
+    auto editor = open(chromaticScore(48));
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 400);
+    canvas.relayout();
+    ASSERT_GT(canvas.lines().size(), 1U);
+    for (const ScoreView::Line& line : canvas.lines()) {
+        EXPECT_EQ(line.staff.metrics.pixelsPerSecond, StaffMetrics::standard().pixelsPerSecond);
+        EXPECT_EQ(line.tab.metrics.pixelsPerSecond, TabMetrics::standard().pixelsPerSecond);
+    }
+}
+
+// The strings of a new score are chosen once its canvas shows: the fresh draft starts at
+// revision 0 again, and the canvas still lays its lines out on the chosen strings.
+TEST_F(CanvasLinesTest, ChoosingTheStringsOfANewScoreRedrawsItsLines)
+{
+    auto editor = open(chromaticScore(0));
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 400);
+    canvas.show();
+    ASSERT_FALSE(canvas.lines().empty());
+    ASSERT_EQ(canvas.lines().front().tab.tuning.strings.size(), 4U);
+    editor->chooseStrings(Tuning::fiveString());
+    ASSERT_EQ(editor->draft().revision, 0);
+    EXPECT_EQ(canvas.lines().front().tab.tuning.strings.size(), 5U);
 }
 
 // From the top of a line: its measure strip, the section and ending bands under it, then
