@@ -213,13 +213,14 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_TRUE(grouping.isVisible());
     EXPECT_EQ(entries(), (QStringList{"2+2+3", "2+3+2", "3+2+2"}));
     EXPECT_EQ(grouping.menu()->text(), QStringLiteral("2+2+3"));
-    // Spoken with the caption's words as its label and the grouping shown as its value.
+    // Spoken with the caption's words as its label and the grouping shown as its value, once:
+    // no description repeats it.
     EXPECT_EQ(grouping.menu()->accessibleName(), localized("scores.signature.grouping"));
-    EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("2+2+3"));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(grouping.menu());
     ASSERT_NE(spoken, nullptr);
     EXPECT_EQ(spoken->role(), QAccessible::ComboBox);
     EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("2+2+3"));
+    EXPECT_TRUE(spoken->text(QAccessible::Description).isEmpty());
     // A press from assistive technology opens the menu after the press has been answered.
     bool menuShown = false;
     QTimer::singleShot(100, [&] {
@@ -231,7 +232,6 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return menuShown; }, 2000));
     grouping.menu()->menu()->actions()[2]->trigger();
     EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
-    EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("3+2+2"));
     EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("3+2+2"));
     EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
     // Screen readers hear the value, then the hint.
