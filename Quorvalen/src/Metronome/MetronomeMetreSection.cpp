@@ -5,6 +5,7 @@
 #include "Metronome/MetronomeGroupingRow.h"
 #include "Metronome/MetronomeHover.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/ReadingOrder.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandSegment.h"
@@ -64,6 +65,8 @@ MetronomeMetreSection::MetronomeMetreSection(MetronomeEngine& engine, QWidget* p
     column->addWidget(subdivisionBlock());
     column->addWidget(grouping_);
     column->addWidget(accentRow());
+    // The grouping row is made first, for the signature menu to reach: read in the order shown.
+    followLayoutOrder(*column);
     connect(&engine_, &MetronomeEngine::changed, this, &MetronomeMetreSection::refresh);
     refresh();
 }

@@ -221,6 +221,16 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_EQ(spoken->role(), QAccessible::ComboBox);
     EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("2+2+3"));
     EXPECT_TRUE(spoken->text(QAccessible::Description).isEmpty());
+    // A screen reader meets the blocks in the order they stand: signature, subdivision, grouping, accent.
+    QAccessibleInterface* section = QAccessible::queryAccessibleInterface(&metre);
+    ASSERT_NE(section, nullptr);
+    const auto place = [&](QWidget* block) {
+        return section->indexOfChild(QAccessible::queryAccessibleInterface(block));
+    };
+    EXPECT_GE(place(metre.signatureMenu()->parentWidget()), 0);
+    EXPECT_LT(place(metre.signatureMenu()->parentWidget()), place(metre.subdivisions()->parentWidget()));
+    EXPECT_LT(place(metre.subdivisions()->parentWidget()), place(&grouping));
+    EXPECT_LT(place(&grouping), place(metre.accentSwitch()->parentWidget()));
     // A press from assistive technology opens the menu after the press has been answered.
     bool menuShown = false;
     QTimer::singleShot(100, [&] {
