@@ -132,13 +132,15 @@ void MetronomeMetreSection::refresh()
     const TimeSignature& signature = engine_.signature();
     const TimeSignature plain(signature.beats(), signature.unit());
     signatureMenu_->setText(QString::fromStdString(plain.label()));
-    // The desktop's bridge passes on no value of these controls: their descriptions carry it,
-    // then their hints.
+    // The menu's value reaches a screen reader as its text, the grouping included; its
+    // description is the hint alone.
+    signatureMenu_->setSpokenValue(signatureSpokenValue(signature));
+    signatureMenu_->setAccessibleDescription(localized("a11y.metronome.signature.hint"));
+    // The desktop's bridge passes on no value of the subdivision group or the switch: their
+    // descriptions carry it, then their hints.
     const auto described = [](const QString& value, const char* hint) {
         return value + QStringLiteral(". ") + localized(hint);
     };
-    signatureMenu_->setAccessibleDescription(
-        described(signatureSpokenValue(signature), "a11y.metronome.signature.hint"));
     const auto entries = signatureMenu_->menu()->actions();
     for (int i = 0; i < entries.size(); ++i)
         entries[i]->setChecked(TimeSignature::common()[static_cast<std::size_t>(i)] == plain);

@@ -244,9 +244,12 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
     EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("3+2+2"));
     EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
-    // Screen readers hear the value, then the hint.
-    EXPECT_EQ(metre.signatureMenu()->accessibleDescription(),
-              "7/8 3+2+2. " + localized("a11y.metronome.signature.hint"));
+    // The signature menu's value holds the grouping; its description is the hint alone. The
+    // subdivisions, a group, give their value then their hint as the description.
+    QAccessibleInterface* signatureSpoken = QAccessible::queryAccessibleInterface(metre.signatureMenu());
+    ASSERT_NE(signatureSpoken, nullptr);
+    EXPECT_EQ(signatureSpoken->text(QAccessible::Value), QStringLiteral("7/8 3+2+2"));
+    EXPECT_EQ(signatureSpoken->text(QAccessible::Description), localized("a11y.metronome.signature.hint"));
     engine().setSubdivision(MetronomeSubdivision::triplet);
     EXPECT_EQ(metre.subdivisions()->accessibleDescription(),
               localized("a11y.metronome.subdivision.triplet") + ". "
