@@ -98,6 +98,9 @@ QWidget* MetronomeMetreSection::subdivisionBlock()
     subdivisions_ = new BrandSegment(localized("metronome.section.subdivision"), options,
                                      static_cast<int>(engine_.subdivision()), this);
     subdivisions_->fillWidth();
+    subdivisions_->setSpokenValues([](const QVariant& option) {
+        return subdivisionSpokenValue(static_cast<MetronomeSubdivision>(option.toInt()));
+    });
     connect(subdivisions_, &BrandSegment::selected, this, [this](const QVariant& option) {
         engine_.setSubdivision(static_cast<MetronomeSubdivision>(option.toInt()));
     });

@@ -251,6 +251,9 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_EQ(signatureSpoken->text(QAccessible::Value), QStringLiteral("7/8 3+2+2"));
     EXPECT_EQ(signatureSpoken->text(QAccessible::Description), localized("a11y.metronome.signature.hint"));
     engine().setSubdivision(MetronomeSubdivision::triplet);
+    QAccessibleInterface* subdivisionSpoken = QAccessible::queryAccessibleInterface(metre.subdivisions());
+    ASSERT_NE(subdivisionSpoken, nullptr);
+    EXPECT_EQ(subdivisionSpoken->text(QAccessible::Value), localized("a11y.metronome.subdivision.triplet"));
     EXPECT_EQ(metre.subdivisions()->accessibleDescription(),
               localized("a11y.metronome.subdivision.triplet") + ". "
                   + localized("a11y.metronome.subdivision.hint"));
