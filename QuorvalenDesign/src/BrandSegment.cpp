@@ -9,6 +9,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <utility>
 
 namespace qv {
 
@@ -102,10 +103,15 @@ QString BrandSegment::accessibleValue() const
 {
     for (const BrandSegmentCell* cell : cells_) {
         if (cell->isChosen()) {
-            return cell->text();
+            return spokenValues_ ? spokenValues_(cell->option()) : cell->text();
         }
     }
     return {};
+}
+
+void BrandSegment::setSpokenValues(std::function<QString(const QVariant&)> spoken)
+{
+    spokenValues_ = std::move(spoken);
 }
 
 void BrandSegment::setOptionsEnabled(const std::function<bool(const QVariant&)>& isEnabled)

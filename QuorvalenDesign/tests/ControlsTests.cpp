@@ -260,6 +260,14 @@ TEST(Segment, ReportsClicksAndGreysDisabledOptions)
     EXPECT_TRUE(cell->state().selected);
     EXPECT_EQ(segment.cells()[0]->toolTip(), "help 1");
     EXPECT_EQ(segment.accessibleName(), "Mode");
+
+    // The group says the chosen option's title as its value, or the spoken form given for it.
+    QAccessibleInterface* group = QAccessible::queryAccessibleInterface(&segment);
+    EXPECT_EQ(group->text(QAccessible::Value), "Two");
+    segment.setSpokenValues([](const QVariant& v) { return QString("spoken %1").arg(v.toInt()); });
+    EXPECT_EQ(group->text(QAccessible::Value), "spoken 2");
+    segment.setSelection(7);
+    EXPECT_TRUE(group->text(QAccessible::Value).isEmpty());
 }
 
 TEST(Segment, ChosenCellIsLitWithAccent)

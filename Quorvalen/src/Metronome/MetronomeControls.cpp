@@ -209,6 +209,11 @@ QSize MetronomeMenuButton::sizeHint() const
     return {QFontMetrics(font()).horizontalAdvance(text()) + 22, 22};
 }
 
+void MetronomeMenuButton::setSpokenValue(const QString& value)
+{
+    spokenValue_ = value;
+}
+
 void MetronomeMenuButton::setFaceScale(double scale)
 {
     faceScale_ = scale;

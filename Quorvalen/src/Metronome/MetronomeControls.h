@@ -102,7 +102,9 @@ public:
     void setFaceScale(double scale);
 
     QAccessible::Role accessibleRole() const override { return QAccessible::ComboBox; }
-    QString accessibleValue() const override { return text(); }
+    // What a screen reader hears as the value: the text shown unless a fuller one is given.
+    void setSpokenValue(const QString& value);
+    QString accessibleValue() const override { return spokenValue_.isEmpty() ? text() : spokenValue_; }
     bool accessiblePressable() const override { return true; }
     // The menu opens on the next turn of the event loop: its own loop would hold back the
     // answer to the assistive technology that pressed.
@@ -113,6 +115,7 @@ protected:
 
 private:
     double faceScale_ = 1;
+    QString spokenValue_;
 };
 
 } // namespace qv

@@ -41,7 +41,6 @@ void MetronomeGroupingRow::setSignature(const TimeSignature& signature)
     const std::vector<int> shown = shownGrouping(signature);
     const QString label = QString::fromStdString(TimeSignature::groupingLabel(shown));
     menu_->setText(label);
-    menu_->setAccessibleDescription(label);
     menu_->updateGeometry();
     QMenu* menu = menu_->menu();
     menu->clear();

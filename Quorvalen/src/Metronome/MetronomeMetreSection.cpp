@@ -5,6 +5,7 @@
 #include "Metronome/MetronomeGroupingRow.h"
 #include "Metronome/MetronomeHover.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/ReadingOrder.h"
 #include "Shell/Views/TokenLabel.h"
 
 #include "QuorvalenDesign/BrandSegment.h"
@@ -64,6 +65,8 @@ MetronomeMetreSection::MetronomeMetreSection(MetronomeEngine& engine, QWidget* p
     column->addWidget(subdivisionBlock());
     column->addWidget(grouping_);
     column->addWidget(accentRow());
+    // The grouping row is made first, for the signature menu to reach: read in the order shown.
+    followLayoutOrder(*column);
     connect(&engine_, &MetronomeEngine::changed, this, &MetronomeMetreSection::refresh);
     refresh();
 }
@@ -95,6 +98,9 @@ QWidget* MetronomeMetreSection::subdivisionBlock()
     subdivisions_ = new BrandSegment(localized("metronome.section.subdivision"), options,
                                      static_cast<int>(engine_.subdivision()), this);
     subdivisions_->fillWidth();
+    subdivisions_->setSpokenValues([](const QVariant& option) {
+        return subdivisionSpokenValue(static_cast<MetronomeSubdivision>(option.toInt()));
+    });
     connect(subdivisions_, &BrandSegment::selected, this, [this](const QVariant& option) {
         engine_.setSubdivision(static_cast<MetronomeSubdivision>(option.toInt()));
     });
@@ -129,13 +135,15 @@ void MetronomeMetreSection::refresh()
     const TimeSignature& signature = engine_.signature();
     const TimeSignature plain(signature.beats(), signature.unit());
     signatureMenu_->setText(QString::fromStdString(plain.label()));
-    // The desktop's bridge passes on no value of these controls: their descriptions carry it,
-    // then their hints.
+    // The menu's value reaches a screen reader as its text, the grouping included; its
+    // description is the hint alone.
+    signatureMenu_->setSpokenValue(signatureSpokenValue(signature));
+    signatureMenu_->setAccessibleDescription(localized("a11y.metronome.signature.hint"));
+    // The desktop's bridge passes on no value of the subdivision group or the switch: their
+    // descriptions carry it, then their hints.
     const auto described = [](const QString& value, const char* hint) {
         return value + QStringLiteral(". ") + localized(hint);
     };
-    signatureMenu_->setAccessibleDescription(
-        described(signatureSpokenValue(signature), "a11y.metronome.signature.hint"));
     const auto entries = signatureMenu_->menu()->actions();
     for (int i = 0; i < entries.size(); ++i)
         entries[i]->setChecked(TimeSignature::common()[static_cast<std::size_t>(i)] == plain);

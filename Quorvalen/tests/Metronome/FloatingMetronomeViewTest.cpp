@@ -213,13 +213,24 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_TRUE(grouping.isVisible());
     EXPECT_EQ(entries(), (QStringList{"2+2+3", "2+3+2", "3+2+2"}));
     EXPECT_EQ(grouping.menu()->text(), QStringLiteral("2+2+3"));
-    // Spoken with the caption's words as its label and the grouping shown as its value.
+    // Spoken with the caption's words as its label and the grouping shown as its value, once:
+    // no description repeats it.
     EXPECT_EQ(grouping.menu()->accessibleName(), localized("scores.signature.grouping"));
-    EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("2+2+3"));
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(grouping.menu());
     ASSERT_NE(spoken, nullptr);
     EXPECT_EQ(spoken->role(), QAccessible::ComboBox);
     EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("2+2+3"));
+    EXPECT_TRUE(spoken->text(QAccessible::Description).isEmpty());
+    // A screen reader meets the blocks in the order they stand: signature, subdivision, grouping, accent.
+    QAccessibleInterface* section = QAccessible::queryAccessibleInterface(&metre);
+    ASSERT_NE(section, nullptr);
+    const auto place = [&](QWidget* block) {
+        return section->indexOfChild(QAccessible::queryAccessibleInterface(block));
+    };
+    EXPECT_GE(place(metre.signatureMenu()->parentWidget()), 0);
+    EXPECT_LT(place(metre.signatureMenu()->parentWidget()), place(metre.subdivisions()->parentWidget()));
+    EXPECT_LT(place(metre.subdivisions()->parentWidget()), place(&grouping));
+    EXPECT_LT(place(&grouping), place(metre.accentSwitch()->parentWidget()));
     // A press from assistive technology opens the menu after the press has been answered.
     bool menuShown = false;
     QTimer::singleShot(100, [&] {
@@ -231,13 +242,18 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return menuShown; }, 2000));
     grouping.menu()->menu()->actions()[2]->trigger();
     EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
-    EXPECT_EQ(grouping.menu()->accessibleDescription(), QStringLiteral("3+2+2"));
     EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("3+2+2"));
     EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
-    // Screen readers hear the value, then the hint.
-    EXPECT_EQ(metre.signatureMenu()->accessibleDescription(),
-              "7/8 3+2+2. " + localized("a11y.metronome.signature.hint"));
+    // The signature menu's value holds the grouping; its description is the hint alone. The
+    // subdivisions, a group, give their value then their hint as the description.
+    QAccessibleInterface* signatureSpoken = QAccessible::queryAccessibleInterface(metre.signatureMenu());
+    ASSERT_NE(signatureSpoken, nullptr);
+    EXPECT_EQ(signatureSpoken->text(QAccessible::Value), QStringLiteral("7/8 3+2+2"));
+    EXPECT_EQ(signatureSpoken->text(QAccessible::Description), localized("a11y.metronome.signature.hint"));
     engine().setSubdivision(MetronomeSubdivision::triplet);
+    QAccessibleInterface* subdivisionSpoken = QAccessible::queryAccessibleInterface(metre.subdivisions());
+    ASSERT_NE(subdivisionSpoken, nullptr);
+    EXPECT_EQ(subdivisionSpoken->text(QAccessible::Value), localized("a11y.metronome.subdivision.triplet"));
     EXPECT_EQ(metre.subdivisions()->accessibleDescription(),
               localized("a11y.metronome.subdivision.triplet") + ". "
                   + localized("a11y.metronome.subdivision.hint"));

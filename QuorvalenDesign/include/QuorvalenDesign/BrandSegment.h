@@ -60,6 +60,9 @@ public:
     void fillWidth();
     void setOptionsEnabled(const std::function<bool(const QVariant&)>& isEnabled);
     void setOptionsHelp(const std::function<QString(const QVariant&)>& help);
+    // The group's spoken value for the chosen option, in place of that option's title (a
+    // title such as "1/8T" that reads badly aloud).
+    void setSpokenValues(std::function<QString(const QVariant&)> spoken);
     const std::vector<BrandSegmentCell*>& cells() const { return cells_; }
     QSize sizeHint() const override;
 
@@ -75,6 +78,7 @@ protected:
 private:
     QVariant selection_;
     std::vector<BrandSegmentCell*> cells_;
+    std::function<QString(const QVariant&)> spokenValues_;
 };
 
 } // namespace qv
