@@ -2,6 +2,7 @@
 
 #include "Shell/Localization/Localizer.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
@@ -39,11 +40,12 @@ void BackingBassTab::setContent(std::vector<std::string> stringNames, std::vecto
 {
     if (stringNames == stringNames_ && notes == notes_ && pulses == pulses_)
         return;
+    const QString spokenBefore = accessibleValue();
     stringNames_ = std::move(stringNames);
     notes_ = std::move(notes);
     pulses_ = pulses;
     setFixedHeight(stripHeight());
-    setAccessibleDescription(accessibleValue());
+    AccessibleValueText::announceChange(this, spokenBefore, accessibleValue());
     update();
 }
 

@@ -2,6 +2,8 @@
 
 #include "BackingScreen/BassView.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
+
 #include <QWidget>
 
 #include <string>
@@ -13,7 +15,7 @@ namespace qv {
 // with its name on the left, the bar's pulses as vertical lines, and each bass note as its
 // fret on its string, the note sounding now filled. It is one accessible element whose value
 // lists the notes in time order. [main thread]
-class BackingBassTab : public QWidget {
+class BackingBassTab : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
@@ -33,7 +35,9 @@ public:
     double barWidth() const;
     // Centre of a note's label.
     QPointF noteCenter(const BassTabNote& note) const;
-    QString accessibleValue() const;
+    QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
+    QString accessibleValue() const override;
+    bool accessibleCombinesChildren() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

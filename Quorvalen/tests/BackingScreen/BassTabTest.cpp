@@ -5,6 +5,7 @@
 
 #include "QuorvalenBacking/Session/BackingRender.h"
 
+#include <QAccessible>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -93,11 +94,17 @@ TEST(BackingBassTabTest, StripSizesPlacesAndSpeaksItsNotes)
     EXPECT_DOUBLE_EQ(strip.noteCenter({{3, 9}, 0, true}).x(), BackingBassTab::leading + 0.03 * width);
     EXPECT_DOUBLE_EQ(strip.noteCenter({{1, 12}, 1, false}).x(), BackingBassTab::leading + 0.97 * width);
     EXPECT_DOUBLE_EQ(strip.noteCenter({{1, 12}, 1, false}).y(), 28);
-    EXPECT_EQ(strip.accessibleValue(),
+    // A screen reader reads the notes as the strip's value, the strip being one element.
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&strip);
+    ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->role(), QAccessible::StaticText);
+    EXPECT_EQ(spoken->childCount(), 0);
+    EXPECT_EQ(spoken->text(QAccessible::Description), QString());
+    EXPECT_EQ(spoken->text(QAccessible::Value),
               localizedFormat("backing.a11y.tab.note", {std::string("E"), std::int64_t{9}})
                   + QStringLiteral(" ; ")
                   + localizedFormat("backing.a11y.tab.note", {std::string("D"), std::int64_t{12}}));
-    EXPECT_EQ(strip.accessibleName(), localized("backing.bassnotes"));
+    EXPECT_EQ(spoken->text(QAccessible::Name), localized("backing.bassnotes"));
 
     // The sounding note is filled.
     QImage image(strip.size(), QImage::Format_ARGB32);
