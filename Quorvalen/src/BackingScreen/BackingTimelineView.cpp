@@ -137,13 +137,10 @@ void BackingTimelineView::paintCursor(QPainter& painter, const QRectF& strip) co
 
 void BackingTimelineView::paintPlayhead(QPainter& painter, const QRectF& strip) const
 {
-    const BackingRender* render = session_.render();
-    const auto position = session_.loopPosition();
-    if (render == nullptr || render->request.chart != session_.chart() || render->loopSeconds <= 0
-        || !position)
-        return;
-    const double x = strip.left() + strip.width() * *position / render->loopSeconds - 1;
-    painter.fillRect(QRectF(x, -2, 2, 26), BrandColor::text().color(this));
+    const auto x = TimelineLayout::playheadX(session_.render(), session_.chart(), segments_.size(),
+                                             session_.loopPosition(), strip.width());
+    if (x)
+        painter.fillRect(QRectF(strip.left() + *x, -2, 2, 26), BrandColor::text().color(this));
 }
 
 std::int64_t BackingTimelineView::barUnder(double x) const

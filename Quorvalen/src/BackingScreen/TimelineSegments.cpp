@@ -43,6 +43,14 @@ std::vector<TimelineSegment> segments(const ChordChart& chart, const BackingRend
     return result;
 }
 
+std::optional<double> playheadX(const BackingRender* render, const ChordChart& chart, std::size_t playedBars,
+                                std::optional<double> seconds, double width)
+{
+    if (!seconds || !rendersChart(render, chart, playedBars))
+        return std::nullopt;
+    return width * *seconds / render->loopSeconds - 1;
+}
+
 int labelStep(const std::vector<TimelineSegment>& segments, double width)
 {
     double narrowest = width;

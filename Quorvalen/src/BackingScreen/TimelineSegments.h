@@ -31,6 +31,10 @@ bool rendersChart(const BackingRender* render, const ChordChart& chart, std::siz
 // The played bars of the chart, as long as the render plays them when it times the chart,
 // else weighted by their pulses (at least 1 … a bar of 0 or 1 pulse weighs 1). [any thread]
 std::vector<TimelineSegment> segments(const ChordChart& chart, const BackingRender* render);
+// The playhead's left edge on a strip `width` wide, `seconds` into the loop: none when the
+// render does not time the chart or nothing is heard.
+std::optional<double> playheadX(const BackingRender* render, const ChordChart& chart, std::size_t playedBars,
+                                std::optional<double> seconds, double width);
 // Bar numbers are written on every bar, every 2nd, 4th or 8th as the narrowest bar allows.
 int labelStep(const std::vector<TimelineSegment>& segments, double width);
 // The played bar under a point `x` of a strip `width` wide; 0 when none.

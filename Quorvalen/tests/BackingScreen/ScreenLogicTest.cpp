@@ -346,7 +346,7 @@ TEST(ChartGridLayoutTest, ASectionNeverPlayedCannotSeek)
     EXPECT_EQ(layout.items[2].played, 1);
 }
 
-TEST(TimelineLayoutTest, SegmentsWeighPulsesOrFollowAMatchingRender)
+TEST(TimelineLayoutTest, SegmentsAndThePlayheadFollowOnlyARenderThatTimesTheChart)
 {
     ChordChart chart = chartOf({{"C"}, {"F"}, {"G"}}, {"Verse", std::nullopt, std::nullopt});
     chart.bars[1].meter = Meter::parse("6/4");
@@ -364,8 +364,18 @@ TEST(TimelineLayoutTest, SegmentsWeighPulsesOrFollowAMatchingRender)
     const auto timed = TimelineLayout::segments(chart, &render);
     EXPECT_DOUBLE_EQ(timed[1].start, 0.25);
     EXPECT_DOUBLE_EQ(timed[2].width, 0.25);
+    EXPECT_EQ(TimelineLayout::playheadX(&render, chart, 3, 1.0, 200), 49);
+    EXPECT_FALSE(TimelineLayout::playheadX(&render, chart, 3, std::nullopt, 200));
+    EXPECT_FALSE(TimelineLayout::playheadX(&render, ChordChart{}, 3, 1.0, 200));
+    EXPECT_FALSE(TimelineLayout::playheadX(nullptr, chart, 3, 1.0, 200));
+    // A render that times other bars than the chart's plays on a strip it does not time.
+    render.barStarts = {0, 2};
+    EXPECT_EQ(TimelineLayout::segments(chart, &render), weighted);
+    EXPECT_FALSE(TimelineLayout::playheadX(&render, chart, 3, 1.0, 200));
+    render.barStarts = {0, 1, 3};
     render.loopSeconds = 0;
     EXPECT_EQ(TimelineLayout::segments(chart, &render), weighted);
+    EXPECT_FALSE(TimelineLayout::playheadX(&render, chart, 3, 1.0, 200));
     EXPECT_TRUE(TimelineLayout::segments(ChordChart{}, nullptr).empty());
 
     const std::vector<TimelineSegment> bars{{0, 0, 0.5, {}, false}, {1, 0.5, 0.5, {}, false}};
