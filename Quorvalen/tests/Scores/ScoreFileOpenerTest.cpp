@@ -9,20 +9,15 @@
 #include "Scores/ScoreFileReceiver.h"
 #include "Shell/Localization/LocalizedNames.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Windows/NextAlertReading.h"
 
 #include "TestSupport/QtTestSupport.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -108,20 +103,10 @@ TEST(DocumentKindTest, OnlyTheOutermostKindCountsAndReadingStopsThere)
 TEST(ScoreOpenConflictTest, TheQuestionNamesTheTitleAsWritten)
 {
     const QString question = localizedFormat("scores.open.conflict.title", {std::string("<b>Blues</b>")});
-    bool spoken = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        const auto labels = box->findChildren<QLabel*>();
-        spoken = std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
-            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(label);
-            return element != nullptr && element->text(QAccessible::Name) == question;
-        });
-        box->reject();
-    });
+    const auto spoken = test::readNextAlertFor(question);
     QtScoreDialogs dialogs;
     EXPECT_EQ(dialogs.askConflict(makeScore("<b>Blues</b>"), false), ConflictChoice::cancel);
-    EXPECT_TRUE(spoken) << "read and shown with its tags";
+    EXPECT_TRUE(*spoken) << "read and shown with its tags";
 }
 
 TEST_F(ScoreFileOpenerTest, WhatCannotBeOpenedIsToldToTheUser)

@@ -314,34 +314,25 @@ TEST_F(MainWindowTest, F10AndAltLettersOpenTheMenus)
     openMenu()->close();
 }
 
+// The keys marked 1 to 5 switch tabs under Ctrl, by their digits or, on AZERTY, by the
+// & é " ' ( they type unshifted.
 TEST_F(MainWindowTest, ControlDigitsSwitchTabs)
 {
     auto window = open();
-    const std::pair<Qt::Key, AppTab> cases[] = {{Qt::Key_3, AppTab::amp},
-                                                {Qt::Key_5, AppTab::backing},
-                                                {Qt::Key_2, AppTab::tuner},
-                                                {Qt::Key_4, AppTab::transcription},
-                                                {Qt::Key_1, AppTab::scales}};
-    for (const auto& [key, tab] : cases) {
-        QTest::keyClick(window.get(), key, Qt::ControlModifier);
-        EXPECT_EQ(shownTab(*window), tab);
-        EXPECT_EQ(window->content()->metronomePanel()->isVisible(), tab != AppTab::backing);
-    }
-}
-
-// The keys marked 1 to 5 type & é " ' ( on AZERTY: under Ctrl they switch tabs as the digits do.
-TEST_F(MainWindowTest, ControlAndTheAzertyDigitRowSwitchTabs)
-{
-    auto window = open();
-    const std::pair<Qt::Key, AppTab> cases[] = {{Qt::Key_QuoteDbl, AppTab::amp},
-                                                {Qt::Key_ParenLeft, AppTab::backing},
-                                                {Qt::Key_Eacute, AppTab::tuner},
-                                                {Qt::Key_Apostrophe, AppTab::transcription},
-                                                {Qt::Key_Ampersand, AppTab::scales}};
-    for (const auto& [key, tab] : cases) {
-        QTest::keyClick(window.get(), key, Qt::ControlModifier);
-        EXPECT_EQ(shownTab(*window), tab);
-    }
+    const struct {
+        Qt::Key digit, azerty;
+        AppTab tab;
+    } cases[] = {{Qt::Key_3, Qt::Key_QuoteDbl, AppTab::amp},
+                 {Qt::Key_5, Qt::Key_ParenLeft, AppTab::backing},
+                 {Qt::Key_2, Qt::Key_Eacute, AppTab::tuner},
+                 {Qt::Key_4, Qt::Key_Apostrophe, AppTab::transcription},
+                 {Qt::Key_1, Qt::Key_Ampersand, AppTab::scales}};
+    for (const bool azerty : {false, true})
+        for (const auto& c : cases) {
+            QTest::keyClick(window.get(), azerty ? c.azerty : c.digit, Qt::ControlModifier);
+            EXPECT_EQ(shownTab(*window), c.tab) << (azerty ? "AZERTY" : "digit");
+            EXPECT_EQ(window->content()->metronomePanel()->isVisible(), c.tab != AppTab::backing);
+        }
 }
 
 // A user without a mouse moves through the controls with Tab and back with Shift+Tab.

@@ -1,15 +1,8 @@
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Localization/Localizer.h"
-
-#include <QAccessible>
-#include <QApplication>
-#include <QLabel>
-#include <QMessageBox>
-#include <QTimer>
+#include "Shell/Windows/NextAlertReading.h"
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
 
 namespace qv {
 namespace {
@@ -91,19 +84,9 @@ TEST(QuitAlertBoxTest, TheQuestionNamesTheTitleAsWritten)
     alert.saveButton = localized("scores.save");
     alert.discardButton = localized("scores.close.discard");
     alert.cancelButton = localized("scores.cancel");
-    bool spoken = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        const auto labels = box->findChildren<QLabel*>();
-        spoken = std::any_of(labels.begin(), labels.end(), [&](QLabel* label) {
-            QAccessibleInterface* element = QAccessible::queryAccessibleInterface(label);
-            return element != nullptr && element->text(QAccessible::Name) == alert.message;
-        });
-        box->reject();
-    });
+    const auto spoken = test::readNextAlertFor(alert.message);
     EXPECT_EQ(ScoreQuitGuard::presentMessageBox(alert), QuitAlertAnswer::cancel);
-    EXPECT_TRUE(spoken) << "read and shown with its tags";
+    EXPECT_TRUE(*spoken) << "read and shown with its tags";
 }
 
 TEST_F(ScoreQuitGuardTest, FailedSaveCancelsAfterTryingEveryEditor)
