@@ -53,7 +53,7 @@ std::vector<PedalParameter> parametersOf(PedalType type)
                 P("direction", "Direction", "Dir", 1, 0, 1)};
     case PedalType::delay:
         return {P("time", "Time", same, 300, 20, 2000, "ms"), P("feedback", "Feedback", "Fdbk", 0.4f, 0, 1),
-                P("mix", "Mix", same, 0.4f, 0, 1), P("lowcut", "Low Cut", "LoCut", 0.2f, 0, 1),
+                P("mix", "Mix", same, 0.4f, 0, 1), P("lowcut", "Low Cut", same, 0.2f, 0, 1),
                 P("highcut", "High Cut", "HiCut", 0.8f, 0, 1)};
     case PedalType::reverb:
         return {P("decay", "Decay", same, 1.5f, 0.1f, 10, "s"), P("damping", "Damping", "Damp", 0.5f, 0, 1),
@@ -62,7 +62,7 @@ std::vector<PedalParameter> parametersOf(PedalType type)
         return {P("octDown1", "Oct -1", same, 0.5f, 0, 1), P("octDown2", "Oct -2", same, 0.3f, 0, 1),
                 P("octUp", "Oct +1", same, 0, 0, 1), P("dry", "Dry", same, 0.7f, 0, 1)};
     case PedalType::eq:
-        return {P("low", "Low", same, 0, -12, 12, "dB"), P("lowMid", "Low Mid", "LoMid", 0, -12, 12, "dB"),
+        return {P("low", "Low", same, 0, -12, 12, "dB"), P("lowMid", "Low Mid", same, 0, -12, 12, "dB"),
                 P("highMid", "High Mid", "HiMid", 0, -12, 12, "dB"),
                 P("high", "High", same, 0, -12, 12, "dB"), P("level", "Level", same, 0, -12, 12, "dB")};
     case PedalType::swarm:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -64,6 +65,32 @@ TEST(PedalFactoryTest, MakesEveryKindWithItsParametersAtTheirDefaults)
     EXPECT_EQ(ids, (std::vector<std::string>{"mix", "wowFlutter", "saturation", "hiss", "age", "compression",
                                              "speed"}));
     EXPECT_NE(PedalFactory::create(PedalType::tape)->id(), tape->id());
+}
+
+TEST(PedalFactoryTest, ShortNamesAreTheNamesUnlessTheKindShortensThem)
+{
+    struct Case {
+        PedalType type;
+        const char* id;
+        const char* name;
+        const char* shortName;
+    };
+    const Case cases[] = {
+        {PedalType::delay, "lowcut", "Low Cut", "Low Cut"},
+        {PedalType::delay, "highcut", "High Cut", "HiCut"},
+        {PedalType::eq, "lowMid", "Low Mid", "Low Mid"},
+        {PedalType::eq, "highMid", "High Mid", "HiMid"},
+        {PedalType::octaver, "octDown1", "Oct -1", "Oct -1"},
+        {PedalType::reverb, "predelay", "Pre-Delay", "PreD"},
+    };
+    for (const Case& c : cases) {
+        const auto pedal = PedalFactory::create(c.type);
+        const auto found = std::find_if(pedal->parameters().begin(), pedal->parameters().end(),
+                                        [&](const PedalParameter& p) { return p.id == c.id; });
+        ASSERT_NE(found, pedal->parameters().end()) << c.id;
+        EXPECT_EQ(found->name, c.name) << c.id;
+        EXPECT_EQ(found->shortName, c.shortName) << c.id;
+    }
 }
 
 TEST(BasePedalTest, SettingParametersPublishesOnlyRealChangesAndNeverClamps)
