@@ -20,6 +20,9 @@
 #include <QMessageBox>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 namespace qv {
 
 ScoresTab::ScoresTab(ScoreLibrary& library, ScoresServices& services, QWidget* parent)
@@ -51,6 +54,18 @@ ScoresTab::ScoresTab(ScoreLibrary& library, ScoresServices& services, QWidget* p
     column->addWidget(view_, 1);
     connect(browser_, &LibraryBrowser::selectionChanged, this, [this](const std::vector<Score>& selected) {
         chosen_ = selected;
+        if (isVisible())
+            publishFileActions();
+    });
+    // The chosen scores as the library now holds them: notes saved from an editor make one
+    // exportable, and one deleted elsewhere is no longer chosen.
+    connect(&library_, &ScoreLibrary::changed, this, [this] {
+        std::vector<Score> current;
+        for (const Score& score : chosen_) {
+            if (const Score* stored = library_.score(score.id()))
+                current.push_back(*stored);
+        }
+        chosen_ = std::move(current);
         if (isVisible())
             publishFileActions();
     });

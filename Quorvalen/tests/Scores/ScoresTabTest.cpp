@@ -408,6 +408,29 @@ TEST_F(ScoresTabTest, ReturnReadsTheChosenScore)
         delete each;
 }
 
+// The chosen score is the library's current version: notes saved from an editor make it
+// exportable, and a chosen score deleted elsewhere can no longer be exported.
+TEST_F(ScoresTabTest, TheFileCommandsFollowTheChosenScoreAsTheLibraryChangesIt)
+{
+    const Score blank = makeScore("Blank", 0);
+    ASSERT_TRUE(library.save(blank));
+    ScoresTab tab(library, services);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    const auto exportable = [&] {
+        const FocusedValues values = FocusedValuesRegistry::shared().valuesFor(&tab);
+        return values.scoreFileActions && values.scoreFileActions->exportScore;
+    };
+    tab.browser().select(blank.id(), {});
+    EXPECT_FALSE(exportable()) << "a score without notes";
+
+    ASSERT_TRUE(library.save(Score(blank.id(), makeScore("Blank", 3))));
+    EXPECT_TRUE(exportable()) << "its notes were saved meanwhile";
+
+    library.remove(*library.score(blank.id()));
+    EXPECT_FALSE(exportable()) << "it was deleted";
+}
+
 // A file picked in the tab's open panel is not read on the main thread: it goes to the
 // application's file inbox, whose receiver reads it on its own thread and opens the reader
 // (the tab, which leaves with its page, would drop a reading of its own).
