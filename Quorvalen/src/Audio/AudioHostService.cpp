@@ -37,9 +37,12 @@ void AudioHostService::loseStream()
     if (!host_.isRunning() || host_.isOffline())
         return;
     const auto server = host_.backend();
+    const bool wasAwaiting = host_.isAwaitingAbandonedStream();
     stop();
     lostServer_ = server;
-    emit audioSystemNotAnswering();
+    // A stream that would not stop for the gone server was told already, once, by stop.
+    if (wasAwaiting || !host_.isAwaitingAbandonedStream())
+        emit audioSystemNotAnswering();
 }
 
 void AudioHostService::resumeLostStream()
