@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace qv {
 namespace {
@@ -479,6 +480,11 @@ TEST(ScoreHeaderSheetTest, ConfirmGivesTheTitleAsTypedAndTrimmedCredits)
     sheet.show();
     EXPECT_EQ(sheet.width(), 440) << "as wide as asked, whatever its labels";
     EXPECT_EQ(sheet.height(), sheet.sizeHint().height()) << "as tall as its content";
+    std::set<int> labelLefts;
+    for (const QLabel* label : sheet.findChildren<QLabel*>())
+        if (label->buddy())
+            labelLefts.insert(label->x());
+    EXPECT_EQ(labelLefts.size(), 1u) << "the labels' column is aligned leading";
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_EQ(cancels, 1);
 }
