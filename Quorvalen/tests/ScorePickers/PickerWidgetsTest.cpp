@@ -106,6 +106,19 @@ TEST(ArticulationPickerTest, AChoiceAppliesThenCloses)
     EXPECT_FALSE(picker.isShowing());
 }
 
+TEST(ArticulationPickerTest, ItsPopoverOpensOverTheRow)
+{
+    QWidget window;
+    window.resize(300, 560);
+    auto* picker = new ArticulationPicker({}, &window);
+    picker->move(20, 460);
+    window.show();
+    picker->openPopover();
+    ASSERT_NE(picker->popover(), nullptr);
+    EXPECT_LT(picker->popover()->frameGeometry().bottom(), picker->mapToGlobal(QPoint(0, 0)).y());
+    picker->dismiss();
+}
+
 TEST(ArticulationPickerTest, ClearIsDisabledForAPlainArticulationAndADisabledRowStaysShut)
 {
     ArticulationPicker picker([](const Articulation&) {});
