@@ -6,11 +6,7 @@
 
 #include <QAccessible>
 #include <QFrame>
-#include <QScreen>
 #include <QVBoxLayout>
-
-#include <utility>
-#include <vector>
 
 namespace qv {
 
@@ -40,27 +36,6 @@ PopoverButton::PopoverButton(Side side, QWidget* parent) : QAbstractButton(paren
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, &PopoverButton::openPopover);
 }
-
-namespace {
-
-// A popup of `size` over `owner`, `gap` above it, left edges together; under it instead when
-// the screen ends above, and kept off the window's confirming buttons.
-QPoint placeAbove(const QWidget& owner, QSize size, int gap)
-{
-    const QPoint top = owner.mapToGlobal(QPoint(0, 0));
-    const QPoint over(top.x(), top.y() - gap - size.height());
-    const QPoint under(top.x(), top.y() + owner.height() + gap);
-    const QScreen* shown = owner.screen();
-    if (shown == nullptr)
-        return over;
-    const QRect area = shown->availableGeometry();
-    std::vector<QPoint> places{over, under};
-    if (over.y() < area.top())
-        std::swap(places[0], places[1]);
-    return popupplace::clearOf(places, size, area, popupplace::confirmingButtons(owner));
-}
-
-} // namespace
 
 void PopoverButton::setSpokenValue(QString value)
 {
@@ -94,7 +69,7 @@ void PopoverButton::openPopover()
     const QSize size = frame->sizeHint();
     frame->move(side_ == Side::below ? popupplace::below(*this, rect(), size, 4)
                 : side_ == Side::above
-                    ? placeAbove(*this, size, 4)
+                    ? popupplace::above(*this, rect(), size, 4)
                     : popupplace::keptOnScreen(*this, mapToGlobal(QPoint(width() + 4, 0)), size));
     frame->show();
     update();
