@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace qv::popupplace {
 
@@ -103,6 +105,22 @@ QPoint below(const QWidget& owner, const QRect& anchor, QSize size, int gap)
     // Under the anchor while the screen leaves room there, else over it.
     std::vector<QPoint> places{under, over};
     if (under.y() + size.height() > area.top() + area.height())
+        std::swap(places[0], places[1]);
+    return clearOf(places, size, area, confirmingButtons(owner));
+}
+
+QPoint above(const QWidget& owner, const QRect& anchor, QSize size, int gap)
+{
+    const QPoint top = owner.mapToGlobal(anchor.topLeft());
+    const QPoint over(top.x(), top.y() - gap - size.height());
+    const QPoint under(top.x(), top.y() + anchor.height() + gap);
+    const QScreen* shown = owner.screen();
+    if (shown == nullptr)
+        return over;
+    const QRect area = shown->availableGeometry();
+    // Over the anchor while the screen leaves room there, else under it.
+    std::vector<QPoint> places{over, under};
+    if (over.y() < area.top())
         std::swap(places[0], places[1]);
     return clearOf(places, size, area, confirmingButtons(owner));
 }

@@ -187,7 +187,7 @@ void LinkPicker::open()
         this);
     choices_ = choices;
     choices->adjustSize();
-    choices->move(popupplace::below(*this, rect(), choices->size(), 4));
+    choices->move(popupplace::above(*this, rect(), choices->size(), 4));
     choices->show();
 }
 

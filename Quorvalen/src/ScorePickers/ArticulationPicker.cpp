@@ -153,7 +153,7 @@ void paintArticulation(QPainter& painter, const QRectF& box, const Articulation&
 }
 
 ArticulationPicker::ArticulationPicker(std::function<void(const Articulation&)> apply, QWidget* parent)
-    : PopoverMenuRow(Side::below, localized("articulation.title"), {}, parent), apply_(std::move(apply))
+    : PopoverMenuRow(Side::above, localized("articulation.title"), {}, parent), apply_(std::move(apply))
 {
     setObjectName(QStringLiteral("articulationPicker"));
     setToolTip(localized("articulation.help"));

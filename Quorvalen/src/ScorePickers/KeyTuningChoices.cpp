@@ -46,10 +46,21 @@ QString TuningChoices::stringText(const Tuning& tuning)
 
 QString TuningChoices::spokenStringText(const Tuning& tuning)
 {
-    QStringList names;
-    for (const std::string& name : NoteNaming::tuningStringNames(tuning))
-        names.prepend(QString::fromStdString(name));
-    return names.join(QLatin1Char(' '));
+    // A letter name is spelled character by character (E, flat); a syllable name such as
+    // "Sol" stays whole, or the reader would spell its letters.
+    QStringList spoken;
+    for (const std::string& text : NoteNaming::tuningStringNames(tuning)) {
+        const QString name = QString::fromStdString(text);
+        QStringList parts;
+        const bool letterName = name.size() > 0 && (name.size() == 1 || !name.at(1).isLetter());
+        if (letterName)
+            for (const QChar character : name)
+                parts.append(QString(character));
+        else
+            parts.append(name);
+        spoken = parts + spoken;
+    }
+    return spoken.join(QLatin1Char(' '));
 }
 
 } // namespace qv

@@ -67,8 +67,9 @@ void PopoverButton::openPopover()
     });
     frame->adjustSize();
     const QSize size = frame->sizeHint();
-    frame->move(side_ == Side::below
-                    ? popupplace::below(*this, rect(), size, 4)
+    frame->move(side_ == Side::below ? popupplace::below(*this, rect(), size, 4)
+                : side_ == Side::above
+                    ? popupplace::above(*this, rect(), size, 4)
                     : popupplace::keptOnScreen(*this, mapToGlobal(QPoint(width() + 4, 0)), size));
     frame->show();
     update();

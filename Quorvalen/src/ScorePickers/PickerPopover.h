@@ -24,7 +24,7 @@ class PopoverButton : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
-    enum class Side { below, trailing };
+    enum class Side { below, above, trailing };
     static constexpr double disabledOpacity = 0.6;
 
     explicit PopoverButton(Side side, QWidget* parent = nullptr);

@@ -45,7 +45,7 @@ ScoreHeaderSheet::ScoreHeaderSheet(const QString& title, const ScoreCredits& cre
         auto* field = new QLineEdit(QString::fromStdString(values[row]), this);
         field->setAccessibleName(label->text());
         label->setBuddy(field);
-        grid->addWidget(label, int(row), 0, Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(label, int(row), 0, Qt::AlignLeft | Qt::AlignVCenter);
         grid->addWidget(field, int(row), 1);
         fields_[row] = field;
     }

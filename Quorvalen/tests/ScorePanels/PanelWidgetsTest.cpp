@@ -105,6 +105,20 @@ TEST_F(ScorePanelsTest, PickersChangeTheSelectionInOneStepEach)
     EXPECT_EQ(editor->score().notes[3].link(), NoteLink::none);
 }
 
+TEST(LinkPickerTest, ItsChoicesOpenOverTheRow)
+{
+    QWidget window;
+    window.resize(300, 560);
+    auto* link = new LinkPicker([](NoteLink) {}, &window);
+    link->setCurrent(NoteLink::none, true);
+    link->move(20, 460);
+    window.show();
+    link->open();
+    ASSERT_NE(link->choices(), nullptr);
+    EXPECT_LT(link->choices()->frameGeometry().bottom(), link->mapToGlobal(QPoint(0, 0)).y());
+    link->choices()->close();
+}
+
 TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)
 {
     HarmonicGrid grid({ChordEntry(Uuid::random(), 1, 1, "C"), ChordEntry(Uuid::random(), 1, 2, "G")});

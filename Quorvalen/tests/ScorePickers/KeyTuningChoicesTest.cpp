@@ -49,7 +49,7 @@ TEST(TuningChoicesTest, StringTextsReadFromTheLowestString)
           Case{Tuning::fiveString(), "BEADG", "B E A D G"},
           Case{Tuning::fiveStringHighC(), "EADGC", "E A D G C"},
           Case{Tuning::sixString(), "BEADGC", "B E A D G C"},
-          Case{Tuning::halfStepDown(), "E♭A♭D♭G♭", "E♭ A♭ D♭ G♭"}}) {
+          Case{Tuning::halfStepDown(), "E♭A♭D♭G♭", "E ♭ A ♭ D ♭ G ♭"}}) {
         EXPECT_EQ(TuningChoices::stringText(c.tuning), QString::fromUtf8(c.text)) << c.tuning.id;
         EXPECT_EQ(TuningChoices::spokenStringText(c.tuning), QString::fromUtf8(c.spoken)) << c.tuning.id;
     }

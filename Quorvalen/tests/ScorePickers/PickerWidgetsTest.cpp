@@ -35,6 +35,7 @@
 
 #include <cmath>
 #include <memory>
+#include <set>
 
 namespace qv {
 namespace {
@@ -103,6 +104,19 @@ TEST(ArticulationPickerTest, AChoiceAppliesThenCloses)
     ASSERT_EQ(applied.size(), 1u);
     EXPECT_EQ(applied[0], (Articulation{Attack::accent, Length::staccato}));
     EXPECT_FALSE(picker.isShowing());
+}
+
+TEST(ArticulationPickerTest, ItsPopoverOpensOverTheRow)
+{
+    QWidget window;
+    window.resize(300, 560);
+    auto* picker = new ArticulationPicker({}, &window);
+    picker->move(20, 460);
+    window.show();
+    picker->openPopover();
+    ASSERT_NE(picker->popover(), nullptr);
+    EXPECT_LT(picker->popover()->frameGeometry().bottom(), picker->mapToGlobal(QPoint(0, 0)).y());
+    picker->dismiss();
 }
 
 TEST(ArticulationPickerTest, ClearIsDisabledForAPlainArticulationAndADisabledRowStaysShut)
@@ -479,6 +493,11 @@ TEST(ScoreHeaderSheetTest, ConfirmGivesTheTitleAsTypedAndTrimmedCredits)
     sheet.show();
     EXPECT_EQ(sheet.width(), 440) << "as wide as asked, whatever its labels";
     EXPECT_EQ(sheet.height(), sheet.sizeHint().height()) << "as tall as its content";
+    std::set<int> labelLefts;
+    for (const QLabel* label : sheet.findChildren<QLabel*>())
+        if (label->buddy())
+            labelLefts.insert(label->x());
+    EXPECT_EQ(labelLefts.size(), 1u) << "the labels' column is aligned leading";
     QTest::keyClick(&sheet, Qt::Key_Escape);
     EXPECT_EQ(cancels, 1);
 }

@@ -37,6 +37,9 @@ QPoint keptOnScreen(const QWidget& anchor, QPoint place, QSize size);
 // the way; never past the screen's edges.
 QPoint below(const QWidget& owner, const QRect& anchor, QSize size, int gap);
 
+// The same over `anchor`, `gap` above it; under it instead when the screen ends above.
+QPoint above(const QWidget& owner, const QRect& anchor, QSize size, int gap);
+
 } // namespace popupplace
 
 } // namespace qv
