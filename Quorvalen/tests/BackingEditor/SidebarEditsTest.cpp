@@ -100,6 +100,19 @@ TEST(SidebarEditsTest, PayloadsAreAPrefixAndADecimalIndex)
             EXPECT_EQ(c.payload->text(), c.text);
         }
     }
+    // A bar is read as an integer with its sign; the bar edits refuse one outside the chart.
+    const struct {
+        const char* text;
+        std::optional<SidebarPayload> payload;
+    } bars[] = {
+        {"bar:+2", SidebarPayload{Kind::bar, 2}},
+        {"bar:-1", SidebarPayload{Kind::bar, -1}},
+        {"bar:+", std::nullopt},
+        {"bar:--1", std::nullopt},
+        {"bar:+-1", std::nullopt},
+    };
+    for (const auto& c : bars)
+        EXPECT_EQ(SidebarPayload::parse(c.text), c.payload) << c.text;
 }
 
 TEST(SidebarEditsTest, RowsTakeOnlyWhatTheyCanUse)

@@ -253,7 +253,8 @@ TEST_F(SongEditorWindowTest, ABarDroppedOnTheAddTileJoinsTheShownSection)
         {"bar:x", false, "[A] C | F | [B] |: Am | 1. Dm :| 2. G7 |"},
         {"form:0", false, "[A] C | F | [B] |: Am | 1. Dm :| 2. G7 |"},
         {"bar:3", false, "[A] C | F | [B] |: Am | 1. Dm :| 2. G7 |"},
-        {"bar:0", true, "[A] F | [B] |: Am | C | 1. Dm :| 2. G7 |"},
+        {"bar:-1", false, "[A] C | F | [B] |: Am | 1. Dm :| 2. G7 |"},
+        {"bar:+0", true, "[A] F | [B] |: Am | C | 1. Dm :| 2. G7 |"},
     };
     for (const auto& each : cases) {
         const auto data = ScoreDropDelegate::itemProvider(QString::fromUtf8(each.payload), here);

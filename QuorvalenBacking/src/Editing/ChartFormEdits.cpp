@@ -90,14 +90,19 @@ std::optional<SidebarPayload> SidebarPayload::parse(std::string_view text)
     for (const auto& [prefix, kind] : prefixes) {
         if (!text.starts_with(prefix))
             continue;
-        const std::string_view digits = text.substr(prefix.size());
+        std::string_view digits = text.substr(prefix.size());
+        // A bar is named by any integer, sign included (the bar edits refuse one outside the
+        // chart); a section block or a passage by its digits alone.
+        const bool negative = kind == Kind::bar && digits.starts_with('-');
+        if (kind == Kind::bar && (negative || digits.starts_with('+')))
+            digits.remove_prefix(1);
         if (digits.empty() || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
             return std::nullopt;
         std::int64_t index = 0;
         const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
         if (error != std::errc{} || end != digits.data() + digits.size())
             return std::nullopt;
-        return SidebarPayload{kind, index};
+        return SidebarPayload{kind, negative ? -index : index};
     }
     return std::nullopt;
 }
