@@ -146,6 +146,8 @@ void PedalboardEngine::continueStart()
 void PedalboardEngine::setUpGraph()
 {
     if (!host_.ensureStarted()) {
+        // No stream, so no input either: the window then offers the demos.
+        setHasInputAudio(false);
         // The device may have gone: the list is read again for the settings and the next start.
         devices_.refreshDevices();
         const auto& error = host_.lastError();

@@ -75,6 +75,27 @@ TEST_F(PedalboardEngineTest, TheLiveInputPlaysThroughTheChainOnlyWhileRunning)
     EXPECT_EQ(peak(play(0.1)), 0.0f);
 }
 
+TEST_F(PedalboardEngineTest, AHostThatCannotStartHasNoInputAudio)
+{
+    AudioDeviceDescription nowhere;
+    nowhere.name = "Nowhere Interface";
+    nowhere.inputChannels = 2;
+    nowhere.outputChannels = 2;
+    devices.push_back(nowhere);
+    deviceManager.refreshDevices();
+    deviceManager.selectDevice("Nowhere Interface");
+    hostService.stop();
+    engine.start();
+    ASSERT_FALSE(engine.isRunning());
+    EXPECT_FALSE(engine.error().isEmpty());
+    // No input reaches the engine, so the window offers its demo banner.
+    EXPECT_FALSE(engine.hasInputAudio());
+    hostService.host().startOffline(rate, 64);
+    engine.start();
+    ASSERT_TRUE(engine.isRunning()) << engine.error().toStdString();
+    EXPECT_TRUE(engine.hasInputAudio());
+}
+
 TEST_F(PedalboardEngineTest, OnlyTheUsersStopSwitchesThePedalsOff)
 {
     engine.start();

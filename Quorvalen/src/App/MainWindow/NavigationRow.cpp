@@ -1,5 +1,6 @@
 #include "App/MainWindow/NavigationRow.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
@@ -35,6 +36,8 @@ NavigationRow::NavigationRow(AppTab tab, QWidget* parent) : QAbstractButton(pare
     icon_ = new BrandIconCircle("icone-" + std::string(info.iconName), iconDiameter, false, this);
     title_ = new QLabel(localized(info.titleKey), this);
     title_->setTextFormat(Qt::PlainText);
+    // The row is spoken by its own name: its title would be read a second time.
+    markAsDecorative(*title_);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(padding, 0, padding, 0);
     // A box layout puts no spacing next to a spacer, so the gaps after the mark

@@ -92,6 +92,13 @@ TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
     for (const AppTab tab : allAppTabs) {
         EXPECT_EQ(sidebar->row(tab)->height(), 42);
         EXPECT_EQ(sidebar->row(tab)->isSelected(), tab == AppTab::scales);
+        // One element per row: its title and icon are not read again as children.
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(sidebar->row(tab));
+        ASSERT_NE(spoken, nullptr);
+        EXPECT_EQ(spoken->role(), QAccessible::Button);
+        for (int i = 0; i < spoken->childCount(); ++i)
+            EXPECT_TRUE(spoken->child(i)->state().invisible)
+                << spoken->child(i)->text(QAccessible::Name).toStdString();
     }
     // The selection mark sits on the selected row, 12 points in, 22 points high.
     const QRect mark = sidebar->markGeometry();
