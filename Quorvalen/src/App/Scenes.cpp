@@ -7,6 +7,7 @@
 #include "App/MainWindow/ContentView.h"
 #include "App/MainWindow/MainWindow.h"
 #include "App/MainWindow/TabServices.h"
+#include "App/Menus/MenuCommands.h"
 #include "App/QuorvalenApp.h"
 #include "Backing/BackingSession.h"
 #include "Backing/BassLineStore.h"
@@ -314,22 +315,30 @@ void QuorvalenApp::installAmpPageServices()
 
 void QuorvalenApp::registerWindowGroups()
 {
-    windows_->registerGroup(QStringLiteral("score-editor"),
-                            [](const std::optional<QUuid>& value) { return editorWindow(value); });
-    windows_->registerGroup(QStringLiteral("score-reader"), [](const std::optional<QUuid>& value) {
-        return readerWindow(value, QSize(1240, 760));
+    // The windows that publish commands carry the application's menus, which act on them.
+    const auto withMenus = [this](QWidget* window) {
+        if (commands_ != nullptr && window != nullptr)
+            commands_->giveMenuBar(*window);
+        return window;
+    };
+    windows_->registerGroup(QStringLiteral("score-editor"), [withMenus](const std::optional<QUuid>& value) {
+        return withMenus(editorWindow(value));
+    });
+    windows_->registerGroup(QStringLiteral("score-reader"), [withMenus](const std::optional<QUuid>& value) {
+        return withMenus(readerWindow(value, QSize(1240, 760)));
     });
     windows_->registerGroup(QStringLiteral("score-sections"), [](const std::optional<QUuid>& value) {
         return sectionsWindow(value, QSize(1040, 680));
     });
-    windows_->registerGroup(QStringLiteral("grid-editor"), [](const std::optional<QUuid>& value) {
+    windows_->registerGroup(QStringLiteral("grid-editor"), [withMenus](const std::optional<QUuid>& value) {
         // The editor titles itself after its song, from the start.
         QWidget* editor = SongEditorWindow::make(value);
         editor->resize(1100, 720);
-        return editor;
+        return withMenus(editor);
     });
-    windows_->registerGroup(BackingBassLineEditorWindow::windowGroup(),
-                            [](const std::optional<QUuid>& value) { return bassLineWindow(value); });
+    windows_->registerGroup(
+        BackingBassLineEditorWindow::windowGroup(),
+        [withMenus](const std::optional<QUuid>& value) { return withMenus(bassLineWindow(value)); });
 }
 
 } // namespace qv

@@ -2,8 +2,10 @@
 #include "App/Menus/Mnemonics.h"
 #include "Shell/Localization/Localizer.h"
 
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWidget>
 
 namespace qv {
 
@@ -38,6 +40,16 @@ void MenuCommands::populate(QMenuBar* menuBar)
         {MenuCommand::help, MenuCommand::quickHelp, std::nullopt, MenuCommand::shortcutsHelp, std::nullopt,
          MenuCommand::website, MenuCommand::bugReport});
     Mnemonics::assign(*menuBar);
+}
+
+void MenuCommands::giveMenuBar(QWidget& window)
+{
+    QLayout* layout = window.layout();
+    if (layout == nullptr || layout->menuBar() != nullptr)
+        return;
+    auto* menuBar = new QMenuBar(&window);
+    populate(menuBar);
+    layout->setMenuBar(menuBar);
 }
 
 } // namespace qv

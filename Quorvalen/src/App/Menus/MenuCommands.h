@@ -86,6 +86,10 @@ public:
     // Adds the application, File, Edit, View and Help menus to a window's menu bar,
     // with keyboard mnemonics.
     void populate(QMenuBar* menuBar);
+    // Puts the same menus at the top of a document window laid out by a layout: the desktop
+    // has no menu bar of its own, and choosing from another window's menus would make that
+    // window the active one, so the document's own items could never be reached.
+    void giveMenuBar(QWidget& window);
     // Reads the active window's values again and updates the items (keeping the
     // mnemonics of the menus populated).
     void refresh();

@@ -4,10 +4,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QKeySequence>
+#include <QLayout>
 #include <QLineEdit>
 #include <QList>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -223,6 +225,37 @@ TEST_F(MenuCommandsTest, AFocusedTextFieldWinsOverTheWindowsNotes)
     trigger(MenuCommand::selectAll);
     trigger(MenuCommand::deleteSelection);
     EXPECT_EQ(selectedAll, 1);
+    EXPECT_EQ(deleted, 1);
+}
+
+// A document window has menus of its own: choosing from them keeps it the active window, so
+// its items act on its notes. A window given its menus twice keeps one menu bar.
+TEST_F(MenuCommandsTest, ADocumentWindowsOwnMenusActOnItsNotes)
+{
+    QWidget window;
+    new QVBoxLayout(&window);
+    int deleted = 0;
+    ScoreEditingActions editing;
+    editing.hasSelection = true;
+    editing.deleteSelection = [&] { ++deleted; };
+    registry.publish(&window, {editing, std::nullopt, std::nullopt});
+    commands->giveMenuBar(window);
+    commands->giveMenuBar(window);
+    ASSERT_EQ(window.findChildren<QMenuBar*>().size(), 1);
+    QMenuBar* bar =
+        window.layout()->menuBar() != nullptr ? qobject_cast<QMenuBar*>(window.layout()->menuBar()) : nullptr;
+    ASSERT_NE(bar, nullptr);
+    QMenu* edit = nullptr;
+    for (QAction* menu : bar->actions()) {
+        if (menu->menu() != nullptr
+            && menu->menu()->actions().contains(commands->action(MenuCommand::deleteSelection)))
+            edit = menu->menu();
+    }
+    ASSERT_NE(edit, nullptr);
+    active = &window;
+    emit edit->aboutToShow();
+    ASSERT_TRUE(enabled(MenuCommand::deleteSelection));
+    trigger(MenuCommand::deleteSelection);
     EXPECT_EQ(deleted, 1);
 }
 
