@@ -1,5 +1,6 @@
 #include "Metronome/MetronomeControls.h"
 
+#include "QuorvalenDesign/AccessibleValueText.h"
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -9,6 +10,7 @@
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -181,6 +183,23 @@ MetronomeSwitch::MetronomeSwitch(QWidget* parent) : QAbstractButton(parent)
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     repaintOnSchemeChange(this);
+    connect(this, &QAbstractButton::toggled, this,
+            [this](bool on) { AccessibleValueText::announceChange(this, valueText(!on), valueText(on)); });
+}
+
+QString MetronomeSwitch::valueText(bool on)
+{
+    return localized(on ? "a11y.enabled" : "a11y.disabled");
+}
+
+QString MetronomeSwitch::accessibleValue() const
+{
+    return valueText(isChecked());
+}
+
+QStringList MetronomeSwitch::accessibleNamedActions() const
+{
+    return {QAccessibleActionInterface::toggleAction()};
 }
 
 void MetronomeSwitch::paintEvent(QPaintEvent*)

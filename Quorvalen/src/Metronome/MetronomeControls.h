@@ -6,9 +6,11 @@
 #include <QAbstractButton>
 #include <QPushButton>
 #include <QSlider>
+#include <QStringList>
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,16 +79,26 @@ private:
     std::function<QString(int)> spokenValue_;
 };
 
-// A mini switch tinted with the accent colour when on. [main thread]
-class MetronomeSwitch : public QAbstractButton {
+// A mini switch tinted with the accent colour when on. Spoken as a check box whose value
+// says on or off; toggling it is its action. [main thread]
+class MetronomeSwitch : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 
 public:
     explicit MetronomeSwitch(QWidget* parent = nullptr);
     QSize sizeHint() const override { return {28, 16}; }
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::CheckBox; }
+    std::optional<bool> accessibleChecked() const override { return isChecked(); }
+    QString accessibleValue() const override;
+    QStringList accessibleNamedActions() const override;
+    void accessibleNamedAction(int) override { click(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    static QString valueText(bool on);
 };
 
 // A menu picker: the current choice in the accent colour with up-down chevrons,

@@ -98,6 +98,7 @@ QWidget* MetronomeMetreSection::subdivisionBlock()
     subdivisions_ = new BrandSegment(localized("metronome.section.subdivision"), options,
                                      static_cast<int>(engine_.subdivision()), this);
     subdivisions_->fillWidth();
+    subdivisions_->setAccessibleDescription(localized("a11y.metronome.subdivision.hint"));
     subdivisions_->setSpokenValues([](const QVariant& option) {
         return subdivisionSpokenValue(static_cast<MetronomeSubdivision>(option.toInt()));
     });
@@ -118,6 +119,7 @@ QWidget* MetronomeMetreSection::accentRow()
 {
     accent_ = new MetronomeSwitch(this);
     accent_->setAccessibleName(localized("metronome.section.accent"));
+    accent_->setAccessibleDescription(localized("metronome.accent.hint"));
     connect(accent_, &QAbstractButton::toggled, this, [this](bool on) { engine_.setAccentEnabled(on); });
     auto* widget = new QWidget(this);
     auto* row = new QHBoxLayout(widget);
@@ -139,22 +141,13 @@ void MetronomeMetreSection::refresh()
     // description is the hint alone.
     signatureMenu_->setSpokenValue(signatureSpokenValue(signature));
     signatureMenu_->setAccessibleDescription(localized("a11y.metronome.signature.hint"));
-    // The desktop's bridge passes on no value of the subdivision group or the switch: their
-    // descriptions carry it, then their hints.
-    const auto described = [](const QString& value, const char* hint) {
-        return value + QStringLiteral(". ") + localized(hint);
-    };
     const auto entries = signatureMenu_->menu()->actions();
     for (int i = 0; i < entries.size(); ++i)
         entries[i]->setChecked(TimeSignature::common()[static_cast<std::size_t>(i)] == plain);
     subdivisions_->setSelection(static_cast<int>(engine_.subdivision()));
-    subdivisions_->setAccessibleDescription(
-        described(subdivisionSpokenValue(engine_.subdivision()), "a11y.metronome.subdivision.hint"));
     grouping_->setSignature(signature);
     const QSignalBlocker quiet(accent_);
     accent_->setChecked(engine_.accentEnabled());
-    accent_->setAccessibleDescription(described(
-        localized(engine_.accentEnabled() ? "a11y.enabled" : "a11y.disabled"), "metronome.accent.hint"));
 }
 
 } // namespace qv

@@ -244,8 +244,8 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     EXPECT_EQ(engine().signature().grouping(), (std::vector<int>{3, 2, 2}));
     EXPECT_EQ(spoken->text(QAccessible::Value), QStringLiteral("3+2+2"));
     EXPECT_EQ(MetronomeMetreSection::signatureSpokenValue(engine().signature()), QStringLiteral("7/8 3+2+2"));
-    // The signature menu's value holds the grouping; its description is the hint alone. The
-    // subdivisions, a group, give their value then their hint as the description.
+    // The signature menu's value holds the grouping; its description, as those of the
+    // subdivisions and the accent switch, is the hint alone.
     QAccessibleInterface* signatureSpoken = QAccessible::queryAccessibleInterface(metre.signatureMenu());
     ASSERT_NE(signatureSpoken, nullptr);
     EXPECT_EQ(signatureSpoken->text(QAccessible::Value), QStringLiteral("7/8 3+2+2"));
@@ -254,10 +254,14 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     QAccessibleInterface* subdivisionSpoken = QAccessible::queryAccessibleInterface(metre.subdivisions());
     ASSERT_NE(subdivisionSpoken, nullptr);
     EXPECT_EQ(subdivisionSpoken->text(QAccessible::Value), localized("a11y.metronome.subdivision.triplet"));
-    EXPECT_EQ(metre.subdivisions()->accessibleDescription(),
-              localized("a11y.metronome.subdivision.triplet") + ". "
-                  + localized("a11y.metronome.subdivision.hint"));
-    EXPECT_TRUE(metre.accentSwitch()->accessibleDescription().endsWith(localized("metronome.accent.hint")));
+    EXPECT_EQ(subdivisionSpoken->text(QAccessible::Description),
+              localized("a11y.metronome.subdivision.hint"));
+    QAccessibleInterface* accentSpoken = QAccessible::queryAccessibleInterface(metre.accentSwitch());
+    ASSERT_NE(accentSpoken, nullptr);
+    EXPECT_EQ(accentSpoken->role(), QAccessible::CheckBox);
+    EXPECT_TRUE(accentSpoken->state().checked);
+    EXPECT_EQ(accentSpoken->text(QAccessible::Value), localized("a11y.enabled"));
+    EXPECT_EQ(accentSpoken->text(QAccessible::Description), localized("metronome.accent.hint"));
     EXPECT_EQ(metre.signatureMenu()->text(), QStringLiteral("7/8"));
     EXPECT_TRUE(defaults.contains("Quorvalen.metronome.grouping"));
     // The first entry always leaves the signature without its own grouping.
@@ -279,8 +283,10 @@ TEST_F(FloatingMetronomeViewTest, MetreSectionAndGroupingRow)
     metre.subdivisions()->cells()[3]->click();
     EXPECT_EQ(engine().subdivision(), MetronomeSubdivision::triplet);
     EXPECT_EQ(metre.subdivisions()->cells()[3]->text(), QStringLiteral("1/8T"));
-    metre.accentSwitch()->click();
+    accentSpoken->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_FALSE(engine().accentEnabled());
+    EXPECT_FALSE(accentSpoken->state().checked);
+    EXPECT_EQ(accentSpoken->text(QAccessible::Value), localized("a11y.disabled"));
 }
 
 // The gaps between the shown rows of a widget's column, top to bottom.
@@ -392,7 +398,8 @@ TEST_F(FloatingMetronomeViewTest, MetreControlsStayLiveWhileRunning)
     EXPECT_EQ(engine().subdivision(), MetronomeSubdivision::eighth);
     EXPECT_FALSE(engine().accentEnabled());
     EXPECT_EQ(metre.signatureMenu()->text(), QStringLiteral("6/8"));
-    EXPECT_TRUE(metre.accentSwitch()->accessibleDescription().startsWith(localized("a11y.disabled")));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(metre.accentSwitch())->text(QAccessible::Value),
+              localized("a11y.disabled"));
     engine().stop();
 }
 
