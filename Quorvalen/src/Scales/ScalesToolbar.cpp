@@ -65,21 +65,16 @@ ScalesToolbar::ScalesToolbar(AppState& state, QWidget* parent) : QWidget(parent)
 void ScalesToolbar::refresh()
 {
     display_->setSelection(static_cast<int>(state_.displayMode()));
-    display_->setAccessibleName(QString::fromStdString(localizedName(state_.displayMode())));
     const auto enabled = [](bool on) { return localized(on ? "a11y.enabled" : "a11y.disabled"); };
     colors_->setOn(state_.showHarmonicGradient());
-    colors_->setAccessibleName(localized("scales.berklee.label") + QStringLiteral(", ")
-                               + enabled(state_.showHarmonicGradient()));
+    colors_->setSpokenValue(enabled(state_.showHarmonicGradient()));
     sevenths_->setOn(state_.showSeventhChords());
-    sevenths_->setAccessibleName(localized("scales.seventh.label") + QStringLiteral(", ")
-                                 + localized(state_.showSeventhChords() ? "a11y.seventh.value.sevenths"
-                                                                        : "a11y.seventh.value.triads"));
+    sevenths_->setSpokenValue(
+        localized(state_.showSeventhChords() ? "a11y.seventh.value.sevenths" : "a11y.seventh.value.triads"));
     fingering_->setOn(state_.showFingering());
-    fingering_->setAccessibleName(localized("scales.fingering") + QStringLiteral(", ")
-                                  + enabled(state_.showFingering()));
+    fingering_->setSpokenValue(enabled(state_.showFingering()));
     chordExplorer_->setOn(state_.showChordExplorer());
-    chordExplorer_->setAccessibleName(localized("scales.chordexplorer.label") + QStringLiteral(", ")
-                                      + enabled(state_.showChordExplorer()));
+    chordExplorer_->setSpokenValue(enabled(state_.showChordExplorer()));
 }
 
 } // namespace qv

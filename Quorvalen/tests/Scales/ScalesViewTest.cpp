@@ -172,6 +172,24 @@ TEST_F(ScalesViewTest, PlayButtonFollowsThePlayerAndTheLegendFollowsTheColours)
     EXPECT_FALSE(view->chordBlockContent()->isVisibleTo(view.get()));
 }
 
+// Each toolbar control is named by its label and tells its state as its value.
+TEST_F(ScalesViewTest, ToolbarControlsAreNamedByTheirLabelAndSpeakTheirState)
+{
+    auto view = open();
+    app.setDisplayMode(DisplayMode::intervals);
+    app.setShowHarmonicGradient(false);
+    QAccessibleInterface* display = QAccessible::queryAccessibleInterface(view->toolbar()->displaySegment());
+    EXPECT_EQ(display->text(QAccessible::Name), localized("scales.display.label"));
+    EXPECT_EQ(display->text(QAccessible::Value),
+              QString::fromStdString(localizedName(DisplayMode::intervals)));
+    QAccessibleInterface* colors = QAccessible::queryAccessibleInterface(view->toolbar()->colorsToggle());
+    EXPECT_EQ(colors->text(QAccessible::Name), localized("scales.berklee.label"));
+    EXPECT_EQ(colors->text(QAccessible::Value), localized("a11y.disabled"));
+    QTest::mouseClick(view->toolbar()->colorsToggle(), Qt::LeftButton);
+    EXPECT_EQ(colors->text(QAccessible::Name), localized("scales.berklee.label"));
+    EXPECT_EQ(colors->text(QAccessible::Value), localized("a11y.enabled"));
+}
+
 // The tip block and the chords row are each one element: their title, then their text.
 TEST_F(ScalesViewTest, TheScaleInformationSpeaksEachBlockAsOneElement)
 {
