@@ -28,6 +28,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qv {
 
 void BackingBassLineEditorWindow::showLine(WindowManager& windows, const Uuid& id)
@@ -52,7 +54,7 @@ BackingBassLineEditorWindow::BackingBassLineEditorWindow(std::unique_ptr<ScoreEd
                                                          Services services, QWidget* parent)
     : QWidget(parent), editor_(std::move(editor)), services_(services)
 {
-    setMinimumSize(720, 720);
+    setMinimumSize(smallestSide, smallestSide);
     brandEditorWindow(*this);
     wiring_ = new EditorWindowWiring(*this, *editor_, services_.player);
     buildLayout();
@@ -143,6 +145,9 @@ void BackingBassLineEditorWindow::refresh()
     setWindowTitle(localizedFormat("scores.window.edit", {editor_->score().title}));
     bar_->refresh();
     menuActions_->publish();
+    // The single header row holds more than the smallest side in some languages and with a
+    // long title: the window is never narrower than its rows need.
+    setMinimumWidth(std::max(smallestSide, layout()->minimumSize().width()));
 }
 
 } // namespace qv

@@ -65,6 +65,8 @@ public:
     EditorMenuActions* menuActions() const { return menuActions_; }
     void setCloseQuestion(CloseQuestion question) { wiring_->setCloseQuestion(std::move(question)); }
 
+    // The window is never made smaller than this on either side.
+    static constexpr int smallestSide = 720;
     // The height of the fretboard area under the canvas, and the width of the palette's content.
     static constexpr int fretboardHeight = 178;
     static constexpr int paletteWidth = 202;

@@ -35,8 +35,12 @@ CompactHeader::CompactHeader(ScoreEditorController& editor, DefaultsStore* defau
     row->addWidget(title_, 0, Qt::AlignVCenter);
     row->addWidget(status_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    for (QWidget* trailing : std::initializer_list<QWidget*>{pickers, tempo_, display_, drums_})
+    // The controls keep their whole width: a narrow window grows to them rather than cutting
+    // a picker's text or the display segment's last choice.
+    for (QWidget* trailing : std::initializer_list<QWidget*>{pickers, tempo_, display_, drums_}) {
+        trailing->setSizePolicy(QSizePolicy::Fixed, trailing->sizePolicy().verticalPolicy());
         row->addWidget(trailing, 0, Qt::AlignVCenter);
+    }
     connect(&editor_, &ScoreEditorController::changed, this, &CompactHeader::refresh);
     refresh();
 }

@@ -35,6 +35,7 @@
 #include "TestSupport/QtTestSupport.h"
 #include "TestSupport/TemporaryFolder.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLayout>
 #include <QScrollArea>
@@ -390,6 +391,35 @@ TEST_F(BassLineEditorWindowTest, TheEmbeddedEditorHasOneHeaderRowAndItsControlsA
     EXPECT_EQ(window->canvas()->display(), TranscriptionDisplay::staff);
     EXPECT_EQ(storedTranscriptionDisplay(&defaults), TranscriptionDisplay::staff)
         << "shared with the editor window";
+}
+
+// At the smallest size the header's pickers, tempo and display choices keep their whole width
+// inside the window, which grows to hold them rather than cutting a text or a choice off.
+TEST_F(BassLineEditorWindowTest, TheHeaderRowIsNeverCutAtTheSmallestWidth)
+{
+    const Uuid id = Uuid::random();
+    store.prepare(lineScoreOf(id, {lineNote(0)}));
+    std::unique_ptr<BackingBassLineEditorWindow> window(
+        BackingBassLineEditorWindow::open(store, *session, id, {&defaults}));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->resize(BackingBassLineEditorWindow::smallestSide, 760);
+    window->show();
+    QApplication::processEvents();
+    EXPECT_GE(window->minimumWidth(), BackingBassLineEditorWindow::smallestSide);
+    EXPECT_EQ(window->minimumHeight(), BackingBassLineEditorWindow::smallestSide);
+    // Each part of the row (the title, the status line, the tuning and key pickers, the tempo,
+    // the display segment) and each display choice.
+    QList<QWidget*> parts = window->header()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QAbstractButton* choice : window->header()->displayPicker()->findChildren<QAbstractButton*>())
+        parts.push_back(choice);
+    for (QWidget* part : parts) {
+        if (!part->isVisibleTo(window.get()))
+            continue;
+        const QString name = QString::fromLatin1(part->metaObject()->className()) + ' ' + part->objectName();
+        EXPECT_GE(part->width(), part->sizeHint().width()) << name.toStdString();
+        EXPECT_LE(part->mapTo(window.get(), QPoint(part->width(), 0)).x(), window->width())
+            << name.toStdString() << " lies inside the window";
+    }
 }
 
 // The neck under the canvas keeps its area's height whatever the tuning: five and six strings
