@@ -47,6 +47,10 @@ bool ScoreDraft::setActiveScale(const std::optional<ScaleChoice>& choice)
 
 bool ScoreDraft::setLyrics(const Lyrics& lyrics)
 {
+    // The lyrics sheet builds every line anew from its text: the same lines are no change.
+    if (lyrics.sameLines(score.lyrics)) {
+        return false;
+    }
     return replace(&ScoreContent::lyrics, lyrics);
 }
 

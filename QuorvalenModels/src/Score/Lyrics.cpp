@@ -87,6 +87,13 @@ std::string Lyrics::text() const
     return text;
 }
 
+bool Lyrics::sameLines(const Lyrics& other) const
+{
+    return std::equal(
+        lines_.begin(), lines_.end(), other.lines_.begin(), other.lines_.end(),
+        [](const LyricLine& a, const LyricLine& b) { return a.text == b.text && a.measure == b.measure; });
+}
+
 Lyrics Lyrics::withText(std::string_view text)
 {
     std::vector<LyricLine> lines;

@@ -167,5 +167,29 @@ TEST(ScoreDraftDecorationTest, GridChangesOnlyWhenItsChordsDo)
     EXPECT_EQ(draft.score.grid.text(), "| C | G7 |");
 }
 
+TEST(ScoreDraftDecorationTest, LyricsChangeOnlyWhenTheirLinesDo)
+{
+    auto draft = draftOfFive();
+    Lyrics lyrics;
+    lyrics.appendLine("Walk it slow", 2);
+    lyrics.appendLine("free line");
+    EXPECT_TRUE(draft.setLyrics(lyrics));
+    const std::int64_t revision = draft.revision;
+    const auto built = [](std::optional<std::int64_t> firstAnchor, std::string_view secondText) {
+        Lyrics again;
+        again.appendLine("Walk it slow", firstAnchor);
+        again.appendLine(secondText);
+        return again;
+    };
+    // Built again from the same text and anchors, the lines have new identifiers only.
+    EXPECT_FALSE(draft.setLyrics(built(2, "free line")));
+    EXPECT_EQ(draft.revision, revision);
+    EXPECT_TRUE(draft.setLyrics(built(3, "free line")));
+    EXPECT_TRUE(draft.setLyrics(built(3, "free lines")));
+    draft.undo();
+    draft.undo();
+    EXPECT_EQ(draft.score.lyrics, lyrics);
+}
+
 } // namespace
 } // namespace qv

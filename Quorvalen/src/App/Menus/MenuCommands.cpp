@@ -53,6 +53,32 @@ void deleteInFocusedField()
         plain->textCursor().removeSelectedText();
 }
 
+// Whether `ancestor` is `window` or one of the windows it was opened from.
+bool openedFrom(const QWidget* window, const QWidget* ancestor)
+{
+    for (const QWidget* w = window; w != nullptr;
+         w = w->parentWidget() != nullptr ? w->parentWidget()->window() : nullptr) {
+        if (w == ancestor)
+            return true;
+    }
+    return false;
+}
+
+// A window under an open modal window takes no commands, even when the window manager gave
+// it the keyboard: the sheet in front of an editor is answered before the editor changes.
+bool blockedByModal(const QWidget* window)
+{
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible() || top->windowModality() == Qt::NonModal || openedFrom(window, top))
+            continue;
+        if (top->windowModality() == Qt::ApplicationModal)
+            return true;
+        if (top->parentWidget() != nullptr && openedFrom(top->parentWidget()->window(), window))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 MenuCommands::MenuCommands(AppCommandHandlers handlers, FocusedValuesRegistry& registry,
@@ -206,7 +232,10 @@ void MenuCommands::makeEditActions()
 
 FocusedValues MenuCommands::current() const
 {
-    return registry_.valuesFor(activeWindow_ ? activeWindow_() : nullptr);
+    const QWidget* active = activeWindow_ ? activeWindow_() : nullptr;
+    if (active == nullptr || blockedByModal(active->window()))
+        return {};
+    return registry_.valuesFor(active);
 }
 
 void MenuCommands::refresh()

@@ -186,6 +186,41 @@ TEST_F(MenuCommandsTest, ApplicationItemsNavigateAndHaveTheirShortcuts)
                     MenuCommand::toggleSidebar, MenuCommand::pedalWindow, MenuCommand::pluginsWindow});
 }
 
+// The strings sheet of a new score (window-modal) is answered before the score can change,
+// even when the window manager hands the keyboard to the editor behind it.
+TEST_F(MenuCommandsTest, AWindowUnderItsSheetTakesNoCommands)
+{
+    QWidget window;
+    int pasted = 0, undone = 0;
+    ScoreEditingActions editing;
+    editing.canPaste = true;
+    editing.paste = [&] { ++pasted; };
+    editing.canUndo = true;
+    editing.undo = [&] { ++undone; };
+    registry.publish(&window, {editing, std::nullopt, std::nullopt});
+    active = &window;
+    window.show();
+    auto* sheet = new QWidget(&window, Qt::Dialog);
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->show();
+    commands->refresh();
+
+    EXPECT_FALSE(enabled(MenuCommand::undo));
+    trigger(MenuCommand::paste);
+    trigger(MenuCommand::undo);
+    EXPECT_EQ(pasted + undone, 0);
+    // A window-modal sheet of another window leaves this one free.
+    QWidget other;
+    other.show();
+    sheet->setParent(&other, Qt::Dialog);
+    sheet->show();
+    commands->refresh();
+    EXPECT_TRUE(enabled(MenuCommand::undo));
+    sheet->close();
+    trigger(MenuCommand::paste);
+    EXPECT_EQ(pasted, 1);
+}
+
 } // namespace
 } // namespace qv
 

@@ -129,6 +129,7 @@ public:
         stamp();
         return true;
     }
+    /// Nothing when the lines keep their texts and anchors, identifiers aside.
     bool setLyrics(const Lyrics& lyrics);
     /// Nothing when the grid holds the same chords at the same places, identifiers aside.
     bool setGrid(const HarmonicGrid& grid);

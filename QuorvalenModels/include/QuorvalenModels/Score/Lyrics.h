@@ -41,6 +41,8 @@ public:
     std::vector<std::int64_t> anchoredMeasures() const;
     /// The texts joined by line feeds.
     std::string text() const;
+    /// The same texts with the same anchors in the same order, identifiers aside.
+    bool sameLines(const Lyrics& other) const;
     /// Unanchored lines from a multi-line text; blank lines are dropped.
     static Lyrics withText(std::string_view text);
 
