@@ -11,6 +11,7 @@
 
 #include <QFontMetricsF>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -44,6 +45,18 @@ public:
     }
 
 protected:
+    // The arrows walk the choices as in a menu, wrapping at either end; a control that uses
+    // them itself (a list, a text field's completer) keeps them.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->modifiers() == Qt::NoModifier
+            && (event->key() == Qt::Key_Down || event->key() == Qt::Key_Up)) {
+            focusNextPrevChild(event->key() == Qt::Key_Down);
+            return;
+        }
+        QFrame::keyPressEvent(event);
+    }
+
     void hideEvent(QHideEvent* event) override
     {
         QFrame::hideEvent(event);

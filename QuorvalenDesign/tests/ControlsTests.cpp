@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace qv {
 namespace {
 
@@ -355,6 +357,48 @@ TEST(MenuField, OpeningFocusesTheFirstTextInput)
     plain.open();
     EXPECT_EQ(plain.popover()->focusWidget(), nullptr);
     plain.popover()->hide();
+}
+
+// A popover of choices is walked with the arrows as a menu is, from no focus on opening to the
+// first choice, and round from either end; Return then chooses.
+TEST(MenuField, TheArrowsWalkThePopoversChoices)
+{
+    std::vector<QPushButton*> choices;
+    QString chosen;
+    BrandMenuField field("Tonic", "C", 110.0, std::nullopt, std::nullopt, [&](std::function<void()> close) {
+        auto* content = new QWidget;
+        auto* layout = new QVBoxLayout(content);
+        for (const char* name : {"C", "D", "E"}) {
+            auto* choice = new QPushButton(name);
+            QObject::connect(choice, &QPushButton::clicked, [&chosen, name, close] {
+                chosen = name;
+                close();
+            });
+            layout->addWidget(choice);
+            choices.push_back(choice);
+        }
+        return content;
+    });
+    field.resize(field.sizeHint());
+    field.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&field));
+    field.open();
+    QWidget* popover = field.popover();
+    ASSERT_NE(popover, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(popover));
+    const auto press = [&](Qt::Key key) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : popover, key);
+        return popover->focusWidget();
+    };
+    EXPECT_EQ(press(Qt::Key_Down), choices[0]);
+    EXPECT_EQ(press(Qt::Key_Down), choices[1]);
+    EXPECT_EQ(press(Qt::Key_Down), choices[2]);
+    EXPECT_EQ(press(Qt::Key_Down), choices[0]) << "round from the last";
+    EXPECT_EQ(press(Qt::Key_Up), choices[2]) << "round from the first";
+    EXPECT_EQ(press(Qt::Key_Up), choices[1]);
+    QTest::keyClick(choices[1], Qt::Key_Space);
+    EXPECT_EQ(chosen, "D");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !field.isOpen(); }));
 }
 
 // The desktop's accessibility bus reads a control's value through its text: a control with a
