@@ -784,6 +784,10 @@ TEST_F(ScoreReaderWindowTest, AssistiveTechnologyHearsTheNoteAtThePlayheadAndSte
     ASSERT_NE(plate, nullptr);
     EXPECT_GE(plate->indexOfChild(QAccessible::queryAccessibleInterface(window->spokenPage())), 0)
         << "assistive technology finds it among the plate's children";
+    const auto* view = qobject_cast<const ScoreView*>(window->notation());
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->lines().empty());
+    EXPECT_TRUE(view->spokenParts().empty()) << "the staff and the tablature leave the speaking to it";
     EXPECT_TRUE(window->spokenPage()->testAttribute(Qt::WA_TransparentForMouseEvents));
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window->spokenPage());
     ASSERT_NE(page, nullptr);
