@@ -914,6 +914,17 @@ TEST_F(ScoreReaderWindowTest, ThePageLiesOnItsPlateTheWidthOfTheWindowLessItsMar
     EXPECT_EQ(test::hoveredTopic(&window->songStrip()), QStringLiteral("guide.partitions.play.song"));
 }
 
+TEST_F(ScoreReaderWindowTest, FullLinesKeepTheStandardSpacingRatherThanStretchToTheWidth)
+{
+    std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Ragged", 96));
+    const ScoreView& view = page(*window);
+    ASSERT_GE(view.lines().size(), 3u);
+    for (const ScoreView::Line& line : view.lines()) {
+        EXPECT_EQ(line.tab.metrics.pixelsPerSecond, LinePlanner::pixelsPerSecond);
+        EXPECT_EQ(line.staff.metrics.pixelsPerSecond, LinePlanner::pixelsPerSecond);
+    }
+}
+
 TEST_F(ScoreReaderWindowTest, WithStaffAndTablatureThePlayingTechniquesStandOnceOnTheTablature)
 {
     std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Techniques", 8));
