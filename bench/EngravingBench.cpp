@@ -25,7 +25,6 @@ std::vector<ScoreView::Line> layOut(const Score& score)
 {
     ScreenLinesMemo memo;
     auto lines = ScoreView::linesFor(score, LinePlanner::systems(score, 1200, 0, true, &memo));
-    LinePlanner::justify(lines, 1200);
     return lines;
 }
 

@@ -1,6 +1,6 @@
 // A long score of 10,000 measures and 60,000 notes (the bass line of the other layout
 // benchmarks, repeated): its screen lines laid out as the reader lays them out ("Layout":
-// planning, systems, renderers, justification), the reader window from its opening to its
+// planning, systems and renderers), the reader window from its opening to its
 // first painted page ("ReaderFirstPage"), and a library card's thumbnail ("Thumbnail": its
 // page laid out, then drawn; "ThumbnailDrawing": the drawing alone, the part that stays on
 // the main thread). "Layout/100000" lays out a score of the most measures a score holds.
@@ -99,7 +99,6 @@ void BM_LargeScoreLayout(benchmark::State& state)
     for (auto _ : state) {
         ScreenLinesMemo memo;
         auto lines = ScoreView::linesFor(score, LinePlanner::systems(score, readerWidth, 0, true, &memo));
-        LinePlanner::justify(lines, readerWidth);
         count = lines.size();
         end = lines.empty() ? 0 : lines.back().start + lines.back().duration;
         benchmark::DoNotOptimize(lines);

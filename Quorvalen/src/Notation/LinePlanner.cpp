@@ -89,41 +89,6 @@ bool LinePlanner::fillsWidth(double natural, double width, bool last)
     return width > 0 && (!last || natural >= shortLastLine * width);
 }
 
-namespace {
-
-// The x of the line's closing bar line is a + b × pixels per second: the renderer's lead,
-// bar padding and spacing do not depend on the speed of its time axis.
-template <typename Renderer> std::pair<double, double> closingBarOnTimeAxis(Renderer renderer, double end)
-{
-    renderer.metrics.pixelsPerSecond = 0;
-    const double fixed = renderer.xPosition(end);
-    renderer.metrics.pixelsPerSecond = 1;
-    return {fixed, renderer.xPosition(end) - fixed};
-}
-
-} // namespace
-
-void LinePlanner::justifyLine(ScoreView::Line& line, double width, bool last)
-{
-    const double scale = line.tab.scale;
-    if (!(scale > 0))
-        return;
-    const double target = width / scale;
-    const auto [tabFixed, tabSlope] = closingBarOnTimeAxis(line.tab, line.duration);
-    const auto [staffFixed, staffSlope] = closingBarOnTimeAxis(line.staff, line.duration);
-    if (!(tabSlope > 0) || !(staffSlope > 0))
-        return;
-    // The wider of the two drawings decides, so that neither runs past the width.
-    const double speed = std::min((target - tabFixed) / tabSlope, (target - staffFixed) / staffSlope);
-    const double current = line.tab.metrics.pixelsPerSecond;
-    const double natural = std::max(tabFixed + tabSlope * current, staffFixed + staffSlope * current) * scale;
-    // A screen line never shrinks: a measure wider than the page scrolls rather than crowds.
-    if (!fillsWidth(natural, width, last) || !(speed > current))
-        return;
-    line.tab.metrics.pixelsPerSecond = speed;
-    line.staff.metrics.pixelsPerSecond = speed;
-}
-
 std::optional<double> LinePlanner::timeInSystem(double shown, double start, double duration)
 {
     if (start - 1e-9 <= shown && shown < start + duration - 1e-9)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Notation/ScoreView.h"
-
 #include "QuorvalenModels/Engraving/ScoreSystem.h"
 #include "QuorvalenModels/Engraving/ScreenLinesMemo.h"
 
@@ -13,8 +11,8 @@ namespace qv {
 class Score;
 
 // How a score is broken into screen lines of a given width, shared by the reader and the
-// editor canvas: measures are packed into lines left to right, then every line but a
-// short last one is stretched so that it ends at the width. [main thread]
+// editor canvas: measures are packed into lines left to right, each line keeping the
+// standard spacing of its time axis. [main thread]
 namespace LinePlanner {
 
 inline constexpr double lineScale = 0.72;
@@ -40,13 +38,9 @@ std::optional<std::vector<MeasureRange>> planScreenLines(const Score& score, dou
 // else fixed lines of `measuresPerLine`.
 std::vector<ScoreSystem> systems(const Score& score, double width, double revision, bool drums,
                                  ScreenLinesMemo* memo);
-// Whether a line of a page or a screen is justified to the width: every line but a last
+// Whether a printed line is justified to the width: every line but a last
 // one whose natural width fills less than `shortLastLine` of it.
 bool fillsWidth(double natural, double width, bool last);
-// Stretches the time axis of a line that fills the width (staff and tablature alike) so
-// that the line ends at `width` points; `last` when it closes the page. A line is never
-// squeezed.
-void justifyLine(ScoreView::Line& line, double width, bool last);
 // The time on a line of the written time `shown`, none when the line does not show it.
 std::optional<double> timeInSystem(double shown, double start, double duration);
 

@@ -370,25 +370,13 @@ std::vector<ScoreView::Decor::Spoken> ScoreView::spokenParts() const
                 parts.push_back({QRectF(at, QSizeF(canvas_->contentWidth(), SectionBands::bandHeight)),
                                  titles.join(QLatin1Char(' '))});
         }
-        const LineFrames framed = frames(i);
-        if (decor_ != nullptr)
+        // The staff and the tablature say nothing of their own: the page's one element
+        // speaks the note at the playhead and steps from note to note.
+        if (decor_ != nullptr) {
+            const LineFrames framed = frames(i);
             place(decor_->spokenAbove(i), framed.above.topLeft());
-        const Line& line = lines_[i];
-        if (i >= spokenNotation_.size())
-            spokenNotation_.resize(lines_.size());
-        if (!spokenNotation_[i])
-            spokenNotation_[i] = SpokenNotation{StaffDrawing::accessibilityText(line.staff),
-                                                TabDrawing::accessibilityText(line.tab)};
-        QPointF notation(margin, canvas_->lineTop(i) + canvas_->aboveHeight(i));
-        if (display_ != TranscriptionDisplay::tab) {
-            const QSizeF staff = StaffDrawing::size(line.staff);
-            parts.push_back({QRectF(notation, staff), spokenNotation_[i]->staff});
-            notation.ry() += staff.height() + partGap;
-        }
-        if (display_ != TranscriptionDisplay::staff)
-            parts.push_back({QRectF(notation, TabDrawing::size(line.tab)), spokenNotation_[i]->tab});
-        if (decor_ != nullptr)
             place(decor_->spokenBelow(i), framed.below.topLeft());
+        }
     }
     if (decor_ != nullptr)
         place(decor_->spokenTrailing(canvas_->contentWidth()),
@@ -713,7 +701,6 @@ void ScoreView::showPage(std::vector<Line> lines, std::vector<LineBands> bands, 
                          const std::vector<ScoreSystem>& systems, bool whole)
 {
     lines_ = std::move(lines);
-    spokenNotation_.assign(lines_.size(), std::nullopt);
     bands_ = std::move(bands);
     heights_ = std::move(heights);
     // The bands over and under each line are laid out with the lines, on this thread: they
@@ -737,7 +724,6 @@ void ScoreView::failLayout()
     setLayingOut(false);
     lines_.clear();
     lines_.shrink_to_fit();
-    spokenNotation_.clear();
     bands_.clear();
     bands_.shrink_to_fit();
     heights_.clear();

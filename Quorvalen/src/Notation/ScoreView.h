@@ -186,13 +186,6 @@ private:
     TranscriptionDisplay display_ = TranscriptionDisplay::both;
     bool growsWithPage_ = false;
     std::vector<Line> lines_;
-    // What each line's staff and tablature say, worked out when first asked: the
-    // tablature's words need its fingering, too costly to find again at every question.
-    struct SpokenNotation {
-        QString staff;
-        QString tab;
-    };
-    mutable std::vector<std::optional<SpokenNotation>> spokenNotation_;
     std::vector<LineBands> bands_;
     std::vector<double> heights_;
     ScoreViewCanvas* canvas_ = nullptr;

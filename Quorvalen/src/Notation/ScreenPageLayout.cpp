@@ -54,7 +54,6 @@ void addLines(Page& page, const Score& score, const std::vector<ScoreSystem>& sy
     const bool bands = SectionBandsLayer::showsOver(score);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         ScoreView::Line& line = lines[i];
-        LinePlanner::justifyLine(line, request.width, from + i + 1 == systems.size());
         // The song form shows over the lines of a score without marks of its own.
         if (bands)
             page.bands.push_back({SectionBands::sectionMarks(*part[i], score, line.tab),

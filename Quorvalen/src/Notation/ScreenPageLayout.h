@@ -14,7 +14,7 @@
 namespace qv {
 
 // The page of a score view worked out from one request, on whatever thread runs it: the
-// screen lines, justified to the width, the bands over them and the height each takes. A
+// screen lines, at the standard spacing, the bands over them and the height each takes. A
 // long score gives its opening lines first, so that the page shows while the rest is laid
 // out. [any thread]
 namespace ScreenPageLayout {

@@ -1,7 +1,6 @@
 #include "Scores/ScoreFixtures.h"
 
 #include "Notation/LinePlanner.h"
-#include "Notation/ScoreView.h"
 
 #include "QuorvalenModels/Engraving/StaffMetrics.h"
 #include "QuorvalenModels/Score/ScoreLimits.h"
@@ -122,21 +121,6 @@ TEST(LinePlannerTest, ScreenLinesArePlannedOncePerRevisionAndWidth)
     EXPECT_FALSE(fixed.empty());
 }
 
-// Where the closing bar of a line lands on screen, in points.
-double lineEnd(const ScoreView::Line& line)
-{
-    return line.tab.xPosition(line.duration) * line.tab.scale;
-}
-
-std::vector<ScoreView::Line> justifiedLines(const Score& score, double width)
-{
-    ScreenLinesMemo memo;
-    auto lines = ScoreView::linesFor(score, LinePlanner::systems(score, width, 0, true, &memo));
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        LinePlanner::justifyLine(lines[i], width, i + 1 == lines.size());
-    return lines;
-}
-
 TEST(LinePlannerTest, ThePageLeavesItsMeasuresTheWidthLessTheLineHead)
 {
     // A reader scroll area of 980 points: 900 for the line, 757.44 for measures; a repeat
@@ -147,43 +131,6 @@ TEST(LinePlannerTest, ThePageLeavesItsMeasuresTheWidthLessTheLineHead)
     mark.repeatStart = true;
     score.marks = ScoreMarks(ScoreMarks::ByMeasure{{3, mark}});
     EXPECT_DOUBLE_EQ(LinePlanner::availableWidth(score, 900), 900 - 212 * 0.72);
-}
-
-TEST(LinePlannerTest, FullLinesEndAtTheWidthAndAShortLastLineKeepsItsSpacing)
-{
-    struct Case {
-        int measures;
-        double width;
-        bool lastFills;
-    };
-    // 19 measures at 900 points: full lines and a last line of three measures; 24 measures
-    // end on a full line; 17 leave a single measure on the last line.
-    for (const Case& c : {Case{19, 900, false}, Case{24, 900, true}, Case{17, 1200, false}}) {
-        const Score score = scoreOfMeasures(c.measures);
-        const auto lines = justifiedLines(score, c.width);
-        ASSERT_GE(lines.size(), 2u) << c.measures;
-        for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
-            EXPECT_NEAR(lineEnd(lines[i]), c.width, 1e-6) << c.measures << " line " << i;
-            EXPECT_DOUBLE_EQ(lines[i].staff.metrics.pixelsPerSecond, lines[i].tab.metrics.pixelsPerSecond);
-            EXPECT_LE(lines[i].staff.xPosition(lines[i].duration) * lines[i].staff.scale, c.width + 1e-6);
-        }
-        const auto& last = lines.back();
-        if (c.lastFills)
-            EXPECT_NEAR(lineEnd(last), c.width, 1e-6) << c.measures;
-        else
-            EXPECT_EQ(last.tab.metrics.pixelsPerSecond, LinePlanner::pixelsPerSecond) << c.measures;
-    }
-}
-
-TEST(LinePlannerTest, AMeasureWiderThanTheLineIsNeverSqueezed)
-{
-    const Score score = scoreOfMeasures(3);
-    const auto lines = justifiedLines(score, LinePlanner::minimumLineWidth);
-    ASSERT_EQ(lines.size(), 3u);
-    for (const auto& line : lines) {
-        EXPECT_EQ(line.tab.metrics.pixelsPerSecond, LinePlanner::pixelsPerSecond);
-        EXPECT_GT(lineEnd(line), LinePlanner::minimumLineWidth);
-    }
 }
 
 TEST(LinePlannerTest, AShortLastLineIsToldFromAFullOne)

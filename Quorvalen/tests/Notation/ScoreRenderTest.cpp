@@ -268,7 +268,7 @@ TEST_F(ScoreRenderTest, TheReadersPageNotatesAPlayedScoreOnTheGrid)
     }
 }
 
-TEST_F(ScoreRenderTest, AssistiveTechnologyHearsEveryLineAsItsStaffThenItsTablature)
+TEST_F(ScoreRenderTest, TheStaffAndTablatureDrawingsAreHiddenFromAssistiveTechnology)
 {
     ScoreView view;
     view.resize(900, 600);
@@ -277,30 +277,11 @@ TEST_F(ScoreRenderTest, AssistiveTechnologyHearsEveryLineAsItsStaffThenItsTablat
     ASSERT_GT(view.lines().size(), 1u);
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(view.widget());
     ASSERT_NE(page, nullptr);
-    struct Case {
-        TranscriptionDisplay display;
-        std::vector<QString> parts; // what each line says, in order
-    };
-    const QString staff = QStringLiteral("Staff");
-    const QString tab = QStringLiteral("string");
-    for (const Case& c :
-         {Case{TranscriptionDisplay::both, {staff, tab}}, Case{TranscriptionDisplay::staff, {staff}},
-          Case{TranscriptionDisplay::tab, {tab}}}) {
-        view.setDisplay(c.display);
-        const std::size_t lines = view.lines().size();
-        ASSERT_EQ(page->childCount(), static_cast<int>(lines * c.parts.size()));
-        QRect above;
-        for (int i = 0; i < page->childCount(); ++i) {
-            QAccessibleInterface* part = page->child(i);
-            const QString heard = part->text(QAccessible::Name);
-            const QString& kind = c.parts[static_cast<std::size_t>(i) % c.parts.size()];
-            EXPECT_TRUE(kind == staff ? heard.startsWith(kind) : heard.contains(kind)) << heard.toStdString();
-            // Each part lies where it is drawn, down the page in reading order.
-            const QRect area = part->rect();
-            EXPECT_FALSE(area.isEmpty());
-            EXPECT_GE(area.top(), above.bottom()) << heard.toStdString();
-            above = area;
-        }
+    // The reader's page element speaks the note at the playhead for the whole page.
+    for (const TranscriptionDisplay display :
+         {TranscriptionDisplay::both, TranscriptionDisplay::staff, TranscriptionDisplay::tab}) {
+        view.setDisplay(display);
+        EXPECT_EQ(page->childCount(), 0) << static_cast<int>(display);
     }
 }
 

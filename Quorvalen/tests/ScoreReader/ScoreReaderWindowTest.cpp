@@ -784,6 +784,10 @@ TEST_F(ScoreReaderWindowTest, AssistiveTechnologyHearsTheNoteAtThePlayheadAndSte
     ASSERT_NE(plate, nullptr);
     EXPECT_GE(plate->indexOfChild(QAccessible::queryAccessibleInterface(window->spokenPage())), 0)
         << "assistive technology finds it among the plate's children";
+    const auto* view = qobject_cast<const ScoreView*>(window->notation());
+    ASSERT_NE(view, nullptr);
+    ASSERT_FALSE(view->lines().empty());
+    EXPECT_TRUE(view->spokenParts().empty()) << "the staff and the tablature leave the speaking to it";
     EXPECT_TRUE(window->spokenPage()->testAttribute(Qt::WA_TransparentForMouseEvents));
     QAccessibleInterface* page = QAccessible::queryAccessibleInterface(window->spokenPage());
     ASSERT_NE(page, nullptr);
@@ -908,6 +912,17 @@ TEST_F(ScoreReaderWindowTest, ThePageLiesOnItsPlateTheWidthOfTheWindowLessItsMar
         << "a recessed plate, as in the editor";
 
     EXPECT_EQ(test::hoveredTopic(&window->songStrip()), QStringLiteral("guide.partitions.play.song"));
+}
+
+TEST_F(ScoreReaderWindowTest, FullLinesKeepTheStandardSpacingRatherThanStretchToTheWidth)
+{
+    std::unique_ptr<ScoreReaderWindow> window = read(test::makeScore("Ragged", 96));
+    const ScoreView& view = page(*window);
+    ASSERT_GE(view.lines().size(), 3u);
+    for (const ScoreView::Line& line : view.lines()) {
+        EXPECT_EQ(line.tab.metrics.pixelsPerSecond, LinePlanner::pixelsPerSecond);
+        EXPECT_EQ(line.staff.metrics.pixelsPerSecond, LinePlanner::pixelsPerSecond);
+    }
 }
 
 TEST_F(ScoreReaderWindowTest, WithStaffAndTablatureThePlayingTechniquesStandOnceOnTheTablature)
