@@ -114,9 +114,10 @@ QLineEdit* makeTitleField(QWidget* parent)
     field->setFont(BrandType::font(BrandType::sectionTitle().size, BrandWeight::semibold));
     field->setMaximumWidth(360);
     field->setFrame(false);
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; border: none;"
-                                        " padding: 5px 8px; }")
-                             .arg(BrandColor::text().color(parent).name(QColor::HexArgb)));
+    field->setStyleSheet(
+        QStringLiteral("QLineEdit { background: transparent; border: none; padding: 5px 8px; }"));
+    // In the palette, not the style sheet, so that the text follows a change of appearance.
+    keepTokenColor(*field, QPalette::Text, BrandColor::text());
     field->setAccessibleName(localized("backing.editor.songTitle"));
     return field;
 }

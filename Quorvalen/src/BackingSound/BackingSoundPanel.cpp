@@ -131,6 +131,16 @@ private:
     std::function<void()> fold_;
 };
 
+// The widget that Tab reaches just before `widget`, none when nothing before it takes the focus.
+QWidget* previousTabStop(QWidget& widget)
+{
+    for (QWidget* before = widget.previousInFocusChain(); before != &widget;
+         before = before->previousInFocusChain())
+        if ((before->focusPolicy() & Qt::TabFocus) != 0)
+            return before;
+    return nullptr;
+}
+
 // Puts `to` where `from` stands in `layout` or in a layout inside it; hands back the item that
 // held `from`, nothing when `from` is not there.
 std::unique_ptr<QLayoutItem> standIn(QLayout& layout, QWidget& from, QWidget& to)
@@ -163,11 +173,17 @@ template <typename Control> void keepControls(QWidget& shown, QWidget& built)
         if (same.empty() || holder == nullptr || holder->layout() == nullptr)
             continue;
         Control* kept = same.front();
+        QWidget* tabBefore = previousTabStop(*fresh);
         if (!standIn(*holder->layout(), *fresh, *kept))
             continue;
         same.pop_front();
         kept->takeOver(*fresh);
         copyPresence(*fresh, *kept);
+        // Taken into the new holder it would come last among its children, so last for a screen
+        // reader and for Tab: it takes the new one's place in both orders.
+        kept->stackUnder(fresh);
+        if (tabBefore != nullptr)
+            QWidget::setTabOrder(tabBefore, kept);
         delete fresh;
     }
 }

@@ -144,6 +144,7 @@ QMenu* BackingStyleMenu::makeMenu(const std::string& currentStyleID, bool withTe
         sortByMenuTitle(templates);
         if (templates.empty())
             continue;
+        submenu->addSeparator();
         submenu->addSection(localized("backing.template.section"));
         for (const BackingTemplate& chosen : templates) {
             QAction* item = runningAction(*submenu, carnet::templateTitle(chosen),

@@ -109,6 +109,25 @@ private:
     double opacity_;
 };
 
+// A step's number on a disc in the music colour, painted in the appearance of the moment.
+class StepNumber : public TokenLabel {
+public:
+    using TokenLabel::TokenLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(BrandColor::music().color(this));
+            painter.drawEllipse(QRectF(rect()));
+        }
+        TokenLabel::paintEvent(event);
+    }
+};
+
 QLabel* helpRichLabel(const QString& text, const QFont& font, const BrandColor& color, QWidget* parent,
                       int extraLineSpacing = 0)
 {
@@ -280,13 +299,11 @@ QWidget* steps(const std::vector<std::string>& stepKeys, QWidget* parent)
     for (std::size_t i = 0; i < stepKeys.size(); ++i) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
-        auto* number = new TokenLabel(QString::number(i + 1), helpFont(BrandType::control(), QFont::Bold),
+        auto* number = new StepNumber(QString::number(i + 1), helpFont(BrandType::control(), QFont::Bold),
                                       BrandColor::ink(), list);
         number->setObjectName(QStringLiteral("stepNumber"));
         number->setAlignment(Qt::AlignCenter);
         number->setFixedSize(22, 22);
-        number->setStyleSheet(QStringLiteral("background:%1; border-radius:11px;")
-                                  .arg(BrandColor::music().color(list).name(QColor::HexRgb)));
         row->addWidget(number, 0, Qt::AlignTop);
         row->addWidget(helpRichLabel(localized(stepKeys[i]), BrandType::font(BrandType::body()),
                                      BrandColor::textSecondary(), list),

@@ -434,6 +434,23 @@ TEST_F(SongEditorWindowTest, TheGridDrawsInBothAppearances)
     BrandAppearance::setAdaptive(false);
 }
 
+// The window stays open while the appearance changes: the title typed in it stays readable.
+TEST_F(SongEditorWindowTest, TheTitleFieldFollowsAChangeOfAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    auto window = open(uuidOf(stored));
+    auto* title = window->findChild<QLineEdit*>(QStringLiteral("songTitle"));
+    ASSERT_NE(title, nullptr);
+    for (const auto mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
+        BrandAppearance::apply(mode);
+        QApplication::processEvents();
+        EXPECT_EQ(title->palette().color(QPalette::Text), BrandColor::text().color(title))
+            << BrandAppearance::rawValue(mode);
+    }
+    BrandAppearance::setAdaptive(false);
+}
+
 TEST_F(SongEditorWindowTest, TheSidebarChoosesAndMovesSectionsAndPlaysThemInOrder)
 {
     auto window = open(uuidOf(stored));

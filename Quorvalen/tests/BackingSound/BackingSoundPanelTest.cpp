@@ -452,6 +452,40 @@ TEST_F(BackingSoundPanelTest, AKitsLevelKnobIsCentredInItsControlCell)
     }
 }
 
+// The switch and the knob kept across a rebuild stand where the new build put them for a screen
+// reader and the keyboard too: the row's order, then the knob, as built.
+TEST_F(BackingSoundPanelTest, KeptControlsAreMetInTheOrderOfTheirRowAfterARebuild)
+{
+    auto panel = open(Presentation::inlined, SoundTab::drums);
+    panel->show();
+    const QPointer<SoundKnob> knob = findNamed<SoundKnob>(*panel, localized("backing.mixer.drums"));
+    ASSERT_FALSE(knob.isNull());
+    // What a screen reader meets in the control cell, and what Tab reaches there, in order.
+    const auto spokenOrder = [](QWidget* cell) {
+        QStringList names;
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(cell);
+        for (int i = 0; i < spoken->childCount(); ++i)
+            names.append(spoken->child(i)->text(QAccessible::Name));
+        return names;
+    };
+    const auto tabOrder = [](QWidget* cell) {
+        QStringList names;
+        QWidget* start = cell->window();
+        for (QWidget* at = start->nextInFocusChain(); at != start; at = at->nextInFocusChain())
+            if (at->parentWidget() == cell && (at->focusPolicy() & Qt::TabFocus) != 0)
+                names.append(at->accessibleName());
+        return names;
+    };
+    const QStringList spoken = spokenOrder(knob->parentWidget());
+    const QStringList tabbed = tabOrder(knob->parentWidget());
+    ASSERT_EQ(spoken.size(), 5);
+    ASSERT_EQ(tabbed.value(0), localized("backing.mixer.drums")) << "the switch comes first";
+    panel->rebuildNow();
+    ASSERT_FALSE(knob.isNull()) << "the knob is kept";
+    EXPECT_EQ(spokenOrder(knob->parentWidget()), spoken);
+    EXPECT_EQ(tabOrder(knob->parentWidget()), tabbed);
+}
+
 template <typename Container> Container* containerIn(QWidget& root)
 {
     for (QLayout* layout : root.findChildren<QLayout*>()) {

@@ -83,6 +83,12 @@ TEST(BackingStyleMenuTest, WithTemplatesEachStyleKeepsTheChartOrLoadsATemplate)
     EXPECT_TRUE(items[0]->isChecked());
     const auto found = BackingTemplate::forStyle("blues");
     ASSERT_EQ(items.size(), found.size() + 1);
+    // A plain separator, then the header with its title, between the two kinds of choice.
+    const QList<QAction*> all = blues->menu()->actions();
+    ASSERT_GE(all.size(), 3);
+    EXPECT_TRUE(all[1]->isSeparator() && all[1]->text().isEmpty());
+    EXPECT_TRUE(all[2]->isSeparator());
+    EXPECT_EQ(all[2]->text(), localized("backing.template.section"));
     for (std::size_t at = 1; at < items.size(); ++at)
         EXPECT_FALSE(items[at]->isChecked()) << "a template is never checked";
     items[1]->trigger();

@@ -16,9 +16,11 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -502,8 +504,8 @@ TEST(QuickHelpPanelTest, TitleOverExplanationInAScrollViewAndOneTextBeforeAnyTop
 
 // A help text's strong words are written in the text colour of the appearance of the
 // moment, in a page and in the quick help panel left open while the appearance changes; the
-// open page's scroll bar takes the new appearance's colours too.
-TEST(HelpBlocksTest, StrongWordsAndTheScrollBarFollowAChangeOfAppearance)
+// open page's scroll bar and its step discs take the new appearance's colours too.
+TEST(HelpBlocksTest, StrongWordsStepsAndTheScrollBarFollowAChangeOfAppearance)
 {
     BrandAppearance::setAdaptive(true);
     const auto restore = qScopeGuard([] {
@@ -526,8 +528,15 @@ TEST(HelpBlocksTest, StrongWordsAndTheScrollBarFollowAChangeOfAppearance)
     view.show();
     const QScrollBar* scroll =
         view.findChild<QScrollArea*>(QStringLiteral("helpDetail"))->verticalScrollBar();
+    std::unique_ptr<QWidget> steps(HelpBlocks::steps({"guide.partitions.start.1"}));
+    auto* number = steps->findChild<QLabel*>(QStringLiteral("stepNumber"));
+    ASSERT_NE(number, nullptr);
     for (const BrandAppearance::Mode mode : {BrandAppearance::Mode::light, BrandAppearance::Mode::dark}) {
         BrandAppearance::apply(mode);
+        // Left of the digit, inside the disc.
+        EXPECT_EQ(number->grab().toImage().pixelColor(4, number->height() / 2),
+                  BrandColor::music().color(number))
+            << BrandAppearance::rawValue(mode);
         for (const QLabel* label : {inPage, inPanel}) {
             const QString strong = BrandColor::text().color(label).name(QColor::HexArgb);
             EXPECT_TRUE(label->text().contains(strong)) << label->text().toStdString();
