@@ -26,20 +26,19 @@ KeySignature toggledMode(const KeySignature& key)
     return simplestKey(key.tonicPitchClass(), !key.isMinor());
 }
 
-std::vector<std::string> rootNames(const KeySignature& key, const Localizer& localizer)
+std::vector<std::string> rootNames(const KeySignature& key)
 {
     std::vector<std::string> names;
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
-        names.push_back(NoteNaming::pitchClassName(pitchClass, key.fifths() < 0, localizer));
+        names.push_back(NoteNaming::pitchClassName(pitchClass, key.fifths() < 0));
     return names;
 }
 
-std::vector<std::string> tonicNames(bool minor, const Localizer& localizer)
+std::vector<std::string> tonicNames(bool minor)
 {
     std::vector<std::string> names;
     for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
-        names.push_back(
-            NoteNaming::pitchClassName(pitchClass, simplestKey(pitchClass, minor).fifths() < 0, localizer));
+        names.push_back(NoteNaming::pitchClassName(pitchClass, simplestKey(pitchClass, minor).fifths() < 0));
     return names;
 }
 
@@ -66,17 +65,16 @@ std::vector<std::string> qualities(int root, const KeySignature& key)
     return chords;
 }
 
-std::string shownChord(std::string_view symbol, const Localizer& localizer)
+std::string shownChord(std::string_view symbol)
 {
-    return NoteNaming::chordSymbol(symbol, localizer);
+    return NoteNaming::chordSymbol(symbol);
 }
 
-std::vector<std::string> beatTexts(const std::vector<std::optional<std::string>>& beats,
-                                   const Localizer& localizer)
+std::vector<std::string> beatTexts(const std::vector<std::optional<std::string>>& beats)
 {
     std::vector<std::string> texts;
     for (const auto& beat : beats)
-        texts.push_back(beat ? shownChord(*beat, localizer) : "·");
+        texts.push_back(beat ? shownChord(*beat) : "·");
     return texts;
 }
 

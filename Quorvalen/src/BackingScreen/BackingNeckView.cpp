@@ -145,7 +145,7 @@ void BackingNeckView::paintNumbers(QPainter& painter, const BackingNeckGeometry&
     const ColorScheme page = effectiveScheme(parentWidget());
     const auto names = NoteNaming::stringNames(content_.tuning.displayStringNames(false));
     painter.setPen(BrandColor::music().color(page));
-    // Aligned towards the nut, so that a long name ("Sol") ends clear of the open string's mark;
+    // Aligned towards the nut, so that a name with a sign ("E♭") ends clear of the open string's mark;
     // a sharp or flat in a name is set in the music-sign font.
     BrandMusicText::Options name;
     name.weight = BrandWeight::bold;

@@ -16,8 +16,8 @@ namespace qv {
 /// entry (an entry equal to its key counts as none). [main thread]
 namespace MusicTermNames {
 
-/// "F♯ minor", "Fa♯ mineur": the tonic named in the language's notation system and
-/// "key.major" or "key.minor"; fifths beyond ±7 count as ±7.
+/// "F♯ minor", "fa♯ mineur": the tonic by the language's "note." word and "key.major" or
+/// "key.minor"; fifths beyond ±7 count as ±7.
 std::string keyName(std::int64_t fifths, bool isMinor, const Localizer& localizer = Localizer::shared());
 std::string noteValueName(RhythmicValue value, const Localizer& localizer = Localizer::shared());
 std::string restName(RhythmicValue value, const Localizer& localizer = Localizer::shared());

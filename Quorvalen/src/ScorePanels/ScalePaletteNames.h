@@ -14,11 +14,11 @@ class Localizer;
 // Names the scale palette picker shows. [main thread]
 namespace ScalePaletteNames {
 
-// The flat spelling of a pitch class in the language's notation system (D♭, Re♭).
+// The flat spelling of a pitch class (D♭).
 QString localizedPitchClassName(int pitchClass);
 // The tonic's name and the scale's display name; the tonic alone when the scale is not in
-// the library. A language that writes a key's quality in lower case after its tonic ("Sol
-// majeur") writes the scale's name so too ("Sol mixolydien"), unless the name is a proper
+// the library. A language that writes a key's quality in lower case after its tonic ("G
+// majeur") writes the scale's name so too ("G mixolydien"), unless the name is a proper
 // one of several capitalised words ("Man Gong").
 QString choiceTitle(const ScaleChoice& choice);
 // The scale's display name as it stands after a tonic in the localiser's language.

@@ -46,18 +46,12 @@ QString TuningChoices::stringText(const Tuning& tuning)
 
 QString TuningChoices::spokenStringText(const Tuning& tuning)
 {
-    // A letter name is spelled character by character (E, flat); a syllable name such as
-    // "Sol" stays whole, or the reader would spell its letters.
+    // Each letter and sign is spoken on its own (E, flat), from the lowest string up.
     QStringList spoken;
     for (const std::string& text : NoteNaming::tuningStringNames(tuning)) {
-        const QString name = QString::fromStdString(text);
         QStringList parts;
-        const bool letterName = name.size() > 0 && (name.size() == 1 || !name.at(1).isLetter());
-        if (letterName)
-            for (const QChar character : name)
-                parts.append(QString(character));
-        else
-            parts.append(name);
+        for (const QChar character : QString::fromStdString(text))
+            parts.append(QString(character));
         spoken = parts + spoken;
     }
     return spoken.join(QLatin1Char(' '));

@@ -223,8 +223,8 @@ QWidget* TuningPicker::makeChoices()
 {
     const Tuning current = binding_.get();
     const std::vector<Tuning> rows = TuningChoices::rows(current);
-    // As wide as the longest name beside its strings asks, never below 248: the names take
-    // the strings in the language's naming ("6 cordes (Si Mi La Re Sol Do)").
+    // As wide as the longest name beside its strings asks, never below 248: a name may hold
+    // the strings ("6 cordes (BEADGC)").
     const QFontMetricsF nameMetrics(BrandType::font(BrandType::control()));
     const QFontMetricsF stringMetrics(BrandType::monospacedDigits(BrandType::font(BrandType::caption())));
     double rowWidth = 248;

@@ -158,29 +158,27 @@ std::optional<std::string> pickedBy(const KeySignature& key, const QString& root
     return picked;
 }
 
-// The chart stores the text the engine parses whatever the language names it: each row's
-// English button stores what its French button stores.
+// The chart stores the text the engine parses, in every language: each row's button stores
+// the chart's own spelling.
 struct PickCase {
     KeySignature key;
-    const char* englishRoot;
-    const char* english;
-    const char* frenchRoot;
-    const char* french;
+    const char* root;
+    const char* chord;
     const char* stored;
 };
 const PickCase pickCases[] = {
-    {KeySignature(-1, false), "B♭", "B♭7", "Si♭", "Si♭ 7", "B♭7"},
-    {KeySignature(-1, false), "F", "Fmaj7", "Fa", "Fa maj7", "Fmaj7"},
-    {KeySignature(-1, false), "E", "Em7♭5", "Mi", "Mi m7♭5", "Em7♭5"},
-    {KeySignature(2, false), "F♯", "F♯m7", "Fa♯", "Fa♯ m7", "F♯m7"},
+    {KeySignature(-1, false), "B♭", "B♭7", "B♭7"},
+    {KeySignature(-1, false), "F", "Fmaj7", "Fmaj7"},
+    {KeySignature(-1, false), "E", "Em7♭5", "Em7♭5"},
+    {KeySignature(2, false), "F♯", "F♯m7", "F♯m7"},
 };
 
 TEST(ChordChooserPopupTest, APickStoresTheChartsTextOfTheButtonsChord)
 {
     for (const PickCase& c : pickCases) {
-        const auto picked = pickedBy(c.key, QString::fromUtf8(c.englishRoot), QString::fromUtf8(c.english));
-        EXPECT_EQ(picked.value_or(""), c.stored) << c.english;
-        EXPECT_TRUE(Chord::parse(picked.value_or("")).has_value()) << c.english;
+        const auto picked = pickedBy(c.key, QString::fromUtf8(c.root), QString::fromUtf8(c.chord));
+        EXPECT_EQ(picked.value_or(""), c.stored) << c.chord;
+        EXPECT_TRUE(Chord::parse(picked.value_or("")).has_value()) << c.chord;
     }
 }
 
@@ -359,12 +357,14 @@ protected:
     }
 };
 
-TEST_F(ChordChooserPopupInFrench, ChoosingSiFlatSevenStoresWhatBFlatSevenStoresInEnglish)
+// In French too the chooser writes its chords and tonics in letters, and a pick stores the
+// chart's spelling.
+TEST_F(ChordChooserPopupInFrench, ChordsAndTonicsAreWrittenInLetters)
 {
     for (const PickCase& c : pickCases)
-        EXPECT_EQ(pickedBy(c.key, QString::fromUtf8(c.frenchRoot), QString::fromUtf8(c.french)).value_or(""),
+        EXPECT_EQ(pickedBy(c.key, QString::fromUtf8(c.root), QString::fromUtf8(c.chord)).value_or(""),
                   c.stored)
-            << c.french;
+            << c.chord;
     ChordChooserPopup chooser(quietInputs(KeySignature(-1, false), {std::string("Bb7"), std::nullopt}));
     chooser.setAttribute(Qt::WA_DeleteOnClose, false);
     chooser.show();
@@ -372,11 +372,11 @@ TEST_F(ChordChooserPopupInFrench, ChoosingSiFlatSevenStoresWhatBFlatSevenStoresI
     for (const QPushButton* button : chooser.findChildren<QPushButton*>())
         texts << button->text();
     const QString all = texts.join(QLatin1Char('|'));
-    EXPECT_TRUE(all.contains(QStringLiteral("1\nSi♭ 7"))) << "the beat's chord is named too";
-    EXPECT_TRUE(all.contains(QStringLiteral("Sol♭"))) << "the tonics are named in French";
-    const QRegularExpression letterName(QStringLiteral("(^|\\n)[A-G]([♭♯#b0-9m/+°ø]|maj|dim|aug|sus|add|$)"));
+    EXPECT_TRUE(all.contains(QStringLiteral("1\nB♭7"))) << "the beat's chord is named too";
+    EXPECT_TRUE(all.contains(QStringLiteral("G♭"))) << all.toStdString();
+    const QRegularExpression syllable(QStringLiteral("(^|\\n)(Do|Re|Ré|Mi|Fa|Sol|La|Si)([♭♯ ]|$)"));
     for (const QString& text : texts)
-        EXPECT_FALSE(letterName.match(text).hasMatch()) << text.toStdString();
+        EXPECT_FALSE(syllable.match(text).hasMatch()) << text.toStdString();
 }
 
 TEST(ChordLabelsTest, ChordsAreSpokenAsWords)

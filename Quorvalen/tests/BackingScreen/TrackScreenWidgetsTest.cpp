@@ -214,7 +214,7 @@ TEST(FretboardChordBlockTest, TheChordTheBeatsAndTheNextChordAreToldApart)
 }
 
 // A string's name ends clear of the ring a root on the open string wears, on either hand, and
-// holds the longest name ("Sol" in French).
+// holds a name with its sign ("G♭").
 TEST(BackingNeckViewTest, StringNamesStandClearOfAnOpenRootsRing)
 {
     NoteMarkerStyle root;
@@ -230,7 +230,7 @@ TEST(BackingNeckViewTest, StringNamesStandClearOfAnOpenRootsRing)
             const double gap = leftHanded ? box.left() - (open + reach) : (open - reach) - box.right();
             EXPECT_GE(gap, 2) << "left-handed " << leftHanded << ", string " << string;
             EXPECT_DOUBLE_EQ(box.center().y(), neck.stringY(string));
-            EXPECT_GE(box.width(), metrics.horizontalAdvance(QStringLiteral("Sol")));
+            EXPECT_GE(box.width(), metrics.horizontalAdvance(QStringLiteral("G♭")));
         }
     }
 }

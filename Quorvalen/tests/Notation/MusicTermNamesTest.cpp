@@ -89,10 +89,9 @@ TEST(MusicTermNamesTest, EveryScreenNamesAKeyAlike)
                 << fifths;
 }
 
-// One naming per language: scales, chords and strings are all written in the notation system of
-// the language, with its capitals, and chords with the music signs, never "b" or "#"; keys take
-// the language's note names.
-TEST(MusicTermNamesTest, NotesKeysChordsAndStringsShareTheLanguagesNaming)
+// Chords and strings are written in letters in every language, with the music signs, never "b"
+// or "#"; only a key named in words takes the language's note names.
+TEST(MusicTermNamesTest, ChordsAndStringsAreLettersInEveryLanguageAndKeysTheLanguagesWords)
 {
     const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
     const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
@@ -105,22 +104,23 @@ TEST(MusicTermNamesTest, NotesKeysChordsAndStringsShareTheLanguagesNaming)
         std::vector<std::string> strings;
     } languages[] = {
         {english, "F major", "B♭7", "F♯m7/C♯", "B♭", {"G", "D", "A", "E", "B♭"}},
-        {french, "fa majeur", "Si♭ 7", "Fa♯ m7/Do♯", "Si♭", {"Sol", "Re", "La", "Mi", "Si♭"}},
+        {french, "fa majeur", "B♭7", "F♯m7/C♯", "B♭", {"G", "D", "A", "E", "B♭"}},
     };
     for (const auto& language : languages) {
         SCOPED_TRACE(language.localizer.languageCode());
         EXPECT_EQ(keyName(-1, false, language.localizer), language.fMajor);
-        EXPECT_EQ(NoteNaming::chordSymbol("Bb7", language.localizer), language.bFlatSeven);
-        EXPECT_EQ(NoteNaming::chordSymbol("F#m7/C#", language.localizer), language.fSharpMinorOverCSharp);
-        EXPECT_EQ(NoteNaming::chordSymbol("N.C.", language.localizer), "N.C.") << "no chord keeps its text";
-        EXPECT_EQ(NoteNaming::pitchClassName(10, true, language.localizer), language.bFlat);
-        EXPECT_EQ(NoteNaming::stringNames({"G", "D", "A", "E", "Bb"}, language.localizer), language.strings);
+        EXPECT_EQ(NoteNaming::chordSymbol("Bb7"), language.bFlatSeven);
+        EXPECT_EQ(NoteNaming::chordSymbol("F#m7/C#"), language.fSharpMinorOverCSharp);
+        EXPECT_EQ(NoteNaming::chordSymbol("N.C."), "N.C.") << "no chord keeps its text";
+        EXPECT_EQ(NoteNaming::pitchClassName(10, true), language.bFlat);
+        EXPECT_EQ(NoteNaming::stringNames({"G", "D", "A", "E", "Bb"}), language.strings);
     }
 }
 
-// The screens that spell notes themselves name them in the language too: the chord chooser's
-// lists, the tunings and their strings, the notes of a score.
-TEST(MusicTermNamesTest, EveryScreenNamesItsNotesInTheLanguagesNaming)
+// The screens that spell notes themselves write letters in every language too: the chord
+// chooser's lists, the tunings and their strings, the notes of a score; a tuning's words are
+// the language's.
+TEST(MusicTermNamesTest, EveryScreenNamesItsNotesInLetters)
 {
     const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});
     const Localizer french({{"fr", Localizer::readTable(QStringLiteral(":/l10n/fr.json"))}}, {"fr"});
@@ -139,18 +139,18 @@ TEST(MusicTermNamesTest, EveryScreenNamesItsNotesInTheLanguagesNaming)
          {"G♭", "D♭", "A♭", "E♭"},
          "C♯2"},
         {french,
-         {"Do", "Re♭", "Re", "Mi♭", "Mi", "Fa", "Sol♭", "Sol", "La♭", "La", "Si♭", "Si"},
-         {"Si♭ 7", "·", "Mi m7♭5", "N.C.", "Re"},
-         {"Standard (Mi La Re Sol)", "Drop Re", "5 cordes (Si grave)", "6 cordes (Si Mi La Re Sol Do)"},
-         {"Sol♭", "Re♭", "La♭", "Mi♭"},
-         "Do♯2"},
+         {"C", "D♭", "D", "E♭", "E", "F", "G♭", "G", "A♭", "A", "B♭", "B"},
+         {"B♭7", "·", "Em7♭5", "N.C.", "D"},
+         {"Standard (EADG)", "Drop D", "5 cordes (BEADG)", "6 cordes (BEADGC)"},
+         {"G♭", "D♭", "A♭", "E♭"},
+         "C♯2"},
     };
     for (const auto& language : languages) {
         const Localizer& localizer = language.localizer;
         SCOPED_TRACE(localizer.languageCode());
-        EXPECT_EQ(chordchooser::rootNames(KeySignature(-1, false), localizer), language.chooserRoots);
-        EXPECT_EQ(chordchooser::tonicNames(false, localizer), language.chooserRoots);
-        EXPECT_EQ(chordchooser::beatTexts({"Bb7", std::nullopt, "Em7b5", "N.C.", "D"}, localizer),
+        EXPECT_EQ(chordchooser::rootNames(KeySignature(-1, false)), language.chooserRoots);
+        EXPECT_EQ(chordchooser::tonicNames(false), language.chooserRoots);
+        EXPECT_EQ(chordchooser::beatTexts({"Bb7", std::nullopt, "Em7b5", "N.C.", "D"}),
                   language.chooserBeats);
 
         std::vector<std::string> tunings;
@@ -158,8 +158,8 @@ TEST(MusicTermNamesTest, EveryScreenNamesItsNotesInTheLanguagesNaming)
              {&Tuning::standard(), &Tuning::dropD(), &Tuning::fiveString(), &Tuning::sixString()})
             tunings.push_back(localizedName(*tuning, localizer));
         EXPECT_EQ(tunings, language.tuningNames);
-        EXPECT_EQ(NoteNaming::tuningStringNames(Tuning::halfStepDown(), localizer), language.halfStepStrings);
-        EXPECT_EQ(NoteNaming::pitchName(37, localizer), language.pitch);
+        EXPECT_EQ(NoteNaming::tuningStringNames(Tuning::halfStepDown()), language.halfStepStrings);
+        EXPECT_EQ(NoteNaming::pitchName(37), language.pitch);
     }
     EXPECT_EQ(localizedName(Tuning::custom(std::vector<int>{43, 38, 33, 26}), french),
               Tuning::custom(std::vector<int>{43, 38, 33, 26}).name)
@@ -178,9 +178,9 @@ protected:
     }
 };
 
-// The drawn score names its tab strings, its chords and its unplayable notes as every other
-// screen does, and the pickers list tunings and tonics the same way.
-TEST_F(MusicTermNamesInFrench, ScoresAndPickersNameNotesInFrench)
+// In French too the drawn score names its tab strings, its chords and its unplayable notes in
+// letters, as every other screen does, and the pickers list tunings and tonics the same way.
+TEST_F(MusicTermNamesInFrench, ScoresAndPickersNameNotesInLetters)
 {
     TabRenderer tab;
     tab.notes = {test::fixtureNote(0, 1, 33), test::fixtureNote(1, 1, 12)};
@@ -204,13 +204,13 @@ TEST_F(MusicTermNamesInFrench, ScoresAndPickersNameNotesInFrench)
             else
                 texts << match.captured(1);
         }
-    for (const char* name : {"Sol", "Re", "La", "Mi", "Do0"})
-        EXPECT_EQ(texts.count(QString::fromUtf8(name)), 1) << name << "\n"
-                                                           << tabLines.join('\n').toStdString();
     for (const char* letter : {"G", "D", "A", "E", "C0"})
-        EXPECT_EQ(texts.count(QString::fromUtf8(letter)), 0) << letter;
+        EXPECT_EQ(texts.count(QString::fromUtf8(letter)), 1) << letter << "\n"
+                                                             << tabLines.join('\n').toStdString();
+    for (const char* name : {"Sol", "Re", "La", "Mi", "Do0"})
+        EXPECT_EQ(texts.count(QString::fromUtf8(name)), 0) << name;
     EXPECT_EQ(TabDrawing::accessibilityText(tab),
-              QStringLiteral("corde de Mi, case 5, Do0 injouable dans cet accordage"))
+              QStringLiteral("corde de E, case 5, C0 injouable dans cet accordage"))
         << "spoken strings and notes too";
 
     StaffRenderer staff;
@@ -225,27 +225,27 @@ TEST_F(MusicTermNamesInFrench, ScoresAndPickersNameNotesInFrench)
     StaffDrawing::draw(staffPainter, staff, EngravingInk::print());
     staffPainter.end();
     const QStringList staffLines = staffDevice.lines();
-    EXPECT_EQ(test::linesWith(staffLines, QStringLiteral("text \"Si♭ 7\"")), 1)
+    EXPECT_EQ(test::linesWith(staffLines, QStringLiteral("text \"B♭7\"")), 1)
         << staffLines.join('\n').toStdString();
-    EXPECT_EQ(test::linesWith(staffLines, QStringLiteral("text \"Fa♯ m7\"")), 1);
-    EXPECT_EQ(StaffDrawing::accessibilityText(staff).contains(QStringLiteral("Mi2")), true);
+    EXPECT_EQ(test::linesWith(staffLines, QStringLiteral("text \"F♯m7\"")), 1);
+    EXPECT_EQ(StaffDrawing::accessibilityText(staff).contains(QStringLiteral("E2")), true);
 
-    EXPECT_EQ(TuningChoices::stringText(Tuning::standard()), QStringLiteral("Mi La Re Sol"));
-    EXPECT_EQ(TuningChoices::spokenStringText(Tuning::halfStepDown()), QStringLiteral("Mi♭ La♭ Re♭ Sol♭"));
-    EXPECT_EQ(tonicTitle(10), "La♯/Si♭");
+    EXPECT_EQ(TuningChoices::stringText(Tuning::standard()), QStringLiteral("EADG"));
+    EXPECT_EQ(TuningChoices::spokenStringText(Tuning::halfStepDown()), QStringLiteral("E ♭ A ♭ D ♭ G ♭"));
+    EXPECT_EQ(tonicTitle(10), "A♯/B♭");
     QStringList tunerStrings;
     for (const TunerString& string : TunerReadings::strings(Tuning::halfStepDown()))
         tunerStrings << string.name;
-    EXPECT_EQ(tunerStrings.join(u' '), QStringLiteral("Mi♭ La♭ Re♭ Sol♭")) << "the tuner's string buttons";
+    EXPECT_EQ(tunerStrings.join(u' '), QStringLiteral("E♭ A♭ D♭ G♭")) << "the tuner's string buttons";
     const QStringList tunings = TunerReadings::tuningNames();
-    EXPECT_EQ(tunings.front(), QStringLiteral("Standard (Mi La Re Sol)"));
+    EXPECT_EQ(tunings.front(), QStringLiteral("Standard (EADG)"));
     TunerSteppedKnob knob(QStringLiteral("TUNING"), tunings, 0);
     QFont value = BrandType::font(10, QFont::Black);
     value.setStyleHint(QFont::Monospace);
     for (const QString& name : tunings)
         EXPECT_GT(knob.sizeHint().width(), QFontMetrics(value).horizontalAdvance(name))
             << "the tuner's knob shows " << name.toStdString() << " whole";
-    EXPECT_EQ(NoteNaming::noteName(triadRoot(3)), "Mi♭");
+    EXPECT_EQ(NoteNaming::noteName(triadRoot(3)), "E♭");
 }
 
 // A whole-tone bend reads in the language beside the French string names, on the staff and

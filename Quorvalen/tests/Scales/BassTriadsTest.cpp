@@ -23,11 +23,10 @@ TEST(BassTriadsTest, ShapesClimbAnOctaveWhenTheThirdWouldFallBelowTheNutAndStopA
 
 TEST(BassTriadsTest, SpellingKeepsTheLettersOfTheTriad)
 {
-    const Localizer english({{"en", {{"notation.system", "anglo"}}}}, {"en"});
     const auto spelled = [&](int root, BassTriadQuality quality) {
         std::string text;
         for (const Note& note : triadChord(root, quality).notes())
-            text += (text.empty() ? "" : " ") + NoteNaming::noteName(note, english);
+            text += (text.empty() ? "" : " ") + NoteNaming::noteName(note);
         return text;
     };
     EXPECT_EQ(spelled(1, BassTriadQuality::minor), "C♯ E G♯");

@@ -49,7 +49,7 @@ protected:
 };
 
 // The chord cards, the arpeggios and the circle write chords and keys with letters, seen and
-// heard alike, while the rest of the tab keeps the language's syllables.
+// heard alike, as every other screen names its notes.
 TEST_F(ChordExplorerNamesInFrench, ChordAndKeyNamesKeepTheirLetters)
 {
     DiatonicChordsBar bar(controller);
@@ -80,8 +80,7 @@ TEST_F(ChordExplorerNamesInFrench, ChordAndKeyNamesKeepTheirLetters)
         {"spoken cell", flatCell, QStringLiteral("E♭m, 6♭")},
         {"panel title", circle.panelTitle(), QStringLiteral("D♭ majeur")},
         {"relative link", static_cast<QAbstractButton*>(circle.links()[0])->text(), QStringLiteral("B♭m")},
-        {"note elsewhere", QString::fromStdString(NoteNaming::pitchClassName(1, true)),
-         QStringLiteral("Re♭")},
+        {"note elsewhere", QString::fromStdString(NoteNaming::pitchClassName(1, true)), QStringLiteral("D♭")},
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.shown.toStdString(), c.expected.toStdString()) << c.what;

@@ -20,17 +20,17 @@ protected:
     }
 };
 
-// The selected note and a refused string change name the note and the string as every
-// other screen does, "Mi2", and the spoken note says "mi 2": never "E2".
-TEST_F(ScoreEditorNamesInFrench, NotesAndStringsAreNamedInTheLanguage)
+// The selected note and a refused string change name the note and the string in letters as
+// every other screen does, "E2", and the spoken note says the language's "mi 2".
+TEST_F(ScoreEditorNamesInFrench, NotesAndStringsAreWrittenInLettersAndSpokenInTheLanguage)
 {
     const Score score = test::makeScore("Noms", 1);
     auto editor = open(score);
     const Uuid id = editor->score().notes[0].id();
     editor->setSelection({id});
-    EXPECT_TRUE(editor->statusLine().text.contains(QStringLiteral("Mi2")))
+    EXPECT_TRUE(editor->statusLine().text.contains(QStringLiteral("E2")))
         << editor->statusLine().text.toStdString();
-    EXPECT_EQ(editor->restringRefusal(id, 0), QStringLiteral("Mi2 est trop grave pour la corde de Sol."));
+    EXPECT_EQ(editor->restringRefusal(id, 0), QStringLiteral("E2 est trop grave pour la corde de G."));
     // The reader speaks the note as the editor's canvas does, in the language's words.
     EXPECT_EQ(ReaderSpoken::value(score, 0), editor->accessibilityValue());
     EXPECT_TRUE(ReaderSpoken::value(score, 0).startsWith(QStringLiteral("mi 2, ")))

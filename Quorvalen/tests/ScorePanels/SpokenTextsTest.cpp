@@ -4,7 +4,6 @@
 #include "Notation/MusicTermNames.h"
 #include "Scales/ScaleTexts.h"
 #include "Shell/Localization/Localizer.h"
-#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenModels/Theory/Scale.h"
 
@@ -65,13 +64,10 @@ TEST(SpokenTextsTest, PitchesAndNotes)
 
 TEST(ScalePaletteNamesTest, PitchClassNamesAndTitles)
 {
-    if (NoteNaming::system() == NotationSystem::anglo) {
-        const std::pair<int, const char*> flat[] = {{0, "C"},  {1, "D♭"}, {10, "B♭"},
-                                                    {11, "B"}, {12, "C"}, {-1, "B"}};
-        for (const auto& [pitchClass, name] : flat)
-            EXPECT_EQ(ScalePaletteNames::localizedPitchClassName(pitchClass).toStdString(), name)
-                << pitchClass;
-    }
+    const std::pair<int, const char*> flat[] = {{0, "C"},  {1, "D♭"}, {10, "B♭"},
+                                                {11, "B"}, {12, "C"}, {-1, "B"}};
+    for (const auto& [pitchClass, name] : flat)
+        EXPECT_EQ(ScalePaletteNames::localizedPitchClassName(pitchClass).toStdString(), name) << pitchClass;
     EXPECT_EQ(ScalePaletteNames::choiceTitle({"no such scale", 2}),
               ScalePaletteNames::localizedPitchClassName(2).left(1).toUpper()
                   + ScalePaletteNames::localizedPitchClassName(2).mid(1));
@@ -88,7 +84,7 @@ TEST(ScalePaletteNamesTest, PitchClassNamesAndTitles)
     EXPECT_EQ(ScalePaletteNames::formulaText("1 2 3"), QStringLiteral("1 2 3"));
 }
 
-// Beside "Sol majeur" a French scale reads "Sol mixolydien"; English keeps its capitals.
+// Beside "G majeur" a French scale reads "G mixolydien"; English keeps its capitals.
 TEST(ScalePaletteNamesTest, AScaleAfterItsTonicTakesTheCaseOfTheKeysQuality)
 {
     const Localizer english({{"en", Localizer::readTable(QStringLiteral(":/l10n/en.json"))}}, {"en"});

@@ -459,8 +459,8 @@ TEST_F(KeyTuningPickersInFrench, EveryTuningsNameStandsClearOfItsStrings)
     const auto rows = popupButtons<QAbstractButton>(picker);
     const std::vector<Tuning> tunings = TuningChoices::rows(bound);
     ASSERT_EQ(rows.size(), tunings.size());
-    EXPECT_EQ(rows[0]->accessibleName(), QStringLiteral("Standard (Mi La Re Sol)"));
-    EXPECT_EQ(rows[5]->accessibleName(), QStringLiteral("6 cordes (Si Mi La Re Sol Do)"));
+    EXPECT_EQ(rows[0]->accessibleName(), QStringLiteral("Standard (EADG)"));
+    EXPECT_EQ(rows[5]->accessibleName(), QStringLiteral("6 cordes (BEADGC)"));
     const QFontMetricsF name(BrandType::font(BrandType::control()));
     const QFontMetricsF strings(BrandType::font(BrandType::caption()));
     for (std::size_t i = 0; i < rows.size(); ++i)

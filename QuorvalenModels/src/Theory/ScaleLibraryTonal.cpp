@@ -117,7 +117,7 @@ std::vector<Scale> pentatonicScales()
               "Cinq notes, la gamme du rock et du blues.",
               {"blues", "rock", "funk", "pop"},
               {"m7", "m", "7"},
-              "Fonctionne sur accords mineurs ET dominants. Apprenez-la en premier."},
+              "Fonctionne sur accords mineurs ET dominants. Apprends-la en premier."},
         Scale{"pentatonicDominant",
               "Pentatonique dominante (Mixo)",
               ScaleCategory::pentatonic,

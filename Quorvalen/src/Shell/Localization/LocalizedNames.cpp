@@ -38,9 +38,9 @@ std::string localizedName(const Tuning& tuning, const Localizer& localizer)
     const auto translated = localizer.translation("tuning." + tuning.id);
     if (!translated)
         return tuning.name;
-    const std::vector<std::string> strings = NoteNaming::tuningStringNames(tuning, localizer);
-    return formatLocalized(*translated, {NoteNaming::stringRow(tuning, localizer),
-                                         strings.empty() ? std::string() : strings.back()});
+    const std::vector<std::string> strings = NoteNaming::tuningStringNames(tuning);
+    return formatLocalized(*translated,
+                           {NoteNaming::stringRow(tuning), strings.empty() ? std::string() : strings.back()});
 }
 
 std::string localizedName(DisplayMode mode, const Localizer& localizer)

@@ -1,74 +1,60 @@
 #include "Shell/Localization/NoteNaming.h"
 
 #include <MusicTheory/NotationCore.h>
+#include <MusicTheory/NotationSystem.h>
 
 namespace qv::NoteNaming {
 
-NotationSystem system(const Localizer& localizer)
+std::string noteName(const Note& note)
 {
-    return localizer.translation("notation.system") == "latin" ? NotationSystem::latin
-                                                               : NotationSystem::anglo;
+    return displayText(note.withoutOctave(), NotationSystem::anglo);
 }
 
-std::string noteName(const Note& note, const Localizer& localizer)
+std::string pitchClassName(int pitchClass, bool flats)
 {
-    return displayText(note.withoutOctave(), system(localizer));
+    return noteName(Note::makeFromPitchClass(pitchClass, flats));
 }
 
-std::string pitchClassName(int pitchClass, bool flats, const Localizer& localizer)
-{
-    return noteName(Note::makeFromPitchClass(pitchClass, flats), localizer);
-}
-
-std::string pitchName(int midiNote, const Localizer& localizer)
+std::string pitchName(int midiNote)
 {
     const int octave = (midiNote >= 0 ? midiNote / 12 : (midiNote - 11) / 12) - 1;
-    return pitchClassName(midiNote, false, localizer) + std::to_string(octave);
+    return pitchClassName(midiNote, false) + std::to_string(octave);
 }
 
-std::string chordName(const Chord& chord, const Localizer& localizer)
+std::string chordName(const Chord& chord)
 {
-    // The Latin syllables stand apart from the suffix ("Re m7"); a chord shown alone keeps no
-    // space after a bare root ("Re", not "Re ").
-    std::string name = displayText(chord, system(localizer));
-    while (!name.empty() && name.back() == ' ')
-        name.pop_back();
-    return name;
+    return displayText(chord, NotationSystem::anglo);
 }
 
-std::string chordSymbol(std::string_view stored, const Localizer& localizer)
+std::string chordSymbol(std::string_view stored)
 {
     if (const auto chord = Chord::parse(stored))
-        return chordName(*chord, localizer);
+        return chordName(*chord);
     return std::string(stored);
 }
 
-std::vector<std::string> stringNames(const std::vector<std::string>& letters, const Localizer& localizer)
+std::vector<std::string> stringNames(const std::vector<std::string>& letters)
 {
     std::vector<std::string> names;
     names.reserve(letters.size());
     for (const std::string& letter : letters) {
         const auto chord = Chord::parse(letter);
-        names.push_back(chord ? noteName(chord->root, localizer) : letter);
+        names.push_back(chord ? noteName(chord->root) : letter);
     }
     return names;
 }
 
-std::vector<std::string> tuningStringNames(const Tuning& tuning, const Localizer& localizer)
+std::vector<std::string> tuningStringNames(const Tuning& tuning)
 {
-    return stringNames(tuning.displayStringNames(false), localizer);
+    return stringNames(tuning.displayStringNames(false));
 }
 
-std::string stringRow(const Tuning& tuning, const Localizer& localizer)
+std::string stringRow(const Tuning& tuning)
 {
-    const std::string_view gap = system(localizer) == NotationSystem::latin ? " " : "";
-    const std::vector<std::string> names = tuningStringNames(tuning, localizer);
+    const std::vector<std::string> names = tuningStringNames(tuning);
     std::string row;
-    for (auto name = names.rbegin(); name != names.rend(); ++name) {
-        if (!row.empty())
-            row += gap;
+    for (auto name = names.rbegin(); name != names.rend(); ++name)
         row += *name;
-    }
     return row;
 }
 

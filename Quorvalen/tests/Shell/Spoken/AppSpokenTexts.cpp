@@ -6,6 +6,7 @@
 #include "Pedals/PedalSpec.h"
 #include "QuorvalenModels/Effects/PedalCategory.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 namespace qv::test {
 
@@ -21,6 +22,9 @@ SpokenTexts appSpokenTexts()
     }
     for (const char* label : standardSectionNames)
         texts.keep(QString::fromLatin1(label));
+    for (int pitchClass = 0; pitchClass < 12; ++pitchClass)
+        for (const bool flats : {false, true})
+            texts.keep(QString::fromStdString(NoteNaming::pitchClassName(pitchClass, flats)));
     return texts;
 }
 
