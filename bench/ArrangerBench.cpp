@@ -2,8 +2,8 @@
 // service does on each change, and cuts the head excerpt the player swaps in while the full
 // render runs.
 //
-// Instructions per arrangement, counted with
-//   valgrind --tool=callgrind --toggle-collect='qv::BackingArrangement::arrange(*' \
+// Instructions per arrangement, counted with this one command line
+//   valgrind --tool=callgrind --toggle-collect='qv::BackingArrangement::arrange(*'
 //       build/release/bench/quorvalen_backing_bench --benchmark_filter='^BM_Arrange.*/rock$'
 //       --benchmark_min_time=0.01
 // (one iteration each; the count does not depend on the machine's load). The 32 arrangements of

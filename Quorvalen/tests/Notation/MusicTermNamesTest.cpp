@@ -117,6 +117,19 @@ TEST(MusicTermNamesTest, ChordsAndStringsAreLettersInEveryLanguageAndKeysTheLang
     }
 }
 
+// A stored chord shows as it was written, only its accidentals turned into the music signs; a
+// text that is no chord is left alone.
+TEST(MusicTermNamesTest, StoredChordsShowAsWrittenWithTheirSigns)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"Bb7", "B♭7"}, {"F#m7/C#", "F♯m7/C♯"},   {"C-7", "C-7"},
+        {"CΔ7", "CΔ7"}, {"Cmaj7#11", "Cmaj7♯11"}, {"Ebsus4", "E♭sus4"},
+        {"B♭7", "B♭7"}, {"N.C.", "N.C."},         {"bebop", "bebop"},
+    };
+    for (const auto& [stored, shown] : cases)
+        EXPECT_EQ(NoteNaming::chordSymbol(stored), shown) << stored;
+}
+
 // The screens that spell notes themselves write letters in every language too: the chord
 // chooser's lists, the tunings and their strings, the notes of a score; a tuning's words are
 // the language's.

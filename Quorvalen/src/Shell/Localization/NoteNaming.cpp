@@ -28,9 +28,19 @@ std::string chordName(const Chord& chord)
 
 std::string chordSymbol(std::string_view stored)
 {
-    if (const auto chord = Chord::parse(stored))
-        return chordName(*chord);
-    return std::string(stored);
+    if (!Chord::parse(stored))
+        return std::string(stored);
+    // A chord's words (maj, sus, add, dim…) hold no "b": every "b" and "#" is an accidental.
+    std::string shown;
+    for (const char c : stored) {
+        if (c == 'b')
+            shown += "\u266D";
+        else if (c == '#')
+            shown += "\u266F";
+        else
+            shown += c;
+    }
+    return shown;
 }
 
 std::vector<std::string> stringNames(const std::vector<std::string>& letters)

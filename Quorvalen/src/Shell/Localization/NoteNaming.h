@@ -23,8 +23,9 @@ std::string pitchClassName(int pitchClass, bool flats);
 std::string pitchName(int midiNote);
 // "B♭7": a chord the theory spelt.
 std::string chordName(const Chord& chord);
-// A chord as a chart stores it ("Bb7", "F#m7/C#") written with the signs: "B♭7"; a
-// text that is no chord (N.C.) comes back as it is.
+// A chord as a chart or a score stores it, as it was written, with its accidentals as the
+// music signs: "Bb7" shows "B♭7", "F#m7/C#" "F♯m7/C♯", "C-7" stays "C-7"; a text that is no
+// chord (N.C.) comes back as it is.
 std::string chordSymbol(std::string_view stored);
 // A tuning's string names (letters, "Gb" or "G♭" for a flat) with the signs: "G D A E".
 std::vector<std::string> stringNames(const std::vector<std::string>& letters);
