@@ -12,8 +12,9 @@ namespace qv::ScoreFacts {
 
 QString tempoText(double bpm)
 {
-    // Tempos are finite and bounded by the model, so the whole part always fits.
-    return QStringLiteral("♩ ") + QString::number(static_cast<long long>(std::trunc(bpm)));
+    // Tempos are finite and bounded by the model, so the whole part always fits. A no-break
+    // space keeps the note with its number where the facts wrap.
+    return QStringLiteral("♩\u00A0") + QString::number(static_cast<long long>(std::trunc(bpm)));
 }
 
 QString keyName(const KeySignature& key, const Localizer& localizer)

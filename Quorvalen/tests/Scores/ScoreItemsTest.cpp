@@ -1,5 +1,6 @@
 #include "ScoreFixtures.h"
 
+#include "Notation/ScoreFacts.h"
 #include "Scores/PartitionsFacts.h"
 #include "Scores/ScoreCard.h"
 #include "Scores/ScoreGridBadge.h"
@@ -153,6 +154,20 @@ TEST(ScoreItemsTest, TheBadgesDigitsAreOfOneWidthAndOneChordIsSingular)
     EXPECT_EQ(ScoreGridBadge::sizeFor(11).width(), ScoreGridBadge::sizeFor(88).width());
     EXPECT_EQ(ScoreGridBadge::spokenText(1), QStringLiteral("1 chord in the grid"));
     EXPECT_EQ(ScoreGridBadge::spokenText(2), QStringLiteral("2 chords in the grid"));
+}
+
+// The tempo's note and its number stay on one line whatever the width that breaks the facts.
+TEST(ScoreItemsTest, TheTempoIsNeverBrokenFromItsNote)
+{
+    PartitionsFacts facts;
+    facts.setFacts(QStringLiteral("Artist · 4/4 · ") + ScoreFacts::tempoText(120)
+                       + QStringLiteral(" · F major · 5 bars"),
+                   0);
+    for (int width = 60; width <= 260; ++width) {
+        facts.resize(width, 40);
+        for (const QString& line : facts.lines())
+            EXPECT_FALSE(line.trimmed().endsWith(QChar(0x2669))) << width << ": " << line.toStdString();
+    }
 }
 
 // The facts take one line where they fit, two at most where they do not, and leave the
