@@ -371,6 +371,9 @@ RendererLineGeometry geometryOf(const ScoreEditorCanvas::Band& band, const Score
 
 void ScoreEditorCanvas::mousePressEvent(QMouseEvent* event)
 {
+    // A press the measure cells take is no press on a line: the release that follows must not
+    // tap the line an earlier press went to.
+    pressBand_.reset();
     if (extras_.mousePress(*event, *this))
         return;
     if (event->button() != Qt::LeftButton)

@@ -45,16 +45,18 @@ double glyphSignSize(const MarksBand& band)
     return band.printed ? 10 : 15;
 }
 
-// The row of a glyph's text and signs, 4 points apart, starting at x or ending there.
+// The row of a glyph's text and signs, 4 points apart, starting at x or ending there, at the
+// top of the glyph row and as high as its tallest item.
 QRectF glyphRect(const MarksBand& band, const MarksBand::Glyph& glyph)
 {
-    const double rowHeight = band.printed ? MarksBand::printedGlyphRowHeight : MarksBand::glyphRowHeight;
-    const double textWidth =
-        glyph.text.isEmpty() ? 0 : QFontMetricsF(glyphFont(band)).horizontalAdvance(glyph.text);
+    const QFontMetricsF metrics(glyphFont(band));
+    const double textWidth = glyph.text.isEmpty() ? 0 : metrics.horizontalAdvance(glyph.text);
     const auto signCount = static_cast<double>(glyph.signs.size());
     const double width = textWidth + signCount * glyphSignSize(band)
                          + std::max(0.0, signCount + (textWidth > 0 ? 1 : 0) - 1) * 4;
-    return {glyph.trailing ? glyph.x - width : glyph.x, 0, width, rowHeight};
+    const double height = std::max(glyph.text.isEmpty() ? 0.0 : metrics.height(),
+                                   glyph.signs.empty() ? 0.0 : glyphSignSize(band));
+    return {glyph.trailing ? glyph.x - width : glyph.x, 0, width, height};
 }
 
 QFont printedRehearsalFont()
@@ -78,8 +80,7 @@ QRectF rehearsalRect(const MarksBand& band, const MarksBand::Rehearsal& rehearsa
         const QFontMetricsF metrics(printedRehearsalFont());
         return {x, 0, metrics.horizontalAdvance(printedRehearsalText(rehearsal)) + 8, metrics.height() + 2};
     }
-    const QSizeF chip = SectionChip::size(rehearsal.label, 1, screenChipSize);
-    return {QPointF(x, std::max(0.0, (MarksBand::glyphRowHeight - chip.height()) / 2)), chip};
+    return {QPointF(x, 0), SectionChip::size(rehearsal.label, 1, screenChipSize)};
 }
 
 // The boxes of the glyph row as drawn: each label and glyph at its place, unless it would

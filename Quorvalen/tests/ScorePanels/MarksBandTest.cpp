@@ -142,6 +142,10 @@ TEST(MarksBandTest, LabelsAndSignsOfNeighbouringMeasuresNeverOverlap)
             }
         }
         EXPECT_DOUBLE_EQ(boxes[0].left(), 8) << "the first label keeps its place";
+        // Every item hangs from the row's top, as high as itself: the segno alone is its sign.
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            EXPECT_EQ(boxes[i].top(), 0) << i << (printed ? " printed" : "");
+        EXPECT_EQ(boxes[3].height(), printed ? 10 : 15);
     }
 }
 

@@ -417,6 +417,8 @@ TEST_F(ScorePanelsTest, MeasureStripPicksMeasuresAndSignaturesChangeInOneStep)
     const QRectF strip = canvas.extras().lines()[0].strip;
     const QPoint first(static_cast<int>(cells[0].x + cells[0].width / 2),
                        static_cast<int>(strip.center().y()));
+    // A line clicked before the cell does not take the cell's release as a tap of its own.
+    QTest::mouseClick(&canvas, Qt::LeftButton, {}, canvas.bands().front().rect.center().toPoint());
     QTest::mouseClick(&canvas, Qt::LeftButton, {}, first);
     EXPECT_EQ(editor->measureSelection(), (MeasureRange{1, 1}));
     EXPECT_TRUE(canvas.extras().lines()[0].cells[0].selected);
