@@ -104,6 +104,7 @@ AmpModelPicker::AmpModelPicker(AmpModel current, std::function<void(AmpModel)> c
     title->setFont(BrandType::textFont(BrandType::label()));
     keepTokenColor(*title, QPalette::WindowText, BrandColor::textTertiary());
     markAsHeader(*title);
+    title->setAccessibleName(localized("amp.model.select"));
     titleBar->addWidget(title);
     titleBar->addStretch();
     auto* close = new BrandIconButton("xmark", localized("a11y.close"));

@@ -86,7 +86,9 @@ AmpOffPage::AmpOffPage(QWidget* parent)
     column->setSpacing(20);
     column->addWidget(facade_, 0, Qt::AlignHCenter);
     column->addSpacing(6);
+    // In capitals on screen, heard as written.
     QFont titleFont = BrandType::font(15, QFont::Bold, 2);
+    titleFont.setCapitalization(QFont::AllUppercase);
     QLabel* title = text(localized("amp.off.title"), titleFont, BrandColor::textSecondary());
     markAsHeader(*title);
     column->addWidget(title);

@@ -38,10 +38,13 @@ TokenLabel* metronomeHeader(std::string_view key, bool isHeader, QWidget* parent
     const BrandTextStyle& style = BrandType::label();
     auto* label = new TokenLabel(BrandType::styledText(style, localized(key)), BrandType::textFont(style),
                                  BrandColor::textTertiary(), parent);
-    if (isHeader)
+    if (isHeader) {
         markAsHeader(*label);
-    else
+        // Heard as written: the capitals are the label's look.
+        label->setAccessibleName(localized(key));
+    } else {
         markAsDecorative(*label);
+    }
     return label;
 }
 

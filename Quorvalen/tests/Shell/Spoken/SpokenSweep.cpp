@@ -245,6 +245,20 @@ bool standsOut(QRgb fill, QRgb ground)
     return std::abs(f.lightnessF() - g.lightnessF()) > 0.08 || f.hsvSaturationF() - g.hsvSaturationF() > 0.25;
 }
 
+// A name of words in capitals only ("TEMPO", "THE AMP IS OFF"): the capitals of a label's look,
+// which a screen reader may spell letter by letter; short ones ("EQ", "BPM") are abbreviations.
+bool shoutsWords(const QString& name)
+{
+    int letters = 0;
+    for (const QChar c : name) {
+        if (c.isLower())
+            return false;
+        if (c.isUpper())
+            ++letters;
+    }
+    return letters >= 4;
+}
+
 bool chosenRole(QAccessible::Role role)
 {
     return role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::RadioButton
@@ -357,6 +371,8 @@ private:
         if (!name.isEmpty()) {
             if (const QString wrong = misspoken(name, texts_); !wrong.isEmpty())
                 fault(element, QStringLiteral("its name ") + wrong);
+            if (role == QAccessible::Heading && shoutsWords(name))
+                fault(element, QStringLiteral("a heading named in the capitals of its look, not as written"));
         }
         if (!value.isEmpty()) {
             if (const QString wrong = misspoken(value, texts_); !wrong.isEmpty())
