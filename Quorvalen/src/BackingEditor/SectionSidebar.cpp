@@ -495,8 +495,7 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
 SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool selected, std::size_t count)
 {
     const QString name = SectionLook::name(passage.label);
-    const QString passes =
-        passage.times >= 2 ? QStringLiteral("×") + QString::number(passage.times) : QString();
+    const QString passes = passage.times >= 2 ? localizedFormat("×%lld", {passage.times}) : QString();
     auto* row = new SidebarRow(
         [=, this](QPainter& painter, const QRect& rect, bool) {
             const QColor tertiary = BrandColor::textTertiary().color(this);
@@ -514,7 +513,7 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
                 painter.drawPath(continuousRoundedRect(chip.adjusted(-1, -1, 1, 1), 5));
             }
             const QColor ink = BrandColor::ink().color(this);
-            const QFont passesFont = BrandType::monospacedDigits(BrandType::font(9, QFont::Black));
+            const QFont passesFont = BrandType::monospacedDigits(BrandType::font(9, QFont::ExtraBold));
             const double passesWidth =
                 passes.isEmpty() ? 0 : QFontMetricsF(passesFont).horizontalAdvance(passes) + 5;
             // Room left of the remove button and the spacer before it.

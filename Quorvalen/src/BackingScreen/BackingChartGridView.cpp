@@ -43,7 +43,7 @@ ChipTexts chipTexts(const BackingPassage& passage)
 {
     ChipTexts texts{SectionLook::name(passage.label), {}};
     if (passage.times >= 2)
-        texts.count = QStringLiteral("×") + QString::number(passage.times);
+        texts.count = localizedFormat("×%lld", {passage.times});
     return texts;
 }
 
@@ -54,7 +54,7 @@ QFont chipNameFont()
 
 QFont chipCountFont()
 {
-    return BrandType::font(9, QFont::ExtraBold);
+    return BrandType::monospacedDigits(BrandType::font(9, QFont::ExtraBold));
 }
 
 constexpr double chipInset = 7;

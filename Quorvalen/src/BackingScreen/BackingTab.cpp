@@ -86,6 +86,11 @@ BackingTab::BackingTab(BackingSession& session, BackingSongLibrary& library, Def
     // Queued: the save that failed finishes before the alert opens.
     connect(&library, &BackingSongLibrary::errorChanged, this, &BackingTab::showLibraryError,
             Qt::QueuedConnection);
+    // New custom lines and the scores of songs are written for the tuning in use now.
+    connect(&appState, &AppState::changed, this, [this] {
+        sound_->setTuningID(appState_.tuning().id);
+        soundWindow_->setTuningID(appState_.tuning().id);
+    });
     showMode();
 }
 

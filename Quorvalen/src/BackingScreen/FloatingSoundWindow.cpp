@@ -37,6 +37,13 @@ void FloatingSoundWindow::setPlayerShown(bool shown)
     place();
 }
 
+void FloatingSoundWindow::setTuningID(const std::string& tuningID)
+{
+    tuningID_ = tuningID;
+    if (panel_ != nullptr)
+        panel_->setTuningID(tuningID);
+}
+
 void FloatingSoundWindow::make()
 {
     window_ = new FloatingToolPanel(

@@ -32,6 +32,8 @@ public:
 
     // Whether the player page is in front; the window shows only then.
     void setPlayerShown(bool shown);
+    // The bass tuning in use, for the panel made now or later.
+    void setTuningID(const std::string& tuningID);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -295,6 +295,14 @@ void BackingSoundPanel::setBassLineEditor(std::function<void(const Uuid&)> open)
     scheduleRebuild();
 }
 
+void BackingSoundPanel::setTuningID(const std::string& tuningID)
+{
+    if (tuningID == context_.tuningID)
+        return;
+    context_.tuningID = tuningID;
+    scheduleRebuild();
+}
+
 void BackingSoundPanel::rebuildNow()
 {
     rebuildTimer_.stop();

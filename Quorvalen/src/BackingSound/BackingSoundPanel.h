@@ -60,6 +60,8 @@ public:
     void setToScoresButton(std::function<QWidget*()> make);
     // Where the custom bass line's edit button opens its editor.
     void setBassLineEditor(std::function<void(const Uuid&)> open);
+    // The bass tuning in use, in which new custom bass lines are written.
+    void setTuningID(const std::string& tuningID);
 
     // Builds the panel again now rather than after the pending change settles.
     void rebuildNow();

@@ -25,6 +25,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 
 #include "QuorvalenModels/Theory/Scale.h"
+#include "QuorvalenModels/Theory/Tuning.h"
 
 #include "../Shell/Spoken/ReadingOrderCheck.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -338,6 +339,46 @@ TEST_F(BackingTabMenuTest, EverySoundPanelsCustomLineOpensInTheGivenEditor)
     tab.soundPanel()->options().setFloating(true);
     ASSERT_NE(tab.soundWindow()->panel(), nullptr) << "the floating panel, made after the editor was given";
     writeTheLine(*tab.soundWindow()->panel());
+}
+
+// A tuning chosen after the tab was made is the one its panels write new lines and scores for.
+TEST_F(BackingTabMenuTest, NewLinesAndScoresTakeTheTuningChosenSince)
+{
+    BackingBassLineStore lines(folder / "lines");
+    BackingBassLineStore::setShared(&lines);
+    const auto unshare = qScopeGuard([] { BackingBassLineStore::setShared(nullptr); });
+    ScoreLibrary scores(folder / "scores");
+    tab.setScoreBridge({&scores, &lines.library(), [](const Uuid&) { return false; }, [](const Score&) {}});
+    appState.setTuning(Tuning::fiveString());
+    session.loadSong(song("Walking"));
+    session.setBassMuted(false);
+    session.setBassMode(BassMode::custom);
+    tab.showNotebook(false);
+    const auto newLineTuning = [&](BackingSoundPanel& panel) -> std::string {
+        panel.options().setCollapsed(false);
+        panel.options().setAdvanced(true);
+        panel.selectTab(SoundTab::instruments);
+        settle(panel);
+        auto* controls = panel.findChild<BackingBassLineControls*>();
+        if (controls == nullptr)
+            return "no custom line controls";
+        session.setBassLineID(std::nullopt);
+        QTest::mouseClick(controls->button(), Qt::LeftButton);
+        const auto line = session.bassLineID() ? lines.editableScore(*session.bassLineID()) : std::nullopt;
+        return line ? line->tuningID : "no line";
+    };
+    EXPECT_EQ(newLineTuning(*tab.soundPanel()), Tuning::fiveString().id);
+    auto buttons = tab.soundPanel()->findChildren<BackingToScoresButton*>();
+    ASSERT_EQ(buttons.size(), 1);
+    QTest::mouseClick(buttons.front(), Qt::LeftButton);
+    ASSERT_EQ(scores.scores().size(), 1u);
+    EXPECT_EQ(scores.scores().front().tuningID, Tuning::fiveString().id);
+
+    appState.setTuning(Tuning::fiveStringHighC());
+    tab.soundPanel()->options().setFloating(true);
+    ASSERT_NE(tab.soundWindow()->panel(), nullptr);
+    EXPECT_EQ(newLineTuning(*tab.soundWindow()->panel()), Tuning::fiveStringHighC().id)
+        << "the floating panel, made after the change";
 }
 
 // The scale rule menu lists the chord rules, then the key rules, each under its header and
