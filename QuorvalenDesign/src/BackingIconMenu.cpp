@@ -68,6 +68,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QAbstractButton::focusInEvent(event);
+        // The list opens on the current choice, already marked; a row the arrows went to is lit.
+        keyed_ = event->reason() != Qt::PopupFocusReason;
         // A list folded into the screen scrolls to the row the keyboard is on.
         for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget())
             if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
@@ -87,7 +89,7 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        if (hasFocus())
+        if (hasFocus() && keyed_)
             p.fillRect(rect(), BrandColor::text().color(this, 0.08));
         const QColor color = current_ ? BrandColor::accent().color(this) : BrandColor::text().color(this);
         const double middle = height() / 2.0;
@@ -103,6 +105,7 @@ protected:
 private:
     std::string icon_;
     bool current_;
+    bool keyed_ = false;
 };
 
 QLabel* captionLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
