@@ -11,17 +11,23 @@
 #include "QuorvalenDesign/TemplateImage.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
 
 namespace {
 
-// One row of the popover list, spoken as a button, selected on the current choice.
+// One row of the popover list, spoken as a button, selected on the current choice. The arrow
+// keys go to the row above or below, Return and Space choose.
 class MenuRow : public QAbstractButton, public AccessibleControl {
 public:
     MenuRow(std::string icon, const QString& label, bool current, QWidget* parent)
@@ -29,9 +35,12 @@ public:
     {
         setText(label);
         setAccessibleName(label);
+        setFocusPolicy(Qt::StrongFocus);
         setMinimumWidth(200);
         setFixedHeight(27);
     }
+
+    bool isCurrent() const { return current_; }
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     bool accessibleSelected() const override { return current_; }
@@ -39,10 +48,49 @@ public:
     void accessiblePress() override { click(); }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const int key = event->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            const QList<MenuRow*> rows = parentWidget()->findChildren<MenuRow*>(Qt::FindDirectChildrenOnly);
+            const qsizetype next = rows.indexOf(this) + (key == Qt::Key_Down ? 1 : -1);
+            if (next >= 0 && next < rows.size())
+                rows[next]->setFocus(Qt::TabFocusReason);
+            return;
+        }
+        QAbstractButton::keyPressEvent(event);
+    }
+
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QAbstractButton::focusInEvent(event);
+        // The list opens on the current choice, already marked; a row the arrows went to is lit.
+        keyed_ = event->reason() != Qt::PopupFocusReason;
+        // A list folded into the screen scrolls to the row the keyboard is on.
+        for (QWidget* up = parentWidget(); up != nullptr; up = up->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(up)) {
+                scroll->ensureWidgetVisible(this, 0, 0);
+                break;
+            }
+        update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QAbstractButton::focusOutEvent(event);
+        update();
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        if (hasFocus() && keyed_)
+            p.fillRect(rect(), BrandColor::text().color(this, 0.08));
         const QColor color = current_ ? BrandColor::accent().color(this) : BrandColor::text().color(this);
         const double middle = height() / 2.0;
         TemplateImage::paint(p, icon_, QRectF(10, middle - 8.5, 17, 17), color);
@@ -57,6 +105,7 @@ protected:
 private:
     std::string icon_;
     bool current_;
+    bool keyed_ = false;
 };
 
 QLabel* captionLabel(const QString& text, const BrandTextStyle& style, const BrandColor& color,
@@ -124,10 +173,41 @@ void BackingIconMenu::toggleOpen()
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(0, 0, 0, 0);
     popover_ = frame;
-    layout->addWidget(buildContent());
-    frame->adjustSize();
+    // A list taller than the screen's free area folds into it and scrolls.
+    auto* scroll = new QScrollArea(frame);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    QWidget* content = buildContent();
+    content->setAutoFillBackground(false);
+    scroll->setWidget(content);
+    const QSize wanted = content->sizeHint();
+    const int room = screen() != nullptr ? screen()->availableGeometry().height() - 8 : wanted.height();
+    const int shownHeight = std::min(wanted.height(), room);
+    const int barWidth = shownHeight < wanted.height() ? scroll->verticalScrollBar()->sizeHint().width() : 0;
+    scroll->setFixedSize(std::max(wanted.width(), content->minimumWidth()) + barWidth, shownHeight);
+    layout->addWidget(scroll);
+    frame->setFixedSize(scroll->size());
     frame->move(popupplace::below(*this, rect(), frame->size(), 2));
     frame->show();
+    // The keyboard starts on the current choice.
+    const QList<MenuRow*> rows = content->findChildren<MenuRow*>(Qt::FindDirectChildrenOnly);
+    const auto current =
+        std::find_if(rows.begin(), rows.end(), [](MenuRow* row) { return row->isCurrent(); });
+    if (current != rows.end())
+        (*current)->setFocus(Qt::PopupFocusReason);
+    else if (!rows.isEmpty())
+        rows.front()->setFocus(Qt::PopupFocusReason);
+}
+
+void BackingIconMenu::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Down || event->key() == Qt::Key_Up) && popover_ == nullptr) {
+        toggleOpen();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 QWidget* BackingIconMenu::buildContent()

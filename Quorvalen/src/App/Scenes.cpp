@@ -87,14 +87,14 @@ QWidget* tooLargeWindow(std::string_view titleKey, QSize size)
     return closingAtOnce(titleKey, size);
 }
 
-// The reader of a library score, with its way into the editor; without a value there is no
-// score to read, and the window closes at once.
+// The reader of a library score, with its way into the editor; without a value it shows
+// nothing.
 QWidget* readerWindow(const std::optional<QUuid>& value, QSize size)
 {
     const std::optional<Uuid> id =
         value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
     if (!id)
-        return closingAtOnce("score.reader.title", size);
+        return sized(new QWidget, "score.reader.title", size);
     const ScoresServices& services = ScoresServices::shared();
     ScoreReaderWindow* window = nullptr;
     try {
@@ -139,13 +139,14 @@ QWidget* bassLineWindow(const std::optional<QUuid>& value)
     return window;
 }
 
-// The editor of a library score or of a reserved new score; a window without a value, or on
-// an id that resolves to neither, closes at once. New scores come with an id reserved for
-// them (File > New and every other way in).
+// The editor of a library score or of a new one: a window without a value, or with the nil
+// id, begins a new score on an id reserved for it (as File > New does); one on an id that
+// resolves to neither closes at once.
 QWidget* editorWindow(const std::optional<QUuid>& value)
 {
-    const std::optional<Uuid> id =
-        value ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString()) : std::nullopt;
+    const std::optional<Uuid> id = value && !value->isNull()
+                                       ? Uuid::parse(value->toString(QUuid::WithoutBraces).toStdString())
+                                       : std::optional<Uuid>(ScoreWindows::reserveNewScore());
     const ScoresServices& services = ScoresServices::shared();
     ScoreEditorWindow::Services editing{
         services.defaults, services.player, services.playhead, services.windows, {}};

@@ -2,7 +2,6 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingSound/KnobFormats.h"
-#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundPanelContext.h"
 #include "BackingSound/SoundPanelParts.h"
@@ -64,7 +63,7 @@ QWidget* ambienceRoomMenu(BackingSession& session)
     std::vector<QVariant> options;
     for (RoomKind kind : ambienceRooms)
         options.emplace_back(static_cast<int>(kind));
-    auto* menu = new SoundChoiceMenu(
+    auto* menu = new BackingIconMenu(
         localized("backing.sound.room"), options, static_cast<int>(session.sound().room),
         [](const QVariant& option) { return ambienceRoomIcon(static_cast<RoomKind>(option.toInt())); },
         [](const QVariant& option) {

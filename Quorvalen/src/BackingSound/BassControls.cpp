@@ -2,7 +2,6 @@
 
 #include "Backing/BackingSession.h"
 #include "Backing/BassLineStore.h"
-#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundPanelContext.h"
 #include "BackingSound/SoundPanelParts.h"
@@ -41,7 +40,7 @@ QWidget* bassModeMenu(BackingSession& session)
     std::vector<QVariant> options;
     for (BassMode mode : allBassModes)
         options.emplace_back(static_cast<int>(mode));
-    auto* menu = new SoundChoiceMenu(
+    auto* menu = new BackingIconMenu(
         localized("backing.bassline"), options, static_cast<int>(session.bassMode()),
         [](const QVariant& option) { return bassModeIcon(static_cast<BassMode>(option.toInt())); },
         [](const QVariant& option) {

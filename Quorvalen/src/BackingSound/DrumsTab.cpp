@@ -5,7 +5,6 @@
 #include "BackingSound/DrumPieceKnobs.h"
 #include "BackingSound/KnobFormats.h"
 #include "BackingSound/SectionQueries.h"
-#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundLabels.h"
@@ -132,7 +131,7 @@ std::vector<QWidget*> drumsControls(SoundPanelContext& context)
     std::vector<QVariant> handOptions;
     for (DrumHand hand : hands)
         handOptions.emplace_back(static_cast<int>(hand));
-    auto* handMenu = new SoundChoiceMenu(
+    auto* handMenu = new BackingIconMenu(
         localized("backing.sound.hand"), handOptions, static_cast<int>(sound.hand.value_or(takeHand)),
         [](const QVariant& option) {
             static constexpr std::array<const char*, 3> icons{"icone-charley", "icone-ride", "icone-tom"};

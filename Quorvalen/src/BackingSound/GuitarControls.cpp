@@ -4,7 +4,6 @@
 #include "BackingSound/DrumDrawButton.h"
 #include "BackingSound/KnobFormats.h"
 #include "BackingSound/SectionQueries.h"
-#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundLabels.h"
 #include "BackingSound/SoundPanelContext.h"
@@ -43,7 +42,7 @@ QWidget* guitarPlayMenu(BackingSession& session, const std::vector<GuitarPlay>& 
     for (GuitarPlay play : choices)
         options.emplace_back(static_cast<int>(play));
     const bool offered = std::find(choices.begin(), choices.end(), session.guitarPlay()) != choices.end();
-    auto* menu = new SoundChoiceMenu(
+    auto* menu = new BackingIconMenu(
         localized("backing.guitarplay"), options,
         static_cast<int>(offered ? session.guitarPlay() : GuitarPlay::open),
         [](const QVariant& option) { return guitarPlayIcon(static_cast<GuitarPlay>(option.toInt())); },

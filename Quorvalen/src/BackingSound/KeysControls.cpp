@@ -3,7 +3,6 @@
 #include "Backing/BackingSession.h"
 #include "BackingSound/DrumDrawButton.h"
 #include "BackingSound/SectionQueries.h"
-#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundPanelContext.h"
 #include "BackingSound/SoundPanelParts.h"
@@ -60,7 +59,7 @@ QWidget* keysInstrumentMenu(BackingSession& session)
     std::vector<QVariant> options;
     for (Keys keys : BackingResources::allKeys)
         options.emplace_back(static_cast<int>(keys));
-    auto* menu = new SoundChoiceMenu(
+    auto* menu = new BackingIconMenu(
         localized("backing.keys"), options, static_cast<int>(session.keys()),
         [](const QVariant& option) { return keysIcon(static_cast<Keys>(option.toInt())); },
         [](const QVariant& option) {
@@ -80,7 +79,7 @@ QWidget* keysPlayMenu(BackingSession& session, bool isSequencer)
     std::vector<QVariant> options;
     for (KeysPlay play : allKeysPlays)
         options.emplace_back(static_cast<int>(play));
-    auto* menu = new SoundChoiceMenu(
+    auto* menu = new BackingIconMenu(
         localized("backing.keysplay"), options, static_cast<int>(session.keysPlay()),
         [](const QVariant& option) { return keysPlayIcon(static_cast<KeysPlay>(option.toInt())); },
         [](const QVariant& option) {

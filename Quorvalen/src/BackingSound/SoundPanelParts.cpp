@@ -2,7 +2,6 @@
 
 #include "Backing/BackingSession.h"
 #include "BackingSound/KnobFormats.h"
-#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundRanges.h"
@@ -273,7 +272,7 @@ BackingIconMenu* textMenu(const TextMenu& menu)
     auto label = [source = menu.label](const QVariant& option) {
         return source(option.toString().toStdString());
     };
-    auto* widget = new SoundChoiceMenu(menu.name, std::move(options), QString::fromStdString(menu.selection),
+    auto* widget = new BackingIconMenu(menu.name, std::move(options), QString::fromStdString(menu.selection),
                                        icon, label, menu.unavailable);
     QObject::connect(
         widget, &BackingIconMenu::selected, widget,

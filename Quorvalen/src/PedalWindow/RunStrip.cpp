@@ -208,7 +208,8 @@ void RunStrip::paintEvent(QPaintEvent*)
                 shown.frame = shownFrame(item);
                 paintItem(painter, shown);
             }
-    if (const RunItem* keyed = keyedStage(); keyed && hasFocus()) {
+    // The dragged entry's place stays empty: its focus ring goes with the held copy too.
+    if (const RunItem* keyed = keyedStage(); keyed && hasFocus() && (!dragging || keyed->id != *dragging)) {
         painter.setPen(QPen(BrandColor::accent().color(this), 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(shownFrame(*keyed).adjusted(-2, -2, 2, 2), 8, 8);

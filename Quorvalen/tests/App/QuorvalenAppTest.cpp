@@ -16,8 +16,10 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
+#include "ScoreEditor/ScoreEditorController.h"
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "Scores/ScoreFileInbox.h"
+#include "Scores/ScoreWindows.h"
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Localization/QtTranslations.h"
@@ -421,24 +423,26 @@ TEST_F(QuorvalenAppTest, TheSongEditorOpensUnderItsSongsTitle)
     deleteMainWindow(*app);
 }
 
-// A window group opened without a value: the editor and the reader have no score and close
-// at once, the groups that need a line or a song form show an empty window.
+// A window group opened without a value: the editor begins a new score (also on the nil id),
+// the groups that need a score, a line or a song form show an empty window.
 TEST_F(QuorvalenAppTest, WindowGroupsOpenedWithoutAValue)
 {
     auto app = makeApp();
     app->launch();
     WindowManager& windows = app->windows();
-    for (const char* group : {"score-editor", "score-reader"}) {
-        QPointer<QWidget> closing = windows.openWindow(QString::fromLatin1(group), std::nullopt);
-        ASSERT_NE(closing, nullptr) << group;
-        EXPECT_EQ(qobject_cast<ScoreEditorWindow*>(closing), nullptr) << group;
-        EXPECT_TRUE(closing->findChildren<QWidget*>().isEmpty()) << group;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); })) << group;
+    for (const std::optional<QUuid>& value : {std::optional<QUuid>(), std::optional<QUuid>(QUuid())}) {
+        auto* editor =
+            qobject_cast<ScoreEditorWindow*>(windows.openWindow(QStringLiteral("score-editor"), value));
+        ASSERT_NE(editor, nullptr);
+        EXPECT_TRUE(ScoreWindows::isPendingNewScore(editor->editor().score().id()));
+        delete editor;
     }
-    for (const char* group : {"score-sections", "backing-bass-line"}) {
-        QWidget* empty = windows.openWindow(QString::fromLatin1(group), std::nullopt);
+    for (const char* group : {"score-reader", "score-sections", "backing-bass-line"}) {
+        QPointer<QWidget> empty = windows.openWindow(QString::fromLatin1(group), std::nullopt);
         ASSERT_NE(empty, nullptr) << group;
         EXPECT_TRUE(empty->findChildren<QWidget*>().isEmpty()) << group;
+        QTest::qWait(10);
+        EXPECT_FALSE(empty.isNull()) << group;
         delete empty;
     }
     deleteMainWindow(*app);

@@ -4,7 +4,6 @@
 #include "BackingSound/BackingSoundRestoreBanner.h"
 #include "BackingSound/DrumDrawButton.h"
 #include "BackingSound/InstrumentControls.h"
-#include "BackingSound/SoundChoiceMenu.h"
 #include "BackingSound/SoundEdits.h"
 #include "BackingSound/SoundKnob.h"
 #include "BackingSound/SoundLayouts.h"
@@ -38,7 +37,6 @@
 #include <QFrame>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
-#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -72,9 +70,9 @@ template <typename T> T* findNamed(QWidget& root, const QString& name)
 
 // The menu named by `nameKey`; `occurrence` counts menus of the same name (the keys, guitar
 // and brass schools share theirs).
-SoundChoiceMenu* findMenu(QWidget& root, const char* nameKey, int occurrence = 0)
+BackingIconMenu* findMenu(QWidget& root, const char* nameKey, int occurrence = 0)
 {
-    for (auto* menu : root.findChildren<SoundChoiceMenu*>()) {
+    for (auto* menu : root.findChildren<BackingIconMenu*>()) {
         if (menu->toolTip().startsWith(localized(nameKey) + QStringLiteral(" : ")) && menu->isVisibleTo(&root)
             && occurrence-- == 0)
             return menu;
@@ -82,27 +80,29 @@ SoundChoiceMenu* findMenu(QWidget& root, const char* nameKey, int occurrence = 0
     return nullptr;
 }
 
-// The options of an open list, without its title.
-QList<QAction*> choicesOf(const QMenu& list)
+// The rows of an open list, in order.
+QList<QAbstractButton*> rowsOf(const BackingIconMenu& menu)
 {
-    QList<QAction*> choices;
-    for (QAction* action : list.actions()) {
-        if (action->isCheckable())
-            choices.push_back(action);
-    }
-    return choices;
+    return menu.popover()->findChildren<QAbstractButton*>();
+}
+
+// The row of an open list that the keyboard is on.
+QAbstractButton* keyedRow(const BackingIconMenu& menu)
+{
+    return qobject_cast<QAbstractButton*>(menu.popover()->focusWidget());
 }
 
 // Opens the menu and picks the option at `index` with the keyboard.
-void choose(SoundChoiceMenu& menu, int index)
+void choose(BackingIconMenu& menu, int index)
 {
     menu.click();
-    ASSERT_NE(menu.list(), nullptr);
-    const QList<QAction*> choices = choicesOf(*menu.list());
-    ASSERT_LT(index, choices.size());
-    menu.list()->setActiveAction(choices[index]);
-    QTest::keyClick(menu.list(), Qt::Key_Return);
-    EXPECT_EQ(menu.list(), nullptr);
+    ASSERT_TRUE(menu.isOpen());
+    const QList<QAbstractButton*> rows = rowsOf(menu);
+    ASSERT_LT(index, rows.size());
+    rows[index]->setFocus();
+    QTest::keyClick(rows[index], Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(menu.isOpen());
 }
 
 class BackingSoundPanelTest : public test::SoundSessionFixture {
@@ -616,7 +616,7 @@ template <typename Knob> void turn(Knob* knob, float position)
     emit knob->valueChanged(position);
 }
 
-void pick(SoundChoiceMenu* menu, int index)
+void pick(BackingIconMenu* menu, int index)
 {
     ASSERT_NE(menu, nullptr);
     choose(*menu, index);
@@ -791,7 +791,7 @@ TEST_F(BackingSoundPanelTest, UnavailableControlsExplainInsteadOfActing)
     session.setStyle(*BackingStyle::named("funk"));
     session.setKeys(BackingResources::Keys::sequencer);
     auto panel = open(Presentation::editor, SoundTab::instruments);
-    SoundChoiceMenu* schools = findMenu(*panel, "backing.brass.school");
+    BackingIconMenu* schools = findMenu(*panel, "backing.brass.school");
     ASSERT_NE(schools, nullptr);
     EXPECT_EQ(schools->accessibleValue(), localized("backing.keys.school.chordsOnly"));
     auto* retake = findNamed<DrumDrawButton>(*panel, localized("backing.keys.retake.help"));
@@ -839,18 +839,18 @@ TEST_F(BackingSoundPanelTest, ScaleMenusNameEachRuleAsTheNecksRuleMenuDoes)
                                        std::pair{SoundTab::brass, "backing.brass.scale"}}) {
         panel->selectTab(tab);
         panel->rebuildNow();
-        SoundChoiceMenu* menu = findMenu(*panel, nameKey);
+        BackingIconMenu* menu = findMenu(*panel, nameKey);
         ASSERT_NE(menu, nullptr) << nameKey;
         menu->click();
-        ASSERT_NE(menu->list(), nullptr) << nameKey;
-        const QList<QAction*> choices = choicesOf(*menu->list());
+        ASSERT_TRUE(menu->isOpen()) << nameKey;
+        const QList<QAbstractButton*> choices = rowsOf(*menu);
         const auto& rules = scaleChoices();
         ASSERT_EQ(choices.size(), static_cast<qsizetype>(rules.size())) << nameKey;
         for (std::size_t i = 1; i < rules.size(); ++i)
             EXPECT_EQ(choices[static_cast<qsizetype>(i)]->text(),
                       QString::fromStdString(BackingScaleRule::fromStorage(rules[i]).label()))
                 << nameKey << " " << rules[i];
-        menu->list()->close();
+        menu->popover()->close();
     }
 }
 
@@ -922,27 +922,31 @@ TEST_F(BackingSoundPanelTest, ListsOpenWithinTheScreenAndFollowTheKeyboard)
     const QRect screen = panel->screen()->availableGeometry();
     for (const char* key : {"backing.bassline", "backing.sound.guitarTone"}) {
         SCOPED_TRACE(key);
-        SoundChoiceMenu* menu = findMenu(*panel, key);
+        BackingIconMenu* menu = findMenu(*panel, key);
         ASSERT_NE(menu, nullptr);
         panel->move(panel->pos() + QPoint(0, screen.bottom() - 30 - menu->mapToGlobal(QPoint()).y()));
         menu->click();
-        ASSERT_NE(menu->list(), nullptr);
-        EXPECT_TRUE(screen.contains(menu->list()->geometry())) << menu->list()->geometry().bottom();
-        QTest::keyClick(menu->list(), Qt::Key_Escape);
-        EXPECT_EQ(menu->list(), nullptr);
+        ASSERT_TRUE(menu->isOpen());
+        const QRect shown = menu->popover()->geometry();
+        EXPECT_GE(shown.top(), screen.top());
+        EXPECT_LE(shown.bottom(), screen.bottom());
+        QTest::keyClick(keyedRow(*menu), Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_FALSE(menu->isOpen());
     }
     EXPECT_EQ(session.bassMode(), BassMode::roots) << "Escape chooses nothing";
 
-    SoundChoiceMenu* modes = findMenu(*panel, "backing.bassline");
+    BackingIconMenu* modes = findMenu(*panel, "backing.bassline");
     QTest::keyClick(modes, Qt::Key_Down);
-    ASSERT_NE(modes->list(), nullptr);
-    ASSERT_NE(modes->list()->activeAction(), nullptr);
-    EXPECT_EQ(modes->list()->activeAction()->text(), localized("backing.bassline.roots"));
+    ASSERT_TRUE(modes->isOpen());
+    ASSERT_NE(keyedRow(*modes), nullptr);
+    EXPECT_EQ(keyedRow(*modes)->text(), localized("backing.bassline.roots"));
     for (int step = 0; step < 5; ++step)
-        QTest::keyClick(modes->list(), Qt::Key_Down);
-    EXPECT_EQ(modes->list()->activeAction()->text(), localized("backing.bassline.custom"));
-    QTest::keyClick(modes->list(), Qt::Key_Return);
-    EXPECT_EQ(modes->list(), nullptr);
+        QTest::keyClick(keyedRow(*modes), Qt::Key_Down);
+    EXPECT_EQ(keyedRow(*modes)->text(), localized("backing.bassline.custom"));
+    QTest::keyClick(keyedRow(*modes), Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_FALSE(modes->isOpen());
     EXPECT_EQ(session.bassMode(), BassMode::custom);
 }
 

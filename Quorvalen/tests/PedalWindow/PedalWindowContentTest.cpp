@@ -21,6 +21,7 @@
 #include "Shell/Windows/AmpWindows.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 
 #include <QAccessible>
@@ -34,6 +35,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -363,6 +366,32 @@ TEST_F(PedalWindowContentTest, TheKeyboardWalksPressesAndMovesTheRunsStages)
     const Order before = engine.chainOrder();
     QTest::keyClick(strip, Qt::Key_Left, Qt::ControlModifier);
     EXPECT_EQ(engine.chainOrder(), before) << "the cabinet does not move";
+}
+
+// The place of the entry being dragged is empty: the keyboard's ring does not stay on it.
+TEST_F(PedalWindowContentTest, TheDraggedStagesPlaceShowsNoFocusRing)
+{
+    RunStrip* strip = content.run()->strip();
+    strip->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([strip] { return strip->hasFocus(); }));
+    QTest::keyClick(strip, Qt::Key_Home);
+    ASSERT_EQ(strip->keyedStage()->id, "Noise Gate");
+    const QRectF frame = strip->keyedStage()->frame;
+    const QPoint ring(int(frame.left()) - 2, int(frame.center().y()));
+    const QColor accent = BrandColor::accent().color(strip);
+    const auto ringShows = [&] {
+        const QColor seen = strip->grab().toImage().pixelColor(ring * strip->devicePixelRatio());
+        return std::abs(seen.red() - accent.red()) + std::abs(seen.green() - accent.green())
+                   + std::abs(seen.blue() - accent.blue())
+               < 60;
+    };
+    ASSERT_TRUE(ringShows()) << "the ring marks the keyed stage";
+    const QPoint start = frame.center().toPoint();
+    QTest::mousePress(strip, Qt::LeftButton, {}, start);
+    QTest::mouseMove(strip, start + QPoint(6, 0));
+    ASSERT_EQ(content.run()->drag().dragging(), std::optional<std::string>("Noise Gate"));
+    EXPECT_FALSE(ringShows());
+    QTest::mouseRelease(strip, Qt::LeftButton, {}, start + QPoint(6, 0));
 }
 
 // While a drag reorders the run the other stages slide to their new places, and holding the

@@ -81,8 +81,10 @@ private:
 
 // Chooses one value out of a list: the icon of the current choice with a small
 // chevron; a click opens a popover list of the choices with their icons and
-// labels and a check mark at the current one. When the choice is unavailable the
-// button is dimmed and the popover explains why instead. [main thread]
+// labels and a check mark at the current one; it folds into the screen's free area and
+// scrolls when taller, and the keyboard drives it (Up or Down opens it on the current
+// choice, the arrows move, Return or Space chooses, Escape closes). When the choice is
+// unavailable the button is dimmed and the popover explains why instead. [main thread]
 class BackingIconMenu : public QAbstractButton, public AccessibleControl {
     Q_OBJECT
 public:
@@ -108,6 +110,8 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Up and Down open the list.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void toggleOpen();
