@@ -84,7 +84,7 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
     transportRow->addLayout(titleBlock_, 1);
 
     view_ = new QWidget(this);
-    viewRow_ = readerGroupRow(view_, 10);
+    QBoxLayout* viewRow = readerGroupRow(view_, 10);
     std::vector<BrandSegment::Option> options;
     for (TranscriptionDisplay display : allTranscriptionDisplays)
         options.push_back(
@@ -103,9 +103,9 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
     edit_ = readerControl(
         new BrandButton(BrandButtonKind::secondary, localized("partitions.editShort"), view_), nullptr);
     edit_->setSymbol("pencil");
-    viewRow_->addWidget(display_);
-    viewRow_->addWidget(drums_);
-    viewRow_->addWidget(edit_);
+    viewRow->addWidget(display_);
+    viewRow->addWidget(drums_);
+    viewRow->addWidget(edit_);
 
     layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -137,13 +137,6 @@ void ReaderControlRow::show(const State& state)
     title_->setText(state.title);
     title_->setToolTip(state.title);
     facts_->setFacts(state.facts, state.chords);
-    arrange();
-}
-
-void ReaderControlRow::addViewControl(QWidget* control)
-{
-    control->setParent(view_);
-    viewRow_->addWidget(control);
     arrange();
 }
 

@@ -14,6 +14,7 @@
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ToolsHeader.h"
 #include "ScoreExport/ScoreExportButton.h"
+#include "ScoreExport/ScoreExportSheet.h"
 #include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
@@ -639,6 +640,13 @@ TEST_F(ScoreReaderWindowTest, TheFileMenuOpensNewScoresAndImportsAndTellsARefusa
     values.scoreFileActions->open();
     EXPECT_EQ(panels, 1);
     EXPECT_TRUE(static_cast<bool>(values.scoreFileActions->exportScore));
+    // The export has no control in the row: the menu's Export opens its sheet.
+    ASSERT_NE(window->exportButton(), nullptr);
+    EXPECT_FALSE(window->exportButton()->isVisible());
+    values.scoreFileActions->exportScore();
+    ASSERT_NE(window->exportButton()->sheet(), nullptr);
+    EXPECT_TRUE(window->exportButton()->sheet()->isVisible());
+    window->exportButton()->sheet()->close();
 
     // An import either opens the new score's reader, tells the refusal, or does nothing.
     struct Case {
