@@ -17,6 +17,7 @@
 
 #include <QBoxLayout>
 #include <QResizeEvent>
+#include <QSizePolicy>
 
 #include <algorithm>
 
@@ -73,6 +74,9 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
         new TokenLabel(QString(), BrandType::font(BrandType::sectionTitle()), BrandColor::text(), transport_);
     title_->setElided(true);
     facts_ = new PartitionsFacts(transport_);
+    // In a title block at its 200 points the facts wrap: their height follows the width
+    // rather than staying that of one line.
+    facts_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     titleBlock_ = new QVBoxLayout;
     titleBlock_->setSpacing(3);
     titleBlock_->addWidget(title_);

@@ -146,6 +146,28 @@ TEST(ReaderControlRowTest, ALongTitleEndsInAnEllipsisAndKeepsTheRowOnOneLine)
     EXPECT_TRUE(row.isCompact()) << "too narrow for the title block's 200 points beside the view group";
 }
 
+// On the one row the title block may be as narrow as 200 points: its facts line then wraps,
+// and the row grows to show every line of it.
+TEST_F(ScoreReaderWindowTest, AFactsLineWrappedInTheTitleBlockShowsWhole)
+{
+    Score score = test::makeScore("A title for the wrapped facts line", 8);
+    score.credits.artist = "The Band of the Long Name";
+    score.credits.album = "An Album";
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    for (const int width : {800, 900, 1000}) {
+        window->resize(width, 800);
+        QApplication::processEvents();
+        const ReaderControlRow& row = window->controls();
+        const PartitionsFacts& facts = *row.facts();
+        if (row.isCompact())
+            continue;
+        EXPECT_GE(facts.height(), facts.heightForWidth(facts.width())) << width;
+        EXPECT_LE(facts.mapTo(&row, QPoint(0, facts.height())).y(), row.height()) << width;
+    }
+}
+
 // The reader's facts line is the library's: the facts and the chord count's badge, read as
 // two elements, the count in its plural form.
 TEST_F(ScoreReaderWindowTest, TheReaderLiesOnTheEditorBackdrop)
