@@ -43,6 +43,8 @@ QLabel* paletteCaption(std::string_view key, QWidget* parent)
 {
     auto* caption =
         paletteTextLabel(localized(key).toUpper(), BrandType::label(), BrandColor::textTertiary(), parent);
+    // The capitals are the look: heard as written.
+    caption->setAccessibleName(localized(key));
     caption->setContentsMargins(0, 2, 0, 0);
     return caption;
 }

@@ -25,6 +25,8 @@ ToolPanelHeader::ToolPanelHeader(const QString& title, const QString& menuHelp, 
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 0, 8, 0);
     auto* label = new QLabel(title.toUpper(), this);
+    // The capitals are the look: heard as written.
+    label->setAccessibleName(title);
     label->setFont(BrandType::textFont(BrandType::label()));
     TokenStyle::colourLabel(label, BrandColor::textSecondary());
     row->addWidget(label);

@@ -92,9 +92,12 @@ HarmonicGridSheet::HarmonicGridSheet(GridSheetText state, std::function<void(con
     column->addWidget(count_);
     warning_ = new WarningLine({"exclamationmark.triangle.fill", 10, 6, BrandColor::accent()}, this);
     column->addWidget(warning_);
-    column->addWidget(
+    QLabel* previewTitle =
         SheetFrame::label(BrandType::styledText(BrandType::label(), localized("scores.grid.preview")),
-                          BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), this));
+                          BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), this);
+    // The captions' capitals are their look: heard as written.
+    previewTitle->setAccessibleName(localized("scores.grid.preview"));
+    column->addWidget(previewTitle);
     auto* scroll = new QScrollArea(this);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -125,9 +128,11 @@ QWidget* HarmonicGridSheet::buildChordBar()
     column->setSpacing(6);
     auto* header = new QHBoxLayout;
     header->setSpacing(6);
-    header->addWidget(
+    QLabel* chordsTitle =
         SheetFrame::label(BrandType::styledText(BrandType::label(), localized("scores.grid.chords")),
-                          BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), bar));
+                          BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), bar);
+    chordsTitle->setAccessibleName(localized("scores.grid.chords"));
+    header->addWidget(chordsTitle);
     header->addStretch(1);
     barLine_ = new SheetChip(QStringLiteral("|"), true, std::nullopt, bar);
     barLine_->setAccessibleName(localized("a11y.grid.barline"));

@@ -25,8 +25,11 @@ namespace {
 
 QLabel* lyricsSectionLabel(const char* key, QWidget* parent)
 {
-    return SheetFrame::label(localized(key).toUpper(), BrandType::font(10, QFont::Bold),
-                             BrandColor::textTertiary(), parent);
+    QLabel* label = SheetFrame::label(localized(key).toUpper(), BrandType::font(10, QFont::Bold),
+                                      BrandColor::textTertiary(), parent);
+    // The capitals are the look: heard as written.
+    label->setAccessibleName(localized(key));
+    return label;
 }
 
 } // namespace

@@ -125,6 +125,8 @@ LinkChoices::LinkChoices(NoteLink current, std::function<void(NoteLink)> choose,
     auto* title = new QLabel(BrandType::styledText(BrandType::label(), localized("link.title")), this);
     title->setFont(BrandType::textFont(BrandType::label()));
     keepTokenColor(*title, QPalette::WindowText, BrandColor::textTertiary());
+    // The capitals are the look: heard as written.
+    title->setAccessibleName(localized("link.title"));
     column->addWidget(title);
     auto* row = new QHBoxLayout;
     row->setSpacing(6);

@@ -36,8 +36,11 @@ namespace {
 
 QLabel* scaleHeader(const char* key, QWidget* parent)
 {
-    return new TokenLabel(localized(key).toUpper(), BrandType::font(10, QFont::Bold),
-                          BrandColor::textTertiary(), parent);
+    auto* header = new TokenLabel(localized(key).toUpper(), BrandType::font(10, QFont::Bold),
+                                  BrandColor::textTertiary(), parent);
+    // The capitals are the look: heard as written.
+    header->setAccessibleName(localized(key));
+    return header;
 }
 
 // A column of the popover, `spacing` points between its items.

@@ -193,6 +193,8 @@ QWidget* ArticulationPicker::makeChoices()
     const auto section = [&](const char* titleKey, const std::vector<ArticulationChoices::Choice>& choices) {
         auto* title = new QLabel(BrandType::styledText(BrandType::label(), localized(titleKey)), content);
         title->setFont(BrandType::textFont(BrandType::label()));
+        // The capitals are the look: heard as written.
+        title->setAccessibleName(localized(titleKey));
         title->setStyleSheet(QStringLiteral("color: %1;")
                                  .arg(BrandColor::textTertiary().color(content).name(QColor::HexArgb)));
         auto* block = new QVBoxLayout;

@@ -239,9 +239,11 @@ QWidget* TuningPicker::makeChoices()
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(16, 16, 16, 16);
     column->setSpacing(8);
-    column->addWidget(
-        tertiaryText(BrandType::styledText(BrandType::label(), localized("scores.tuning.title")),
-                     BrandType::textFont(BrandType::label()), content));
+    QLabel* title = tertiaryText(BrandType::styledText(BrandType::label(), localized("scores.tuning.title")),
+                                 BrandType::textFont(BrandType::label()), content);
+    // The capitals are the look: heard as written.
+    title->setAccessibleName(localized("scores.tuning.title"));
+    column->addWidget(title);
     for (const Tuning& tuning : rows) {
         const bool chosen = tuning.id == current.id;
         auto* row = new ChoiceRow(

@@ -125,6 +125,8 @@ QLabel* sectionHeading(const QString& text, QWidget* parent)
 {
     auto* heading = new QLabel(BrandType::styledText(BrandType::label(), text), parent);
     heading->setFont(BrandType::textFont(BrandType::label()));
+    // The capitals are the look: heard as written.
+    heading->setAccessibleName(text);
     heading->setStyleSheet(
         QStringLiteral("color: %1;").arg(BrandColor::textTertiary().color(parent).name(QColor::HexArgb)));
     return heading;

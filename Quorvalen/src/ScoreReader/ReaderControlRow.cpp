@@ -17,6 +17,7 @@
 
 #include <QBoxLayout>
 #include <QResizeEvent>
+#include <QSizePolicy>
 
 #include <algorithm>
 
@@ -73,6 +74,9 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
         new TokenLabel(QString(), BrandType::font(BrandType::sectionTitle()), BrandColor::text(), transport_);
     title_->setElided(true);
     facts_ = new PartitionsFacts(transport_);
+    // In a title block at its 200 points the facts wrap: their height follows the width
+    // rather than staying that of one line.
+    facts_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     titleBlock_ = new QVBoxLayout;
     titleBlock_->setSpacing(3);
     titleBlock_->addWidget(title_);
@@ -84,7 +88,7 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
     transportRow->addLayout(titleBlock_, 1);
 
     view_ = new QWidget(this);
-    viewRow_ = readerGroupRow(view_, 10);
+    QBoxLayout* viewRow = readerGroupRow(view_, 10);
     std::vector<BrandSegment::Option> options;
     for (TranscriptionDisplay display : allTranscriptionDisplays)
         options.push_back(
@@ -103,9 +107,9 @@ ReaderControlRow::ReaderControlRow(QWidget* parent) : QWidget(parent)
     edit_ = readerControl(
         new BrandButton(BrandButtonKind::secondary, localized("partitions.editShort"), view_), nullptr);
     edit_->setSymbol("pencil");
-    viewRow_->addWidget(display_);
-    viewRow_->addWidget(drums_);
-    viewRow_->addWidget(edit_);
+    viewRow->addWidget(display_);
+    viewRow->addWidget(drums_);
+    viewRow->addWidget(edit_);
 
     layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     layout_->setContentsMargins(0, 0, 0, 0);
@@ -137,13 +141,6 @@ void ReaderControlRow::show(const State& state)
     title_->setText(state.title);
     title_->setToolTip(state.title);
     facts_->setFacts(state.facts, state.chords);
-    arrange();
-}
-
-void ReaderControlRow::addViewControl(QWidget* control)
-{
-    control->setParent(view_);
-    viewRow_->addWidget(control);
     arrange();
 }
 

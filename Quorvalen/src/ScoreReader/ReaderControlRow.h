@@ -41,8 +41,6 @@ public:
     explicit ReaderControlRow(QWidget* parent = nullptr);
 
     void show(const State& state);
-    // Puts a control at the end of the view group (the export button).
-    void addViewControl(QWidget* control);
     bool isCompact() const { return compact_; }
 
     BrandButton* playButton() const { return play_; }
@@ -71,7 +69,6 @@ private:
     QBoxLayout* layout_;
     QWidget* transport_;
     QWidget* view_;
-    QBoxLayout* viewRow_;
     BrandButton* play_;
     BrandIconButton* rewind_;
     BrandToggle* loop_;

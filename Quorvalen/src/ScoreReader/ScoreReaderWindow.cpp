@@ -238,9 +238,9 @@ void ScoreReaderWindow::refresh()
     }
     setWindowTitle(localizedFormat("scores.window.read", {score->title}));
     if (defaults_ != nullptr && exportButton_ == nullptr) {
+        // The export runs with no face in the row: the File menu's Export opens its sheet.
         exportButton_ = new ScoreExportButton(*score, *defaults_, this);
-        exportButton_->setFocusPolicy(Qt::TabFocus);
-        controls_->addViewControl(exportButton_);
+        exportButton_->hide();
     } else if (exportButton_ != nullptr) {
         exportButton_->setScore(*score);
     }

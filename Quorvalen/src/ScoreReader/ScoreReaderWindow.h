@@ -72,6 +72,7 @@ public:
     QWidget* notation() const { return notation_; }
     // The window's scroll view, holding the control row, the page and what lies under it.
     QScrollArea* scrollArea() const { return scroll_; }
+    // The export runner: no face of its own, the File menu's Export clicks it.
     ScoreExportButton* exportButton() const { return exportButton_; }
     BrandButton* editButton() const;
     TranscriptionDisplay display() const { return display_; }

@@ -48,8 +48,11 @@ QString sectionsBars(std::int64_t count)
 
 QLabel* sectionsTitle(const char* key, QWidget* parent)
 {
-    return new TokenLabel(BrandType::styledText(BrandType::label(), localized(key)),
-                          BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), parent);
+    auto* title = new TokenLabel(BrandType::styledText(BrandType::label(), localized(key)),
+                                 BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), parent);
+    // The capitals are the look: heard as written.
+    title->setAccessibleName(localized(key));
+    return title;
 }
 
 QLabel* sectionsHint(const QString& text, QWidget* parent)

@@ -40,6 +40,8 @@ ScoreSectionsWindow::ScoreSectionsWindow(const Uuid& scoreID, ScoreSectionsChann
     auto* caption =
         new TokenLabel(BrandType::styledText(BrandType::label(), localized("scores.sections.edit")),
                        BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), editorPage_);
+    // The capitals are the look: heard as written.
+    caption->setAccessibleName(localized("scores.sections.edit"));
     title_ = new SectionsTitleTag(editorPage_);
     undo_ = new SectionsUndoButton(editorPage_);
     connect(undo_, &QAbstractButton::clicked, this, &ScoreSectionsWindow::undo);

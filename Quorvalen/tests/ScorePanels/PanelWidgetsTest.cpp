@@ -7,6 +7,7 @@
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorSheets.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
+#include "ScoreEditor/ToolPanelHeader.h"
 #include "ScorePanels/GridPreview.h"
 #include "ScorePanels/HarmonicGridSheet.h"
 #include "ScorePanels/LyricsSheet.h"
@@ -117,6 +118,42 @@ TEST(LinkPickerTest, ItsChoicesOpenOverTheRow)
     ASSERT_NE(link->choices(), nullptr);
     EXPECT_LT(link->choices()->frameGeometry().bottom(), link->mapToGlobal(QPoint(0, 0)).y());
     link->choices()->close();
+}
+
+// The titles of the panels, sheets and popovers are drawn in capitals and heard as written.
+TEST_F(ScorePanelsTest, TitlesDrawnInCapitalsAreHeardAsWritten)
+{
+    LinkChoices links(NoteLink::none, [](NoteLink) {});
+    HarmonicGridSheet grid(
+        EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
+    LyricsSheet lyrics(
+        Lyrics(), 8, [](const Lyrics&) {}, [] {});
+    ScalePalettePicker scales({[](const auto&) {}, [](const ScaleChoice&) {}, [](const ScaleChoice&) {}});
+    scales.open();
+    ASSERT_NE(scales.popover(), nullptr);
+    EditorPalette palette(*editor);
+    ToolPanelHeader header(localized("scores.tools.palette"), QString(), {});
+    const struct {
+        const QWidget* shown;
+        const char* key;
+    } cases[] = {{&links, "link.title"},
+                 {&grid, "scores.grid.preview"},
+                 {&grid, "scores.grid.chords"},
+                 {&lyrics, "scores.lyrics.text"},
+                 {&lyrics, "scores.lyrics.anchors"},
+                 {scales.popover(), "scales.tonic"},
+                 {scales.popover(), "scales.scale"},
+                 {&palette, "scores.figure"},
+                 {&palette, "scores.rests"},
+                 {&header, "scores.tools.palette"}};
+    for (const auto& [shown, key] : cases) {
+        QStringList heard;
+        for (QLabel* label : shown->findChildren<QLabel*>())
+            if (label->text() == localized(key).toUpper())
+                heard << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        EXPECT_EQ(heard, QStringList{localized(key)}) << key;
+    }
+    scales.popover()->close();
 }
 
 TEST_F(ScorePanelsTest, GridSheetSavesOnlyATouchedText)

@@ -394,10 +394,10 @@ TEST(KeyTuningPickersTest, TuningRowsAndTheSpelledValue)
 }
 
 // A popover's section headings take the label style whole: its upper case and its tracking,
-// not only its size and weight.
+// not only its size and weight; the capitals are their look, and they are heard as written.
 TEST(PickerHeadingsTest, EveryPopoversHeadingsAreInTheLabelStyle)
 {
-    const auto upper = [](const std::string& text) { return QString::fromStdString(text).toUpper(); };
+    const auto name = [](const std::string& text) { return QString::fromStdString(text); };
     Tuning tuning = Tuning::standard();
     TimeSignature signature;
     auto tuningPicker = std::make_unique<TuningPicker>(
@@ -411,13 +411,13 @@ TEST(PickerHeadingsTest, EveryPopoversHeadingsAreInTheLabelStyle)
         PopoverButton* picker;
         QStringList headings;
     } cases[] = {
-        {tuningPicker.get(), {localized("scores.tuning.title").toUpper()}},
+        {tuningPicker.get(), {localized("scores.tuning.title")}},
         {signaturePicker.get(),
-         {upper(MusicTermNames::familyName(TimeSignature::Family::simple)),
-          upper(MusicTermNames::familyName(TimeSignature::Family::compound)),
-          upper(MusicTermNames::familyName(TimeSignature::Family::asymmetric))}},
+         {name(MusicTermNames::familyName(TimeSignature::Family::simple)),
+          name(MusicTermNames::familyName(TimeSignature::Family::compound)),
+          name(MusicTermNames::familyName(TimeSignature::Family::asymmetric))}},
         {articulationPicker.get(),
-         {localized("articulation.axis.attack").toUpper(), localized("articulation.axis.length").toUpper()}},
+         {localized("articulation.axis.attack"), localized("articulation.axis.length")}},
     };
     for (const auto& [picker, headings] : cases) {
         picker->show();
@@ -426,12 +426,15 @@ TEST(PickerHeadingsTest, EveryPopoversHeadingsAreInTheLabelStyle)
         for (const QString& heading : headings) {
             const QLabel* found = nullptr;
             for (const QLabel* label : picker->popover()->findChildren<QLabel*>())
-                if (label->text() == heading)
+                if (label->text() == heading.toUpper())
                     found = label;
             ASSERT_NE(found, nullptr) << heading.toStdString();
             EXPECT_EQ(found->font().letterSpacingType(), QFont::AbsoluteSpacing) << heading.toStdString();
             EXPECT_EQ(found->font().letterSpacing(), BrandType::textFont(BrandType::label()).letterSpacing())
                 << heading.toStdString();
+            EXPECT_EQ(
+                QAccessible::queryAccessibleInterface(const_cast<QLabel*>(found))->text(QAccessible::Name),
+                heading);
         }
         picker->dismiss();
     }

@@ -14,6 +14,7 @@
 #include "ScoreEditor/ScoreEditorWindow.h"
 #include "ScoreEditor/ToolsHeader.h"
 #include "ScoreExport/ScoreExportButton.h"
+#include "ScoreExport/ScoreExportSheet.h"
 #include "ScorePanels/MarkHelpTexts.h"
 #include "ScorePickers/DrumToggle.h"
 #include "ScorePlayer/ScorePlaybackBar.h"
@@ -143,6 +144,28 @@ TEST(ReaderControlRowTest, ALongTitleEndsInAnEllipsisAndKeepsTheRowOnOneLine)
     row.resize(500, row.height());
     QApplication::processEvents();
     EXPECT_TRUE(row.isCompact()) << "too narrow for the title block's 200 points beside the view group";
+}
+
+// On the one row the title block may be as narrow as 200 points: its facts line then wraps,
+// and the row grows to show every line of it.
+TEST_F(ScoreReaderWindowTest, AFactsLineWrappedInTheTitleBlockShowsWhole)
+{
+    Score score = test::makeScore("A title for the wrapped facts line", 8);
+    score.credits.artist = "The Band of the Long Name";
+    score.credits.album = "An Album";
+    ASSERT_TRUE(scores.save(score));
+    std::unique_ptr<ScoreReaderWindow> window(open(score.id()));
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    for (const int width : {800, 900, 1000}) {
+        window->resize(width, 800);
+        QApplication::processEvents();
+        const ReaderControlRow& row = window->controls();
+        const PartitionsFacts& facts = *row.facts();
+        if (row.isCompact())
+            continue;
+        EXPECT_GE(facts.height(), facts.heightForWidth(facts.width())) << width;
+        EXPECT_LE(facts.mapTo(&row, QPoint(0, facts.height())).y(), row.height()) << width;
+    }
 }
 
 // The reader's facts line is the library's: the facts and the chord count's badge, read as
@@ -639,6 +662,13 @@ TEST_F(ScoreReaderWindowTest, TheFileMenuOpensNewScoresAndImportsAndTellsARefusa
     values.scoreFileActions->open();
     EXPECT_EQ(panels, 1);
     EXPECT_TRUE(static_cast<bool>(values.scoreFileActions->exportScore));
+    // The export has no control in the row: the menu's Export opens its sheet.
+    ASSERT_NE(window->exportButton(), nullptr);
+    EXPECT_FALSE(window->exportButton()->isVisible());
+    values.scoreFileActions->exportScore();
+    ASSERT_NE(window->exportButton()->sheet(), nullptr);
+    EXPECT_TRUE(window->exportButton()->sheet()->isVisible());
+    window->exportButton()->sheet()->close();
 
     // An import either opens the new score's reader, tells the refusal, or does nothing.
     struct Case {

@@ -20,6 +20,7 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "TestSupport/QtTestSupport.h"
 
 #include <QAccessible>
@@ -449,6 +450,25 @@ TEST_F(ScoreSectionsWindowTest, SectionRowsSpeakTheirNamePlayingPassesAndLength)
         played << QAccessible::queryAccessibleInterface(chip)->text(QAccessible::Name);
     EXPECT_EQ(played, (QStringList{localizedScoreSectionName(std::string("Verse")) + ", "
                                    + localizedFormat("a11y.sections.passes", {std::int64_t{2}})}));
+}
+
+// The window's caption and the editor's titles are drawn in capitals and heard as written.
+TEST_F(ScoreSectionsWindowTest, TheTitlesDrawnInCapitalsAreHeardAsWritten)
+{
+    const auto shown = window(score.id());
+    shown->show();
+    ASSERT_TRUE(shown->editor()->state().setPasses(2));
+    settle();
+    for (const char* key :
+         {"scores.sections.edit", "scores.sections.available", "scores.sections.played",
+          "scores.sections.passes", "scores.sections.endingsTitle", "scores.sections.measuresTitle"}) {
+        const QString drawn = BrandType::styledText(BrandType::label(), localized(key));
+        QStringList heard;
+        for (QLabel* label : shown->findChildren<QLabel*>())
+            if (label->text() == drawn && label->isVisible())
+                heard << QAccessible::queryAccessibleInterface(label)->text(QAccessible::Name);
+        EXPECT_EQ(heard, QStringList{localized(key)}) << key;
+    }
 }
 
 // The passes and the endings pattern are capsules of choices spoken as buttons, the chosen
