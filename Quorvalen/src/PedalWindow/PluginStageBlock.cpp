@@ -26,7 +26,7 @@ const QColor activeRed = QColor::fromRgbF(0.93f, 0.26f, 0.20f);
 
 QFont tagFont(double scale)
 {
-    return BrandType::font(std::max(9 * scale, 7.0), QFont::Black, 1);
+    return BrandType::font(std::max(9 * scale, 7.0), QFont::ExtraBold, 1);
 }
 
 // Where each line of `text` starts, broken to lines no wider than `width`: between words, or also

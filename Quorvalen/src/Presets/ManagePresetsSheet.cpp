@@ -6,6 +6,7 @@
 #include "Shell/Help/QuickHelp.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/HoverReporter.h"
+#include "Shell/Views/ReadingOrder.h"
 
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -117,6 +118,8 @@ void ManagePresetsSheet::rebuild()
         empty->setMinimumHeight(120);
         emptyText_ = empty;
         column_->insertWidget(1, emptyText_);
+        // Made after the hint below it: read in the order the sheet stands in.
+        followLayoutOrder(*column_);
         return;
     }
     QWidget* content = nullptr;
@@ -132,6 +135,7 @@ void ManagePresetsSheet::rebuild()
         [](bool entered, const QString& topic) { QuickHelp::shared().hoverChanged(entered, topic); });
     list_ = scroll;
     column_->insertWidget(1, list_);
+    followLayoutOrder(*column_);
 }
 
 QWidget* ManagePresetsSheet::makeRow(const Preset& preset, QWidget* parent)

@@ -12,6 +12,7 @@
 #include <TestSupport/QtTestSupport.h>
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -76,6 +77,21 @@ TEST_F(ManagePresetsSheetTest, TheListFollowsTheManagerAndMarksOnlyTheCurrentUse
     manager->save(named("Again"));
     EXPECT_EQ(sheet->emptyText(), nullptr);
     EXPECT_EQ(rowTexts(), QStringList{"Again checkmark.circle.fill"});
+}
+
+TEST_F(ManagePresetsSheetTest, AScreenReaderMeetsTheListOrItsEmptyTextBeforeTheHint)
+{
+    openSheet();
+    const QString hintText = localized("presets.manage.hint");
+    QLabel* hint = nullptr;
+    for (QLabel* label : sheet->findChildren<QLabel*>())
+        if (label->text() == hintText)
+            hint = label;
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(spokenInOrder(*sheet, {sheet->rows().front(), hint}));
+    manager->remove(first);
+    manager->remove(second);
+    EXPECT_TRUE(spokenInOrder(*sheet, {sheet->emptyText(), hint}));
 }
 
 TEST_F(ManagePresetsSheetTest, DeletingAsksAndRemovesTheRowAtOnce)
