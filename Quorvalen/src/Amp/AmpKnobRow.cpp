@@ -162,7 +162,10 @@ void AmpKnobRow::build(int index)
     };
     const auto caption = [&](const char* key) {
         auto* label = new QLabel(localized(key));
-        label->setFont(BrandType::font(9, QFont::Bold, 2));
+        // In capitals on the panel, heard as written.
+        QFont font = BrandType::font(9, QFont::Bold, 2);
+        font.setCapitalization(QFont::AllUppercase);
+        label->setFont(font);
         label->setAlignment(Qt::AlignHCenter);
         skinned_.push_back(label);
         return label;

@@ -54,9 +54,11 @@ SectionInstruments::SectionInstruments(SongEditorController& controller, Default
 
     auto* header = new QHBoxLayout;
     header->setSpacing(14);
-    header->addWidget(SoundPanelParts::styledLabel(
+    QLabel* title = SoundPanelParts::styledLabel(
         BrandType::styledText(BrandType::label(), localized("backing.instruments")), BrandType::label(),
-        BrandColor::textTertiary(), this));
+        BrandColor::textTertiary(), this);
+    title->setAccessibleName(localized("backing.instruments"));
+    header->addWidget(title);
     header->addStretch();
     toggle_ = new BrandToggle("slider.horizontal.3", std::nullopt, localized("backing.sound.advanced"),
                               advanced(), this);

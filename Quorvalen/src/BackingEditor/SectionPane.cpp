@@ -273,6 +273,7 @@ QWidget* SectionPane::captionCell(const char* key)
 {
     auto* caption = SoundPanelParts::styledLabel(BrandType::styledText(BrandType::label(), localized(key)),
                                                  BrandType::label(), BrandColor::textTertiary(), this);
+    caption->setAccessibleName(localized(key));
     // As wide as the widest row caption, so that the rows' controls line up.
     int widest = 0;
     for (const char* other : rowCaptions)

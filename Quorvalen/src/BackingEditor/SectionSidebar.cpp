@@ -77,6 +77,7 @@ void addSidebarSymbols()
 QLabel* sidebarCaption(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text.toUpper(), parent);
+    label->setAccessibleName(text);
     label->setFont(BrandType::font(10, QFont::DemiBold, 1.2));
     keepTokenColor(*label, QPalette::WindowText, BrandColor::textTertiary());
     return label;

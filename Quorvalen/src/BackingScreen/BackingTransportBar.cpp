@@ -58,6 +58,7 @@ QLabel* caption(const char* key)
 {
     auto* label = new QLabel(BrandType::styledText(BrandType::label(), localized(key)));
     label->setFont(BrandType::textFont(BrandType::label()));
+    label->setAccessibleName(localized(key));
     return label;
 }
 

@@ -54,7 +54,7 @@ void FretboardChordBlock::paintColumn(QPainter& painter, double x, double width,
 {
     double chordX = x;
     if (isNext) {
-        const QString caption = localized("backing.fretboard.next");
+        const QString caption = localized("backing.fretboard.next").toUpper();
         BrandMusicText::Options options;
         options.weight = BrandWeight::semibold;
         const double captionWidth = BrandMusicText::size(caption, BrandType::caption(), options).width();

@@ -78,9 +78,10 @@ SignalRun::SignalRun(PedalWindowController& controller, QWidget* parent)
     column->setSpacing(8);
     auto* header = new QHBoxLayout;
     header->setSpacing(12);
-    header->addWidget(
-        new TokenLabel(BrandType::styledText(BrandType::label(), localized("pedalwindow.chain")),
-                       BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), this));
+    auto* title = new TokenLabel(BrandType::styledText(BrandType::label(), localized("pedalwindow.chain")),
+                                 BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), this);
+    title->setAccessibleName(localized("pedalwindow.chain"));
+    header->addWidget(title);
     header->addStretch();
     classic_->setFlat(true);
     classic_->setCursor(Qt::PointingHandCursor);

@@ -189,6 +189,7 @@ void PedalEditorPanel::reloadValues()
         localizedFormat("a11y.pedal.toggle.label", {capitalizedTitle(spec_.design.title).toStdString()}));
     display_->setState(values_, isOn_);
     caption_->setText(caption().toUpper());
+    caption_->setAccessibleName(caption());
 }
 
 QString PedalEditorPanel::caption() const

@@ -142,6 +142,7 @@ QWidget* ScalesBanner::makeFact(std::string_view captionKey, BrandMusicLabel*& v
     auto* row = new FirstBaselineRow(fact, 8);
     auto* caption = new TokenLabel(BrandType::styledText(BrandType::label(), localized(captionKey)),
                                    BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), fact);
+    caption->setAccessibleName(localized(captionKey));
     value = new BrandMusicLabel(QString(), BrandType::sectionTitle(), BrandColor::music(), fact);
     BrandMusicText::Options options;
     options.minimumScale = 0.7;

@@ -134,6 +134,7 @@ ScoreExportSheet::ScoreExportSheet(const Score& score, DefaultsStore& defaults, 
     title->setFont(BrandType::textFont(BrandType::sectionTitle()));
     column->addWidget(title);
     auto* header = new QLabel(localized("scores.export.section.format").toUpper(), columnWidget);
+    header->setAccessibleName(localized("scores.export.section.format"));
     header->setFont(BrandType::font(10, QFont::Bold));
     tint(header, BrandColor::textSecondary());
     column->addWidget(header);

@@ -71,7 +71,10 @@ SpokenElement* AmpSkinStatusCluster::group(QWidget* light, const char* captionKe
     column->setSpacing(spacing);
     column->addWidget(light, 0, Qt::AlignHCenter);
     captions_[index] = new QLabel(localized(captionKey), box);
-    captions_[index]->setFont(BrandType::font(8, QFont::Bold));
+    // In capitals on the panel, heard as written.
+    QFont captionFont = BrandType::font(8, QFont::Bold);
+    captionFont.setCapitalization(QFont::AllUppercase);
+    captions_[index]->setFont(captionFont);
     captions_[index]->setAlignment(Qt::AlignHCenter);
     column->addWidget(captions_[index], 0, Qt::AlignHCenter);
     groups_[index] = box;

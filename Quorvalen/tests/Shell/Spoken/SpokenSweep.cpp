@@ -371,8 +371,9 @@ private:
         if (!name.isEmpty()) {
             if (const QString wrong = misspoken(name, texts_); !wrong.isEmpty())
                 fault(element, QStringLiteral("its name ") + wrong);
-            if (role == QAccessible::Heading && shoutsWords(name))
-                fault(element, QStringLiteral("a heading named in the capitals of its look, not as written"));
+            if ((role == QAccessible::Heading || role == QAccessible::StaticText) && shoutsWords(name))
+                fault(element, QStringLiteral("a heading or text named in the capitals of its look, not as "
+                                              "written"));
         }
         if (!value.isEmpty()) {
             if (const QString wrong = misspoken(value, texts_); !wrong.isEmpty())
