@@ -1,5 +1,6 @@
 #include "Shell/Localization/NoteNaming.h"
 
+#include <MusicTheory/Chord.h>
 #include <MusicTheory/NotationCore.h>
 #include <MusicTheory/NotationSystem.h>
 
@@ -19,11 +20,6 @@ std::string pitchName(int midiNote)
 {
     const int octave = (midiNote >= 0 ? midiNote / 12 : (midiNote - 11) / 12) - 1;
     return pitchClassName(midiNote, false) + std::to_string(octave);
-}
-
-std::string chordName(const Chord& chord)
-{
-    return displayText(chord, NotationSystem::anglo);
 }
 
 std::string chordSymbol(std::string_view stored)

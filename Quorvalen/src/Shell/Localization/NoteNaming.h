@@ -1,6 +1,5 @@
 #pragma once
 
-#include <MusicTheory/Chord.h>
 #include <MusicTheory/Note.h>
 #include <QuorvalenModels/Theory/Tuning.h>
 
@@ -21,8 +20,6 @@ std::string noteName(const Note& note);
 std::string pitchClassName(int pitchClass, bool flats);
 // A MIDI note with its octave, black keys sharp as the score names them: "C♯2".
 std::string pitchName(int midiNote);
-// "B♭7": a chord the theory spelt.
-std::string chordName(const Chord& chord);
 // A chord as a chart or a score stores it, as it was written, with its accidentals as the
 // music signs: "Bb7" shows "B♭7", "F#m7/C#" "F♯m7/C♯", "C-7" stays "C-7"; a text that is no
 // chord (N.C.) comes back as it is.
