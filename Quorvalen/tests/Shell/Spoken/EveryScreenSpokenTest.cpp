@@ -420,16 +420,35 @@ protected:
             if (QTest::qWaitFor([amp] { return amp->head() != nullptr; }, test::patientMilliseconds))
                 amp->head()->togglePicker();
         });
-        auto* presets = main.findChild<PresetSelectorView*>();
-        ASSERT_NE(presets, nullptr);
-        walkOpened(QStringLiteral("amp save preset"), [presets] { presets->saveButton()->click(); });
-        const Preset preset = app->delegate().presets().manager.userPresets().front();
-        walkOpened(QStringLiteral("amp preset menu"),
-                   [presets, &preset] { presets->makeContextMenu(preset)->popup(QPoint()); });
+        // The preset selector goes with the page's running sections when the engine restarts:
+        // it is looked for again at each step.
+        const auto presets = [&main] {
+            PresetSelectorView* view = nullptr;
+            if (!QTest::qWaitFor([&] { return (view = main.findChild<PresetSelectorView*>()) != nullptr; },
+                                 test::patientMilliseconds))
+                ADD_FAILURE() << "no preset selector on the Amp page";
+            return view;
+        };
+        walkOpened(QStringLiteral("amp save preset"), [&presets] {
+            if (PresetSelectorView* view = presets())
+                view->saveButton()->click();
+        });
+        const auto userPresets = app->delegate().presets().manager.userPresets();
+        ASSERT_FALSE(userPresets.empty());
+        const Preset preset = userPresets.front();
+        walkOpened(QStringLiteral("amp preset menu"), [&presets, &preset] {
+            if (PresetSelectorView* view = presets())
+                view->makeContextMenu(preset)->popup(QPoint());
+        });
         // The menu's own commands: the sheets of managing and renaming.
-        walkOpened(QStringLiteral("manage presets"), [presets] { presets->controller().requestManage(); });
-        walkOpened(QStringLiteral("rename preset"),
-                   [presets, &preset] { presets->controller().requestRename(preset); });
+        walkOpened(QStringLiteral("manage presets"), [&presets] {
+            if (PresetSelectorView* view = presets())
+                view->controller().requestManage();
+        });
+        walkOpened(QStringLiteral("rename preset"), [&presets, &preset] {
+            if (PresetSelectorView* view = presets())
+                view->controller().requestRename(preset);
+        });
         // Each plug-in's editor: its window, or the alert that it has none.
         for (const LoadedPlugin& plugin : app->audio().pedalboard->loadedPlugins()) {
             const QUuid id = plugin.id;
