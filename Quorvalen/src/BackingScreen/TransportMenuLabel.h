@@ -23,11 +23,6 @@ public:
                        QWidget* parent = nullptr);
 
     void setName(const QString& name);
-    QString name() const { return text(); }
-    // The name's text options: "body" scaled to the label's size, semibold.
-    BrandMusicText::Options nameOptions() const;
-    const BrandColor& colour() const { return colour_; }
-    double chevronSize() const { return 0.35 * size_; }
 
     QSize sizeHint() const override;
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
@@ -39,6 +34,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The name's text options: "body" scaled to the label's size, semibold.
+    BrandMusicText::Options nameOptions() const;
+    double chevronSize() const { return 0.35 * size_; }
+
     double size_;
     const BrandColor& colour_;
 };
