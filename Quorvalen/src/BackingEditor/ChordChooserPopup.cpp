@@ -219,6 +219,12 @@ QWidget* ChordChooserPopup::beatRow()
         auto* button = chooserButton(QString::number(beat + 1) + QLatin1Char('\n') + chooserText(texts[i]),
                                      beat == inputs_.beat, row, 10);
         button->setFixedSize(56, 36);
+        // The beat's number in the control style made bold over the chord, which shrinks
+        // before it is cut.
+        button->setFaces(
+            {BrandType::monospacedDigits(BrandType::font(BrandType::control().size, BrandWeight::bold)),
+             &BrandColor::text(), BrandType::font(10, BrandWeight::semibold), &BrandColor::text(), 0.6});
+        button->setPlateRadius(6);
         button->setAccessibleName(localized("backing.chords.beat") + QLatin1Char(' ')
                                   + QString::number(beat + 1));
         const auto& chord = inputs_.beats[i];
@@ -283,6 +289,11 @@ QWidget* ChordChooserPopup::suggestionRow()
         auto* button = chooserButton(shown + QLatin1Char('\n')
                                          + chooserText(std::string(chordchooser::degreeNumerals[n])),
                                      false, row, 11, twoLineHeight);
+        // The chord over its degree, small and quiet.
+        button->setFaces({BrandType::font(BrandType::caption().size, BrandWeight::semibold),
+                          &BrandColor::text(),
+                          BrandType::monospacedDigits(BrandType::font(7, BrandWeight::regular)),
+                          &BrandColor::textTertiary()});
         button->setToolTip(shown);
         button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
         button->setAccessibleDescription(chooserText(std::string(chordchooser::degreeNumerals[n])));
@@ -336,6 +347,11 @@ QWidget* ChordChooserPopup::qualityGrid()
         const std::string symbol = chords[i];
         const QString shown = chooserText(chordchooser::shownChord(symbol));
         auto* button = chooserButton(shown, false, grid);
+        // The chord over its degree, small and quiet.
+        button->setFaces({BrandType::font(BrandType::caption().size, BrandWeight::semibold),
+                          &BrandColor::text(),
+                          BrandType::monospacedDigits(BrandType::font(7, BrandWeight::regular)),
+                          &BrandColor::textTertiary()});
         button->setToolTip(shown);
         button->setAccessibleName(chooserText(chordAccessibilityLabel(symbol, Localizer::shared())));
         connect(button, &QPushButton::clicked, this, [this, symbol] { inputs_.pick(symbol); });

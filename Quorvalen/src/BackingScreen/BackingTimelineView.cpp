@@ -74,6 +74,11 @@ QRectF BackingTimelineView::strip() const
     return {left, overhang, std::max(width() - left, 1.0), 34};
 }
 
+QFont BackingTimelineView::barNumberFont()
+{
+    return BrandType::monospacedDigits(BrandType::font(8, BrandWeight::semibold));
+}
+
 void BackingTimelineView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -112,9 +117,7 @@ void BackingTimelineView::paintSegments(QPainter& painter, const QRectF& strip) 
             // The secondary text unfaded: faded, it fell below the contrast rule on the page
             // in both appearances, and the score timeline's ruler numbers take it too.
             painter.setPen(BrandColor::textSecondary().color(this));
-            QFont font = BrandType::font(8, BrandWeight::semibold);
-            font.setStyleHint(QFont::Monospace);
-            painter.setFont(font);
+            painter.setFont(barNumberFont());
             painter.drawText(QRectF(x + 1, 22, 40, 12), Qt::AlignLeft | Qt::AlignVCenter,
                              QString::number(segment.played + 1));
         }

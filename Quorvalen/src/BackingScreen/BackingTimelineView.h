@@ -4,6 +4,7 @@
 
 #include "QuorvalenDesign/AccessibleControl.h"
 
+#include <QFont>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,6 +34,8 @@ public:
 
     // The playhead stands this far above the strip.
     static constexpr int overhang = 2;
+    // The bar numbers under the strip: 8 points semibold, digits of one width.
+    static QFont barNumberFont();
 
     QSize sizeHint() const override { return {600, 34 + overhang}; }
     QSize minimumSizeHint() const override { return {200, 34 + overhang}; }

@@ -5,6 +5,7 @@
 #include "BackingScreen/BackingStatusText.h"
 #include "BackingScreen/BackingTransportRow.h"
 #include "BackingScreen/TrackScreenController.h"
+#include "BackingScreen/TransportMenuLabel.h"
 #include "BackingScreen/VolumeKnobScale.h"
 #include "BackingStyleMenu/BackingStyleMenu.h"
 #include "BackingWidgets/PillIconButton.h"
@@ -51,9 +52,6 @@ QWidget* group(QWidget* parent, std::initializer_list<QWidget*> children, int sp
     return box;
 }
 
-// Follows the names of the key and the style, whose buttons open a menu.
-const QString menuChevron = QStringLiteral(" \u25BE");
-
 QLabel* caption(const char* key)
 {
     auto* label = new QLabel(BrandType::styledText(BrandType::label(), localized(key)));
@@ -80,8 +78,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     statusBox_ = group(this, {spinner_, status_, failure_}, 6);
     statusBox_->layout()->setAlignment(spinner_, Qt::AlignVCenter);
 
-    key_ = new BrandButton(BrandButtonKind::quiet, QString());
-    key_->setAccessibleName(localized("backing.key"));
+    key_ = new TransportMenuLabel(localized("backing.key"), 24, BrandColor::music());
     reportQuickHelpHover(key_, "guide.backing.transport.key");
     const PillFace step{QSize(24, 22), 9, QFont::Bold};
     auto* down = new PillIconButton("minus", localized("backing.transpose.down"), step);
@@ -90,15 +87,15 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     up_ = up;
     for (QWidget* step : {down_, up_})
         reportQuickHelpHover(step, "guide.backing.transport.semitone");
-    style_ = new BrandButton(BrandButtonKind::quiet, QString());
+    style_ = new TransportMenuLabel(localized("backing.style"), 18, BrandColor::text());
     style_->setToolTip(localized("backing.template.hint"));
-    style_->setAccessibleName(localized("backing.style"));
-    style_->setFont(BrandType::font(18, BrandWeight::semibold));
     reportQuickHelpHover(style_, "guide.backing.transport.style");
     tempo_ =
         new TempoField(controller_.session().tempo(), 1, TempoRange{40, 300}, true, 14, BrandColor::accent());
     reportQuickHelpHover(tempo_, "guide.backing.transport.tempo");
     meter_ = new BrandButton(BrandButtonKind::quiet, QString());
+    meter_->setLabelFont(
+        BrandType::monospacedDigits(BrandType::font(BrandType::sectionTitle().size, BrandWeight::semibold)));
     meter_->setToolTip(localized("backing.meter.edit"));
     meter_->setAccessibleDescription(localized("backing.meter.edit"));
     reportQuickHelpHover(meter_, "guide.backing.transport.meter");
@@ -175,11 +172,9 @@ void BackingTransportBar::refresh()
     spinner_->setVisible(preparing);
     statusBox_->setVisible(preparing || !failure_->text().isEmpty());
     const QString keyName = ScoreFacts::keyName(session.key());
-    key_->setText(keyName + menuChevron);
-    key_->setSpokenValue(keyName);
+    key_->setName(keyName);
     const QString styleName = carnet::styleName(session.style().id);
-    style_->setText(styleName + menuChevron);
-    style_->setSpokenValue(styleName);
+    style_->setName(styleName);
     tempo_->setBpm(session.tempo());
     const QString meter = QString::fromStdString(session.chart().meter.description());
     meter_->setText(meter);

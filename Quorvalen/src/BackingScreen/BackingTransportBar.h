@@ -13,6 +13,7 @@ class BrandButton;
 class BusySpinner;
 class TempoField;
 class TrackScreenController;
+class TransportMenuLabel;
 class WarningLine;
 
 // The track screen's control strip in one wrapping row: play and stop with the render's
@@ -30,7 +31,8 @@ public:
     // The render's failure or missing sounds, led by a warning triangle.
     WarningLine* failure() const { return failure_; }
     BusySpinner* spinner() const { return spinner_; }
-    BrandButton* keyButton() const { return key_; }
+    TransportMenuLabel* keyButton() const { return key_; }
+    TransportMenuLabel* styleButton() const { return style_; }
     // The list of the twelve keys while it is open below the key button.
     QFrame* keyList() const { return keyList_; }
     QWidget* stepDown() const { return down_; }
@@ -55,11 +57,11 @@ private:
     WarningLine* failure_;
     BusySpinner* spinner_;
     QWidget* statusBox_;
-    BrandButton* key_;
+    TransportMenuLabel* key_;
     QPointer<QFrame> keyList_;
     QWidget* down_;
     QWidget* up_;
-    BrandButton* style_;
+    TransportMenuLabel* style_;
     TempoField* tempo_;
     BrandButton* meter_;
     BackingKnob* backingKnob_;

@@ -11,12 +11,14 @@
 #include <MusicTheory/Chord.h>
 
 #include <QAccessible>
+#include <QImage>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 
 namespace qv {
@@ -344,6 +346,39 @@ TEST(ChordChooserPopupTest, ALineStandsBetweenTheSuggestionsAndTheRoots)
     EXPECT_GT(top, buttonWithText(chooser, QStringLiteral("N.C."))->mapTo(&chooser, QPoint()).y());
     EXPECT_LT(
         top, chooser.findChild<QWidget*>(QStringLiteral("ChordChooserRoots"))->mapTo(&chooser, QPoint()).y());
+}
+
+// A suggestion's degree stands under its chord in a face of its own, much smaller.
+TEST(ChordChooserPopupTest, ASuggestionsDegreeIsSmallUnderItsChord)
+{
+    ChordChooserPopup chooser(barInF());
+    chooser.setAttribute(Qt::WA_DeleteOnClose, false);
+    chooser.show();
+    const auto drawn = [&](const QString& text) {
+        QPushButton* button = buttonWithText(chooser, text);
+        EXPECT_NE(button, nullptr) << text.toStdString();
+        if (button == nullptr)
+            return QImage();
+        QImage face(button->size(), QImage::Format_ARGB32_Premultiplied);
+        face.fill(Qt::transparent);
+        button->render(&face);
+        return face;
+    };
+    // How many rows of a band of the face hold ink.
+    const auto inkRows = [](const QImage& face, int from, int to) {
+        int rows = 0;
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < face.width(); ++x)
+                if (face.pixelColor(x, y).alpha() > 96) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    // The plate is faint: only the letters pass the ink threshold.
+    const QImage degree = drawn(QStringLiteral("Gm7\nII"));
+    EXPECT_LT(inkRows(degree, degree.height() / 2, degree.height()) + 2,
+              inkRows(degree, 0, degree.height() / 2));
 }
 
 // The app's language is chosen once, when it starts: this suite runs in a process started in

@@ -13,6 +13,7 @@
 #include "BackingScreen/NeckOptionsStrip.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackSongRow.h"
+#include "BackingScreen/TransportMenuLabel.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "BackingWidgets/BackingDropdown.h"
 #include "BackingWidgets/BalancedRows.h"
@@ -54,6 +55,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
@@ -63,6 +65,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -116,6 +119,20 @@ private:
 int colorDistance(QColor a, QColor b)
 {
     return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+// The rows of `face` that hold a pixel within a small distance of `colour`: how tall its ink stands.
+int inkHeight(const QImage& face, const QColor& colour)
+{
+    int top = face.height();
+    int bottom = -1;
+    for (int y = 0; y < face.height(); ++y)
+        for (int x = 0; x < face.width(); ++x)
+            if (face.pixelColor(x, y).alpha() == 255 && colorDistance(face.pixelColor(x, y), colour) < 24) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    return bottom < top ? 0 : static_cast<int>(std::lround((bottom - top + 1) / face.devicePixelRatio()));
 }
 
 class TrackScreenWidgetsTest : public ::testing::Test {
@@ -575,6 +592,37 @@ TEST_F(TrackScreenWidgetsTest, TheTransportStepsAndSongButtonsAreCapsulesAndTheT
                   + std::abs(inside.blue() - tinted(page.blue(), well.blue())),
               9)
         << inside.name().toStdString() << " over " << page.name().toStdString();
+}
+
+TEST_F(TrackScreenWidgetsTest, TheKeyAndStyleNamesAreMenuLabelsAndTheMetresDigitsKeepOneWidth)
+{
+    tab.showNotebook(false);
+    BackingTransportBar& transport = *tab.screen()->transport();
+    // The key name, with its ascender and descender, stands near its 24 points in the music
+    // colour; the style's capital near 18 points' cap height in the text colour.
+    const struct {
+        QWidget* button;
+        const BrandColor& colour;
+        int leastInk;
+    } labels[] = {{transport.keyButton(), BrandColor::music(), 17},
+                  {transport.styleButton(), BrandColor::text(), 11}};
+    for (const auto& label : labels) {
+        QPixmap face(label.button->size() * 2);
+        face.setDevicePixelRatio(2);
+        face.fill(BrandColor::pageBottom().color(label.button));
+        label.button->render(&face);
+        EXPECT_GE(inkHeight(face.toImage(), label.colour.color(label.button)), label.leastInk)
+            << label.button->accessibleName().toStdString();
+    }
+    // Bar numbers and the metre change digits in place: each digit is as wide as the others.
+    for (const QFont& font : {transport.meterButton()->labelFont(), BackingTimelineView::barNumberFont()}) {
+        const QFontMetricsF metrics(font);
+        EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QStringLiteral("1")),
+                         metrics.horizontalAdvance(QStringLiteral("8")))
+            << font.family().toStdString();
+    }
+    EXPECT_EQ(transport.meterButton()->labelFont().pixelSize(),
+              static_cast<int>(BrandType::sectionTitle().size));
 }
 
 // The rules between the page's groups are drawn, not told.
