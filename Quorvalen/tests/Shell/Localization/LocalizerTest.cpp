@@ -145,6 +145,26 @@ TEST(LocalizerTest, FrenchSaysVousEverywhere)
     EXPECT_TRUE(list.empty()) << "French texts that say tu:" << list;
 }
 
+// A help row reads its title, then what it does: the second text never begins by naming the
+// first again ("Scales — Scales: explore…"), in any language.
+TEST(LocalizerTest, HelpRowsDoNotRepeatTheirTitleInWhatTheyDo)
+{
+    for (const char* language : {"en", "fr"}) {
+        const auto table = Localizer::readTable(QStringLiteral(QV_SOURCE_DIR "/Quorvalen/resources/l10n/")
+                                                + QString::fromLatin1(language) + QStringLiteral(".json"));
+        for (const auto& [key, title] : table) {
+            if (!key.ends_with(".cmd"))
+                continue;
+            const auto effect = table.find(key.substr(0, key.size() - 4) + ".fx");
+            if (effect != table.end() && !title.empty()) {
+                EXPECT_FALSE(effect->second.starts_with(title + ":")
+                             || effect->second.starts_with(title + " :"))
+                    << language << " " << key << ": " << effect->second;
+            }
+        }
+    }
+}
+
 // A count of one is singular in French, whose "one" holds 0 and 1 too.
 TEST(LocalizerTest, CountedMessagesOfTheScoresAndPluginsTakeTheCountsNumber)
 {
