@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace qv {
 
@@ -58,14 +59,31 @@ void ReferenceTonePlayer::sound(int midi, double referenceA4)
 
 void ReferenceTonePlayer::start(SampleBufferPtr buffer, double rate)
 {
+    const std::uint64_t turn = ++turn_;
+    if (!sounding_) {
+        begin(std::move(buffer), rate, turn);
+        return;
+    }
+    client_.player().stop(*std::exchange(sounding_, std::nullopt), fadeSeconds);
+    std::weak_ptr<bool> alive = alive_;
+    scheduler_.after(fadeSeconds, [this, alive, turn, buffer = std::move(buffer), rate]() mutable {
+        if (alive.lock() && turn == turn_)
+            begin(std::move(buffer), rate, turn);
+    });
+}
+
+void ReferenceTonePlayer::begin(SampleBufferPtr buffer, double rate, std::uint64_t turn)
+{
     if (!client_.ensureRunning())
         return; // the host's own error says why; nothing to sound through
-    if (voice_)
-        client_.player().stop(*voice_, fadeSeconds);
     VoiceRequest request;
     request.buffer = std::move(buffer);
     request.rate = rate;
-    voice_ = client_.player().play(std::move(request));
+    std::weak_ptr<bool> alive = alive_;
+    sounding_ = client_.player().play(std::move(request), [this, alive, turn] {
+        if (alive.lock() && turn == turn_)
+            sounding_.reset();
+    });
 }
 
 SampleBuffer referenceSineTone(double frequency, double seconds, double sampleRate)

@@ -3,6 +3,7 @@
 #include "Audio/HostPlayerClient.h"
 #include "QuorvalenPlatform/Audio/SampleBuffer.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,9 +15,9 @@ class BassSampleLibrary;
 class Scheduler;
 
 // The tuner's reference notes: the recorded bass note re-pitched to the concert pitch,
-// or a sine tone while no recording can be had. One note sounds at a time; a new note
-// fades the previous one out in 8 ms. Plays on a client of its own, whether or not the
-// tuner listens. [main thread]
+// or a sine tone while no recording can be had. One note sounds at a time: a new note
+// fades the one still sounding out in 8 ms and starts once it is silent. Plays on a client
+// of its own, whether or not the tuner listens. [main thread]
 class ReferenceTonePlayer {
 public:
     static constexpr double sineSeconds = 1.5;
@@ -36,12 +37,16 @@ private:
     void waitForSamples(int midi, std::function<double()> referenceA4, double waited);
     void sound(int midi, double referenceA4);
     void start(SampleBufferPtr buffer, double rate);
+    void begin(SampleBufferPtr buffer, double rate, std::uint64_t turn);
 
     AudioHostService& host_;
     BassSampleLibrary& samples_;
     Scheduler& scheduler_;
     HostPlayerClient client_;
-    std::optional<VoiceId> voice_;
+    // The note that sounds (none once it has ended or is fading out), and the turn of the
+    // latest note asked for: a note waiting for a fade is dropped when a newer one comes.
+    std::optional<VoiceId> sounding_;
+    std::uint64_t turn_ = 0;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

@@ -78,14 +78,21 @@ TEST_F(ReferenceToneTest, ANewNoteFadesThePreviousOneOutFirst)
     engine->playReferenceTone(4, 1);
     feed(0.3, silence);
     engine->playReferenceTone(9, 1);
-    feed(0.05, silence);
-    // Only the new note sounds: its pitch alone, the first one gone within 8 ms.
-    EXPECT_EQ(engine->tones().player().activeVoiceCount(), 1u);
+    // The first note fades out over 8 ms; the new one waits for the silence.
+    const auto fade = feed(0.02, silence);
+    EXPECT_GT(peak(fade, 0, 0.002), 0.0f);
+    EXPECT_EQ(peak(fade, 0.01, 0.02), 0.0f);
+    scheduler->advance(ReferenceTonePlayer::fadeSeconds);
     const auto output = feed(0.5, silence);
+    EXPECT_EQ(engine->tones().player().activeVoiceCount(), 1u);
     EXPECT_NEAR(
         1200
             * std::log2(test::zeroCrossingFrequency(output, rate, 0, frameAt(0.4)) / test::midiFrequency(33)),
         0.0, 3.0);
+    // Once a note has ended, the next one starts at once.
+    feed(2.0, silence);
+    engine->playReferenceTone(4, 1);
+    EXPECT_GT(peak(feed(0.1, silence), 0, 0.1), 0.0f);
 }
 
 } // namespace
