@@ -177,7 +177,12 @@ QWidget* SectionInstrumentCard::knob(const SectionCardSetup& setup, bool tacet)
     const auto stored = levels && levels->contains(key) ? std::optional(levels->at(key)) : std::nullopt;
     const auto position = static_cast<float>(
         setup.levelDraft.value_or(static_cast<float>(sectionsound::positionOfLevel(stored))));
-    auto* holder = new QWidget(this);
+    // The outline lies over the padded knob and dims with it: a bright rim round a silent
+    // knob would tell of a level that does not play.
+    auto* frame = new QWidget(this);
+    QHBoxLayout* outer = bareRow(frame, 0);
+    auto* holder = new QWidget(frame);
+    outer->addWidget(holder);
     QHBoxLayout* row = bareRow(holder, 0);
     row->setContentsMargins(4, 0, 4, 0);
     knob_ =
@@ -187,8 +192,8 @@ QWidget* SectionInstrumentCard::knob(const SectionCardSetup& setup, bool tacet)
     connect(knob_, &BackingKnob::released, this, [this] { actions_.releaseLevel(); });
     row->addWidget(knob_);
     new SectionOutline(*holder, stored.has_value());
-    SoundPanelParts::setPresence(*holder, tacet ? tacetOpacity : 1, !tacet);
-    return holder;
+    SoundPanelParts::setPresence(*frame, tacet ? tacetOpacity : 1, !tacet);
+    return frame;
 }
 
 QWidget* SectionInstrumentCard::advancedRow(const SectionCardSetup& setup)

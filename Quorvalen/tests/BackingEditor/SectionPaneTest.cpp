@@ -25,11 +25,13 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QLayout>
 #include <QMargins>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -376,6 +378,39 @@ TEST_F(SectionPaneTest, BrassIsUnavailableForStylesWithoutIt)
         EXPECT_EQ(card(I::brass).isEnabled(), !unavailable) << style;
         EXPECT_EQ(card(I::brass).toolTip().isEmpty(), !unavailable) << style;
     }
+}
+
+// The opacity a widget is drawn with, through the fades of the widgets it stands in.
+double drawnOpacity(const QWidget* widget)
+{
+    double opacity = 1;
+    for (; widget != nullptr; widget = widget->parentWidget())
+        if (const auto* fade = qobject_cast<const QGraphicsOpacityEffect*>(widget->graphicsEffect()))
+            opacity *= fade->opacity();
+    return opacity;
+}
+
+TEST_F(SectionPaneTest, ASilentInstrumentsKnobDimsWithItsOutline)
+{
+    SoundPanelOptions::of(defaults).setAdvanced(true);
+    open("[A] C | F |");
+    controller->applyChartEdit([](ChordChart& chart) {
+        chart.bars[0].drums =
+            SectionDrums{.feel = DrumFeel::off, .levels = std::map<std::string, double>{{"drums", 6}}};
+    });
+    const SectionInstrumentCard& drums = card(I::drums);
+    const BackingKnob* knob = drums.levelKnob();
+    ASSERT_NE(knob, nullptr);
+    EXPECT_FALSE(knob->isEnabled());
+    EXPECT_DOUBLE_EQ(drawnOpacity(knob), 0.35);
+    const QPoint centre = knob->mapTo(&drums, knob->rect().center());
+    const auto outlines = drums.findChildren<SectionOutline*>();
+    const auto rim = std::ranges::find_if(outlines, [&](const SectionOutline* outline) {
+        return outline->isShown()
+               && QRect(outline->mapTo(&drums, QPoint()), outline->size()).contains(centre);
+    });
+    ASSERT_NE(rim, outlines.end()) << "a stored level rims the knob";
+    EXPECT_DOUBLE_EQ(drawnOpacity(*rim), 0.35) << "the rim fades with the silent knob";
 }
 
 TEST_F(SectionPaneTest, CardsStandInAsManyColumnsAsTheWidthHolds)
