@@ -25,7 +25,7 @@ protected:
     {
         if (test::JackServer::executable().empty())
             GTEST_SKIP() << "jackd is not installed";
-        ASSERT_TRUE(server.start(48000, 256)) << "jackd -d dummy did not start";
+        ASSERT_TRUE(server.start(48000, 256)) << server.failure();
         services = makeAudioServices(defaults, makeMachineAudioSystem(), test::syntheticSampleFolder(),
                                      AudioServicesStart::deferred);
     }
@@ -91,7 +91,7 @@ void AudioServerLossJackEndToEnd::TestBody()
     EXPECT_FALSE(host.isRunning());
     EXPECT_EQ(told.count(), 1);
 
-    ASSERT_TRUE(server.start(48000, 256)) << "jackd -d dummy did not start again";
+    ASSERT_TRUE(server.start(48000, 256)) << "again: " << server.failure();
     ASSERT_TRUE(QTest::qWaitFor([&] { return host.isRunning(); }, test::patientMilliseconds));
     EXPECT_EQ(host.backend(), AudioBackend::jack);
     const auto before = host.callbackCount();

@@ -80,7 +80,7 @@ void BackingStyleJackEndToEnd::TestBody()
                                     std::nullopt, options, style->nativeTempo));
 
     test::JackServer server;
-    ASSERT_TRUE(server.start(48000, 256)) << "jackd -d dummy did not start";
+    ASSERT_TRUE(server.start(48000, 256)) << server.failure();
     DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
     AudioDeviceManager devices(defaults, makeMachineAudioSystem());
     AudioHostService host(devices);

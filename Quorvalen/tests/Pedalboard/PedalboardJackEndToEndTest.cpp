@@ -60,7 +60,7 @@ void PedalboardJackEndToEnd::TestBody()
     if (test::JackServer::executable().empty())
         GTEST_SKIP() << "jackd is not installed";
     test::JackServer server;
-    ASSERT_TRUE(server.start(48000, 64)) << "jackd -d dummy did not start";
+    ASSERT_TRUE(server.start(48000, 64)) << server.failure();
 
     AudioHost host;
     AudioStreamRequest request;

@@ -47,7 +47,7 @@ void ScorePlayerJackEndToEnd::TestBody()
     if (test::JackServer::executable().empty())
         GTEST_SKIP() << "jackd is not installed";
     test::JackServer server;
-    ASSERT_TRUE(server.start(48000, 256)) << "jackd -d dummy did not start";
+    ASSERT_TRUE(server.start(48000, 256)) << server.failure();
 
     DefaultsStore defaults(QString::fromStdString((folder / "defaults.json").string()));
     AudioDeviceManager devices(defaults, makeMachineAudioSystem());

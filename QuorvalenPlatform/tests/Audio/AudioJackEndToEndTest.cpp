@@ -28,7 +28,7 @@ void AudioJackEndToEnd::TestBody()
     if (test::JackServer::executable().empty())
         GTEST_SKIP() << "jackd is not installed";
     test::JackServer server;
-    ASSERT_TRUE(server.start(48000, 1024)) << "jackd -d dummy did not start";
+    ASSERT_TRUE(server.start(48000, 1024)) << server.failure();
 
     AudioHost host;
     AudioStreamRequest request;

@@ -39,7 +39,7 @@ void AudioJackStall::TestBody()
     if (test::JackServer::executable().empty())
         GTEST_SKIP() << "jackd is not installed";
     test::JackServer server;
-    ASSERT_TRUE(server.start(48000, 1024)) << "jackd -d dummy did not start";
+    ASSERT_TRUE(server.start(48000, 1024)) << server.failure();
 
     AudioHost host;
     const auto error = host.start(jackRequest());

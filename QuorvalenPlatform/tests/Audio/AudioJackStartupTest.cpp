@@ -85,7 +85,7 @@ void AudioJackStartup::TestBody()
     if (test::JackServer::executable().empty())
         GTEST_SKIP() << "jackd is not installed";
     test::JackServer server;
-    ASSERT_TRUE(server.start(48000, 256)) << "jackd -d dummy did not start";
+    ASSERT_TRUE(server.start(48000, 256)) << server.failure();
     ClientWatcher watcher;
     ASSERT_TRUE(watcher.isOpen());
     watcher.takeJoined();

@@ -7,8 +7,11 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <system_error>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -17,11 +20,17 @@ extern char** environ;
 
 namespace qv::test {
 
-JackServer::JackServer() : name_("quorvalen-test-" + std::to_string(::getpid())) {}
+JackServer::JackServer()
+    : name_("quorvalen-test-" + std::to_string(::getpid())),
+      logPath_((std::filesystem::temp_directory_path() / (name_ + ".log")).string())
+{
+}
 
 JackServer::~JackServer()
 {
     stop();
+    std::error_code ignored;
+    std::filesystem::remove(logPath_, ignored);
 }
 
 std::string JackServer::executable()
@@ -36,9 +45,10 @@ std::string JackServer::executable()
 
 bool JackServer::start(int sampleRate, int periodFrames)
 {
+    failure_.clear();
     const auto jackd = executable();
     if (jackd.empty())
-        return false;
+        return fail("jackd is not installed");
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     ::setenv("JACK_NO_START_SERVER", "1", 1);
     ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
@@ -53,13 +63,14 @@ bool JackServer::start(int sampleRate, int periodFrames)
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
     const int spawned = posix_spawn(&process_, jackd.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         process_ = -1;
-        return false;
+        return fail("jackd could not be started (error " + std::to_string(spawned) + ")");
     }
     // Only a bound for a server that never comes up: on a loaded machine a dummy server
     // can take many seconds to answer, and the wait ends as soon as it does.
@@ -70,10 +81,23 @@ bool JackServer::start(int sampleRate, int periodFrames)
         int status = 0;
         if (::waitpid(process_, &status, WNOHANG) == process_) {
             process_ = -1;
-            return false;
+            return fail(WIFEXITED(status) ? "jackd ended with status " + std::to_string(WEXITSTATUS(status))
+                                          : "jackd ended by signal " + std::to_string(WTERMSIG(status)));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
+    return fail("jackd ran but no client reached it within 30 s");
+}
+
+bool JackServer::fail(std::string why)
+{
+    // The end of what jackd wrote is what tells a refused name from a stuck start.
+    std::ifstream log(logPath_);
+    std::string written{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    constexpr std::size_t tail = 1500;
+    if (written.size() > tail)
+        written.erase(0, written.size() - tail);
+    failure_ = "jackd -d dummy did not start: " + std::move(why) + "; it wrote:\n" + written;
     return false;
 }
 

@@ -18,8 +18,12 @@ public:
     // The path of jackd, or empty when it is not installed.
     static std::string executable();
 
-    // Starts the server and waits until it accepts clients; false when it does not.
+    // Starts the server and waits until it accepts clients; false when it does not, and
+    // then failure() says why.
     bool start(int sampleRate, int periodFrames);
+    // Why the last start failed: whether jackd ended or ran without answering, with the
+    // end of what it wrote.
+    const std::string& failure() const { return failure_; }
     const std::string& name() const { return name_; }
     // Freezes the server as a hung one would be (SIGSTOP), and lets it go on (SIGCONT).
     void suspend();
@@ -28,7 +32,11 @@ public:
     void stop();
 
 private:
+    bool fail(std::string why);
+
     std::string name_;
+    std::string logPath_;
+    std::string failure_;
     pid_t process_ = -1;
 };
 
