@@ -132,6 +132,7 @@ void BackingFretboardPanel::show(const FretboardNow& now)
         content.bassMarks = now.bass->marks;
     neck_->setContent(content);
     bassTab_->setVisible(now.bass.has_value());
+    bassTab_->setBarArea(sizing.tabWidth(), sizing.tabLeading());
     if (now.bass)
         bassTab_->setContent(NoteNaming::stringNames(content.tuning.displayStringNames(false)), now.bass->tab,
                              now.bass->pulses);

@@ -80,23 +80,34 @@ void FretboardChordBlock::paintColumn(QPainter& painter, double x, double width,
 void FretboardChordBlock::paintDots(QPainter& painter) const
 {
     const auto dots = BeatDots::make(now_.pulses);
-    const double y = 32;
     painter.setPen(Qt::NoPen);
     for (int index = 0; index < dots.count; ++index) {
         const bool current = now_.beat && *now_.beat == index;
         QColor fill = current ? (now_.countingIn ? BrandColor::accent() : BrandColor::music()).color(this)
                               : BrandColor::textTertiary().color(this, 0.25);
         painter.setBrush(fill);
-        const double x = dotsX + index * (dots.diameter + dots.spacing);
-        painter.drawEllipse(QRectF(x, y - dots.diameter / 2, dots.diameter, dots.diameter));
+        painter.drawEllipse(dotRect(dots, index));
     }
     if (now_.countingIn) {
         painter.setPen(BrandColor::accent().color(this));
         BrandMusicText::Options options;
         options.weight = BrandWeight::semibold;
-        BrandMusicText::draw(painter, QRectF(dotsX, y + dots.diameter / 2 + 6 - dots.diameter / 2, 130, 16),
-                             localized("backing.countin"), BrandType::caption(), options);
+        options.alignment = Qt::AlignLeft | Qt::AlignTop;
+        BrandMusicText::draw(painter, countInRect(dots), localized("backing.countin"), BrandType::caption(),
+                             options);
     }
+}
+
+QRectF FretboardChordBlock::dotRect(const BeatDots& dots, int index)
+{
+    return {dotsX + index * (dots.diameter + dots.spacing), dotsCentreY - dots.diameter / 2, dots.diameter,
+            dots.diameter};
+}
+
+QRectF FretboardChordBlock::countInRect(const BeatDots& dots)
+{
+    const double rowTop = dotsCentreY - dots.diameter / 2;
+    return {dotsX, rowTop + dots.diameter + 6, 130, 16};
 }
 
 } // namespace qv

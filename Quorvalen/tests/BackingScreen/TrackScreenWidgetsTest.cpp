@@ -1,6 +1,7 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingCarnetView.h"
+#include "BackingScreen/BackingBassTab.h"
 #include "BackingScreen/BackingChartGridView.h"
 #include "BackingScreen/BackingFretboardPanel.h"
 #include "BackingScreen/BackingNeckView.h"
@@ -521,17 +522,24 @@ TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
     EXPECT_TRUE(transport.keyButton()->text().startsWith(ScoreFacts::keyName(session.key())));
 }
 
-// The fretboard's header wraps within the neck's width rather than running past it.
-TEST_F(TrackScreenWidgetsTest, TheFretboardsHeaderStaysWithinTheNecksWidth)
+// The fretboard's header wraps within the neck's width rather than running past it, and the
+// tab strip's bar spans under the neck, however wide the window.
+TEST_F(TrackScreenWidgetsTest, TheFretboardsHeaderAndTabStripStayWithinTheNecksWidth)
 {
     tab.showNotebook(false);
     BackingFretboardPanel& fretboard = *tab.screen()->fretboard();
-    for (const int width : {1200, 700}) {
+    const auto* strip = fretboard.findChild<BackingBassTab*>(QStringLiteral("bassTab"));
+    ASSERT_NE(strip, nullptr);
+    for (const int width : {1200, 700, 2600}) {
         tab.resize(width, 900);
         QApplication::processEvents();
-        const auto widest = NeckSizing::make(fretboard.width()).headerWidth(fretboard.width());
+        const auto sizing = NeckSizing::make(fretboard.width());
+        const auto widest = sizing.headerWidth(fretboard.width());
         ASSERT_TRUE(widest.has_value()) << width;
         EXPECT_LE(fretboard.header()->width(), std::ceil(*widest)) << width;
+        EXPECT_DOUBLE_EQ(strip->barWidth(), sizing.tabWidth()) << width;
+        EXPECT_DOUBLE_EQ(strip->leading(), sizing.tabLeading()) << width;
+        EXPECT_LE(strip->leading() + strip->barWidth(), sizing.baseWidth * sizing.scale) << width;
     }
 }
 
