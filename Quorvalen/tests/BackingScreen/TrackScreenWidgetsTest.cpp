@@ -12,6 +12,7 @@
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/FretboardChordBlock.h"
 #include "BackingScreen/NeckOptionsStrip.h"
+#include "BackingScreen/ScaleRuleMenu.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackSongRow.h"
 #include "BackingScreen/TransportMenuLabel.h"
@@ -541,6 +542,21 @@ TEST_F(TrackScreenWidgetsTest, TheFretboardsHeaderAndTabStripStayWithinTheNecksW
         EXPECT_DOUBLE_EQ(strip->leading(), sizing.tabLeading()) << width;
         EXPECT_LE(strip->leading() + strip->barWidth(), sizing.baseWidth * sizing.scale) << width;
     }
+
+    // On one line the scale menu stands 16 + 12 points after the chord block and at least
+    // 20 + 16 before the tuning menu.
+    tab.resize(1600, 900);
+    QApplication::processEvents();
+    const auto frame = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(&fretboard, QPoint(0, 0)), widget->size());
+    };
+    const QWidget& header = *fretboard.header();
+    const QRect chord = frame(header.findChild<FretboardChordBlock*>());
+    const QRect scale = frame(header.findChild<ScaleRuleButton*>());
+    const QRect tuning = frame(header.findChild<BackingDropdown*>());
+    ASSERT_LT(tuning.top(), chord.bottom()) << "the header is on one line";
+    EXPECT_EQ(scale.left() - (chord.right() + 1), 16 + 12);
+    EXPECT_GE(tuning.left() - (scale.right() + 1), 20 + 16);
 }
 
 // The mark of unsaved changes is told, with its tooltip, only while it is lit.
