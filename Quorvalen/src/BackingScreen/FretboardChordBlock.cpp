@@ -52,24 +52,27 @@ void FretboardChordBlock::paintEvent(QPaintEvent*)
 void FretboardChordBlock::paintColumn(QPainter& painter, double x, double width, const QString& chord,
                                       const QString& scale, bool isNext) const
 {
-    double chordX = x;
-    if (isNext) {
-        const QString caption = localized("backing.fretboard.next").toUpper();
-        BrandMusicText::Options options;
-        options.weight = BrandWeight::semibold;
-        const double captionWidth = BrandMusicText::size(caption, BrandType::caption(), options).width();
-        painter.setPen(BrandColor::textTertiary().color(this));
-        options.alignment = Qt::AlignLeft | Qt::AlignBottom;
-        BrandMusicText::draw(painter, QRectF(x, 0, captionWidth + 1, 36), caption, BrandType::caption(),
-                             options);
-        chordX += captionWidth + 8;
-    }
     BrandMusicText::Options big;
     big.scale = 34 / BrandType::body().size;
     big.weight = BrandWeight::bold;
     big.minimumScale = 0.6;
+    QRectF chordRect(x, 0, width, 42);
+    if (isNext) {
+        // The caption and the chord after it stand on one baseline, 8 points apart.
+        const QString caption = localized("backing.fretboard.next").toUpper();
+        BrandMusicText::Options options;
+        options.weight = BrandWeight::semibold;
+        const double captionWidth = BrandMusicText::size(caption, BrandType::caption(), options).width();
+        chordRect.setLeft(x + captionWidth + 8);
+        QRectF captionRect(x, 0, captionWidth + 1, chordRect.height());
+        captionRect.translate(
+            0, BrandMusicText::baselineIn(chordRect, chord, BrandType::body(), big)
+                   - BrandMusicText::baselineIn(captionRect, caption, BrandType::caption(), options));
+        painter.setPen(BrandColor::textTertiary().color(this));
+        BrandMusicText::draw(painter, captionRect, caption, BrandType::caption(), options);
+    }
     painter.setPen((isNext ? BrandColor::text() : BrandColor::music()).color(this));
-    BrandMusicText::draw(painter, QRectF(chordX, 0, x + width - chordX, 42), chord, BrandType::body(), big);
+    BrandMusicText::draw(painter, chordRect, chord, BrandType::body(), big);
     BrandMusicText::Options small;
     small.weight = BrandWeight::semibold;
     small.minimumScale = 0.7;

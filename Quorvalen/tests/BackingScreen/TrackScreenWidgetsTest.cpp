@@ -232,6 +232,42 @@ TEST(FretboardChordBlockTest, TheChordTheBeatsAndTheNextChordAreToldApart)
     EXPECT_EQ(picture->text(QAccessible::Value), QStringLiteral("C Mixolydian"));
 }
 
+// The next column's caption and chord stand on one baseline: neither word nor chord has a
+// descender, so their ink ends on the same row.
+TEST(FretboardChordBlockTest, TheNextCaptionAndChordShareABaseline)
+{
+    FretboardChordBlock block;
+    block.resize(block.sizeHint());
+    FretboardNow now;
+    now.next = "F7";
+    block.setNow(now);
+    QImage image(block.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    block.render(&image, {}, {}, QWidget::DrawChildren);
+    // The lowest inked row of each run of inked columns in the next column's top line.
+    std::vector<int> bottoms;
+    bool inRun = false;
+    int gap = 0;
+    for (int x = static_cast<int>(FretboardChordBlock::nextX); x < image.width(); ++x) {
+        int bottom = -1;
+        for (int y = 0; y < 42; ++y)
+            if (image.pixelColor(x, y).alpha() > 40)
+                bottom = y;
+        if (bottom < 0) {
+            if (inRun && ++gap >= 5)
+                inRun = false;
+            continue;
+        }
+        gap = 0;
+        if (!inRun)
+            bottoms.push_back(bottom);
+        inRun = true;
+        bottoms.back() = std::max(bottoms.back(), bottom);
+    }
+    ASSERT_EQ(bottoms.size(), 2U) << "the caption, then the chord";
+    EXPECT_LE(std::abs(bottoms[0] - bottoms[1]), 1) << bottoms[0] << " and " << bottoms[1];
+}
+
 // A string's name ends clear of the ring a root on the open string wears, on either hand, and
 // holds a name with its sign ("G♭").
 TEST(BackingNeckViewTest, StringNamesStandClearOfAnOpenRootsRing)
