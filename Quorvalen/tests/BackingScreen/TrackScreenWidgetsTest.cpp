@@ -595,11 +595,17 @@ TEST_F(TrackScreenWidgetsTest, TheFretboardsHeaderAndTabStripStayWithinTheNecksW
     EXPECT_GE(tuning.left() - (scale.right() + 1), 20 + 16);
 }
 
-// The mark of unsaved changes is told, with its tooltip, only while it is lit.
-TEST_F(TrackScreenWidgetsTest, TheSongsModifiedMarkIsToldOnlyWhileLit)
+// The mark of unsaved changes leads the song row, 10 points before the title, and is told,
+// with its tooltip, only while it is lit.
+TEST_F(TrackScreenWidgetsTest, TheSongsModifiedMarkLeadsTheRowAndIsToldOnlyWhileLit)
 {
     tab.showNotebook(false);
     TrackSongRow& row = *tab.screen()->songRow();
+    const QRect mark = row.modifiedMark()->geometry();
+    EXPECT_EQ(mark.size(), QSize(6, 6));
+    EXPECT_EQ(mark.left(), 0);
+    EXPECT_EQ(row.titleField()->x() - (mark.right() + 1), 10);
+    EXPECT_LE(std::abs(mark.center().y() - row.titleField()->geometry().center().y()), 1);
     const auto told = [&] {
         return !QAccessible::queryAccessibleInterface(row.modifiedMark())->state().invisible;
     };
