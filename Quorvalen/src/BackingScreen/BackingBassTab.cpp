@@ -56,15 +56,19 @@ int BackingBassTab::stripHeight() const
     return static_cast<int>(static_cast<double>(stringNames_.size() - 1) * tabRowSpacing + 24);
 }
 
-double BackingBassTab::barWidth() const
+void BackingBassTab::setBarArea(double width, double leading)
 {
-    return std::max(0.0, width() - leading - 10);
+    if (width == barWidth_ && leading == leading_)
+        return;
+    barWidth_ = width;
+    leading_ = leading;
+    update();
 }
 
 QPointF BackingBassTab::noteCenter(const BassTabNote& note) const
 {
     const double margin = 0.03 * barWidth();
-    return {leading + margin + note.x * (barWidth() - 2 * margin),
+    return {leading_ + margin + note.x * (barWidth() - 2 * margin),
             tabFirstRow + tabRowSpacing * note.position.string};
 }
 
@@ -99,7 +103,7 @@ void BackingBassTab::paintGrid(QPainter& painter) const
     const std::int64_t pulses = std::max<std::int64_t>(pulses_, 1);
     const double bottom = (strings - 1) * tabRowSpacing + 16;
     for (std::int64_t i = 0; i <= pulses; ++i) {
-        const double x = leading + static_cast<double>(i) * barWidth() / static_cast<double>(pulses);
+        const double x = leading_ + static_cast<double>(i) * barWidth() / static_cast<double>(pulses);
         const bool outer = i == 0 || i == pulses_;
         painter.setPen(QPen(lines.color(this, outer ? 0.5 : 0.15), 1));
         painter.drawLine(QPointF(x, 8), QPointF(x, bottom));
@@ -108,9 +112,9 @@ void BackingBassTab::paintGrid(QPainter& painter) const
     for (std::size_t row = 0; row < stringNames_.size(); ++row) {
         const double y = tabFirstRow + tabRowSpacing * static_cast<double>(row);
         painter.setPen(QPen(lines.color(this, 0.4), 1));
-        painter.drawLine(QPointF(leading, y), QPointF(leading + barWidth(), y));
+        painter.drawLine(QPointF(leading_, y), QPointF(leading_ + barWidth(), y));
         painter.setPen(BrandColor::music().color(this));
-        painter.drawText(QRectF(leading - 25 - 20, y - 8, 40, 16), Qt::AlignCenter,
+        painter.drawText(QRectF(leading_ - 25 - 20, y - 8, 40, 16), Qt::AlignCenter,
                          QString::fromStdString(stringNames_[row]));
     }
 }

@@ -19,20 +19,20 @@ class BackingBassTab : public QWidget, public AccessibleControl {
     Q_OBJECT
 
 public:
-    // Room on the left for the string names before the bar starts.
-    static constexpr double leading = 50;
-
     explicit BackingBassTab(QWidget* parent = nullptr);
 
     // Redraws only when something changed.
     void setContent(std::vector<std::string> stringNames, std::vector<BassTabNote> notes,
                     std::int64_t pulses);
 
+    // The bar area's width and its x, the string names standing in the room before it.
+    void setBarArea(double width, double leading);
+
     const std::vector<BassTabNote>& notes() const { return notes_; }
     // (strings − 1) × 16 + 24 points; 24 without strings.
     int stripHeight() const;
-    // The width of the bar area.
-    double barWidth() const;
+    double barWidth() const { return barWidth_; }
+    double leading() const { return leading_; }
     // Centre of a note's label.
     QPointF noteCenter(const BassTabNote& note) const;
     QAccessible::Role accessibleRole() const override { return QAccessible::StaticText; }
@@ -49,6 +49,8 @@ private:
     std::vector<std::string> stringNames_;
     std::vector<BassTabNote> notes_;
     std::int64_t pulses_ = 1;
+    double barWidth_ = 680;
+    double leading_ = 50;
 };
 
 } // namespace qv

@@ -17,6 +17,7 @@
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/ReadingOrder.h"
 
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -54,7 +55,13 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     header_ = new QWidget(this);
     auto* headerRow = new BackingTransportRow(16, 10, header_);
     headerRow->addWidget(chordBlock_);
-    headerRow->addWidget(scaleButton_);
+    // The scale menu stands a little apart from the chord block and further from the tuning
+    // menu; the room around it is not part of its button.
+    auto* scaleSlot = new QWidget(header_);
+    auto* scaleInsets = new QHBoxLayout(scaleSlot);
+    scaleInsets->setContentsMargins(12, 0, 20, 0);
+    scaleInsets->addWidget(scaleButton_);
+    headerRow->addWidget(scaleSlot);
     headerRow->addWidget(tuningMenu_);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -132,6 +139,7 @@ void BackingFretboardPanel::show(const FretboardNow& now)
         content.bassMarks = now.bass->marks;
     neck_->setContent(content);
     bassTab_->setVisible(now.bass.has_value());
+    bassTab_->setBarArea(sizing.tabWidth(), sizing.tabLeading());
     if (now.bass)
         bassTab_->setContent(NoteNaming::stringNames(content.tuning.displayStringNames(false)), now.bass->tab,
                              now.bass->pulses);

@@ -52,6 +52,16 @@ std::optional<double> NeckSizing::headerWidth(double room) const
     return room > 0 ? std::optional(std::max(1.0, (baseWidth - 45) * scale)) : std::nullopt;
 }
 
+double NeckSizing::tabWidth() const
+{
+    return std::max((baseWidth - 100) * scale, 100.0);
+}
+
+double NeckSizing::tabLeading() const
+{
+    return 50 * scale;
+}
+
 const std::set<int>& neckMarkerFrets()
 {
     static const std::set<int> frets{3, 5, 7, 9, 12, 15, 17, 19};

@@ -79,6 +79,10 @@ struct NeckSizing {
     static NeckSizing make(double room);
     // The header row's widest line; none before the room is measured.
     std::optional<double> headerWidth(double room) const;
+    // The tab strip's bar area and the room before it for the string names, scaled with the
+    // neck so that the bar spans under the neck's frets.
+    double tabWidth() const;
+    double tabLeading() const;
 };
 
 // One position that gets a note marker.

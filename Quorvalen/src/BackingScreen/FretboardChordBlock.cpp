@@ -52,24 +52,27 @@ void FretboardChordBlock::paintEvent(QPaintEvent*)
 void FretboardChordBlock::paintColumn(QPainter& painter, double x, double width, const QString& chord,
                                       const QString& scale, bool isNext) const
 {
-    double chordX = x;
-    if (isNext) {
-        const QString caption = localized("backing.fretboard.next").toUpper();
-        BrandMusicText::Options options;
-        options.weight = BrandWeight::semibold;
-        const double captionWidth = BrandMusicText::size(caption, BrandType::caption(), options).width();
-        painter.setPen(BrandColor::textTertiary().color(this));
-        options.alignment = Qt::AlignLeft | Qt::AlignBottom;
-        BrandMusicText::draw(painter, QRectF(x, 0, captionWidth + 1, 36), caption, BrandType::caption(),
-                             options);
-        chordX += captionWidth + 8;
-    }
     BrandMusicText::Options big;
     big.scale = 34 / BrandType::body().size;
     big.weight = BrandWeight::bold;
     big.minimumScale = 0.6;
+    QRectF chordRect(x, 0, width, 42);
+    if (isNext) {
+        // The caption and the chord after it stand on one baseline, 8 points apart.
+        const QString caption = localized("backing.fretboard.next").toUpper();
+        BrandMusicText::Options options;
+        options.weight = BrandWeight::semibold;
+        const double captionWidth = BrandMusicText::size(caption, BrandType::caption(), options).width();
+        chordRect.setLeft(x + captionWidth + 8);
+        QRectF captionRect(x, 0, captionWidth + 1, chordRect.height());
+        captionRect.translate(
+            0, BrandMusicText::baselineIn(chordRect, chord, BrandType::body(), big)
+                   - BrandMusicText::baselineIn(captionRect, caption, BrandType::caption(), options));
+        painter.setPen(BrandColor::textTertiary().color(this));
+        BrandMusicText::draw(painter, captionRect, caption, BrandType::caption(), options);
+    }
     painter.setPen((isNext ? BrandColor::text() : BrandColor::music()).color(this));
-    BrandMusicText::draw(painter, QRectF(chordX, 0, x + width - chordX, 42), chord, BrandType::body(), big);
+    BrandMusicText::draw(painter, chordRect, chord, BrandType::body(), big);
     BrandMusicText::Options small;
     small.weight = BrandWeight::semibold;
     small.minimumScale = 0.7;
@@ -80,23 +83,34 @@ void FretboardChordBlock::paintColumn(QPainter& painter, double x, double width,
 void FretboardChordBlock::paintDots(QPainter& painter) const
 {
     const auto dots = BeatDots::make(now_.pulses);
-    const double y = 32;
     painter.setPen(Qt::NoPen);
     for (int index = 0; index < dots.count; ++index) {
         const bool current = now_.beat && *now_.beat == index;
         QColor fill = current ? (now_.countingIn ? BrandColor::accent() : BrandColor::music()).color(this)
                               : BrandColor::textTertiary().color(this, 0.25);
         painter.setBrush(fill);
-        const double x = dotsX + index * (dots.diameter + dots.spacing);
-        painter.drawEllipse(QRectF(x, y - dots.diameter / 2, dots.diameter, dots.diameter));
+        painter.drawEllipse(dotRect(dots, index));
     }
     if (now_.countingIn) {
         painter.setPen(BrandColor::accent().color(this));
         BrandMusicText::Options options;
         options.weight = BrandWeight::semibold;
-        BrandMusicText::draw(painter, QRectF(dotsX, y + dots.diameter / 2 + 6 - dots.diameter / 2, 130, 16),
-                             localized("backing.countin"), BrandType::caption(), options);
+        options.alignment = Qt::AlignLeft | Qt::AlignTop;
+        BrandMusicText::draw(painter, countInRect(dots), localized("backing.countin"), BrandType::caption(),
+                             options);
     }
+}
+
+QRectF FretboardChordBlock::dotRect(const BeatDots& dots, int index)
+{
+    return {dotsX + index * (dots.diameter + dots.spacing), dotsCentreY - dots.diameter / 2, dots.diameter,
+            dots.diameter};
+}
+
+QRectF FretboardChordBlock::countInRect(const BeatDots& dots)
+{
+    const double rowTop = dotsCentreY - dots.diameter / 2;
+    return {dotsX, rowTop + dots.diameter + 6, 130, 16};
 }
 
 } // namespace qv

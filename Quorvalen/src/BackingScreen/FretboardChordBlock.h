@@ -2,6 +2,7 @@
 
 #include "BackingScreen/FretboardNow.h"
 
+#include <QRectF>
 #include <QWidget>
 
 namespace qv {
@@ -21,8 +22,16 @@ public:
     // Where the beat dots start, in the block's coordinates.
     static constexpr double dotsX = 150 + 16;
     static constexpr double nextX = dotsX + 130 + 16;
+    // The dots' row is centred on this line, level with the middle of the chord.
+    static constexpr double dotsCentreY = 32;
 
     QSize sizeHint() const override { return {static_cast<int>(nextX) + 210, 64}; }
+
+    // Dot `index` of the row, centred on the block's dot line.
+    static QRectF dotRect(const BeatDots& dots, int index);
+    // The count-in caption: from the row's top-leading corner, the dots' diameter and 6 points
+    // further down, so that it stands clear under the dots.
+    static QRectF countInRect(const BeatDots& dots);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

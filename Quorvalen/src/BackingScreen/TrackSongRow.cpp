@@ -64,7 +64,8 @@ TrackSongRow::TrackSongRow(TrackScreenController& controller, QWidget* parent)
 {
     registerSongRowSymbols();
     reportQuickHelpHover(this, "guide.backing.transport.title");
-    // Before the title while the song has unsaved changes; told to a screen reader only while lit.
+    // Before the title while the song has unsaved changes, keeping its place when dark; told to
+    // a screen reader only while lit.
     mark_ = new AccentDot(true, this);
     mark_->setAccessibleName(localized("backing.library.modified"));
     title_ = new TitleField(this);
@@ -87,8 +88,9 @@ TrackSongRow::TrackSongRow(TrackScreenController& controller, QWidget* parent)
     };
 
     auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(16, 0, 0, 0);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
+    row->addWidget(mark_, 0, Qt::AlignVCenter);
     row->addWidget(title_);
     row->addWidget(save_);
     row->addWidget(revert_);
@@ -118,13 +120,6 @@ void TrackSongRow::refresh()
     mark_->setLit(modified_);
     mark_->setToolTip(modified_ ? localized("backing.library.modified") : QString());
     markAsDecorative(*mark_, !modified_);
-}
-
-void TrackSongRow::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // In the row's leading margin, centred on its height.
-    mark_->move(4, (height() - mark_->height()) / 2);
 }
 
 } // namespace qv

@@ -31,9 +31,6 @@ signals:
     // Return or Escape in the title field: the page takes the keyboard back.
     void editingDone();
 
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
 private:
     void refresh();
 

@@ -360,7 +360,7 @@ std::vector<HelpBlockMaker> shortcutsBlocks()
         shortcut("← → ↑ ↓", g + "grid.arrows"),
         shortcut("⌫", g + "grid.delete"),
         shortcut("Ctrl+X Ctrl+C Ctrl+V", g + "grid.clipboard"),
-        shortcut("Alt+← Alt+→", g + "grid.move"),
+        shortcut("Ctrl+← Ctrl+→", g + "grid.move"),
         shortcut("Ctrl+Z", g + "grid.undo"),
         shortcut("↩  ⌫", g + "grid.carnet"),
         part(g + "part.sheets"),

@@ -86,13 +86,13 @@ TEST(BackingBassTabTest, StripSizesPlacesAndSpeaksItsNotes)
 {
     BackingBassTab strip;
     strip.resize(460, 80);
+    strip.setBarArea(400, 50);
     strip.setContent({}, {}, 4);
     EXPECT_EQ(strip.height(), 24);
     strip.setContent({"G", "D", "A", "E"}, {{{1, 12}, 1, false}, {{3, 9}, 0, true}}, 4);
     EXPECT_EQ(strip.height(), 72);
-    const double width = strip.barWidth();
-    EXPECT_DOUBLE_EQ(strip.noteCenter({{3, 9}, 0, true}).x(), BackingBassTab::leading + 0.03 * width);
-    EXPECT_DOUBLE_EQ(strip.noteCenter({{1, 12}, 1, false}).x(), BackingBassTab::leading + 0.97 * width);
+    EXPECT_DOUBLE_EQ(strip.noteCenter({{3, 9}, 0, true}).x(), 50 + 0.03 * 400);
+    EXPECT_DOUBLE_EQ(strip.noteCenter({{1, 12}, 1, false}).x(), 50 + 0.97 * 400);
     EXPECT_DOUBLE_EQ(strip.noteCenter({{1, 12}, 1, false}).y(), 28);
     // A screen reader reads the notes as the strip's value, the strip being one element.
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&strip);

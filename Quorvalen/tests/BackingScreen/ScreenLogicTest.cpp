@@ -2,6 +2,7 @@
 #include "BackingScreen/BackingNeckModel.h"
 #include "BackingScreen/BackingTransportRow.h"
 #include "BackingScreen/ChartGridLayout.h"
+#include "BackingScreen/FretboardChordBlock.h"
 #include "BackingScreen/FretboardNow.h"
 #include "BackingScreen/TimelineSegments.h"
 #include "BackingScreen/VolumeKnobScale.h"
@@ -157,18 +158,21 @@ TEST(BackingNeckModelTest, SizingScalesTheNeckIntoItsRoom)
         double scale;
         double availableWidth;
         std::optional<double> header;
+        double tab;
     } cases[] = {
-        {0, 1, 0, std::nullopt},
-        {1000, 1, 1000, 955},
-        {600, 600.0 / 780, 780, (780 - 45) * 600.0 / 780},
-        {400, 0.6, 780, (780 - 45) * 0.6},
-        {1600, 1600.0 / 1500, 1500, (1500 - 45) * 1600.0 / 1500},
-        {2000, 1.15, 1500, (1500 - 45) * 1.15},
+        {0, 1, 0, std::nullopt, 680},
+        {1000, 1, 1000, 955, 900},
+        {600, 600.0 / 780, 780, (780 - 45) * 600.0 / 780, 680 * 600.0 / 780},
+        {400, 0.6, 780, (780 - 45) * 0.6, 680 * 0.6},
+        {1600, 1600.0 / 1500, 1500, (1500 - 45) * 1600.0 / 1500, 1400 * 1600.0 / 1500},
+        {2000, 1.15, 1500, (1500 - 45) * 1.15, 1400 * 1.15},
     };
     for (const auto& c : cases) {
         const auto sizing = NeckSizing::make(c.room);
         EXPECT_DOUBLE_EQ(sizing.scale, c.scale) << c.room;
         EXPECT_DOUBLE_EQ(sizing.availableWidth, c.availableWidth) << c.room;
+        EXPECT_DOUBLE_EQ(sizing.tabWidth(), c.tab) << c.room;
+        EXPECT_DOUBLE_EQ(sizing.tabLeading(), 50 * c.scale) << c.room;
         EXPECT_EQ(sizing.headerWidth(c.room).has_value(), c.header.has_value()) << c.room;
         if (c.header) {
             EXPECT_DOUBLE_EQ(*sizing.headerWidth(c.room), *c.header) << c.room;
@@ -386,7 +390,8 @@ TEST(TimelineLayoutTest, SegmentsAndThePlayheadFollowOnlyARenderThatTimesTheChar
     EXPECT_EQ(TimelineLayout::barAt(bars, -5, 100), 0);
 }
 
-TEST(FretboardNowTest, BeatDotsFitTheirRow)
+// The dots fit their 130 points; the count-in caption stands 6 points clear under them.
+TEST(FretboardNowTest, BeatDotsFitTheirRowWithTheCountInUnderThem)
 {
     const struct {
         std::int64_t pulses;
@@ -399,6 +404,11 @@ TEST(FretboardNowTest, BeatDotsFitTheirRow)
         EXPECT_EQ(dots.count, c.count) << c.pulses;
         EXPECT_DOUBLE_EQ(dots.spacing, c.spacing) << c.pulses;
         EXPECT_DOUBLE_EQ(dots.diameter, c.diameter) << c.pulses;
+        const QRectF last = FretboardChordBlock::dotRect(dots, dots.count - 1);
+        EXPECT_LE(last.right(), FretboardChordBlock::dotsX + 130 + 1e-9) << c.pulses;
+        EXPECT_DOUBLE_EQ(FretboardChordBlock::countInRect(dots).top(),
+                         FretboardChordBlock::dotRect(dots, 0).bottom() + 6)
+            << c.pulses;
     }
 }
 

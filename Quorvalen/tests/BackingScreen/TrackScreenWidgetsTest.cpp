@@ -1,6 +1,7 @@
 #include "Backing/BackingSession.h"
 #include "Backing/BackingSongLibrary.h"
 #include "BackingLibrary/BackingCarnetView.h"
+#include "BackingScreen/BackingBassTab.h"
 #include "BackingScreen/BackingChartGridView.h"
 #include "BackingScreen/BackingFretboardPanel.h"
 #include "BackingScreen/BackingNeckView.h"
@@ -11,6 +12,7 @@
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingScreen/FretboardChordBlock.h"
 #include "BackingScreen/NeckOptionsStrip.h"
+#include "BackingScreen/ScaleRuleMenu.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackSongRow.h"
 #include "BackingScreen/TransportMenuLabel.h"
@@ -228,6 +230,42 @@ TEST(FretboardChordBlockTest, TheChordTheBeatsAndTheNextChordAreToldApart)
     QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(&neck);
     EXPECT_EQ(picture->text(QAccessible::Name), localized("backing.a11y.neck"));
     EXPECT_EQ(picture->text(QAccessible::Value), QStringLiteral("C Mixolydian"));
+}
+
+// The next column's caption and chord stand on one baseline: neither word nor chord has a
+// descender, so their ink ends on the same row.
+TEST(FretboardChordBlockTest, TheNextCaptionAndChordShareABaseline)
+{
+    FretboardChordBlock block;
+    block.resize(block.sizeHint());
+    FretboardNow now;
+    now.next = "F7";
+    block.setNow(now);
+    QImage image(block.size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    block.render(&image, {}, {}, QWidget::DrawChildren);
+    // The lowest inked row of each run of inked columns in the next column's top line.
+    std::vector<int> bottoms;
+    bool inRun = false;
+    int gap = 0;
+    for (int x = static_cast<int>(FretboardChordBlock::nextX); x < image.width(); ++x) {
+        int bottom = -1;
+        for (int y = 0; y < 42; ++y)
+            if (image.pixelColor(x, y).alpha() > 40)
+                bottom = y;
+        if (bottom < 0) {
+            if (inRun && ++gap >= 5)
+                inRun = false;
+            continue;
+        }
+        gap = 0;
+        if (!inRun)
+            bottoms.push_back(bottom);
+        inRun = true;
+        bottoms.back() = std::max(bottoms.back(), bottom);
+    }
+    ASSERT_EQ(bottoms.size(), 2U) << "the caption, then the chord";
+    EXPECT_LE(std::abs(bottoms[0] - bottoms[1]), 1) << bottoms[0] << " and " << bottoms[1];
 }
 
 // A string's name ends clear of the ring a root on the open string wears, on either hand, and
@@ -521,25 +559,53 @@ TEST_F(TrackScreenWidgetsTest, TheKeyListPicksATranspositionAndCloses)
     EXPECT_TRUE(transport.keyButton()->text().startsWith(ScoreFacts::keyName(session.key())));
 }
 
-// The fretboard's header wraps within the neck's width rather than running past it.
-TEST_F(TrackScreenWidgetsTest, TheFretboardsHeaderStaysWithinTheNecksWidth)
+// The fretboard's header wraps within the neck's width rather than running past it, and the
+// tab strip's bar spans under the neck, however wide the window.
+TEST_F(TrackScreenWidgetsTest, TheFretboardsHeaderAndTabStripStayWithinTheNecksWidth)
 {
     tab.showNotebook(false);
     BackingFretboardPanel& fretboard = *tab.screen()->fretboard();
-    for (const int width : {1200, 700}) {
+    const auto* strip = fretboard.findChild<BackingBassTab*>(QStringLiteral("bassTab"));
+    ASSERT_NE(strip, nullptr);
+    for (const int width : {1200, 700, 2600}) {
         tab.resize(width, 900);
         QApplication::processEvents();
-        const auto widest = NeckSizing::make(fretboard.width()).headerWidth(fretboard.width());
+        const auto sizing = NeckSizing::make(fretboard.width());
+        const auto widest = sizing.headerWidth(fretboard.width());
         ASSERT_TRUE(widest.has_value()) << width;
         EXPECT_LE(fretboard.header()->width(), std::ceil(*widest)) << width;
+        EXPECT_DOUBLE_EQ(strip->barWidth(), sizing.tabWidth()) << width;
+        EXPECT_DOUBLE_EQ(strip->leading(), sizing.tabLeading()) << width;
+        EXPECT_LE(strip->leading() + strip->barWidth(), sizing.baseWidth * sizing.scale) << width;
     }
+
+    // On one line the scale menu stands 16 + 12 points after the chord block and at least
+    // 20 + 16 before the tuning menu.
+    tab.resize(1600, 900);
+    QApplication::processEvents();
+    const auto frame = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(&fretboard, QPoint(0, 0)), widget->size());
+    };
+    const QWidget& header = *fretboard.header();
+    const QRect chord = frame(header.findChild<FretboardChordBlock*>());
+    const QRect scale = frame(header.findChild<ScaleRuleButton*>());
+    const QRect tuning = frame(header.findChild<BackingDropdown*>());
+    ASSERT_LT(tuning.top(), chord.bottom()) << "the header is on one line";
+    EXPECT_EQ(scale.left() - (chord.right() + 1), 16 + 12);
+    EXPECT_GE(tuning.left() - (scale.right() + 1), 20 + 16);
 }
 
-// The mark of unsaved changes is told, with its tooltip, only while it is lit.
-TEST_F(TrackScreenWidgetsTest, TheSongsModifiedMarkIsToldOnlyWhileLit)
+// The mark of unsaved changes leads the song row, 10 points before the title, and is told,
+// with its tooltip, only while it is lit.
+TEST_F(TrackScreenWidgetsTest, TheSongsModifiedMarkLeadsTheRowAndIsToldOnlyWhileLit)
 {
     tab.showNotebook(false);
     TrackSongRow& row = *tab.screen()->songRow();
+    const QRect mark = row.modifiedMark()->geometry();
+    EXPECT_EQ(mark.size(), QSize(6, 6));
+    EXPECT_EQ(mark.left(), 0);
+    EXPECT_EQ(row.titleField()->x() - (mark.right() + 1), 10);
+    EXPECT_LE(std::abs(mark.center().y() - row.titleField()->geometry().center().y()), 1);
     const auto told = [&] {
         return !QAccessible::queryAccessibleInterface(row.modifiedMark())->state().invisible;
     };

@@ -80,7 +80,7 @@ QStringList shortcutsPage()
                           {{QStringLiteral("← → ↑ ↓"), QStringLiteral("grid.arrows")},
                            {QStringLiteral("⌫"), QStringLiteral("grid.delete")},
                            {QStringLiteral("Ctrl+X Ctrl+C Ctrl+V"), QStringLiteral("grid.clipboard")},
-                           {QStringLiteral("Alt+← Alt+→"), QStringLiteral("grid.move")},
+                           {QStringLiteral("Ctrl+← Ctrl+→"), QStringLiteral("grid.move")},
                            {QStringLiteral("Ctrl+Z"), QStringLiteral("grid.undo")},
                            {QStringLiteral("↩  ⌫"), QStringLiteral("grid.carnet")}})
            + shortcutRows(QStringLiteral("sheets"),
