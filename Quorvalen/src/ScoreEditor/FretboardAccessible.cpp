@@ -9,16 +9,69 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QPointer>
+#include <QRect>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cstddef>
 
 namespace qv {
 
+namespace {
+
+// The header's caption, which the entry paints: read as text where it stands.
+class FretboardCaptionAccessible : public QAccessibleInterface {
+public:
+    explicit FretboardCaptionAccessible(FretboardEntry* entry) : entry_(entry) {}
+
+    bool isValid() const override { return entry_ && !entry_->headerCaption().isEmpty(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return entry_ ? entry_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override
+    {
+        return entry_ ? QAccessible::queryAccessibleInterface(entry_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name && entry_ ? entry_->headerCaption() : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!entry_)
+            return {};
+        const QRect local = entry_->captionRect().toAlignedRect();
+        return {entry_->mapToGlobal(local.topLeft()), local.size()};
+    }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.invisible = !entry_ || !entry_->isVisible();
+        return state;
+    }
+
+private:
+    QPointer<FretboardEntry> entry_;
+};
+
+} // namespace
+
 FretboardAccessible::FretboardAccessible(FretboardEntry* entry)
     : AccessibleValueWidget(entry, QAccessible::Button)
 {
+}
+
+FretboardAccessible::~FretboardAccessible()
+{
+    if (caption_ != 0)
+        QAccessible::deleteAccessibleInterface(caption_);
 }
 
 void FretboardAccessible::install()
@@ -46,35 +99,42 @@ QString FretboardAccessible::text(QAccessible::Text kind) const
     }
 }
 
-std::vector<QWidget*> FretboardAccessible::headerControls() const
+std::vector<QAccessibleInterface*> FretboardAccessible::headerParts() const
 {
-    std::vector<QWidget*> shown;
-    for (QWidget* control : {static_cast<QWidget*>(entry()->rangeButton()), entry()->accessory()})
+    std::vector<QAccessibleInterface*> shown;
+    const auto addControl = [&shown](QWidget* control) {
         if (control != nullptr && control->isVisible())
-            shown.push_back(control);
+            shown.push_back(QAccessible::queryAccessibleInterface(control));
+    };
+    addControl(entry()->rangeButton());
+    if (!entry()->headerCaption().isEmpty()) {
+        if (caption_ == 0)
+            caption_ = QAccessible::registerAccessibleInterface(new FretboardCaptionAccessible(entry()));
+        shown.push_back(QAccessible::accessibleInterface(caption_));
+    }
+    addControl(entry()->accessory());
     return shown;
 }
 
 int FretboardAccessible::childCount() const
 {
-    return static_cast<int>(headerControls().size());
+    return static_cast<int>(headerParts().size());
 }
 
 QAccessibleInterface* FretboardAccessible::child(int index) const
 {
-    const std::vector<QWidget*> controls = headerControls();
-    return index >= 0 && index < static_cast<int>(controls.size())
-               ? QAccessible::queryAccessibleInterface(controls[static_cast<std::size_t>(index)])
-               : nullptr;
+    const std::vector<QAccessibleInterface*> parts = headerParts();
+    return index >= 0 && index < static_cast<int>(parts.size()) ? parts[static_cast<std::size_t>(index)]
+                                                                : nullptr;
 }
 
 int FretboardAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
     if (child == nullptr)
         return -1;
-    const std::vector<QWidget*> controls = headerControls();
-    const auto found = std::find(controls.begin(), controls.end(), child->object());
-    return found == controls.end() ? -1 : static_cast<int>(found - controls.begin());
+    const std::vector<QAccessibleInterface*> parts = headerParts();
+    const auto found = std::find(parts.begin(), parts.end(), child);
+    return found == parts.end() ? -1 : static_cast<int>(found - parts.begin());
 }
 
 QStringList FretboardAccessible::actionNames() const

@@ -2,9 +2,9 @@
 
 #include "QuorvalenDesign/AccessibleValueText.h"
 
-#include <vector>
+#include <QAccessible>
 
-class QWidget;
+#include <vector>
 
 namespace qv {
 
@@ -13,12 +13,15 @@ class FretboardEntry;
 // The entry neck as one accessible button: named by what a tap does, its value the entry
 // string, the fret walked to and the note there; increase and decrease walk the frets,
 // press taps there, and two named actions change the entry string. The drawing's parts are
-// not offered; the controls of its header (the range button and the accessory beside it), each
-// of its own, are its children while they show. [main thread]
+// not offered; what its header shows beside its name (the range button, the caption and the
+// accessory), each of its own, are its children while they show. [main thread]
 class FretboardAccessible : public AccessibleValueWidget {
 public:
     using AccessibleValueWidget::text;
     explicit FretboardAccessible(FretboardEntry* entry);
+    ~FretboardAccessible() override;
+    FretboardAccessible(const FretboardAccessible&) = delete;
+    FretboardAccessible& operator=(const FretboardAccessible&) = delete;
 
     // Makes every entry neck answer with this element; safe to call repeatedly.
     static void install();
@@ -32,7 +35,11 @@ public:
 
 private:
     FretboardEntry* entry() const;
-    std::vector<QWidget*> headerControls() const;
+    // The header's parts in reading order, while they show.
+    std::vector<QAccessibleInterface*> headerParts() const;
+
+    // The caption's element, made when first asked and kept while this element lives.
+    mutable QAccessible::Id caption_ = 0;
 };
 
 } // namespace qv

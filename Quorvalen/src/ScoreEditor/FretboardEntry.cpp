@@ -291,17 +291,25 @@ void FretboardEntry::moveEntryString(int direction)
     editor_.setEntryString(editor_.entryString() + direction);
 }
 
-QString FretboardEntry::caption() const
+QString FretboardEntry::headerCaption() const
 {
-    QString text = localized(editor_.fretboardLabelKey());
     // The chord under the cursor and its scale come first; the selected note's name otherwise.
     if (const std::optional<QString> chord = editor_.fretboardCaption())
-        text += QStringLiteral(" \u00B7 ") + *chord;
-    else if (const TranscribedNote* single = editor_.singleSelectedNote();
-             single != nullptr && !single->isRest())
-        text += QStringLiteral(" \u00B7 ")
-                + QString::fromStdString(NoteNaming::pitchName(static_cast<int>(single->midiNote())));
-    return text;
+        return *chord;
+    if (const TranscribedNote* single = editor_.singleSelectedNote(); single != nullptr && !single->isRest())
+        return QString::fromStdString(NoteNaming::pitchName(static_cast<int>(single->midiNote())));
+    return {};
+}
+
+QRectF FretboardEntry::captionRect() const
+{
+    double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium))
+                       .horizontalAdvance(localized(editor_.fretboardLabelKey()))
+                   + 8;
+    if (!spreadsAllFrets_)
+        after += range_->width() / zoom_ + 8;
+    const double shownWidth = headerRoom();
+    return {after * zoom_, 0, std::max(0.0, shownWidth - after) * zoom_, captionHeight * zoom_};
 }
 
 std::vector<FretboardEntry::ScaleMark> FretboardEntry::scaleMarks() const
@@ -347,16 +355,13 @@ void FretboardEntry::paintEvent(QPaintEvent*)
     const double shownWidth = headerRoom();
     painter.drawText(QRectF(0, 0, shownWidth, captionHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QFontMetricsF(painter.font()).elidedText(label, Qt::ElideRight, shownWidth));
-    const QString note = caption().mid(label.size() + 3);
+    const QString note = headerCaption();
     if (!note.isEmpty()) {
         painter.setFont(BrandType::monospacedDigits(BrandType::font(12, BrandWeight::bold)));
         painter.setPen(BrandColor::music().color(this));
-        double after = QFontMetricsF(BrandType::font(11, BrandWeight::medium)).horizontalAdvance(label) + 8;
-        if (!spreadsAllFrets_)
-            after += range_->width() / zoom_ + 8;
-        painter.drawText(QRectF(after, 0, std::max(0.0, shownWidth - after), captionHeight),
-                         Qt::AlignLeft | Qt::AlignVCenter,
-                         QFontMetricsF(painter.font()).elidedText(note, Qt::ElideRight, shownWidth - after));
+        const QRectF frame(captionRect().topLeft() / zoom_, captionRect().size() / zoom_);
+        painter.drawText(frame, Qt::AlignLeft | Qt::AlignVCenter,
+                         QFontMetricsF(painter.font()).elidedText(note, Qt::ElideRight, frame.width()));
     }
     paintNeck(painter, top, bottom);
     paintScale(painter);

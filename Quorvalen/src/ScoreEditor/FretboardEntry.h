@@ -84,7 +84,11 @@ public:
     std::optional<std::pair<std::int64_t, std::int64_t>> positionAt(QPointF point) const;
     // The centre of a string and fret in the widget, zoom included.
     QPointF centreOf(std::int64_t string, std::int64_t fret) const;
-    QString caption() const;
+    // The header's caption: the chord under the cursor with its scale, else the single
+    // selected note's name; empty when neither.
+    QString headerCaption() const;
+    // Where the caption stands in the header, in the widget's coordinates (zoom included).
+    QRectF captionRect() const;
     // A place of the neck in the scale the editor highlights; `tonic` for its root.
     struct ScaleMark {
         std::int64_t string = 0;

@@ -10,6 +10,7 @@
 #include "Shell/Views/QuickHelpHover.h"
 #include "Shell/Views/WrappingRow.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/PlateBehind.h"
@@ -141,9 +142,10 @@ QWidget* HarmonicGridSheet::buildChordBar()
     allToggle_ = new QPushButton(localized("scores.grid.all"), bar);
     allToggle_->setFlat(true);
     allToggle_->setFont(BrandType::font(10, BrandWeight::semibold));
-    allToggle_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }")
-                                  .arg(BrandColor::textTertiary().color(this).name(QColor::HexArgb)));
     connect(allToggle_, &QPushButton::clicked, this, &HarmonicGridSheet::toggleAll);
+    // Its text and chevron follow the appearance while the sheet stays open.
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this,
+            &HarmonicGridSheet::showPanelState);
     header->addWidget(allToggle_);
     column->addLayout(header);
     const auto diatonic = state_.diatonicSymbols();
@@ -238,6 +240,8 @@ void HarmonicGridSheet::toggleAll()
 void HarmonicGridSheet::showPanelState()
 {
     allPanel_->setVisible(state_.showingAll());
+    allToggle_->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: none; }")
+                                  .arg(BrandColor::textTertiary().color(this).name(QColor::HexArgb)));
     allToggle_->setIcon(Symbols::pixmap(state_.showingAll() ? "chevron.up" : "chevron.down", 10,
                                         BrandColor::textTertiary().color(this), devicePixelRatioF()));
 }

@@ -6,6 +6,7 @@
 #include "Shell/Views/TokenLabel.h"
 #include "Shell/Views/ValueStepper.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/PlateBehind.h"
@@ -63,6 +64,8 @@ LyricsSheet::LyricsSheet(const Lyrics& lyrics, std::int64_t measureCount,
     SheetFrame::addButtons(
         *this, *column, [this] { this->cancel(); }, [this] { this->save(); });
     rebuildRows();
+    // The anchor buttons take their colours when made: made again when the appearance changes.
+    connect(&BrandAppearance::instance(), &BrandAppearance::schemeChanged, this, &LyricsSheet::rebuildRows);
 }
 
 void LyricsSheet::textEdited()

@@ -2,6 +2,7 @@
 
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/QuickHelpHover.h"
+#include "Shell/Views/TokenColor.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -22,9 +23,8 @@ QLabel* label(const QString& text, const QFont& font, const BrandColor& color, Q
     auto* shown = new QLabel(text, parent);
     shown->setFont(font);
     shown->setWordWrap(true);
-    QPalette palette = shown->palette();
-    palette.setColor(QPalette::WindowText, color.color(parent));
-    shown->setPalette(palette);
+    // A sheet may stay open while the appearance changes: its texts follow it.
+    keepTokenColor(*shown, QPalette::WindowText, color);
     return shown;
 }
 
@@ -34,9 +34,7 @@ QVBoxLayout* begin(QDialog& sheet, const char* objectName, const char* titleKey,
     sheet.setWindowTitle(localized(titleKey));
     sheet.setFixedWidth(640);
     sheet.setAutoFillBackground(true);
-    QPalette palette = sheet.palette();
-    palette.setColor(QPalette::Window, BrandColor::editor().color(&sheet));
-    sheet.setPalette(palette);
+    keepTokenColor(sheet, QPalette::Window, BrandColor::editor());
     auto* column = new QVBoxLayout(&sheet);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(12);

@@ -3,6 +3,7 @@
 #include "Accessibility/AccessibleFactory.h"
 #include "Notation/SectionChip.h"
 #include "ScoreSections/SongStrip.h"
+#include "Shell/Localization/Localizer.h"
 
 namespace qv {
 
@@ -85,6 +86,11 @@ std::vector<PaintedElement::Key> SongStripAccessible::shownKeys() const
 PaintedElement* SongStripAccessible::makeElement(Key key) const
 {
     return new PassageAccessible(strip(), key);
+}
+
+QString SongStripAccessible::text(QAccessible::Text kind) const
+{
+    return kind == QAccessible::Name ? localized("scores.sections.song") : PaintedContainer::text(kind);
 }
 
 QAccessibleInterface* SongStripAccessible::childAt(int x, int y) const

@@ -6,7 +6,8 @@ namespace qv {
 
 class SongStrip;
 
-// The song strip as a screen reader walks it: one button per passage, in playing order,
+// The song strip as a screen reader walks it: a list named by the strip's caption, as written
+// rather than in the capitals of its look, holding one button per passage, in playing order,
 // speaking its chip ("VERSE ×2"), the passage under the playhead selected; pressing one
 // chooses its span, as a click does. [main thread]
 class SongStripAccessible : public PaintedContainer {
@@ -16,6 +17,7 @@ public:
     // Makes every song strip answer with this element; safe to call repeatedly.
     static void install();
 
+    QString text(QAccessible::Text kind) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
 
 private:

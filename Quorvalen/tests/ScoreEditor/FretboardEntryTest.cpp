@@ -2,6 +2,7 @@
 
 #include "ScoreEditor/FretboardEntry.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -11,6 +12,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QImage>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -399,7 +401,7 @@ TEST_F(FretboardEntryTest, ChordUnderTheCursorChoosesTheScaleAndCaption)
             EXPECT_TRUE(caption->startsWith(QString::fromStdString(*c.chord) + QStringLiteral(" \u00B7 ")));
             EXPECT_GT(caption->size(), QString::fromStdString(*c.chord).size() + 3);
             FretboardEntry neck(*editor);
-            EXPECT_TRUE(neck.caption().endsWith(*caption));
+            EXPECT_EQ(neck.headerCaption(), *caption);
         }
         // The neck marks exactly the places of the highlighted scale, its roots apart.
         const std::vector<FretboardEntry::ScaleMark> marks = FretboardEntry(*editor).scaleMarks();
@@ -456,6 +458,38 @@ TEST_F(FretboardEntryTest, AssistiveTechnologiesWalkTheEntryStringAndTap)
     actions->doAction(QAccessibleActionInterface::pressAction());
     ASSERT_EQ(editor->score().notes.size(), before + 1) << "a note entered at the cursor";
     EXPECT_EQ(editor->entryString(), 2) << "the press keeps the string";
+}
+
+TEST_F(FretboardEntryTest, TheHeadersCaptionIsReadAsTextBetweenTheRangeButtonAndTheAccessory)
+{
+    open(true);
+    entry->setAccessory(new QPushButton(QStringLiteral("Scale")));
+    entry->resize(600, entry->height()); // the 12-fret window, with its range button
+    entry->show();
+    ASSERT_FALSE(entry->spreadsAllFrets());
+    QAccessibleInterface* neck = QAccessible::queryAccessibleInterface(entry.get());
+    const auto names = [neck] {
+        QStringList parts;
+        for (int i = 0; i < neck->childCount(); ++i) {
+            QAccessibleInterface* part = neck->child(i);
+            EXPECT_EQ(neck->indexOfChild(part), i);
+            parts << part->text(QAccessible::Name);
+        }
+        return parts;
+    };
+    const QString range = localized("a11y.fretboard.range");
+    EXPECT_EQ(names(), (QStringList{range, QStringLiteral("Scale")})) << "no caption without a note in hand";
+
+    editor->setSelection({ids.front()});
+    const QString note = QString::fromStdString(
+        NoteNaming::pitchName(static_cast<int>(editor->singleSelectedNote()->midiNote())));
+    ASSERT_EQ(names(), (QStringList{range, note, QStringLiteral("Scale")}));
+    QAccessibleInterface* caption = neck->child(1);
+    EXPECT_EQ(caption->role(), QAccessible::StaticText);
+    EXPECT_EQ(caption->parent(), neck);
+    EXPECT_TRUE(neck->rect().contains(caption->rect().center())) << "where the header shows it";
+    EXPECT_GT(caption->rect().left(),
+              QAccessible::queryAccessibleInterface(entry->rangeButton())->rect().right());
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "Shell/Views/ValueStepper.h"
 
 #include "QuorvalenDesign/BrandAppearance.h"
+#include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenModels/Theory/Scale.h"
 
 #include <QAccessible>
@@ -364,6 +365,39 @@ TEST_F(ScorePanelsTest, GridPreviewCellsArePaddedAndTheirBarLinesKeepToTheirCell
     const QPoint pastCells(strip.right() + 40, strip.bottom() - 3);
     ASSERT_TRUE(shown.rect().contains(pastCells));
     EXPECT_EQ(shown.pixelColor(insideCell), shown.pixelColor(pastCells));
+}
+
+// A sheet left open while the appearance changes takes the new one: its page, its texts, the
+// chord bar's toggle and the lyric lines' anchor buttons, rather than keeping the colours it
+// was made in.
+TEST_F(ScorePanelsTest, OpenSheetsFollowTheAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    HarmonicGridSheet grid(
+        EditorSheets::gridState(*editor), [](const HarmonicGrid&) {}, [] {});
+    LyricsSheet lyrics(
+        Lyrics({LyricLine(Uuid::random(), "one", 1)}), 8, [](const Lyrics&) {}, [] {});
+    for (const auto mode : {BrandAppearance::Mode::dark, BrandAppearance::Mode::light}) {
+        BrandAppearance::apply(mode);
+        for (QDialog* sheet : std::initializer_list<QDialog*>{&grid, &lyrics}) {
+            SCOPED_TRACE(sheet->objectName().toStdString());
+            EXPECT_EQ(sheet->palette().color(QPalette::Window), BrandColor::editor().color(sheet));
+            const QLabel* title = sheet->findChild<QLabel*>();
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->text(), sheet->windowTitle());
+            EXPECT_EQ(title->palette().color(QPalette::WindowText), BrandColor::text().color(title));
+        }
+        EXPECT_TRUE(grid.allToggle()->styleSheet().contains(
+            BrandColor::textTertiary().color(&grid).name(QColor::HexArgb)));
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto anchors = lyrics.anchorList()->findChildren<QPushButton*>(QStringLiteral("anchorButton"));
+        ASSERT_EQ(anchors.size(), 1);
+        EXPECT_TRUE(
+            anchors.front()->styleSheet().contains(BrandColor::accent().color(&lyrics).name(QColor::HexArgb)))
+            << "a tied line's button in the accent of the appearance";
+    }
+    BrandAppearance::setAdaptive(false);
 }
 
 TEST_F(ScorePanelsTest, LyricsSheetHandsBackTheWholeLyrics)

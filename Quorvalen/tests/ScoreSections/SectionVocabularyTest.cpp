@@ -160,10 +160,11 @@ TEST(SongStripTest, AClickOnAChipHandsItsSpanAndThePlayingChipIsOutlined)
     EXPECT_EQ(hover(strip.chipRect(0).center().toPoint()), SongStrip::passageHelp());
     QToolTip::hideText();
 
-    // Assistive technology meets one button per chip, the playing one selected; pressing
-    // one chooses its span as the click did.
+    // Assistive technology meets the caption, as written, then one button per chip, the
+    // playing one selected; pressing one chooses its span as the click did.
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(&strip);
     ASSERT_NE(spoken, nullptr);
+    EXPECT_EQ(spoken->text(QAccessible::Name), localized("scores.sections.song"));
     ASSERT_EQ(spoken->childCount(), 2);
     QAccessibleInterface* verse = spoken->child(0);
     EXPECT_EQ(verse->role(), QAccessible::Button);
