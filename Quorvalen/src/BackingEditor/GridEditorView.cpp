@@ -8,6 +8,7 @@
 #include "QuorvalenBacking/Editing/ChartSectionEdits.h"
 
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Localization/NoteNaming.h"
 
 #include "QuorvalenDesign/ContinuousCorners.h"
 
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointF>
+#include <QStringList>
 #include <QToolTip>
 
 namespace qv {
@@ -324,14 +326,20 @@ void GridEditorView::mouseMoveEvent(QMouseEvent* event)
         startBarDrag(bar);
 }
 
+QString GridEditorView::dragChipText(const ChartBar& bar)
+{
+    QStringList symbols;
+    for (const auto& chord : bar.chords)
+        symbols << QString::fromStdString(NoteNaming::chordSymbol(chord.symbol));
+    return symbols.isEmpty() ? QStringLiteral("%") : symbols.join(QLatin1Char(' '));
+}
+
 QPixmap GridEditorView::dragChip(std::int64_t bar) const
 {
     const ChordChart chart = controller_.chart();
-    QStringList symbols;
-    if (bar >= 0 && bar < static_cast<std::int64_t>(chart.bars.size()))
-        for (const auto& chord : chart.bars[static_cast<std::size_t>(bar)].chords)
-            symbols << QString::fromStdString(chord.symbol);
-    const QString text = symbols.isEmpty() ? QStringLiteral("%") : symbols.join(QLatin1Char(' '));
+    const QString text = bar >= 0 && bar < static_cast<std::int64_t>(chart.bars.size())
+                             ? dragChipText(chart.bars[static_cast<std::size_t>(bar)])
+                             : QStringLiteral("%");
     const QFont font = BrandType::font(BrandType::body().size, BrandWeight::semibold);
     const QSizeF size(QFontMetricsF(font).horizontalAdvance(text) + 20, QFontMetricsF(font).height() + 10);
     const qreal ratio = devicePixelRatioF();

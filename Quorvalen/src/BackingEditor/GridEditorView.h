@@ -7,6 +7,7 @@
 #include "ScoreWidgets/ScoreDropDelegate.h"
 
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -55,6 +56,9 @@ public:
     void popUpBarMenu(std::int64_t bar, std::int64_t beat);
     // What a click on the add tile does: a blank bar at the end of the section shown.
     void addBar();
+    // The text of a dragged bar's chip: its chords in order, written as the cells write
+    // them, or "%" for a bar without chords.
+    static QString dragChipText(const ChartBar& bar);
 
 signals:
     // Asks for the chord chooser on the selected beat, at this rectangle.

@@ -6,6 +6,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include "SongEditorFakes.h"
+#include "TestSupport/ChartFixtures.h"
 
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "TestSupport/TemporaryFolder.h"
@@ -141,6 +142,16 @@ TEST_F(GridEditorAccessibleTest, BeatsSelectChooseAndMoveTheirBar)
     ASSERT_NE(menu, nullptr) << "the bar's context menu";
     EXPECT_EQ(menu->actions().front()->text(), localized("backing.form.insert"));
     menu->close();
+}
+
+// The chip under a dragged bar writes its chords as the bar's cell does, flats and sharps
+// as signs, so the bar in hand reads as the bar it came from.
+TEST(GridEditorDragChipTest, WritesTheBarsChordsAsItsCellDoes)
+{
+    const ChordChart chart = test::chartOf("| Bb7 F#m7 | Eb | % |");
+    EXPECT_EQ(GridEditorView::dragChipText(chart.bars[0]), QStringLiteral("B\u266D7 F\u266Fm7"));
+    EXPECT_EQ(GridEditorView::dragChipText(chart.bars[1]), QStringLiteral("E\u266D"));
+    EXPECT_EQ(GridEditorView::dragChipText(ChartBar{}), QStringLiteral("%"));
 }
 
 } // namespace
