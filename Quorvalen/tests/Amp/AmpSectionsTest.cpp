@@ -249,6 +249,18 @@ TEST_F(AmpSectionsTest, HeadKnobsWriteTheEngineAndFollowIt)
     }
 }
 
+// The head's knobs print their names in the panel's capitals; a screen reader gets the words.
+TEST_F(AmpSectionsTest, HeadKnobsAreNamedAsWrittenAndPrintedInCapitals)
+{
+    AmpHeadView head(engine);
+    for (int which = 0; which < AmpKnobRow::knobCount; ++which) {
+        ProKnob* knob = head.knobs()->knob(static_cast<AmpKnobRow::Knob>(which));
+        const QString name = QAccessible::queryAccessibleInterface(knob)->text(QAccessible::Name);
+        EXPECT_NE(name, name.toUpper()) << name.toStdString();
+        EXPECT_EQ(knob->printedLabel(), name.toUpper());
+    }
+}
+
 // The strips under the gain and master knobs picture what the knobs say: a screen reader meets
 // the knobs only.
 TEST_F(AmpSectionsTest, HeadStripsAreHiddenFromAssistiveTechnology)
