@@ -175,6 +175,27 @@ TEST_F(ScalesViewTest, PlayButtonFollowsThePlayerAndTheLegendFollowsTheColours)
 }
 
 // Each toolbar control is named by its label and tells its state as its value.
+// Each of the banner's facts is one element: its caption, then its value, also after a change.
+TEST_F(ScalesViewTest, EachBannerFactIsOneElementNamedByItsCaption)
+{
+    auto view = open();
+    app.setSelectedScale(*Scale::withID("pentatonicMinor"));
+    const auto spokenAs = [&](const char* captionKey) -> QAccessibleInterface* {
+        for (SpokenElement* element : view->banner()->findChildren<SpokenElement*>())
+            if (element->accessibleName() == localized(captionKey))
+                return QAccessible::queryAccessibleInterface(element);
+        return nullptr;
+    };
+    for (const auto& [key, value] :
+         {std::pair{"scales.info.formula", QStringLiteral("1 \u266D3 4 5 \u266D7")},
+          std::pair{"scales.info.notes", QStringLiteral("A \u2013 C \u2013 D \u2013 E \u2013 G")}}) {
+        QAccessibleInterface* fact = spokenAs(key);
+        ASSERT_NE(fact, nullptr) << key;
+        EXPECT_EQ(fact->text(QAccessible::Value), value) << key;
+        EXPECT_EQ(fact->childCount(), 0) << key;
+    }
+}
+
 TEST_F(ScalesViewTest, ToolbarControlsAreNamedByTheirLabelAndSpeakTheirState)
 {
     auto view = open();
