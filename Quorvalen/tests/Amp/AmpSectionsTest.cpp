@@ -261,15 +261,24 @@ TEST_F(AmpSectionsTest, HeadKnobsAreNamedAsWrittenAndPrintedInCapitals)
     }
 }
 
-// The strips under the gain and master knobs picture what the knobs say: a screen reader meets
-// the knobs only.
-TEST_F(AmpSectionsTest, HeadStripsAreHiddenFromAssistiveTechnology)
+// The strips under the gain and master knobs picture what the knobs say, and the captions under
+// the equaliser and drive groups only gather them: a screen reader meets the knobs only.
+TEST_F(AmpSectionsTest, HeadStripsAndGroupCaptionsAreHiddenFromAssistiveTechnology)
 {
     AmpHeadView head(engine);
     const QList<LEDStrip*> strips = head.knobs()->findChildren<LEDStrip*>();
     ASSERT_EQ(strips.size(), 2);
     for (LEDStrip* strip : strips)
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(strip)->state().invisible);
+    int captions = 0;
+    for (QLabel* label : head.knobs()->findChildren<QLabel*>()) {
+        if (label->text() != localized("amp.equalizer") && label->text() != localized("amp.overdrive"))
+            continue;
+        ++captions;
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(label)->state().invisible)
+            << label->text().toStdString();
+    }
+    EXPECT_EQ(captions, 2);
 }
 
 TEST_F(AmpSectionsTest, EqualiserReadingsShowTheFifteenDecibelsTheToneStackApplies)
