@@ -217,6 +217,55 @@ double baselineIn(const QRectF& rect, const QString& text, const BrandTextStyle&
     return rect.center().y() - metrics.height() / 2 + metrics.ascent();
 }
 
+std::vector<QString> wrappedLines(const QString& text, const BrandTextStyle& style, const Options& options,
+                                  double width)
+{
+    const auto fits = [&](const QString& line) { return size(line, style, options).width() <= width + 0.01; };
+    std::vector<QString> lines;
+    const auto close = [&](qsizetype from, qsizetype to) {
+        QString line = text.mid(from, to - from);
+        while (!line.isEmpty() && line.back().isSpace()) {
+            line.chop(1);
+        }
+        lines.push_back(line);
+    };
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype start = 0;
+    // The end of the longest run of whole words from `start` that fits.
+    qsizetype fitted = start;
+    for (qsizetype next = finder.toNextBoundary(); next > 0; next = finder.toNextBoundary()) {
+        if (!fits(text.mid(start, next - start).trimmed()) && fitted > start) {
+            close(start, fitted);
+            start = fitted;
+        }
+        // A word wider than the room alone: as many of its characters as fit, at least one.
+        while (!fits(text.mid(start, next - start).trimmed())) {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+            characters.setPosition(start);
+            qsizetype end = characters.toNextBoundary();
+            for (qsizetype more = characters.toNextBoundary();
+                 more > 0 && more < next && fits(text.mid(start, more - start));
+                 more = characters.toNextBoundary()) {
+                end = more;
+            }
+            if (end >= next) {
+                break;
+            }
+            close(start, end);
+            start = end;
+        }
+        fitted = next;
+        if (finder.boundaryReasons().testFlag(QTextBoundaryFinder::MandatoryBreak) && next < text.size()) {
+            close(start, next);
+            start = next;
+        }
+    }
+    if (start < text.size()) {
+        close(start, text.size());
+    }
+    return lines;
+}
+
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const BrandTextStyle& style,
           const Options& options)
 {

@@ -67,8 +67,8 @@ QSize ProKnob::sizeHint() const
     const double side = size() * 1.6;
     const QFontMetricsF labelMetrics(labelFont());
     const QFontMetricsF readingMetrics(readingFont(11));
-    const double width = std::max(
-        {side, labelMetrics.horizontalAdvance(label_) + 40, readingMetrics.horizontalAdvance("+15.0")});
+    const double width = std::max({side, labelMetrics.horizontalAdvance(printedLabel()) + 40,
+                                   readingMetrics.horizontalAdvance("+15.0")});
     return {static_cast<int>(std::ceil(width)),
             static_cast<int>(
                 std::ceil(side + rowGap + labelMetrics.height() + rowGap + readingMetrics.height()))};
@@ -168,7 +168,7 @@ void ProKnob::paintEvent(QPaintEvent*)
     }
     const double labelTop = knobArea().bottom() + rowGap;
     const QFontMetricsF labelMetrics(labelFont());
-    paintLabelRow(p, label_, labelTop, skin ? skin->text : HardwareColor::creamDark(),
+    paintLabelRow(p, printedLabel(), labelTop, skin ? skin->text : HardwareColor::creamDark(),
                   skin ? skin->textActive : color_, badge_->value());
 
     const QFont numbers = readingFont(11);

@@ -1,5 +1,6 @@
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandMenuField.h"
+#include "QuorvalenDesign/BrandMusicParagraph.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
@@ -11,15 +12,19 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringList>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace qv {
@@ -131,6 +136,53 @@ TEST(MusicText, ClefsAreSizedToTheText)
                 QFontMetricsF(BrandMusicText::signPlacement(fClef, BrandType::body(), 1, std::nullopt).font)
                     .horizontalAdvance(fClef),
                 0.01);
+}
+
+// Lines break between words, without the spaces where they break, and never run past the width;
+// a word wider than the width alone breaks between its letters.
+TEST(MusicText, WrappedLinesBreakBetweenWordsWithinTheWidth)
+{
+    const BrandTextStyle& body = BrandType::body();
+    const QString flat = QStringLiteral("\u266D");
+    const QString tip = "Over a low pedal, rub the " + flat + "2 and the " + flat + "5: very dark sound.";
+    const auto width = [&](const QString& text) { return BrandMusicText::size(text, body).width(); };
+    struct Case {
+        QString text;
+        double width;
+        std::vector<QString> lines;
+    };
+    const Case cases[] = {
+        {tip, width(tip), {tip}},
+        {"rub the " + flat + "2 and the " + flat + "5",
+         std::max(width("rub the " + flat + "2"), width("and the " + flat + "5")),
+         {"rub the " + flat + "2", "and the " + flat + "5"}},
+        {"Pentatonic", width("Penta") + 0.5, {"Penta", "tonic"}},
+        {"Two\nlines", 1000, {"Two", "lines"}},
+        {"", 100, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<QString> lines = BrandMusicText::wrappedLines(c.text, body, {}, c.width);
+        EXPECT_EQ(QStringList(lines.begin(), lines.end()).join('|').toStdString(),
+                  QStringList(c.lines.begin(), c.lines.end()).join('|').toStdString())
+            << c.width;
+        for (const QString& line : lines)
+            EXPECT_LE(width(line), c.width + 0.01) << line.toStdString();
+    }
+}
+
+// A paragraph is as wide as its text on one line and as tall as its lines at any narrower width.
+TEST(MusicText, AParagraphIsAsTallAsItsLinesWithTheirSpacing)
+{
+    const QString text = QStringLiteral("Five notes, the scale of rock and blues.");
+    BrandMusicParagraph paragraph(text, BrandType::body(), BrandColor::text(), 2);
+    const double line = QFontMetricsF(BrandMusicText::runFont(false, BrandType::body(), 1, {})).height();
+    EXPECT_EQ(paragraph.sizeHint().width(), std::ceil(BrandMusicText::size(text, BrandType::body()).width()));
+    EXPECT_EQ(paragraph.sizeHint().height(), std::ceil(line));
+    const int narrow = paragraph.sizeHint().width() / 2;
+    const auto count = static_cast<double>(paragraph.lines(narrow).size());
+    ASSERT_GE(count, 2);
+    EXPECT_EQ(paragraph.heightForWidth(narrow), std::ceil(count * line + (count - 1) * 2));
+    EXPECT_LE(paragraph.minimumSizeHint().width(), narrow);
 }
 
 TEST(MusicText, ShrinksUntilItFitsBeforeItIsCut)

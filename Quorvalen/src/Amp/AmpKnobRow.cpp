@@ -167,6 +167,8 @@ void AmpKnobRow::build(int index)
         font.setCapitalization(QFont::AllUppercase);
         label->setFont(font);
         label->setAlignment(Qt::AlignHCenter);
+        // The knobs above it say what they are: a screen reader meets them only.
+        markAsDecorative(*label);
         skinned_.push_back(label);
         return label;
     };

@@ -1,5 +1,6 @@
 #include "Scales/ContentScaled.h"
 
+#include "QuorvalenDesign/BrandMusicParagraph.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 
 #include <QLabel>
@@ -25,11 +26,11 @@ void size(QLabel& label, double baseSize, double scale)
     label.setFont(font);
 }
 
-void size(BrandMusicLabel& label, double scale)
+template <typename MusicText> void size(MusicText& text, double scale)
 {
-    BrandMusicText::Options options = label.options();
+    BrandMusicText::Options options = text.options();
     options.scale = scale;
-    label.setOptions(options);
+    text.setOptions(options);
 }
 
 } // namespace
@@ -64,6 +65,12 @@ void follow(BrandMusicLabel& label, double scale)
     size(label, scale);
 }
 
+void follow(BrandMusicParagraph& paragraph, double scale)
+{
+    paragraph.setProperty(musicProperty, true);
+    size(paragraph, scale);
+}
+
 void apply(QWidget& root, double scale)
 {
     carry(root, scale);
@@ -76,6 +83,9 @@ void apply(QWidget& root, double scale)
     for (BrandMusicLabel* label : root.findChildren<BrandMusicLabel*>())
         if (label->property(musicProperty).toBool())
             size(*label, scale);
+    for (BrandMusicParagraph* paragraph : root.findChildren<BrandMusicParagraph*>())
+        if (paragraph->property(musicProperty).toBool())
+            size(*paragraph, scale);
     for (QWidget* painted : root.findChildren<QWidget*>())
         if (painted->property(paintedProperty).toBool()) {
             painted->updateGeometry();

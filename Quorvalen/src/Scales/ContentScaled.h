@@ -6,6 +6,7 @@ class QWidget;
 namespace qv {
 
 class BrandMusicLabel;
+class BrandMusicParagraph;
 
 // Texts of the Scales tab whose size follows the text-size setting. A marked
 // label keeps its size at factor 1; applying a factor to a page resizes every
@@ -25,8 +26,9 @@ void followPainted(QWidget& widget);
 // Marks a plain label whose font is `baseSize` points at factor 1, and sizes it
 // for `scale` now.
 void follow(QLabel& label, double baseSize, double scale);
-// Marks a music label; its options' scale is the factor.
+// Marks a music label or paragraph; its options' scale is the factor.
 void follow(BrandMusicLabel& label, double scale);
+void follow(BrandMusicParagraph& paragraph, double scale);
 // Sizes every marked label and painted widget inside `root` for `scale`, and has `root`
 // and everything inside it that carries a factor carry this one.
 void apply(QWidget& root, double scale);

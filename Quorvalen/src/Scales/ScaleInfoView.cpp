@@ -1,6 +1,7 @@
 #include "Scales/ScaleInfoView.h"
 
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/BrandMusicParagraph.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
@@ -14,21 +15,26 @@
 #include "Shell/Views/TokenLabel.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace qv {
 
 namespace {
 
-QLabel* paragraph(BrandWeight weight, double scale, QWidget* parent)
+// Description and tip: music texts over as many lines as the panel's width needs, 2 points apart.
+BrandMusicParagraph* paragraph(std::optional<BrandWeight> weight, double scale, QWidget* parent)
 {
-    auto* label = new TokenLabel(QString(), BrandType::font(BrandType::body().size, weight),
-                                 BrandColor::text(), parent);
-    label->setWordWrap(true);
-    ContentScaled::follow(*label, BrandType::body().size, scale);
-    return label;
+    constexpr double lineSpacing = 2;
+    auto* text =
+        new BrandMusicParagraph(QString(), BrandType::body(), BrandColor::text(), lineSpacing, parent);
+    BrandMusicText::Options options;
+    options.weight = weight;
+    text->setOptions(options);
+    ContentScaled::follow(*text, scale);
+    return text;
 }
 
 // The tip's gold bar down its leading edge.
@@ -66,9 +72,12 @@ ScaleInfoView::ScaleInfoView(AppState& state, double contentFontScale, QWidget* 
     : QWidget(parent), state_(state)
 {
     auto* content = new QWidget;
-    description_ = paragraph(BrandType::body().weight, contentFontScale, content);
-    description_->setAccessibleName(localized("a11y.info.description"));
+    descriptionBlock_ = new SpokenElement(localized("a11y.info.description"), content);
+    auto* descriptionColumn = new QVBoxLayout(descriptionBlock_);
+    descriptionColumn->setContentsMargins(0, 0, 0, 0);
+    description_ = paragraph(std::nullopt, contentFontScale, descriptionBlock_);
     description_->setObjectName(QStringLiteral("scaleDescription"));
+    descriptionColumn->addWidget(description_);
     tip_ = new SpokenElement(localized("a11y.info.tips"), content);
     QWidget* tip = tip_;
     auto* tipRow = new QHBoxLayout(tip);
@@ -77,7 +86,6 @@ ScaleInfoView::ScaleInfoView(AppState& state, double contentFontScale, QWidget* 
     tips_ = paragraph(BrandWeight::semibold, contentFontScale, tip);
     tipRow->addWidget(new AccentBar(tip));
     tipRow->addWidget(tips_, 1);
-    tips_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     auto* details = new QWidget(content);
     auto* detailsLayout = new FirstFitLayout(28, 8, Qt::AlignBottom, details);
@@ -89,7 +97,7 @@ ScaleInfoView::ScaleInfoView(AppState& state, double contentFontScale, QWidget* 
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(14);
-    column->addWidget(description_);
+    column->addWidget(descriptionBlock_);
     column->addWidget(tip);
     column->addWidget(details);
     auto* panel = new BrandPanel(content, 16, true, this);
@@ -109,6 +117,7 @@ void ScaleInfoView::refresh()
     tips_->setText(QString::fromStdString(texts.tips));
     chords_->setText(QString::fromStdString(texts.chords));
     styles_->setText(QString::fromStdString(texts.styles));
+    descriptionBlock_->setSpokenValue(QString::fromStdString(texts.description));
     tip_->setSpokenValue(QString::fromStdString(texts.tips));
     chordsRow_->setSpokenValue(QString::fromStdString(texts.chords));
     stylesRow_->setSpokenValue(QString::fromStdString(texts.styles));

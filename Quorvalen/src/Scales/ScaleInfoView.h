@@ -2,12 +2,11 @@
 
 #include <QWidget>
 
-class QLabel;
-
 namespace qv {
 
 class AppState;
 class BrandMusicLabel;
+class BrandMusicParagraph;
 class SpokenElement;
 
 // The panel that describes the selected scale: description, practice tip, related
@@ -18,7 +17,8 @@ class ScaleInfoView : public QWidget {
 public:
     ScaleInfoView(AppState& state, double contentFontScale, QWidget* parent = nullptr);
 
-    // The tip block and the chords and styles rows, each spoken as one element.
+    // The description and tip blocks and the chords and styles rows, each spoken as one element.
+    SpokenElement* description() const { return descriptionBlock_; }
     SpokenElement* tip() const { return tip_; }
     SpokenElement* chordsRow() const { return chordsRow_; }
 
@@ -26,10 +26,11 @@ private:
     void refresh();
 
     AppState& state_;
-    QLabel* description_;
-    QLabel* tips_;
+    BrandMusicParagraph* description_;
+    BrandMusicParagraph* tips_;
     BrandMusicLabel* chords_;
     BrandMusicLabel* styles_;
+    SpokenElement* descriptionBlock_;
     SpokenElement* tip_;
     SpokenElement* chordsRow_;
     SpokenElement* stylesRow_;

@@ -7,6 +7,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/SpokenElement.h"
 #include "QuorvalenModels/Theory/Scale.h"
 #include "QuorvalenModels/Theory/Tuning.h"
 #include "Scales/ChoiceList.h"
@@ -118,8 +119,10 @@ ScalesBanner::ScalesBanner(ScalesController& controller, double contentFontScale
     markAsDecorative(*category_);
     auto* facts = new FirstFitLayout(28, 8, Qt::AlignBottom);
     facts->addWidget(category_);
-    facts->addWidget(makeFact("scales.info.formula", formula_, contentFontScale));
-    facts->addWidget(makeFact("scales.info.notes", notes_, contentFontScale));
+    formulaFact_ = makeFact("scales.info.formula", formula_, contentFontScale);
+    notesFact_ = makeFact("scales.info.notes", notes_, contentFontScale);
+    facts->addWidget(formulaFact_);
+    facts->addWidget(notesFact_);
     auto* factsLine = new QWidget(this);
     factsLine->setLayout(facts);
     reportQuickHelpHover(factsLine, "guide.scales.banner.facts");
@@ -136,13 +139,13 @@ ScalesBanner::ScalesBanner(ScalesController& controller, double contentFontScale
     refreshPlayButton();
 }
 
-QWidget* ScalesBanner::makeFact(std::string_view captionKey, BrandMusicLabel*& value, double contentFontScale)
+SpokenElement* ScalesBanner::makeFact(std::string_view captionKey, BrandMusicLabel*& value,
+                                      double contentFontScale)
 {
-    auto* fact = new QWidget(this);
+    auto* fact = new SpokenElement(localized(captionKey), this);
     auto* row = new FirstBaselineRow(fact, 8);
     auto* caption = new TokenLabel(BrandType::styledText(BrandType::label(), localized(captionKey)),
                                    BrandType::textFont(BrandType::label()), BrandColor::textTertiary(), fact);
-    caption->setAccessibleName(localized(captionKey));
     value = new BrandMusicLabel(QString(), BrandType::sectionTitle(), BrandColor::music(), fact);
     BrandMusicText::Options options;
     options.minimumScale = 0.7;
@@ -150,7 +153,6 @@ QWidget* ScalesBanner::makeFact(std::string_view captionKey, BrandMusicLabel*& v
     ContentScaled::follow(*value, contentFontScale);
     row->addWidget(caption, FirstBaselineRow::centredTextBaseline);
     row->addWidget(value, FirstBaselineRow::musicTextBaseline);
-    fact->setAccessibleName(localized(captionKey));
     return fact;
 }
 
@@ -179,6 +181,8 @@ void ScalesBanner::refresh()
     formula_->setText(formula == "tous les demi-tons" ? localized("scale.chromatic.formula")
                                                       : QString::fromStdString(formula));
     notes_->setText(notesText());
+    formulaFact_->setSpokenValue(formula_->text());
+    notesFact_->setSpokenValue(notes_->text());
 }
 
 void ScalesBanner::refreshPlayButton()

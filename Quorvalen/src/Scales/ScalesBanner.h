@@ -10,6 +10,7 @@ class BrandMusicLabel;
 class BrandSectionLabel;
 class KeyMonitor;
 class ScalesController;
+class SpokenElement;
 
 // The head of the Scales tab: the tonic, scale and tuning fields, the play/stop
 // button (also the space bar) and the facts line (category, formula, notes).
@@ -32,7 +33,8 @@ public:
 private:
     void refresh();
     void refreshPlayButton();
-    QWidget* makeFact(std::string_view captionKey, BrandMusicLabel*& value, double contentFontScale);
+    // A caption and its value, spoken as one element: the caption, then the value.
+    SpokenElement* makeFact(std::string_view captionKey, BrandMusicLabel*& value, double contentFontScale);
 
     ScalesController& controller_;
     BrandMenuField* tonic_;
@@ -42,6 +44,8 @@ private:
     BrandSectionLabel* category_;
     BrandMusicLabel* formula_ = nullptr;
     BrandMusicLabel* notes_ = nullptr;
+    SpokenElement* formulaFact_ = nullptr;
+    SpokenElement* notesFact_ = nullptr;
     KeyMonitor* space_;
 };
 

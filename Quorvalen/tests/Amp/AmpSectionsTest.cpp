@@ -249,15 +249,36 @@ TEST_F(AmpSectionsTest, HeadKnobsWriteTheEngineAndFollowIt)
     }
 }
 
-// The strips under the gain and master knobs picture what the knobs say: a screen reader meets
-// the knobs only.
-TEST_F(AmpSectionsTest, HeadStripsAreHiddenFromAssistiveTechnology)
+// The head's knobs print their names in the panel's capitals; a screen reader gets the words.
+TEST_F(AmpSectionsTest, HeadKnobsAreNamedAsWrittenAndPrintedInCapitals)
+{
+    AmpHeadView head(engine);
+    for (int which = 0; which < AmpKnobRow::knobCount; ++which) {
+        ProKnob* knob = head.knobs()->knob(static_cast<AmpKnobRow::Knob>(which));
+        const QString name = QAccessible::queryAccessibleInterface(knob)->text(QAccessible::Name);
+        EXPECT_NE(name, name.toUpper()) << name.toStdString();
+        EXPECT_EQ(knob->printedLabel(), name.toUpper());
+    }
+}
+
+// The strips under the gain and master knobs picture what the knobs say, and the captions under
+// the equaliser and drive groups only gather them: a screen reader meets the knobs only.
+TEST_F(AmpSectionsTest, HeadStripsAndGroupCaptionsAreHiddenFromAssistiveTechnology)
 {
     AmpHeadView head(engine);
     const QList<LEDStrip*> strips = head.knobs()->findChildren<LEDStrip*>();
     ASSERT_EQ(strips.size(), 2);
     for (LEDStrip* strip : strips)
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(strip)->state().invisible);
+    int captions = 0;
+    for (QLabel* label : head.knobs()->findChildren<QLabel*>()) {
+        if (label->text() != localized("amp.equalizer") && label->text() != localized("amp.overdrive"))
+            continue;
+        ++captions;
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(label)->state().invisible)
+            << label->text().toStdString();
+    }
+    EXPECT_EQ(captions, 2);
 }
 
 TEST_F(AmpSectionsTest, EqualiserReadingsShowTheFifteenDecibelsTheToneStackApplies)

@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMenuField.h"
+#include "QuorvalenDesign/BrandMusicParagraph.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
@@ -36,6 +37,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,6 +175,27 @@ TEST_F(ScalesViewTest, PlayButtonFollowsThePlayerAndTheLegendFollowsTheColours)
 }
 
 // Each toolbar control is named by its label and tells its state as its value.
+// Each of the banner's facts is one element: its caption, then its value, also after a change.
+TEST_F(ScalesViewTest, EachBannerFactIsOneElementNamedByItsCaption)
+{
+    auto view = open();
+    app.setSelectedScale(*Scale::withID("pentatonicMinor"));
+    const auto spokenAs = [&](const char* captionKey) -> QAccessibleInterface* {
+        for (SpokenElement* element : view->banner()->findChildren<SpokenElement*>())
+            if (element->accessibleName() == localized(captionKey))
+                return QAccessible::queryAccessibleInterface(element);
+        return nullptr;
+    };
+    for (const auto& [key, value] :
+         {std::pair{"scales.info.formula", QStringLiteral("1 \u266D3 4 5 \u266D7")},
+          std::pair{"scales.info.notes", QStringLiteral("A \u2013 C \u2013 D \u2013 E \u2013 G")}}) {
+        QAccessibleInterface* fact = spokenAs(key);
+        ASSERT_NE(fact, nullptr) << key;
+        EXPECT_EQ(fact->text(QAccessible::Value), value) << key;
+        EXPECT_EQ(fact->childCount(), 0) << key;
+    }
+}
+
 TEST_F(ScalesViewTest, ToolbarControlsAreNamedByTheirLabelAndSpeakTheirState)
 {
     auto view = open();
@@ -190,12 +213,17 @@ TEST_F(ScalesViewTest, ToolbarControlsAreNamedByTheirLabelAndSpeakTheirState)
     EXPECT_EQ(colors->text(QAccessible::Value), localized("a11y.enabled"));
 }
 
-// The tip block and the chords row are each one element: their title, then their text.
+// The description and tip blocks and the chords row are each one element: their title, then
+// their text.
 TEST_F(ScalesViewTest, TheScaleInformationSpeaksEachBlockAsOneElement)
 {
     ScaleInfoView info(app, 1.0);
     info.show();
     const ScaleInfoTexts texts = ScaleInfoTexts::of(app.selectedScale());
+    QAccessibleInterface* description = QAccessible::queryAccessibleInterface(info.description());
+    EXPECT_EQ(description->text(QAccessible::Name), localized("a11y.info.description"));
+    EXPECT_EQ(description->text(QAccessible::Value), QString::fromStdString(texts.description));
+    EXPECT_EQ(description->childCount(), 0);
     QAccessibleInterface* tip = QAccessible::queryAccessibleInterface(info.tip());
     EXPECT_EQ(tip->text(QAccessible::Name), localized("a11y.info.tips"));
     EXPECT_EQ(tip->text(QAccessible::Value), QString::fromStdString(texts.tips));
@@ -204,6 +232,27 @@ TEST_F(ScalesViewTest, TheScaleInformationSpeaksEachBlockAsOneElement)
     EXPECT_EQ(chords->text(QAccessible::Name), localized("scales.info.chords"));
     EXPECT_EQ(chords->text(QAccessible::Value), QString::fromStdString(texts.chords));
     EXPECT_EQ(chords->childCount(), 0);
+}
+
+// The description and the tip are music texts (their signs in the music font) that take the
+// panel's width before they wrap, their lines 2 points apart.
+TEST_F(ScalesViewTest, TheScaleInformationWrapsItsTextsOnlyAtThePanelsWidth)
+{
+    app.setSelectedScale(*Scale::withID("pentatonicIwato"));
+    const ScaleInfoTexts texts = ScaleInfoTexts::of(app.selectedScale());
+    ScaleInfoView info(app, 1.0);
+    const auto paragraphs = info.findChildren<BrandMusicParagraph*>();
+    ASSERT_EQ(paragraphs.size(), 2);
+    EXPECT_EQ(paragraphs[0]->text().toStdString(), texts.description);
+    EXPECT_EQ(paragraphs[1]->text().toStdString(), texts.tips);
+    const double line =
+        QFontMetricsF(BrandType::font(BrandType::body().size, BrandWeight::semibold)).height();
+    for (const auto& [width, lines] : {std::pair{1300, 1}, std::pair{300, 2}}) {
+        info.resize(width, info.heightForWidth(width));
+        info.show();
+        QApplication::processEvents();
+        EXPECT_NEAR(info.tip()->height(), lines * line + (lines - 1) * 2, 1) << width;
+    }
 }
 
 TEST_F(ScalesViewTest, TheModeSwitchStoresTheModeAndRebuildsTheBlock)

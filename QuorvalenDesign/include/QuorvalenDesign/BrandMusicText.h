@@ -73,6 +73,11 @@ double fittedScale(const QString& text, const BrandTextStyle& style, const Optio
 // Where `draw` puts the text's baseline in `rect`: its line centred in the rect's height.
 double baselineIn(const QRectF& rect, const QString& text, const BrandTextStyle& style,
                   const Options& options = {});
+// The text cut into lines no wider than `width` at its line-break opportunities, each
+// without the spaces where it breaks; a word wider than `width` alone is broken between
+// its characters. Signs are measured in their own font. An empty text gives no line.
+std::vector<QString> wrappedLines(const QString& text, const BrandTextStyle& style, const Options& options,
+                                  double width);
 // Draws the text on one line in `rect` in the painter's pen colour, shrinking and
 // then truncating it with an ellipsis when it does not fit.
 void draw(QPainter& painter, const QRectF& rect, const QString& text, const BrandTextStyle& style,

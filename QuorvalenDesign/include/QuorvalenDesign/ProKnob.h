@@ -38,6 +38,9 @@ public:
     static QString spokenValue(float value, const std::optional<QString>& unit);
 
     QSize sizeHint() const override;
+    // The name as printed under the knob: in the capitals of the hardware panel, while a
+    // screen reader gets it as written.
+    QString printedLabel() const { return label_.toUpper(); }
     // The halo's opacity now: 0.8 while dragged, 0.3 while hovered, else value x 0.2.
     double glowOpacity() const;
     // Where the own look's value arc ends and its pointer points now, in degrees:

@@ -15,6 +15,7 @@
 #include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandGlyphs.h"
+#include "QuorvalenDesign/BrandMusicParagraph.h"
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/TemplateImage.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
@@ -133,13 +134,9 @@ TEST_F(MainWindowTest, SidebarFiveRowsAndTabsRender)
         const QColor text = BrandColor::text().color(BrandAppearance::currentScheme());
         EXPECT_EQ(sidebar->row(AppTab::scales)->findChild<QLabel*>()->palette().color(QPalette::WindowText),
                   text);
-        EXPECT_EQ(window->content()
-                      ->detail()
-                      ->currentView()
-                      ->findChild<QLabel*>(QStringLiteral("scaleDescription"))
-                      ->palette()
-                      .color(QPalette::WindowText),
-                  text);
+        const auto* description = window->content()->detail()->currentView()->findChild<BrandMusicParagraph*>(
+            QStringLiteral("scaleDescription"));
+        EXPECT_EQ(BrandColor::text().color(description), text);
         const QImage image = test::renderWidget(*window);
         EXPECT_FALSE(image.isNull());
         QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));
@@ -363,16 +360,18 @@ TEST_F(MainWindowTest, TextSizeScalesTheTabContent)
     auto window = open();
     auto* scales = qobject_cast<ScalesView*>(window->content()->detail()->currentView());
     ASSERT_NE(scales, nullptr);
-    const auto* description = scales->findChild<QLabel*>(QStringLiteral("scaleDescription"));
+    const auto* description = scales->findChild<BrandMusicParagraph*>(QStringLiteral("scaleDescription"));
     ASSERT_NE(description, nullptr);
-    EXPECT_EQ(description->font().pixelSize(), 13);
+    EXPECT_DOUBLE_EQ(description->options().scale, 1);
+    const int descriptionHeight = description->sizeHint().height();
     const auto facts = scales->banner()->findChildren<BrandMusicLabel*>();
     ASSERT_FALSE(facts.isEmpty());
     const int factHeight = facts.back()->sizeHint().height();
     state.setTextSize(TextSize::xlarge);
     // The open Scales tab re-lays at once: 13 pt texts become 19.5, drawn at 20.
     EXPECT_DOUBLE_EQ(scales->contentFontScale(), 1.5);
-    EXPECT_EQ(description->font().pixelSize(), 20);
+    EXPECT_DOUBLE_EQ(description->options().scale, 1.5);
+    EXPECT_GT(description->sizeHint().height(), descriptionHeight * 1.3);
     EXPECT_GT(facts.back()->sizeHint().height(), factHeight * 1.3);
     EXPECT_DOUBLE_EQ(window->content()->contentFontScale(), 1.5);
     EXPECT_DOUBLE_EQ(window->content()->detail()->currentView()->property("contentFontScale").toDouble(),
