@@ -228,7 +228,8 @@ bool CanvasExtras::mousePress(QMouseEvent& event, QWidget& canvas)
         const auto& common = TimeSignature::common();
         for (std::size_t i = 0; i < common.size(); ++i) {
             QAction* action = from->addAction(QString::fromStdString(common[i].label()));
-            action->setCheckable(true);
+            // Only the signature in force wears a check mark; the others are plain texts.
+            action->setCheckable(checked == i);
             action->setChecked(checked == i);
             QObject::connect(action, &QAction::triggered, &canvas, [this, signature = common[i], measure] {
                 editor_.changeSignature(signature, measure);

@@ -16,6 +16,8 @@
 #include "QuorvalenDesign/WarningLine.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -255,18 +257,35 @@ void EditorMarksPalette::remake()
         return;
     shownMarks_ = marks;
     shownMeasures_ = measures;
-    // The press that changes the marks runs inside the palette: it goes once the press is over.
-    if (palette_ != nullptr) {
-        palette_->hide();
-        palette_->deleteLater();
-    }
-    palette_ = new NotationPalette(
+    auto* fresh = new NotationPalette(
         marks, measures,
         [this](const ScoreMarks& changed) {
             editor_.applyDraftEdit([&changed](ScoreDraft& draft) { draft.setMarks(changed); });
         },
         defaults_, this);
-    layout()->addWidget(palette_);
+    if (palette_ == nullptr) {
+        layout()->addWidget(fresh);
+        palette_ = fresh;
+        return;
+    }
+    // The scrolled column must stay where it is: the new keys are shown and laid out before
+    // they take the old ones' place, so that the column never shrinks under them, and the
+    // pressed key hands the focus to its new self before it goes, so that the column does not
+    // scroll to whatever would take the focus next.
+    fresh->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    delete layout()->replaceWidget(palette_, fresh);
+    if (QWidget* focused = QApplication::focusWidget();
+        focused != nullptr && palette_->isAncestorOf(focused)) {
+        if (QAbstractButton* key = fresh->key(focused->accessibleName()))
+            key->setFocus(Qt::OtherFocusReason);
+        else
+            focused->clearFocus();
+    }
+    // The press that changes the marks runs inside the palette: it goes once the press is over.
+    palette_->hide();
+    palette_->deleteLater();
+    palette_ = fresh;
 }
 
 } // namespace qv

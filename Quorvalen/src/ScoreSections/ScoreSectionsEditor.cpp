@@ -214,9 +214,12 @@ QWidget* ScoreSectionsEditor::playedRow(const SongFormState::Block& block, std::
     position->setFixedWidth(16);
     position->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* chip = new PlayedSectionChip(block, row);
-    SongOrderDrag::makeDraggable(
-        chip, SongOrderDrag::rowPayload(index), localizedScoreSectionName(block.label),
-        styleFont(BrandType::caption(), QFont::Bold), SectionChip::tint(block.label).color(chip));
+    // The whole row picks and drags its passage, its number as well as its chip.
+    for (QWidget* source : {static_cast<QWidget*>(chip), static_cast<QWidget*>(row)})
+        SongOrderDrag::makeDraggable(
+            source, SongOrderDrag::rowPayload(index), localizedScoreSectionName(block.label),
+            styleFont(BrandType::caption(), QFont::Bold), SectionChip::tint(block.label).color(chip));
+    connect(row, &SongOrderRow::tapped, chip, &QAbstractButton::click);
     acceptSongDrops(row, index, row);
     connect(chip, &QAbstractButton::clicked, this, [this, block] {
         change([&](SongFormState& s) {

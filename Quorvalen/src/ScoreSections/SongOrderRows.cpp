@@ -15,6 +15,7 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetricsF>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -128,6 +129,21 @@ SongOrderRow::SongOrderRow(QWidget* parent) : QWidget(parent), mark_(new QWidget
     mark_->hide();
     // The mark goes with the row when the list is rebuilt.
     connect(this, &QObject::destroyed, mark_, &QObject::deleteLater);
+}
+
+void SongOrderRow::mousePressEvent(QMouseEvent* event)
+{
+    pressed_ = event->button() == Qt::LeftButton;
+    event->setAccepted(pressed_);
+}
+
+void SongOrderRow::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool tap =
+        pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    pressed_ = false;
+    if (tap)
+        emit tapped();
 }
 
 bool SongOrderRow::showsDropMark() const

@@ -27,8 +27,17 @@ public:
     void setDropMark(bool shown);
     QWidget* dropMark() const { return mark_; }
 
+signals:
+    // A click on the row beside its chip (its number, the gap): the row's whole frame picks.
+    void tapped();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
 private:
     QWidget* mark_;
+    bool pressed_ = false;
 };
 
 // The small cross inside a played chip that takes its passage out of the song: faded ink,

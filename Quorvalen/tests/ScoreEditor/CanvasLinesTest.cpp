@@ -15,11 +15,13 @@
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +273,47 @@ TEST_F(CanvasLinesTest, SectionBandsStandUnderTheMeasureStripAndThePointerNamesW
     hoverAt(strip.center());
     EXPECT_EQ(help.shownTopic(), QStringLiteral("guide.partitions.select.bar")) << "the line was left";
     help.setPanelShown(false);
+}
+
+// A secondary click on a measure cell offers the signatures from that measure on: the one in
+// force wears the check mark and every other is a plain text.
+TEST_F(CanvasLinesTest, TheMeasureCellsMenuMarksOnlyTheSignatureInForce)
+{
+    Score score = chromaticScore(12);
+    score.tempo = Tempo(120, TimeSignature(6, RhythmicValue::eighth));
+    auto editor = open(score);
+    ScoreEditorCanvas canvas(*editor);
+    canvas.resize(900, 400);
+    canvas.show();
+    canvas.relayout();
+    ASSERT_FALSE(canvas.extras().lines().empty());
+    const CanvasExtras::Line& line = canvas.extras().lines().front();
+    ASSERT_GE(line.cells.size(), 2u);
+    const QPointF cell(line.cells[1].x + 4, line.strip.center().y());
+    QStringList checkable;
+    QStringList offered;
+    QString title;
+    QTimer::singleShot(0, &canvas, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        if (!menu->actions().isEmpty() && menu->actions().front()->menu() != nullptr) {
+            title = menu->actions().front()->text();
+            for (const QAction* action : menu->actions().front()->menu()->actions()) {
+                offered << action->text();
+                if (action->isCheckable())
+                    checkable << action->text()
+                                     + (action->isChecked() ? QStringLiteral(" checked") : QString());
+            }
+        }
+        menu->close();
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, cell, canvas.mapToGlobal(cell), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&canvas, &press);
+    EXPECT_EQ(title, localizedFormat("scores.signature.fromMeasure.menu", {line.cells[1].measure}));
+    EXPECT_EQ(offered.size(), static_cast<qsizetype>(TimeSignature::common().size()));
+    EXPECT_EQ(checkable.join(QStringLiteral(", ")).toStdString(), "6/8 checked");
 }
 
 // Assistive technology reads the song form over the lines: each chip by its name and

@@ -3,6 +3,7 @@
 #include "Notation/DrumVisibilitySetting.h"
 #include "ScoreEditor/EditorPalette.h"
 #include "ScoreEditor/EditorSheets.h"
+#include "ScoreEditor/EditorWindowParts.h"
 #include "ScoreEditor/FretboardEntry.h"
 #include "ScoreEditor/GridPanelHost.h"
 #include "ScoreEditor/ScoreEditorCanvas.h"
@@ -508,7 +509,46 @@ TEST_F(ToolPanelHostTest, MarksPaletteSetsTheMarksOfTheTargetMeasures)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_FALSE(header.isNull());
     EXPECT_FALSE(PaletteRubrics::isOpen(*defaults, "repeats"));
-    EXPECT_FALSE(marks->palette()->keys().front()->isVisibleTo(marks));
+    // The new keys are on screen at once, so the rubric rolls up as it does under a click.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !marks->palette()->keys().front()->isVisibleTo(marks); }));
+}
+
+// A key pressed at the foot of a scrolled palette leaves the column where it was: the new
+// keys stand where the old ones stood, and a key pressed from the keyboard keeps the focus.
+TEST_F(ToolPanelHostTest, AMarksKeyPressedLowInTheScrolledPaletteStaysUnderThePointer)
+{
+    for (const char* rubric : {"duration", "play", "repeats", "endings", "jumps", "rehearsal"})
+        PaletteRubrics::setOpen(*defaults, rubric, true);
+    auto editor = open(*library().score(score.id()));
+    QWidget panel;
+    panel.resize(230, 400);
+    auto* column =
+        qobject_cast<QScrollArea*>(EditorWindowParts::paletteColumn(*editor, defaults.get(), &panel));
+    ASSERT_NE(column, nullptr);
+    column->resize(panel.size());
+    panel.show();
+    auto* marks = column->findChild<EditorMarksPalette*>();
+    ASSERT_NE(marks, nullptr);
+    QScrollBar& bar = *column->verticalScrollBar();
+    // The column takes the open rubrics' height once they are laid out.
+    for (int wait = 0; wait < 50 && bar.maximum() < 300; ++wait)
+        QTest::qWait(20);
+    ASSERT_GT(bar.maximum(), 0) << "the open palette is taller than its panel";
+    bar.setValue(bar.maximum());
+    const int scrolled = bar.value();
+    const QString name = marks->palette()->keys().back()->accessibleName();
+    QAbstractButton* before = marks->palette()->key(name);
+    const QPoint place = before->mapTo(marks, QPoint(0, 0));
+    before->setFocus();
+    QTest::keyClick(before, Qt::Key_Space);
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    ASSERT_NE(marks->palette()->key(name), before) << "the keys show the new marks";
+    QAbstractButton* after = marks->palette()->key(name);
+    EXPECT_EQ(bar.value(), scrolled);
+    EXPECT_EQ(after->mapTo(marks, QPoint(0, 0)), place);
+    EXPECT_TRUE(after->hasFocus());
 }
 
 TEST_F(ToolPanelHostTest, GridToggleFloatsTheGridSheetAndItsSaveIsOneUndoStep)

@@ -345,6 +345,11 @@ TEST_F(ScoreSectionsWindowTest, PlayedChipsOfferChoosingAndMovingAsNamedActions)
     actionsOf(1)->doAction(choose);
     settle();
     EXPECT_EQ(editor.state().focusedBlock()->label, "Chorus");
+    // The row's whole frame picks its passage: a click on its number does as one on the chip.
+    QTest::mouseClick(editor.playedRows()[0], Qt::LeftButton, {},
+                      QPoint(4, editor.playedRows()[0]->height() / 2));
+    settle();
+    EXPECT_EQ(editor.state().focusedBlock()->label, "Verse");
     actionsOf(1)->doAction(earlier);
     settle();
     EXPECT_EQ(library.score(score.id())->sections.form(), (std::vector<std::string>{"Chorus", "Verse"}));
