@@ -2,6 +2,7 @@
 
 #include "PedalWindow/PedalAddThumbnail.h"
 #include "PedalWindow/PedalWindowController.h"
+#include "Pedals/PedalDesign.h"
 #include "Pedals/PedalSpec.h"
 #include "Shell/Localization/Localizer.h"
 #include "Shell/Views/TokenLabel.h"
@@ -29,7 +30,8 @@ QPushButton* pedalRow(const PedalSpec& spec, const std::function<void(const QStr
     auto* row = new QPushButton(parent);
     row->setFlat(true);
     row->setCursor(Qt::PointingHandCursor);
-    row->setAccessibleName(spec.design.title);
+    // The title is printed in capitals; a screen reader hears its words.
+    row->setAccessibleName(capitalizedTitle(spec.design.title));
     row->setAccessibleDescription(localized("pedalwindow.board.add"));
     row->setStyleSheet(
         QStringLiteral("QPushButton { border: none; background: transparent; text-align: left; }"));

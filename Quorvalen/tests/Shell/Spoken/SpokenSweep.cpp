@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QMetaEnum>
 #include <QSet>
+#include <QString>
+#include <QStringList>
 #include <QTabBar>
 #include <QTest>
 #include <QWidget>
@@ -246,17 +248,33 @@ bool standsOut(QRgb fill, QRgb ground)
 }
 
 // A name of words in capitals only ("TEMPO", "THE AMP IS OFF"): the capitals of a label's look,
-// which a screen reader may spell letter by letter; short ones ("EQ", "BPM") are abbreviations.
+// which a screen reader may spell letter by letter. Letter names and numerals ("A — C♯ · E",
+// "VII G") are short words, and a few names are abbreviations however long.
 bool shoutsWords(const QString& name)
 {
-    int letters = 0;
+    static const QStringList abbreviations{QStringLiteral("MIDI"), QStringLiteral("JACK"),
+                                           QStringLiteral("ALSA")};
+    bool longWord = false;
+    int run = 0;
+    QString word;
+    const auto endWord = [&] {
+        if (run >= 4 && !abbreviations.contains(word))
+            longWord = true;
+        run = 0;
+        word.clear();
+    };
     for (const QChar c : name) {
         if (c.isLower())
             return false;
-        if (c.isUpper())
-            ++letters;
+        if (c.isUpper()) {
+            ++run;
+            word += c;
+        } else if (!c.isLetter()) {
+            endWord();
+        }
     }
-    return letters >= 4;
+    endWord();
+    return longWord;
 }
 
 bool chosenRole(QAccessible::Role role)
@@ -371,9 +389,8 @@ private:
         if (!name.isEmpty()) {
             if (const QString wrong = misspoken(name, texts_); !wrong.isEmpty())
                 fault(element, QStringLiteral("its name ") + wrong);
-            if ((role == QAccessible::Heading || role == QAccessible::StaticText) && shoutsWords(name))
-                fault(element, QStringLiteral("a heading or text named in the capitals of its look, not as "
-                                              "written"));
+            if (shoutsWords(name))
+                fault(element, QStringLiteral("named in the capitals of its look, not as written"));
         }
         if (!value.isEmpty()) {
             if (const QString wrong = misspoken(value, texts_); !wrong.isEmpty())
