@@ -14,6 +14,7 @@
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/MenuEntryMark.h"
 #include "QuorvalenModels/Effects/FactoryPresets.h"
 
 #include <QHBoxLayout>
@@ -153,7 +154,7 @@ void PresetSelectorView::addPresetSection(QMenu& menu, const QString& title,
         entry->setChecked(controller_.isCurrent(preset));
         PresetMenuStyle::setMarks(*entry, entry->isChecked(), preset.isFactory);
         if (entry->isChecked())
-            entry->setStatusTip(localized("a11y.amp.preset.current"));
+            nameMenuEntryMark(*entry, localized("a11y.amp.preset.current"));
         entry->setData(QString::fromStdString(preset.id.toString()));
         connect(entry, &QAction::triggered, this, [this, preset] { controller_.choose(preset); });
     }

@@ -15,6 +15,7 @@
 
 #include <TestSupport/QtTestSupport.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -173,6 +174,15 @@ TEST_F(PresetSelectorTest, APresetEntryEndsWithTheCheckmarkOfTheCurrentAndTheLoc
         EXPECT_EQ(rowShows(menu, c.entry, lock, 12), c.locked) << c.entry.toStdString();
     }
     EXPECT_TRUE(entry(menu, current)->isChecked());
+    // A screen reader hears the checkmark's name after the current preset's, and only there.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&menu);
+    QStringList told;
+    for (int i = 0; i < list->childCount(); ++i)
+        told << list->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(told.contains(current + ", " + localized("a11y.amp.preset.current")))
+        << told.join('|').toStdString();
+    EXPECT_TRUE(told.contains(other));
+    EXPECT_TRUE(told.contains("Groove"));
 }
 
 TEST_F(PresetSelectorTest, ChoosingUpdatingAndDuplicatingActOnTheEngineAndTheList)
