@@ -15,6 +15,7 @@
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/MenuEntryMark.h"
+#include "QuorvalenDesign/MenuEntryText.h"
 #include "QuorvalenModels/Effects/FactoryPresets.h"
 
 #include <QHBoxLayout>
@@ -32,14 +33,14 @@ void reportHover(QWidget* widget, const char* topic)
 
 QAction* addCommand(QMenu& menu, const QString& text, const char* symbol, const QWidget* colours)
 {
-    return menu.addAction(presetSymbolIcon(symbol, BrandColor::text().color(colours)), text);
+    return menu.addAction(presetSymbolIcon(symbol, BrandColor::text().color(colours)), menuEntryText(text));
 }
 
 // Qt's menus have no destructive look of their own: a deleting entry shows its symbol in the danger
 // colour.
 QAction* addDestructiveCommand(QMenu& menu, const QString& text, const char* symbol, const QWidget* colours)
 {
-    return menu.addAction(presetSymbolIcon(symbol, BrandColor::danger().color(colours)), text);
+    return menu.addAction(presetSymbolIcon(symbol, BrandColor::danger().color(colours)), menuEntryText(text));
 }
 
 } // namespace
@@ -149,7 +150,7 @@ void PresetSelectorView::addPresetSection(QMenu& menu, const QString& title,
 {
     menu.addSection(title);
     for (const Preset& preset : presets) {
-        QAction* entry = menu.addAction(QString::fromStdString(preset.name));
+        QAction* entry = menu.addAction(menuEntryText(QString::fromStdString(preset.name)));
         entry->setCheckable(true);
         entry->setChecked(controller_.isCurrent(preset));
         PresetMenuStyle::setMarks(*entry, entry->isChecked(), preset.isFactory);

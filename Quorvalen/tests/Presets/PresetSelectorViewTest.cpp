@@ -185,6 +185,21 @@ TEST_F(PresetSelectorTest, APresetEntryEndsWithTheCheckmarkOfTheCurrentAndTheLoc
     EXPECT_TRUE(told.contains("Groove"));
 }
 
+// Qt would take an ampersand in a name for the mark of a shortcut letter and hide it.
+TEST_F(PresetSelectorTest, ANameWithAnAmpersandIsShownAsItStands)
+{
+    manager->save(selectorUserPreset("Drum & Bass"));
+    QMenu& menu = openMenu();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&menu);
+    QStringList told;
+    for (int i = 0; i < list->childCount(); ++i)
+        told << list->child(i)->text(QAccessible::Name);
+    for (const QString& shown :
+         {"Drum & Bass, " + localized("a11y.amp.preset.current"), named("presets.menu.update", "Drum & Bass"),
+          named("presets.menu.exportNamed", "Drum & Bass")})
+        EXPECT_TRUE(told.contains(shown)) << shown.toStdString() << " in " << told.join('|').toStdString();
+}
+
 TEST_F(PresetSelectorTest, ChoosingUpdatingAndDuplicatingActOnTheEngineAndTheList)
 {
     const Preset& heavy = factoryPresets().back();
