@@ -4,6 +4,7 @@
 #include "QuorvalenDesign/BrandMusicText.h"
 #include "QuorvalenDesign/BrandSearchField.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/MenuEntryMark.h"
 
 #include "QuorvalenDesign/BrandColor.h"
 #include "TestSupport/QtTestSupport.h"
@@ -15,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -490,6 +492,34 @@ TEST(AccessibleControls, APlainWindowIsToldAsAWindowWhileItIsOne)
     window.setParent(nullptr);
     QLabel label(QStringLiteral("Tempo"));
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&label)->role(), QAccessible::StaticText);
+}
+
+// A menu entry's drawn mark is told after the entry's text, and the entry still acts as one; the
+// entries without a mark are told as Qt tells them.
+TEST(AccessibleControls, AMenuEntryTellsTheNameOfItsMark)
+{
+    QMenu menu;
+    menu.addAction(QStringLiteral("Slap"));
+    QAction* current = menu.addAction(QStringLiteral("Rock && Roll"));
+    current->setCheckable(true);
+    current->setChecked(true);
+    // Made before its mark: the element Qt made then gives way.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_EQ(list->childCount(), 2);
+    EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("Rock & Roll"));
+    nameMenuEntryMark(*current, QStringLiteral("Current"));
+
+    QAccessibleInterface* entry = list->child(1);
+    EXPECT_EQ(entry->text(QAccessible::Name), QStringLiteral("Rock & Roll, Current"));
+    EXPECT_EQ(entry->role(), QAccessible::MenuItem);
+    EXPECT_TRUE(entry->state().checked);
+    EXPECT_EQ(entry->parent(), list);
+    EXPECT_EQ(list->indexOfChild(entry), 1);
+    EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Slap"));
+    QSignalSpy triggered(current, &QAction::triggered);
+    ASSERT_NE(entry->actionInterface(), nullptr);
+    entry->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(triggered.count(), 1);
 }
 
 TEST(SearchField, ClearButtonFollowsTheText)

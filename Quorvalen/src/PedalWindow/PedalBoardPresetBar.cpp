@@ -12,6 +12,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
+#include "QuorvalenDesign/MenuEntryText.h"
 #include "QuorvalenDesign/RoundedFrame.h"
 #include "QuorvalenDesign/Symbols.h"
 
@@ -154,7 +155,7 @@ QMenu* PedalBoardPresetBar::buildMenu()
         menu->addAction(localized("pedalwindow.board.preset.empty"))->setEnabled(false);
     const std::optional<PedalBoardPreset> current = presets_.current();
     for (const PedalBoardPreset& preset : stored) {
-        QAction* item = menu->addAction(QString::fromStdString(preset.name));
+        QAction* item = menu->addAction(menuEntryText(QString::fromStdString(preset.name)));
         item->setCheckable(current && current->id == preset.id);
         item->setChecked(current && current->id == preset.id);
         connect(item, &QAction::triggered, this, [this, preset] { presets_.apply(preset); });

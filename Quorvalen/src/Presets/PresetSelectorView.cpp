@@ -14,6 +14,8 @@
 
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
+#include "QuorvalenDesign/MenuEntryMark.h"
+#include "QuorvalenDesign/MenuEntryText.h"
 #include "QuorvalenModels/Effects/FactoryPresets.h"
 
 #include <QHBoxLayout>
@@ -31,14 +33,14 @@ void reportHover(QWidget* widget, const char* topic)
 
 QAction* addCommand(QMenu& menu, const QString& text, const char* symbol, const QWidget* colours)
 {
-    return menu.addAction(presetSymbolIcon(symbol, BrandColor::text().color(colours)), text);
+    return menu.addAction(presetSymbolIcon(symbol, BrandColor::text().color(colours)), menuEntryText(text));
 }
 
 // Qt's menus have no destructive look of their own: a deleting entry shows its symbol in the danger
 // colour.
 QAction* addDestructiveCommand(QMenu& menu, const QString& text, const char* symbol, const QWidget* colours)
 {
-    return menu.addAction(presetSymbolIcon(symbol, BrandColor::danger().color(colours)), text);
+    return menu.addAction(presetSymbolIcon(symbol, BrandColor::danger().color(colours)), menuEntryText(text));
 }
 
 } // namespace
@@ -148,12 +150,12 @@ void PresetSelectorView::addPresetSection(QMenu& menu, const QString& title,
 {
     menu.addSection(title);
     for (const Preset& preset : presets) {
-        QAction* entry = menu.addAction(QString::fromStdString(preset.name));
+        QAction* entry = menu.addAction(menuEntryText(QString::fromStdString(preset.name)));
         entry->setCheckable(true);
         entry->setChecked(controller_.isCurrent(preset));
         PresetMenuStyle::setMarks(*entry, entry->isChecked(), preset.isFactory);
         if (entry->isChecked())
-            entry->setStatusTip(localized("a11y.amp.preset.current"));
+            nameMenuEntryMark(*entry, localized("a11y.amp.preset.current"));
         entry->setData(QString::fromStdString(preset.id.toString()));
         connect(entry, &QAction::triggered, this, [this, preset] { controller_.choose(preset); });
     }

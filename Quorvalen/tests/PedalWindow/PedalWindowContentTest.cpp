@@ -484,6 +484,16 @@ TEST_F(PedalWindowContentTest, PresetBarSavesUpdatesAndFallsBack)
         if (action->text() == localized("pedalwindow.board.preset.delete"))
             action->trigger();
     EXPECT_EQ(bar->faceText(), localized("pedalwindow.board.preset.none"));
+
+    // An ampersand in a board's name is shown, not taken for the mark of a shortcut letter.
+    dialogs.nameAnswers.push_back(QStringLiteral("Drum & Bass"));
+    bar->save();
+    menu.reset(bar->buildMenu());
+    QAccessibleInterface* entries = QAccessible::queryAccessibleInterface(menu.get());
+    QStringList told;
+    for (int i = 0; i < entries->childCount(); ++i)
+        told << entries->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(told.contains("Drum & Bass")) << told.join('|').toStdString();
 }
 
 TEST(PedalAddList, WithEveryPedalOnTheBoardOnlyTheNoneTextShows)

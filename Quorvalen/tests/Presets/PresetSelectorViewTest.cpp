@@ -15,6 +15,7 @@
 
 #include <TestSupport/QtTestSupport.h>
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTest>
@@ -173,6 +174,30 @@ TEST_F(PresetSelectorTest, APresetEntryEndsWithTheCheckmarkOfTheCurrentAndTheLoc
         EXPECT_EQ(rowShows(menu, c.entry, lock, 12), c.locked) << c.entry.toStdString();
     }
     EXPECT_TRUE(entry(menu, current)->isChecked());
+    // A screen reader hears the checkmark's name after the current preset's, and only there.
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&menu);
+    QStringList told;
+    for (int i = 0; i < list->childCount(); ++i)
+        told << list->child(i)->text(QAccessible::Name);
+    EXPECT_TRUE(told.contains(current + ", " + localized("a11y.amp.preset.current")))
+        << told.join('|').toStdString();
+    EXPECT_TRUE(told.contains(other));
+    EXPECT_TRUE(told.contains("Groove"));
+}
+
+// Qt would take an ampersand in a name for the mark of a shortcut letter and hide it.
+TEST_F(PresetSelectorTest, ANameWithAnAmpersandIsShownAsItStands)
+{
+    manager->save(selectorUserPreset("Drum & Bass"));
+    QMenu& menu = openMenu();
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(&menu);
+    QStringList told;
+    for (int i = 0; i < list->childCount(); ++i)
+        told << list->child(i)->text(QAccessible::Name);
+    for (const QString& shown :
+         {"Drum & Bass, " + localized("a11y.amp.preset.current"), named("presets.menu.update", "Drum & Bass"),
+          named("presets.menu.exportNamed", "Drum & Bass")})
+        EXPECT_TRUE(told.contains(shown)) << shown.toStdString() << " in " << told.join('|').toStdString();
 }
 
 TEST_F(PresetSelectorTest, ChoosingUpdatingAndDuplicatingActOnTheEngineAndTheList)
