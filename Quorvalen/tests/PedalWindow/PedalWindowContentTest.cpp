@@ -564,12 +564,13 @@ TEST(PedalAddList, SectionsLeaveOutPedalsOnTheBoardAndEmptyCategories)
     ASSERT_EQ(time->second.size(), 1u);
     EXPECT_EQ(time->second[0]->id(), "Reverb");
 
-    // Each row is one button speaking the pedal's title, its picture and texts silent.
+    // Each row is one button speaking the pedal's title as its words are written (it is printed
+    // in capitals), its picture and texts silent.
     PedalAddList list({}, [](const QString&) {});
     const auto rows = list.findChildren<QPushButton*>();
     ASSERT_EQ(rows.size(), static_cast<qsizetype>(PedalSpec::catalogue().size()));
     QAccessibleInterface* row = QAccessible::queryAccessibleInterface(rows.front());
-    EXPECT_EQ(row->text(QAccessible::Name), PedalSpec::catalogue().front().design.title);
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("Noise Gate"));
     EXPECT_EQ(row->text(QAccessible::Description), localized("pedalwindow.board.add"));
     for (QWidget* part : rows.front()->findChildren<QWidget*>())
         EXPECT_TRUE(QAccessible::queryAccessibleInterface(part)->state().invisible);
