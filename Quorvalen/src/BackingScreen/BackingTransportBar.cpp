@@ -103,12 +103,15 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     backingKnob_ = new BackingKnob(localized("backing.volume.backing").toUpper(),
                                    static_cast<float>(controller_.backingVolume()), 32, DecibelRange{-30, 0},
                                    true, true);
+    // Drawn in capitals, named as written: a reader would spell the capitals out.
+    backingKnob_->setAccessibleName(localized("backing.volume.backing"));
     reportQuickHelpHover(backingKnob_, "guide.backing.transport.volume");
     std::vector<QWidget*> knobs;
     if (PedalboardEngine* engine = PedalboardEngine::shared()) {
         bassKnob_ = new BackingKnob(localized("backing.volume.bass").toUpper(),
                                     static_cast<float>(VolumeKnobScale::bassPosition(engine->outputGain())),
                                     32, DecibelRange{-24, 12}, false, true);
+        bassKnob_->setAccessibleName(localized("backing.volume.bass"));
         reportQuickHelpHover(bassKnob_, "guide.backing.transport.volume");
         connect(bassKnob_, &RotaryKnob::valueChanged, engine, [engine](double value) {
             engine->setOutputGain(static_cast<float>(VolumeKnobScale::bassDB(value)));
