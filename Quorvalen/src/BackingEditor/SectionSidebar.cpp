@@ -508,11 +508,6 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
             painter.setPen(Qt::NoPen);
             painter.setBrush(SectionLook::color(passage.label, this));
             painter.drawPath(continuousRoundedRect(chip, 4));
-            if (selected) {
-                painter.setPen(QPen(BrandColor::accent().color(this), 2));
-                painter.setBrush(Qt::NoBrush);
-                painter.drawPath(continuousRoundedRect(chip.adjusted(-1, -1, 1, 1), 5));
-            }
             const QColor ink = BrandColor::ink().color(this);
             const QFont passesFont = BrandType::monospacedDigits(BrandType::font(9, QFont::ExtraBold));
             const double passesWidth =

@@ -103,7 +103,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     backingKnob_ = new BackingKnob(localized("backing.volume.backing").toUpper(),
                                    static_cast<float>(controller_.backingVolume()), 32, DecibelRange{-30, 0},
                                    true, true);
-    // The knobs print their names in capitals; a screen reader hears the words.
+    // Drawn in capitals, named as written: a reader would spell the capitals out.
     backingKnob_->setAccessibleName(localized("backing.volume.backing"));
     reportQuickHelpHover(backingKnob_, "guide.backing.transport.volume");
     std::vector<QWidget*> knobs;

@@ -646,6 +646,20 @@ TEST_F(SongEditorWindowTest, ALongSectionNameIsCutShortBeforeTheRowsMarks)
         << "the bar count is drawn alone, whatever the name's length";
 }
 
+TEST_F(SongEditorWindowTest, APassageOfTheChosenSectionIsToldSelectedAndDrawnLikeTheOthers)
+{
+    auto window = open(uuidOf(stored));
+    const auto rows = window->sidebar()->structureRows();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(rows[0]->isSelected());
+    ASSERT_FALSE(rows[1]->isSelected());
+    // Just over the chip's top edge, where nothing but the sidebar's ground is drawn.
+    const auto overTheChip = [](SidebarRow* row) {
+        return row->grab().toImage().pixelColor(row->width() / 2, 0).rgba();
+    };
+    EXPECT_EQ(overTheChip(rows[0]), overTheChip(rows[1]));
+}
+
 TEST_F(SongEditorWindowTest, TheCollapsedSidebarShowsChipsAndIsRemembered)
 {
     QDir().mkpath(QStringLiteral(QV_TEST_OUTPUT_DIR));

@@ -34,6 +34,7 @@
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 
+#include "QuorvalenDesign/BackingKnob.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -409,6 +410,18 @@ TEST_F(TrackScreenWidgetsTest, TheTransportsControlsReportTheirQuickHelpTopics)
         QApplication::sendEvent(control, &leave);
     }
     QuickHelp::shared().setPanelShown(false);
+}
+
+TEST_F(TrackScreenWidgetsTest, TheLevelKnobsAreNamedAsWrittenNotInTheCapitalsTheyShow)
+{
+    tab.showNotebook(false);
+    const auto knobs = tab.screen()->transport()->findChildren<BackingKnob*>();
+    ASSERT_FALSE(knobs.isEmpty());
+    const QStringList written{localized("backing.volume.backing"), localized("backing.volume.bass")};
+    for (BackingKnob* knob : knobs) {
+        const QString name = QAccessible::queryAccessibleInterface(knob)->text(QAccessible::Name);
+        EXPECT_TRUE(written.contains(name)) << name.toStdString();
+    }
 }
 
 TEST_F(TrackScreenWidgetsTest, TransportStepsWrapRoundTheKeysAndPlaySwitchesToStop)
