@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,10 @@ public:
     // Written by the host service: the backend its stream runs on, `automatic` while none
     // runs. Polling lists that backend's devices while the stream runs on it.
     void setStreamBackend(AudioBackend backend) { streamBackend_ = backend; }
+    // Whether the running stream's callbacks still come. A poll asks the stream's server
+    // through a client of its own, which a loaded server may refuse or answer late; while
+    // the stream itself runs, such a miss is no sign of the server going.
+    void setStreamRuns(std::function<bool()> runs) { streamRuns_ = std::move(runs); }
 
     void selectDevice(const std::string& uid);
     // Lists the devices again: at once on the caller's thread, else on the worker, the list
@@ -122,6 +127,7 @@ private:
     bool awaitingFirstList_ = false;
     std::vector<AudioDeviceDescription> fetched_;
     AudioBackend streamBackend_ = AudioBackend::automatic;
+    std::function<bool()> streamRuns_;
     AudioBackend listedBackend_ = AudioBackend::automatic;
     // Nothing is listed yet: a first poll that misses has no earlier list to keep.
     int missedPolls_ = maximumMissedPolls - 1;

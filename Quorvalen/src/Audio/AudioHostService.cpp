@@ -4,6 +4,7 @@
 
 #include <QLoggingCategory>
 
+#include <chrono>
 #include <utility>
 
 namespace qv {
@@ -14,12 +15,19 @@ Q_LOGGING_CATEGORY(audioHostLog, "quorvalen.audio", QtInfoMsg)
 
 constexpr int pumpIntervalMilliseconds = 10;
 
+// Longer than any period a server runs at: a stream whose callbacks have not come for this
+// long has stopped.
+constexpr std::chrono::milliseconds callbackSilence{1000};
+
 } // namespace
 
 AudioHostService::AudioHostService(AudioDeviceManager& devices, QObject* parent)
     : QObject(parent), devices_(devices)
 {
-    connect(&pumpTimer_, &QTimer::timeout, this, [this] { host_.pump(); });
+    connect(&pumpTimer_, &QTimer::timeout, this, [this] {
+        host_.pump();
+        noteCallbacks();
+    });
     pumpTimer_.start(pumpIntervalMilliseconds);
     connect(&devices_, &AudioDeviceManager::audioChannelsChanged, this, &AudioHostService::applyChannels);
     connect(&devices_, &AudioDeviceManager::channelChoiceChanged, this, &AudioHostService::applyChannels);
@@ -29,7 +37,24 @@ AudioHostService::AudioHostService(AudioDeviceManager& devices, QObject* parent)
     });
     connect(&devices_, &AudioDeviceManager::streamServerGone, this, &AudioHostService::loseStream);
     connect(&devices_, &AudioDeviceManager::devicesChanged, this, &AudioHostService::resumeLostStream);
+    devices_.setStreamRuns([this] { return streamRuns(); });
     applyChannels();
+}
+
+void AudioHostService::noteCallbacks()
+{
+    if (const auto count = host_.callbackCount(); count != callbacksSeen_) {
+        callbacksSeen_ = count;
+        callbacksMovedAt_ = std::chrono::steady_clock::now();
+    }
+}
+
+bool AudioHostService::streamRuns()
+{
+    if (!host_.isRunning() || host_.isOffline())
+        return false;
+    noteCallbacks();
+    return std::chrono::steady_clock::now() - callbacksMovedAt_ < callbackSilence;
 }
 
 void AudioHostService::loseStream()
@@ -53,6 +78,7 @@ void AudioHostService::resumeLostStream()
 
 AudioHostService::~AudioHostService()
 {
+    devices_.setStreamRuns({});
     host_.stop();
 }
 

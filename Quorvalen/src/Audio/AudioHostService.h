@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -56,6 +58,9 @@ private:
     void reportAbandonment(bool wasAwaiting);
     void loseStream();
     void resumeLostStream();
+    // Whether the stream runs and its callbacks came within the last moments.
+    bool streamRuns();
+    void noteCallbacks();
 
     AudioDeviceManager& devices_;
     AudioHost host_;
@@ -64,6 +69,9 @@ private:
     std::function<void()> pendingStart_;
     // The server a running stream was lost with, until a stream runs again.
     std::optional<AudioBackend> lostServer_;
+    // The host's callback count when last seen, and when it was last seen to move.
+    std::int64_t callbacksSeen_ = -1;
+    std::chrono::steady_clock::time_point callbacksMovedAt_{};
 };
 
 } // namespace qv

@@ -206,6 +206,32 @@ TEST_F(AudioDeviceManagerTest, AStreamsServerThatIsGoneGivesWayToThePreferredOne
     }
 }
 
+// A loaded server may refuse the poll's own client while it still runs the stream: misses
+// while the stream's callbacks come keep the list and lose nothing; once they stop, the
+// misses count again.
+TEST_F(AudioDeviceManagerTest, PollsMissedWhileTheStreamStillRunsLoseNothing)
+{
+    nextSystem = std::make_unique<test::FakeAudioSystem>(devices);
+    nextSystem->server = nextSystem->preferred = AudioBackend::jack;
+    devices = {deviceDescription("system", 2, 2, true)};
+    const auto manager = makeManager();
+    bool streamRuns = true;
+    manager->setStreamRuns([&streamRuns] { return streamRuns; });
+    manager->setStreamBackend(AudioBackend::jack);
+    QSignalSpy gone(manager.get(), &AudioDeviceManager::streamServerGone);
+    fake->answering = {};
+    for (int miss = 0; miss < 2 * AudioDeviceManager::maximumMissedPolls; ++miss)
+        manager->refreshDevices();
+    EXPECT_EQ(gone.count(), 0);
+    EXPECT_EQ(manager->listedBackend(), AudioBackend::jack);
+    EXPECT_EQ(manager->availableDevices().size(), 1u);
+
+    streamRuns = false;
+    for (int miss = 0; miss < AudioDeviceManager::maximumMissedPolls; ++miss)
+        manager->refreshDevices();
+    EXPECT_EQ(gone.count(), 1);
+}
+
 TEST_F(AudioDeviceManagerTest, ChannelChoicesAreClampedToTheDevice)
 {
     const auto manager = makeManager();
