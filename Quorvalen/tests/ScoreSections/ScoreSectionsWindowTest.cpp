@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDragEnterEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QStackedLayout>
 #include <QTemporaryDir>
@@ -257,8 +258,21 @@ TEST_F(ScoreSectionsWindowTest, BarCellsMoveTheSectionsEdgesFromTheirMenus)
     const QImage image = grid->cells().front()->grab().toImage();
     EXPECT_NE(image.pixelColor(image.width() / 2, 5), image.pixelColor(0, 0));
 
-    // End here on bar 2: bars 3 and 4 belong to no section, and offer a new section there.
-    grid->cells()[1]->commands()[1].perform();
+    // A screen reader opens a cell's menu through its menu action; end here on bar 2 from it:
+    // bars 3 and 4 belong to no section, and offer a new section there.
+    QAccessibleInterface* second = QAccessible::queryAccessibleInterface(grid->cells()[1]);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->actionInterface(), nullptr);
+    EXPECT_EQ(second->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::showMenuAction()});
+    second->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    auto* menu = grid->cells()[1]->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[1]->text(), localizedFormat("scores.sections.endHere", {std::int64_t{2}}));
+    menu->actions()[1]->trigger();
+    menu->close();
     EXPECT_EQ(library.score(score.id())->sections.measureRange("Verse", 12)->last, 2);
     settle();
     grid = shown->editor()->findChild<SectionBarGrid*>();
