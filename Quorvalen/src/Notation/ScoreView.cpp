@@ -359,7 +359,7 @@ std::vector<ScoreView::Decor::Spoken> ScoreView::spokenParts() const
             const auto chips = SectionBands::chipRects(bands_[i].sections);
             for (std::size_t c = 0; c < chips.size() && c < bands_[i].sections.size(); ++c) {
                 const auto& section = bands_[i].sections[c].section;
-                parts.push_back({chips[c].translated(at), SectionChip::text(section.label, section.passes)});
+                parts.push_back({chips[c].translated(at), SectionChip::name(section.label, section.passes)});
             }
             if (!bands_[i].sections.empty())
                 at.ry() += SectionBands::bandHeight;

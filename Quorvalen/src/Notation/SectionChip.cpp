@@ -43,12 +43,17 @@ const BrandColor& SectionChip::tint(const std::optional<std::string>& label)
     return BrandColor::textTertiary();
 }
 
-QString SectionChip::text(const std::optional<std::string>& label, std::int64_t passes)
+QString SectionChip::name(const std::optional<std::string>& label, std::int64_t passes)
 {
     QString shown = localizedScoreSectionName(label);
     if (passes >= 2)
         shown += QStringLiteral(" \u00D7") + QString::number(passes);
-    return shown.toUpper();
+    return shown;
+}
+
+QString SectionChip::text(const std::optional<std::string>& label, std::int64_t passes)
+{
+    return name(label, passes).toUpper();
 }
 
 QSizeF SectionChip::size(const std::optional<std::string>& label, std::int64_t passes, double size)

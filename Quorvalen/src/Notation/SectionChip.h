@@ -26,7 +26,10 @@ namespace SectionChip {
 
 // The colour of a label, by its base word as stored (never by its translation).
 const BrandColor& tint(const std::optional<std::string>& label);
-// The upper-cased display name, followed by " ×n" when the section plays twice or more.
+// The display name as written, followed by " ×n" when the section plays twice or more: what
+// a screen reader hears of the chip, since the capitals are only its look.
+QString name(const std::optional<std::string>& label, std::int64_t passes);
+// The name upper-cased, as the chip shows it.
 QString text(const std::optional<std::string>& label, std::int64_t passes);
 // The chip's size with its text at `size` points.
 QSizeF size(const std::optional<std::string>& label, std::int64_t passes, double size);

@@ -64,7 +64,7 @@ public:
         if (const MeasureStripCell* shown = cell())
             return localizedFormat("scores.sections.a11y.measure", {shown->measure});
         if (const auto* chip = chipSection())
-            return SectionChip::text(chip->label, chip->passes);
+            return SectionChip::name(chip->label, chip->passes);
         QStringList parts;
         if (key().second == endingsPart) {
             // One element saying the pass numbers of the line's endings.

@@ -1,5 +1,6 @@
 #include "ScoreSections/SectionBarGrid.h"
 
+#include "Accessibility/AccessibleFactory.h"
 #include "Notation/EngravingInk.h"
 #include "Shell/Localization/Localizer.h"
 
@@ -8,6 +9,7 @@
 #include "QuorvalenDesign/ContinuousCorners.h"
 #include "QuorvalenDesign/Symbols.h"
 
+#include <QAccessibleWidget>
 #include <QContextMenuEvent>
 #include <QGridLayout>
 #include <QMenu>
@@ -47,11 +49,28 @@ protected:
     }
 };
 
+// One element named by its bar; its menu action opens the cell's context menu.
+class BarCellAccessible : public QAccessibleWidget {
+public:
+    explicit BarCellAccessible(SectionBarCell* cell) : QAccessibleWidget(cell) {}
+
+    QStringList actionNames() const override { return {showMenuAction()}; }
+
+    void doAction(const QString& name) override
+    {
+        if (name != showMenuAction())
+            return;
+        auto* cell = static_cast<SectionBarCell*>(widget());
+        cell->showCommands(cell->mapToGlobal(cell->rect().center()));
+    }
+};
+
 } // namespace
 
 SectionBarCell::SectionBarCell(Look look, std::function<std::vector<BarCommand>()> commands, QWidget* parent)
     : QWidget(parent), look_(std::move(look)), commands_(std::move(commands))
 {
+    installAccessibleFactory<SectionBarCell, BarCellAccessible>();
     setFixedHeight(barCellHeight);
     setMinimumWidth(10);
     setAccessibleName(localizedFormat("scores.sections.a11y.measure", {look_.bar}));
@@ -104,6 +123,11 @@ void SectionBarCell::paintEvent(QPaintEvent*)
 
 void SectionBarCell::contextMenuEvent(QContextMenuEvent* event)
 {
+    showCommands(event->globalPos());
+}
+
+void SectionBarCell::showCommands(QPoint globalPos)
+{
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const BarCommand& command : commands_()) {
@@ -111,7 +135,7 @@ void SectionBarCell::contextMenuEvent(QContextMenuEvent* event)
         action->setEnabled(command.enabled);
         connect(action, &QAction::triggered, this, [perform = command.perform] { perform(); });
     }
-    menu->popup(event->globalPos());
+    menu->popup(globalPos);
 }
 
 SectionBarGrid::SectionBarGrid(SongFormState& state, const SongFormState::Block& block,

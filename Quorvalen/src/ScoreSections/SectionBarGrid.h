@@ -18,7 +18,8 @@ struct BarCommand {
 };
 
 // One bar of the focused block as a miniature tablature, with its number and the ending it
-// belongs to. It takes no clicks: its only commands are those of its context menu.
+// belongs to. It takes no clicks: its only commands are those of its context menu, which a
+// screen reader opens through the cell's menu action.
 // [main thread]
 class SectionBarCell : public QWidget {
     Q_OBJECT
@@ -36,6 +37,9 @@ public:
     std::int64_t bar() const { return look_.bar; }
     const Look& look() const { return look_; }
     std::vector<BarCommand> commands() const { return commands_(); }
+    // Pops the context menu up at `globalPos`: the mouse's place, or the cell's middle when
+    // a screen reader asks for it.
+    void showCommands(QPoint globalPos);
 
     QSize sizeHint() const override { return {120, 64}; }
 

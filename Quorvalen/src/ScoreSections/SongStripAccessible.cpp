@@ -37,7 +37,7 @@ public:
             return {};
         const SongStrip::Passage& passage = strip()->passage(index());
         if (kind == QAccessible::Name)
-            return SectionChip::text(passage.label, passage.passes);
+            return SectionChip::name(passage.label, passage.passes);
         return kind == QAccessible::Description ? SongStrip::passageHelp() : QString();
     }
 

@@ -339,8 +339,9 @@ TEST_F(CanvasLinesTest, TheSectionChipsAndTheEndingBandAreSpoken)
             EXPECT_FALSE(child->rect().isEmpty()) << child->text(QAccessible::Name).toStdString();
         }
     }
-    EXPECT_EQ(texts, (QStringList{SectionChip::text(std::string("Verse"), 2),
-                                  SectionChip::text(std::string("Chorus"), 1), QStringLiteral("1. 2.")}));
+    // The chips are heard as written, not in the capitals they show.
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("Verse \u00D72"), QStringLiteral("Chorus"),
+                                  QStringLiteral("1. 2.")}));
 }
 
 // Every mark over a line is heard on its own, where it stands, as its tooltip explains it;

@@ -924,8 +924,8 @@ TEST_F(ScoreReaderWindowTest, ThePageShowsTheMarksOverItsLinesAndTheLyricsUnderT
     EXPECT_TRUE(view.frames(0).above.isEmpty());
     EXPECT_FALSE(view.bands().front().sections.empty());
     ASSERT_FALSE(view.spokenParts().empty());
-    EXPECT_EQ(view.spokenParts().front().text, SectionChip::text(std::string("Verse"), 2))
-        << "its chip speaks";
+    EXPECT_EQ(view.spokenParts().front().text, QStringLiteral("Verse \u00D72"))
+        << "its chip speaks its name as written";
 }
 
 TEST_F(ScoreReaderWindowTest, ThePageLiesOnItsPlateTheWidthOfTheWindowLessItsMarginsAndPadding)

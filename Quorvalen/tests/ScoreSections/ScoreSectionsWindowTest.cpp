@@ -1,4 +1,5 @@
 #include "../Help/HoveredTopic.h"
+#include "../Notation/RecordingPaintDevice.h"
 #include "../Scores/ScoreFixtures.h"
 
 #include "Notation/SectionNames.h"
@@ -26,8 +27,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDragEnterEvent>
+#include <QFontMetricsF>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QRegularExpression>
 #include <QStackedLayout>
 #include <QTemporaryDir>
 #include <QTest>
@@ -257,8 +262,21 @@ TEST_F(ScoreSectionsWindowTest, BarCellsMoveTheSectionsEdgesFromTheirMenus)
     const QImage image = grid->cells().front()->grab().toImage();
     EXPECT_NE(image.pixelColor(image.width() / 2, 5), image.pixelColor(0, 0));
 
-    // End here on bar 2: bars 3 and 4 belong to no section, and offer a new section there.
-    grid->cells()[1]->commands()[1].perform();
+    // A screen reader opens a cell's menu through its menu action; end here on bar 2 from it:
+    // bars 3 and 4 belong to no section, and offer a new section there.
+    QAccessibleInterface* second = QAccessible::queryAccessibleInterface(grid->cells()[1]);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(second->actionInterface(), nullptr);
+    EXPECT_EQ(second->actionInterface()->actionNames(),
+              QStringList{QAccessibleActionInterface::showMenuAction()});
+    second->actionInterface()->doAction(QAccessibleActionInterface::showMenuAction());
+    auto* menu = grid->cells()[1]->findChild<QMenu*>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isVisible());
+    ASSERT_EQ(menu->actions().size(), 2);
+    EXPECT_EQ(menu->actions()[1]->text(), localizedFormat("scores.sections.endHere", {std::int64_t{2}}));
+    menu->actions()[1]->trigger();
+    menu->close();
     EXPECT_EQ(library.score(score.id())->sections.measureRange("Verse", 12)->last, 2);
     settle();
     grid = shown->editor()->findChild<SectionBarGrid*>();
@@ -570,6 +588,56 @@ TEST(SectionNameHeaderTest, TheDeleteButtonMovesUnderTheNameOnANarrowPane)
         }
     }
     EXPECT_LE(header.minimumSizeHint().width(), 230) << "a pane may be as narrow as the name";
+}
+
+// A name too long for its row is cut short before the passes and the length, which keep
+// their place and size; a short one is drawn whole.
+TEST(AvailableSectionRowTest, ALongNameIsCutShortBeforeThePassesAndTheLength)
+{
+    struct Drawn {
+        QString text;
+        double x = 0;
+    };
+    const auto drawn = [](const std::string& label, bool played) {
+        AvailableSectionRow row({label, {1, 12}, 2}, true, played);
+        row.resize(254, 34);
+        test::RecordingPaintDevice device(row.size());
+        {
+            QPainter painter(&device);
+            row.render(&painter);
+        }
+        std::vector<Drawn> texts;
+        static const QRegularExpression line(QStringLiteral("^text \"(.*)\" ([-0-9.]+),"));
+        for (const QString& recorded : device.lines())
+            if (const auto match = line.match(recorded); match.hasMatch())
+                texts.push_back({match.captured(1), match.captured(2).toDouble()});
+        return texts;
+    };
+    const QString bars = QString::fromStdString(localizedCount("scores.sections.bars", 12));
+    for (const bool played : {true, false}) {
+        const auto texts = drawn("Interlude Before The Last Chorus", played);
+        // The name, the unplayed note, the length, then the passes (its sign may come apart
+        // from its digits).
+        const auto length =
+            std::find_if(texts.begin(), texts.end(), [&](const Drawn& t) { return t.text == bars; });
+        ASSERT_NE(length, texts.end());
+        ASSERT_EQ(length - texts.begin(), played ? 1 : 2);
+        ASSERT_NE(length + 1, texts.end());
+        const Drawn& sign = *(length + 1);
+        EXPECT_TRUE(sign.text.startsWith(QChar(0x00D7))) << sign.text.toStdString();
+        const QString name = texts.front().text;
+        EXPECT_TRUE(name.endsWith(QChar(0x2026))) << name.toStdString();
+        if (!played) {
+            EXPECT_EQ(texts[1].text, localized("scores.sections.unplayed"))
+                << "the shorter text keeps its size";
+        }
+        // The last leading text ends a spacer of 4 and twice the spacing before the passes.
+        const Drawn& leading = *(length - 1);
+        const QFont font = played ? BrandType::font(13, QFont::Bold) : BrandType::font(9, QFont::DemiBold);
+        EXPECT_LE(leading.x + QFontMetricsF(font).horizontalAdvance(leading.text), sign.x - 20 + 0.5)
+            << leading.text.toStdString();
+    }
+    EXPECT_EQ(drawn("Verse", true).front().text, QStringLiteral("Verse"));
 }
 
 } // namespace

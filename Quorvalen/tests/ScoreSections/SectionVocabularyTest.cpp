@@ -37,19 +37,21 @@ TEST(SectionChipTest, TheColourFollowsTheStoredBaseWord)
     }
 }
 
+// The chip shows its name in capitals, but is heard as written.
 TEST(SectionChipTest, TheTextIsTheUpperCasedNameWithItsRepeatCount)
 {
     struct Case {
         std::optional<std::string> label;
         std::int64_t passes;
-        QString text;
+        QString name;
     };
-    const QString unnamed = localized("scores.sections.unnamed").toUpper();
+    const QString unnamed = localized("scores.sections.unnamed");
     for (const Case& c :
-         {Case{"Chorus", 2, QStringLiteral("CHORUS \u00D72")}, Case{"Verse 2", 1, QStringLiteral("VERSE 2")},
-          Case{"Bridge", 0, QStringLiteral("BRIDGE")}, Case{"Solo", 12, QStringLiteral("SOLO \u00D712")},
+         {Case{"Chorus", 2, QStringLiteral("Chorus \u00D72")}, Case{"Verse 2", 1, QStringLiteral("Verse 2")},
+          Case{"Bridge", 0, QStringLiteral("Bridge")}, Case{"Solo", 12, QStringLiteral("Solo \u00D712")},
           Case{std::nullopt, 1, unnamed}}) {
-        EXPECT_EQ(SectionChip::text(c.label, c.passes), c.text);
+        EXPECT_EQ(SectionChip::name(c.label, c.passes), c.name);
+        EXPECT_EQ(SectionChip::text(c.label, c.passes), c.name.toUpper());
     }
 }
 
@@ -168,7 +170,7 @@ TEST(SongStripTest, AClickOnAChipHandsItsSpanAndThePlayingChipIsOutlined)
     ASSERT_EQ(spoken->childCount(), 2);
     QAccessibleInterface* verse = spoken->child(0);
     EXPECT_EQ(verse->role(), QAccessible::Button);
-    EXPECT_EQ(verse->text(QAccessible::Name), SectionChip::text(std::string("Verse"), 2));
+    EXPECT_EQ(verse->text(QAccessible::Name), QStringLiteral("Verse \u00D72")) << "as written";
     EXPECT_TRUE(verse->state().selected);
     EXPECT_FALSE(spoken->child(1)->state().selected);
     spoken->child(1)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
