@@ -93,6 +93,8 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     : QWidget(parent), controller_(controller)
 {
     play_ = new BrandButton(BrandButtonKind::primary, localized("backing.play"));
+    play_->setLabelFont(BrandType::font(BrandType::body().size, BrandWeight::bold));
+    play_->setLabelSpacing(6, 8);
     play_->setToolTip(localized("backing.play.help"));
     reportQuickHelpHover(play_, "guide.backing.transport.play");
     status_ = new QLabel;

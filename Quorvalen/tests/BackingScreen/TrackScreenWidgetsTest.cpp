@@ -740,6 +740,12 @@ TEST_F(TrackScreenWidgetsTest, TheTransportsControlsStandOnOneBaselineAfterTheir
     QSignalSpy edits(&transport, &BackingTransportBar::editRequested);
     QTest::mouseClick(&metre, Qt::LeftButton, {}, QPoint(2, metre.height() / 2));
     EXPECT_EQ(edits.count(), 1) << "a press on the caption opens the editor";
+
+    // Play speaks in the body text made bold, with room of its own around its label.
+    const BrandButton& play = *transport.playButton();
+    EXPECT_EQ(play.labelFont().pixelSize(), static_cast<int>(BrandType::body().size));
+    EXPECT_EQ(play.labelFont().weight(), QFont::Bold);
+    EXPECT_GE(play.height(), QFontMetricsF(play.labelFont()).height() + 12);
 }
 
 // The rules between the page's groups are drawn, not told.
