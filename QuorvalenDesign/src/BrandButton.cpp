@@ -19,7 +19,6 @@ namespace {
 constexpr double minimumButtonHeight = 28;
 constexpr double chipSpacing = 2;
 // Between a button's symbol and its text.
-constexpr double symbolSpacing = 6;
 
 double horizontalPadding(BrandButtonKind kind)
 {
@@ -58,6 +57,14 @@ void BrandButton::setLabelFont(const QFont& font)
     update();
 }
 
+void BrandButton::setLabelSpacing(double padding, double symbolSpacing)
+{
+    labelPadding_ = padding;
+    symbolSpacing_ = symbolSpacing;
+    updateGeometry();
+    update();
+}
+
 QFont BrandButton::labelFont() const
 {
     return labelFont_.value_or(BrandType::textFont(BrandType::control()));
@@ -70,15 +77,16 @@ double BrandButton::symbolSide() const
 
 double BrandButton::symbolWidth() const
 {
-    return symbol_.empty() ? 0 : symbolSide() + symbolSpacing;
+    return symbol_.empty() ? 0 : symbolSide() + symbolSpacing_;
 }
 
 QSize BrandButton::sizeHint() const
 {
     const QFontMetricsF metrics(labelFont());
     const QSizeF label = metrics.size(0, text());
-    return {static_cast<int>(std::ceil(symbolWidth() + label.width() + 2 * horizontalPadding(kind_))),
-            static_cast<int>(std::ceil(std::max(minimumButtonHeight, label.height())))};
+    const double padding = horizontalPadding(kind_) + labelPadding_;
+    return {static_cast<int>(std::ceil(symbolWidth() + label.width() + 2 * padding)),
+            static_cast<int>(std::ceil(std::max(minimumButtonHeight, label.height() + 2 * labelPadding_)))};
 }
 
 double BrandButton::drawnOpacity() const
@@ -107,14 +115,15 @@ void BrandButton::paintEvent(QPaintEvent*)
     p.setPen(ink);
     // The symbol and the text are centred together as one label.
     const double content = symbolWidth() + QFontMetricsF(font).horizontalAdvance(text());
-    const double left = std::max(horizontalPadding(kind_), (frame.width() - content) / 2);
+    const double padding = horizontalPadding(kind_) + labelPadding_;
+    const double left = std::max(padding, (frame.width() - content) / 2);
     if (!symbol_.empty()) {
         const double side = symbolSide();
         Symbols::paint(p, symbol_, QPointF(left + side / 2, frame.center().y()), side, ink, QFont::Bold);
     }
-    p.drawText(QRectF(left + symbolWidth(), 0,
-                      frame.width() - left - symbolWidth() - horizontalPadding(kind_), frame.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, text());
+    p.drawText(
+        QRectF(left + symbolWidth(), 0, frame.width() - left - symbolWidth() - padding, frame.height()),
+        Qt::AlignLeft | Qt::AlignVCenter, text());
 }
 
 BrandChip::BrandChip(const QString& caption, const QString& title, bool isChosen, double width, double height,

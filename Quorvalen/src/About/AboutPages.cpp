@@ -11,10 +11,13 @@
 #include "Shell/Views/TokenColor.h"
 #include "Shell/Views/TokenLabel.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -105,11 +108,17 @@ QWidget* licenceCard(const AboutLicenceCard& entry, bool showsFontLicense,
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(6);
     auto* header = new QHBoxLayout;
-    header->addWidget(semibold(localized(entry.title), card), 1, Qt::AlignTop);
+    QLabel* title = semibold(localized(entry.title), card);
+    header->addWidget(title, 1, Qt::AlignTop);
     auto* kind = caption(localized(entry.kind), BrandColor::textSecondary(), card);
     kind->setFont(weighted(BrandType::caption(), QFont::DemiBold));
     kind->setAlignment(Qt::AlignRight | Qt::AlignTop);
     header->addWidget(kind, 0, Qt::AlignTop);
+    // Both stand on the first line's baseline: the smaller kind is lowered by the ascents'
+    // difference.
+    const int lowered = QFontMetrics(title->font()).ascent() - QFontMetrics(kind->font()).ascent();
+    kind->setContentsMargins(0, std::max(lowered, 0), 0, 0);
+    title->setContentsMargins(0, std::max(-lowered, 0), 0, 0);
     column->addLayout(header);
     column->addWidget(caption(localized(entry.textKey), BrandColor::textSecondary(), card));
     auto* links = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "BackingScreen/BackingTransportRow.h"
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TransportMenuLabel.h"
+#include "BackingScreen/TransportMetreButton.h"
 #include "BackingScreen/VolumeKnobScale.h"
 #include "BackingStyleMenu/BackingStyleMenu.h"
 #include "BackingWidgets/PillIconButton.h"
@@ -14,11 +15,11 @@
 #include "QuorvalenBacking/Editing/KeyMenuChoices.h"
 #include "ScoreWidgets/ScoreDropdownList.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/FirstBaselineRow.h"
 #include "Shell/Views/QuickHelpHover.h"
 
 #include "QuorvalenBacking/Core/BackingStyle.h"
 #include "QuorvalenBacking/Library/BackingTemplate.h"
-#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/BackingKnob.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandColor.h"
@@ -29,8 +30,10 @@
 #include "QuorvalenDesign/WarningLine.h"
 #include "Shell/Views/TokenColor.h"
 
+#include <QFontMetricsF>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 #include <optional>
@@ -57,7 +60,31 @@ QLabel* caption(const char* key)
     auto* label = new QLabel(BrandType::styledText(BrandType::label(), localized(key)));
     label->setFont(BrandType::textFont(BrandType::label()));
     label->setAccessibleName(localized(key));
+    keepTokenColor(*label, QPalette::WindowText, BrandColor::textTertiary());
     return label;
+}
+
+// The number's baseline: the field centres its one-line well in its height.
+double tempoBaseline(const QWidget& field, const QSize& size)
+{
+    const QFontMetricsF metrics(static_cast<const TempoField&>(field).lineEdit()->font());
+    return (size.height() - metrics.height()) / 2 + metrics.ascent();
+}
+
+// The transposition pair lines up with the texts 5 points below its middle.
+double stepsBaseline(const QWidget&, const QSize& size)
+{
+    return size.height() / 2.0 + 5;
+}
+
+double menuLabelBaseline(const QWidget& label, const QSize& size)
+{
+    return static_cast<const TransportMenuLabel&>(label).firstBaseline(size);
+}
+
+double metreBaseline(const QWidget& button, const QSize& size)
+{
+    return static_cast<const TransportMetreButton&>(button).firstBaseline(size);
 }
 
 } // namespace
@@ -66,6 +93,8 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     : QWidget(parent), controller_(controller)
 {
     play_ = new BrandButton(BrandButtonKind::primary, localized("backing.play"));
+    play_->setLabelFont(BrandType::font(BrandType::body().size, BrandWeight::bold));
+    play_->setLabelSpacing(6, 8);
     play_->setToolTip(localized("backing.play.help"));
     reportQuickHelpHover(play_, "guide.backing.transport.play");
     status_ = new QLabel;
@@ -93,9 +122,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     tempo_ =
         new TempoField(controller_.session().tempo(), 1, TempoRange{40, 300}, true, 14, BrandColor::accent());
     reportQuickHelpHover(tempo_, "guide.backing.transport.tempo");
-    meter_ = new BrandButton(BrandButtonKind::quiet, QString());
-    meter_->setLabelFont(
-        BrandType::monospacedDigits(BrandType::font(BrandType::sectionTitle().size, BrandWeight::semibold)));
+    meter_ = new TransportMetreButton;
     meter_->setToolTip(localized("backing.meter.edit"));
     meter_->setAccessibleDescription(localized("backing.meter.edit"));
     reportQuickHelpHover(meter_, "guide.backing.transport.meter");
@@ -125,15 +152,30 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     }
     knobs.push_back(backingKnob_);
 
-    // The caption is spoken with the button's metre, as one element.
-    QLabel* meterCaption = caption("backing.meter");
-    markAsDecorative(*meterCaption);
+    // Children in reading order: a screen reader walks them as they stand.
+    QWidget* playGroup = group(this, {play_, statusBox_}, 10);
+    auto* controls = new QWidget(this);
+    auto* controlsLine = new FirstBaselineRow(controls, 16);
+    key_->setParent(controls);
+    QWidget* steps = group(controls, {down_, up_}, 4);
+    style_->setParent(controls);
+    auto* tempoRow = new QWidget(controls);
+    auto* tempoLine = new FirstBaselineRow(tempoRow, 6);
+    QLabel* tempoCaption = caption("backing.tempo");
+    tempoCaption->setParent(tempoRow);
+    tempo_->setParent(tempoRow);
+    tempoLine->addWidget(tempoCaption, FirstBaselineRow::centredTextBaseline);
+    tempoLine->addWidget(tempo_, tempoBaseline);
+    meter_->setParent(controls);
+    controlsLine->addWidget(key_, menuLabelBaseline);
+    controlsLine->addWidget(steps, stepsBaseline);
+    controlsLine->addWidget(style_, menuLabelBaseline);
+    controlsLine->addWidget(tempoRow,
+                            [tempoLine](const QWidget&, const QSize&) { return tempoLine->firstBaseline(); });
+    controlsLine->addWidget(meter_, metreBaseline);
     auto* row = new BackingTransportRow(22, 12, this);
-    row->addWidget(group(this, {play_, statusBox_}, 10));
-    row->addWidget(group(
-        this,
-        {key_, group(this, {down_, up_}, 4), style_, caption("backing.tempo"), tempo_, meterCaption, meter_},
-        16));
+    row->addWidget(playGroup);
+    row->addWidget(controls);
     auto* knobBox = new QWidget(this);
     auto* knobRow = new QHBoxLayout(knobBox);
     knobRow->setContentsMargins(0, 0, 0, 0);
@@ -180,8 +222,7 @@ void BackingTransportBar::refresh()
     style_->setName(styleName);
     tempo_->setBpm(session.tempo());
     const QString meter = QString::fromStdString(session.chart().meter.description());
-    meter_->setText(meter);
-    meter_->setAccessibleName(localized("backing.meter") + QLatin1Char(' ') + meter);
+    meter_->setFraction(meter);
     const QSignalBlocker blocker(backingKnob_);
     backingKnob_->setValue(controller_.backingVolume());
 }

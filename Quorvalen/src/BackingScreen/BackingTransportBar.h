@@ -14,6 +14,7 @@ class BusySpinner;
 class TempoField;
 class TrackScreenController;
 class TransportMenuLabel;
+class TransportMetreButton;
 class WarningLine;
 
 // The track screen's control strip in one wrapping row: play and stop with the render's
@@ -38,7 +39,7 @@ public:
     QWidget* stepDown() const { return down_; }
     QWidget* stepUp() const { return up_; }
     TempoField* tempo() const { return tempo_; }
-    BrandButton* meterButton() const { return meter_; }
+    TransportMetreButton* meterButton() const { return meter_; }
 
     void refresh();
 
@@ -63,7 +64,7 @@ private:
     QWidget* up_;
     TransportMenuLabel* style_;
     TempoField* tempo_;
-    BrandButton* meter_;
+    TransportMetreButton* meter_;
     BackingKnob* backingKnob_;
     BackingKnob* bassKnob_ = nullptr;
 };

@@ -52,6 +52,13 @@ QSize TransportMenuLabel::sizeHint() const
             std::max(leastHeight, static_cast<int>(std::ceil(name.height())))};
 }
 
+double TransportMenuLabel::firstBaseline(const QSize& size) const
+{
+    const double nameWidth = BrandMusicText::size(text(), BrandType::body(), nameOptions()).width();
+    return BrandMusicText::baselineIn(QRectF(0, 0, nameWidth, size.height()), text(), BrandType::body(),
+                                      nameOptions());
+}
+
 void TransportMenuLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -61,7 +68,7 @@ void TransportMenuLabel::paintEvent(QPaintEvent*)
     const QRectF nameRect(0, 0, nameWidth, height());
     painter.setPen(colour_.color(this));
     BrandMusicText::draw(painter, nameRect, text(), BrandType::body(), nameOptions());
-    const double baseline = BrandMusicText::baselineIn(nameRect, text(), BrandType::body(), nameOptions());
+    const double baseline = firstBaseline(size());
     const double chevron = chevronSize();
     Symbols::paint(painter, "chevron.down",
                    QPointF(nameWidth + chevronSpacing + chevron / 2, baseline - chevron / 2), chevron,

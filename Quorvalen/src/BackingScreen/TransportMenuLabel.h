@@ -23,6 +23,8 @@ public:
                        QWidget* parent = nullptr);
 
     void setName(const QString& name);
+    // The name's baseline, from the top, in a label of `size`.
+    double firstBaseline(const QSize& size) const;
 
     QSize sizeHint() const override;
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }

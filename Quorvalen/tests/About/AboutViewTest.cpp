@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -184,6 +185,18 @@ TEST_F(AboutViewTest, CreditsLicencesAndThanksInTheirOrder)
     EXPECT_TRUE(licences.contains(localized("about.v2.licenses.eula.title")));
     EXPECT_TRUE(licences.contains(localized("about.v2.licenses.eula.kind")));
     EXPECT_TRUE(licences.contains(localized("about.v2.licenses.eula.text")));
+
+    // A card's title and its licence kind stand on one baseline.
+    const auto firstBaseline = [&](const char* key) {
+        for (const QLabel* label : view.findChildren<QLabel*>())
+            if (label->isVisibleTo(&view) && label->text() == localized(key))
+                return label->mapTo(&view, label->contentsRect().topLeft()).y()
+                       + QFontMetrics(label->font()).ascent();
+        ADD_FAILURE() << key;
+        return 0;
+    };
+    EXPECT_NEAR(firstBaseline("about.v2.licenses.eula.kind"), firstBaseline("about.v2.licenses.eula.title"),
+                1);
 
     const QStringList thanks = shownTab(3);
     EXPECT_FALSE(thanks.contains(QStringLiteral("♥")));

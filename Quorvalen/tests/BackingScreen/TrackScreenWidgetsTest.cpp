@@ -16,6 +16,7 @@
 #include "BackingScreen/TrackScreenController.h"
 #include "BackingScreen/TrackSongRow.h"
 #include "BackingScreen/TransportMenuLabel.h"
+#include "BackingScreen/TransportMetreButton.h"
 #include "BackingSound/BackingSoundPanel.h"
 #include "BackingWidgets/BackingDropdown.h"
 #include "BackingWidgets/BalancedRows.h"
@@ -694,14 +695,70 @@ TEST_F(TrackScreenWidgetsTest, TheKeyAndStyleNamesAreMenuLabelsAndTheMetresDigit
             << label.button->accessibleName().toStdString();
     }
     // Bar numbers and the metre change digits in place: each digit is as wide as the others.
-    for (const QFont& font : {transport.meterButton()->labelFont(), BackingTimelineView::barNumberFont()}) {
+    for (const QFont& font :
+         {transport.meterButton()->fractionFont(), BackingTimelineView::barNumberFont()}) {
         const QFontMetricsF metrics(font);
         EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(QStringLiteral("1")),
                          metrics.horizontalAdvance(QStringLiteral("8")))
             << font.family().toStdString();
     }
-    EXPECT_EQ(transport.meterButton()->labelFont().pixelSize(),
+    EXPECT_EQ(transport.meterButton()->fractionFont().pixelSize(),
               static_cast<int>(BrandType::sectionTitle().size));
+}
+
+// The key, the steps, the style, the tempo and the metre stand on one baseline, however tall
+// their texts; the tempo and metre captions are quiet labels 6 points before what they name,
+// and the metre's caption is part of its button.
+TEST_F(TrackScreenWidgetsTest, TheTransportsControlsStandOnOneBaselineAfterTheirCaptions)
+{
+    tab.showNotebook(false);
+    BackingTransportBar& transport = *tab.screen()->transport();
+    const auto top = [&](const QWidget* widget) { return widget->mapTo(&transport, QPoint(0, 0)).y(); };
+    const QLineEdit& number = *transport.tempo()->lineEdit();
+    const QFontMetricsF numberMetrics(number.font());
+    const double keyLine =
+        top(transport.keyButton()) + transport.keyButton()->firstBaseline(transport.keyButton()->size());
+    const struct {
+        const char* control;
+        double baseline;
+    } lines[] = {
+        {"style", top(transport.styleButton())
+                      + transport.styleButton()->firstBaseline(transport.styleButton()->size())},
+        {"steps", top(transport.stepDown()) + transport.stepDown()->height() / 2.0 + 5},
+        {"tempo", top(&number) + (number.height() - numberMetrics.height()) / 2 + numberMetrics.ascent()},
+        {"metre", top(transport.meterButton())
+                      + transport.meterButton()->firstBaseline(transport.meterButton()->size())},
+    };
+    for (const auto& line : lines)
+        EXPECT_NEAR(line.baseline, keyLine, 1.0) << line.control;
+
+    const QString tempoText = BrandType::styledText(BrandType::label(), localized("backing.tempo"));
+    QLabel* tempoCaption = nullptr;
+    for (QLabel* label : transport.findChildren<QLabel*>())
+        if (label->text() == tempoText)
+            tempoCaption = label;
+    ASSERT_NE(tempoCaption, nullptr);
+    EXPECT_EQ(tempoCaption->palette().color(QPalette::WindowText),
+              BrandColor::textTertiary().color(tempoCaption));
+    EXPECT_EQ(transport.tempo()->mapTo(&transport, QPoint(0, 0)).x()
+                  - tempoCaption->mapTo(&transport, QPoint(tempoCaption->width(), 0)).x(),
+              6);
+
+    TransportMetreButton& metre = *transport.meterButton();
+    QPixmap face(metre.size() * 2);
+    face.setDevicePixelRatio(2);
+    face.fill(BrandColor::pageBottom().color(&metre));
+    metre.render(&face);
+    EXPECT_GE(inkHeight(face.toImage(), BrandColor::textTertiary().color(&metre)), 5) << "the caption";
+    QSignalSpy edits(&transport, &BackingTransportBar::editRequested);
+    QTest::mouseClick(&metre, Qt::LeftButton, {}, QPoint(2, metre.height() / 2));
+    EXPECT_EQ(edits.count(), 1) << "a press on the caption opens the editor";
+
+    // Play speaks in the body text made bold, with room of its own around its label.
+    const BrandButton& play = *transport.playButton();
+    EXPECT_EQ(play.labelFont().pixelSize(), static_cast<int>(BrandType::body().size));
+    EXPECT_EQ(play.labelFont().weight(), QFont::Bold);
+    EXPECT_GE(play.height(), QFontMetricsF(play.labelFont()).height() + 12);
 }
 
 // The rules between the page's groups are drawn, not told.

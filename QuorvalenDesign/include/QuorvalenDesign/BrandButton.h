@@ -32,6 +32,9 @@ public:
     // The face's font, the control style's by default; the symbol takes its size.
     void setLabelFont(const QFont& font);
     QFont labelFont() const;
+    // Room of the label's own around the symbol and text, on every side, inside the kind's
+    // padding; and the space between the symbol and the text (6 by default).
+    void setLabelSpacing(double padding, double symbolSpacing);
     // The opacity the button is drawn at now.
     double drawnOpacity() const;
     QSize sizeHint() const override;
@@ -58,6 +61,8 @@ private:
     BrandButtonKind kind_;
     std::string symbol_;
     std::optional<QFont> labelFont_;
+    double labelPadding_ = 0;
+    double symbolSpacing_ = 6;
     QString spokenValue_;
 };
 

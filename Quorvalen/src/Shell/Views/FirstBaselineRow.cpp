@@ -78,11 +78,20 @@ FirstBaselineRow::Placement FirstBaselineRow::place(const std::vector<QSize>& si
         deepest = std::max(deepest, baselines.back());
     }
     Placement placement;
+    placement.baseline = deepest;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         placement.tops.push_back(deepest - baselines[i]);
         placement.height = std::max(placement.height, placement.tops.back() + sizes[i].height());
     }
     return placement;
+}
+
+double FirstBaselineRow::firstBaseline() const
+{
+    std::vector<QSize> hints;
+    for (const Entry& entry : entries_)
+        hints.push_back(entry.item->sizeHint());
+    return contentsMargins().top() + place(hints).baseline;
 }
 
 QSize FirstBaselineRow::sizeHint() const

@@ -24,6 +24,9 @@ public:
     static double centredTextBaseline(const QWidget& label, const QSize& size);
     // The baseline of a `BrandMusicLabel`.
     static double musicTextBaseline(const QWidget& label, const QSize& size);
+    // The row's own baseline, from its top, with its widgets at their size hints: where a row
+    // of rows lines it up with its neighbours.
+    double firstBaseline() const;
 
     void addItem(QLayoutItem* item) override;
     int count() const override;
@@ -42,6 +45,7 @@ private:
     struct Placement {
         std::vector<double> tops;
         double height = 0;
+        double baseline = 0;
     };
     Placement place(const std::vector<QSize>& sizes) const;
 
