@@ -1,6 +1,6 @@
 #include "QuorvalenPlatform/Audio/AudioBackend.h"
 
-#include "DetachedCall.h"
+#include "BoundedServerCalls.h"
 #include "HeldDevices.h"
 #include "JackDevices.h"
 #include "RtAudioSupport.h"
@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace qv {
@@ -25,24 +24,12 @@ constexpr std::chrono::milliseconds jackProbeTimeout{2000};
 // whose probe failed).
 using ProbedDevices = std::vector<std::optional<AudioDeviceDescription>>;
 
-// Runs `work`, which asks the JACK server, waiting for it only a bounded time. A call that
-// never returned means the server still hangs: no second one waits on it. False when the
-// work did not finish.
+// Runs `work`, which asks the JACK server, waiting for it only a bounded time; false when
+// it did not finish or was not started (a call to the same server still hangs).
 bool callJackBounded(std::function<void()> work)
 {
-    static std::mutex mutex;
-    static std::shared_ptr<DetachedCall> hanging;
-    {
-        std::lock_guard lock(mutex);
-        if (hanging && !hanging->finished())
-            return false;
-    }
-    auto call = DetachedCall::start(std::move(work));
-    if (call->waitFor(jackProbeTimeout))
-        return true;
-    std::lock_guard lock(mutex);
-    hanging = std::move(call);
-    return false;
+    static BoundedServerCalls calls(jackProbeTimeout, jackServerInstance);
+    return calls.call(std::move(work));
 }
 
 std::optional<ProbedDevices> probeRtAudioDevices(AudioBackend backend)

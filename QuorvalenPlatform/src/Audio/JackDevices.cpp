@@ -1,7 +1,11 @@
 #include "JackDevices.h"
 
 #include <jack/jack.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <mutex>
 #include <string>
 
@@ -85,6 +89,22 @@ std::optional<std::vector<std::optional<AudioDeviceDescription>>> enumerateJackD
     }
     jack_client_close(client);
     return devices;
+}
+
+std::optional<ServerInstance> jackServerInstance()
+{
+    // The server listens on a socket named after it and its user in its temporary folder;
+    // a new server makes a new socket.
+    const char* named = std::getenv("JACK_DEFAULT_SERVER");
+    const std::string name = named && *named ? named : "default";
+    const std::string socket = "/dev/shm/jack_" + name + "_" + std::to_string(::getuid()) + "_0";
+    struct stat status {};
+    if (::stat(socket.c_str(), &status) != 0)
+        return std::nullopt;
+    return ServerInstance{static_cast<std::uint64_t>(status.st_dev),
+                          static_cast<std::uint64_t>(status.st_ino),
+                          static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000
+                              + static_cast<std::int64_t>(status.st_ctim.tv_nsec)};
 }
 
 } // namespace qv

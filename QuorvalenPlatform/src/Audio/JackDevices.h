@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoundedServerCalls.h"
 #include "QuorvalenPlatform/Audio/AudioBackend.h"
 
 #include <optional>
@@ -12,5 +13,9 @@ namespace qv {
 // no audio channels. None when no server answers. May block as long as the server does
 // not answer. [any thread]
 std::optional<std::vector<std::optional<AudioDeviceDescription>>> enumerateJackDevices();
+
+// The JACK server in place at the name a client would reach (JACK_DEFAULT_SERVER, else
+// "default"), told by its socket; none when no socket is there. [any thread]
+std::optional<ServerInstance> jackServerInstance();
 
 } // namespace qv
