@@ -18,6 +18,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QString>
+
+#include <algorithm>
 
 namespace qv {
 
@@ -103,15 +106,20 @@ void PlayedSectionChip::paintEvent(QPaintEvent*)
     p.fillPath(back, SectionChip::tint(block_.label).color(this));
     p.setPen(BrandColor::ink().color(this));
     const QFont nameFont = BrandType::font(11, QFont::Bold);
-    p.setFont(nameFont);
-    const QString name = localizedScoreSectionName(block_.label);
+    const QFont passesFont = BrandType::monospacedDigits(BrandType::font(9, QFont::ExtraBold));
     const QRectF inside = QRectF(rect()).adjusted(chipPad, 0, -(chipPad + removeSide + removeGap), 0);
+    const QString passes =
+        block_.passes >= 2 ? QStringLiteral("\u00D7") + localizedFormat("%lld", {block_.passes}) : QString();
+    const double passesRoom = passes.isEmpty() ? 0 : QFontMetricsF(passesFont).horizontalAdvance(passes) + 5;
+    // One line: a name too long for the chip ends short of the passes, which keep their place.
+    const QString name = QFontMetricsF(nameFont).elidedText(
+        localizedScoreSectionName(block_.label), Qt::ElideRight, std::max(0.0, inside.width() - passesRoom));
+    p.setFont(nameFont);
     p.drawText(inside, Qt::AlignVCenter | Qt::AlignLeft, name);
-    if (block_.passes >= 2) {
-        p.setFont(BrandType::monospacedDigits(BrandType::font(9, QFont::ExtraBold)));
+    if (!passes.isEmpty()) {
+        p.setFont(passesFont);
         p.drawText(inside.adjusted(QFontMetricsF(nameFont).horizontalAdvance(name) + 5, 0, 0, 0),
-                   Qt::AlignVCenter | Qt::AlignLeft,
-                   QStringLiteral("\u00D7") + localizedFormat("%lld", {block_.passes}));
+                   Qt::AlignVCenter | Qt::AlignLeft, passes);
     }
 }
 

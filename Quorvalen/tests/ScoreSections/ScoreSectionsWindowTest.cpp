@@ -590,6 +590,34 @@ TEST(SectionNameHeaderTest, TheDeleteButtonMovesUnderTheNameOnANarrowPane)
     EXPECT_LE(header.minimumSizeHint().width(), 230) << "a pane may be as narrow as the name";
 }
 
+// A played chip keeps its name on one line: a name too long for it ends short, and its
+// passes still stand whole before the remove button.
+TEST(PlayedSectionChipTest, ALongNameIsCutShortBeforeItsPasses)
+{
+    const auto drawnTexts = [](const std::string& label) {
+        PlayedSectionChip chip({label, {1, 12}, 2});
+        chip.resize(160, 24);
+        test::RecordingPaintDevice device(chip.size());
+        {
+            QPainter painter(&device);
+            chip.render(&painter);
+        }
+        QStringList texts;
+        static const QRegularExpression line(QStringLiteral("^text \"(.*)\" ([-0-9.]+),"));
+        for (const QString& recorded : device.lines())
+            if (const auto match = line.match(recorded); match.hasMatch())
+                texts << match.captured(1);
+        return texts;
+    };
+    const QStringList longName = drawnTexts("Interlude Before The Last Chorus");
+    ASSERT_GE(longName.size(), 2);
+    EXPECT_TRUE(longName.front().endsWith(QChar(0x2026))) << longName.front().toStdString();
+    EXPECT_TRUE(longName.join(QString()).contains(QStringLiteral("2"))) << "the passes are drawn";
+    const QStringList shortName = drawnTexts("Verse");
+    ASSERT_FALSE(shortName.isEmpty());
+    EXPECT_EQ(shortName.front(), QStringLiteral("Verse"));
+}
+
 // A name too long for its row is cut short before the passes and the length, which keep
 // their place and size; a short one is drawn whole.
 TEST(AvailableSectionRowTest, ALongNameIsCutShortBeforeThePassesAndTheLength)
