@@ -32,7 +32,7 @@ QWidget* makeEditorBackTrackButton(ScoreEditorController& editor, WindowManager&
     auto question = std::make_shared<UnsavedSongDialog>(button);
     QObject::connect(button, &ScoreToBackTrackButton::songMade, button,
                      [&windows, question](const BackingSong& song) {
-                         if (!loadSongAskingFirst(BackingSession::shared(), *question, song))
+                         if (!playMadeSong(BackingSession::shared(), *question, song))
                              return;
                          if (QWidget* main = windows.openWindow(QStringLiteral("main")))
                              main->activateWindow();

@@ -30,4 +30,12 @@ bool loadSongAskingFirst(BackingSession& session, UnsavedSongQuestion& question,
     return true;
 }
 
+bool playMadeSong(BackingSession& session, UnsavedSongQuestion& question, const BackingSong& song)
+{
+    if (!loadSongAskingFirst(session, question, song))
+        return false;
+    session.setShowsCarnet(false);
+    return true;
+}
+
 } // namespace qv

@@ -35,4 +35,8 @@ bool mayReplaceSong(const BackingSession& session, UnsavedSongQuestion& question
 // Loads `song` into `session` once `mayReplaceSong` agrees; true when it was loaded. [main thread]
 bool loadSongAskingFirst(BackingSession& session, UnsavedSongQuestion& question, const BackingSong& song);
 
+// Loads `song`, just made from a score, as `loadSongAskingFirst` does, and then has the Backing
+// tab show its player rather than its notebook; true when it was loaded. [main thread]
+bool playMadeSong(BackingSession& session, UnsavedSongQuestion& question, const BackingSong& song);
+
 } // namespace qv

@@ -160,11 +160,15 @@ TEST_F(TrackSongTest, LoadingAsksBeforeDroppingUnsavedEdits)
                 session.loadSong(stored("First"));
             }
             c.edit(session);
-            const bool loaded = fromEditor ? loadSongAskingFirst(session, question, stored("Second"))
+            session.setShowsCarnet(true);
+            const bool loaded = fromEditor ? playMadeSong(session, question, stored("Second"))
                                            : controller.loadSong(stored("Second"));
             EXPECT_EQ(loaded, c.loaded);
             EXPECT_EQ(question.asked.size(), c.asked ? 1u : 0u);
             EXPECT_EQ(session.title() == "Second", c.loaded);
+            if (fromEditor) {
+                EXPECT_EQ(session.showsCarnet(), !c.loaded) << "a song made from a score shows the player";
+            }
         }
     }
     // The last case left the template transposed and loaded.
