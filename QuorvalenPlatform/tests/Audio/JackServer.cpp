@@ -86,7 +86,40 @@ bool JackServer::start(int sampleRate, int periodFrames)
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    return fail("jackd ran but no client reached it within 30 s");
+    // A client of another process tells a server that does not answer from one this
+    // process can no longer reach.
+    return fail("jackd ran but no client of this process reached it within 30 s; " + outsideClient());
+}
+
+std::string JackServer::outsideClient() const
+{
+    std::vector<std::string> arguments{"/usr/bin/jack_lsp", "-s", name_};
+    if (::access(arguments.front().c_str(), X_OK) != 0)
+        return "jack_lsp is not installed to ask from another process";
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t client = -1;
+    const int spawned = posix_spawn(&client, argv.front(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return "jack_lsp could not be started";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int status = 0;
+        if (::waitpid(client, &status, WNOHANG) == client)
+            return WIFEXITED(status) && WEXITSTATUS(status) == 0
+                       ? "jack_lsp, another process, reached it"
+                       : "jack_lsp, another process, did not reach it";
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ::kill(client, SIGKILL);
+    ::waitpid(client, nullptr, 0);
+    return "jack_lsp, another process, hung for 10 s";
 }
 
 bool JackServer::fail(std::string why)

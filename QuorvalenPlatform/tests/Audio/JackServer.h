@@ -33,6 +33,8 @@ public:
 
 private:
     bool fail(std::string why);
+    // Whether a client started as a process of its own reaches the server, in words.
+    std::string outsideClient() const;
 
     std::string name_;
     std::string logPath_;
