@@ -47,6 +47,8 @@ public:
             return {};
         switch (kind) {
         case QAccessible::Name:
+        // The tooltip repeats the name; the description is what a screen reader reads of it.
+        case QAccessible::Description:
         case QAccessible::Help:
             return isTile() ? localized("backing.section.addbar") : BarCell::slotLabel(bar(), beat());
         case QAccessible::Value:

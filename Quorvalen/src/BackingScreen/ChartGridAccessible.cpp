@@ -94,8 +94,14 @@ public:
     {
         if (!isValid())
             return {};
-        if (isEditButton())
-            return kind == QAccessible::Name ? localized("backing.grid.edit") : QString();
+        if (isEditButton()) {
+            if (kind == QAccessible::Name)
+                return localized("backing.grid.edit");
+            // Its tooltip, as a screen reader reads it.
+            return kind == QAccessible::Description || kind == QAccessible::Help
+                       ? localized("backing.grid.edit.help")
+                       : QString();
+        }
         switch (kind) {
         case QAccessible::Name:
             return BarCell::slotLabel(bar(), beat());

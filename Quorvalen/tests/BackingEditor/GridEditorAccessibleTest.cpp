@@ -84,6 +84,8 @@ TEST_F(GridEditorAccessibleTest, EveryBeatOfTheSectionIsAnElementThenTheAddTile)
         EXPECT_EQ(element->text(QAccessible::Name),
                   localizedFormat("backing.grid.slot", {c.bar + 1, c.beat + 1}));
         EXPECT_EQ(element->text(QAccessible::Value), c.value) << c.child;
+        EXPECT_EQ(element->text(QAccessible::Description), element->text(QAccessible::Name))
+            << "the tooltip, as a screen reader reads it";
         EXPECT_EQ(element->parent(), shown);
         EXPECT_EQ(shown->indexOfChild(element), c.child);
         EXPECT_EQ(beat(c.child), element) << "the same element each time it is asked for";

@@ -70,6 +70,7 @@ TEST_F(ChartGridAccessibleTest, TheChipsTheEditButtonThenEveryBeatOfEveryCellInP
     }
     QAccessibleInterface* edit = shown->child(2);
     EXPECT_EQ(edit->text(QAccessible::Name), localized("backing.grid.edit"));
+    EXPECT_EQ(edit->text(QAccessible::Description), localized("backing.grid.edit.help")) << "its tooltip";
     QSignalSpy edits(&grid, &BackingChartGridView::editRequested);
     edit->actionInterface()->doAction(Action::pressAction());
     EXPECT_EQ(edits.count(), 1);
