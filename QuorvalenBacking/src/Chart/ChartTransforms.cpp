@@ -1,26 +1,10 @@
 #include "QuorvalenBacking/Chart/ChartTransforms.h"
 
 #include <algorithm>
-#include <array>
 
 namespace qv {
 
 namespace {
-
-NoteSpelling spellingForKey(const std::optional<std::string>& key, int semitones)
-{
-    const auto root = key ? rootPitchClass(*key) : std::nullopt;
-    if (!root) {
-        return NoteSpelling::flats;
-    }
-    const int tonic = ((root->pitchClass + semitones) % 12 + 12) % 12;
-    const bool minor = std::string_view(*key).substr(root->bytes).starts_with("m");
-    constexpr std::array<int, 6> flatMajors{5, 10, 3, 8, 1, 6};
-    constexpr std::array<int, 6> flatMinors{2, 7, 0, 5, 10, 3};
-    const auto& flatKeys = minor ? flatMinors : flatMajors;
-    return std::find(flatKeys.begin(), flatKeys.end(), tonic) != flatKeys.end() ? NoteSpelling::flats
-                                                                                : NoteSpelling::sharps;
-}
 
 ValidatedChart validated(ChordChart chart)
 {
@@ -68,21 +52,6 @@ ChartBar joined(const ChartBar& first, const ChartBar& second, std::int64_t puls
 }
 
 } // namespace
-
-ChordChart transposedChart(const ChordChart& chart, int semitones, std::optional<NoteSpelling> spelling)
-{
-    const NoteSpelling chosen = spelling.value_or(spellingForKey(chart.key, semitones));
-    ChordChart transposed = chart;
-    if (transposed.key) {
-        transposed.key = transposeSymbol(*transposed.key, semitones, chosen);
-    }
-    for (ChartBar& bar : transposed.bars) {
-        for (ChartChord& chord : bar.chords) {
-            chord.symbol = transposeSymbol(chord.symbol, semitones, chosen);
-        }
-    }
-    return transposed;
-}
 
 ValidatedChart stretchedChart(const ChordChart& chart)
 {

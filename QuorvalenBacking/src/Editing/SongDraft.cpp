@@ -1,5 +1,6 @@
 #include "QuorvalenBacking/Editing/SongDraft.h"
 
+#include "QuorvalenBacking/Editing/ChartTransposition.h"
 #include "QuorvalenBacking/Editing/SongKeys.h"
 
 namespace qv {
@@ -92,8 +93,9 @@ void SongDraft::setChart(const ChordChart& shown)
 {
     const ChordChart before = shownChart(song_);
     edit([&](BackingSong& song) {
-        song.chart = writtenFromShownEdit(shown, before, song.chart,
-                                          normalizedTransposition(song.transposition), song.key);
+        song.chart = ChartTransposition::writtenFromTransposedEdit(
+            shown, before, song.chart, static_cast<int>(normalizedTransposition(song.transposition)),
+            song.key.fifths());
     });
 }
 

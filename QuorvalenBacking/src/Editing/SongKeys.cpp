@@ -1,7 +1,8 @@
 #include "QuorvalenBacking/Editing/SongKeys.h"
 
+#include "QuorvalenBacking/Editing/ChartTransposition.h"
+
 #include <QuorvalenBacking/Chart/ChartText.h>
-#include <QuorvalenBacking/Chart/ChartTransforms.h>
 #include <QuorvalenBacking/Core/BackingStyle.h>
 
 #include <array>
@@ -19,26 +20,6 @@ std::int64_t tonicPitchOf(std::int64_t fifths, bool minor)
 {
     // Reduced first: a stored key may hold any count.
     return wrappedPitchClass((fifths % 12) * 7 + (minor ? 9 : 0));
-}
-
-NoteSpelling spellingOf(const KeySignature& key)
-{
-    return key.fifths() < 0 ? NoteSpelling::flats : NoteSpelling::sharps;
-}
-
-int semitonesOf(std::int64_t transposition)
-{
-    return static_cast<int>(wrappedPitchClass(transposition));
-}
-
-const ChartChord* chordOn(const ChordChart& chart, std::size_t bar, std::int64_t beat)
-{
-    if (bar >= chart.bars.size())
-        return nullptr;
-    for (const auto& chord : chart.bars[bar].chords)
-        if (chord.beat == beat)
-            return &chord;
-    return nullptr;
 }
 
 } // namespace
@@ -69,27 +50,7 @@ ChordChart shownChart(const BackingSong& song)
     const auto t = normalizedTransposition(song.transposition);
     if (t == 0)
         return song.chart;
-    return transposedChart(song.chart, semitonesOf(t), spellingOf(shownKey(song)));
-}
-
-ChordChart writtenFromShownEdit(const ChordChart& edited, const ChordChart& shown, const ChordChart& written,
-                                std::int64_t transposition, const KeySignature& writtenKey)
-{
-    const auto t = normalizedTransposition(transposition);
-    if (t == 0)
-        return edited;
-    ChordChart result = transposedChart(edited, semitonesOf(-t), spellingOf(writtenKey));
-    if (edited.key == shown.key)
-        result.key = written.key;
-    for (std::size_t bar = 0; bar < result.bars.size(); ++bar)
-        for (auto& chord : result.bars[bar].chords) {
-            const ChartChord* before = chordOn(shown, bar, chord.beat);
-            const ChartChord* now = chordOn(edited, bar, chord.beat);
-            const ChartChord* original = chordOn(written, bar, chord.beat);
-            if (before != nullptr && now != nullptr && original != nullptr && before->symbol == now->symbol)
-                chord.symbol = original->symbol;
-        }
-    return result;
+    return ChartTransposition::transposed(song.chart, static_cast<int>(t), shownKey(song));
 }
 
 BackingSong makeBlankSong(Timestamp now)

@@ -1,7 +1,7 @@
 #include "BarDescription.h"
 
 #include "QuorvalenBacking/Chart/ChartHarmony.h"
-#include "QuorvalenBacking/Chart/ChartTransforms.h"
+#include "QuorvalenBacking/Editing/ChartTransposition.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,7 @@ TEST(ChartHarmonyTest, OnlyChordSymbolsAndTheKeyMayDiffer)
 
     ChordChart keyed = parsedChart(playing);
     keyed.key = "C";
-    const ChordChart moved = transposedChart(keyed, 5, std::nullopt);
+    const ChordChart moved = ChartTransposition::transposed(keyed, 5, KeySignature(-1, false));
     ASSERT_NE(moved.key, keyed.key);
     EXPECT_TRUE(differsOnlyInHarmony(keyed, moved));
     ChordChart slower = moved;

@@ -1,6 +1,7 @@
 #include "BarDescription.h"
 
 #include "QuorvalenBacking/Chart/ChartTransforms.h"
+#include "QuorvalenBacking/Chart/SymbolTransposition.h"
 
 #include <gtest/gtest.h>
 
@@ -45,24 +46,6 @@ TEST(SymbolTranspositionTest, MovesRootAndSlashBass)
     for (const auto& [symbol, semitones, spelling, result] : cases) {
         EXPECT_EQ(transposeSymbol(symbol, semitones, spelling), result) << symbol << " " << semitones;
     }
-}
-
-TEST(ChartTransformsTest, TransposesChartsWithAccidentalsFromTheKey)
-{
-    ChordChart chart = parsedChart("| C G/B | Am N.C. |");
-    chart.key = "C";
-    const ChordChart toF = transposedChart(chart, 5, std::nullopt);
-    EXPECT_EQ(toF.key, "F");
-    EXPECT_EQ(describe(toF.bars), "F@0 C/E@2 / Dm@0 N.C.@2");
-    EXPECT_EQ(describe(transposedChart(chart, 1, std::nullopt).bars), "Db@0 Ab/C@2 / Bbm@0 N.C.@2");
-    EXPECT_EQ(describe(transposedChart(chart, 2, std::nullopt).bars), "D@0 A/C#@2 / Bm@0 N.C.@2");
-    chart.key = "Am";
-    EXPECT_EQ(transposedChart(chart, 1, std::nullopt).key, "Bbm");
-    EXPECT_EQ(transposedChart(chart, 2, std::nullopt).key, "Bm");
-    EXPECT_EQ(transposedChart(chart, 3, std::nullopt).key, "Cm");
-    chart.key.reset();
-    EXPECT_EQ(describe(transposedChart(chart, 1, std::nullopt).bars), "Db@0 Ab/C@2 / Bbm@0 N.C.@2");
-    EXPECT_EQ(describe(transposedChart(chart, 1, NoteSpelling::sharps).bars), "C#@0 G#/C@2 / A#m@0 N.C.@2");
 }
 
 TEST(ChartTransformsTest, StretchesEveryBarOverTwo)

@@ -11,6 +11,7 @@
 namespace qv {
 namespace {
 
+using test::barsText;
 using test::chartOf;
 
 const Timestamp start{std::chrono::seconds(1'700'000'000)};
@@ -130,6 +131,26 @@ TEST(SongDraftTest, ChartEditsThroughATranspositionKeepTheWrittenSpelling)
     EXPECT_EQ(draft.song().chart.bars[1].chords[0].symbol, "C");
     draft.undo();
     EXPECT_EQ(draft.song().chart, song.chart);
+}
+
+TEST(SongDraftTest, TheShownChartIsSpelledRunByRunAndInsertedBarsLeaveTheRestAsWritten)
+{
+    // Written in F major with a sharp in the run: shown in G flat major it keeps sharps.
+    BackingSong song = storedSong();
+    song.chart = chartOf("| F#7 | C | G |");
+    song.transposition = 1;
+    EXPECT_EQ(barsText(SongDraft(song, song, "Untitled").chart()), barsText("| G7 | C# | G# |"));
+    song.chart = chartOf("| F#7 | B | C# |");
+    song.transposition = 2;
+    SongDraft draft(song, song, "Untitled");
+    ChordChart shown = draft.chart();
+    EXPECT_EQ(barsText(shown), barsText("| G#7 | C# | D# |"));
+    ChartBar added;
+    added.chords.push_back({0, "E"});
+    shown.bars.insert(shown.bars.begin() + 1, added);
+    draft.setChart(shown);
+    EXPECT_EQ(barsText(draft.song().chart), barsText("| F#7 | D | B | C# |"))
+        << "the bars after the new one keep their written spelling";
 }
 
 TEST(SongDraftTest, ChangesOfNewAndStoredSongs)

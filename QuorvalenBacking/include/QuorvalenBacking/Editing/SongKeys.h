@@ -14,15 +14,10 @@ KeySignature transposedSimplest(const KeySignature& key, std::int64_t semitones)
 // A song's transposition read into 0…11; absent counts as 0.
 std::int64_t normalizedTransposition(std::optional<std::int64_t> transposition);
 
-// The key and chart a song shows: its written ones moved by its transposition.
+// The key and chart a song shows: its written ones moved by its transposition, the chart
+// spelled run by run as the session shows it.
 KeySignature shownKey(const BackingSong& song);
 ChordChart shownChart(const BackingSong& song);
-
-// The written chart for an edit of the shown chart: moved back by the transposition, with
-// every chord the edit left as it was (same bar, beat and symbol) keeping its written
-// spelling. [any thread]
-ChordChart writtenFromShownEdit(const ChordChart& edited, const ChordChart& shown, const ChordChart& written,
-                                std::int64_t transposition, const KeySignature& writtenKey);
 
 // A new song: four blank bars of 4/4 in C major, the blues style at its own tempo, piano,
 // the style's bass, no transposition (present as 0), the default sound.
