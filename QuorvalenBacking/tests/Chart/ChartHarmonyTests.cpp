@@ -1,7 +1,7 @@
 #include "BarDescription.h"
 
 #include "QuorvalenBacking/Chart/ChartHarmony.h"
-#include "QuorvalenBacking/Editing/ChartTransposition.h"
+#include "QuorvalenBacking/Chart/SymbolTransposition.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +39,12 @@ TEST(ChartHarmonyTest, OnlyChordSymbolsAndTheKeyMayDiffer)
 
     ChordChart keyed = parsedChart(playing);
     keyed.key = "C";
-    const ChordChart moved = ChartTransposition::transposed(keyed, 5, KeySignature(-1, false));
+    // The chart a fourth higher: its key and every chord moved, nothing else.
+    ChordChart moved = keyed;
+    moved.key = "F";
+    for (auto& bar : moved.bars)
+        for (auto& chord : bar.chords)
+            chord.symbol = transposeSymbol(chord.symbol, 5, NoteSpelling::flats);
     ASSERT_NE(moved.key, keyed.key);
     EXPECT_TRUE(differsOnlyInHarmony(keyed, moved));
     ChordChart slower = moved;
