@@ -20,6 +20,28 @@ extern char** environ;
 
 namespace qv::test {
 
+namespace {
+
+// Starts `arguments` as a process of its own, its output written to `output`: the process,
+// or the error posix_spawn gave.
+int spawnWritingTo(std::vector<std::string> arguments, const std::string& output, pid_t& process)
+{
+    std::vector<char*> argv;
+    for (auto& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+    const int spawned = posix_spawn(&process, argv.front(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return spawned;
+}
+
+} // namespace
+
 JackServer::JackServer()
     : name_("quorvalen-test-" + std::to_string(::getpid())),
       logPath_((std::filesystem::temp_directory_path() / (name_ + ".log")).string())
@@ -52,22 +74,9 @@ bool JackServer::start(int sampleRate, int periodFrames)
     ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
     ::setenv("JACK_NO_START_SERVER", "1", 1);
     ::setenv("JACK_NO_AUDIO_RESERVATION", "1", 1);
-    std::vector<std::string> arguments{jackd, "--no-realtime",
-                                       "-n",  name_,
-                                       "-d",  "dummy",
-                                       "-r",  std::to_string(sampleRate),
-                                       "-p",  std::to_string(periodFrames)};
-    std::vector<char*> argv;
-    for (auto& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, logPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-    const int spawned = posix_spawn(&process_, jackd.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const int spawned = spawnWritingTo({jackd, "--no-realtime", "-n", name_, "-d", "dummy", "-r",
+                                        std::to_string(sampleRate), "-p", std::to_string(periodFrames)},
+                                       logPath_, process_);
     if (spawned != 0) {
         process_ = -1;
         return fail("jackd could not be started (error " + std::to_string(spawned) + ")");
@@ -93,20 +102,11 @@ bool JackServer::start(int sampleRate, int periodFrames)
 
 std::string JackServer::outsideClient() const
 {
-    std::vector<std::string> arguments{"/usr/bin/jack_lsp", "-s", name_};
-    if (::access(arguments.front().c_str(), X_OK) != 0)
+    const std::string lister = "/usr/bin/jack_lsp";
+    if (::access(lister.c_str(), X_OK) != 0)
         return "jack_lsp is not installed to ask from another process";
-    std::vector<char*> argv;
-    for (auto& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t client = -1;
-    const int spawned = posix_spawn(&client, argv.front(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const int spawned = spawnWritingTo({lister, "-s", name_}, "/dev/null", client);
     if (spawned != 0)
         return "jack_lsp could not be started";
     for (int attempt = 0; attempt < 100; ++attempt) {
