@@ -10,6 +10,7 @@
 #include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenDesign/TemplateImage.h"
 
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -41,6 +42,16 @@ public:
     }
 
     bool isCurrent() const { return current_; }
+
+    // As wide as its label needs between the icon and the checkmark, so that no label is cut.
+    QSize sizeHint() const override
+    {
+        const QFontMetricsF metrics(BrandType::textFont(BrandType::control()));
+        return {
+            std::max(minimumWidth(),
+                     textLeft + static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))) + textRight),
+            height()};
+    }
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     bool accessibleSelected() const override { return current_; }
@@ -96,13 +107,17 @@ protected:
         TemplateImage::paint(p, icon_, QRectF(10, middle - 8.5, 17, 17), color);
         p.setPen(color);
         p.setFont(BrandType::textFont(BrandType::control()));
-        p.drawText(QRectF(37, 0, width() - 37 - 32, height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+        p.drawText(QRectF(textLeft, 0, width() - textLeft - textRight, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, text());
         if (current_) {
             Symbols::paint(p, "checkmark", QPointF(width() - 10 - 5, middle), 10, color, QFont::Bold);
         }
     }
 
 private:
+    // The label stands after the icon and keeps clear of the checkmark.
+    static constexpr int textLeft = 37;
+    static constexpr int textRight = 32;
     std::string icon_;
     bool current_;
     bool keyed_ = false;

@@ -12,6 +12,7 @@
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenDesign/BrandMotion.h"
 #include "QuorvalenDesign/BrandRendering.h"
+#include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/DesignText.h"
 #include "QuorvalenDesign/HardwareColor.h"
 #include "TestSupport/QtTestSupport.h"
@@ -19,6 +20,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -364,6 +366,24 @@ TEST(IconMenu, ChoosesFromItsPopoverOrExplains)
     ASSERT_TRUE(menu.isOpen());
     EXPECT_TRUE(menu.popover()->findChildren<QAbstractButton*>().isEmpty());
     EXPECT_EQ(QAccessible::queryAccessibleInterface(&menu)->text(QAccessible::Value), "Not in this style");
+    menu.popover()->close();
+}
+
+TEST(IconMenu, ListIsAsWideAsItsLongestLabel)
+{
+    const QString longLabel = QString("As the song (a style with a long name)").repeated(2);
+    BackingIconMenu menu(
+        "Drum play", {1, 2}, 1, [](const QVariant&) { return std::string("plus"); },
+        [&](const QVariant& v) { return v.toInt() == 1 ? longLabel : QString("Double time"); });
+    menu.show();
+    menu.click();
+    ASSERT_TRUE(menu.isOpen());
+    const QFontMetricsF metrics(BrandType::textFont(BrandType::control()));
+    // The label stands 37 from the row's left and keeps 32 clear for the checkmark.
+    const double needed = 37 + metrics.horizontalAdvance(longLabel) + 32;
+    for (QAbstractButton* row : menu.popover()->findChildren<QAbstractButton*>())
+        EXPECT_GE(row->width(), needed) << row->text().toStdString();
+    EXPECT_GE(menu.popover()->width(), needed);
     menu.popover()->close();
 }
 
