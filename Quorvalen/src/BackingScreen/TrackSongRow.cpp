@@ -113,8 +113,13 @@ void TrackSongRow::refresh()
 {
     const BackingSession& session = controller_.session();
     const QString title = QString::fromStdString(session.title());
-    if (title_->text() != title)
+    if (title_->text() != title) {
         title_->setText(title);
+        // A title set from elsewhere (a template, a song opened) reads from its start: the
+        // field would otherwise scroll to its end and cut the beginning off.
+        if (!title_->hasFocus())
+            title_->home(false);
+    }
     modified_ = session.isModified();
     revert_->setEnabled(session.isModifiedSince());
     mark_->setLit(modified_);

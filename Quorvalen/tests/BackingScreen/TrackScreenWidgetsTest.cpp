@@ -636,6 +636,15 @@ TEST_F(TrackScreenWidgetsTest, TheSongsModifiedMarkLeadsTheRowAndIsToldOnlyWhile
               localized("backing.library.modified"));
 }
 
+TEST_F(TrackScreenWidgetsTest, ALongTitleSetFromElsewhereShowsItsBeginning)
+{
+    tab.showNotebook(false);
+    QLineEdit& title = *tab.screen()->songRow()->titleField();
+    session.setTitle(std::string(200, 'x') + " end");
+    EXPECT_EQ(title.text().size(), 204);
+    EXPECT_EQ(title.cursorPosition(), 0);
+}
+
 // The step pair and the song's save and revert are capsules, which also take the pointer; the
 // title sits on its well without a field's frame.
 TEST_F(TrackScreenWidgetsTest, TheTransportStepsAndSongButtonsAreCapsulesAndTheTitleSitsOnItsWell)

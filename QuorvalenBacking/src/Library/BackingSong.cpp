@@ -157,11 +157,8 @@ BackingSong backingSongFromJson(const nlohmann::json& value, std::vector<std::st
         adjusted->insert(adjusted->end(), bounded.begin(), bounded.end());
     }
     song.style = json::requiredString(object, "style");
+    // Any number reads: the session limits the tempo it plays when the song is loaded.
     song.tempo = json::requiredDouble(object, "tempo");
-    // The app writes only tempos the session plays: anything else was written by hand.
-    if (!(song.tempo >= ChordChart::minimumTempo && song.tempo <= ChordChart::maximumTempo)) {
-        throw JsonReadError("\"tempo\" lies outside the tempos the band plays");
-    }
     song.key = keySignatureFromJson(json::required(object, "key"));
     song.keys = json::requiredString(object, "keys");
     song.created = songDate(object, "created");

@@ -89,16 +89,25 @@ TEST(BackingSongJson, BrokenRequiredFieldsFailTheWholeSong)
         {"fractional date", [](auto& j) { j["modified"] = "2026-06-01T10:00:00.500Z"; }},
         {"date without zone", [](auto& j) { j["created"] = "2026-06-01T10:00:00"; }},
         {"bad uuid", [](auto& j) { j["id"] = "not-a-uuid"; }},
-        // Values no session plays: a file written by hand, never by the app.
-        {"tempo -1", [](auto& j) { j["tempo"] = -1; }},
-        {"tempo 0", [](auto& j) { j["tempo"] = 0; }},
-        {"tempo 1e308", [](auto& j) { j["tempo"] = 1e308; }},
+        // A meter no bar can count: a file written by hand, never by the app.
         {"meter 2^62/4", [](auto& j) { j["chart"]["meter"]["numerator"] = std::int64_t{1} << 62; }},
     };
     for (const auto& [name, breakIt] : cases) {
         auto json = toJson(sampleSong());
         breakIt(json);
         EXPECT_THROW(backingSongFromJson(json), JsonReadError) << name;
+    }
+}
+
+// A song keeps the tempo its file holds, even one no session plays: the session limits it.
+TEST(BackingSongJson, AnyNumberTempoReadsAndWritesBack)
+{
+    for (const double tempo : {-1.0, 0.0, 39.5, 500.0, 1e308}) {
+        auto json = toJson(sampleSong());
+        json["tempo"] = tempo;
+        const BackingSong read = backingSongFromJson(json);
+        EXPECT_EQ(read.tempo, tempo);
+        EXPECT_EQ(toJson(read)["tempo"], tempo);
     }
 }
 
