@@ -47,8 +47,10 @@ void AudioDeviceManager::refreshDevices()
 void AudioDeviceManager::applyPoll(PolledDevices poll)
 {
     if (!poll.list && poll.asked != AudioBackend::automatic && poll.asked == streamBackend_ && streamRuns_
-        && streamRuns_())
+        && streamRuns_()) {
+        awaitingFirstList_ = false;
         return;
+    }
     // A poll of the stream's server gives way to another server's list (or to none) only
     // once that server has stopped answering: the stream that ran on it plays no more. Told
     // before the list is taken, so that the device the list puts in force is not opened in
