@@ -30,7 +30,10 @@ public:
         const QString title = localizedFormat("bridge.linked.title", {linkedTitle.toStdString()});
         QMessageBox box(QMessageBox::Question, title, title, QMessageBox::NoButton, parent_);
         box.setInformativeText(message);
-        QPushButton* replace = box.addButton(localized("bridge.replace"), QMessageBox::DestructiveRole);
+        // Both answers convert, so they share one role: the desktop's layout then keeps them in
+        // the order they are offered, Replace before Copy, where its order of roles would put a
+        // destructive one after the accepting one.
+        QPushButton* replace = box.addButton(localized("bridge.replace"), QMessageBox::AcceptRole);
         QPushButton* copy = box.addButton(localized("bridge.copy"), QMessageBox::AcceptRole);
         QPushButton* cancel = box.addButton(localized("bridge.cancel"), QMessageBox::RejectRole);
         box.setDefaultButton(copy);

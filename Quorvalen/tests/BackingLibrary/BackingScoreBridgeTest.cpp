@@ -14,11 +14,14 @@
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
 #include <QMessageBox>
+#include <QPoint>
+#include <QStringList>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace qv {
@@ -115,9 +118,15 @@ TEST_F(BackingScoreBridgeTest, AScoreBecomesALinkedSongPlayingItsOwnBassLine)
     EXPECT_EQ(songs.songs().size(), 2u);
 }
 
-// Once the button's question shows, keeps its text and answers it with the button of that
+struct Asked {
+    QString title;
+    // The answers' texts as they stand, left to right.
+    QStringList offered;
+};
+
+// Once the button's question shows, keeps what it asks and answers it with the button of that
 // text. The watch belongs to `owner`, so that a question never asked leaves nothing running.
-void answerWhenAsked(QObject& owner, const QString& answer, QString& asked)
+void answerWhenAsked(QObject& owner, const QString& answer, Asked& asked)
 {
     auto* watch = new QTimer(&owner);
     QObject::connect(watch, &QTimer::timeout, watch, [watch, answer, &asked] {
@@ -125,8 +134,15 @@ void answerWhenAsked(QObject& owner, const QString& answer, QString& asked)
         if (box == nullptr)
             return;
         watch->stop();
-        asked = box->text();
-        for (QAbstractButton* button : box->buttons()) {
+        asked.title = box->text();
+        QList<QAbstractButton*> buttons = box->buttons();
+        std::sort(buttons.begin(), buttons.end(), [box](QAbstractButton* a, QAbstractButton* b) {
+            return a->mapTo(box, QPoint()).x() < b->mapTo(box, QPoint()).x();
+        });
+        asked.offered.clear();
+        for (QAbstractButton* button : buttons)
+            asked.offered.append(button->text());
+        for (QAbstractButton* button : buttons) {
             if (button->text() == answer)
                 button->click();
         }
@@ -157,10 +173,17 @@ TEST_F(BackingScoreBridgeTest, TheBackTrackButtonAsksItsQuestionWhenClickedAndDo
     };
     for (const Step& step :
          {Step{"bridge.copy", 2, 2}, Step{"bridge.replace", 2, 3}, Step{"bridge.cancel", 2, 3}}) {
-        QString asked;
+        Asked asked;
         answerWhenAsked(button, localized(step.answer), asked);
         QTest::mouseClick(&button, Qt::LeftButton);
-        EXPECT_EQ(asked, localizedFormat("bridge.linked.title", {std::string("Groove")})) << step.answer;
+        EXPECT_EQ(asked.title, localizedFormat("bridge.linked.title", {std::string("Groove")}))
+            << step.answer;
+        EXPECT_EQ(
+            asked.offered.join(QStringLiteral(" | ")).toStdString(),
+            (QStringList{localized("bridge.replace"), localized("bridge.copy"), localized("bridge.cancel")})
+                .join(QStringLiteral(" | "))
+                .toStdString())
+            << step.answer;
         EXPECT_EQ(songs.songs().size(), step.songs) << step.answer;
         ASSERT_EQ(made.size(), step.made) << step.answer;
     }
