@@ -550,34 +550,36 @@ void SongEditorWindow::chooseChord(const QRect& slot)
     for (const auto& chord : chart.bars[static_cast<std::size_t>(bar)].chords)
         if (chord.beat >= 0 && chord.beat < pulses)
             beats[static_cast<std::size_t>(chord.beat)] = chord.symbol;
+    // The beat the chooser edits is its own: moving it there leaves the grid's selection where
+    // the click put it.
+    auto choosing = std::make_shared<std::int64_t>(controller_->selectedBeat());
     ChordChooserPopup::Inputs inputs;
     inputs.key = controller_->draft().key();
     inputs.target = localizedFormat("backing.grid.bar", {std::int64_t{bar + 1}});
     inputs.beats = beats;
-    inputs.beat = controller_->selectedBeat();
-    inputs.setBeat = [this, bar](std::int64_t beat) { controller_->select(bar, beat); };
+    inputs.beat = *choosing;
+    inputs.setBeat = [choosing](std::int64_t beat) { *choosing = beat; };
     inputs.setKey = [this](const KeySignature& key) { controller_->setKey(key); };
     auto popup = std::make_shared<QPointer<ChordChooserPopup>>();
     const auto closePopup = [popup] {
         if (*popup)
             (*popup)->close();
     };
-    inputs.pick = [this, closePopup](const std::string& symbol) {
-        const auto at = controller_->selectedBar();
-        const auto beat = controller_->selectedBeat();
+    inputs.pick = [this, closePopup, bar, choosing](const std::string& symbol) {
+        const auto beat = *choosing;
         ChordChart edited = controller_->chart();
-        chartedit::setChord(edited, symbol, at, beat);
+        chartedit::setChord(edited, symbol, bar, beat);
         if (edited.validate())
             return;
-        controller_->editChart([&](ChordChart& chart) { chartedit::setChord(chart, symbol, at, beat); });
+        controller_->editChart([&](ChordChart& chart) { chartedit::setChord(chart, symbol, bar, beat); });
         closePopup();
         // The next bar's first beat waits for the next chord; the last bar keeps the beat
         // the click chose.
-        if (at + 1 < static_cast<std::int64_t>(controller_->chart().bars.size()))
-            controller_->select(at + 1, 0);
+        if (bar + 1 < static_cast<std::int64_t>(controller_->chart().bars.size()))
+            controller_->select(bar + 1, 0);
     };
-    inputs.clear = [this, closePopup] {
-        controller_->deleteChord();
+    inputs.clear = [this, closePopup, bar, choosing] {
+        controller_->editChart([&](ChordChart& chart) { chartedit::removeChord(chart, bar, *choosing); });
         closePopup();
     };
     *popup = new ChordChooserPopup(std::move(inputs), this);

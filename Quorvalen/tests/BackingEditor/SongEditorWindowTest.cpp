@@ -22,6 +22,7 @@
 #include "Backing/BackingSongLibrary.h"
 #include "SongEditorFakes.h"
 
+#include "QuorvalenBacking/Chart/ChartBar.h"
 #include "QuorvalenBacking/Library/BackingPassage.h"
 #include "QuorvalenBacking/Session/BackingRenderService.h"
 #include "QuorvalenDesign/BackingIconControls.h"
@@ -39,8 +40,10 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QDropEvent>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QHelpEvent>
@@ -60,6 +63,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qv {
 namespace {
@@ -166,17 +170,49 @@ TEST_F(SongEditorWindowTest, ChordsAreChosenOnTheSelectedBeat)
     QTest::keyClick(&grid, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(window->controller().chart(), stored.chart);
 
-    // On the last bar there is no next bar: the beat the click chose stays selected.
+    // On the last bar there is no next bar: the beat the click chose stays selected, even
+    // when the chord went onto another beat chosen in the chooser.
     window->controller().select(7, 0);
     ASSERT_FALSE(grid.geometry().slotRect(7, 1).isEmpty()) << "the last section is shown";
-    QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.geometry().slotRect(7, 1).center().toPoint());
-    auto* last = window->findChild<ChordChooserPopup*>();
+    const auto chooseOnLastBar = [&] {
+        // The chooser closed before is gone first, so that the one found is the one opened.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::mouseClick(&grid, Qt::LeftButton, {}, grid.geometry().slotRect(7, 1).center().toPoint());
+        auto* last = window->findChild<ChordChooserPopup*>();
+        EXPECT_NE(last, nullptr);
+        QPushButton* fourth = nullptr;
+        if (last != nullptr)
+            for (auto* button : last->findChildren<QPushButton*>())
+                if (button->accessibleName() == localized("backing.chords.beat") + QStringLiteral(" 4"))
+                    fourth = button;
+        EXPECT_NE(fourth, nullptr);
+        if (fourth != nullptr)
+            fourth->click();
+        return window->findChild<ChordChooserPopup*>();
+    };
+    auto* last = chooseOnLastBar();
     ASSERT_NE(last, nullptr);
+    EXPECT_EQ(window->controller().selectedBeat(), 1) << "moving the chooser's beat keeps the selection";
     for (auto* button : last->findChildren<QPushButton*>())
         if (button->text() == QStringLiteral("G7\nV"))
             dominant = button;
     dominant->click();
+    const std::vector<ChartChord> written{{0, "C"}, {3, "G7"}};
+    EXPECT_EQ(window->controller().chart().bars[7].chords, written) << "the chord goes on the chooser's beat";
     EXPECT_EQ(window->controller().selectedBar(), 7);
+    EXPECT_EQ(window->controller().selectedBeat(), 1);
+
+    // Clearing takes the chord off the chooser's beat, not off the selected one.
+    auto* clearing = chooseOnLastBar();
+    ASSERT_NE(clearing, nullptr);
+    QPushButton* clear = nullptr;
+    for (auto* button : clearing->findChildren<QPushButton*>())
+        if (button->text() == localized("backing.chords.clear"))
+            clear = button;
+    ASSERT_NE(clear, nullptr);
+    clear->click();
+    const std::vector<ChartChord> cleared{{0, "C"}};
+    EXPECT_EQ(window->controller().chart().bars[7].chords, cleared);
     EXPECT_EQ(window->controller().selectedBeat(), 1);
 }
 
