@@ -556,7 +556,10 @@ void SongEditorWindow::chooseChord(const QRect& slot)
     inputs.beats = beats;
     inputs.beat = controller_->selectedBeat();
     inputs.setBeat = [this, bar](std::int64_t beat) { controller_->select(bar, beat); };
-    inputs.setKey = [this](const KeySignature& key) { controller_->setKey(key); };
+    inputs.setKey = [this](const KeySignature& key) {
+        controller_->setKey(key);
+        return controller_->draft().key();
+    };
     auto popup = std::make_shared<QPointer<ChordChooserPopup>>();
     const auto closePopup = [popup] {
         if (*popup)
