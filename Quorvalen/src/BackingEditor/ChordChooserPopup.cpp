@@ -244,6 +244,7 @@ QWidget* ChordChooserPopup::beatRow()
 QWidget* ChordChooserPopup::keyRow()
 {
     auto* row = new QWidget(this);
+    row->setObjectName(QStringLiteral("ChordChooserKeys"));
     reportQuickHelpHover(row, "guide.backing.chooser.key");
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -254,9 +255,8 @@ QWidget* ChordChooserPopup::keyRow()
         auto* button = chooserButton(chooserText(names[static_cast<std::size_t>(pitchClass)]),
                                      pitchClass == inputs_.key.tonicPitchClass(), row, 9);
         connect(button, &QPushButton::clicked, this, [this, pitchClass] {
-            inputs_.key = chordchooser::simplestKey(pitchClass, inputs_.key.isMinor());
+            inputs_.key = inputs_.setKey(chordchooser::simplestKey(pitchClass, inputs_.key.isMinor()));
             root_ = pitchClass;
-            inputs_.setKey(inputs_.key);
             rebuild();
         });
         layout->addWidget(button);
@@ -265,8 +265,7 @@ QWidget* ChordChooserPopup::keyRow()
     auto* mode = chipButton(localized(minor ? "backing.chords.minor" : "backing.chords.major"), false, row);
     mode->setAccessibleDescription(localized(minor ? "backing.chords.major" : "backing.chords.minor"));
     connect(mode, &QPushButton::clicked, this, [this] {
-        inputs_.key = chordchooser::toggledMode(inputs_.key);
-        inputs_.setKey(inputs_.key);
+        inputs_.key = inputs_.setKey(chordchooser::toggledMode(inputs_.key));
         rebuild();
     });
     layout->addSpacing(6);

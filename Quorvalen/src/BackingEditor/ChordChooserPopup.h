@@ -33,7 +33,9 @@ public:
         // Clears the chosen beat; offered only while that beat holds a chord.
         std::function<void()> clear;
         std::function<void(std::int64_t)> setBeat;
-        std::function<void(const KeySignature&)> setKey;
+        // Asks for a new song key and answers the key the song holds afterwards, which the
+        // chooser then shows: a song may keep its own spelling of the same key.
+        std::function<KeySignature(const KeySignature&)> setKey;
     };
 
     explicit ChordChooserPopup(Inputs inputs, QWidget* parent = nullptr);

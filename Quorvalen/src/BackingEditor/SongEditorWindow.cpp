@@ -559,7 +559,10 @@ void SongEditorWindow::chooseChord(const QRect& slot)
     inputs.beats = beats;
     inputs.beat = *choosing;
     inputs.setBeat = [choosing](std::int64_t beat) { *choosing = beat; };
-    inputs.setKey = [this](const KeySignature& key) { controller_->setKey(key); };
+    inputs.setKey = [this](const KeySignature& key) {
+        controller_->setKey(key);
+        return controller_->draft().key();
+    };
     auto popup = std::make_shared<QPointer<ChordChooserPopup>>();
     const auto closePopup = [popup] {
         if (*popup)

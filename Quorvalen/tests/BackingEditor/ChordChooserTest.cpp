@@ -9,6 +9,8 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <MusicTheory/Chord.h>
+#include <QuorvalenBacking/Editing/SongDraft.h>
+#include <QuorvalenBacking/Library/BackingSong.h>
 
 #include <QAccessible>
 #include <QImage>
@@ -87,7 +89,7 @@ ChordChooserPopup::Inputs quietInputs(const KeySignature& key,
     inputs.beats = std::move(beats);
     inputs.pick = [](const std::string&) {};
     inputs.setBeat = [](std::int64_t) {};
-    inputs.setKey = [](const KeySignature&) {};
+    inputs.setKey = [](const KeySignature& key) { return key; };
     return inputs;
 }
 
@@ -98,6 +100,43 @@ QPushButton* rootButton(const ChordChooserPopup& chooser, const QString& name)
             && button->text() == name)
             return button;
     return nullptr;
+}
+
+QPushButton* tonicButton(const ChordChooserPopup& chooser, const QString& name)
+{
+    for (QPushButton* button : chooser.findChildren<QPushButton*>())
+        if (button->parentWidget()->objectName() == QStringLiteral("ChordChooserKeys")
+            && button->text() == name)
+            return button;
+    return nullptr;
+}
+
+// The chooser shows the key the song holds after a click, not the one it asked for: a song
+// written in F♯ major keeps that spelling when its lit tonic is clicked, and its roots stay
+// sharp, so a chord picked next is spelled as the song's key is.
+TEST(ChordChooserPopupTest, ItShowsTheKeyTheSongKeeps)
+{
+    BackingSong song;
+    song.key = KeySignature(6, false);
+    SongDraft draft(song, song, "Untitled");
+    ChordChooserPopup::Inputs inputs = quietInputs(draft.key());
+    inputs.setKey = [&draft](const KeySignature& key) {
+        draft.setKey(key);
+        return draft.key();
+    };
+    ChordChooserPopup chooser(std::move(inputs));
+    chooser.setAttribute(Qt::WA_DeleteOnClose, false);
+    chooser.show();
+    QPushButton* tonic = tonicButton(chooser, QStringLiteral("G♭"));
+    ASSERT_NE(tonic, nullptr);
+    tonic->click();
+    EXPECT_EQ(draft.song().key, KeySignature(6, false));
+    EXPECT_NE(rootButton(chooser, QStringLiteral("F♯")), nullptr);
+    EXPECT_EQ(rootButton(chooser, QStringLiteral("G♭")), nullptr);
+
+    tonicButton(chooser, QStringLiteral("D"))->click();
+    EXPECT_EQ(draft.song().key, KeySignature(2, false));
+    EXPECT_NE(rootButton(chooser, QStringLiteral("F♯")), nullptr);
 }
 
 // A quick second click must land where the first one saw the chord: choosing a root, a beat or
