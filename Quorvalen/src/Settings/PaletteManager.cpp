@@ -252,6 +252,12 @@ void PaletteManager::assign(PaletteRole role, const PaletteColor& color)
 
 void PaletteManager::persistRoleColor(PaletteRole role)
 {
+    // A standard colour has a text for each appearance: storing the one of the moment would
+    // pin it, and a start in the other appearance would read a custom palette.
+    if (colors_[index(role)].token != nullptr) {
+        defaults_.remove(roleKey(role));
+        return;
+    }
     if (const auto hex = paletteHex(color(role)))
         defaults_.setText(roleKey(role), *hex);
 }

@@ -54,9 +54,10 @@ std::optional<QColor> paletteColorFromHex(std::string_view text);
 
 // The five degree colours the necks and chord views paint with. Loads them from the
 // defaults at creation (moving users of the older built-in palette onto the current
-// one once), stores every change under "palette.<role>", keeps a hand-made palette as
-// the custom set under "palette.custom.<role>", and tells which preset the colours
-// match. Publishes changed() after every colour assignment.
+// one once), stores every change under "palette.<role>" (a standard colour by taking
+// its text away, so that it still follows the appearance at the next start), keeps a
+// hand-made palette as the custom set under "palette.custom.<role>", and tells which
+// preset the colours match. Publishes changed() after every colour assignment.
 // [main thread]
 class PaletteManager : public QObject {
     Q_OBJECT

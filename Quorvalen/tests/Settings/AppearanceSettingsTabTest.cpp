@@ -168,7 +168,8 @@ TEST_F(PaletteSectionsTest, ResetPutsTheStandardColoursBackAndKeepsTheCustomSet)
     EXPECT_EQ(paintedOnNeck(HarmonicImportance::root), "102030");
     QTest::mouseClick(child<BrandButton>(tab, "paletteReset"), Qt::LeftButton);
     EXPECT_EQ(marked(), PalettePreset::standard);
-    EXPECT_EQ(stored("palette."), (Texts{"C9AA67", "7FB07F", "6E9CCB", "D86F5E", "CCC4B8"}));
+    // No texts: the standard colours are stored as on a fresh installation.
+    EXPECT_EQ(stored("palette."), Texts(5));
     EXPECT_EQ(defaults.text("palette.custom.root"), "102030");
     EXPECT_EQ(paintedOnNeck(HarmonicImportance::root), "C9AA67");
 

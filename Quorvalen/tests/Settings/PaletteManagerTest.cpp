@@ -128,6 +128,23 @@ TEST_F(PaletteManagerTest, PresetsStoreTheirColoursAndAHandMadeColourMakesTheCus
     EXPECT_EQ(store->text("palette.custom.third"), "112233");
 }
 
+TEST_F(PaletteManagerTest, StandardColoursPutBackInOneAppearanceStillFollowTheOtherAtTheNextStart)
+{
+    DefaultsStore& defaults = storeWith({});
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    {
+        PaletteManager palette(defaults);
+        palette.applyPreset(PalettePreset::theory);
+        palette.resetToDefaults();
+        EXPECT_EQ(stored("palette."), Texts(5));
+    }
+    BrandAppearance::apply(BrandAppearance::Mode::dark);
+    PaletteManager restarted(defaults);
+    EXPECT_EQ(restarted.matchingPreset(), PalettePreset::standard);
+    EXPECT_EQ(paletteHex(restarted.rootColor()), "C9AA67");
+    EXPECT_EQ(stored("palette.custom."), Texts(5));
+}
+
 TEST_F(PaletteManagerTest, ColoursEnteredOneByOneMatchTheirPreset)
 {
     PaletteManager palette(storeWith({}));
