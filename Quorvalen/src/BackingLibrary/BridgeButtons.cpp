@@ -67,9 +67,9 @@ void reportBridgeHover(QWidget* widget, const char* topic)
 // song among the others.
 void registerBridgeSymbols()
 {
-    if (Symbols::has("bridge.playStack"))
+    if (Symbols::has("play.square.stack"))
         return;
-    Symbols::add("bridge.playStack", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
+    Symbols::add("play.square.stack", [](QPainter& p, const QRectF& b, const QColor& c, double s) {
         SymbolStrokes::lines(p, b, c, s,
                              {{{0.1, 0.3}, {0.1, 0.9}, {0.7, 0.9}, {0.7, 0.3}, {0.1, 0.3}},
                               {{0.3, 0.22}, {0.3, 0.1}, {0.9, 0.1}, {0.9, 0.7}, {0.78, 0.7}}});
@@ -92,7 +92,7 @@ ScoreToBackTrackButton::ScoreToBackTrackButton(BackingSongLibrary& songs, ScoreL
       dialogs_(dialogs ? std::move(dialogs) : makeQtBridgeDialogs(this))
 {
     registerBridgeSymbols();
-    setSymbol("bridge.playStack");
+    setSymbol("play.square.stack");
     reportBridgeHover(this, "guide.partitions.tools.backtrack");
     connect(this, &QAbstractButton::clicked, this, [this] { press(); });
     connect(&songs_, &BackingSongLibrary::songsChanged, this, &ScoreToBackTrackButton::refresh);

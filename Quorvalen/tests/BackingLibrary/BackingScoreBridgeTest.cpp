@@ -156,7 +156,7 @@ TEST_F(BackingScoreBridgeTest, TheBackTrackButtonAsksItsQuestionWhenClickedAndDo
     const Score score = chordScore("Groove");
     button.setScore(score);
     button.show();
-    EXPECT_EQ(button.symbol(), "bridge.playStack");
+    EXPECT_EQ(button.symbol(), "play.square.stack");
     EXPECT_TRUE(Symbols::has(button.symbol())) << "drawn by the app itself";
     std::vector<BackingSong> made;
     QObject::connect(&button, &ScoreToBackTrackButton::songMade,
