@@ -215,7 +215,7 @@ QWidget* thanks()
         // The heart stands 4 points lower than the text's top.
         auto* heart = new QVBoxLayout;
         heart->addSpacing(4);
-        heart->addWidget(new AmpSymbolView("thanks.heart", 9, BrandColor::music(), content));
+        heart->addWidget(new AmpSymbolView("heart.fill", 9, BrandColor::music(), content));
         heart->addStretch(1);
         row->addLayout(heart);
         const std::string key = "about.v2.thanks." + id;

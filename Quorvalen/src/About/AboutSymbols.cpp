@@ -156,7 +156,7 @@ void registerAboutSymbols()
                                                        {"amplifier", amplifier},
                                                        {"metronome", metronome},
                                                        {"music.mic", musicMic},
-                                                       {"thanks.heart", heart},
+                                                       {"heart.fill", heart},
                                                        {"hand.raised.fill", raisedHand},
                                                        {"arrow.up.right.square", arrowInSquare},
                                                        {"envelope", envelope}};

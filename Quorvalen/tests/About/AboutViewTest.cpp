@@ -3,6 +3,7 @@
 #include "About/LinkButton.h"
 #include "About/LogoView.h"
 #include "QuorvalenDesign/BrandSegment.h"
+#include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Shell/Help/ProductSite.h"
 #include "Shell/Localization/Localizer.h"
@@ -207,6 +208,7 @@ TEST_F(AboutViewTest, CreditsLicencesAndThanksInTheirOrder)
             EXPECT_TRUE(QAccessible::queryAccessibleInterface(widget)->state().invisible);
         }
     EXPECT_EQ(hearts, static_cast<int>(AboutContent::thanks().size()));
+    EXPECT_TRUE(Symbols::has("heart.fill"));
 }
 
 TEST_F(AboutViewTest, EscapeClosesTheWindow)
