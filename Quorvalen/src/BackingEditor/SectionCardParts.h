@@ -43,6 +43,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // The chosen state is the chart's: a click asks for the part, and the card built anew shows
+    // it, so a click on the part already chosen leaves it chosen.
+    void nextCheckState() override {}
 
 private:
     std::string symbol_;

@@ -248,6 +248,9 @@ TEST_F(SectionPaneTest, PartsAndTheAdvancedSwitch)
     }
     card(I::keys).partButtons()[2]->click();
     EXPECT_EQ(settings(2).part(I::keys), SectionPart::full);
+    card(I::strings).partButtons()[0]->click();
+    EXPECT_TRUE(card(I::strings).partButtons()[0]->isChecked())
+        << "choosing the part it plays keeps it chosen";
     EXPECT_EQ(controller->chart().bars[0].drums, std::nullopt) << "only the selected section changes";
     card(I::drums).partButtons()[3]->click();
     EXPECT_EQ(settings(2).feel, DrumFeel::off) << "silent drums are drums off";
