@@ -390,13 +390,13 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
         QString::fromStdString(localizedCount("backing.section.bars", block.end - block.first));
     // From the trailing edge: the length, the energy, the crash, the feel and the repeat.
     std::vector<RowMark> marks{{bars, BrandType::font(10, QFont::Normal), true, {}}};
-    QFont energyFont = BrandType::font(11, QFont::Black);
+    QFont energyFont = BrandType::font(11, QFont::ExtraBold);
     energyFont.setItalic(true);
     if (!energy.shown.isEmpty())
         marks.push_back({energy.shown, energyFont, false, energy.key});
     if (crash)
         marks.push_back({QString(), QFont(), false, "backing.drums.crash"});
-    const QFont markFont = BrandType::monospacedDigits(BrandType::font(10, QFont::Black));
+    const QFont markFont = BrandType::monospacedDigits(BrandType::font(10, QFont::ExtraBold));
     if (!feel.shown.isEmpty())
         marks.push_back({feel.shown, markFont, false, feel.key});
     if (!repeat.shown.isEmpty())

@@ -242,7 +242,7 @@ void BarCell::paint(QPainter& painter, const QWidget* widget, const ChordChart& 
     const QStringList written = marks(bar);
     for (qsizetype at = 0; at < written.size(); ++at) {
         const bool name = at == 0 && opensSection.has_value();
-        const QFont font = name ? BrandType::font(7, QFont::Black, 0.8) : BrandType::font(8, QFont::Bold);
+        const QFont font = name ? BrandType::font(7, QFont::ExtraBold, 0.8) : BrandType::font(8, QFont::Bold);
         painter.setFont(font);
         painter.setPen(name ? SectionLook::color(opensSection, widget) : BrandColor::music().color(widget));
         const double width = QFontMetricsF(font).horizontalAdvance(written[at]);
