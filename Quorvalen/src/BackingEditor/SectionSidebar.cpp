@@ -430,7 +430,8 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
             }
             const double right = placed.start;
             // The name keeps to one line and gives way to the marks: cut short, never over them.
-            const QString unused = used ? QString() : localized("backing.editor.unused");
+            // Printed in capitals, spoken as written.
+            const QString unused = used ? QString() : localized("backing.editor.unused").toUpper();
             const QFont unusedFont = BrandType::font(9, QFont::DemiBold);
             const double unusedWidth =
                 unused.isEmpty() ? 0 : QFontMetricsF(unusedFont).horizontalAdvance(unused) + 8;

@@ -60,8 +60,8 @@ TunerPedal::TunerPedal(TunerEngine& engine, DefaultsStore& defaults, QWidget* pa
     referenceKnob_ = new EffectKnob(referenceModel(), static_cast<float>(engine_.referenceA4()),
                                     TunerPalette::amber(), true, 48, false, this);
     referenceKnob_->setFixedWidth(92);
-    lever_ = new TunerLeverSwitch(QStringLiteral("DISPLAY"), localized("tuner.display.needle").toUpper(),
-                                  localized("tuner.display.strobe").toUpper(), isStrobe(), this);
+    lever_ = new TunerLeverSwitch(QStringLiteral("DISPLAY"), localized("tuner.display.needle"),
+                                  localized("tuner.display.strobe"), isStrobe(), this);
     auto* controls = new QHBoxLayout;
     controls->setSpacing(26);
     controls->addStretch();

@@ -98,10 +98,10 @@ void TunerLeverSwitch::paintEvent(QPaintEvent*)
     painter.setFont(BrandType::font(8, QFont::Bold));
     painter.setPen(isRight_ ? TunerPalette::white(0.6) : TunerPalette::amber());
     painter.drawText(QRectF(0, slot.top(), slot.left() - 8, slot.height()), Qt::AlignRight | Qt::AlignVCenter,
-                     left_);
+                     left_.toUpper());
     painter.setPen(isRight_ ? TunerPalette::amber() : TunerPalette::white(0.6));
     painter.drawText(QRectF(slot.right() + 8, slot.top(), width() - slot.right() - 8, slot.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, right_);
+                     Qt::AlignLeft | Qt::AlignVCenter, right_.toUpper());
 
     painter.setPen(Qt::NoPen);
     painter.setBrush(QColor::fromRgbF(0, 0, 0, 0.7f));
@@ -112,7 +112,7 @@ void TunerLeverSwitch::paintEvent(QPaintEvent*)
     metal.setColorAt(1, TunerPalette::white(0.55));
     painter.setBrush(metal);
     painter.drawRoundedRect(handle, 8, 8);
-    drawCaptions(painter, width(), faceSize + 6, label_, isRight_ ? right_ : left_);
+    drawCaptions(painter, width(), faceSize + 6, label_, (isRight_ ? right_ : left_).toUpper());
 }
 
 TunerSteppedKnob::TunerSteppedKnob(QString label, QStringList positions, int index, QWidget* parent)

@@ -23,7 +23,8 @@ public:
     QRectF leverRect() const;
     QSize sizeHint() const override;
 
-    // Spoken as a button whose value is the position's name; pressing it toggles.
+    // Spoken as a button whose value is the position's name as written (the lever prints it
+    // in capitals); pressing it toggles.
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     QString accessibleValue() const override { return isRight_ ? right_ : left_; }
     bool accessiblePressable() const override { return true; }

@@ -568,6 +568,7 @@ TEST_F(SongEditorWindowTest, TheSidebarRowsSpeakTheirStateAndDoTheirActions)
         return element(sidebar.sectionRows()[row])->text(QAccessible::Description);
     };
     const QString unused = localized("backing.editor.unused");
+    EXPECT_NE(unused, unused.toUpper()) << "spoken as written, though printed in capitals";
     EXPECT_FALSE(spoken(0).contains(unused)) << spoken(0).toStdString();
     EXPECT_TRUE(spoken(1).startsWith(unused + QStringLiteral(", "))) << spoken(1).toStdString();
 }

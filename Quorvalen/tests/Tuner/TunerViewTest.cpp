@@ -115,11 +115,11 @@ TEST_F(TunerViewTest, EveryControlOfThePedalIsAKeyboardStop)
     QAccessibleInterface* lever = spoken(pedal.displayLever());
     EXPECT_EQ(lever->role(), QAccessible::Button);
     EXPECT_EQ(lever->text(QAccessible::Name), localized("a11y.tuner.display.label"));
-    EXPECT_EQ(lever->text(QAccessible::Value), localized("tuner.display.needle").toUpper());
+    EXPECT_EQ(lever->text(QAccessible::Value), localized("tuner.display.needle"));
     ASSERT_TRUE(tabTo(pedal.displayLever()));
     QTest::keyClick(pedal.displayLever(), Qt::Key_Space);
     EXPECT_TRUE(pedal.screen()->instrument()->isStrobe());
-    EXPECT_EQ(lever->text(QAccessible::Value), localized("tuner.display.strobe").toUpper());
+    EXPECT_EQ(lever->text(QAccessible::Value), localized("tuner.display.strobe"));
     EXPECT_EQ(lever->text(QAccessible::Description), lever->text(QAccessible::Value));
 
     QAccessibleInterface* tuning = spoken(pedal.tuningKnob());

@@ -396,6 +396,11 @@ private:
             if (const QString wrong = misspoken(value, texts_); !wrong.isEmpty())
                 fault(element, QStringLiteral("its value \"%1\" ").arg(value.left(40)) + wrong);
         }
+        for (const QString& spoken : {value, element->text(QAccessible::Description)}) {
+            if (shoutsWords(spoken))
+                fault(element,
+                      QStringLiteral("\"%1\" spoken in capitals, not as written").arg(spoken.left(40)));
+        }
         if (!acts && takesSpace && element->childCount() == 0 && name.isEmpty() && value.isEmpty()
             && spokenText(element).trimmed().isEmpty() && element->text(QAccessible::Description).isEmpty()
             && !speaksWithoutName(role) && !isScrollViewport(element))
