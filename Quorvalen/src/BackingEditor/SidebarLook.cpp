@@ -3,6 +3,7 @@
 #include "Shell/Localization/Localizer.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
@@ -46,7 +47,11 @@ QString chipText(const QString& displayedName)
         if (isNumber)
             number = QString::number(value);
     }
-    return displayedName.left(1).toUpper() + number;
+    // The initial is the first character as the user sees it: a letter written with a combining
+    // accent or one outside the basic plane is more than one code unit.
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, displayedName);
+    const qsizetype initialEnd = graphemes.toNextBoundary();
+    return displayedName.left(initialEnd > 0 ? initialEnd : 1).toUpper() + number;
 }
 
 RepeatLabel repeatLabel(const SectionRepeat& repeat)

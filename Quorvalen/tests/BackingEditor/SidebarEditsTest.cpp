@@ -172,8 +172,14 @@ TEST(SidebarLookTest, TheChosenSectionWinsWhileItsLabelExists)
 
 TEST(SidebarLookTest, ChipsAndBadgesShowTheSection)
 {
-    const std::pair<const char*, const char*> chips[] = {
-        {"Verse 12", "V12"}, {"chorus", "C"}, {"Solo two", "S"}, {"7", "77"}, {"", ""}};
+    const std::pair<const char*, const char*> chips[] = {{"Verse 12", "V12"},
+                                                         {"chorus", "C"},
+                                                         {"Solo two", "S"},
+                                                         {"7", "77"},
+                                                         {"", ""},
+                                                         {"e\u0301t\u00e9 2", "E\u0301"
+                                                                              "2"},
+                                                         {"\U0001D11E riff", "\U0001D11E"}};
     for (const auto& [name, chip] : chips)
         EXPECT_EQ(sidebarlook::chipText(QString::fromUtf8(name)), QString::fromUtf8(chip)) << name;
 
