@@ -15,6 +15,7 @@
 #include "BackingSound/SoundPanelParts.h"
 #include "BackingSound/SpringHeightFrame.h"
 #include "Shell/Localization/Localizer.h"
+#include "Shell/Views/ColumnScroll.h"
 #include "Shell/Views/WrappingRow.h"
 
 #include "QuorvalenDesign/AccessibleControl.h"
@@ -32,12 +33,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -188,6 +191,73 @@ template <typename Control> void keepControls(QWidget& shown, QWidget& built)
     }
 }
 
+// The window's tab, at the top of the room between the header and the footer, with 4 points
+// below it. It asks for the tab's whole height, so that the window grows to hold it, and
+// scrolls it when the window stays lower than that.
+class SoundTabScroll : public ColumnScroll {
+public:
+    explicit SoundTabScroll(QWidget* tab) : ColumnScroll(new QWidget)
+    {
+        auto* column = new QVBoxLayout(widget());
+        column->setContentsMargins(0, 0, 0, 4);
+        column->setSpacing(0);
+        column->addWidget(tab);
+        column->addStretch();
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+        // The window's surface shows through, as around the header and the footer.
+        viewport()->setAutoFillBackground(false);
+        widget()->setAutoFillBackground(false);
+    }
+
+    QSize sizeHint() const override
+    {
+        const QWidget* held = widget();
+        const int width = viewport()->width() > 0 ? viewport()->width() : held->sizeHint().width();
+        const int natural =
+            held->hasHeightForWidth() ? held->heightForWidth(width) : held->sizeHint().height();
+        // A tab whose narrow form is the taller one says so in its least size.
+        return {held->sizeHint().width(), std::max(natural, held->minimumSizeHint().height())};
+    }
+    QSize minimumSizeHint() const override
+    {
+        // As narrow as the tab can be beside the scroll bar it may need; as low as nothing.
+        return {widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width(), 0};
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The tab asks for another height (a form folded at a new width, a section came): once
+        // its layout has taken the change, the window hears it.
+        if (watched == widget()
+            && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+            QMetaObject::invokeMethod(
+                this, [this] { tellHeight(); }, Qt::QueuedConnection);
+        return ColumnScroll::eventFilter(watched, event);
+    }
+
+private:
+    // Only a new height is told: a window the user made lower stays as low, scrolled.
+    void tellHeight()
+    {
+        const int asked = sizeHint().height();
+        if (asked == askedHeight_)
+            return;
+        askedHeight_ = asked;
+        // Every layout between here and the window forgets the height it kept, so that the
+        // window, which grows to hold its content, asks again at once.
+        for (QWidget* holder = this; holder != nullptr; holder = holder->parentWidget()) {
+            holder->updateGeometry();
+            if (holder->layout() != nullptr)
+                holder->layout()->invalidate();
+            if (holder->isWindow())
+                break;
+        }
+    }
+
+    int askedHeight_ = -1;
+};
+
 QHBoxLayout* soundHeaderRow(QWidget* owner, int spacing)
 {
     auto* layout = new QHBoxLayout(owner);
@@ -217,6 +287,9 @@ BackingSoundPanel::BackingSoundPanel(BackingSession& session, Presentation prese
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     frame_ = new SpringHeightFrame(this);
+    // The window's header and footer stay in view however low the window is left: the tab
+    // between them scrolls.
+    frame_->setFillsHeight(presentation == Presentation::window);
     layout->addWidget(frame_);
     rebuildTimer_.setSingleShot(true);
     rebuildTimer_.setInterval(0);
@@ -403,14 +476,18 @@ QWidget* BackingSoundPanel::buildBody()
     }
     content_ = buildContent();
     content_->setObjectName(QStringLiteral("content"));
-    column->addWidget(content_);
+    if (presentation == Presentation::window)
+        column->addWidget(new SoundTabScroll(content_), 1);
+    else
+        column->addWidget(content_);
     const bool advancedFooter = presentation == Presentation::editor || options_.advanced();
     footer_ = styledLabel(localized(advancedFooter ? "backing.sound.footer" : "backing.sound.footer.simple"),
                           BrandType::caption(), BrandColor::textTertiary());
     footer_->setWordWrap(true);
     footer_->setObjectName(QStringLiteral("footer"));
     column->addWidget(footer_);
-    column->addStretch();
+    if (presentation != Presentation::window)
+        column->addStretch();
     return body;
 }
 

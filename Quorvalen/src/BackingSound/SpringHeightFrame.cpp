@@ -45,6 +45,16 @@ void SpringHeightFrame::setContent(QWidget* content, bool animated)
     updateGeometry();
 }
 
+void SpringHeightFrame::setFillsHeight(bool fills)
+{
+    fillsHeight_ = fills;
+    QSizePolicy policy = sizePolicy();
+    policy.setHeightForWidth(!fills);
+    setSizePolicy(policy);
+    placeContent();
+    updateGeometry();
+}
+
 int SpringHeightFrame::contentHeight(int width) const
 {
     if (content_ == nullptr)
@@ -75,7 +85,9 @@ QSize SpringHeightFrame::sizeHint() const
 QSize SpringHeightFrame::minimumSizeHint() const
 {
     const int narrowest = content_ != nullptr ? content_->minimumSizeHint().width() : 0;
-    return {narrowest, sizeHint().height()};
+    const int lowest =
+        fillsHeight_ && content_ != nullptr ? content_->minimumSizeHint().height() : sizeHint().height();
+    return {narrowest, lowest};
 }
 
 bool SpringHeightFrame::event(QEvent* event)
@@ -96,7 +108,8 @@ void SpringHeightFrame::resizeEvent(QResizeEvent*)
 void SpringHeightFrame::placeContent()
 {
     if (content_ != nullptr)
-        content_->setGeometry(0, 0, width(), std::max(height(), contentHeight(width())));
+        content_->setGeometry(0, 0, width(),
+                              fillsHeight_ ? height() : std::max(height(), contentHeight(width())));
 }
 
 } // namespace qv

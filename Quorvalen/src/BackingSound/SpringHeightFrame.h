@@ -23,10 +23,14 @@ public:
     bool isMoving() const;
     // The height the frame comes to rest at: its content's at the frame's width.
     int targetHeight() const { return contentHeight(width()); }
+    // Filling, the content takes exactly the frame's height, which may be less than the
+    // content asks (content that scrolls): the frame still asks for the content's height but
+    // can be made as low as the content allows.
+    void setFillsHeight(bool fills);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    bool hasHeightForWidth() const override { return true; }
+    bool hasHeightForWidth() const override { return !fillsHeight_; }
     int heightForWidth(int width) const override;
 
 protected:
@@ -40,6 +44,7 @@ private:
     QPointer<QWidget> content_;
     QVariantAnimation* spring_;
     int fromHeight_ = 0;
+    bool fillsHeight_ = false;
 };
 
 } // namespace qv

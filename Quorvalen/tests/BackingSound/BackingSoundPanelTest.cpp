@@ -42,6 +42,8 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -428,6 +430,36 @@ TEST_F(BackingSoundPanelTest, ANarrowWindowMovesTheTabsUnderTheHeader)
     EXPECT_TRUE(header->showsWide());
     test::renderWidget(*panel, QSize(420, 700));
     EXPECT_FALSE(header->showsWide());
+}
+
+// Left lower than its tab, the sound window keeps its header and footer in view and scrolls
+// the tab between them; tall enough, there is nothing to scroll.
+TEST_F(BackingSoundPanelTest, ALowWindowScrollsItsTabBetweenHeaderAndFooter)
+{
+    auto panel = open(Presentation::window, SoundTab::drums);
+    panel->show();
+    const auto settle = [] {
+        for (int pass = 0; pass < 6; ++pass)
+            QApplication::processEvents();
+    };
+    QWidget* content = panel->findChild<QWidget*>(QStringLiteral("content"));
+    QWidget* footer = panel->findChild<QWidget*>(QStringLiteral("footer"));
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(footer, nullptr);
+    panel->resize(620, 260);
+    settle();
+    EXPECT_LE(footer->mapTo(panel.get(), QPoint(0, footer->height())).y(), panel->height())
+        << "the footer stays in view";
+    QScrollArea* scroll = nullptr;
+    for (QWidget* up = content->parentWidget(); up != nullptr && scroll == nullptr; up = up->parentWidget())
+        scroll = qobject_cast<QScrollArea*>(up);
+    ASSERT_NE(scroll, nullptr) << "the tab lies in a scroll area";
+    EXPECT_GT(scroll->verticalScrollBar()->maximum(), 0) << "the rest of the tab is reached by scrolling";
+
+    panel->resize(1300, panel->sizeHint().height());
+    settle();
+    EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "the window asks for the whole tab";
+    EXPECT_LE(footer->mapTo(panel.get(), QPoint(0, footer->height())).y(), panel->height());
 }
 
 // A kit's control cell holds its row of controls in the top-leading corner, 16 points in,
