@@ -18,10 +18,16 @@ namespace qv {
 namespace {
 
 // A button, selected while its section is the one shown; pressing it does what a click does,
-// and the row's own actions (moving it, removing it) are spoken actions of the same names.
+// and the row's own actions (moving it, removing it) are spoken actions of the same names. A
+// row chosen by a named action is an entry of its list rather than a button.
 class SidebarRowAccessible : public QAccessibleWidget {
 public:
     explicit SidebarRowAccessible(SidebarRow* row) : QAccessibleWidget(row, QAccessible::Button) {}
+
+    QAccessible::Role role() const override
+    {
+        return row()->chooseAction().isEmpty() ? QAccessible::Button : QAccessible::ListItem;
+    }
 
     QAccessible::State state() const override
     {

@@ -38,7 +38,8 @@ public:
     }
     bool isSelectable() const { return selectable_; }
     bool isSelected() const { return selected_; }
-    // A spoken action of its own name that does what a click does; none when empty.
+    // A spoken action of its own name that does what a click does; none when empty. A row
+    // with one is heard as an entry of its list, not as a button.
     void setChooseAction(QString name) { chooseAction_ = std::move(name); }
     const QString& chooseAction() const { return chooseAction_; }
     // The picture under the pointer while the row is dragged; the row itself when unset.

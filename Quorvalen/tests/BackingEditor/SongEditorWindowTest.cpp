@@ -546,6 +546,7 @@ TEST_F(SongEditorWindowTest, TheSidebarRowsSpeakTheirStateAndDoTheirActions)
     // The structure's rows are chosen by a named action; the remove button is an element of
     // its own under its row.
     SidebarRow* passageA = sidebar.structureRows()[1];
+    EXPECT_EQ(element(passageA)->role(), QAccessible::ListItem) << "a passage of the form, not a button";
     ASSERT_TRUE(actionsOf(passageA).contains(localized("a11y.sections.choose")));
     element(passageA)->actionInterface()->doAction(localized("a11y.sections.choose"));
     EXPECT_EQ(window->controller().selectedBar(), 4);
