@@ -91,7 +91,7 @@ std::string transposeSymbol(std::string_view symbol, int semitones, NoteSpelling
         return std::string(symbol);
     }
     std::string rest(symbol.substr(root->bytes));
-    if (const std::size_t slash = rest.find('/'); slash != std::string::npos) {
+    if (const std::size_t slash = rest.rfind('/'); slash != std::string::npos) {
         const std::string_view after = std::string_view(rest).substr(slash + 1);
         const auto bass = rootPitchClass(after);
         if (bass && bass->bytes == after.size()) {

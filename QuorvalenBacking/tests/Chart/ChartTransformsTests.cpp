@@ -41,7 +41,7 @@ TEST(SymbolTranspositionTest, MovesRootAndSlashBass)
         {"N.C.", 2, NoteSpelling::flats, "N.C."},      {"C/G", 2, NoteSpelling::flats, "D/A"},
         {"C/Gsus", 2, NoteSpelling::flats, "D/Gsus"},  {"C6/9", 2, NoteSpelling::flats, "D6/9"},
         {"C/E7", 2, NoteSpelling::flats, "D/E7"},      {"am", 2, NoteSpelling::flats, "am"},
-        {"B\u266D7", -25, NoteSpelling::sharps, "A7"},
+        {"B\u266D7", -25, NoteSpelling::sharps, "A7"}, {"C6/9/E", 2, NoteSpelling::sharps, "D6/9/F#"},
     };
     for (const auto& [symbol, semitones, spelling, result] : cases) {
         EXPECT_EQ(transposeSymbol(symbol, semitones, spelling), result) << symbol << " " << semitones;
