@@ -63,12 +63,17 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
     scaleInsets->addWidget(scaleButton_);
     headerRow->addWidget(scaleSlot);
     headerRow->addWidget(tuningMenu_);
+    // The fretboard's rows stand 8 points apart; the display options stand further off, under
+    // whichever of the neck and its tab strip comes last.
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(8);
-    column->addWidget(header_);
-    column->addWidget(neck_, 0, Qt::AlignLeft | Qt::AlignTop);
-    column->addWidget(bassTab_);
+    column->setSpacing(12);
+    auto* fretboard = new QVBoxLayout;
+    fretboard->setSpacing(8);
+    fretboard->addWidget(header_);
+    fretboard->addWidget(neck_, 0, Qt::AlignLeft | Qt::AlignTop);
+    fretboard->addWidget(bassTab_);
+    column->addLayout(fretboard);
     column->addWidget(options_);
     // The header row was made after the neck and the strips under it.
     followLayoutOrder(*this);

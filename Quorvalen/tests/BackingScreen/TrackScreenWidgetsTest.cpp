@@ -611,6 +611,24 @@ TEST_F(TrackScreenWidgetsTest, TheFretboardsHeaderAndTabStripStayWithinTheNecksW
 
 // The mark of unsaved changes leads the song row, 10 points before the title, and is told,
 // with its tooltip, only while it is lit.
+// The fretboard's own rows stand 8 points apart, the display options 12 under the last of them.
+TEST_F(TrackScreenWidgetsTest, TheNeckOptionsStandFurtherOffThanTheFretboardsRows)
+{
+    tab.showNotebook(false);
+    tab.resize(1200, 900);
+    QApplication::processEvents();
+    BackingFretboardPanel& fretboard = *tab.screen()->fretboard();
+    const auto frame = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(&fretboard, QPoint(0, 0)), widget->size());
+    };
+    const QRect header = frame(fretboard.header());
+    const QRect neck = frame(fretboard.findChild<BackingNeckView*>());
+    const QRect options = frame(fretboard.findChild<NeckOptionsStrip*>());
+    ASSERT_FALSE(fretboard.findChild<BackingBassTab*>(QStringLiteral("bassTab"))->isVisible());
+    EXPECT_EQ(neck.top() - (header.bottom() + 1), 8);
+    EXPECT_EQ(options.top() - (neck.bottom() + 1), 12);
+}
+
 TEST_F(TrackScreenWidgetsTest, TheSongsModifiedMarkLeadsTheRowAndIsToldOnlyWhileLit)
 {
     tab.showNotebook(false);
