@@ -43,17 +43,20 @@ QColor noteMarkerFill(const NoteMarkerStyle& style, const PaletteManager& palett
 {
     if (style.isCurrentlyPlaying || (!style.useHarmonicGradient && !style.isChordSelected))
         return BrandColor::music().color(widget);
+    // A neck drawn in the dark scheme takes the palette's dark colours too, whatever the
+    // appearance around it.
+    const ColorScheme scheme = effectiveScheme(widget);
     switch (style.importance) {
     case HarmonicImportance::root:
-        return palette.rootColor();
+        return palette.color(PaletteRole::root, scheme);
     case HarmonicImportance::third:
-        return palette.thirdColor();
+        return palette.color(PaletteRole::third, scheme);
     case HarmonicImportance::fifth:
-        return palette.fifthColor();
+        return palette.color(PaletteRole::fifth, scheme);
     case HarmonicImportance::seventh:
-        return palette.seventhColor();
+        return palette.color(PaletteRole::seventh, scheme);
     case HarmonicImportance::tension: {
-        QColor color = palette.scaleToneColor();
+        QColor color = palette.color(PaletteRole::scaleTone, scheme);
         color.setAlphaF(color.alphaF() * 0.5f);
         return color;
     }
@@ -62,7 +65,7 @@ QColor noteMarkerFill(const NoteMarkerStyle& style, const PaletteManager& palett
     case HarmonicImportance::other:
         break;
     }
-    return palette.scaleToneColor();
+    return palette.color(PaletteRole::scaleTone, scheme);
 }
 
 double noteMarkerDiameter(const NoteMarkerStyle& style)

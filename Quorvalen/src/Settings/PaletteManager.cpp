@@ -93,7 +93,12 @@ std::string localizationKey(PalettePreset preset)
 
 QColor PaletteColor::resolved() const
 {
-    return token ? token->color(BrandAppearance::currentScheme()) : fixed;
+    return resolved(BrandAppearance::currentScheme());
+}
+
+QColor PaletteColor::resolved(ColorScheme scheme) const
+{
+    return token ? token->color(scheme) : fixed;
 }
 
 std::optional<std::array<PaletteColor, 5>> presetColors(PalettePreset preset)

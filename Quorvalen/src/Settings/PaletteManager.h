@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QuorvalenDesign/ColorScheme.h"
+
 #include <QColor>
 #include <QObject>
 
@@ -38,6 +40,8 @@ struct PaletteColor {
 
     // The colour as drawn now.
     QColor resolved() const;
+    // The colour in the given scheme, for a view forced to one whatever the appearance.
+    QColor resolved(ColorScheme scheme) const;
     static PaletteColor fromToken(const BrandColor& token) { return {QColor(), &token}; }
     static PaletteColor fromColor(const QColor& color) { return {color, nullptr}; }
 };
@@ -72,6 +76,7 @@ public:
     static PaletteManager& shared();
 
     QColor color(PaletteRole role) const { return colors_[index(role)].resolved(); }
+    QColor color(PaletteRole role, ColorScheme scheme) const { return colors_[index(role)].resolved(scheme); }
     QColor rootColor() const { return color(PaletteRole::root); }
     QColor thirdColor() const { return color(PaletteRole::third); }
     QColor fifthColor() const { return color(PaletteRole::fifth); }

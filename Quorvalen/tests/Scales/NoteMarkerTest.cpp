@@ -1,9 +1,13 @@
 #include "Scales/NoteMarker.h"
 
+#include "QuorvalenDesign/BrandAppearance.h"
 #include "QuorvalenDesign/BrandColor.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Settings/PaletteManager.h"
 #include "TestSupport/TemporaryFolder.h"
+
+#include <QScopeGuard>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,33 @@ TEST_F(NoteMarkerTest, FillTellsTheRoleOnlyWithDegreeColoursOrAChordAndGoldWhile
         style.isChordSelected = c.chord;
         style.isCurrentlyPlaying = c.playing;
         EXPECT_EQ(noteMarkerFill(style, palette, nullptr), c.expected) << static_cast<int>(c.importance);
+    }
+}
+
+// The necks are drawn in the dark scheme whatever the appearance: their markers take the
+// palette's dark colours, which differ from the light ones around them.
+TEST_F(NoteMarkerTest, AMarkerOnANeckDrawnDarkTakesThePalettesDarkColoursInTheLightAppearance)
+{
+    BrandAppearance::setAdaptive(true);
+    BrandAppearance::apply(BrandAppearance::Mode::light);
+    const auto restore = qScopeGuard([] {
+        BrandAppearance::apply(BrandAppearance::Mode::dark);
+        BrandAppearance::setAdaptive(false);
+    });
+    QWidget page;
+    auto* neck = new QWidget(&page);
+    brandHardware(*neck);
+    for (const auto& [importance, role] :
+         {std::pair{HarmonicImportance::root, PaletteRole::root},
+          std::pair{HarmonicImportance::third, PaletteRole::third},
+          std::pair{HarmonicImportance::scaleTone, PaletteRole::scaleTone}}) {
+        NoteMarkerStyle style;
+        style.importance = importance;
+        style.useHarmonicGradient = true;
+        const QColor dark = palette.color(role, ColorScheme::dark);
+        ASSERT_NE(dark, palette.color(role, ColorScheme::light)) << rawValue(role);
+        EXPECT_EQ(noteMarkerFill(style, palette, neck), dark) << rawValue(role);
+        EXPECT_EQ(noteMarkerFill(style, palette, &page), palette.color(role)) << rawValue(role);
     }
 }
 
