@@ -45,7 +45,7 @@ BackingFretboardPanel::BackingFretboardPanel(TrackScreenController& controller, 
             },
             [this](const QString& chosen) { controller_.setTuningChoice(chosen.toStdString()); }),
         {.width = 170, .listWidth = 280}, this);
-    tuningMenu_->setToolTip(localized("backing.tuning.help"));
+    tuningMenu_->setHelp(localized("backing.tuning.help"));
     reportQuickHelpHover(tuningMenu_, "guide.backing.neck.tuning");
     neck_ = new BackingNeckView(palette, this);
     options_ = new NeckOptionsStrip(palette, this);

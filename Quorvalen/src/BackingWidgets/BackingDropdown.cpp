@@ -30,4 +30,11 @@ BackingDropdown::BackingDropdown(const QString& title, std::vector<Option> optio
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void BackingDropdown::setHelp(const QString& help)
+{
+    field_->setToolTip(help);
+    if (caption_ != nullptr)
+        caption_->setToolTip(help);
+}
+
 } // namespace qv

@@ -50,6 +50,9 @@ public:
     // Shown above the field only when the look asks for it.
     BrandSectionLabel* caption() const { return caption_; }
     void setOptions(std::vector<Option> options) { field_->setOptions(std::move(options)); }
+    // The tooltip over the field and its caption; it is also the field's spoken hint, since the
+    // field is what a screen reader lands on.
+    void setHelp(const QString& help);
     // Draws the field again after the bound value changed elsewhere.
     void refresh() { field_->update(); }
 

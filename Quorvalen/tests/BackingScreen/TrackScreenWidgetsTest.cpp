@@ -807,6 +807,9 @@ TEST_F(TrackScreenWidgetsTest, TheTuningMenuPicksTheNecksTuningFromTheKeyboard)
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(menu.caption())->state().invisible)
         << "the field speaks the title: its caption is not told again";
     EXPECT_EQ(field.accessibleName(), localized("backing.tuning"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&field)->text(QAccessible::Description),
+              localized("backing.tuning.help"))
+        << "the hint is told on the field a screen reader lands on, not on its frame";
     ASSERT_EQ(field.options().size(), Tuning::all().size() + 1);
     EXPECT_EQ(field.options().front().label, localized("backing.tuning.likeScales"));
     EXPECT_EQ(field.options().front().note, QString::fromStdString(localizedName(appState.tuning())))
