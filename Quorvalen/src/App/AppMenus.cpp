@@ -27,8 +27,9 @@ void QuorvalenApp::makeMenuCommands()
     handlers.quit = [this] { requestQuit(); };
     handlers.showHelp = open("help");
     handlers.toggleQuickHelp = [this] {
+        // A panel the desktop minimised anyway is shown again, not closed unseen.
         if (QWidget* panel = windows_->window(QStringLiteral("quick-help"));
-            panel != nullptr && panel->isVisible())
+            panel != nullptr && panel->isVisible() && !panel->isMinimized())
             panel->close();
         else
             windows_->openWindow(QStringLiteral("quick-help"));

@@ -38,8 +38,10 @@ TokenLabel* richLabel(const BrandColor& color, QWidget* parent)
 QuickHelpPanel::QuickHelpPanel(QuickHelp& help, QWidget* parent) : QWidget(parent), help_(help)
 {
     registerHelpSymbols();
-    setWindowFlag(Qt::Tool);
-    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    // A titled tool window with a close button only: minimised, it would leave no trace to
+    // bring it back by, and the menu command would take it for open.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowDoesNotAcceptFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
     setWindowTitle(localized("menu.help.quick"));
     setMinimumSize(240, 120);

@@ -314,6 +314,14 @@ TEST_F(QuorvalenAppTest, HelpMenuTogglesQuickHelpAndOpensTheShortcutsPage)
         action("menu.help.quick")->trigger();
         EXPECT_TRUE(terminal.lines().isEmpty()) << terminal.lines().join('\n').toStdString();
     }
+    // A panel that a desktop minimised all the same comes back at the next command.
+    QWidget* panel = app->windows().window(QStringLiteral("quick-help"));
+    ASSERT_NE(panel, nullptr);
+    panel->showMinimized();
+    action("menu.help.quick")->trigger();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_FALSE(panel->isMinimized());
+    EXPECT_TRUE(QuickHelp::shared().isPanelShown());
     action("menu.help.quick")->trigger();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(QuickHelp::shared().isPanelShown());

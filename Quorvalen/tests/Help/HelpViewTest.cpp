@@ -471,6 +471,13 @@ TEST(QuickHelpPanelTest, FirstOpensNearTheTopRightCornerAndShrinksToACornerPanel
     EXPECT_EQ(panel.size(), QSize(320, 190));
     EXPECT_EQ(QuickHelpPanel::openingPosition(QRect(0, 0, 1600, 1000)), QPoint(1260, 20));
     EXPECT_EQ(panel.minimumSize(), QSize(240, 120));
+    // Titled and closable, never minimised; resized by its edges.
+    const Qt::WindowFlags flags = panel.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowDoesNotAcceptFocus));
 }
 
 // The empty state says one thing; a topic's title is a bold header over its smaller
