@@ -40,6 +40,11 @@ namespace qv {
 namespace {
 
 constexpr std::string_view collapsedKey = "Quorvalen.backing.editor.sidebarCollapsed";
+// A passage chip: its padding on both sides, the spacing of its parts and its remove button.
+constexpr int chipPadding = 8;
+constexpr int chipSpacing = 5;
+constexpr int spacerLeast = 4;
+constexpr int removeSize = 16;
 
 // The sidebar's own symbols: the panel toggle, the drag handle and the crash mark.
 void addSidebarSymbols()
@@ -512,13 +517,14 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
             const QColor ink = BrandColor::ink().color(this);
             const QFont passesFont = BrandType::monospacedDigits(BrandType::font(9, QFont::ExtraBold));
             const double passesWidth =
-                passes.isEmpty() ? 0 : QFontMetricsF(passesFont).horizontalAdvance(passes) + 5;
-            // Room left of the remove button and the spacer before it.
-            const double room = chip.right() - 24 - passesWidth - (chip.left() + 8);
+                passes.isEmpty() ? 0 : QFontMetricsF(passesFont).horizontalAdvance(passes) + chipSpacing;
+            // Room left of the spacer, the remove button and the chip's trailing padding.
+            const double room = chip.width() - 2 * chipPadding - passesWidth - chipSpacing - spacerLeast
+                                - chipSpacing - removeSize;
             const QFont nameFont = BrandType::font(11, QFont::Bold);
-            const double x = drawRowText(painter, chip.left() + 8, chip.toRect(),
+            const double x = drawRowText(painter, chip.left() + chipPadding, chip.toRect(),
                                          fittedText(name, nameFont, room), nameFont, ink);
-            drawRowText(painter, x + 5, chip.toRect(), passes, passesFont, ink);
+            drawRowText(painter, x + chipSpacing, chip.toRect(), passes, passesFont, ink);
         },
         QSize(expandedWidth - 36, 30), nullptr);
     row->setAccessibleName(name);
@@ -543,12 +549,12 @@ SidebarRow* SectionSidebar::structureRow(const BackingPassage& passage, bool sel
             Symbols::paint(painter, "xmark", QRectF(rect).center(), 8, BrandColor::ink().color(this),
                            QFont::Bold);
         },
-        QSize(16, 16), row);
-    removeButton->setFixedSize(16, 16);
+        QSize(removeSize, removeSize), row);
+    removeButton->setFixedSize(removeSize, removeSize);
     removeButton->setAccessibleName(localizedFormat("backing.a11y.structure.remove", {name.toStdString()}));
     removeButton->setClicked([this, id = passage.id](QPoint) { removePassage(id); });
     auto* chipLine = new QHBoxLayout(row);
-    chipLine->setContentsMargins(0, 0, 4, 0);
+    chipLine->setContentsMargins(0, 0, chipPadding, 0);
     chipLine->addStretch();
     chipLine->addWidget(removeButton, 0, Qt::AlignVCenter);
     auto* remove = new QAction(localizedFormat("backing.a11y.structure.remove", {name.toStdString()}), row);

@@ -115,12 +115,15 @@ void ScaleRuleButton::paintEvent(QPaintEvent*)
     BrandMusicText::Options options;
     options.minimumScale = 0.75;
     painter.setPen(BrandColor::text().color(this));
-    BrandMusicText::draw(painter, field.adjusted(10, 0, -30, 0), QString::fromStdString(rule_.label()),
-                         BrandType::body(), options);
+    // The label, a spacer of at least 4 and the chevron, 6 apart, padded by 10 on both sides.
+    constexpr double padding = 10, spacing = 6, spacerLeast = 4, chevronSize = 10;
+    const double labelEnd = padding + chevronSize + spacing + spacerLeast + spacing;
+    BrandMusicText::draw(painter, field.adjusted(padding, 0, -labelEnd, 0),
+                         QString::fromStdString(rule_.label()), BrandType::body(), options);
     const std::string_view chevron =
         Symbols::has("chevron.up.chevron.down") ? "chevron.up.chevron.down" : "chevron.down";
-    Symbols::paint(painter, chevron, QPointF(field.right() - 15, field.center().y()), 10,
-                   BrandColor::textSecondary().color(this));
+    Symbols::paint(painter, chevron, QPointF(field.right() - padding - chevronSize / 2, field.center().y()),
+                   chevronSize, BrandColor::textSecondary().color(this));
 }
 
 } // namespace qv

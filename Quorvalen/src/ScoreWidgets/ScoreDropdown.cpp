@@ -68,6 +68,13 @@ double fieldChevronSize(bool compact, bool backing)
     return compact ? 8 : backing ? 10 : 9;
 }
 
+// Between the label and the chevron: on the backing face the spacing of 6, a space of at least
+// 4 and the spacing again; the score face keeps them 4 apart.
+double chevronGap(bool backing)
+{
+    return backing ? 6 + 4 + 6 : 4;
+}
+
 } // namespace
 
 ScoreDropdown::ScoreDropdown(QString title, std::vector<Option> options, Binding binding, double width,
@@ -139,8 +146,9 @@ QRectF ScoreDropdown::labelRect() const
 {
     const double padding = compact_ ? 8 : 10;
     const QRectF inner = QRectF(rect()).adjusted(padding, 0, -padding, 0);
-    return {inner.left(), inner.top(), inner.width() - fieldChevronSize(compact_, face_ == Face::backing) - 4,
-            inner.height()};
+    const bool backing = face_ == Face::backing;
+    return {inner.left(), inner.top(),
+            inner.width() - fieldChevronSize(compact_, backing) - chevronGap(backing), inner.height()};
 }
 
 double ScoreDropdown::shownLabelScale() const
@@ -225,7 +233,7 @@ void ScoreDropdown::paintEvent(QPaintEvent*)
                          fieldLabelOptions(compact_, shrinks_));
     const double chevron = fieldChevronSize(compact_, backing);
     Symbols::paint(painter, "chevron.up.chevron.down",
-                   QPointF(label.right() + 4 + chevron / 2, label.center().y()), chevron,
+                   QPointF(label.right() + chevronGap(backing) + chevron / 2, label.center().y()), chevron,
                    BrandColor::textSecondary().color(this), backing ? QFont::Normal : QFont::DemiBold);
 }
 

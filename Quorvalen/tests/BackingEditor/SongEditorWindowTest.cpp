@@ -560,6 +560,8 @@ TEST_F(SongEditorWindowTest, TheSidebarRowsSpeakTheirStateAndDoTheirActions)
         }
     }
     ASSERT_NE(remove, nullptr);
+    EXPECT_EQ(element(passageA)->rect().right() - remove->rect().right(), 8)
+        << "the chip's padding on its trailing side, as on its leading one";
     remove->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     EXPECT_EQ(window->controller().chart().form, (std::vector<std::string>{"B"}));
     QApplication::processEvents();

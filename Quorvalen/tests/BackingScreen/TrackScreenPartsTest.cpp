@@ -35,6 +35,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCoreApplication>
+#include <QImage>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -461,6 +462,16 @@ TEST(ScaleRuleMenuTest, RowsChecksAndLibraryChoices)
     EXPECT_EQ(spoken->text(QAccessible::Name), localized("backing.scale"));
     EXPECT_EQ(spoken->text(QAccessible::Value), QString::fromStdString(chosen.front().label()));
     EXPECT_EQ(button.width(), 250);
+
+    // A label too long for the button stops where the spacer before the chevron begins: the
+    // band just before that spacer's end shows the well alone, as under a short label.
+    const auto band = [](const BackingScaleRule& rule) {
+        ScaleRuleButton shown;
+        shown.setRule(rule);
+        const QImage image = shown.grab().toImage();
+        return image.copy(image.width() - 35, 18, 4, image.height() - 18);
+    };
+    EXPECT_EQ(band({Kind::chordCatalog, std::string(60, 'W')}), band({Kind::chord, {}}));
 }
 
 } // namespace

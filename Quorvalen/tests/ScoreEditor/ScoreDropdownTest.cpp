@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QCoreApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QTest>
 
@@ -75,6 +76,20 @@ TEST_F(ScoreDropdownTest, ALongLabelKeepsItsSizeUnlessTheFieldShrinksIt)
     dropdown->setShrinksToFit(true);
     EXPECT_LT(dropdown->shownLabelScale(), 1);
     EXPECT_GE(dropdown->shownLabelScale(), 0.85);
+}
+
+// On the backing face a label too long for the field stops where the space before the chevron
+// begins: the band just before that space's end shows the well alone, as beside a short label.
+TEST_F(ScoreDropdownTest, ABackingFieldsLabelStopsShortOfTheSpaceBeforeItsChevron)
+{
+    const auto band = [this](const QString& label) {
+        auto dropdown = make(1);
+        dropdown->setFace(ScoreDropdown::Face::backing);
+        dropdown->setOptions({{QVariant(1), label, std::nullopt}});
+        const QImage image = dropdown->grab().toImage();
+        return image.copy(image.width() - 35, 0, 10, image.height());
+    };
+    EXPECT_EQ(band(QString(40, QLatin1Char('W'))), band(QStringLiteral("W")));
 }
 
 TEST_F(ScoreDropdownTest, ClickOpensTheListAndARowPicksAndCloses)
