@@ -44,6 +44,8 @@ constexpr std::string_view collapsedKey = "Quorvalen.backing.editor.sidebarColla
 constexpr int chipPadding = 8;
 constexpr int chipSpacing = 5;
 constexpr int spacerLeast = 4;
+// Between the parts of a section row's line.
+constexpr int sectionRowSpacing = 8;
 constexpr int removeSize = 16;
 
 // The sidebar's own symbols: the panel toggle, the drag handle and the crash mark.
@@ -433,18 +435,20 @@ SidebarRow* SectionSidebar::sectionRow(const SectionBlock& block, bool used, boo
                     drawRowText(painter, mark.box.left(), rect, mark.text, mark.font,
                                 mark.quiet ? tertiary : music);
             }
-            const double right = placed.start;
+            // The marks keep the spacing before them; then come the spacer's least room and the
+            // spacing after the name or its unused tag.
+            const double right = placed.start - spacerLeast - sectionRowSpacing;
             // The name keeps to one line and gives way to the marks: cut short, never over them.
             // Printed in capitals, spoken as written.
             const QString unused = used ? QString() : localized("backing.editor.unused").toUpper();
             const QFont unusedFont = BrandType::font(9, QFont::DemiBold);
             const double unusedWidth =
-                unused.isEmpty() ? 0 : QFontMetricsF(unusedFont).horizontalAdvance(unused) + 8;
+                unused.isEmpty() ? 0
+                                 : QFontMetricsF(unusedFont).horizontalAdvance(unused) + sectionRowSpacing;
             const QFont nameFont = BrandType::font(13, selected ? QFont::Bold : QFont::DemiBold);
-            x = drawRowText(painter, x, rect, fittedText(name, nameFont, right + 4 - x - unusedWidth),
-                            nameFont,
+            x = drawRowText(painter, x, rect, fittedText(name, nameFont, right - x - unusedWidth), nameFont,
                             (selected ? BrandColor::text() : BrandColor::textSecondary()).color(this));
-            drawRowText(painter, x + 8, rect, unused, unusedFont, tertiary);
+            drawRowText(painter, x + sectionRowSpacing, rect, unused, unusedFont, tertiary);
         },
         QSize(expandedWidth - 36, 34), nullptr);
     row->setAccessibleName(name);

@@ -686,6 +686,46 @@ TEST_F(SongEditorWindowTest, ALongSectionNameIsCutShortBeforeTheRowsMarks)
         << "the bar count is drawn alone, whatever the name's length";
 }
 
+TEST_F(SongEditorWindowTest, ALongSectionNameOrItsUnusedTagEndsTheSpacingAndTheLeastSpaceBeforeTheMarks)
+{
+    // The row's line keeps 8 after the name, a spacer of at least 4, then 8 before the marks.
+    constexpr int gapBeforeMarks = 8 + 4 + 8;
+    // The columns drawn on: the row's top line is bare ground, the texts lie lower.
+    const auto inked = [](SidebarRow* row) {
+        const QImage image = row->grab().toImage();
+        std::vector<bool> columns(static_cast<std::size_t>(image.width()), false);
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 4; y < image.height() - 4; ++y)
+                columns[static_cast<std::size_t>(x)] =
+                    columns[static_cast<std::size_t>(x)] || image.pixel(x, y) != image.pixel(x, 0);
+        return columns;
+    };
+    // A row with a short name and the same marks shows where the marks begin.
+    const auto gap = [&](SidebarRow* longName, SidebarRow* shortName) {
+        const std::vector<bool> marks = inked(shortName);
+        std::size_t marksLeft = marks.size() / 2;
+        while (marksLeft < marks.size() && !marks[marksLeft])
+            ++marksLeft;
+        const std::vector<bool> name = inked(longName);
+        std::size_t end = marksLeft;
+        while (end > 0 && !name[end - 1])
+            --end;
+        return static_cast<int>(marksLeft - end);
+    };
+    stored = test::songWithChart("Stored", "[A] C | [Xylophonepassagemuchtoolong] F | [X] G |");
+    auto window = open(uuidOf(stored));
+    const auto& rows = window->sidebar()->sectionRows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_GE(gap(rows[1], rows[2]), gapBeforeMarks) << "a used row's long name";
+
+    stored = test::songWithChart("Other", "[A] C | [Xylophonepassagemuchtoolong] F | [X] G |");
+    stored.chart.form = std::vector<std::string>{"A", "X"};
+    auto unused = open(uuidOf(stored));
+    const auto& unusedRows = unused->sidebar()->sectionRows();
+    ASSERT_EQ(unusedRows.size(), 3u);
+    EXPECT_GE(gap(unusedRows[1], unusedRows[2]), gapBeforeMarks) << "the unused tag after a long name";
+}
+
 TEST_F(SongEditorWindowTest, APassageOfTheChosenSectionIsToldSelectedAndDrawnLikeTheOthers)
 {
     auto window = open(uuidOf(stored));
