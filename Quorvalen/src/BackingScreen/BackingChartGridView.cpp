@@ -109,9 +109,13 @@ BackingChartGridView::Header BackingChartGridView::header(double width) const
     const double editWidth =
         std::ceil(QFontMetricsF(editFont()).horizontalAdvance(localized("backing.grid.edit"))) + 12 + 12 + 6
         + 12;
-    const double chipsLeft = titleWidth + 12;
-    // At least 8 points between the chips and the edit button.
-    const double chipsWidth = std::max(width - editWidth - 1 - 8 - chipsLeft, 0.0);
+    // The header's line keeps 12 between its parts, and a flexible space of at least 8 before
+    // the edit button: the chips end the spacing, that least space and the spacing again short of it.
+    constexpr double headerSpacing = 12;
+    constexpr double spaceLeast = 8;
+    const double chipsLeft = titleWidth + headerSpacing;
+    const double chipsWidth =
+        std::max(width - editWidth - 1 - headerSpacing - spaceLeast - headerSpacing - chipsLeft, 0.0);
     std::vector<QSizeF> sizes;
     for (const auto& passage : layout_.passages)
         sizes.emplace_back(chipWidth(chipTexts(passage)), chipHeight);

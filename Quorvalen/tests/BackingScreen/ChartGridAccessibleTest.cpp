@@ -182,5 +182,35 @@ TEST_F(ChartGridAccessibleTest, ElementsOfCellsThatAreGoneAreInvalid)
     EXPECT_EQ(shown->indexOfChild(last), -1);
 }
 
+// The header is one line spaced 12: the chips, a flexible space of at least 8, the edit button.
+TEST(ChartGridHeader, TheChipsWrapTheSpacingTheLeastSpaceAndTheSpacingAgainBeforeTheEditButton)
+{
+    constexpr int gapBeforeEdit = 12 + 8 + 12;
+    ChartGridInputs inputs;
+    inputs.chart = std::get<ChordChart>(
+        parseChartText("[Intro] C | [Verse] F | [Chorus] G | [Bridge] Am | [Solo] Dm | [Outro] E | [A] C | "
+                       "[B] F | [C] G | [D] Am | [Verse 2] C | [Chorus 2] G |",
+                       "Song", Meter::fourFour));
+    BackingChartGridView grid;
+    grid.setInputs(inputs);
+    grid.show();
+    for (int width = 480; width <= 1000; width += 3) {
+        grid.resize(width, grid.heightForWidth(width));
+        QApplication::processEvents();
+        QAccessibleInterface* shown = QAccessible::queryAccessibleInterface(&grid);
+        ASSERT_NE(shown, nullptr);
+        // The chips come first, then the edit button.
+        int chips = 0;
+        while (chips < shown->childCount()
+               && shown->child(chips)->text(QAccessible::Name) != localized("backing.grid.edit"))
+            ++chips;
+        ASSERT_GE(chips, 8) << "enough chips to wrap";
+        const QRect edit = shown->child(chips)->rect();
+        for (int chip = 0; chip < chips; ++chip)
+            EXPECT_GE(edit.left() - (shown->child(chip)->rect().right() + 1), gapBeforeEdit)
+                << "width " << width << ", chip " << chip;
+    }
+}
+
 } // namespace
 } // namespace qv
