@@ -126,8 +126,9 @@ ChartTextSheet::ChartTextSheet(ReadChart read, WriteChart write, QWidget* parent
     auto* footer = new QHBoxLayout;
     warning_ = new WarningLine({"exclamationmark.triangle.fill", 11, 5, BrandColor::warning()}, this);
     warning_->setText(localized("backing.text.invalid"));
-    // The warning takes the row's free width: it wraps only when it must.
-    footer->addWidget(warning_, 1);
+    // The warning takes the row's free width: it wraps only when it must, and stands centred
+    // on the apply button rather than at the top of the row.
+    footer->addWidget(warning_, 1, Qt::AlignVCenter);
     footer->addStretch();
     apply_ = new BrandButton(BrandButtonKind::primary, localized("backing.text.apply"), this);
     connect(apply_, &QAbstractButton::clicked, this, &ChartTextSheet::apply);

@@ -391,6 +391,12 @@ TEST_F(SongEditorWindowTest, TheTextSheetKeepsWhatTheTextDoesNotGive)
     sheet->applyButton()->click();
     EXPECT_TRUE(sheet->warning()->isVisibleTo(sheet));
     EXPECT_EQ(sheet->warning()->text(), localized("backing.text.invalid"));
+    sheet->layout()->activate();
+    // The label draws its text from its top: the line's middle is what must meet the button's.
+    const QRect warningBox = sheet->warning()->geometry();
+    EXPECT_NEAR(warningBox.top() + sheet->warning()->fontMetrics().height() / 2.0,
+                sheet->applyButton()->geometry().center().y(), 1.5)
+        << "the footer's warning stands centred on the apply button";
     sheet->editor()->insertPlainText(QStringLiteral(" "));
     EXPECT_FALSE(sheet->warning()->isVisibleTo(sheet));
 
