@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace qv {
@@ -27,6 +28,36 @@ WarningLine::WarningLine(Look look, QWidget* parent) : QLabel(parent), look_(std
 int WarningLine::symbolRoom() const
 {
     return static_cast<int>(std::ceil(look_.symbolSize + look_.spacing));
+}
+
+void WarningLine::fitText(int width, int lines)
+{
+    fitWidth_ = width;
+    fitLines_ = lines;
+    setMaximumWidth(width);
+    updateGeometry();
+}
+
+QSize WarningLine::sizeHint() const
+{
+    if (fitWidth_ <= 0)
+        return QLabel::sizeHint();
+    const QFontMetricsF metrics(font());
+    const QMargins margins = contentsMargins();
+    // Qt's wrapping label would ask for half its widest room to look balanced; a failure told
+    // beside a button reads better on one line while one line fits.
+    const int oneLine =
+        static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))) + margins.left() + margins.right() + 1;
+    const int width = std::min(oneLine, fitWidth_);
+    // The text lays each line out on whole points.
+    const int most =
+        static_cast<int>(std::ceil(metrics.lineSpacing())) * fitLines_ + margins.top() + margins.bottom();
+    return {width, std::min(heightForWidth(width), most)};
+}
+
+QSize WarningLine::minimumSizeHint() const
+{
+    return fitWidth_ <= 0 ? QLabel::minimumSizeHint() : sizeHint();
 }
 
 void WarningLine::restyle()

@@ -36,6 +36,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -102,10 +103,11 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
     keepTokenColor(*status_, QPalette::WindowText, BrandColor::textSecondary());
     failure_ = new WarningLine(
         {"exclamationmark.triangle.fill", BrandType::caption().size, 5, BrandColor::warning()});
-    failure_->setMaximumWidth(220);
+    failure_->fitText(220, 2);
     spinner_ = new BusySpinner;
     statusBox_ = group(this, {spinner_, status_, failure_}, 6);
-    statusBox_->layout()->setAlignment(spinner_, Qt::AlignVCenter);
+    for (QWidget* child : std::initializer_list<QWidget*>{spinner_, status_, failure_})
+        statusBox_->layout()->setAlignment(child, Qt::AlignVCenter);
 
     key_ = new TransportMenuLabel(localized("backing.key"), 24, BrandColor::music());
     reportQuickHelpHover(key_, "guide.backing.transport.key");
@@ -154,6 +156,7 @@ BackingTransportBar::BackingTransportBar(TrackScreenController& controller, QWid
 
     // Children in reading order: a screen reader walks them as they stand.
     QWidget* playGroup = group(this, {play_, statusBox_}, 10);
+    playGroup->layout()->setAlignment(statusBox_, Qt::AlignVCenter);
     auto* controls = new QWidget(this);
     auto* controlsLine = new FirstBaselineRow(controls, 16);
     key_->setParent(controls);

@@ -54,6 +54,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -1098,6 +1099,43 @@ TEST_F(TrackScreenWidgetsTest, UnreadSymbolsAndMissingSoundsAreToldInWarningLine
     renderOf("| C | F | G | C |");
     EXPECT_FALSE(screen.unreadWarning()->isVisible()) << "no unread symbol, no warning";
     EXPECT_FALSE(transport.failure()->isVisible());
+}
+
+// The failure beside the play button stands centred on it, on one line while its text fits in
+// 220 points, and past that on two lines no wider.
+TEST_F(TrackScreenWidgetsTest, ThePlayButtonsFailureStandsCentredOnItOnOneLineWhileItFits)
+{
+    tab.showNotebook(false);
+    tab.resize(1200, 800);
+    BackingTransportBar& transport = *tab.screen()->transport();
+    WarningLine& failure = *transport.failure();
+    session.loadChart(chart("| Q9 | C | C | C |"), "Song", KeySignature(0, false));
+    for (int turn = 0; turn < 2000 && (session.render() == nullptr || session.isRendering()); ++turn)
+        QTest::qWait(10);
+    ASSERT_TRUE(failure.isVisible()) << "the test's render lacks the drums' sounds";
+    const QFontMetricsF metrics(failure.font());
+    const auto frame = [&](const QWidget* widget) {
+        return QRectF(widget->mapTo(&transport, QPoint(0, 0)), widget->size());
+    };
+    struct Case {
+        QString text;
+        int lines;
+    };
+    for (const Case& told :
+         {Case{localized("backing.error.empty"), 1},
+          Case{localizedFormat("backing.error.resources", {localized("backing.mixer.drums").toStdString()}),
+               1},
+          Case{localized("backing.error.rate"), 2}}) {
+        SCOPED_TRACE(told.text.toStdString());
+        failure.setText(told.text);
+        // Each nested layout asks its parent for a new pass in turn.
+        for (int pass = 0; pass < 4; ++pass)
+            QApplication::processEvents();
+        const QRectF line = frame(&failure);
+        EXPECT_LE(line.width(), 220);
+        EXPECT_EQ(line.height(), told.lines * std::ceil(metrics.lineSpacing()));
+        EXPECT_NEAR(line.center().y(), frame(transport.playButton()).center().y(), 1);
+    }
 }
 
 // On the player the tab's title and mode switch are the page's first part and scroll away

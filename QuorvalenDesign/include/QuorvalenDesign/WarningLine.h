@@ -30,6 +30,14 @@ public:
     // The room the symbol takes before the text: the left margin a caller keeps.
     int symbolRoom() const;
 
+    // Sizes the line to its text, as a line standing at its ideal size beside other controls
+    // asks: as wide as its one line, up to `width`, and past that wrapped onto at most `lines`
+    // lines. Unset, the label's own sizes hold (it takes the width its layout gives).
+    void fitText(int width, int lines);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -37,6 +45,8 @@ private:
     void restyle();
 
     Look look_;
+    int fitWidth_ = 0;
+    int fitLines_ = 0;
 };
 
 } // namespace qv
