@@ -8,13 +8,11 @@ namespace qv {
 
 namespace {
 
-// Tolerance that puts a note starting a hair before a bar start into that bar.
-constexpr double barStartTolerance = 0.000001;
-
-std::int64_t playedBarOf(const std::vector<double>& barStarts, double start)
+// The last bar starting at or before `start` plus `slack`.
+std::int64_t playedBarOf(const std::vector<double>& barStarts, double start, double slack)
 {
     for (auto i = static_cast<std::int64_t>(barStarts.size()) - 1; i >= 0; --i)
-        if (barStarts[static_cast<std::size_t>(i)] <= start + barStartTolerance)
+        if (barStarts[static_cast<std::size_t>(i)] <= start + slack)
             return i;
     return 0;
 }
@@ -40,11 +38,15 @@ BackingRender BackingRender::make(BackingRequest request, const BackingArrangeme
                  [&](const NoteEvent& note) { return note.tick >= arrangement.songStart; });
     std::stable_sort(bass.begin(), bass.end(),
                      [](const NoteEvent& a, const NoteEvent& b) { return a.tick < b.tick; });
+    // A note belongs to its bar as every arranged event does, from a thirty-second note
+    // before the bar line: the bassist follows the drummer's feel, and a downbeat played a
+    // hair early still opens its bar.
+    const double barSlack = seconds(arrangement.division / 8);
     render.bassNotes.reserve(bass.size());
     for (const auto& note : bass) {
         const double start = seconds(note.tick) - render.countInSeconds;
         render.bassNotes.push_back({start, seconds(note.tick + note.duration) - render.countInSeconds,
-                                    note.midi, playedBarOf(render.barStarts, start)});
+                                    note.midi, playedBarOf(render.barStarts, start, barSlack)});
     }
 
     for (const auto& bar : unfold(request.chart, playedBarLimit).bars)

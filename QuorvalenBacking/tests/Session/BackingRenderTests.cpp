@@ -48,7 +48,8 @@ TEST(SessionRenderTest, BassNotesSkipTheCountInAreOrderedAndKnowTheirBar)
     arrangement.bass = {
         {.tick = 5760, .duration = 480, .midi = 43, .velocity = 90}, // exactly on bar 3
         {.tick = 960, .duration = 480, .midi = 30, .velocity = 90},  // in the count-in: left out
-        {.tick = 3839, .duration = 1, .midi = 40, .velocity = 90},   // a tick before bar 2
+        {.tick = 3839, .duration = 1, .midi = 40, .velocity = 90},   // played a hair early: bar 2
+        {.tick = 7560, .duration = 120, .midi = 44, .velocity = 90}, // a sixteenth early: still bar 3
         {.tick = 1920, .duration = 960, .midi = 41, .velocity = 90},
         {.tick = 1920, .duration = 480, .midi = 42, .velocity = 90}, // same tick: arrangement order kept
     };
@@ -56,8 +57,9 @@ TEST(SessionRenderTest, BassNotesSkipTheCountInAreOrderedAndKnowTheirBar)
     const std::vector<BassNoteTime> expected{
         {0, 1, 41, 1},
         {0, 0.5, 42, 1},
-        {(3839.0 - 1920) / 960, 2, 40, 1},
+        {(3839.0 - 1920) / 960, 2, 40, 2},
         {4, 4.5, 43, 3},
+        {(7560.0 - 1920) / 960, 6, 44, 3},
     };
     EXPECT_EQ(notes, expected);
 }
