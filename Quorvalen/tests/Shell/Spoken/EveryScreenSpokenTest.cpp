@@ -33,6 +33,7 @@
 #include "Backing/BackingSongLibrary.h"
 #include "Backing/CarnetEntries.h"
 #include "BackingEditor/GridEditorView.h"
+#include "BackingEditor/SectionInstruments.h"
 #include "BackingEditor/SidebarRow.h"
 #include "BackingEditor/SongEditorController.h"
 #include "BackingEditor/SongEditorWindow.h"
@@ -656,6 +657,12 @@ protected:
             walk(QStringLiteral("grid-editor %1").arg(static_cast<int>(pane)), *editor);
         }
         editor->showPane(SongEditorWindow::Pane::grid);
+        // The section's advanced cards: menus, outlines and percussion chips.
+        auto* instruments = editor->findChild<SectionInstruments*>();
+        ASSERT_NE(instruments, nullptr);
+        if (!instruments->advanced())
+            instruments->toggleAdvanced();
+        walk(QStringLiteral("grid-editor advanced"), *editor);
         walkOpened(QStringLiteral("chart text"), [editor] { editor->openChartText(); });
         GridEditorView& grid = *editor->grid();
         walkOpened(QStringLiteral("chord chooser"), [&grid, editor] {
