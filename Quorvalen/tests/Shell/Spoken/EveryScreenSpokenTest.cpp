@@ -34,6 +34,7 @@
 #include "Backing/CarnetEntries.h"
 #include "BackingEditor/GridEditorView.h"
 #include "BackingEditor/SectionInstruments.h"
+#include "BackingEditor/SectionSidebar.h"
 #include "BackingEditor/SidebarRow.h"
 #include "BackingEditor/SongEditorController.h"
 #include "BackingEditor/SongEditorWindow.h"
@@ -48,6 +49,7 @@
 #include "BackingScreen/BackingTrackScreen.h"
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingSound/BackingSoundPanel.h"
+#include "BackingSound/BackingSoundRestoreBanner.h"
 #include "BackingSound/SoundPanelOptions.h"
 #include "BassLines/BackingBassLineEditorWindow.h"
 #include "Help/HelpView.h"
@@ -73,6 +75,7 @@
 #include "Presets/QtPresetDialogs.h"
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingSong.h"
+#include "QuorvalenBacking/Library/BackingTemplate.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -550,6 +553,15 @@ protected:
         if (backing->soundWindow()->window() != nullptr)
             walk(QStringLiteral("floating sound"), *backing->soundWindow()->window());
         sound.toggleFloating();
+        // A template loaded over a sound of the user's own offers it back for a while.
+        BackingSession& session = BackingSession::shared();
+        BackingSound own = session.sound();
+        own.percussion = !session.sound().percussion.value_or(false);
+        session.setSound(own);
+        session.loadTemplate(BackingTemplate::initial());
+        auto* banner = main.findChild<BackingSoundRestoreBanner*>();
+        ASSERT_TRUE(banner != nullptr && banner->isVisible());
+        walk(QStringLiteral("sound restore banner"), main);
     }
 
     void sweepMetronome()
@@ -663,6 +675,11 @@ protected:
         if (!instruments->advanced())
             instruments->toggleAdvanced();
         walk(QStringLiteral("grid-editor advanced"), *editor);
+        auto* sidebar = editor->findChild<SectionSidebar*>();
+        ASSERT_NE(sidebar, nullptr);
+        sidebar->toggle();
+        walk(QStringLiteral("grid-editor sidebar %1").arg(sidebar->isCollapsed()), *editor);
+        sidebar->toggle();
         walkOpened(QStringLiteral("chart text"), [editor] { editor->openChartText(); });
         GridEditorView& grid = *editor->grid();
         walkOpened(QStringLiteral("chord chooser"), [&grid, editor] {
