@@ -111,6 +111,7 @@
 #include "Scores/ScoreTooLargeAlert.h"
 #include "Scores/ScoreWindows.h"
 #include "ScoresTab/ScoresTab.h"
+#include "Settings/SettingsView.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Help/ExternalLink.h"
 #include "Shell/Localization/Localizer.h"
@@ -858,6 +859,12 @@ protected:
             QWidget* window = windows.openWindow(id);
             ASSERT_NE(window, nullptr) << id.toStdString();
             walk(id, *window);
+            // The settings show one tab at a time.
+            if (auto* settings = qobject_cast<SettingsView*>(window))
+                for (const auto section : {SettingsView::Section::audio, SettingsView::Section::appearance}) {
+                    settings->showSection(section);
+                    walk(id + QStringLiteral(" %1").arg(static_cast<int>(section)), *window);
+                }
         }
         // The groups open on a value: each on the content loaded.
         const std::map<QString, std::function<void()>> groups = {
