@@ -2,6 +2,7 @@
 
 #include "ScoreWidgets/SymbolStrokes.h"
 
+#include "QuorvalenDesign/AccessibleControl.h"
 #include "QuorvalenDesign/ContinuousCorners.h"
 
 #include <QuorvalenDesign/BrandColor.h>
@@ -58,6 +59,8 @@ protected:
 SectionOutline::SectionOutline(QWidget& over, bool shown) : QWidget(over.parentWidget()), shown_(shown)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A rim round the control: the control itself tells what it holds.
+    markAsDecorative(*this);
     over.installEventFilter(this);
     setGeometry(over.geometry());
     raise();

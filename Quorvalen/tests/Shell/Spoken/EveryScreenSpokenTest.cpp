@@ -33,6 +33,8 @@
 #include "Backing/BackingSongLibrary.h"
 #include "Backing/CarnetEntries.h"
 #include "BackingEditor/GridEditorView.h"
+#include "BackingEditor/SectionInstruments.h"
+#include "BackingEditor/SectionSidebar.h"
 #include "BackingEditor/SidebarRow.h"
 #include "BackingEditor/SongEditorController.h"
 #include "BackingEditor/SongEditorWindow.h"
@@ -47,6 +49,7 @@
 #include "BackingScreen/BackingTrackScreen.h"
 #include "BackingScreen/FloatingSoundWindow.h"
 #include "BackingSound/BackingSoundPanel.h"
+#include "BackingSound/BackingSoundRestoreBanner.h"
 #include "BackingSound/SoundPanelOptions.h"
 #include "BassLines/BackingBassLineEditorWindow.h"
 #include "Help/HelpView.h"
@@ -72,6 +75,7 @@
 #include "Presets/QtPresetDialogs.h"
 #include "QuorvalenBacking/Chart/ChartText.h"
 #include "QuorvalenBacking/Library/BackingSong.h"
+#include "QuorvalenBacking/Library/BackingTemplate.h"
 #include "QuorvalenDesign/BrandButton.h"
 #include "QuorvalenDesign/BrandChoice.h"
 #include "QuorvalenDesign/BrandMotion.h"
@@ -107,6 +111,7 @@
 #include "Scores/ScoreTooLargeAlert.h"
 #include "Scores/ScoreWindows.h"
 #include "ScoresTab/ScoresTab.h"
+#include "Settings/SettingsView.h"
 #include "Shell/Guards/ScoreQuitGuard.h"
 #include "Shell/Help/ExternalLink.h"
 #include "Shell/Localization/Localizer.h"
@@ -549,6 +554,15 @@ protected:
         if (backing->soundWindow()->window() != nullptr)
             walk(QStringLiteral("floating sound"), *backing->soundWindow()->window());
         sound.toggleFloating();
+        // A template loaded over a sound of the user's own offers it back for a while.
+        BackingSession& session = BackingSession::shared();
+        BackingSound own = session.sound();
+        own.percussion = !session.sound().percussion.value_or(false);
+        session.setSound(own);
+        session.loadTemplate(BackingTemplate::initial());
+        auto* banner = main.findChild<BackingSoundRestoreBanner*>();
+        ASSERT_TRUE(banner != nullptr && banner->isVisible());
+        walk(QStringLiteral("sound restore banner"), main);
     }
 
     void sweepMetronome()
@@ -656,6 +670,17 @@ protected:
             walk(QStringLiteral("grid-editor %1").arg(static_cast<int>(pane)), *editor);
         }
         editor->showPane(SongEditorWindow::Pane::grid);
+        // The section's advanced cards: menus, outlines and percussion chips.
+        auto* instruments = editor->findChild<SectionInstruments*>();
+        ASSERT_NE(instruments, nullptr);
+        if (!instruments->advanced())
+            instruments->toggleAdvanced();
+        walk(QStringLiteral("grid-editor advanced"), *editor);
+        auto* sidebar = editor->findChild<SectionSidebar*>();
+        ASSERT_NE(sidebar, nullptr);
+        sidebar->toggle();
+        walk(QStringLiteral("grid-editor sidebar %1").arg(sidebar->isCollapsed()), *editor);
+        sidebar->toggle();
         walkOpened(QStringLiteral("chart text"), [editor] { editor->openChartText(); });
         GridEditorView& grid = *editor->grid();
         walkOpened(QStringLiteral("chord chooser"), [&grid, editor] {
@@ -834,6 +859,12 @@ protected:
             QWidget* window = windows.openWindow(id);
             ASSERT_NE(window, nullptr) << id.toStdString();
             walk(id, *window);
+            // The settings show one tab at a time.
+            if (auto* settings = qobject_cast<SettingsView*>(window))
+                for (const auto section : {SettingsView::Section::audio, SettingsView::Section::appearance}) {
+                    settings->showSection(section);
+                    walk(id + QStringLiteral(" %1").arg(static_cast<int>(section)), *window);
+                }
         }
         // The groups open on a value: each on the content loaded.
         const std::map<QString, std::function<void()>> groups = {
