@@ -141,8 +141,9 @@ BackingCarnetView::~BackingCarnetView() = default;
 void BackingCarnetView::buildLayout()
 {
     auto* column = new QVBoxLayout(this);
-    // The player's page margins, so that both pages line up under the tab's header.
-    column->setContentsMargins(24, 8, 24, 24);
+    // The player's page margins, and its gap of 20 under the tab's header: both pages line up
+    // under it.
+    column->setContentsMargins(24, 20, 24, 24);
     column->setSpacing(14);
 
     std::vector<BrandSegment::Option> collections;

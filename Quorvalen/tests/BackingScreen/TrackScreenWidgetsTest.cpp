@@ -881,6 +881,10 @@ TEST_F(TrackScreenWidgetsTest, TheNotebookLinesUpUnderTheTabsHeader)
     ASSERT_NE(import, nullptr);
     EXPECT_EQ(edges(*collections).first, edges(*title).first);
     EXPECT_EQ(edges(*import).second, edges(*tab.modeSwitch()).second) << "Import keeps to the right margin";
+    const QWidget* header = tab.header();
+    EXPECT_EQ(collections->mapTo(&tab, QPoint()).y() - (header->mapTo(&tab, QPoint()).y() + header->height()),
+              20)
+        << "the notebook stands as far under the header as the player's transport";
     tab.showNotebook(false);
     EXPECT_EQ(edges(*tab.screen()->transport()).first, edges(*title).first);
 }
