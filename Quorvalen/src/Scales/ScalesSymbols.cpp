@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 
 #include <cmath>
 #include <numbers>
@@ -57,15 +58,16 @@ QPainterPath paletteOutline(const QRectF& box)
 
 void palette(QPainter& painter, const QRectF& box, const QColor& color, double stroke, bool filled)
 {
-    shape(painter, paletteOutline(box), box, color, stroke, filled);
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(filled ? QColor(Qt::transparent) : color);
-    if (filled)
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    QPainterPath dots;
     for (QPointF dot : {QPointF(0.3, 0.36), QPointF(0.5, 0.26), QPointF(0.7, 0.36), QPointF(0.28, 0.6)})
-        painter.drawEllipse(at(box, dot.x(), dot.y()), box.width() * 0.06, box.width() * 0.06);
-    painter.restore();
+        dots.addEllipse(at(box, dot.x(), dot.y()), box.width() * 0.06, box.width() * 0.06);
+    // Filled, the dots are holes in the palette: what lies under the symbol shows through them.
+    if (filled) {
+        painter.fillPath(paletteOutline(box).subtracted(dots), color);
+        return;
+    }
+    shape(painter, paletteOutline(box), box, color, stroke, false);
+    painter.fillPath(dots, color);
 }
 
 void seventh(QPainter& painter, const QRectF& box, const QColor& color, double stroke, bool filled)
@@ -73,17 +75,19 @@ void seventh(QPainter& painter, const QRectF& box, const QColor& color, double s
     QPainterPath ring;
     ring.addEllipse(
         box.adjusted(box.width() * 0.04, box.height() * 0.04, -box.width() * 0.04, -box.height() * 0.04));
-    shape(painter, ring, box, color, stroke, filled);
     QPainterPath seven;
     seven.moveTo(at(box, 0.34, 0.3));
     seven.lineTo(at(box, 0.66, 0.3));
     seven.lineTo(at(box, 0.44, 0.74));
-    painter.save();
-    if (filled)
-        painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.strokePath(seven,
-                       QPen(color, stroke * box.width() * 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.restore();
+    const QPen pen(color, stroke * box.width() * 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    // Filled, the seven is cut out of the disc: what lies under the symbol shows through it.
+    if (filled) {
+        QPainterPathStroker stroker(pen);
+        painter.fillPath(ring.subtracted(stroker.createStroke(seven)), color);
+        return;
+    }
+    shape(painter, ring, box, color, stroke, false);
+    painter.strokePath(seven, pen);
 }
 
 void hand(QPainter& painter, const QRectF& box, const QColor& color, double stroke, bool filled)

@@ -11,6 +11,7 @@
 #include "QuorvalenDesign/BrandSurfaces.h"
 #include "QuorvalenDesign/BrandType.h"
 #include "QuorvalenDesign/SpokenElement.h"
+#include "QuorvalenDesign/Symbols.h"
 #include "QuorvalenPlatform/Defaults/DefaultsStore.h"
 #include "Scales/ArpeggiosExplorer.h"
 #include "Scales/ChordCards.h"
@@ -23,6 +24,7 @@
 #include "Scales/ScalePickerView.h"
 #include "Scales/ScalesBanner.h"
 #include "Scales/ScalesController.h"
+#include "Scales/ScalesSymbols.h"
 #include "Scales/ScalesToolbar.h"
 #include "Scales/TriadsExplorer.h"
 #include "Settings/PaletteManager.h"
@@ -38,8 +40,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -628,6 +632,30 @@ TEST(FirstFitLayoutTest, RowWhenTheIdealWidthsFitElseAColumn)
     EXPECT_EQ(items[2]->geometry(), QRect(0, 52, 100, 20)) << "the column keeps the leading edge";
     items[1]->hide();
     EXPECT_TRUE(layout->fitsRow(216));
+}
+
+// The filled toolbar symbols cut their marks out: the button under them shows through, in
+// either appearance, rather than a hole painted black.
+TEST(ScalesSymbolsTest, FilledSymbolsLetWhatIsUnderThemShowThroughTheirMarks)
+{
+    registerScalesSymbols();
+    struct Case {
+        const char* name;
+        QPointF mark;
+        QPointF body;
+    };
+    for (const Case& symbol : {Case{"7.circle.fill", {0.5, 0.3}, {0.2, 0.5}},
+                               Case{"paintpalette.fill", {0.5, 0.26}, {0.3, 0.8}}}) {
+        constexpr int side = 100;
+        QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        Symbols::paint(painter, symbol.name, QPointF(side / 2.0, side / 2.0), side, Qt::black);
+        painter.end();
+        const auto pixel = [&](QPointF at) { return image.pixelColor((at * side).toPoint()); };
+        EXPECT_EQ(pixel(symbol.mark), QColor(Qt::white)) << symbol.name;
+        EXPECT_EQ(pixel(symbol.body), QColor(Qt::black)) << symbol.name;
+    }
 }
 
 } // namespace
