@@ -27,8 +27,11 @@ constexpr qint64 drawFadeMs = 600;
 
 DrumDrawButton::DrumDrawButton(std::optional<QString> unavailable, const QString& help, QWidget* parent)
     : QAbstractButton(parent), unavailable_(std::move(unavailable)), help_(help),
-      light_(std::make_unique<AnimatedValue>(this, 0))
+      light_(std::make_unique<AnimatedValue>(this, 0)), fadeDelay_(new QTimer(this))
 {
+    // One pending fade: a press during another press's delay holds the light its own delay.
+    fadeDelay_->setSingleShot(true);
+    connect(fadeDelay_, &QTimer::timeout, this, [this] { light_->animateTo(0, drawFade); });
     setFixedSize(sizeHint());
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(help);
@@ -70,10 +73,10 @@ void DrumDrawButton::flash(qint64 sincePress)
 {
     if (sincePress < drawFadeDelayMs) {
         light_->setImmediately(1);
-        QTimer::singleShot(static_cast<int>(drawFadeDelayMs - sincePress), this,
-                           [this] { light_->animateTo(0, drawFade); });
+        fadeDelay_->start(static_cast<int>(drawFadeDelayMs - sincePress));
         return;
     }
+    fadeDelay_->stop();
     const double faded = static_cast<double>(sincePress - drawFadeDelayMs) / 1000.0;
     light_->setImmediately(1 - drawFade.valueAt(faded));
     light_->animateTo(0, Motion{Motion::Kind::easeOut, drawFade.seconds - faded});

@@ -10,6 +10,7 @@
 #include <optional>
 
 class QFrame;
+class QTimer;
 
 namespace qv {
 
@@ -59,6 +60,7 @@ private:
     QString help_;
     DrawFlashes* flashes_ = nullptr;
     std::unique_ptr<AnimatedValue> light_;
+    QTimer* fadeDelay_;
     QPointer<QFrame> popover_;
 };
 

@@ -5,9 +5,11 @@
 #include "TestSupport/QtTestSupport.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -145,6 +147,29 @@ TEST(DrumDrawButtonTest, AvailableButtonsActAndFlashUnavailableOnesExplain)
     ASSERT_NE(explanation, nullptr);
     EXPECT_LT(explanation->geometry().bottom(), low.mapToGlobal(QPoint()).y());
     EXPECT_GE(explanation->y(), free.top());
+}
+
+// The light stays full for 0.15 s after every press, also after a press that comes while an
+// earlier press's light is still waiting to fade.
+TEST(DrumDrawButtonTest, EveryPressHoldsTheLightBeforeItFades)
+{
+    DrumDrawButton button(std::nullopt, QStringLiteral("Another take"));
+    button.show();
+    QElapsedTimer sinceFirst;
+    sinceFirst.start();
+    button.click();
+    QTest::qWait(100);
+    QElapsedTimer sinceSecond;
+    sinceSecond.start();
+    button.click();
+    const bool secondInFirstDelay = sinceFirst.elapsed() < 150;
+    QTest::qWait(80);
+    // A loaded machine may wait longer than asked: only a check within the delays shows it.
+    if (secondInFirstDelay && sinceSecond.elapsed() < 140 && sinceFirst.elapsed() > 160) {
+        EXPECT_EQ(button.light(), 1);
+    }
+    QTest::qWait(800);
+    EXPECT_EQ(button.light(), 0);
 }
 
 } // namespace sound_controls_test
