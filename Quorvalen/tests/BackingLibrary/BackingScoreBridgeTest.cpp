@@ -89,7 +89,7 @@ TEST_F(BackingScoreBridgeTest, AScoreBecomesALinkedSongPlayingItsOwnBassLine)
     EXPECT_EQ(first->title, "Untitled Song");
     EXPECT_EQ(first->style, "funk");
     EXPECT_EQ(first->keys, "organ");
-    EXPECT_EQ(first->tempo, 92.5);
+    EXPECT_EQ(first->tempo, 93) << "the score's 92.5 to the nearest whole number, halves away from zero";
     EXPECT_EQ(first->linkedScoreID, score.id());
     EXPECT_EQ(first->bassMode(), BassMode::custom);
     ASSERT_TRUE(first->bassLineID);

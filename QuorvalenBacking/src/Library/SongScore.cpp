@@ -152,7 +152,7 @@ BackingSong songFromScore(const Score& score, const ChordChart& chart, const Bac
     song.modified = now;
     song.title = score.title.empty() ? origin.untitled : score.title;
     song.chart = chart;
-    song.tempo = chart.tempo.value_or(std::round(score.tempo.bpm()));
+    song.tempo = std::round(chart.tempo.value_or(score.tempo.bpm()));
     song.key = score.keySignature;
     song.setBassMode(BassMode::custom);
     song.bassLineID = origin.bassLineID;
