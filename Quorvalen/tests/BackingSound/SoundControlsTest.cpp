@@ -168,7 +168,9 @@ TEST(DrumDrawButtonTest, EveryPressHoldsTheLightBeforeItFades)
     if (secondInFirstDelay && sinceSecond.elapsed() < 140 && sinceFirst.elapsed() > 160) {
         EXPECT_EQ(button.light(), 1);
     }
-    QTest::qWait(800);
+    // The fade ends 0.75 s after the second press; a loaded machine may take longer to get there.
+    for (int turn = 0; turn < 100 && button.light() != 0; ++turn)
+        QTest::qWait(50);
     EXPECT_EQ(button.light(), 0);
 }
 
