@@ -49,10 +49,19 @@ QSize WarningLine::sizeHint() const
     const int oneLine =
         static_cast<int>(std::ceil(metrics.horizontalAdvance(text()))) + margins.left() + margins.right() + 1;
     const int width = std::min(oneLine, fitWidth_);
+    return {width, heightForWidth(width)};
+}
+
+int WarningLine::heightForWidth(int width) const
+{
+    const int wrapped = QLabel::heightForWidth(width);
+    if (fitWidth_ <= 0)
+        return wrapped;
     // The text lays each line out on whole points.
-    const int most =
-        static_cast<int>(std::ceil(metrics.lineSpacing())) * fitLines_ + margins.top() + margins.bottom();
-    return {width, std::min(heightForWidth(width), most)};
+    const QMargins margins = contentsMargins();
+    const int most = static_cast<int>(std::ceil(QFontMetricsF(font()).lineSpacing())) * fitLines_
+                     + margins.top() + margins.bottom();
+    return std::min(wrapped, most);
 }
 
 QSize WarningLine::minimumSizeHint() const

@@ -1106,7 +1106,7 @@ TEST_F(TrackScreenWidgetsTest, UnreadSymbolsAndMissingSoundsAreToldInWarningLine
 }
 
 // The failure beside the play button stands centred on it, on one line while its text fits in
-// 220 points, and past that on two lines no wider.
+// 220 points, and past that on at most two lines no wider.
 TEST_F(TrackScreenWidgetsTest, ThePlayButtonsFailureStandsCentredOnItOnOneLineWhileItFits)
 {
     tab.showNotebook(false);
@@ -1129,7 +1129,12 @@ TEST_F(TrackScreenWidgetsTest, ThePlayButtonsFailureStandsCentredOnItOnOneLineWh
          {Case{localized("backing.error.empty"), 1},
           Case{localizedFormat("backing.error.resources", {localized("backing.mixer.drums").toStdString()}),
                1},
-          Case{localized("backing.error.rate"), 2}}) {
+          Case{localized("backing.error.rate"), 2},
+          Case{
+              localizedFormat("backing.error.resources",
+                              {std::string("Drums, Percussion, Bass, Keys, Guitar, Brass, Strings, Ambience, "
+                                           "Drums, Percussion, Bass, Keys, Guitar, Brass, Strings")}),
+              2}}) {
         SCOPED_TRACE(told.text.toStdString());
         failure.setText(told.text);
         // Each nested layout asks its parent for a new pass in turn.
